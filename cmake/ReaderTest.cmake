@@ -1,0 +1,31 @@
+# reader_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>])
+#
+# One Qt Test executable registered with CTest. Each run gets the offscreen platform; the test's
+# own main (READER_TEST_MAIN) moves it into a private temporary root before anything else runs.
+function(reader_add_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE testsupport Qt5::Test ${T_LIBS})
+    reader_target_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests"
+        LABELS "${T_LABELS}")
+    if("sanitize" IN_LIST T_LABELS)
+        set_property(GLOBAL APPEND PROPERTY READER_SANITIZE_TESTS ${name})
+    endif()
+endfunction()
+
+# Tests labelled "sanitize" (parsers of outside bytes, thread stress) are also run under AddressSanitizer
+# and UBSan by scripts/test; this target builds just them.
+function(reader_add_sanitized_tests_target)
+    get_property(tests GLOBAL PROPERTY READER_SANITIZE_TESTS)
+    add_custom_target(sanitized_tests)
+    if(tests)
+        add_dependencies(sanitized_tests ${tests})
+    endif()
+endfunction()

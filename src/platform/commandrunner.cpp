@@ -1,0 +1,99 @@
+#include "commandrunner.h"
+
+#include "platform/rootpath.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+
+#include <atomic>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::atomic<bool> g_recordOnly{false};
+
+QMutex &recordMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QStringList &recordList()
+{
+    static QStringList calls;
+    return calls;
+}
+
+void recordCall(const QString &line)
+{
+    QMutexLocker lock(&recordMutex());
+    recordList().append(line);
+    QFile log(resolvePath(QStringLiteral("/tmp/commands.log")));
+    if (log.open(QIODevice::Append | QIODevice::Text))
+        log.write(line.toUtf8() + '\n');
+}
+
+} // namespace
+
+CommandResult CommandRunner::run(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    CommandResult result;
+    if (recordsOnly()) {
+        recordCall((QStringList{program} + arguments).join(QLatin1Char(' ')));
+        result.recordedOnly = true;
+        result.started = true;
+        result.exitCode = 0;
+        return result;
+    }
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs)) {
+        qWarning() << "command could not start:" << program << process.errorString();
+        return result;
+    }
+    result.started = true;
+    if (!process.waitForFinished(timeoutMs)) {
+        qWarning() << "command timed out:" << program;
+        process.kill();
+        process.waitForFinished(1000);
+        return result;
+    }
+    result.output = process.readAll();
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+void CommandRunner::setRecordOnly(bool recordOnly)
+{
+    g_recordOnly = recordOnly;
+}
+
+bool CommandRunner::recordsOnly()
+{
+    return g_recordOnly || !isDeviceRoot();
+}
+
+QStringList CommandRunner::recordedCalls()
+{
+    QMutexLocker lock(&recordMutex());
+    return recordList();
+}
+
+void CommandRunner::clearRecordedCalls()
+{
+    QMutexLocker lock(&recordMutex());
+    recordList().clear();
+}
+
+void syncDisks()
+{
+    ::sync();
+}
+
+} // namespace platform

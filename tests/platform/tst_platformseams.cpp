@@ -1,0 +1,269 @@
+#include "testroot.h"
+
+#include "platform/canseam.h"
+#include "platform/commandrunner.h"
+#include "platform/devicefiles.h"
+#include "platform/rootpath.h"
+#include "platform/serialportmap.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+can_frame makeFrame(canid_t id, int seq)
+{
+    can_frame frame{};
+    frame.can_id = id;
+    frame.can_dlc = 8;
+    for (int i = 0; i < 8; ++i)
+        frame.data[i] = quint8(seq * 8 + i);
+    return frame;
+}
+
+} // namespace
+
+class PlatformSeamsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resolvesFixedPathsInsideTheRoot_data();
+    void resolvesFixedPathsInsideTheRoot();
+    void desktopRootHasDeviceStandIns();
+
+    void runnerRecordsRebootAndRunsNothing();
+    void runnerPassesArgumentsWithoutAShell();
+
+    void threadsExchangeCanFramesOverSocketPair();
+    void listeningBoardAcceptsLinkAndReportsClose();
+    void socketCanFailsCleanlyWithoutKernelCan();
+
+    void serialPortTable_data();
+    void serialPortTable();
+    void serialPortMapFileOverridesPerRoot();
+    void byteWrittenToMappedPtyArrives();
+
+    void deviceFilesWriteAndMissingOnesFail();
+};
+
+void PlatformSeamsTest::resolvesFixedPathsInsideTheRoot_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expectedSuffix");
+    QTest::newRow("home") << "/home/root/boardsaveInfo.dat" << "/home/root/boardsaveInfo.dat";
+    QTest::newRow("sysfs") << "/sys/class/gpio/export" << "/sys/class/gpio/export";
+    QTest::newRow("rtc") << "/dev/rtc0" << "/dev/rtc0";
+    QTest::newRow("relative stays") << "log.txt" << "log.txt";
+}
+
+void PlatformSeamsTest::resolvesFixedPathsInsideTheRoot()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expectedSuffix);
+    const QString root = readertest::processRoot();
+    QVERIFY(!platform::isDeviceRoot());
+    QCOMPARE(platform::rootPath(), root);
+    const QString resolved = platform::resolvePath(path);
+    if (path.startsWith('/'))
+        QCOMPARE(resolved, root + expectedSuffix);
+    else
+        QCOMPARE(resolved, expectedSuffix);
+}
+
+void PlatformSeamsTest::desktopRootHasDeviceStandIns()
+{
+    readertest::TestRoot root;
+    QCOMPARE(platform::rootPath(), root.path());
+    QVERIFY(QFile::exists(root.file("/sys/class/backlight/backlight/brightness")));
+    QVERIFY(QFile::exists(root.file("/home/root/Update")));
+    QVERIFY(QFile::exists(root.file("/run/media")));
+}
+
+void PlatformSeamsTest::runnerRecordsRebootAndRunsNothing()
+{
+    readertest::TestRoot root;
+    platform::CommandRunner::clearRecordedCalls();
+    const QString marker = root.file("/tmp/ran");
+    const platform::CommandResult reboot = platform::CommandRunner::run("reboot");
+    const platform::CommandResult touch = platform::CommandRunner::run("touch", {marker});
+    QVERIFY(reboot.recordedOnly);
+    QVERIFY(touch.recordedOnly);
+    QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList({"reboot", "touch " + marker}));
+    QVERIFY(!QFile::exists(marker));
+    QFile log(root.file("/tmp/commands.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().startsWith("reboot\n"));
+}
+
+void PlatformSeamsTest::runnerPassesArgumentsWithoutAShell()
+{
+    // Only in the real root does the runner run anything; echo is harmless there.
+    const QString previous = platform::rootPath();
+    platform::setRootPath("/");
+    const platform::CommandResult result = platform::CommandRunner::run("echo", {"$(id); rm -rf x", "b c"});
+    platform::setRootPath(previous);
+    QVERIFY(!result.recordedOnly);
+    QVERIFY(result.started);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output, QByteArray("$(id); rm -rf x b c\n"));
+
+    platform::setRootPath("/");
+    platform::CommandRunner::setRecordOnly(true);
+    const platform::CommandResult forced = platform::CommandRunner::run("reboot");
+    platform::CommandRunner::setRecordOnly(false);
+    platform::setRootPath(previous);
+    QVERIFY(forced.recordedOnly);
+}
+
+void PlatformSeamsTest::threadsExchangeCanFramesOverSocketPair()
+{
+    int fds[2];
+    QVERIFY(platform::createCanSocketPair(fds));
+    constexpr int kFrames = 200;
+    std::thread board([fd = fds[1]] {
+        for (int i = 0; i < kFrames; ++i)
+            platform::writeCanFrame(fd, makeFrame(0x100, i));
+    });
+    int received = 0;
+    for (; received < kFrames; ++received) {
+        can_frame frame{};
+        if (platform::readCanFrame(fds[0], &frame, 2000) != platform::CanIo::Ok)
+            break;
+        const can_frame expected = makeFrame(0x100, received);
+        if (frame.can_id != expected.can_id || frame.can_dlc != 8 || std::memcmp(frame.data, expected.data, 8) != 0)
+            break;
+    }
+    board.join();
+    QCOMPARE(received, kFrames);
+
+    can_frame frame{};
+    QCOMPARE(platform::readCanFrame(fds[0], &frame, 50), platform::CanIo::Timeout);
+    platform::closeCanSocket(fds[1]);
+    QCOMPARE(platform::readCanFrame(fds[0], &frame, 1000), platform::CanIo::Closed);
+    QVERIFY(!platform::writeCanFrame(fds[0], makeFrame(0x7FF, 0)));
+    platform::closeCanSocket(fds[0]);
+}
+
+void PlatformSeamsTest::listeningBoardAcceptsLinkAndReportsClose()
+{
+    readertest::TestRoot root;
+    const QString path = root.file("/tmp/can.sock");
+    QString error;
+    const int listenFd = platform::listenCanSeqpacket(path, &error);
+    QVERIFY2(listenFd >= 0, qPrintable(error));
+    const int link = platform::connectCanSeqpacket(path, &error);
+    QVERIFY2(link >= 0, qPrintable(error));
+    const int board = platform::acceptCanSeqpacket(listenFd, 1000);
+    QVERIFY(board >= 0);
+
+    QVERIFY(platform::writeCanFrame(link, makeFrame(0x7FF, 3)));
+    can_frame frame{};
+    QCOMPARE(platform::readCanFrame(board, &frame, 1000), platform::CanIo::Ok);
+    QCOMPARE(frame.can_id, canid_t(0x7FF));
+    QCOMPARE(int(frame.data[0]), 24);
+
+    platform::closeCanSocket(board);
+    QCOMPARE(platform::readCanFrame(link, &frame, 1000), platform::CanIo::Closed);
+    platform::closeCanSocket(link);
+    platform::closeCanSocket(listenFd);
+
+    QCOMPARE(platform::connectCanSeqpacket(root.file("/tmp/none.sock"), &error), -1);
+    QVERIFY(!error.isEmpty());
+}
+
+void PlatformSeamsTest::socketCanFailsCleanlyWithoutKernelCan()
+{
+    QString error;
+    const int fd = platform::openSocketCan("reader-no-such-can", &error);
+    QCOMPARE(fd, -1);
+    QVERIFY(!error.isEmpty());
+}
+
+void PlatformSeamsTest::serialPortTable_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("1") << 1 << "/dev/ttymxc0";
+    QTest::newRow("5 printer") << 5 << "/dev/ttymxc4";
+    QTest::newRow("7") << 7 << "/dev/ttymxc6";
+    QTest::newRow("8") << 8 << "/dev/ttyUSB0";
+    QTest::newRow("0 other") << 0 << "/dev/ttyUSB1";
+    QTest::newRow("9 other") << 9 << "/dev/ttyUSB1";
+}
+
+void PlatformSeamsTest::serialPortTable()
+{
+    QFETCH(int, port);
+    QFETCH(QString, device);
+    platform::clearSerialPortOverrides();
+    QCOMPARE(platform::defaultSerialDevicePath(port), device);
+    QCOMPARE(platform::serialDevicePath(port), platform::resolvePath(device));
+    QVERIFY(!platform::isSerialPortOverridden(port));
+}
+
+void PlatformSeamsTest::serialPortMapFileOverridesPerRoot()
+{
+    readertest::TestRoot root;
+    QFile conf(root.file("/etc/serialports.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("# test map\n3=/dev/pts/77\n");
+    conf.close();
+    QCOMPARE(platform::serialDevicePath(3), QString("/dev/pts/77"));
+    QVERIFY(platform::isSerialPortOverridden(3));
+    QCOMPARE(platform::serialDevicePath(4), root.file("/dev/ttymxc3"));
+}
+
+void PlatformSeamsTest::byteWrittenToMappedPtyArrives()
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString slaveName = QString::fromLocal8Bit(::ptsname(master));
+    platform::setSerialPortOverride(5, slaveName);
+
+    const int port = ::open(QFile::encodeName(platform::serialDevicePath(5)).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(port >= 0);
+    termios tio{};
+    QCOMPARE(::tcgetattr(port, &tio), 0);
+    ::cfmakeraw(&tio);
+    QCOMPARE(::tcsetattr(port, TCSANOW, &tio), 0);
+
+    const unsigned char sent = 0x1B;
+    QCOMPARE(::write(port, &sent, 1), ssize_t(1));
+    pollfd readable{master, POLLIN, 0};
+    QCOMPARE(::poll(&readable, 1, 2000), 1);
+    unsigned char got = 0;
+    QCOMPARE(::read(master, &got, 1), ssize_t(1));
+    QCOMPARE(got, sent);
+
+    ::close(port);
+    ::close(master);
+    platform::clearSerialPortOverrides();
+}
+
+void PlatformSeamsTest::deviceFilesWriteAndMissingOnesFail()
+{
+    readertest::TestRoot root;
+    QVERIFY(platform::writeDeviceFile("/sys/class/backlight/backlight/brightness", "3"));
+    QByteArray value;
+    QVERIFY(platform::readDeviceFile("/sys/class/backlight/backlight/brightness", &value));
+    QCOMPARE(value, QByteArray("3"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device file not writable"));
+    QVERIFY(!platform::writeDeviceFile("/sys/class/gpio/gpio99/value", "1"));
+    QVERIFY(!QFile::exists(root.file("/sys/class/gpio/gpio99/value")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device file not readable"));
+    QVERIFY(!platform::readDeviceFile("/dev/rtc0", &value));
+}
+
+READER_TEST_MAIN(PlatformSeamsTest)
+#include "tst_platformseams.moc"

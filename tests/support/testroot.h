@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Every test process runs in a private temporary root: READER_ROOT (device paths), XDG_CONFIG_HOME and
+// HOME (settings), and the working directory (log.txt, project.db) all point inside it, so no test touches
+// the real home, "/" or the real settings. READER_TEST_MAIN sets this up before the application object
+// exists; TestRoot gives a test a fresh root of its own on top.
+namespace readertest {
+
+// Called by READER_TEST_MAIN before QApplication: creates the process root and moves into it.
+void enterProcessRoot();
+
+// The process root made by enterProcessRoot().
+QString processRoot();
+
+// Folder of checked-in test data (tests/ in the source tree).
+QString sourceDataPath(const QString &relative);
+
+// A fresh root for one test: switches the device root, settings and working directory to a new temporary
+// folder and restores the previous ones when destroyed.
+class TestRoot
+{
+public:
+    TestRoot();
+    ~TestRoot();
+    TestRoot(const TestRoot &) = delete;
+    TestRoot &operator=(const TestRoot &) = delete;
+
+    QString path() const;
+    // "<root>/home/root/x" for "/home/root/x"; relative names resolve in the root's working folder.
+    QString file(const QString &path) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousRoot;
+    QString m_previousCwd;
+};
+
+} // namespace readertest
+
+#include <QApplication>
+#include <QTest>
+
+#define READER_TEST_MAIN(TestObject)                                                                             \
+    int main(int argc, char *argv[])                                                                             \
+    {                                                                                                            \
+        readertest::enterProcessRoot();                                                                          \
+        QApplication app(argc, argv);                                                                            \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                 \
+        TestObject tc;                                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                    \
+    }
