@@ -3,6 +3,7 @@
 #include "platform/rootpath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -41,6 +42,10 @@ void enterProcessRoot()
         std::exit(2);
     }
     pointProcessAt(processDir()->path());
+    const QString runtime = processDir()->path() + "/tmp/runtime";
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     platform::prepareDesktopRoot();
 }
 
