@@ -108,11 +108,11 @@ private slots:
     void soundLevelChoosesDuty_data();
     void soundLevelChoosesDuty();
 
+    void beepSequenceTogglesEnableInOrder_data();
     void beepSequenceTogglesEnableInOrder();
     void beepReturnsAtOnceAndEndsSilent();
     void beepTimesSoundsCountBeepsOnItsOwnThread();
     void beepWithoutEnableFileRunsToItsEnd();
-    void beepOfNoCountWritesNothing();
     void stopAllEndsLongBeepSilently();
 
     void rtcWritesDriverRecordAndSetsSystemClock();
@@ -270,17 +270,37 @@ void GpioHelpersTest::soundLevelChoosesDuty()
     QCOMPARE(buzzer_sound_level_duty(level), duty == "123" ? -1 : duty.toInt());
 }
 
+void GpioHelpersTest::beepSequenceTogglesEnableInOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("onMs");
+    QTest::addColumn<int>("offMs");
+    QTest::addColumn<QByteArray>("writes");
+    QTest::addColumn<int>("minMs");
+    QTest::addColumn<int>("maxMs");
+    QTest::newRow("three beeps") << 3 << 20 << 10 << kOn + kOff + kOn + kOff + kOn + kOff << 85 << 2000;
+    QTest::newRow("one beep, no pause") << 1 << 20 << 0 << kOn + kOff << 18 << 2000;
+    QTest::newRow("no count") << 0 << 1000 << 1000 << QByteArray() << 0 << 100;
+    QTest::newRow("negative count") << -2 << 1000 << 1000 << QByteArray() << 0 << 100;
+}
+
 void GpioHelpersTest::beepSequenceTogglesEnableInOrder()
 {
+    QFETCH(int, count);
+    QFETCH(int, onMs);
+    QFETCH(int, offMs);
+    QFETCH(QByteArray, writes);
+    QFETCH(int, minMs);
+    QFETCH(int, maxMs);
     readertest::TestRoot root;
     FifoRecorder enable(root.file(kEnable));
     QVERIFY(enable.isValid());
 
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(buzzer_thread(BeepParams{3, 20, 10}), 0);
-    QVERIFY2(timer.elapsed() >= 3 * 30 - 5, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(enable.drain(), kOn + kOff + kOn + kOff + kOn + kOff);
+    QCOMPARE(buzzer_thread(BeepParams{count, onMs, offMs}), 0);
+    QVERIFY2(timer.elapsed() >= minMs && timer.elapsed() < maxMs, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(enable.drain(), writes);
 }
 
 void GpioHelpersTest::beepReturnsAtOnceAndEndsSilent()
@@ -321,19 +341,6 @@ void GpioHelpersTest::beepWithoutEnableFileRunsToItsEnd()
     QCOMPARE(buzzer_beep(10), 0);
     QVERIFY(buzzer_wait_idle(3000));
     QVERIFY(!QFile::exists(root.file(kEnable)));
-}
-
-void GpioHelpersTest::beepOfNoCountWritesNothing()
-{
-    readertest::TestRoot root;
-    FifoRecorder enable(root.file(kEnable));
-    QVERIFY(enable.isValid());
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(buzzer_thread(BeepParams{0, 1000, 1000}), 0);
-    QCOMPARE(buzzer_thread(BeepParams{-2, 1000, 1000}), 0);
-    QVERIFY(timer.elapsed() < 100);
-    QCOMPARE(enable.drain(), QByteArray());
 }
 
 void GpioHelpersTest::stopAllEndsLongBeepSilently()
