@@ -9,6 +9,18 @@
 
 #include <limits>
 
+namespace {
+enum ValueKind
+{
+    Int,
+    UInt,
+    Float,
+    ULongLong,
+    Text
+};
+}
+Q_DECLARE_METATYPE(ValueKind)
+
 class SettingsHelpersTest : public QObject
 {
     Q_OBJECT
@@ -16,16 +28,8 @@ class SettingsHelpersTest : public QObject
 private slots:
     void initTestCase();
 
-    void intRoundTrips_data();
-    void intRoundTrips();
-    void unsignedRoundTrips_data();
-    void unsignedRoundTrips();
-    void floatRoundTrips_data();
-    void floatRoundTrips();
-    void sixtyFourBitRoundTrips_data();
-    void sixtyFourBitRoundTrips();
-    void textRoundTrips_data();
-    void textRoundTrips();
+    void valuesRoundTripThroughTheFile_data();
+    void valuesRoundTripThroughTheFile();
 
     void absentKeysGiveTheDefault();
     void textThatDoesNotConvertGivesZero();
@@ -40,95 +44,60 @@ void SettingsHelpersTest::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
 }
 
-void SettingsHelpersTest::intRoundTrips_data()
+void SettingsHelpersTest::valuesRoundTripThroughTheFile_data()
 {
+    QTest::addColumn<ValueKind>("kind");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("value");
-    QTest::newRow("grouped") << "INIT/LANGUAGE" << 27;
-    QTest::newRow("top level negative") << "INIT_ACCOUNT_SITEID" << -1;
-    QTest::newRow("minimum") << "INIT/TESTCOUNT" << std::numeric_limits<int>::min();
-    QTest::newRow("maximum") << "INIT/TESTCOUNT" << std::numeric_limits<int>::max();
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("int grouped") << Int << "INIT/LANGUAGE" << QVariant(27);
+    QTest::newRow("int top level negative") << Int << "INIT_ACCOUNT_SITEID" << QVariant(-1);
+    QTest::newRow("int minimum") << Int << "INIT/TESTCOUNT" << QVariant(std::numeric_limits<int>::min());
+    QTest::newRow("int maximum") << Int << "INIT/TESTCOUNT" << QVariant(std::numeric_limits<int>::max());
+    QTest::newRow("unsigned line position") << UInt << "INIT_LINE6T5POS_QR" << QVariant(94u);
+    QTest::newRow("unsigned above int range") << UInt << "INIT_LINE2CPOS" << QVariant(4000000000u);
+    QTest::newRow("float compensation") << Float << "INIT/TempCompensation" << QVariant(-3.5f);
+    QTest::newRow("float pid integral") << Float << "INIT/PIDIVALUE" << QVariant(0.01f);
+    QTest::newRow("float not a short decimal") << Float << "INIT/TargetTemp" << QVariant(1.0f / 3.0f);
+    QTest::newRow("64-bit print mask") << ULongLong << "INIT/PRINTCONFIG" << QVariant(qulonglong(65177));
+    QTest::newRow("64-bit all bits") << ULongLong << "INIT/PRINTCONFIG"
+                                     << QVariant(std::numeric_limits<qulonglong>::max());
+    QTest::newRow("64-bit above 32 bits") << ULongLong << "INIT/PRINTCONFIG" << QVariant(qulonglong(0x123456789ULL));
+    QTest::newRow("text site name") << Text << "INIT/HOSNAME" << QVariant(QString::fromUtf8("第一医院 Lab"));
+    QTest::newRow("text url with separators")
+        << Text << "INIT_HTTPIP" << QVariant(QStringLiteral("https://example.invalid:8443/api/v2/TestRecords?a=1,b=2"));
+    QTest::newRow("text empty") << Text << "PRINT/TESTER" << QVariant(QString());
 }
 
-void SettingsHelpersTest::intRoundTrips()
+void SettingsHelpersTest::valuesRoundTripThroughTheFile()
 {
+    QFETCH(ValueKind, kind);
     QFETCH(QString, key);
-    QFETCH(int, value);
+    QFETCH(QVariant, value);
     readertest::TestRoot root;
-    writeSettingInt(key, value);
-    QCOMPARE(readSettingInt(key, 12345), value);
-}
 
-void SettingsHelpersTest::unsignedRoundTrips_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<uint>("value");
-    QTest::newRow("line position") << "INIT_LINE6T5POS_QR" << 94u;
-    QTest::newRow("above int range") << "INIT_LINE2CPOS" << 4000000000u;
-}
-
-void SettingsHelpersTest::unsignedRoundTrips()
-{
-    QFETCH(QString, key);
-    QFETCH(uint, value);
-    readertest::TestRoot root;
-    writeSettingUInt(key, value);
-    QCOMPARE(readSettingUInt(key, 1u), value);
-}
-
-void SettingsHelpersTest::floatRoundTrips_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<float>("value");
-    QTest::newRow("compensation") << "INIT/TempCompensation" << -3.5f;
-    QTest::newRow("pid integral") << "INIT/PIDIVALUE" << 0.01f;
-    QTest::newRow("not a short decimal") << "INIT/TargetTemp" << 1.0f / 3.0f;
-}
-
-void SettingsHelpersTest::floatRoundTrips()
-{
-    QFETCH(QString, key);
-    QFETCH(float, value);
-    readertest::TestRoot root;
-    writeSettingFloat(key, value);
-    QCOMPARE(readSettingFloat(key, 99.0f), value);
-}
-
-void SettingsHelpersTest::sixtyFourBitRoundTrips_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<quint64>("value");
-    QTest::newRow("print mask") << "INIT/PRINTCONFIG" << quint64(65177);
-    QTest::newRow("all bits") << "INIT/PRINTCONFIG" << std::numeric_limits<quint64>::max();
-    QTest::newRow("above 32 bits") << "INIT/PRINTCONFIG" << quint64(0x1'2345'6789ULL);
-}
-
-void SettingsHelpersTest::sixtyFourBitRoundTrips()
-{
-    QFETCH(QString, key);
-    QFETCH(quint64, value);
-    readertest::TestRoot root;
-    writeSettingULongLong(key, value);
-    QCOMPARE(readSettingULongLong(key, 7), uint64_t(value));
-}
-
-void SettingsHelpersTest::textRoundTrips_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");
-    QTest::newRow("site name") << "INIT/HOSNAME" << QString::fromUtf8("第一医院 Lab");
-    QTest::newRow("url with separators") << "INIT_HTTPIP"
-                                         << "https://example.invalid:8443/api/v2/TestRecords?a=1,b=2";
-    QTest::newRow("empty") << "PRINT/TESTER" << QString();
-}
-
-void SettingsHelpersTest::textRoundTrips()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, value);
-    readertest::TestRoot root;
-    writeSettingString(key, value);
-    QCOMPARE(readSettingString(key), value);
+    switch (kind) {
+    case Int:
+        writeSettingInt(key, value.toInt());
+        QCOMPARE(readSettingInt(key, 12345), value.toInt());
+        break;
+    case UInt:
+        writeSettingUInt(key, value.toUInt());
+        QCOMPARE(readSettingUInt(key, 1u), value.toUInt());
+        break;
+    case Float:
+        writeSettingFloat(key, value.toFloat());
+        QCOMPARE(readSettingFloat(key, 99.0f), value.toFloat());
+        break;
+    case ULongLong:
+        writeSettingULongLong(key, value.toULongLong());
+        QCOMPARE(readSettingULongLong(key, 7), uint64_t(value.toULongLong()));
+        break;
+    case Text:
+        writeSettingString(key, value.toString());
+        QCOMPARE(readSettingString(key), value.toString());
+        break;
+    }
 }
 
 void SettingsHelpersTest::absentKeysGiveTheDefault()
