@@ -11,9 +11,15 @@ function(reader_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
+    set(environment "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests")
+    if(READER_SANITIZE)
+        # Qt's offscreen platform plugin never frees its screen; full stacks let the suppression see it.
+        list(APPEND environment "ASAN_OPTIONS=fast_unwind_on_malloc=0"
+             "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests"
+        ENVIRONMENT "${environment}"
         LABELS "${T_LABELS}")
     if("sanitize" IN_LIST T_LABELS)
         set_property(GLOBAL APPEND PROPERTY READER_SANITIZE_TESTS ${name})
