@@ -1,0 +1,297 @@
+#pragma once
+
+#include "core/itemlistinfo.h"
+#include "core/testrecord.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <cstdint>
+
+// Sizes of the board parameter blocks; their inner layouts are addressed by block offset through
+// core/littleendian.h by the board and host links.
+constexpr int kConstentParamsSize = 248;   // consistency constants (last field: 32 bits at offset 244)
+constexpr int kConstentReplyCopySize = 28; // scratch copy of the board's last consistency reply
+constexpr int kTestMotorParamsSize = 48;   // test-board motor parameters (also the backup file's block 0)
+constexpr int kMotorParamsExSize = 160;    // second motor parameter block
+constexpr int kCtrlMotorParamWords = 10;   // control-board motor parameters
+constexpr int kBoardInfoFlags = 7;
+constexpr int kCalibrationRecordSize = 4096;
+constexpr int kCodeCurvePoints = 700; // cassette bar-code scan
+constexpr int kLineLayouts = 5;       // cards with 2..6 lines
+constexpr int kBiaoquSlots = 16;      // calibration curves fetched from the maker's server in one push
+constexpr int kUserNameSize = 50;     // user record texts, local 8-bit, zero-terminated
+
+// Default of the second motor block's 16-bit value at bytes 4..5: bit fields 0, 1, 2, 3, 4, 5 of widths
+// 2, 2, 3, 3, 3, 3 from the lowest bit.
+constexpr uint16_t kMotorParamsExDefaultFields = 0xB1A4;
+constexpr int kMotorParamsExFieldsOffset = 4;
+
+// Seven one-byte flags and one 32-bit value of board information (board command and reply 35).
+struct BoardInfo
+{
+    uint8_t flags[kBoardInfoFlags] = {};
+    int32_t value = 0;
+};
+
+// The process-wide blackboard of the application (one instance, g_DataEngine in core/globals.h; the
+// constant-calibration screen builds a private second one). It owns the mirrors of the settings, the state
+// of the test in progress, the C/T line-position tables, the parameter blocks exchanged with the boards,
+// record buffers for the host PC, LIS and cloud transfers, cloud sign-in data and a few screen states.
+//
+// Threads: shared by the user-interface thread and every worker. Members are plain data read and written
+// without a lock, except what the two mutexes guard: g_uploadMutex the upload slots (data_RecordID,
+// data_RecordID_qc, data_lastUploadedID, data_lastUploadedID_qc) while one upload is set up, and
+// g_httpRecvMutex the receive buffer of the module-socket HTTP client.
+//
+// Secrets mirrored here (data_AccessToken, data_cloudPassword, data_pemzo_password, data_userPassword) are
+// never written to a log line.
+//
+// Members are declared in the order of their groups; numbers and blocks start at 0, texts null, unless a
+// default is given. System initialisation loads the settings mirrors once at start-up; a screen that
+// changes a setting writes the member and the settings file. Where other code knows a member by a second
+// name, the comment gives it ("also: ...").
+class CDataEngine
+{
+public:
+    CDataEngine();
+    ~CDataEngine();
+    CDataEngine(const CDataEngine &) = delete;
+    CDataEngine &operator=(const CDataEngine &) = delete;
+
+    // 1. Device identity and site texts.
+    char data_deviceIdText[17] = {};     // board serial: 16 hexadecimal characters, zero-terminated
+    char data_boardVersionText[50] = {}; // board device text (GBK); byte 42 is kept 0, so at most 42 bytes
+    uint8_t data_deviceId[8] = {};       // the serial's hexadecimal pairs as bytes
+    QString data_stm32Version;           // board firmware version taken from the device text
+    QString data_model;                  // "INIT/MODEL"
+    QString data_snCode;                 // "INIT/SNCODE"
+    QString data_hosName;                // "INIT/HOSNAME"
+    QString data_hosAddr;                // "INIT/HOSADDR"
+    QString data_hosContact;             // "INIT/HOSCONTACT"
+    QString data_insName;                // "INIT/INSNAME"
+    QString data_macAddress;             // network hardware address text (LAN)
+    QString data_macAddress2;            // second identifier text (WLAN address)
+
+    // 2. Settings flags and ports.
+    uint8_t data_IDMakeMode = 0;      // "INIT/IDMakeMode"
+    uint8_t data_innerCode = 0;       // "INIT/InnerCode"
+    uint8_t data_microSwitch = 0;     // "INIT/MicroSwitch" (also: data_bMicroSwitch)
+    uint8_t data_autoPrint = 0;       // "INIT/AutoPrint"
+    uint8_t data_tempCtrl = 0;        // "INIT/TempCtrl" (also: data_bTempCtrl)
+    uint8_t data_gprs = 0;            // "INIT/GRPS"
+    uint8_t data_wifi = 0;            // "INIT/WIFI" (also: data_bWifiEnable)
+    uint8_t data_emergencyMode = 0;   // "INIT/EMERGENCYMODE"
+    uint8_t data_sampleInfoInput = 0; // "INIT/SAMPLEINFOINPUT"
+    uint8_t data_instituteMode = 0;   // "INIT/INSTITUTEMODE"
+    uint8_t data_switchConfirm = 0;   // "INIT/SWITCHCONFIRM"
+    uint64_t data_printConfig = 0;    // "INIT/PRINTCONFIG": mask of printed fields
+    uint8_t data_autoUpdate = 0;      // "INIT/AUTOUPDATE"
+    uint8_t data_itemDownload = 0;    // "INIT/ITEMDOWNLOAD"
+    int32_t data_4GMode = 0;          // "INIT/4GMODE": cellular module type
+    int32_t data_lisPort = 0;         // "INIT/LisPort": 1 = LIS on a serial port, else TCP
+    int32_t data_readerPort = 0;      // "PORTSET/READERPORT": 1 = host PC on a serial port, else TCP
+    int32_t data_icCardPort = 0;      // "PORTSET/ICCARDPORT"
+    uint8_t data_lisUpload = 0;       // "INIT/LISUPLOAD"
+    uint8_t data_comFunction = 0;     // "INIT/ComFunction"
+    uint8_t data_printerType = 0;     // "INIT/PRINTERTYPE"
+
+    // 3. Board parameter blocks, part one.
+    uint8_t data_ConstentParams[kConstentParamsSize] = {};
+    uint8_t data_constentReplyCopy[kConstentReplyCopySize] = {};
+    BoardInfo data_BoardInfo;
+    uint8_t data_bBoardInfoRecv = 0;
+
+    // 4. Temperature control.
+    float data_targetTemp = 28.0f;       // "INIT/TargetTemp" (also: data_TargetTemp, data_fTargetTemp)
+    float data_tempCompensation = 0.0f;  // "INIT/TempCompensation"
+    float data_tempCompensation2 = 0.0f; // "INIT/TempCompensation_2"
+    float data_pidP = 0.0f;              // "INIT/PIDPVALUE"
+    float data_pidI = 0.0f;              // "INIT/PIDIVALUE"
+    float data_pidD = 0.0f;              // "INIT/PIDDVALUE"
+    float data_pidIMax = 0.0f;           // "INIT/PIDIMAXVALUE"
+    float data_pidStartDiff = 0.0f;      // "INIT/PIDSTARTDIFF"
+    float data_curTemperature = 0.0f;    // block temperature, °C in steps of 0.5 (also: data_fCurTemp)
+    uint8_t b_revPIDFlag = 0;            // PID exchange: 1 requested, 3 requested again, 4 sent
+    uint8_t data_bTempReady = 0;         // block within 0.5 degree of the target (also: data_bTempReached)
+
+    // 5. Board parameter blocks, part two.
+    uint16_t u16_MotordebugcountSend[2] = {}; // sequence numbers of motor-debug commands sent, per board
+    uint16_t u16_MotordebugcountRev[2] = {};  // the numbers echoed by the boards
+    uint16_t data_MotorDebugPos[2] = {};
+    int32_t data_bLedPosRequest = 0;
+    int32_t data_TransportStep = 0; // 1..5 of the transport-mode move sequence
+    int32_t data_CtrlMotorParams[kCtrlMotorParamWords] = {};
+    uint8_t data_TestMotorParams[kTestMotorParamsSize] = {};
+    uint8_t data_MotorParamsEx[kMotorParamsExSize] = {}; // bytes 4..5 preset, see the constructor
+    uint8_t OldTestControlParams = 0; // the test board reported its motor parameters in the old short form
+
+    // 6. Server push state.
+    int32_t data_biaoquID[kBiaoquSlots] = {}; // calibration curves to fetch from the maker's server
+    int32_t data_biaoquNum = 0;
+    int32_t data_successBiaoquMsgID[kBiaoquSlots] = {};
+    int32_t data_successBiaoquNumIndex = 0;
+    uint8_t data_pushUpdate = 0;      // "INIT/PUSH_UPDATE"
+    int32_t data_pushUpdateMsgID = 0; // "INIT/PUSH_UPDATE_MSGID"
+    int32_t data_pushRomID = 0;       // "INIT_PUSH_ROM_ID"
+    QString data_httpURL;             // server base address ("HTTP/HTTPURL" or "INIT_HTTPIP")
+
+    // 7. Transfer bookkeeping and board backup.
+    int32_t data_RecordID = -2;          // test record being uploaded; -2 idle
+    int32_t data_RecordID_qc = -2;       // QC record being uploaded; -2 idle
+    int32_t data_PCCMD = 0;              // next motor or consistency reply goes to: 1 host link, 2 server, 0 screens
+    int32_t data_lastUploadedID = -2;    // cloud upload of test records
+    int32_t data_lastUploadedID_qc = -2; // cloud upload of QC records
+    uint8_t data_bChangeBoard = 0;       // board-replacement state 3, 4, 7 or 8
+    int32_t data_backupBitInfo = 0;      // "INIT/BACKUPBITINFO"
+    uint8_t data_TestMotorParamsBak[kTestMotorParamsSize] = {};
+    int32_t data_BoardInfoBak[8] = {};
+
+    // 8. Board calibration buffer: one calibration record for a card or from the host PC.
+    uint8_t data_sdBuffer[kCalibrationRecordSize] = {};
+    int32_t data_sdSource = 0; // 1 host command 14, 4 host command 35
+
+    // 9. Record buffers, each one stored test (up to five results) read back from the database.
+    TestRecordStruct data_SaveRecordInfo[kResultsPerCard]; // host PC, LIS line and curve screen
+    TestRecordStruct data_reuploadRecord[kResultsPerCard]; // cloud re-upload
+    TestRecordStruct data_uploadRecord[kResultsPerCard];   // cloud upload of the current result
+
+    // 10. Cloud upload work area.
+    int32_t data_uploadCurve[kCurvePoints] = {};
+    TestRecordStruct *data_pUploadRecord = nullptr; // which record buffer the running upload reads
+
+    // 11. Last stored curve (the test engine, host link and record screens load it).
+    int32_t data_lastCurve[kCurvePoints] = {}; // also: data_RecordCurve
+
+    // 12. Cassette code scan.
+    int32_t data_codeCurve[kCodeCurvePoints] = {};
+    int32_t data_codeValue = 0; // decoded code; -1 none
+    int32_t data_codeKind = 0;
+
+    // 13. Cloud sign-in.
+    QString data_AccessToken;        // "INIT_ACCESSTOKEN" (secret)
+    QString data_accountOwner;       // "INIT_ACCOUNT_OWNER" (also: data_pemzo_accountOwner)
+    int32_t data_accountSiteID = -1; // "INIT_ACCOUNT_SITEID" (also: data_pemzo_siteId)
+
+    // 14. Board motion and test-run state.
+    int32_t data_TurnStep = 0;
+    int32_t data_TurnClockWise = 0;
+    int32_t data_TurnParam = 0;
+    int32_t data_Cmd31Flag = 0;
+    uint8_t data_bSampleIDUsed = 1; // the sample number has been used; a new automatic one is due
+    uint8_t data_bCardOut = 0;      // the last action command was action 20 (also: data_bLastActionAbort)
+    uint8_t data_bQCTest = 0;
+    uint8_t data_bQCDlgOpen = 0;
+    int32_t g_brightnessLevel = 0;      // "INIT/BRIGHTNESS"
+    QString data_downLoadVersion;       // "INIT/DOWNLOADVERSION"
+    QString data_downLoadVersion_stm32; // "INIT/DOWNLOADVERSION_STM32"
+    QMutex g_uploadMutex;
+    QString data_scanSampleID;
+    char data_curSampleID[20] = {}; // sample ID of the running test (GBK)
+    uint8_t data_runSampleType = 0;
+    uint8_t data_curSampleType = 0;
+    uint8_t data_curSampleTypeCode = 0; // "INIT/SAMPLEINDEX"
+    uint8_t data_channelNum = 0;
+    uint8_t data_bQuantitative = 1;
+    uint8_t data_bChannelInvalid = 0;
+    uint8_t data_bCodeRead = 0;
+    QString data_strCodeText;
+    int32_t data_barcodeStep = 0; // "INIT/BARCODESTEP"
+    int32_t data_pushStep = 0;    // "INIT/PUSHSTEP"
+    int32_t data_testMode = -1;   // 3 check test, 4 fast check, other values an ordinary test
+    int32_t data_fastKitType = 0;
+    int32_t data_CurMulCardTest = 0; // card 0..4 of the data being processed
+    int32_t g_accessLevel = 0;       // 0 normal, 1 administrator, 2 factory
+    uint8_t data_bShowScanText = 0;
+    // The signed-in user's row as the login screen copies it.
+    int32_t data_accountID = 0; // stored as AccountID of each record
+    char data_userName[kUserNameSize] = {};
+    char data_userPassword[kUserNameSize] = {}; // secret
+    int32_t data_userPrivilege = 0;
+    uint32_t data_userConfig = 0;
+    uint32_t data_userLoginTime = 0; // packed date-time
+    uint8_t data_userRememberPassword = 0;
+    uint8_t data_userAutoLogin = 0;
+    uint8_t data_devInfo[48] = {}; // bytes 0..7 the machine identifier for the host PC
+    CustomerInfo data_sampleInfo;  // sample data of the running test, copied into every result record
+    CustomerInfo data_sampleInfo2; // sample-information screens (also: data_curCustomerInfo)
+    uint16_t data_boardCTPos[kLinePositions] = {};
+    int32_t data_boardCTValue[kLinePositions] = {};
+    uint8_t data_boardAlgFlag = 0;
+    QMap<int, QString> data_sampleTypeMap; // sample-type code to name
+
+    // 15. Customer-edition state.
+    uint8_t data_setupWizard = 0; // "INIT_SETUP_WIZARD" (also: data_bSetupWizard)
+    QString data_cloudUserName;   // "INIT_PEMZO_HTTP_USERNAME" (also: data_pemzo_savedUserName)
+    QString data_cloudPassword;   // "INIT_PEMZO_HTTP_PASSWORD" (also: data_pemzo_savedPassword; secret)
+    QString data_cloudClientID;   // "INIT_PEMZO_HTTP_CLIENTID" (also: data_pemzo_savedClientId)
+    QString data_pemzo_userName;  // credentials of the next sign-in
+    QString data_pemzo_password;  // secret
+    QString data_pemzo_clientId;
+    QList<itemListInfo_pemzo> data_pemzo_itemList;
+    QList<itemListInfo_pemzo> data_pemzo_batchList;
+    QStringList data_pemzo_commentList;
+    QString g_strOperatorID;
+    QString g_strSampleID;
+    uint8_t data_incubatedTest = 0;
+    int32_t g_nConfirmStep = -1;
+    int32_t g_nReadyTestType = -1;
+    uint8_t data_resultPending = 1;
+    uint8_t data_loginSuccess = 0; // "INIT_LOGIN_SUCCESS" (also: data_bLoginSuccess)
+    uint8_t data_commenting = 0;   // "INIT_COMMENTING" (also: data_bCommenting)
+
+    // 16. C/T line positions: row = line layout 0..4 (cards with 2..6 lines), column C, T1..T5.
+    uint32_t g_ctLinePos[kLineLayouts][kLinePositions] = {};     // "INIT_LINE2CPOS" ... "INIT_LINE6T5POS"
+    uint32_t g_ctLinePosQR[kLineLayouts][kLinePositions] = {};   // the same keys with "_QR"
+    uint32_t g_ctLinePosTest[kLineLayouts][kLinePositions] = {}; // positions under test
+    int32_t data_ctPosTestLine = 0;                              // row under test
+    uint8_t data_ctPosTesting = 0;
+    uint8_t data_ctPosTestNewCard = 0; // old/new card choice of the position test
+    uint8_t data_pemzo_bCurveReversal = 0;
+
+    // 17. Further test-screen state.
+    QString g_strCassetteQR;
+    int32_t data_soundValue = 0; // "INIT_SOUNDVALUE"
+
+    // 18. Download, cloud and group state.
+    QString data_chunkedPath; // "INIT/CHUNKED_PATH"
+    QStringList data_chunkUrlList;
+    uint8_t data_bUploadFailed = 0;
+    uint8_t data_runTestKind = 0;     // item kind of the running test as sent to the board; 2 quantitative
+    int32_t data_localVersion = 0;    // "INIT_LOCAL_VERSION"
+    int32_t data_localVersionNew = 0; // "INIT_LOCAL_VERSION_NEW"
+    uint8_t data_qrActive = 0;        // "INIT_QR_ACTIVE"
+    QMutex g_httpRecvMutex;
+    uint8_t data_pemzo_qrActive_out = 1;
+    int32_t data_groupID = 0; // "INIT/GROUPID"
+    uint8_t data_newGroupPending = 1;
+    uint8_t data_needQC = 0;       // "INIT/NEEDQC" (also: data_bNeedQC)
+    int32_t data_testCountSet = 0; // "INIT/TESTCOUNTSET" (also: data_nTestCountSet)
+    int32_t data_testCount = 0;    // "INIT/TESTCOUNT" (also: data_nTestCount)
+
+    // 19. Verification and incubation.
+    int32_t g_nQCTestType = 3; // verification type 0..3 for 2..5 lines
+    float g_fQCTargetTemp = 0.0f;
+    float g_fQCMeasuredTemp = 0.0f;
+    int32_t g_nCurQCRecordID = 0;
+    uint8_t data_enableSampleID = 0;   // "INIT/ENABLE_SAMPLEID"
+    uint8_t data_enableOperatorID = 0; // "INIT/ENABLE_OPERATORID"
+    uint8_t g_bHeatingAsleep = 0;
+    uint8_t data_lowSignal = 0;
+    uint8_t data_checkTestResult = 0;
+    uint8_t data_confirmFirst = 0;
+    uint8_t data_confirmRetest = 0;
+    uint8_t data_fastNegative = 0;
+    QString data_strCodeText2;
+    uint8_t data_innerQRCodeMode = 0;    // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
+    uint8_t data_microSwitch2 = 0;       // "INIT/MicroSwitch_2"
+    int32_t data_incubation_start = 0;   // "INIT/INCUBATION_START": half-hour index
+    int32_t data_incubationSleep = 0;    // "INIT/INCUBATION_SLEEP"
+    uint8_t data_incubationReadOnly = 0; // "INIT/INCUBATION_READONLY"
+    QTime data_incubationStartTime;      // null until derived at start-up
+    int32_t data_incubationSleepSec = 0;
+};

@@ -1,0 +1,185 @@
+#include "testroot.h"
+
+#include "core/textcodec.h"
+
+#include <QTextCodec>
+#include <QtTest>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QByteArray field(const char *buffer, int len)
+{
+    return QByteArray(buffer, len);
+}
+
+QByteArray zeroPadded(const QByteArray &bytes, int len)
+{
+    return bytes + QByteArray(len - bytes.size(), '\0');
+}
+
+// Splits a text into whole characters (surrogate pairs kept together).
+QStringList characters(const QString &text)
+{
+    QStringList parts;
+    for (int i = 0; i < text.size();) {
+        const int units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        parts << text.mid(i, units);
+        i += units;
+    }
+    return parts;
+}
+
+using Writer = void (*)(const QString &, char *, int);
+
+} // namespace
+
+class TextCodecTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void gbkFieldKeepsWholeDoubleByteCharacters_data();
+    void gbkFieldKeepsWholeDoubleByteCharacters();
+    void everyWriterCutsBeforeTheFirstCharacterThatDoesNotFit_data();
+    void everyWriterCutsBeforeTheFirstCharacterThatDoesNotFit();
+    void local8BitFieldNeverStoresHalfAUtf8Character();
+    void gbkTextReadsBackFromItsField();
+    void boundedReadersStopAtTheFieldEnd();
+    void nullAndEmptyArgumentsAreHarmless();
+};
+
+void TextCodecTest::initTestCase()
+{
+    // As start-up does: the local 8-bit encoding is UTF-8.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+}
+
+void TextCodecTest::gbkFieldKeepsWholeDoubleByteCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("len");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("15 bytes fit whole in 16") << QString::fromUtf8("ABC中文测试你好") << 16
+                                              << zeroPadded(QByteArray::fromHex("414243d6d0cec4b2e2cad4c4e3bac3"), 16);
+    QTest::newRow("eight characters keep seven") << QString::fromUtf8("检测试剂卡批号结") << 16
+                                                 << zeroPadded(QByteArray::fromHex("bcecb2e2cad4bcc1bfa8c5fabac5"), 16);
+    QTest::newRow("letter and eight characters keep letter and seven")
+        << QString::fromUtf8("A检测试剂卡批号结") << 16
+        << zeroPadded(QByteArray::fromHex("41bcecb2e2cad4bcc1bfa8c5fabac5"), 16);
+    QTest::newRow("empty text leaves zeros") << QString() << 16 << QByteArray(16, '\0');
+    QTest::newRow("long ascii keeps len - 1")
+        << QStringLiteral("ABCDEFGHIJKLMNOPQRS") << 16 << zeroPadded("ABCDEFGHIJKLMNO", 16);
+    QTest::newRow("one byte field stays empty") << QString::fromUtf8("中") << 1 << QByteArray(1, '\0');
+}
+
+void TextCodecTest::gbkFieldKeepsWholeDoubleByteCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, len);
+    QFETCH(QByteArray, expected);
+
+    std::vector<char> buffer(std::size_t(len), char(0x55)); // stale content must be cleared
+    QStringToGBK(text, buffer.data(), len);
+    QCOMPARE(field(buffer.data(), len).toHex(), expected.toHex());
+}
+
+void TextCodecTest::everyWriterCutsBeforeTheFirstCharacterThatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("text");
+
+    // GBK maps the euro sign to one byte with its high bit set on some tables: a byte-wise walk that takes
+    // every such byte for the first half of a pair would cut after it wrongly.
+    QTest::newRow("gbk mixed") << "GBK" << QString::fromUtf8("A€中文b测试€€x结果");
+    QTest::newRow("gbk unmappable") << "GBK" << QString::fromUtf8("中😀文");
+    QTest::newRow("utf8 mixed") << "UTF-8" << QString::fromUtf8("aé中😀bΩ");
+    QTest::newRow("local mixed") << "Local" << QString::fromUtf8("Zürich 東京 😀!");
+}
+
+void TextCodecTest::everyWriterCutsBeforeTheFirstCharacterThatDoesNotFit()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QString, text);
+
+    QTextCodec *codec =
+        encoding == "Local" ? QTextCodec::codecForLocale() : QTextCodec::codecForName(encoding.toLatin1());
+    QVERIFY(codec);
+    const Writer write = encoding == "GBK"     ? Writer(&QStringToGBK)
+                         : encoding == "UTF-8" ? Writer(&QStringToUtf8)
+                                               : Writer(&QStringToLocal8Bit);
+    const QStringList parts = characters(text);
+    const int total = codec->fromUnicode(text).size();
+
+    for (int len = 1; len <= total + 2; ++len) {
+        std::vector<char> buffer(std::size_t(len), char(0x55));
+        write(text, buffer.data(), len);
+        const QByteArray bytes = field(buffer.data(), len);
+        const int used = int(std::strlen(buffer.data()));
+        QVERIFY2(used < len, "field must stay zero-terminated");
+        QCOMPARE(bytes.mid(used), QByteArray(len - used, '\0'));
+
+        // The stored bytes are exactly the encoding of the longest whole-character prefix that fits.
+        QByteArray prefix;
+        for (const QString &part : parts) {
+            const QByteArray next = prefix + codec->fromUnicode(part);
+            if (next.size() > len - 1)
+                break;
+            prefix = next;
+        }
+        QCOMPARE(bytes.left(used).toHex(), prefix.toHex());
+    }
+}
+
+void TextCodecTest::local8BitFieldNeverStoresHalfAUtf8Character()
+{
+    char buffer[3];
+    QStringToLocal8Bit(QString::fromUtf8("aé"), buffer, sizeof buffer); // "a" C3 A9: three bytes, room for two
+    QCOMPARE(field(buffer, 3), QByteArray("a\0\0", 3));
+    QCOMPARE(readLocal8BitField(buffer), QStringLiteral("a"));
+
+    char card[8];
+    QStringToUtf8(QString::fromUtf8("Milk😀"), card); // 4 + 4 bytes, room for 7
+    QCOMPARE(readUtf8Field(card), QStringLiteral("Milk"));
+}
+
+void TextCodecTest::gbkTextReadsBackFromItsField()
+{
+    const QString text = QString::fromUtf8("阴性 Negative");
+    char buffer[30];
+    QStringToGBK(text, buffer);
+    QCOMPARE(GBKToQString(buffer), text);
+    QCOMPARE(readGbkField(buffer), text);
+}
+
+void TextCodecTest::boundedReadersStopAtTheFieldEnd()
+{
+    // A field from outside that lacks its terminator: the readers must not run past it.
+    struct
+    {
+        char field[4];
+        char after[4];
+    } unterminated = {{'\xd6', '\xd0', 'A', 'B'}, {'X', 'Y', 'Z', '\0'}};
+    QCOMPARE(readGbkField(unterminated.field), QString::fromUtf8("中AB"));
+    QCOMPARE(readUtf8Field(unterminated.after), QStringLiteral("XYZ"));
+    QCOMPARE(GBKToQString(unterminated.field, 2), QString::fromUtf8("中"));
+}
+
+void TextCodecTest::nullAndEmptyArgumentsAreHarmless()
+{
+    QStringToGBK(QStringLiteral("x"), nullptr, 16);
+    char one = 'q';
+    QStringToGBK(QStringLiteral("x"), &one, 0);
+    QCOMPARE(one, 'q');
+    QVERIFY(GBKToQString(nullptr).isEmpty());
+    QVERIFY(GBKToQString(nullptr, 10).isEmpty());
+    QVERIFY(Utf8ToQString(nullptr, 10).isEmpty());
+}
+
+READER_TEST_MAIN(TextCodecTest)
+#include "tst_textcodec.moc"
