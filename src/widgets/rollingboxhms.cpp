@@ -21,6 +21,7 @@ RollingBoxhms::RollingBoxhms(QWidget *parent)
     m_secondBox->hide();
     connect(m_timer, &QTimer::timeout, this, &RollingBoxhms::receiveValue);
     m_timer->start(kReadOutMs);
+    receiveValue(); // an owner may read the members before the first tick
 }
 
 void RollingBoxhms::setTime(int hourValue, int minuteValue, int secondValue)

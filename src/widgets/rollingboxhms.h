@@ -8,8 +8,8 @@ class QTimer;
 class RollingBox;
 
 // The time picker: hour and minute drums (100 and 80 x 150 at x 50 and 150) and a hidden seconds drum
-// (at x 230) that still starts on the clock's second. Every 33 ms it copies the drums into hour, minute
-// and second, which its owner reads. Owns its drums and timer. User-interface thread only.
+// (at x 230) that still starts on the clock's second. At construction and every 33 ms it copies the drums
+// into hour, minute and second, which its owner reads. Owns its drums and timer. User-interface thread only.
 class RollingBoxhms : public QWidget
 {
     Q_OBJECT

@@ -25,6 +25,7 @@ RollingBoxYMD::RollingBoxYMD(QWidget *parent)
     m_yearBox->setGeometry(210, 0, 100, kDrumHeight);
     connect(m_timer, &QTimer::timeout, this, &RollingBoxYMD::receiveValue);
     m_timer->start(kReadOutMs);
+    receiveValue(); // an owner may read the members before the first tick
 }
 
 int RollingBoxYMD::monthLength(int year, int month)

@@ -8,9 +8,9 @@ class QTimer;
 class RollingBox;
 
 // The date picker: day, month and year drums side by side (80, 80 and 100 x 150 at x 50, 130 and 210).
-// Every 33 ms it copies the drums into year, month and day, which its owner reads, and keeps the day drum
-// within the length of the selected month; a day past the end moves to the month's last day at that
-// read-out and is seen in `day` at the next one. Owns its drums and timer. User-interface thread only.
+// At construction and every 33 ms it copies the drums into year, month and day, which its owner reads, and
+// keeps the day drum within the length of the selected month; a day past the end moves to the month's last
+// day at that read-out and is seen in `day` at the next one. Owns its drums and timer. User-interface thread.
 class RollingBoxYMD : public QWidget
 {
     Q_OBJECT

@@ -188,6 +188,7 @@ void RollingBoxTest::timePickerStartsOnClockAndReadsHiddenSeconds()
     QVERIFY(picker.secondBox()->isHidden());
     const int second = picker.secondBox()->current();
     QVERIFY(second == before.second() || second == after.second());
+    QCOMPARE(picker.second, second); // read out at once, not only at the first tick
 
     picker.setTime(23, 59, 30);
     QCOMPARE(picker.hour, 23);
