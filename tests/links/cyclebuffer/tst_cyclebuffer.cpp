@@ -1,4 +1,4 @@
-#include "../linkstestmain.h"
+#include "testroot.h"
 
 #include "links/cyclebuffer.h"
 
@@ -222,5 +222,5 @@ void CycleBufferTest::randomReadsAndWritesMatchAQueue()
     }
 }
 
-READER_LINKS_TEST_MAIN(CycleBufferTest)
+READER_CORE_TEST_MAIN(CycleBufferTest)
 #include "tst_cyclebuffer.moc"

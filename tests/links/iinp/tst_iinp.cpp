@@ -1,4 +1,4 @@
-#include "../linkstestmain.h"
+#include "testroot.h"
 #include "iinpharness.h"
 
 #include "links/iinp.h"
@@ -632,5 +632,5 @@ void IinpTest::extendedPacketSize()
     QCOMPARE(IINP::GetPacketExSize(bytes), size);
 }
 
-READER_LINKS_TEST_MAIN(IinpTest)
+READER_CORE_TEST_MAIN(IinpTest)
 #include "tst_iinp.moc"

@@ -1,4 +1,4 @@
-#include "../linkstestmain.h"
+#include "testroot.h"
 #include "iinpharness.h"
 
 #include "links/iinp.h"
@@ -292,5 +292,5 @@ void IinpFuzzTest::mutatedFramesKeepParsersSound()
     qInfo("seed %u: %d mutated frames, %d still good", run.seed, run.rounds, good);
 }
 
-READER_LINKS_TEST_MAIN(IinpFuzzTest)
+READER_CORE_TEST_MAIN(IinpFuzzTest)
 #include "tst_iinpfuzz.moc"
