@@ -70,6 +70,14 @@ enum class FileKind
     MainJournal
 };
 
+// Whether page 1 of a main database passed the password check with the file's key.
+enum class KeyCheck
+{
+    NotYet,
+    Passed,
+    Failed
+};
+
 // Lives in the memory SQLite allocates for a file (szOsFile bytes); the wrapped file follows it.
 struct CipherFile
 {
@@ -77,9 +85,10 @@ struct CipherFile
     sqlite3_file *real = nullptr;
     FileKind kind = FileKind::Plain;
     std::shared_ptr<const PageCipher> cipher;
-    const char *databaseName = nullptr; // main database: the name it was opened under (journals find it by it)
-    int pageSize = 0;                   // main database: learned from page 1 or the first write; journal: header
-    CipherFile *database = nullptr;     // journal: its main database file, closed after the journal
+    const char *databaseName = nullptr;   // main database: the name it was opened under (journals find it by it)
+    int pageSize = 0;                     // main database: learned from page 1 or the first write; journal: header
+    KeyCheck keyCheck = KeyCheck::NotYet; // main database
+    CipherFile *database = nullptr;       // journal: its main database file, closed after the journal
     std::vector<uint8_t> scratch;
     RecordTracker reads;
     RecordTracker writes;
@@ -166,14 +175,34 @@ int readDatabase(CipherFile *file, uint8_t *out, int amount, sqlite3_int64 offse
             shortRead = true;
         } else if (rc != SQLITE_OK) {
             return rc;
-        } else if (!file->cipher->decryptPage(pageNumber, stored, plain, pageSize)) {
-            std::memset(plain, 0, size_t(pageSize)); // wrong password: no header magic, so SQLITE_NOTADB
+        } else {
+            const bool ok = file->cipher->decryptPage(pageNumber, stored, plain, pageSize);
+            if (pageNumber == 1)
+                file->keyCheck = ok ? KeyCheck::Passed : KeyCheck::Failed;
+            if (!ok)
+                std::memset(plain, 0, size_t(pageSize)); // wrong password: no header magic, so SQLITE_NOTADB
         }
         const sqlite3_int64 copyEnd = std::min(end, pageStart + pageSize);
         std::memcpy(out + (position - offset), plain + (position - pageStart), size_t(copyEnd - position));
         position = copyEnd;
     }
     return shortRead ? SQLITE_IOERR_SHORT_READ : SQLITE_OK;
+}
+
+// True once page 1 of the database deciphered with the file's key; checks it when nothing has read it yet.
+bool databaseKeyPassed(CipherFile *file)
+{
+    if (file->keyCheck == KeyCheck::NotYet) {
+        const int pageSize = ensureDatabasePageSize(file);
+        if (!pageSize)
+            return false;
+        std::vector<uint8_t> page(2 * size_t(pageSize));
+        if (file->real->pMethods->xRead(file->real, page.data(), pageSize, 0) != SQLITE_OK)
+            return false;
+        const bool ok = file->cipher->decryptPage(1, page.data(), page.data() + pageSize, pageSize);
+        file->keyCheck = ok ? KeyCheck::Passed : KeyCheck::Failed;
+    }
+    return file->keyCheck == KeyCheck::Passed;
 }
 
 int writeDatabase(CipherFile *file, const uint8_t *data, int amount, sqlite3_int64 offset)
@@ -252,6 +281,11 @@ int readJournal(CipherFile *file, uint8_t *out, int amount, sqlite3_int64 offset
         return rc;
     }
     if (track.step == RecordTracker::Step::PageNumber && pageSize && amount == pageSize && offset == track.next) {
+        // With a wrong key every image would decipher to garbage whose checksum we would still make match,
+        // and SQLite would play it back into the file: refuse before that.
+        track.step = RecordTracker::Step::Idle;
+        if (!file->database || !databaseKeyPassed(file->database))
+            return SQLITE_NOTADB;
         uint8_t *stored = scratchPage(file, pageSize);
         std::memcpy(stored, out, size_t(pageSize));
         if (!file->cipher->decryptPage(track.pageNumber, stored, out, pageSize))

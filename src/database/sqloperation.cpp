@@ -19,7 +19,7 @@ QString g_sqlOpenError;
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcDatabase, "reader.database")
+Q_LOGGING_CATEGORY(lcDatabase, "reader.database", QtInfoMsg)
 
 constexpr char kJournalSuffix[] = "-journal";
 constexpr char kWorkerConnectionPrefix[] = "reader-db-";
@@ -260,6 +260,13 @@ void publishConnection(const QString &path, const QString &password)
     s.ownerThread.store(QThread::currentThread());
 }
 
+QString openedPath()
+{
+    SharedConnection &s = shared();
+    QMutexLocker lock(&s.mutex);
+    return s.available ? s.path : QString();
+}
+
 void withdrawConnection()
 {
     SharedConnection &s = shared();
@@ -442,9 +449,10 @@ void SqlOperation::closeDatabase()
 
 bool SqlOperation::resetSqlDatabase()
 {
-    const QString fileName =
-        g_sqlDatabase.isValid() ? g_sqlDatabase.databaseName() : QString::fromLatin1(kDatabaseFileName);
-    const QString path = QFileInfo(fileName).absoluteFilePath();
+    // The file the connection opened, even if the working folder changed since.
+    QString path = openedPath();
+    if (path.isEmpty())
+        path = QFileInfo(QString::fromLatin1(kDatabaseFileName)).absoluteFilePath();
     closeDatabase();
 
     // A journal left behind would otherwise be taken for the new file's.

@@ -1,4 +1,4 @@
-#include "testroot.h"
+#include "../databasetestmain.h"
 
 #include "database/ciphersqldriver.h"
 #include "database/pagecipher.h"
@@ -90,6 +90,7 @@ private slots:
     void legacyFileTurnsCurrentAtNextWrite();
     void interruptedTransactionRollsBackFromEncipheredJournal();
     void refusesWalMode();
+    void transactionsOfQtApiReachSqlite();
 
 private:
     void fillLikeReferenceFile(Connection &connection);
@@ -259,6 +260,42 @@ void CipherSqlDriverTest::interruptedTransactionRollsBackFromEncipheredJournal()
     QVERIFY(!journal.contains(marker));
     QVERIFY(!journal.contains("SQLite format 3"));
 
+    // Its first record: page number, the page image enciphered as in the database file, and a checksum over
+    // the enciphered image, as the format's own writers store it.
+    const auto be32 = [&journal](int offset) {
+        return uint32_t(uchar(journal[offset])) << 24 | uint32_t(uchar(journal[offset + 1])) << 16 |
+               uint32_t(uchar(journal[offset + 2])) << 8 | uint32_t(uchar(journal[offset + 3]));
+    };
+    QCOMPARE(journal.left(8).toHex(), QByteArray("d9d505f920a163d7"));
+    QCOMPARE(int(be32(24)), kPageSize);
+    const int record = int(be32(20)); // records start one sector in
+    const uint32_t pageNumber = be32(record);
+    QVERIFY(pageNumber >= 1 && int(pageNumber) * kPageSize <= committed.size());
+    const QByteArray image = journal.mid(record + 4, kPageSize);
+    uint32_t sum = be32(12);
+    for (int i = kPageSize - 200; i > 0; i -= 200)
+        sum += uchar(image[i]);
+    QCOMPARE(be32(record + 4 + kPageSize), sum);
+    PageCipher cipher(kPassword.toUtf8());
+    QByteArray fromJournal(kPageSize, '\0');
+    QByteArray fromFile(kPageSize, '\0');
+    QVERIFY(cipher.decryptPage(pageNumber, reinterpret_cast<const uint8_t *>(image.constData()),
+                               reinterpret_cast<uint8_t *>(fromJournal.data()), kPageSize));
+    QVERIFY(cipher.decryptPage(pageNumber,
+                               reinterpret_cast<const uint8_t *>(committed.constData()) + (pageNumber - 1) * kPageSize,
+                               reinterpret_cast<uint8_t *>(fromFile.data()), kPageSize));
+    QCOMPARE(fromJournal, fromFile);
+
+    // A wrong password must leave the hot journal and the file alone, not play garbage back.
+    const QByteArray crashedFile = readFile(copyPath);
+    {
+        Connection wrong(copyPath, "not the password");
+        QVERIFY(!wrong.open());
+        QCOMPARE(wrong.db().lastError().databaseText(), QStringLiteral("file is not a database"));
+    }
+    QCOMPARE(readFile(copyPath), crashedFile);
+    QCOMPARE(readFile(copyPath + "-journal"), journal);
+
     Connection recovered(copyPath, kPassword);
     QVERIFY2(recovered.open(), qPrintable(recovered.db().lastError().text()));
     QCOMPARE(recovered.value("select count(*) from r where note like 'committed-row-text-%'").toInt(), 300);
@@ -279,5 +316,25 @@ void CipherSqlDriverTest::refusesWalMode()
     QVERIFY(!QFile::exists(root.file("wal.db-wal")));
 }
 
-READER_TEST_MAIN(CipherSqlDriverTest)
+void CipherSqlDriverTest::transactionsOfQtApiReachSqlite()
+{
+    readertest::TestRoot root;
+    Connection connection(root.file("tx.db"), kPassword);
+    QVERIFY(connection.open());
+    QVERIFY(connection.db().driver()->hasFeature(QSqlDriver::Transactions));
+    QVERIFY(connection.exec("create table a(b)"));
+    QVERIFY(connection.db().transaction());
+    QVERIFY(connection.exec("insert into a values(1)"));
+    QVERIFY(connection.db().rollback());
+    QCOMPARE(connection.value("select count(*) from a").toInt(), 0);
+    QVERIFY(connection.db().transaction());
+    QVERIFY(connection.exec("insert into a values(2)"));
+    QVERIFY(connection.db().commit());
+    QCOMPARE(connection.value("select b from a").toInt(), 2);
+    QVERIFY(!connection.db().commit());
+    QVERIFY(connection.db().lastError().isValid());
+    QCOMPARE(connection.db().tables(), QStringList{"a"});
+}
+
+READER_DATABASE_TEST_MAIN(CipherSqlDriverTest)
 #include "tst_ciphersqldriver.moc"
