@@ -1,4 +1,4 @@
-#include "../databasetestmain.h"
+#include "testroot.h"
 
 #include "database/ciphersqldriver.h"
 #include "database/pagecipher.h"
@@ -336,5 +336,5 @@ void CipherSqlDriverTest::transactionsOfQtApiReachSqlite()
     QCOMPARE(connection.db().tables(), QStringList{"a"});
 }
 
-READER_DATABASE_TEST_MAIN(CipherSqlDriverTest)
+READER_CORE_TEST_MAIN(CipherSqlDriverTest)
 #include "tst_ciphersqldriver.moc"

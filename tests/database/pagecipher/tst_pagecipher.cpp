@@ -1,4 +1,4 @@
-#include "../databasetestmain.h"
+#include "testroot.h"
 
 #include "database/pagecipher.h"
 
@@ -202,5 +202,5 @@ void PageCipherTest::rejectsPageSizesTheFormatCannotHave()
     QCOMPARE(cipher.encryptPage(2, bytes(plain), reinterpret_cast<uint8_t *>(out.data()), pageSize), valid);
 }
 
-READER_DATABASE_TEST_MAIN(PageCipherTest)
+READER_CORE_TEST_MAIN(PageCipherTest)
 #include "tst_pagecipher.moc"

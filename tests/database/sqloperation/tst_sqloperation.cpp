@@ -1,4 +1,4 @@
-#include "../databasetestmain.h"
+#include "testroot.h"
 
 #include "database/ciphersqldriver.h"
 #include "database/sqloperation.h"
@@ -511,5 +511,5 @@ void SqlOperationTest::resetAfterFailedOpeningStartsNewFile()
     QCOMPARE(readFile(m_root->file("project.db")).left(8).toHex(), QByteArray("a2384a70721b1cab"));
 }
 
-READER_DATABASE_TEST_MAIN(SqlOperationTest)
+READER_CORE_TEST_MAIN(SqlOperationTest)
 #include "tst_sqloperation.moc"

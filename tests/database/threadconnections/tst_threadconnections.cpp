@@ -1,4 +1,4 @@
-#include "../databasetestmain.h"
+#include "testroot.h"
 
 #include "database/sqloperation.h"
 
@@ -164,5 +164,5 @@ void ThreadConnectionsTest::workersFailWhileDatabaseIsClosed()
     QVERIFY(worker.run([] { return SqlOperation::sqlQueryExec("insert into TesterTable1(tester) values('x')"); }));
 }
 
-READER_DATABASE_TEST_MAIN(ThreadConnectionsTest)
+READER_CORE_TEST_MAIN(ThreadConnectionsTest)
 #include "tst_threadconnections.moc"
