@@ -41,6 +41,17 @@ bool fillUnixAddress(const QString &path, sockaddr_un *address, QString *error)
     return true;
 }
 
+// A fresh seqpacket socket and the address for `path`; -1 when either cannot be had.
+int openSeqpacketFor(const QString &path, sockaddr_un *address, QString *error)
+{
+    if (!fillUnixAddress(path, address, error))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        setError(error, errnoText("socket(AF_UNIX)"));
+    return fd;
+}
+
 bool waitReadable(int fd, int timeoutMs)
 {
     pollfd entry{fd, POLLIN, 0};
@@ -93,13 +104,9 @@ bool createCanSocketPair(int fds[2])
 int listenCanSeqpacket(const QString &path, QString *error)
 {
     sockaddr_un address;
-    if (!fillUnixAddress(path, &address, error))
+    const int fd = openSeqpacketFor(path, &address, error);
+    if (fd < 0)
         return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        setError(error, errnoText("socket(AF_UNIX)"));
-        return -1;
-    }
     ::unlink(address.sun_path);
     if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) < 0 || ::listen(fd, 4) < 0) {
         setError(error, errnoText("bind/listen"));
@@ -124,13 +131,9 @@ int acceptCanSeqpacket(int listenFd, int timeoutMs)
 int connectCanSeqpacket(const QString &path, QString *error)
 {
     sockaddr_un address;
-    if (!fillUnixAddress(path, &address, error))
+    const int fd = openSeqpacketFor(path, &address, error);
+    if (fd < 0)
         return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        setError(error, errnoText("socket(AF_UNIX)"));
-        return -1;
-    }
     if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) < 0) {
         setError(error, errnoText("connect"));
         ::close(fd);

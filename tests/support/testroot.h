@@ -43,6 +43,7 @@ private:
 } // namespace readertest
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 
 #define READER_TEST_MAIN(TestObject)                                                                             \
@@ -51,6 +52,16 @@ private:
         readertest::enterProcessRoot();                                                                          \
         QApplication app(argc, argv);                                                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                 \
+        TestObject tc;                                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                    \
+    }
+
+// The same private root for tests that need no widgets (a QCoreApplication).
+#define READER_CORE_TEST_MAIN(TestObject)                                                                        \
+    int main(int argc, char *argv[])                                                                             \
+    {                                                                                                            \
+        readertest::enterProcessRoot();                                                                          \
+        QCoreApplication app(argc, argv);                                                                        \
         TestObject tc;                                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                    \
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+#include <functional>
+
+// The line edit of every screen: releasing a finger on it opens a keyboard bound to it (the full keyboard,
+// or the numeric keypad when useFullKeyboard is 0), which writes the confirmed text back. Lives in the
+// user-interface thread, as a child of its form.
+//
+// Which keyboard opens is the installed opener's business: start-up installs the on-screen keyboards with
+// setKeyboardOpener; until then a modal InputPrompt (text or number) stands in.
+class KtLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit KtLineEdit(QWidget *parent = nullptr);
+
+    int32_t useFullKeyboard = 1; // non-zero: full keyboard; 0: numeric keypad (set by the owner)
+    bool noKeyboard = false;     // no keyboard at all, and the release is not handled either
+
+    // Binds a keyboard to edit: copy its text in, all selected (empty for a PasswordEchoOnEdit field on the
+    // full keyboard, so a password is always typed anew), show it, write the confirmed text back.
+    using KeyboardOpener = std::function<void(KtLineEdit *edit, bool fullKeyboard)>;
+    static void setKeyboardOpener(KeyboardOpener opener);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QToolButton>
+
+// The tool button of every screen (tool bars, side bars, icon buttons): beeps on each accepted release.
+// Lives in the user-interface thread, as a child of its form.
+class KtToolButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit KtToolButton(QWidget *parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

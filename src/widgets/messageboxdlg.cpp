@@ -1,0 +1,253 @@
+#include "messageboxdlg.h"
+
+#include "widgets/ktpushbutton.h"
+#include "widgets/sharedlooks.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+constexpr int kTicksPerSecond = 1000 / MessageBoxDlg::kTimerMs;
+constexpr int kMessageFontPt = 16;
+constexpr int kLongMessageFontPt = 12;
+
+// The Ok caption of a box whose Ok starts the next test; it is refused while the board is busy.
+const char kContinueTestCaption[] = "继续测试";
+
+MessageBoxDlg::EngineFlags &engineFlags()
+{
+    static MessageBoxDlg::EngineFlags flags;
+    return flags;
+}
+
+bool readFlag(const std::function<bool()> &reader)
+{
+    return reader && reader();
+}
+
+MessageBoxDlg::AnswerHook &answerHook()
+{
+    static MessageBoxDlg::AnswerHook hook;
+    return hook;
+}
+
+} // namespace
+
+MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
+    : QDialog(nullptr), m_text(text), m_buttons(buttons), m_mode(mode)
+{
+    buildForm();
+    QMetaObject::connectSlotsByName(this);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(245, 245, 245));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+
+    setBlueButtonStyle(m_okButton);
+    setCancelButtonStyle(m_cancelButton);
+    if (!(m_buttons & Cancel))
+        m_cancelButton->hide();
+    m_labelMsg->setText(m_text);
+
+    if (m_text.size() > kLongTextChars) {
+        m_labelMsg->setFont(QFont(QStringLiteral("Ubuntu"), kLongMessageFontPt));
+        resize(800, 480);
+        m_buttonRow->move(200, 420);
+        m_labelMsg->resize(800, 400);
+    }
+
+    if (m_text == tr("Do you want to restart the instrument to complete the update for now?\nTo prevent the data "
+                     "loss, please export your Test Records before restart.")) {
+        m_labelMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_cancelButton->setText(tr("Not for now"));
+        m_okButton->setText(tr("Yes"));
+    } else if (m_text == tr("Please add a new test type by scanning the QR code provided inside the test kit.")) {
+        m_okButton->setText(tr("Cancel"));
+    }
+
+    centreOnDesktop(this);
+
+    if (m_mode == ModeCassetteCountdown) {
+        m_secondsLeft = kCountdownSeconds;
+        m_cassetteIn = true;
+        showTimeLeft();
+    }
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kTimerMs);
+    connect(m_timer, &QTimer::timeout, this, &MessageBoxDlg::onTimer);
+    m_timer->start();
+}
+
+MessageBoxDlg::~MessageBoxDlg() = default;
+
+void MessageBoxDlg::buildForm()
+{
+    setWindowTitle(QStringLiteral("Dialog"));
+    resize(471, 246);
+    setMinimumSize(350, 150);
+
+    QFont font = this->font();
+    font.setPointSize(kMessageFontPt);
+
+    m_labelMsg = new QLabel(this);
+    m_labelMsg->setObjectName(QStringLiteral("label_msg"));
+    m_labelMsg->setGeometry(20, 10, 431, 161);
+    m_labelMsg->setMinimumHeight(60);
+    m_labelMsg->setFont(font);
+    m_labelMsg->setAlignment(Qt::AlignCenter);
+    m_labelMsg->setWordWrap(true);
+
+    m_buttonRow = new QWidget(this);
+    m_buttonRow->setObjectName(QStringLiteral("widget"));
+    m_buttonRow->setGeometry(20, 180, 431, 62);
+    m_buttonLayout = new QHBoxLayout(m_buttonRow);
+    m_buttonLayout->setObjectName(QStringLiteral("horizontalLayout"));
+
+    m_okButton = new KtPushButton(m_buttonRow);
+    m_okButton->setObjectName(QStringLiteral("pushButton_ok"));
+    m_okButton->setText(tr("Ok"));
+    m_cancelButton = new KtPushButton(m_buttonRow);
+    m_cancelButton->setObjectName(QStringLiteral("pushButton_cancel"));
+    m_cancelButton->setText(tr("Cancel"));
+    for (KtPushButton *button : {m_okButton, m_cancelButton}) {
+        button->setMinimumWidth(100);
+        button->setMaximumWidth(140);
+        button->setFixedHeight(50);
+        button->setFont(font);
+        m_buttonLayout->addWidget(button);
+    }
+}
+
+void MessageBoxDlg::setOkText(const QString &text)
+{
+    m_okButton->setText(text);
+}
+
+void MessageBoxDlg::setCancelText(const QString &text)
+{
+    m_cancelButton->setText(text);
+}
+
+QString MessageBoxDlg::okText() const
+{
+    return m_okButton->text();
+}
+
+QString MessageBoxDlg::cancelText() const
+{
+    return m_cancelButton->text();
+}
+
+bool MessageBoxDlg::cancelShown() const
+{
+    return !m_cancelButton->isHidden();
+}
+
+int MessageBoxDlg::exec()
+{
+    if (answerHook()) {
+        const int answer = answerHook()(*this);
+        done(answer);
+        return answer;
+    }
+    if (!m_timer->isActive())
+        m_timer->start();
+    return QDialog::exec();
+}
+
+// A closed box stops watching: a box kept by its caller must not accept or reject again every 200 ms.
+void MessageBoxDlg::done(int result)
+{
+    m_timer->stop();
+    QDialog::done(result);
+}
+
+void MessageBoxDlg::setEngineFlags(EngineFlags flags)
+{
+    engineFlags() = std::move(flags);
+}
+
+void MessageBoxDlg::setAnswerHook(AnswerHook hook)
+{
+    answerHook() = std::move(hook);
+}
+
+void MessageBoxDlg::on_pushButton_ok_clicked()
+{
+    if (m_mode == ModeCassetteCountdown)
+        return;
+    if (m_okButton->text() == QString::fromUtf8(kContinueTestCaption) && readFlag(engineFlags().boardBusy))
+        return;
+    accept();
+}
+
+void MessageBoxDlg::on_pushButton_cancel_clicked()
+{
+    reject();
+}
+
+void MessageBoxDlg::onTimer()
+{
+    if (m_mode == ModeUpdateWait) {
+        if (readFlag(engineFlags().updateDone))
+            on_pushButton_ok_clicked();
+        return;
+    }
+    if (m_mode != ModeCassetteCountdown)
+        return;
+
+    if (m_secondsLeft == 0) {
+        m_ticks = 0;
+        accept();
+        return;
+    }
+    if (m_secondsLeft == -1) {
+        m_ticks = 0;
+        reject();
+        return;
+    }
+    if (++m_ticks < kTicksPerSecond)
+        return;
+    --m_secondsLeft;
+    m_ticks = 0;
+    // The cassette is sampled once a second: out and back in between two samples goes unnoticed.
+    const bool cassetteNow = readFlag(engineFlags().cassetteIn);
+    if (cassetteNow && !m_cassetteIn) {
+        m_secondsLeft = -1;
+        return;
+    }
+    if (!cassetteNow && m_cassetteIn)
+        m_cassetteIn = false;
+    showTimeLeft();
+}
+
+void MessageBoxDlg::showTimeLeft()
+{
+    m_okButton->setText(QStringLiteral("%1:%2")
+                            .arg(m_secondsLeft / 60, 2, 10, QLatin1Char('0'))
+                            .arg(m_secondsLeft % 60, 2, 10, QLatin1Char('0')));
+}
+
+void MessageBoxDlg::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.drawRect(0, 0, width(), height());
+    }
+    QDialog::paintEvent(event);
+}
+
+int showMessageBox(const QString &text, int buttons, int mode)
+{
+    MessageBoxDlg box(text, buttons, mode);
+    return box.exec();
+}

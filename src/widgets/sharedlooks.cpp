@@ -1,0 +1,61 @@
+#include "sharedlooks.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+const char kBlueButtonSheet[] = "QPushButton{color:#FFFFFF;} QPushButton{border:0px;} "
+                                "QPushButton:focus{outline: none;} QPushButton{background-color:#0085F2;}";
+
+const char kCancelButtonSheet[] = "QPushButton{color:#111111;} QPushButton{border: 1px solid #595959;} "
+                                  "QPushButton:focus{outline: none;} QPushButton{background-color: rgba(0,0,0,0);}";
+
+const char kToolButtonCommon[] = "QToolButton{color:rgb(255, 255, 255)} QToolButton:focus{outline: none;} "
+                                 "QToolButton{border-radius:0px} ";
+
+QString toolButtonSheet(int type)
+{
+    switch (type) {
+    case ToolButtonDark:
+        return QLatin1String(kToolButtonCommon) + QLatin1String("QToolButton{background-color: rgb(61, 61, 61);}");
+    case ToolButtonBlue:
+        return QLatin1String(kToolButtonCommon) + QLatin1String("QToolButton{background-color:#0085F2;}");
+    case ToolButtonGrey:
+        return QLatin1String(kToolButtonCommon) + QLatin1String("QToolButton{background-color: rgb(119, 119, 119);}");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void setBlueButtonStyle(QWidget *widget)
+{
+    widget->setStyleSheet(QLatin1String(kBlueButtonSheet));
+}
+
+void setCancelButtonStyle(QWidget *widget)
+{
+    widget->setStyleSheet(QLatin1String(kCancelButtonSheet));
+}
+
+void setToolButtonLook(QToolButton *button, const QString &pixmapPath, int type)
+{
+    const QPixmap pixmap(pixmapPath);
+    button->setStyleSheet(toolButtonSheet(type));
+    button->setIcon(QIcon(pixmap));
+}
+
+void centreOnDesktop(QWidget *widget)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize desktop = screen->size();
+    widget->move((desktop.width() - widget->width()) / 2, (desktop.height() - widget->height()) / 2);
+}

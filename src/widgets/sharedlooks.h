@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QToolButton;
+class QWidget;
+
+// The looks that every screen shares: the blue push button, the framed cancel button, the icon tool
+// buttons of the tool bar and the side bars, and the place of a small dialog on the desktop.
+// User-interface thread only.
+
+// White text on blue #0085F2, no border, no focus frame. Replaces the widget's style sheet.
+void setBlueButtonStyle(QWidget *widget);
+
+// Near-black text, 1-pixel grey frame, transparent background. Replaces the widget's style sheet.
+void setCancelButtonStyle(QWidget *widget);
+
+// Tool-button looks by type: 0 dark (tool-bar button not selected), 1 blue (selected), 3 grey (side-bar
+// button not selected); any other type clears the style sheet. The icon is always set from pixmapPath
+// (a missing pixmap gives an empty icon).
+enum ToolButtonLook : int
+{
+    ToolButtonDark = 0,
+    ToolButtonBlue = 1,
+    ToolButtonGrey = 3
+};
+void setToolButtonLook(QToolButton *button, const QString &pixmapPath, int type);
+
+// Moves a top-level widget to the middle of the desktop: (desktop size - widget size) / 2.
+void centreOnDesktop(QWidget *widget);

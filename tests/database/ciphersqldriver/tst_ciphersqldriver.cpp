@@ -1,0 +1,340 @@
+#include "testroot.h"
+
+#include "database/ciphersqldriver.h"
+#include "database/pagecipher.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+// The "SQLITECIPHER" driver and the VFS under it, against the reference files of the page format
+// (tests/data/page-cipher/README.txt) and files written through them.
+namespace {
+
+constexpr int kPageSize = 4096;
+const QString kPassword = QStringLiteral("qolvu7391");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Copies a reference file into the test root, writable.
+QString copyFixture(const readertest::TestRoot &root, const QString &name)
+{
+    const QString target = root.file(name);
+    QFile::remove(target);
+    if (!QFile::copy(readertest::sourceDataPath("data/page-cipher/" + name), target))
+        return QString();
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+// One named connection through the driver, removed again when the test is done with it.
+class Connection
+{
+public:
+    Connection(const QString &path, const QString &password) : m_name(QStringLiteral("tst-cipher-%1").arg(++s_counter))
+    {
+        CipherSqlDriver::registerDriver();
+        m_db = QSqlDatabase::addDatabase(QString::fromLatin1(CipherSqlDriver::kDriverName), m_name);
+        m_db.setDatabaseName(path);
+        m_db.setPassword(password);
+    }
+    ~Connection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase &db() { return m_db; }
+    bool open() { return m_db.open(); }
+
+    bool exec(const QString &statement)
+    {
+        QSqlQuery query(m_db);
+        if (query.exec(statement))
+            return true;
+        qWarning() << statement << query.lastError().text();
+        return false;
+    }
+    QVariant value(const QString &statement)
+    {
+        QSqlQuery query(m_db);
+        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
+    }
+
+private:
+    static int s_counter;
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+int Connection::s_counter = 0;
+
+} // namespace
+
+class CipherSqlDriverTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsReferenceFilesWithDefaultPassword_data();
+    void readsReferenceFilesWithDefaultPassword();
+    void wrongPasswordFailsAtOpenAndLeavesFile_data();
+    void wrongPasswordFailsAtOpenAndLeavesFile();
+    void writesTheReferenceFileByteForByte();
+    void writtenFileHoldsNoPlaintext();
+    void legacyFileTurnsCurrentAtNextWrite();
+    void interruptedTransactionRollsBackFromEncipheredJournal();
+    void refusesWalMode();
+    void transactionsOfQtApiReachSqlite();
+
+private:
+    void fillLikeReferenceFile(Connection &connection);
+};
+
+void CipherSqlDriverTest::readsReferenceFilesWithDefaultPassword_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("current layout") << "default-3rows.db";
+    QTest::newRow("legacy layout") << "legacy-3rows.db";
+}
+
+void CipherSqlDriverTest::readsReferenceFilesWithDefaultPassword()
+{
+    QFETCH(QString, file);
+    readertest::TestRoot root;
+    const QString path = copyFixture(root, file);
+    QVERIFY(!path.isEmpty());
+
+    Connection connection(path, kPassword);
+    QVERIFY2(connection.open(), qPrintable(connection.db().lastError().text()));
+    QSqlQuery query(connection.db());
+    QVERIFY(query.exec("select id, name, data from t order by id"));
+    const QList<QVariantList> expected = {{1, "alpha", QByteArray::fromHex("0001020304")},
+                                          {2, "beta", QByteArray::fromHex("DEADBEEF")},
+                                          {3, "gamma", QVariant()}};
+    for (const QVariantList &row : expected) {
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), row[0].toInt());
+        QCOMPARE(query.value(1).toString(), row[1].toString());
+        QCOMPARE(query.value(2).isNull(), row[2].isNull());
+        QCOMPARE(query.value(2).toByteArray(), row[2].toByteArray());
+    }
+    QVERIFY(!query.next());
+    QCOMPARE(connection.value("pragma integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void CipherSqlDriverTest::wrongPasswordFailsAtOpenAndLeavesFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("password");
+    for (const QString &file : {QStringLiteral("default-3rows.db"), QStringLiteral("legacy-3rows.db")}) {
+        QTest::newRow(qPrintable("other password, " + file)) << file << "qolvu7392";
+        QTest::newRow(qPrintable("no password, " + file)) << file << "";
+        QTest::newRow(qPrintable("default with a tail, " + file)) << file << "qolvu7391x";
+    }
+}
+
+void CipherSqlDriverTest::wrongPasswordFailsAtOpenAndLeavesFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, password);
+    readertest::TestRoot root;
+    const QString path = copyFixture(root, file);
+    const QByteArray before = readFile(path);
+
+    {
+        Connection connection(path, password);
+        QVERIFY(!connection.open());
+        QVERIFY(!connection.db().isOpen());
+        QCOMPARE(connection.db().lastError().databaseText(), QStringLiteral("file is not a database"));
+        QVERIFY(!connection.exec("create table x(a)"));
+    }
+    QCOMPARE(readFile(path), before);
+    QVERIFY(!QFile::exists(path + "-journal"));
+}
+
+void CipherSqlDriverTest::fillLikeReferenceFile(Connection &connection)
+{
+    QVERIFY(connection.exec("PRAGMA page_size=4096"));
+    QVERIFY(connection.exec("CREATE TABLE t(id integer primary key, name text, data blob)"));
+    QVERIFY(connection.exec("INSERT INTO t(id,name,data) VALUES (1,'alpha',X'0001020304')"));
+    QVERIFY(connection.exec("INSERT INTO t(id,name,data) VALUES (2,'beta',X'DEADBEEF')"));
+    QVERIFY(connection.exec("INSERT INTO t(id,name,data) VALUES (3,'gamma',NULL)"));
+}
+
+void CipherSqlDriverTest::writesTheReferenceFileByteForByte()
+{
+    readertest::TestRoot root;
+    const QString path = root.file("written.db");
+    {
+        Connection connection(path, kPassword);
+        QVERIFY(connection.open());
+        fillLikeReferenceFile(connection);
+    }
+    const QByteArray written = readFile(path);
+    QCOMPARE(written.size(), 2 * kPageSize);
+    // The worked example: the enciphered magic, the clear header bytes, the first ciphertext of page 2.
+    QCOMPARE(written.left(8).toHex(), QByteArray("a2384a70721b1cab"));
+    QCOMPARE(written.mid(16, 8).toHex(), QByteArray("1000010100402020"));
+    QCOMPARE(written.mid(kPageSize, 16).toHex(), QByteArray("53655301895d20a522973b5253552261"));
+    // Same plaintext, same password: the whole file is the reference file.
+    QCOMPARE(written.toHex(), readFile(readertest::sourceDataPath("data/page-cipher/default-3rows.db")).toHex());
+}
+
+void CipherSqlDriverTest::writtenFileHoldsNoPlaintext()
+{
+    readertest::TestRoot root;
+    const QString path = root.file("plain-check.db");
+    {
+        Connection connection(path, kPassword);
+        QVERIFY(connection.open());
+        QVERIFY(connection.exec("create table TestRecord(id integer primary key, SampleID text)"));
+        QVERIFY(connection.exec("create index recordid_index on TestRecord(SampleID)"));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(connection.exec(QStringLiteral("insert into TestRecord(SampleID) values('Sample%1')").arg(i)));
+    }
+    const QByteArray written = readFile(path);
+    QVERIFY(written.size() > kPageSize);
+    for (const char *text : {"SQLite format 3", "TestRecord", "recordid_index", "SampleID", "Sample1", "CREATE"})
+        QVERIFY2(!written.contains(text), text);
+
+    Connection reopened(path, kPassword);
+    QVERIFY(reopened.open());
+    QCOMPARE(reopened.value("select count(*) from TestRecord").toInt(), 200);
+    QCOMPARE(reopened.value("select SampleID from TestRecord where id = 200").toString(), QStringLiteral("Sample199"));
+}
+
+void CipherSqlDriverTest::legacyFileTurnsCurrentAtNextWrite()
+{
+    readertest::TestRoot root;
+    const QString path = copyFixture(root, "legacy-3rows.db");
+    QVERIFY(!PageCipher::hasCurrentLayout(reinterpret_cast<const uint8_t *>(readFile(path).constData())));
+    {
+        Connection connection(path, kPassword);
+        QVERIFY(connection.open());
+        QVERIFY(connection.exec("insert into t(id, name) values(4, 'delta')"));
+    }
+    const QByteArray written = readFile(path);
+    QCOMPARE(written.mid(16, 8).toHex(), QByteArray("1000010100402020"));
+
+    Connection reopened(path, kPassword);
+    QVERIFY(reopened.open());
+    QCOMPARE(reopened.value("select group_concat(name) from t").toString(), QStringLiteral("alpha,beta,gamma,delta"));
+    QCOMPARE(reopened.value("pragma integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void CipherSqlDriverTest::interruptedTransactionRollsBackFromEncipheredJournal()
+{
+    readertest::TestRoot root;
+    const QString path = root.file("busy.db");
+    const QString copyPath = root.file("crashed.db");
+    const QByteArray marker = "committed-row-text";
+    Connection writer(path, kPassword);
+    QVERIFY(writer.open());
+    QVERIFY(writer.exec("create table r(id integer primary key, note text, fill blob)"));
+    QVERIFY(writer.exec("begin"));
+    for (int i = 0; i < 300; ++i) {
+        QVERIFY(writer.exec(
+            QStringLiteral("insert into r(note, fill) values('%1-%2', zeroblob(900))").arg(QString(marker)).arg(i)));
+    }
+    QVERIFY(writer.exec("commit"));
+    const QByteArray committed = readFile(path);
+
+    // A tiny page cache makes the transaction spill changed pages into the file before it ends; a copy taken
+    // then looks like a file whose writer died, with a hot journal beside it.
+    QVERIFY(writer.exec("pragma cache_size = 2"));
+    QVERIFY(writer.exec("begin"));
+    QVERIFY(writer.exec("update r set note = 'changed', fill = zeroblob(800)"));
+    QVERIFY(QFile::copy(path, copyPath));
+    QVERIFY(QFile::copy(path + "-journal", copyPath + "-journal"));
+    QVERIFY(writer.exec("rollback"));
+
+    QVERIFY2(readFile(copyPath) != committed, "the transaction did not spill; the test proves nothing");
+    const QByteArray journal = readFile(copyPath + "-journal");
+    QVERIFY(journal.size() > 10 * kPageSize);
+    QVERIFY(!journal.contains(marker));
+    QVERIFY(!journal.contains("SQLite format 3"));
+
+    // Its first record: page number, the page image enciphered as in the database file, and a checksum over
+    // the enciphered image, as the format's own writers store it.
+    const auto be32 = [&journal](int offset) {
+        return uint32_t(uchar(journal[offset])) << 24 | uint32_t(uchar(journal[offset + 1])) << 16 |
+               uint32_t(uchar(journal[offset + 2])) << 8 | uint32_t(uchar(journal[offset + 3]));
+    };
+    QCOMPARE(journal.left(8).toHex(), QByteArray("d9d505f920a163d7"));
+    QCOMPARE(int(be32(24)), kPageSize);
+    const int record = int(be32(20)); // records start one sector in
+    const uint32_t pageNumber = be32(record);
+    QVERIFY(pageNumber >= 1 && int(pageNumber) * kPageSize <= committed.size());
+    const QByteArray image = journal.mid(record + 4, kPageSize);
+    uint32_t sum = be32(12);
+    for (int i = kPageSize - 200; i > 0; i -= 200)
+        sum += uchar(image[i]);
+    QCOMPARE(be32(record + 4 + kPageSize), sum);
+    PageCipher cipher(kPassword.toUtf8());
+    QByteArray fromJournal(kPageSize, '\0');
+    QByteArray fromFile(kPageSize, '\0');
+    QVERIFY(cipher.decryptPage(pageNumber, reinterpret_cast<const uint8_t *>(image.constData()),
+                               reinterpret_cast<uint8_t *>(fromJournal.data()), kPageSize));
+    QVERIFY(cipher.decryptPage(pageNumber,
+                               reinterpret_cast<const uint8_t *>(committed.constData()) + (pageNumber - 1) * kPageSize,
+                               reinterpret_cast<uint8_t *>(fromFile.data()), kPageSize));
+    QCOMPARE(fromJournal, fromFile);
+
+    // A wrong password must leave the hot journal and the file alone, not play garbage back.
+    const QByteArray crashedFile = readFile(copyPath);
+    {
+        Connection wrong(copyPath, "not the password");
+        QVERIFY(!wrong.open());
+        QCOMPARE(wrong.db().lastError().databaseText(), QStringLiteral("file is not a database"));
+    }
+    QCOMPARE(readFile(copyPath), crashedFile);
+    QCOMPARE(readFile(copyPath + "-journal"), journal);
+
+    Connection recovered(copyPath, kPassword);
+    QVERIFY2(recovered.open(), qPrintable(recovered.db().lastError().text()));
+    QCOMPARE(recovered.value("select count(*) from r where note like 'committed-row-text-%'").toInt(), 300);
+    QCOMPARE(recovered.value("select count(*) from r where note = 'changed'").toInt(), 0);
+    QCOMPARE(recovered.value("pragma integrity_check").toString(), QStringLiteral("ok"));
+    QVERIFY(!QFile::exists(copyPath + "-journal") || readFile(copyPath + "-journal").isEmpty());
+}
+
+void CipherSqlDriverTest::refusesWalMode()
+{
+    readertest::TestRoot root;
+    Connection connection(root.file("wal.db"), kPassword);
+    QVERIFY(connection.open());
+    QVERIFY(connection.exec("create table a(b)"));
+    QVERIFY(!connection.exec("pragma journal_mode = WAL"));
+    QCOMPARE(connection.value("pragma journal_mode").toString(), QStringLiteral("delete"));
+    QVERIFY(connection.exec("insert into a values(1)"));
+    QVERIFY(!QFile::exists(root.file("wal.db-wal")));
+}
+
+void CipherSqlDriverTest::transactionsOfQtApiReachSqlite()
+{
+    readertest::TestRoot root;
+    Connection connection(root.file("tx.db"), kPassword);
+    QVERIFY(connection.open());
+    QVERIFY(connection.db().driver()->hasFeature(QSqlDriver::Transactions));
+    QVERIFY(connection.exec("create table a(b)"));
+    QVERIFY(connection.db().transaction());
+    QVERIFY(connection.exec("insert into a values(1)"));
+    QVERIFY(connection.db().rollback());
+    QCOMPARE(connection.value("select count(*) from a").toInt(), 0);
+    QVERIFY(connection.db().transaction());
+    QVERIFY(connection.exec("insert into a values(2)"));
+    QVERIFY(connection.db().commit());
+    QCOMPARE(connection.value("select b from a").toInt(), 2);
+    QVERIFY(!connection.db().commit());
+    QVERIFY(connection.db().lastError().isValid());
+    QCOMPARE(connection.db().tables(), QStringList{"a"});
+}
+
+READER_CORE_TEST_MAIN(CipherSqlDriverTest)
+#include "tst_ciphersqldriver.moc"

@@ -1,0 +1,286 @@
+#include "testroot.h"
+
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
+#include "widgets/sharedlooks.h"
+#include "widgets/widgetresources.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+// The box's 200 ms timer is driven by calling onTimer directly; the data-engine flags are plain bools here.
+class MessageBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonFlagsChooseButtons_data();
+    void buttonFlagsChooseButtons();
+    void buttonsAnswerTheBox_data();
+    void buttonsAnswerTheBox();
+    void longTextGetsLargeLayout_data();
+    void longTextGetsLargeLayout();
+    void recognisedTextsRelabelButtons();
+    void continueTestIsRefusedWhileBoardBusy();
+    void updateWaitAcceptsOnceUpdateIsDone();
+    void countdownRunsFullMinuteAndAccepts();
+    void countdownRejectsWhenCassetteComesBack();
+    void answerHookAnswersWithoutShowing();
+    void toolButtonLooks_data();
+    void toolButtonLooks();
+    void blueStyleReplacesStyleSheet();
+
+private:
+    static void tick(MessageBoxDlg &box, int times);
+
+    bool m_boardBusy = false;
+    bool m_updateDone = false;
+    bool m_cassetteIn = false;
+};
+
+void MessageBoxTest::init()
+{
+    m_boardBusy = m_updateDone = m_cassetteIn = false;
+    MessageBoxDlg::setEngineFlags(
+        {[this] { return m_boardBusy; }, [this] { return m_updateDone; }, [this] { return m_cassetteIn; }});
+}
+
+void MessageBoxTest::cleanup()
+{
+    MessageBoxDlg::setEngineFlags({});
+    MessageBoxDlg::setAnswerHook(nullptr);
+}
+
+void MessageBoxTest::tick(MessageBoxDlg &box, int times)
+{
+    for (int i = 0; i < times; ++i)
+        box.onTimer();
+}
+
+void MessageBoxTest::buttonFlagsChooseButtons_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("cancelShown");
+    QTest::newRow("Ok only") << 0x400 << false;
+    QTest::newRow("Ok and Cancel") << 0x400400 << true;
+}
+
+void MessageBoxTest::buttonFlagsChooseButtons()
+{
+    QFETCH(int, buttons);
+    QFETCH(bool, cancelShown);
+    MessageBoxDlg box("Notice", buttons, MessageBoxDlg::ModePlain);
+    box.show();
+    QVERIFY(box.findChild<KtPushButton *>("pushButton_ok")->isVisible());
+    QCOMPARE(box.findChild<KtPushButton *>("pushButton_cancel")->isVisible(), cancelShown);
+    QCOMPARE(box.findChild<QLabel *>("label_msg")->text(), QStringLiteral("Notice"));
+    QCOMPARE(box.okText(), QStringLiteral("Ok"));
+    QCOMPARE(box.cancelText(), QStringLiteral("Cancel"));
+}
+
+// The real modal loop: a zero timer presses a button of the box while showMessageBox waits.
+void MessageBoxTest::buttonsAnswerTheBox_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Ok") << "pushButton_ok" << 1;
+    QTest::newRow("Cancel") << "pushButton_cancel" << 0;
+}
+
+void MessageBoxTest::buttonsAnswerTheBox()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    QString seenText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<MessageBoxDlg *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenText = box->findChild<QLabel *>("label_msg")->text();
+        QTest::mouseClick(box->findChild<KtPushButton *>(button), Qt::LeftButton);
+    });
+    QCOMPARE(showMessageBox("Delete the record?", MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain), result);
+    QCOMPARE(seenText, QStringLiteral("Delete the record?"));
+}
+
+void MessageBoxTest::longTextGetsLargeLayout_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("200 characters") << 200 << QSize(471, 246) << QString();
+    QTest::newRow("201 characters") << 201 << QSize(800, 480) << "Ubuntu";
+}
+
+void MessageBoxTest::longTextGetsLargeLayout()
+{
+    QFETCH(int, length);
+    QFETCH(QSize, size);
+    QFETCH(QString, family);
+    MessageBoxDlg box(QString(length, QLatin1Char('x')), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    QCOMPARE(box.size(), size);
+    const QLabel *label = box.findChild<QLabel *>("label_msg");
+    if (family.isEmpty()) {
+        QCOMPARE(label->font().pointSize(), 16);
+        QCOMPARE(label->geometry(), QRect(20, 10, 431, 161));
+    } else {
+        QCOMPARE(label->font().family(), family);
+        QCOMPARE(label->font().pointSize(), 12);
+        QCOMPARE(label->size(), QSize(800, 400));
+        QCOMPARE(box.findChild<QWidget *>("widget")->pos(), QPoint(200, 420));
+    }
+}
+
+void MessageBoxTest::recognisedTextsRelabelButtons()
+{
+    MessageBoxDlg restart("Do you want to restart the instrument to complete the update for now?\nTo prevent the "
+                          "data loss, please export your Test Records before restart.",
+                          MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    QCOMPARE(restart.okText(), QStringLiteral("Yes"));
+    QCOMPARE(restart.cancelText(), QStringLiteral("Not for now"));
+    QCOMPARE(restart.findChild<QLabel *>("label_msg")->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+
+    MessageBoxDlg hint("Please add a new test type by scanning the QR code provided inside the test kit.",
+                       MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    QCOMPARE(hint.okText(), QStringLiteral("Cancel"));
+    hint.show();
+    QTest::mouseClick(hint.findChild<KtPushButton *>("pushButton_ok"), Qt::LeftButton);
+    QCOMPARE(hint.result(), 1);
+}
+
+void MessageBoxTest::continueTestIsRefusedWhileBoardBusy()
+{
+    MessageBoxDlg box("Card removed", MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    box.setOkText(QStringLiteral("继续测试"));
+    box.show();
+    QSignalSpy finished(&box, &QDialog::finished);
+    auto *ok = box.findChild<KtPushButton *>("pushButton_ok");
+
+    m_boardBusy = true;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(finished.count(), 0);
+    m_boardBusy = false;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), 1);
+}
+
+void MessageBoxTest::updateWaitAcceptsOnceUpdateIsDone()
+{
+    MessageBoxDlg box("Updating...", MessageBoxDlg::Ok, MessageBoxDlg::ModeUpdateWait);
+    QSignalSpy finished(&box, &QDialog::finished);
+    tick(box, 10);
+    QCOMPARE(finished.count(), 0);
+    m_updateDone = true;
+    tick(box, 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(box.result(), 1);
+    QVERIFY(!box.findChild<QTimer *>()->isActive()); // a closed box does not answer again
+}
+
+void MessageBoxTest::countdownRunsFullMinuteAndAccepts()
+{
+    m_cassetteIn = true; // never taken out
+    MessageBoxDlg box("Put the cassette back", MessageBoxDlg::Ok, MessageBoxDlg::ModeCassetteCountdown);
+    box.show();
+    QSignalSpy finished(&box, &QDialog::finished);
+    QCOMPARE(box.okText(), QStringLiteral("01:00"));
+
+    tick(box, 4);
+    QCOMPARE(box.okText(), QStringLiteral("01:00"));
+    tick(box, 1);
+    QCOMPARE(box.okText(), QStringLiteral("00:59"));
+    QTest::mouseClick(box.findChild<KtPushButton *>("pushButton_ok"), Qt::LeftButton);
+    QCOMPARE(finished.count(), 0); // Ok never ends a countdown
+
+    tick(box, 59 * 5);
+    QCOMPARE(box.okText(), QStringLiteral("00:00"));
+    QCOMPARE(finished.count(), 0);
+    tick(box, 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(box.result(), 1);
+}
+
+void MessageBoxTest::countdownRejectsWhenCassetteComesBack()
+{
+    m_cassetteIn = false; // already out when the box opens
+    MessageBoxDlg box("Put the cassette back", MessageBoxDlg::Ok, MessageBoxDlg::ModeCassetteCountdown);
+    QSignalSpy finished(&box, &QDialog::finished);
+    tick(box, 5);
+    QCOMPARE(box.okText(), QStringLiteral("00:59"));
+
+    m_cassetteIn = true;
+    tick(box, 4);
+    QCOMPARE(finished.count(), 0); // sampled once a second only
+    tick(box, 1);
+    QCOMPARE(box.secondsLeft(), -1);
+    QCOMPARE(box.okText(), QStringLiteral("00:59")); // not updated on the way out
+    QCOMPARE(finished.count(), 0);
+    tick(box, 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(box.result(), 0);
+}
+
+void MessageBoxTest::answerHookAnswersWithoutShowing()
+{
+    QStringList asked;
+    MessageBoxDlg::setAnswerHook([&asked](const MessageBoxDlg &box) {
+        asked << QStringLiteral("%1|%2|%3|%4").arg(box.text()).arg(box.cancelShown()).arg(box.mode()).arg(box.okText());
+        return box.cancelShown() ? 0 : 1;
+    });
+    QCOMPARE(showMessageBox("Really delete?", MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain), 0);
+    QCOMPARE(showMessageBox("Cassette removed", MessageBoxDlg::Ok, MessageBoxDlg::ModeCassetteCountdown), 1);
+    QCOMPARE(asked, QStringList({"Really delete?|1|-1|Ok", "Cassette removed|0|255|01:00"}));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MessageBoxTest::toolButtonLooks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("background");
+    QTest::newRow("dark") << 0 << "QToolButton{background-color: rgb(61, 61, 61);}";
+    QTest::newRow("blue") << 1 << "QToolButton{background-color:#0085F2;}";
+    QTest::newRow("grey") << 3 << "QToolButton{background-color: rgb(119, 119, 119);}";
+    QTest::newRow("other type clears the look") << 2 << QString();
+}
+
+void MessageBoxTest::toolButtonLooks()
+{
+    QFETCH(int, type);
+    QFETCH(QString, background);
+    ensureWidgetResources();
+    QToolButton button;
+    button.setStyleSheet("QToolButton{color:red}");
+
+    setToolButtonLook(&button, ":/res/delete.png", type);
+
+    QVERIFY(!button.icon().isNull());
+    if (background.isEmpty()) {
+        QVERIFY(button.styleSheet().isEmpty());
+    } else {
+        QVERIFY(button.styleSheet().contains(background));
+        QVERIFY(button.styleSheet().contains("QToolButton{color:rgb(255, 255, 255)}"));
+        QVERIFY(button.styleSheet().contains("QToolButton{border-radius:0px}"));
+    }
+
+    setToolButtonLook(&button, ":/res/no-such-icon.png", type);
+    QVERIFY(button.icon().isNull());
+}
+
+void MessageBoxTest::blueStyleReplacesStyleSheet()
+{
+    QPushButton button;
+    button.setStyleSheet("QPushButton{color:red}");
+    setBlueButtonStyle(&button);
+    QCOMPARE(button.styleSheet(), QStringLiteral("QPushButton{color:#FFFFFF;} QPushButton{border:0px;} "
+                                                 "QPushButton:focus{outline: none;} "
+                                                 "QPushButton{background-color:#0085F2;}"));
+}
+
+READER_TEST_MAIN(MessageBoxTest)
+#include "tst_messagebox.moc"
