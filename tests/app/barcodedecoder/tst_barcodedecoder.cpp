@@ -303,5 +303,5 @@ void BarcodeDecoderTest::shortReplyIsRefused()
     QCOMPARE(decoder.samples()[0], int16_t(0));
 }
 
-READER_TEST_MAIN(BarcodeDecoderTest)
+READER_CORE_TEST_MAIN(BarcodeDecoderTest)
 #include "tst_barcodedecoder.moc"

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testroot.h"
 
 #include "app/loghandler.h"
@@ -17,18 +18,6 @@ namespace {
 const QString kLog = QStringLiteral("log.txt");
 const QString kBackup = QStringLiteral("logbak.txt");
 const QMessageLogContext kNoContext;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // `size` bytes of whole "x...x\r\n" lines (the last one cut to fit).
 QByteArray filler(qint64 size)
@@ -128,7 +117,7 @@ void LogHandlerTest::messageAppendsOneLineWithCurrentTime()
     logMessageHandler(QtInfoMsg, kNoContext, QString::fromUtf8("abc 温度"));
     const QDateTime after = QDateTime::currentDateTime();
 
-    const QByteArray bytes = contents(root.file(kLog));
+    const QByteArray bytes = readertest::fileBytes(root.file(kLog));
     QVERIFY2(bytes.endsWith("\r\n") && bytes.count('\n') == 1, bytes.constData());
     const auto match = kLinePattern.match(QString::fromUtf8(bytes.chopped(2)));
     QVERIFY2(match.hasMatch(), bytes.constData());
@@ -145,7 +134,7 @@ void LogHandlerTest::linesAccumulateInOrder()
     logMessageHandler(QtDebugMsg, kNoContext, QStringLiteral("dropped"));
     logMessageHandler(QtCriticalMsg, kNoContext, QStringLiteral("two"));
 
-    const QList<QByteArray> lines = contents(root.file(kLog)).split('\n');
+    const QList<QByteArray> lines = readertest::fileBytes(root.file(kLog)).split('\n');
     QCOMPARE(lines.size(), 3); // two lines and the empty rest after the last line end
     QVERIFY(lines[0].startsWith("Warning: (") && lines[0].endsWith(") one\r"));
     QVERIFY(lines[1].startsWith("Critical: (") && lines[1].endsWith(") two\r"));
@@ -167,13 +156,13 @@ void LogHandlerTest::rotatesOnlyBeyondTheThreshold()
     QFETCH(bool, rotates);
     readertest::TestRoot root;
     const QByteArray old = filler(size);
-    QVERIFY(writeFile(root.file(kLog), old));
-    QVERIFY(writeFile(root.file(kBackup), "older backup\r\n"));
+    QVERIFY(readertest::writeFileBytes(root.file(kLog), old));
+    QVERIFY(readertest::writeFileBytes(root.file(kBackup), "older backup\r\n"));
 
     logMessageHandler(QtWarningMsg, kNoContext, QStringLiteral("next"));
 
-    const QByteArray log = contents(root.file(kLog));
-    const QByteArray backup = contents(root.file(kBackup));
+    const QByteArray log = readertest::fileBytes(root.file(kLog));
+    const QByteArray backup = readertest::fileBytes(root.file(kBackup));
     if (rotates) {
         QCOMPARE(backup, old);
         QVERIFY2(kLinePattern.match(QString::fromUtf8(log.chopped(2))).hasMatch(), log.left(200).constData());
@@ -215,7 +204,7 @@ void LogHandlerTest::concurrentWritersNeverInterleaveLines()
     constexpr int kLinesEach = 250;
     // Close enough to the threshold that the writers cross it (once) while they run.
     const QByteArray old = filler(kLogRotateBytes - 40000);
-    QVERIFY(writeFile(root.file(kLog), old));
+    QVERIFY(readertest::writeFileBytes(root.file(kLog), old));
 
     const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
     std::vector<std::thread> writers;
@@ -229,11 +218,11 @@ void LogHandlerTest::concurrentWritersNeverInterleaveLines()
         writer.join();
     qInstallMessageHandler(previous);
 
-    const QByteArray backup = contents(root.file(kBackup));
+    const QByteArray backup = readertest::fileBytes(root.file(kBackup));
     // Rotated exactly once: the backup is the old log with the lines written before the rotation.
     QVERIFY(backup.startsWith(old));
     QVERIFY(backup.size() > kLogRotateBytes);
-    const QByteArray written = backup.mid(old.size()) + contents(root.file(kLog));
+    const QByteArray written = backup.mid(old.size()) + readertest::fileBytes(root.file(kLog));
 
     const QRegularExpression message(QStringLiteral(R"(^writer (\d) line (\d+) ([a-h]+)$)"));
     int nextLine[kThreads] = {};
@@ -255,5 +244,5 @@ void LogHandlerTest::concurrentWritersNeverInterleaveLines()
         QCOMPARE(nextLine[t], kLinesEach);
 }
 
-READER_TEST_MAIN(LogHandlerTest)
+READER_CORE_TEST_MAIN(LogHandlerTest)
 #include "tst_loghandler.moc"
