@@ -90,6 +90,8 @@ private slots:
     void lineWithoutSelectedPageSendsNothing();
 
 private:
+    bool openPrinter(PrintThread &printer);
+
     PtyPeer *m_peer = nullptr;
 };
 
@@ -107,6 +109,15 @@ void PrintThreadTest::cleanup()
     platform::clearSerialPortOverrides();
     delete m_peer;
     m_peer = nullptr;
+}
+
+// Opens the printer port and drops the set-up bytes, so a test sees only what it provokes.
+bool PrintThreadTest::openPrinter(PrintThread &printer)
+{
+    if (!printer.init_PrintSerial())
+        return false;
+    m_peer->takeUntilQuiet();
+    return true;
 }
 
 void PrintThreadTest::portSetUpSelectsCodePageOfLanguage_data()
@@ -165,8 +176,7 @@ void PrintThreadTest::blockingPostReturnsOnlyAfterPrintoutIsWritten()
 {
     g_Language = kAlbanian;
     RunningPrinter printer;
-    QVERIFY(printer.worker.init_PrintSerial());
-    m_peer->takeUntilQuiet();
+    QVERIFY(openPrinter(printer.worker));
 
     QSemaphore gate;
     std::atomic<bool> released{false};
@@ -194,8 +204,7 @@ void PrintThreadTest::postsPrintOneAfterAnotherInOrder()
 {
     g_Language = kAlbanian;
     RunningPrinter printer;
-    QVERIFY(printer.worker.init_PrintSerial());
-    m_peer->takeUntilQuiet();
+    QVERIFY(openPrinter(printer.worker));
 
     QCOMPARE(printer.worker.postThreadMessage(kPrintTestReport), PrintStatus::Printed);
     const QByteArray report = readNow(m_peer->master());
@@ -224,8 +233,7 @@ void PrintThreadTest::anyNonZeroMessagePrintsVerificationReport()
     QFETCH(int, message);
     g_Language = kAlbanian;
     RunningPrinter printer;
-    QVERIFY(printer.worker.init_PrintSerial());
-    m_peer->takeUntilQuiet();
+    QVERIFY(openPrinter(printer.worker));
 
     QCOMPARE(printer.worker.postThreadMessage(message), PrintStatus::Printed);
     const QByteArray printed = readNow(m_peer->master());
@@ -248,8 +256,7 @@ void PrintThreadTest::printerThatStopsTakingBytesIsReported()
 void PrintThreadTest::postWithoutRunningThreadPrintsInCaller()
 {
     PrintThread printer;
-    QVERIFY(printer.init_PrintSerial());
-    m_peer->takeUntilQuiet();
+    QVERIFY(openPrinter(printer));
 
     QCOMPARE(printer.postThreadMessage(kPrintVerificationReport), PrintStatus::Printed);
     const QByteArray printed = readNow(m_peer->master());
@@ -280,8 +287,7 @@ void PrintThreadTest::lineGoesOutInCurrentPageWithLineFeed()
     QFETCH(QString, line);
     QFETCH(QByteArray, bytes);
     PrintThread printer;
-    QVERIFY(printer.init_PrintSerial());
-    m_peer->takeUntilQuiet();
+    QVERIFY(openPrinter(printer));
     g_printerCodePage.store(page);
 
     printer._towhFrenchPrinter(line, 0);
@@ -292,8 +298,7 @@ void PrintThreadTest::lineGoesOutInCurrentPageWithLineFeed()
 void PrintThreadTest::lineWithoutSelectedPageSendsNothing()
 {
     PrintThread printer;
-    QVERIFY(printer.init_PrintSerial());
-    m_peer->takeUntilQuiet();
+    QVERIFY(openPrinter(printer));
     g_printerCodePage.store(kCodePageNone);
 
     printer._towhFrenchPrinter(QString("Test report"));
