@@ -89,4 +89,10 @@ public:
     static bool dropSiteInfoItemTable();
     static bool dropSelectedItemTable();
     static bool dropQRStringTable();
+
+    // Test records: storage, queries, counts and simulated records (sqloperation_records.cpp).
+
+    // Calibration records, item gains, reference ranges and the bookkeeping tables (sqloperation_calibration.cpp).
+
+    // QC and verification records, users, testers and the login row (sqloperation_qc.cpp).
 };

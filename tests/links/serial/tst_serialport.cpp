@@ -1,3 +1,4 @@
+#include "ptypeer.h"
 #include "testroot.h"
 
 #include "links/serialport.h"
@@ -19,58 +20,7 @@ Q_DECLARE_METATYPE(speed_t)
 
 namespace {
 
-// The far end of a UART: a pseudo-terminal master whose slave the port under test opens.
-class PtyPeer
-{
-public:
-    PtyPeer()
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-            m_slavePath = QString::fromLocal8Bit(::ptsname(m_master));
-    }
-    ~PtyPeer() { hangUp(); }
-    PtyPeer(const PtyPeer &) = delete;
-    PtyPeer &operator=(const PtyPeer &) = delete;
-
-    bool isValid() const { return m_master >= 0 && !m_slavePath.isEmpty(); }
-    QString slavePath() const { return m_slavePath; }
-    int master() const { return m_master; }
-
-    void hangUp()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-    bool send(const QByteArray &bytes)
-    {
-        return ::write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    }
-
-    // What the port sent, until `count` bytes have come or `timeoutMs` passed.
-    QByteArray take(int count, int timeoutMs = 2000)
-    {
-        QByteArray got;
-        QElapsedTimer timer;
-        timer.start();
-        while (got.size() < count && timer.elapsed() < timeoutMs) {
-            pollfd entry{m_master, POLLIN, 0};
-            if (::poll(&entry, 1, 50) <= 0)
-                continue;
-            char buf[4096];
-            const ssize_t n = ::read(m_master, buf, sizeof(buf));
-            if (n > 0)
-                got.append(buf, int(n));
-        }
-        return got;
-    }
-
-private:
-    int m_master = -1;
-    QString m_slavePath;
-};
+using readertest::PtyPeer;
 
 QByteArray pattern(int size)
 {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+class QObject;
+
+// Small helpers shared by screens, start-up, export and printing. They hold no state of their own except
+// the daily sample-id counter, which lives in the settings file ("INIT/ID_DATE", "INIT/ID_NUM").
+// Threads: findUDisk talks to the user and belongs to the user-interface thread; everything else may be
+// called from any thread.
+
+// Heating sleep time in seconds for a choice of the sleep-timer setting: 3600 + 1800 * index for index
+// 0..8 (1 h to 5 h in half-hour steps); any other index is logged and gives 7200.
+constexpr int kIncubationSleepChoices = 9;
+constexpr int kDefaultIncubationSleepSeconds = 7200;
+int getIncubationSleepTime_sec(int index);
+
+// Heating start time for a choice of the start-time setting: index i is i/2 hours and 30 * (i mod 2)
+// minutes (00:00, 00:30 ... 23:30); any other index is logged and gives a null time.
+constexpr int kIncubationStartChoices = 48;
+QTime getIncubationStartTime(int index);
+
+// True when every byte of the text's UTF-8 form is '0'..'9' (so the empty text too).
+bool isAllDigits(const QString &text);
+
+// The stored annotation words ("1st confirmation", "2nd confirmation", "Rejected", "Original",
+// "Positive control", "Animal control") and judgement words ("Negative", "WeakPositive", "Positive",
+// "Invalid") in the display language (translation context "QObject"). Matching is case-sensitive; any
+// other text comes back unchanged.
+QString trAnnotation(const QString &word);
+QString trJudgement(const QString &word);
+
+// The next automatic sample id of today: "yyyyMMdd" followed by the day's count with at least four digits
+// (202503050003 is the third of 5 March 2025). The count starts again at 1 on a new day (or when the clock
+// was put back) and is kept in the settings file. Callers in different threads never get the same id.
+QString getAutoSampleID();
+// The same for a given day; getAutoSampleID() passes today.
+QString getAutoSampleID(const QDate &today);
+
+// The modal message box of the base screens (showMessageBox: text, buttons, mode -> 1 when accepted). The
+// core cannot show widgets, so the program hands the box in at start-up; until then findUDisk only logs.
+using ShowMessageBoxFunction = int (*)(const QString &text, int buttons, int mode);
+void setShowMessageBoxFunction(ShowMessageBoxFunction function);
+
+// Looks for a mounted USB stick: every entry of "/run/media" (under the root) other than "." and ".."
+// in name order, ignoring case; the last one wins and its full path goes to `path`. Without one, logs
+// "findUDisk error", shows "U disk not found!" with an Ok button, leaves `path` alone and gives false.
+bool findUDisk(QString &path);
+
+// The check-box look of the touch screens: 44-pixel indicators drawn from two embedded images, no focus
+// frame. Takes any widget (a QWidget* converts); the style sheet is set through its "styleSheet" property.
+extern const char kCheckBoxQss[];
+void setCheckBoxQss(QObject *widget);
