@@ -787,5 +787,5 @@ void CalibrationRecordTest::mutatedRecordsNeverReadOutsideTheRecord()
     QVERIFY(refused > 0);
 }
 
-READER_TEST_MAIN(CalibrationRecordTest)
+READER_CORE_TEST_MAIN(CalibrationRecordTest)
 #include "tst_calibrationrecord.moc"

@@ -468,5 +468,5 @@ void CalibrationStructHelperTest::concurrentAssignAndReadNeverTearARecord()
     QVERIFY(left.toByteArray() == right.toByteArray());
 }
 
-READER_TEST_MAIN(CalibrationStructHelperTest)
+READER_CORE_TEST_MAIN(CalibrationStructHelperTest)
 #include "tst_calibrationstructhelper.moc"

@@ -303,5 +303,5 @@ void GlobalsTest::ringMutexesAreNotRecursive()
     }
 }
 
-READER_TEST_MAIN(GlobalsTest)
+READER_CORE_TEST_MAIN(GlobalsTest)
 #include "tst_globals.moc"
