@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calibrationrecord.h"
 #include "core/itemlistinfo.h"
 #include "core/testrecord.h"
 
@@ -20,7 +21,6 @@ constexpr int kTestMotorParamsSize = 48;   // test-board motor parameters (also 
 constexpr int kMotorParamsExSize = 160;    // second motor parameter block
 constexpr int kCtrlMotorParamWords = 10;   // control-board motor parameters
 constexpr int kBoardInfoFlags = 7;
-constexpr int kCalibrationRecordSize = 4096;
 constexpr int kCodeCurvePoints = 700; // cassette bar-code scan
 constexpr int kLineLayouts = 5;       // cards with 2..6 lines
 constexpr int kBiaoquSlots = 16;      // calibration curves fetched from the maker's server in one push

@@ -1,6 +1,7 @@
 #include "generalfunctions.h"
 
 #include "core/settingshelpers.h"
+#include "core/settingskeys.h"
 #include "platform/rootpath.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,6 @@
 #include <atomic>
 
 namespace {
-
-// moves to settingskeys.h
-inline constexpr char kInitIdDate[] = "INIT/ID_DATE";
-// moves to settingskeys.h
-inline constexpr char kInitIdNum[] = "INIT/ID_NUM";
 
 constexpr int kFirstSleepSeconds = 3600;
 constexpr int kSleepStepSeconds = 1800;
@@ -120,11 +116,11 @@ QString getAutoSampleID(const QDate &today)
     const QString date = today.toString(QStringLiteral("yyyyMMdd"));
     QMutexLocker lock(&g_sampleIdMutex);
     int number = 1;
-    if (readSettingString(QLatin1String(kInitIdDate)) == date)
-        number = readSettingString(QLatin1String(kInitIdNum)).toInt() + 1;
+    if (readSettingString(QLatin1String(settingskeys::kInitIdDate)) == date)
+        number = readSettingString(QLatin1String(settingskeys::kInitIdNum)).toInt() + 1;
     const QString formatted = QStringLiteral("%1").arg(number, kSampleIdDigits, 10, QLatin1Char('0'));
-    writeSettingString(QLatin1String(kInitIdNum), formatted);
-    writeSettingString(QLatin1String(kInitIdDate), date);
+    writeSettingString(QLatin1String(settingskeys::kInitIdNum), formatted);
+    writeSettingString(QLatin1String(settingskeys::kInitIdDate), date);
     return date + formatted;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/calibrationstructhelper.h"
 #include "core/dataengine.h"
 #include "core/testrecord.h"
 
+#include <QMutex>
 #include <QString>
 
 #include <cstdint>
@@ -12,11 +14,34 @@
 // pointer to any of them stays valid for the whole process. They are shared by every thread without a lock
 // unless a member says otherwise (see CDataEngine).
 
+// Nations of the identity-card reader, UTF-8, in the order of their codes 1..56. Constant data: readable
+// before any other global is built.
+constexpr int kNationCount = 56;
+extern const char *const g_Nations[kNationCount];
+// The nation of an identity card's code (decimal 1..56); any other code gives the first entry.
+QString nationName(int code);
+
+// Receive rings of the CAN link, one per board channel (test, temperature control, control board): the
+// reader thread holds a channel's mutex while it writes the ring, the parser thread while it drains it.
+constexpr int kCanChannelCount = 3;
+extern QMutex g_canBufMutex[kCanChannelCount];
+
 // The data engine.
 extern CDataEngine g_DataEngine;
 
+// Receive ring of the host link's program update, between the polling thread and the update loop.
+extern QMutex g_hostRingMutex;
+
 // Judgement names of the running item, per result line (15-byte GBK texts of the calibration record).
 extern QString g_CurResultNames[kResultsPerCard][kResultNamesPerLine];
+
+// Calibration records (each guarded by its own lock, see CalibrationStructHelper):
+// the record looked up for a scanned item and batch (the code readers, then copied into g_EntireParams),
+extern CalibrationStructHelper g_EntireParamsTemp;
+// the selected item's record,
+extern CalibrationStructHelper g_EntireParams;
+// the running test's record, assigned from g_EntireParams when a test starts.
+extern CalibrationStructHelper g_EntireParamsOut;
 
 // Results of the current test by card (g_DataEngine.data_CurMulCardTest) and result line. A measurement
 // of a card overwrites its row; nothing clears a row between tests.
