@@ -89,6 +89,7 @@ public:
     uint8_t data_sampleInfoInput = 0; // "INIT/SAMPLEINFOINPUT"
     uint8_t data_instituteMode = 0;   // "INIT/INSTITUTEMODE"
     uint8_t data_switchConfirm = 0;   // "INIT/SWITCHCONFIRM"
+    uint8_t data_faceCapture = 0;     // "INIT/FACECAPTURE" (written by the functions page; off at start)
     uint64_t data_printConfig = 0;    // "INIT/PRINTCONFIG": mask of printed fields
     uint8_t data_autoUpdate = 0;      // "INIT/AUTOUPDATE"
     uint8_t data_itemDownload = 0;    // "INIT/ITEMDOWNLOAD"
@@ -169,7 +170,7 @@ public:
 
     // 12. Cassette code scan.
     int32_t data_codeCurve[kCodeCurvePoints] = {};
-    int32_t data_codeValue = 0; // decoded code; -1 none
+    int32_t data_codeValue = 0; // decoded code number; 0 none
     int32_t data_codeKind = 0;
 
     // 13. Cloud sign-in.
