@@ -1,9 +1,13 @@
 #include "printthread.h"
 
 #include "core/globals.h"
+#include "links/reportbitimage.h"
+#include "links/testreport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QRegularExpression>
+#include <QTextCodec>
 #include <QThread>
 
 PrintThread *g_pPrintThread = nullptr;
@@ -15,7 +19,18 @@ namespace {
 const QByteArray kPrintoutOpen = QByteArrayLiteral("\x1D\x64\x01");
 const QByteArray kPrintoutClose = QByteArrayLiteral("\x1D\x64\x00");
 const QByteArray kPrinterReset = QByteArrayLiteral("\x1B\x40");
+const QByteArray kCentred = QByteArrayLiteral("\x1B\x61\x01");
+const QByteArray kLineFeed = QByteArrayLiteral("\n");
 constexpr int kClosingLineFeeds = 5;
+// Five line feeds advance the paper (there is no cut command), then the printout is closed.
+const QByteArray kPrintoutTail = QByteArray(kClosingLineFeeds, '\n') + kPrintoutClose;
+
+// Judgement lines of the text form are indented by six blanks.
+constexpr int kJudgementIndent = 6;
+
+// The verification report prints up to four ratios (T1..T4); a check value 0 means passed.
+constexpr int kVerificationRatios = 4;
+constexpr int32_t kCheckPassed = 0;
 
 } // namespace
 
@@ -133,21 +148,137 @@ void PrintThread::endPrintout(CodePageMoment moment)
 {
     writeToPrinter(kPrinterReset);
     selectCodePage(moment);
-    writeToPrinter(QByteArray(kClosingLineFeeds, '\n') + kPrintoutClose);
+    writeToPrinter(kPrintoutTail);
 }
 
-// The report's own lines are not built yet: the printout carries its opening (with the line feed that
-// follows the code page) and its closing.
+void PrintThread::sendWrapped(const QString &line)
+{
+    for (const QString &part : wrapReportLine(line))
+        _towhFrenchPrinter(part);
+}
+
 void PrintThread::Print_Record()
 {
+    const TestReportTexts &texts = testReportTexts(g_Language);
+    const TestReportContent content = composeTestReport(m_records, reportLineCount(m_records, m_bRecordSet), texts);
+
     beginPrintout(CodePageMoment::ReportStart);
-    writeToPrinter(QByteArrayLiteral("\n"));
+    writeToPrinter(kLineFeed);
+    if (usesReportImageForm(g_Language))
+        printReportImage(content, texts);
+    else
+        printReportText(content, texts);
+}
+
+// The paper comes out bottom first: the date goes first, the title last.
+void PrintThread::printReportText(const TestReportContent &content, const TestReportTexts &texts)
+{
+    sendWrapped(content.dateTimeLine);
+    _towhFrenchPrinter(QString::fromLatin1(kReportSeparator));
+    switch (content.resultForm) {
+    case ReportResultForm::Nothing:
+        break;
+    case ReportResultForm::Invalid:
+        writeToPrinter(kLineFeed + kLineFeed);
+        _towhFrenchPrinter(texts.invalidLine);
+        writeToPrinter(kLineFeed + kLineFeed);
+        break;
+    case ReportResultForm::Values:
+    case ReportResultForm::Judgements: {
+        const QString indent = content.resultForm == ReportResultForm::Judgements
+                                   ? QString(kJudgementIndent, QLatin1Char(' '))
+                                   : QString();
+        for (auto line = content.resultLines.crbegin(); line != content.resultLines.crend(); ++line)
+            sendWrapped(indent + *line);
+        break;
+    }
+    }
+    sendWrapped(content.overallLine);
+    sendWrapped(content.sampleIdLine);
+    sendWrapped(content.operatorIdLine);
+    sendTestTypeLine(content, texts);
+    _towhFrenchPrinter(QString::fromLatin1(kReportSeparator));
+    writeToPrinter(kCentred);
+    _towhFrenchPrinter(texts.title);
     endPrintout(CodePageMoment::ReportEnd);
 }
 
-// The report's own lines are not built yet: the printout carries its opening and its closing.
+// Item names are Latin text: on the Russian, French and Portuguese pages the test-type line goes out in
+// Windows-1252, and the page of the language comes back afterwards.
+void PrintThread::sendTestTypeLine(const TestReportContent &content, const TestReportTexts &texts)
+{
+    switch (g_Language) {
+    case kLanguageRussian:
+        writeToPrinter(kPrinterReset);
+        selectCodePage(kCodePageWin1252);
+        writeToPrinter(kCentred);
+        _towhFrenchPrinter(content.testType);
+        writeToPrinter(kPrinterReset);
+        selectCodePage(kCodePageCp866);
+        _towhFrenchPrinter(texts.testTypeLabel);
+        break;
+    case kLanguageFrench:
+        writeToPrinter(kPrinterReset);
+        selectCodePage(kCodePageWin1252);
+        sendWrapped(content.testTypeLine);
+        selectCodePage(kCodePageWin1252);
+        break;
+    case kLanguagePortuguese:
+        writeToPrinter(kPrinterReset);
+        selectCodePage(kCodePageWin1252);
+        sendWrapped(content.testTypeLine);
+        writeToPrinter(kPrinterReset);
+        selectCodePage(kCodePageCp860);
+        break;
+    default:
+        sendWrapped(content.testTypeLine);
+        break;
+    }
+}
+
+// The whole report as one bit image; it has no closing reset and code page of its own.
+void PrintThread::printReportImage(const TestReportContent &content, const TestReportTexts &texts)
+{
+    const QImage picture = scaleReportPicture(renderTestReportCanvas(content, texts, g_Language));
+    writeToPrinter(kPrintoutOpen);
+    writeToPrinter(bitImageBands(picture));
+    writeToPrinter(kPrintoutTail);
+}
+
+// Unlike the test report, the verification report's texts come from the installed translation.
 void PrintThread::printVerificationReport()
 {
+    const _QC_pemzo_Result &qc = m_qcResult;
+    const QString separator = QString::fromLatin1(kReportSeparator);
+    const auto checkWord = [this](int32_t check) { return check == kCheckPassed ? tr("Successful") : tr("Failed"); };
+
     beginPrintout(CodePageMoment::Verification);
+    _towhFrenchPrinter(tr("Date/Time: ") + reportDateTime(qc.TestTime));
+    _towhFrenchPrinter(separator);
+    const QString ratioLabels[kVerificationRatios] = {tr("T1: "), tr("T2: "), tr("T3: "), tr("T4: ")};
+    const float ratios[kVerificationRatios] = {qc.TCValue1, qc.TCValue2, qc.TCValue3, qc.TCValue4};
+    const bool knownType = qc.QCType >= 0 && qc.QCType < kVerificationRatios;
+    if (knownType) {
+        // The block is always four lines high: a card with fewer lines is padded above its ratios.
+        writeToPrinter(QByteArray(kVerificationRatios - 1 - qc.QCType, '\n'));
+        for (int line = qc.QCType; line >= 0; --line)
+            _towhFrenchPrinter(ratioLabels[line] + QString::number(double(ratios[line]), 'f', 2));
+    }
+    _towhFrenchPrinter(tr("Verification: ") + checkWord(qc.RatioResult));
+    _towhFrenchPrinter(tr("Temperature: ") + checkWord(qc.TempResult));
+    const QString lineCounts[kVerificationRatios] = {tr("2 lines"), tr("3 lines"), tr("4 lines"), tr("5 lines")};
+    _towhFrenchPrinter(tr("Test Type: ") + (knownType ? lineCounts[qc.QCType] : QString()));
+    _towhFrenchPrinter(separator);
+    writeToPrinter(kCentred);
+    _towhFrenchPrinter(tr("Test report"));
     endPrintout(CodePageMoment::Verification);
+}
+
+void PrintThread::printLine(const QString &line)
+{
+    QString text = line.left(line.indexOf(QChar(0)));
+    text.remove(QRegularExpression(QStringLiteral("[\\x{0001}-\\x{001F}\\x{007F}]")));
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    const QByteArray bytes = gbk ? gbk->fromUnicode(text) : QByteArray();
+    writeToPrinter(bytes + kLineFeed);
 }

@@ -11,6 +11,9 @@
 
 #include <atomic>
 
+struct TestReportContent;
+struct TestReportTexts;
+
 // The printer sits on serial port 5 at 9600 baud.
 constexpr int kPrinterPortNumber = 5;
 constexpr int kPrinterBaud = 9600;
@@ -71,6 +74,11 @@ public:
     // while no page is selected. The second argument is not used.
     void _towhFrenchPrinter(const QString &line, int = 0);
 
+    // Sends one line as GBK bytes (then 0A) whatever code page is selected, leaving the page alone: the
+    // engineering printer test's line. The text ends at a zero character; control characters are dropped.
+    // Runs in the caller's thread (the user-interface thread, which no printout can overlap).
+    void printLine(const QString &line);
+
     // Raw bytes to the printer (commands, bit images). The count written, -1 while the port is closed.
     int writeToPrinter(const QByteArray &bytes);
 
@@ -90,7 +98,16 @@ private:
     void beginPrintout(CodePageMoment moment);
     void endPrintout(CodePageMoment moment);
 
+    // The test report of m_records in the display language (English texts where the language has none of
+    // its own), as text or, for Arabic, Lithuanian and Estonian, as one bit image.
     void Print_Record();
+    void printReportText(const TestReportContent &content, const TestReportTexts &texts);
+    void printReportImage(const TestReportContent &content, const TestReportTexts &texts);
+    void sendTestTypeLine(const TestReportContent &content, const TestReportTexts &texts);
+    // Sends a report line in the current page, wrapped at the report's width.
+    void sendWrapped(const QString &line);
+
+    // The verification report of m_qcResult, its texts from the installed translation.
     void printVerificationReport();
 
     bool m_bRecordSet = false;

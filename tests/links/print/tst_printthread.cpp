@@ -1,4 +1,5 @@
 #include "ptypeer.h"
+#include "runningprinter.h"
 #include "testroot.h"
 
 #include "core/globals.h"
@@ -15,6 +16,7 @@
 #include <thread>
 
 using readertest::PtyPeer;
+using readertest::RunningPrinter;
 
 namespace {
 
@@ -43,28 +45,6 @@ const QByteArray kReportOpeningAlbanian = hex("1D6401 1B40 1B3806 0A");
 const QByteArray kReportClosingAlbanian = hex("1B40 1B3802 0A0A0A0A0A 1D6400");
 const QByteArray kVerificationOpeningAlbanian = hex("1D6401 1B40 1B3806");
 const QByteArray kVerificationClosingAlbanian = hex("1B40 1B3806 0A0A0A0A0A 1D6400");
-
-// The worker in a thread of its own, as the main window runs it.
-class RunningPrinter
-{
-public:
-    RunningPrinter()
-    {
-        worker.moveToThread(&thread);
-        thread.start();
-    }
-    ~RunningPrinter()
-    {
-        thread.quit();
-        thread.wait();
-        serial_close(worker.printerPort());
-    }
-    RunningPrinter(const RunningPrinter &) = delete;
-    RunningPrinter &operator=(const RunningPrinter &) = delete;
-
-    QThread thread;
-    PrintThread worker;
-};
 
 } // namespace
 
