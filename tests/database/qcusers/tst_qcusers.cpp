@@ -1,3 +1,5 @@
+#include "logcapture.h"
+#include "queryrows.h"
 #include "testroot.h"
 
 #include "core/littleendian.h"
@@ -23,31 +25,18 @@
 // a fresh "project.db" in a fresh working folder.
 namespace {
 
+using readertest::LogCapture;
+using readertest::queryRows;
+
 enum Family
 {
     kBase = 0,
     kVerification = 1,
 };
 
-// Rows of a query result joined as "a|b|c", NULL as "<null>".
-QStringList rows(const QString &statement)
-{
-    QSqlQuery query(SqlOperation::database());
-    if (!query.exec(statement))
-        return {"<failed: " + query.lastError().text() + ">"};
-    QStringList out;
-    while (query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << (query.value(i).isNull() ? QStringLiteral("<null>") : query.value(i).toString());
-        out << fields.join('|');
-    }
-    return out;
-}
-
 int number(const QString &statement)
 {
-    const QStringList result = rows(statement);
+    const QStringList result = queryRows(statement);
     return result.size() == 1 ? result.first().toInt() : -1;
 }
 
@@ -203,26 +192,6 @@ QStringList testers()
     const std::optional<QStringList> names = SqlOperation::selectTesters();
     return names ? *names : QStringList{"<failed>"};
 }
-
-// Collects every message of the process while alive.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QString text() const { return s_lines.join('\n'); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-    static QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
-QStringList LogCapture::s_lines;
 
 } // namespace
 
@@ -430,7 +399,7 @@ void QcUsersStorageTest::verificationRecordKeepsEveryFieldAndBoundTexts()
 
     const QString comment = "O'Hara said \"no\"'); delete from QCRecord2; --";
     QVERIFY(SqlOperation::updateQCRecordComment_pemzo(rec.id, comment));
-    QCOMPARE(rows("select Comment from QCRecord2"), QStringList{comment});
+    QCOMPARE(queryRows("select Comment from QCRecord2"), QStringList{comment});
 }
 
 void QcUsersStorageTest::recordAndCurveAreStoredTogetherOrNotAtAll_data()
@@ -587,10 +556,10 @@ void QcUsersStorageTest::deletingARecordRemovesItsCurve()
     }
     QVERIFY(SqlOperation::deleteQCRecord(1));
     QVERIFY(SqlOperation::deleteQCRecord_pemzo(2));
-    QCOMPARE(rows("select id from QCRecord"), QStringList{"2"});
-    QCOMPARE(rows("select id from QCRecordCurve"), QStringList{"2"});
-    QCOMPARE(rows("select id from QCRecord2"), QStringList{"1"});
-    QCOMPARE(rows("select id from QCRecordCurve2"), QStringList{"1"});
+    QCOMPARE(queryRows("select id from QCRecord"), QStringList{"2"});
+    QCOMPARE(queryRows("select id from QCRecordCurve"), QStringList{"2"});
+    QCOMPARE(queryRows("select id from QCRecord2"), QStringList{"1"});
+    QCOMPARE(queryRows("select id from QCRecordCurve2"), QStringList{"1"});
 }
 
 void QcUsersStorageTest::uploadQueueOffersNewestWaitingRecord_data()
@@ -644,7 +613,7 @@ void QcUsersStorageTest::uploadStateMovesTheQueueOn()
     QVERIFY(SqlOperation::updateRecordUploaded_qc(4, 501));
     QVERIFY(!SqlOperation::getOneNotUploadedRecordId_qc(id));
     QCOMPARE(id, 0);
-    QCOMPARE(rows("select Uploaded from QCRecord2 where id in (4, 9) order by id"), QStringList({"501", "201"}));
+    QCOMPARE(queryRows("select Uploaded from QCRecord2 where id in (4, 9) order by id"), QStringList({"501", "201"}));
 }
 
 void QcUsersStorageTest::groupMapsReplaceAndStayApart_data()
@@ -847,7 +816,7 @@ void QcUsersStorageTest::rememberedLoginAndLoginStateRoundTrip()
     admin.autologin = 0;
     admin.LoginTime = int32_t(0xF1234567u); // a packed date-time with the top bit set
     QVERIFY(SqlOperation::updateUserLogin(admin));
-    QCOMPARE(rows("select rempw, autologin, LoginTime from user where id = 1"), QStringList{"1|0|4045620583"});
+    QCOMPARE(queryRows("select rempw, autologin, LoginTime from user where id = 1"), QStringList{"1|0|4045620583"});
     UserInfo users[2];
     int count = 0;
     QVERIFY(SqlOperation::selectUser(2, 0, count, users, 2));
@@ -891,11 +860,11 @@ void QcUsersStorageTest::userConfigIsStoredUnsigned()
     QVERIFY(SqlOperation::selectUserByName(admin));
     admin.UserConfig = 0x80000110u;
     QVERIFY(SqlOperation::updateUserConfig(admin));
-    QCOMPARE(rows("select UserConfig from user where id = 1"), QStringList{"2147483920"});
+    QCOMPARE(queryRows("select UserConfig from user where id = 1"), QStringList{"2147483920"});
     UserInfo again = userNamed("admin");
     QVERIFY(SqlOperation::selectUserByName(again));
     QCOMPARE(again.UserConfig, 0x80000110u);
-    QCOMPARE(rows("select UserConfig from user where id = 2"), QStringList{"16"});
+    QCOMPARE(queryRows("select UserConfig from user where id = 2"), QStringList{"16"});
 }
 
 void QcUsersStorageTest::selectUserStaysWithinLimitAndCapacity_data()
