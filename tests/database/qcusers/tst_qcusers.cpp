@@ -9,6 +9,7 @@
 #include "core/userinfo.h"
 #include "database/sqloperation.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QSqlError>
@@ -248,18 +249,32 @@ private slots:
 
 private:
     std::unique_ptr<readertest::TestRoot> m_root;
+    QByteArray m_newDatabase;
 };
 
 void QcUsersStorageTest::initTestCase()
 {
     // As at start-up: user names travel in the local 8-bit encoding, which is UTF-8.
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+
+    // Creating the schema costs dozens of synced commits; every test starts from a copy of one new file instead.
+    readertest::TestRoot root;
+    QSettings().clear();
+    QVERIFY(SqlOperation::openDatabase());
+    SqlOperation::closeDatabase();
+    QFile file(root.file("project.db"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_newDatabase = file.readAll();
+    QVERIFY(!m_newDatabase.isEmpty());
 }
 
 void QcUsersStorageTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     QSettings().clear();
+    QFile file(m_root->file("project.db"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(m_newDatabase) == m_newDatabase.size());
+    file.close();
     QVERIFY(SqlOperation::openDatabase());
 }
 
