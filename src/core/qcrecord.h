@@ -4,12 +4,36 @@
 
 #include <cstdint>
 
-// One verification (QC) test of the customer edition: one row of the table QCRecord2, whose columns carry
-// the member names. A plain value type; the printer, the cloud upload and the verification screens each
-// take a copy.
+// The two quality-control records that cross the database boundary. Plain value types: copyable, no byte image
+// of their own; the database stores them column by column, each field in the column of the same name, and their
+// curves (kCurvePoints readings) separately. A default-constructed record is all zeros and empty texts.
+
+// One base QC record (table QCRecord): one tested slot of the base interface's QC dialog.
+struct _QC_Result
+{
+    int32_t id = 0; // set by the store; ignored when storing
+    uint32_t ExpirationDate = 0;
+    int32_t BatchID = 0;
+    int32_t CPOS = 0;
+    int32_t TPOS = 0;
+    int32_t CValueTarget = 0;
+    float CValueThreshold = 0.0f;
+    float TCTarget = 0.0f;
+    float TCThreshold = 0.0f;
+    int32_t CalMode = 0;
+    int32_t CRealPos = 0;
+    int32_t TRealPos = 0;
+    int32_t CValue = 0;
+    int32_t TValue = 0;
+    float TCValue = 0.0f;
+    QString TestTime; // "yyyy-MM-dd hh:mm:ss"
+    QString Result;
+};
+
+// One verification record of the customer edition (table QCRecord2), with its cloud-upload state.
 struct _QC_pemzo_Result
 {
-    int32_t id = 0; // also the record's cloud group id
+    int32_t id = 0; // set by the store; ignored when storing
     int32_t ItemTypeID = 0;
     int32_t QCType = 0; // 0, 1, 2, 3: a card with 2, 3, 4 or 5 lines
     float TargetTemp = 0.0f;
@@ -38,7 +62,7 @@ struct _QC_pemzo_Result
     int32_t TempResult = 0;  // temperature check: 0 passed, 1 failed
     int32_t RatioResult = 0; // ratio check: 0 passed, 1 failed
     int32_t Result = 0;      // 0 negative, 1 positive
-    int32_t Uploaded = 0;
+    int32_t Uploaded = 0; // 0 waits for the upload; otherwise the cloud's status of the last attempt (201 accepted)
     int32_t TestCount = 0;
     int32_t SignalValue = 0;
     QString TestTime; // "yyyy-MM-dd hh:mm:ss"

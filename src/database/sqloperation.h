@@ -1,8 +1,15 @@
 #pragma once
 
+#include "core/qcrecord.h"
+#include "core/userinfo.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+#include <cstdint>
+#include <optional>
 
 // The user-interface thread's connection to "project.db" (the framework's default connection): invalid until
 // openDatabase, invalid again after resetSqlDatabase or closeDatabase. Only the thread that called openDatabase
@@ -95,4 +102,88 @@ public:
     // Calibration records, item gains, reference ranges and the bookkeeping tables (sqloperation_calibration.cpp).
 
     // QC and verification records, users, testers and the login row (sqloperation_qc.cpp).
+    //
+    // QC records come in two families: the base QC records (QCRecord, QCRecordCurve, _QC_Result) and the
+    // customer edition's verification records (QCRecord2, QCRecordCurve2, _QC_pemzo_Result, the _pemzo and _qc
+    // operations). A `condition` is an SQL fragment of the calling code, empty or beginning with " and ", appended
+    // to "where 1 "; it never holds outside text: such values go in `conditionValues`, bound to its "?" in order.
+    // Readers fill at most `capacity` records or curve points of the caller's array and never more.
+
+    // Each family keeps kMaxQCRecords records: a store that finds that many or more first removes the
+    // kQCRecordsTrim oldest and the curves left without a record.
+    static constexpr int kMaxQCRecords = 500;
+    static constexpr int kQCRecordsTrim = 50;
+    // The tester history keeps its kMaxTesters newest names.
+    static constexpr int kMaxTesters = 10;
+
+    // Stores `rec` and, when `points` is given, its curve (the first kCurvePoints of `pointCount` readings) in one
+    // transaction: the curve row takes the id of the record just inserted, and `rec.id` becomes that id. Either
+    // both are stored or neither. False, nothing stored, when `pointCount` is below kCurvePoints.
+    static bool addQCRecord(_QC_Result &rec, const int32_t *points, int pointCount);
+    // Runs the caller's select of QCRecord rows (values bound to its "?") into `recs`; `count` = rows filled.
+    static bool selectQCRecord(const QString &statement, _QC_Result *recs, int capacity, int &count,
+                               const QVariantList &values = {});
+    // Newest first: `limit` records (at most `capacity`) after skipping `offset`.
+    static bool selectQCRecordPage(int offset, int limit, int &count, _QC_Result *recs, int capacity,
+                                   const QString &condition = QString(), const QVariantList &conditionValues = {});
+    static bool getQCRecordCount(int &count, const QString &condition = QString(),
+                                 const QVariantList &conditionValues = {});
+    // Copies the curve of record `id` into `points`: whole readings of the stored blob, at most kCurvePoints and
+    // `capacity`; the rest of `points` stays as it was. True when the statement ran, also when there is no curve.
+    static bool selectQCRecordCurve(int id, int32_t *points, int capacity);
+    // Removes a record and its curve together.
+    static bool deleteQCRecord(int id);
+
+    // The same for verification records.
+    static bool addQCRecord_pemzo(_QC_pemzo_Result &rec, const int32_t *points, int pointCount);
+    static bool selectQCRecord_pemzo(const QString &statement, _QC_pemzo_Result *recs, int capacity, int &count,
+                                     const QVariantList &values = {});
+    static bool selectQCRecordPage_pemzo(int offset, int limit, int &count, _QC_pemzo_Result *recs, int capacity,
+                                         const QString &condition = QString(),
+                                         const QVariantList &conditionValues = {});
+    static bool getQCRecordCount_pemzo(int &count, const QString &condition = QString(),
+                                       const QVariantList &conditionValues = {});
+    static bool selectQCRecordCurve_pemzo(int id, int32_t *points, int capacity);
+    static bool deleteQCRecord_pemzo(int id);
+    // The highest verification record id, 0 for an empty table. Logs nothing.
+    static bool selectQCRecordMaxID_pemzo(int &id);
+    static bool updateQCRecordComment_pemzo(int id, const QString &comment);
+    // The verification records' upload queue: 0 waits; `state` is the outcome of an attempt (201 accepted).
+    static bool updateRecordUploaded_qc(int id, int state);
+    static bool getNotUploadedRecordCount_qc(int &count);
+    // The newest waiting record; `id` 0 and false when none waits.
+    static bool getOneNotUploadedRecordId_qc(int &id);
+
+    // Cloud group ids of local group numbers: GroupIDTable for test records, QCGroupIDTable for verification
+    // records. Mapping a group again replaces its cloud id. A lookup of an unmapped group gives false and leaves
+    // `netGroupID` unchanged.
+    static bool addGroupID(int groupID, int netGroupID);
+    static bool addGroupID_qc(int groupID, int netGroupID);
+    static bool selectNetGroupID(int groupID, int &netGroupID);
+    static bool selectNetGroupID_qc(int groupID, int &netGroupID);
+
+    // The remembered login (row 1 of "login"): `info` is cleared, then Username, Password, rempw and autologin
+    // are filled. False, `info` cleared, when the row cannot be read.
+    static bool selectLoginTable(UserInfo &info);
+    // Stores `user`'s Username, Password, rempw and autologin as the remembered login.
+    static bool updateLoginTable(const UserInfo &user);
+    // Accounts in table order: at most `limit` (and `capacity`) after skipping `offset`; `count` = rows filled.
+    static bool selectUser(int limit, int offset, int &count, UserInfo *users, int capacity);
+    // Looks the account up by `user.Username`; when found sets id, Password, Privilege and UserConfig. False,
+    // record unchanged, when there is no such account.
+    static bool selectUserByName(UserInfo &user);
+    // The login check: true when an account has exactly `user.Username` and `user.Password`; then sets id,
+    // Privilege and UserConfig. Neither text is logged or placed in a statement's text.
+    static bool checkUserLogin(UserInfo &user);
+    // Stores rempw, autologin and LoginTime on the account named `user.Username` (no row: nothing changes).
+    static bool updateUserLogin(const UserInfo &user);
+    static bool updateUserConfig(const UserInfo &user);
+
+    // The tester history: storing a name again makes it the newest; kMaxTesters names remain.
+    static bool addTester(const QString &name);
+    static bool getTesterCount(int &count);
+    static bool deleteTester(const QString &name);
+    // The stored names, oldest first; nullopt when they cannot be read (the shape MyComboBox::setAccountSource
+    // takes).
+    static std::optional<QStringList> selectTesters();
 };
