@@ -158,7 +158,7 @@ public:
     // no row came back (value unchanged).
     static bool selectRecrodState(const QString &statement, const QVariantList &values, int &value);
     static bool getMaxRecordID(int &id); // 0 when there is no test
-    // Counts: true when the statement ran and gave a row; count unchanged otherwise.
+    // Counts: true when the statement ran and gave a row; count unchanged when the statement failed.
     static bool getNotUploadedRecordCount(int &count); // waiting for upload, invalid tests left out
     static bool getRecordCount(int &count, const RecordFilter &filter = RecordFilter());
     static bool getRecordCount_pemzo(int &count, const RecordFilter &filter = RecordFilter()); // no invalid

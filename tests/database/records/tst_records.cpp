@@ -15,14 +15,16 @@
 
 using namespace recordfixtures;
 
-// Storing, reading back, counting and generating test records, each test on a fresh "project.db".
+// Storing, reading back, counting and generating test records. One "project.db" for the class (opening a new
+// file costs a commit per table); each test starts with empty record tables and no test triggers.
 class RecordsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
-    void cleanup();
 
     void threeLineTestKeepsEveryFieldById();
     void pageReadGivesNewestLineFirstWithTestAndSampleData();
@@ -156,17 +158,27 @@ void storeOlderTests(int count)
 
 } // namespace
 
-void RecordsTest::init()
+void RecordsTest::initTestCase()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     QSettings().clear();
     QVERIFY(SqlOperation::openDatabase());
 }
 
-void RecordsTest::cleanup()
+void RecordsTest::cleanupTestCase()
 {
     SqlOperation::closeDatabase();
     m_root.reset();
+}
+
+void RecordsTest::init()
+{
+    QVERIFY(SqlOperation::sqlQueryExec("begin"));
+    for (const char *table : {"TestRecord", "TestRecordEx", "TestRecordAttach", "TestRecordCurve"})
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("delete from %1").arg(QLatin1String(table))));
+    for (const char *trigger : {"refuse", "intrude"})
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("drop trigger if exists %1").arg(QLatin1String(trigger))));
+    QVERIFY(SqlOperation::sqlQueryExec("commit"));
 }
 
 void RecordsTest::threeLineTestKeepsEveryFieldById()
@@ -470,7 +482,7 @@ void RecordsTest::sampleDataUpdatesReachTheRightRow()
     // A test without sample data reads back what the caller held.
     CustomerInfo held;
     held.PetName = QStringLiteral("held");
-    QVERIFY(SqlOperation::selectRecordCusInfo(999, held));
+    QVERIFY(SqlOperation::selectRecordCusInfo(-1, held));
     QCOMPARE(held.PetName, QStringLiteral("held"));
 }
 
@@ -694,7 +706,7 @@ void RecordsTest::generatorFillsToTheLineLimitWithUnuploadableRecords()
     int id = -1;
     QVERIFY(SqlOperation::getOneNotUploadedRecordId(id));
     QCOMPARE(id, 0);
-    QVERIFY(SqlOperation::updateRecordUploaded(1, SqlOperation::kUploadWaiting));
+    QVERIFY(SqlOperation::updateRecordUploaded(number("select min(id) from TestRecord"), SqlOperation::kUploadWaiting));
     QVERIFY(SqlOperation::getNotUploadedRecordCount(count));
     QCOMPARE(count, 0);
 
