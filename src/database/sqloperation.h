@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/qcrecord.h"
+#include "core/testrecord.h"
 #include "core/userinfo.h"
+#include "database/recordfilter.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -98,6 +100,75 @@ public:
     static bool dropQRStringTable();
 
     // Test records: storage, queries, counts and simulated records (sqloperation_records.cpp).
+    //
+    // A stored test of one card is one TestRecord row with its curve, its sample data (TestRecordAttach) and
+    // one TestRecordEx row per result line; every child row carries the id its TestRecord insert returned.
+    // Readers fill caller arrays up to the capacity given and never beyond it; a field a read does not reach
+    // keeps what the caller's element held. Values from users and peers reach SQL only as bound values.
+
+    // TestRecord.Uploaded: 0 waits for the cloud upload (the only value the queue and its count take), -1 is
+    // held back until the confirmation tests are settled, kUploadSimulated marks a generated record (never
+    // queued, and updateRecordUploaded leaves it so); other values are the last upload's HTTP status + 1.
+    static constexpr int32_t kUploadWaiting = 0;
+    static constexpr int32_t kUploadHeldBack = -1;
+    static constexpr int32_t kUploadSimulated = -2;
+
+    // Stores one test of one card in one transaction. `results` are the card's result slots; those whose
+    // TestResult.RetValid is 1 are the test's lines, and the first of them also gives the test's own columns
+    // and its sample data (its CusInfo; PetType and SampleNum also become isPositive and GroupID). Each stored
+    // line's CaliMode is copied into byte 1 of its ResultEx, in the caller's slot too. Trims the caps first
+    // (kMaxRecordLines, kMaxRecordCurves), never touching the test being stored. True and the new id in
+    // `recordId` when every row was written; otherwise nothing of the test is stored, the failure is logged
+    // and `recordId` is unchanged (also when no slot is valid).
+    static bool addTestRecord(TestRecordStruct *results, int resultCount, int32_t accountId,
+                              const int32_t (&curve)[kCurvePoints], int64_t &recordId);
+    // Replaces the sample-data row whose idattach is info.idattach with `info` (a new row when none has it).
+    static bool updateRecordAttach(const CustomerInfo &info);
+    // Sets OwnerName and IDNumber of the sample data of the newest test with this sample id; true also when
+    // no test has it.
+    static bool updateRecordAttachBySampleID(const QString &sampleId, const CustomerInfo &info);
+    static bool updateRecordSampleID(const QString &sampleId, int64_t recordId);
+    // Sets the upload state of one test; a simulated test keeps its mark.
+    static bool updateRecordUploaded(int64_t recordId, int32_t state);
+    // Fills the line table up to kMaxRecordLines with generated tests of one line each (no curve), marked
+    // kUploadSimulated, with the sample data of the current card's first result; one transaction.
+    static bool addRecordSimulative();
+    // The same up to `lineLimit` lines with the given sample data.
+    static bool addRecordSimulative(const CustomerInfo &sampleData, int lineLimit);
+
+    // Result lines joined with their test: `statement` selects TestRecordEx (alias rdex) columns then
+    // TestRecord (alias rd) columns, 54 in all, with `values` bound to its "?" placeholders. Each element gets
+    // the line, the test and the test's sample data; count = elements filled (at most `capacity`).
+    static bool selectRecord(const QString &statement, const QVariantList &values, sqlTestRecordStruct *rows,
+                             int capacity, int &count);
+    // The lines of one test, the newest test, in the order they were stored.
+    static bool selectRecordLines(int64_t recordId, sqlTestRecordStruct *rows, int capacity, int &count);
+    static bool selectNewestRecordLines(sqlTestRecordStruct *rows, int capacity, int &count);
+    // Lines of the tests the filter takes, newest test first and its newest line first, from `offset`.
+    static bool selectRecordPage(int offset, int limit, const RecordFilter &filter, sqlTestRecordStruct *rows,
+                                 int capacity, int &count);
+    // Tests the filter takes, newest first, one group of kResultsPerCard elements per test: element 0 holds the
+    // test, its sample data, its first line and RetNum = lines read (0..5); elements 1.. hold further lines.
+    static bool selectExportRecord_pemzo(int offset, int limit, const RecordFilter &filter,
+                                         sqlTestRecordStruct (*groups)[kResultsPerCard], int capacity, int &count);
+    // The customer history: every test, newest first, one element each with its sample data; a test of card
+    // type 2 also with its first line.
+    static bool selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct *rows, int capacity, int &count);
+    // True when the statement ran (also when the test has no sample data: `info` then stays as it was).
+    static bool selectRecordCusInfo(int64_t recordId, CustomerInfo &info);
+    // Clears `curve`, then fills it from the test's curve; false when there is none.
+    static bool selectRecordCurve(int64_t recordId, int32_t (&curve)[kCurvePoints]);
+    // The first column of the first row of a one-value select, `values` bound to its placeholders; false when
+    // no row came back (value unchanged).
+    static bool selectRecrodState(const QString &statement, const QVariantList &values, int &value);
+    static bool getMaxRecordID(int &id); // 0 when there is no test
+    // Counts: true when the statement ran and gave a row; count unchanged when the statement failed.
+    static bool getNotUploadedRecordCount(int &count); // waiting for upload, invalid tests left out
+    static bool getRecordCount(int &count, const RecordFilter &filter = RecordFilter());
+    static bool getRecordCount_pemzo(int &count, const RecordFilter &filter = RecordFilter()); // no invalid
+    static bool getRecordExCount(int &count, const RecordFilter &filter = RecordFilter());     // lines
+    // The newest test waiting for upload (invalid tests left out); 0 when none waits or the query failed.
+    static bool getOneNotUploadedRecordId(int &id);
 
     // Calibration records, item gains, reference ranges and the bookkeeping tables (sqloperation_calibration.cpp).
 
