@@ -1,0 +1,240 @@
+#pragma once
+
+#include "links/cyclebuffer.h"
+#include "links/iinp.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <linux/can.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QThread;
+class QTimer;
+class WorkThreadObject;
+
+// The data words of one board reply as the user-interface side receives them: a copy taken by the link
+// before it emits, so the receiver owns it and may keep it. Empty where the reply has no data.
+using BoardWords = QVector<int32_t>;
+
+// The link to the three measurement boards on the CAN bus: the test board (cards and scans), the
+// temperature-control board and the control board (turntable).
+//
+// It owns the board descriptor (a SocketCAN socket on the instrument, a seqpacket socket to the simulated
+// board elsewhere; platform/canseam.h), one byte ring, one IINP parser and one receive buffer per board
+// channel, the multi-frame buffer of the test board, the frame masks of the multi-frame replies and their
+// time-out supervision.
+//
+// Threads: after start() the object lives in a QThread of its own, where onThreadMessage and onCountTimer
+// run; a reader thread files received CAN frames into the rings, and a parser thread turns the ring bytes
+// into IINP frames and calls AnswerOneFrame. sendData may be called from any thread: one send lock keeps
+// the CAN frames of two messages from interleaving. The masks and the card-frame count are atomics, written
+// by the parser thread and read and cleared by the link's thread. No lock is held while a signal is
+// emitted, so postUiThreadMessage may be connected blocking-queued.
+//
+// A link whose descriptor failed or whose peer went away does not spin: sends fail with -1, the reader
+// either waits for a new descriptor from its reopen function (desktop) or blocks until stop().
+class CanObject : public QObject
+{
+    Q_OBJECT
+public:
+    // Board targets (`type` of sendData; any value other than 1 and 2 means the test board) and the receive
+    // channel numbers of the same boards.
+    static constexpr int kTestBoard = 0;
+    static constexpr int kTemperatureBoard = 1;
+    static constexpr int kControlBoard = 2;
+    static constexpr int kChannelCount = 3;
+    // CAN identifiers per board: frames the link sends, frames it receives.
+    static constexpr canid_t kSendId[kChannelCount] = {0x7FF, 0x6FF, 0x5FF};
+    static constexpr canid_t kReceiveId[kChannelCount] = {0x100, 0x6FE, 0x4FE};
+
+    static constexpr int kFrameWords = IINP::kShortMaxWords; // receive buffer of one channel (62 words)
+    static constexpr int kMulDataWords = IINP::MAX_RECV_MULBUFFER;
+    static constexpr int kReadChunk = 100; // bytes drained from a ring per read
+    static constexpr int kFrameGapMs = 4;  // pause after each CAN frame sent
+    static constexpr int kCountTimerMs = 200;
+    static constexpr int kReconnectMs = 500; // between attempts to reach the simulated board
+
+    // Multi-frame replies of the test board. A completed mask is set to kMaskHandedOver once its words
+    // have been handed to the user interface; the next timer tick clears it, or the reply's next frame
+    // starts a fresh mask.
+    static constexpr uint16_t kCurveComplete = 0xFF; // scan frames 0..6 (bits 0..6) and line positions (bit 7)
+    static constexpr int kCurveFrames = 7;
+    static constexpr int kLinePositionBit = 7;
+    static constexpr uint16_t kCodeComplete = 0xFFF; // code-strip frames 0..11
+    static constexpr int kCodeFrames = 12;
+    static constexpr uint8_t kCalFrames = 23; // calibration-card frames 0..22
+    static constexpr int kCalEndId = 63;      // card-read frame meaning "no card was read"
+    static constexpr uint16_t kMaskHandedOver = 4096;
+    static constexpr int kCurveTimeoutTicks = 25;
+    static constexpr int kCodeTimeoutTicks = 15;
+    static constexpr int kCalTimeoutTicks = 25;
+    static constexpr int kMaxRerequests = 2; // re-requests after a time-out; the next time-out gives up
+
+    // Words handed over with each multi-frame reply (62 words per frame id, from word 0).
+    static constexpr int kCurveReplyWords = kCurveFrames * kFrameWords; // 434
+    static constexpr int kCodeReplyWords = kCodeFrames * kFrameWords;   // 744
+    static constexpr int kCalReplyWords = kCalFrames * kFrameWords;     // 1426
+    // Where the scan reply puts its data (see postUiThreadMessage).
+    static constexpr int kCurveCardIndexWord = 6 * kFrameWords; // 372: word 0 of frame id 6
+
+    // Board command and reply codes this class builds or reads itself.
+    static constexpr int CMD_ACTION_SCAN = 0;
+    static constexpr int CMD_TEST_DATA = 1;
+    static constexpr int CMD_700CODE_DATA = 2;
+    static constexpr int CMD_READ_SD = 13;
+    static constexpr int CMD_ALGRET_INFO = 30;
+    static constexpr int kActionWords = 43;
+    // Action codes of message 0 that the link posts itself.
+    static constexpr int kActionResendCurve = 16;
+    static constexpr int kActionResendCode = 18;
+
+    // Who drives the time-out supervision: the link's 200 ms timer, or the caller through onCountTimer
+    // (tests, so that a time-out needs no waiting).
+    enum class TickSource
+    {
+        OwnTimer,
+        Caller
+    };
+
+    // The process's one link (g_pCanObject): opens the board descriptor through the platform seam
+    // (SocketCAN "can0" on the instrument; on a desktop root the seqpacket socket "<root>/tmp/can.sock" of
+    // the simulated board, reconnected whenever it goes away), starts the link and stores it. Returns the
+    // existing link when there is one. Call from the user-interface thread.
+    static CanObject *create();
+
+    // A link over canFd (owned from here on; -1 for none). reopen, when set, is called in the reader thread
+    // for a new descriptor while there is none (a failed connect, a vanished peer).
+    explicit CanObject(int canFd, std::function<int()> reopen = {}, TickSource ticks = TickSource::OwnTimer);
+    // Stops the link (see stop()).
+    ~CanObject() override;
+    CanObject(const CanObject &) = delete;
+    CanObject &operator=(const CanObject &) = delete;
+
+    // Starts the reader and parser threads, the count timer and the link's own thread, and moves the object
+    // there. Call once, from the thread that created the object.
+    void start();
+    // Ends the three threads and hands the object back to the calling thread; the descriptor stays open
+    // until destruction. While it waits it delivers the calling thread's posted events, so a parser
+    // blocked in a blocking-queued postUiThreadMessage to this thread is released. Not from the link's
+    // own threads.
+    void stop();
+
+    // Sends len bytes to board `type` as CAN frames of up to 8 bytes, 4 ms apart. Returns 0 when all were
+    // written (also for len <= 0), -1 at the first failed write (the rest is not sent). Any thread.
+    int sendData(const uint8_t *buf, int len, int type);
+    // One short IINP frame of `count` (0..62) data words to board `type`; -1 for a count out of range.
+    int sendCommand(int type, int cmd, int id, const int32_t *words, int count);
+
+    // State for supervision and tests; any thread.
+    uint16_t curveFrameMask() const { return m_CurveFrameMask.load(); }
+    uint16_t codeFrameMask() const { return m_CodeFrameMask.load(); }
+    uint8_t calFrameCount() const { return ui8RcvCalNum_Mul.load(); }
+    bool isConnected() const { return m_canFd.load() >= 0; }
+    bool isRomUpdating() const { return m_RomUpdating.load(); }
+
+signals:
+    // A board reply is complete. cmd is the reply's command code, param its qualifier. The words are a
+    // copy owned by the receiver: for the scan (cmd 1) kCurveReplyWords words, the 350 readings in words
+    // 0..349 and the card index 0..4 in word kCurveCardIndexWord (the line positions are in
+    // g_DataEngine.data_boardCTPos / data_boardCTValue / data_boardAlgFlag before the signal); for the
+    // code-strip curve (2) kCodeReplyWords words; for a calibration card (13) kCalReplyWords words holding
+    // the 4096-byte record packed three bytes to a word, or no words when the board read no card.
+    void postUiThreadMessage(int cmd, const BoardWords &words, int param);
+    // Work for the link; connected to onThreadMessage (queued when posted from another thread).
+    void PostMessage(int msg, int wparam, int lparam);
+    // A failure the user must see (type 0: the calibration card could not be read three times).
+    void errorMsg(int type, QString err);
+    // Emitted by Getpos.
+    void sendPos(int first, int second);
+
+public slots:
+    // The board command set: builds and sends the command of message `cmd`.
+    void onThreadMessage(int cmd, int param1, int param2);
+    // Time-out supervision of the multi-frame replies; every 200 ms in the link's thread.
+    void onCountTimer();
+    // Emits sendPos with the first four data bytes of the last CAN frame received, as two 16-bit values.
+    void Getpos();
+
+private:
+    // Handles one complete, checksum-good frame of `channel`; runs in the parser thread.
+    void AnswerOneFrame(IINPState_Ex state, int channel);
+
+    void readData();    // reader thread
+    void tranceframe(); // parser thread
+    void drainChannel(int channel);
+    void fileFrame(const can_frame &frame);
+    void checkMultiFrameCompletions();
+    void postUi(int cmd, const int32_t *words, int count, int param);
+    void storeLinePositions(const IINPState_Ex &state);
+
+    void sendActionCommand(int action, int paramSet);
+    void dropDescriptor(int fd);
+    bool waitForStop(int timeoutMs) const;
+    bool stopRequested() const { return m_stopping.load(); }
+
+    // The board descriptor; swapped only by the reader thread and only under m_sendMutex.
+    std::atomic<int> m_canFd;
+    std::function<int()> m_reopen;
+    TickSource m_tickSource;
+    QMutex m_sendMutex;
+
+    // Receive side. Each ring is guarded by its channel's mutex (reader writes, parser drains); the
+    // parsers, m_ReadBuf, m_RcvDataBuf and m_MulDataBuf belong to the parser thread alone.
+    QMutex m_canBufMutex[kChannelCount];
+    CCycleBuffer m_CycleBuf[kChannelCount];
+    IINP m_Iinp[kChannelCount];
+    int32_t m_RcvDataBuf[kChannelCount][kFrameWords] = {};
+    int32_t m_MulDataBuf[kMulDataWords] = {};
+    char m_ReadBuf[kReadChunk] = {};
+    int32_t m_ReadCount = 0;
+
+    // Bytes waiting in the rings: the reader sets it, the parser sleeps until it is set.
+    QMutex m_pendingMutex;
+    QWaitCondition m_bytesArrived;
+    bool m_bytesPending = false;
+
+    mutable QMutex m_lastFrameMutex;
+    can_frame g_canRecvFrame{}; // the last frame the reader received
+
+    // Multi-frame progress (parser thread writes, link thread reads and clears).
+    std::atomic<uint16_t> m_CurveFrameMask{0};
+    std::atomic<uint16_t> m_CodeFrameMask{0};
+    std::atomic<uint8_t> ui8RcvCalNum_Mul{0};
+    std::atomic<bool> m_RomUpdating{false};
+    std::atomic<uint32_t> m_curveHandovers{0}; // replies handed to the user interface so far
+    std::atomic<uint32_t> m_codeHandovers{0};
+
+    // Time-out bookkeeping of each multi-frame reply; the link's thread alone.
+    struct ReplyWatch
+    {
+        int ticks = 0;
+        int retries = 0;
+        uint32_t handoversSeen = 0; // last value of the reply's handover count looked at
+    };
+    ReplyWatch m_curveWatch;
+    ReplyWatch m_codeWatch;
+    ReplyWatch m_calWatch;
+
+    // Threads and stopping.
+    std::atomic<bool> m_stopping{false};
+    int m_wakeFd = -1; // eventfd: readable once stop() has been asked for
+    bool m_started = false;
+    QTimer *m_countTimer = nullptr;
+    std::unique_ptr<QThread> m_linkThread;
+    std::unique_ptr<QThread> m_readerThread;
+    std::unique_ptr<QThread> m_parserThread;
+    std::unique_ptr<WorkThreadObject> m_reader;
+    std::unique_ptr<WorkThreadObject> m_parser;
+};
+
+// The process's board link: made by CanObject::create, kept (and its threads running) until the process
+// ends, so it outlives a rebuild of the main window.
+extern CanObject *g_pCanObject;

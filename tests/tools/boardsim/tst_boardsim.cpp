@@ -1,0 +1,362 @@
+#include "testroot.h"
+
+#include "board-sim/boardsim.h"
+#include "board-sim/simcurve.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstring>
+
+Q_DECLARE_METATYPE(SimScenario)
+
+namespace {
+
+// One reply frame of the board as it came off the wire.
+struct Reply
+{
+    canid_t canId;
+    int cmd;
+    int id;
+    QVector<int32_t> words;
+};
+
+// Collects the board's CAN frames and parses them back into IINP frames, one parser per reply id.
+class Wire
+{
+public:
+    Wire()
+    {
+        for (int board = 0; board < BoardSim::kBoards; ++board)
+            m_parsers[board].setRcvIntDataBuffer(m_words[board], IINP::kShortMaxWords);
+    }
+
+    BoardSim::FrameSink sink()
+    {
+        return [this](const can_frame &frame) {
+            m_frames.append(frame);
+            return true;
+        };
+    }
+
+    int frameCount() const { return m_frames.size(); }
+
+    QVector<Reply> replies()
+    {
+        QVector<Reply> parsed;
+        for (const can_frame &frame : qAsConst(m_frames)) {
+            const canid_t *found =
+                std::find(std::begin(BoardSim::kReplyId), std::end(BoardSim::kReplyId), frame.can_id);
+            if (frame.can_dlc > CAN_MAX_DLEN || found == std::end(BoardSim::kReplyId))
+                return {}; // nothing else may leave the board
+            const int board = int(found - std::begin(BoardSim::kReplyId));
+            for (int i = 0; i < frame.can_dlc; ++i) {
+                m_parsers[board].Advance(frame.data[i]);
+                const IINPState_Ex &state = m_parsers[board].state();
+                if (state.nState == IINP::kFrameComplete && state.bValid == 1)
+                    parsed.append({frame.can_id, state.nCmd, state.nID,
+                                   QVector<int32_t>(m_words[board], m_words[board] + state.nDataLen)});
+            }
+        }
+        m_frames.clear();
+        return parsed;
+    }
+
+private:
+    QVector<can_frame> m_frames;
+    IINP m_parsers[BoardSim::kBoards];
+    int32_t m_words[BoardSim::kBoards][IINP::kShortMaxWords] = {};
+};
+
+// "id/cmd/frame id/word count" for each reply, space-separated.
+QString describe(const QVector<Reply> &replies)
+{
+    QStringList parts;
+    for (const Reply &reply : replies)
+        parts << QStringLiteral("%1/%2/%3/%4")
+                     .arg(reply.canId, 0, 16)
+                     .arg(reply.cmd)
+                     .arg(reply.id)
+                     .arg(reply.words.size());
+    return parts.join(QLatin1Char(' '));
+}
+
+// Sends one command of the link to the board, cut into CAN frames as the link cuts them.
+void command(BoardSim &board, const BoardSim::FrameSink &out, int target, int cmd, int id,
+             const QVector<int32_t> &words = {})
+{
+    char bytes[IINP::kShortMaxBytes];
+    const int len = IINP::IINP_Packet(bytes, cmd, id, words.constData(), words.size());
+    for (int offset = 0; offset < len; offset += CAN_MAX_DLEN) {
+        can_frame frame{};
+        frame.can_id = BoardSim::kCommandId[target];
+        frame.can_dlc = static_cast<__u8>(std::min(CAN_MAX_DLEN, len - offset));
+        std::memcpy(frame.data, bytes + offset, frame.can_dlc);
+        board.receiveFrame(frame, out);
+    }
+}
+
+QVector<int32_t> action(int code)
+{
+    QVector<int32_t> words(43, 0);
+    words[0] = code;
+    return words;
+}
+
+QByteArray unpackText(const QVector<int32_t> &words, int bytes)
+{
+    QByteArray text(bytes, '\0');
+    IINP::GetStructDataFromIINPLong(text.data(), words.constData(), bytes);
+    return text.left(text.indexOf('\0'));
+}
+
+} // namespace
+
+class BoardSimTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void curvePeaksSitAtTheLinesWithScenarioHeights_data();
+    void curvePeaksSitAtTheLinesWithScenarioHeights();
+    void absentLinesHaveNoPeakAndFarPositionsAreCapped();
+    void noiseIsBoundedAndRepeatable();
+    void measureSendsSevenScanFramesAndTheLinePositions();
+    void commandPositionsWinOverConfiguredOnes();
+    void handshakeRequestsAreAnswered_data();
+    void handshakeRequestsAreAnswered();
+    void switchesChangeWhatTheBoardSends_data();
+    void switchesChangeWhatTheBoardSends();
+    void heatingReportsTemperaturesTowardsTheTarget();
+};
+
+void BoardSimTest::curvePeaksSitAtTheLinesWithScenarioHeights_data()
+{
+    QTest::addColumn<SimScenario>("scenario");
+    QTest::addColumn<bool>("controlLine");
+    QTest::addColumn<double>("minTestRatio"); // test-line height over the full control height
+    QTest::addColumn<double>("maxTestRatio");
+
+    QTest::newRow("negative") << SimScenario::Negative << true << 0.0 << 0.05;
+    QTest::newRow("weak") << SimScenario::Weak << true << 0.05 << 0.3;
+    QTest::newRow("positive") << SimScenario::Positive << true << 0.3 << 1.0;
+    QTest::newRow("invalid") << SimScenario::Invalid << false << 0.1 << 1.0;
+    QTest::newRow("no card") << SimScenario::NoCard << false << 0.0 << 0.0;
+}
+
+void BoardSimTest::curvePeaksSitAtTheLinesWithScenarioHeights()
+{
+    QFETCH(SimScenario, scenario);
+    QFETCH(bool, controlLine);
+    QFETCH(double, minTestRatio);
+    QFETCH(double, maxTestRatio);
+    SimCurveSpec spec;
+    spec.scenario = scenario;
+    spec.linePositions = {{90, 170, 250, 0, 0, 0}};
+    const SimCurve curve = makeSimulatedCurve(spec);
+
+    // Baseline away from the lines.
+    for (int index : {0, 40, 130, 210, 300, kSimCurvePoints - 1})
+        QCOMPARE(curve.points[size_t(index)], spec.baseline);
+
+    const double control = curve.points[90] - spec.baseline;
+    QCOMPARE(control > 0.5 * spec.controlHeight, controlLine);
+    QCOMPARE(control == 0.0, !controlLine);
+    for (int line = 1; line <= 2; ++line) {
+        const int position = spec.linePositions[size_t(line)];
+        const double ratio = double(curve.points[size_t(position)] - spec.baseline) / spec.controlHeight;
+        QVERIFY2(ratio >= minTestRatio && ratio <= maxTestRatio, qPrintable(QString::number(ratio)));
+        QCOMPARE(curve.heights[size_t(line)], curve.points[size_t(position)] - spec.baseline);
+    }
+    // Each peak is a bell: highest at its line, falling off to both sides.
+    for (int position : {90, 170, 250}) {
+        const auto at = [&](int index) { return curve.points[size_t(index)]; };
+        if (at(position) == spec.baseline)
+            continue;
+        QVERIFY(at(position) > at(position - 3) && at(position - 3) > at(position - 8));
+        QVERIFY(at(position) > at(position + 3) && at(position + 3) > at(position + 8));
+        QCOMPARE(at(position - 4), at(position + 4));
+    }
+}
+
+void BoardSimTest::absentLinesHaveNoPeakAndFarPositionsAreCapped()
+{
+    SimCurveSpec spec;
+    spec.scenario = SimScenario::Positive;
+    spec.linePositions = {{100, 0, 400, 0, 0, 0}};
+    const SimCurve curve = makeSimulatedCurve(spec);
+    QCOMPARE(curve.positions[1], 0);
+    QCOMPARE(curve.heights[1], 0);
+    QCOMPARE(curve.positions[2], kSimCurvePoints - 1);
+    QCOMPARE(*std::max_element(curve.points.cbegin() + 300, curve.points.cend()), curve.points[kSimCurvePoints - 1]);
+    QVERIFY(curve.points[kSimCurvePoints - 1] > spec.baseline);
+}
+
+void BoardSimTest::noiseIsBoundedAndRepeatable()
+{
+    SimCurveSpec quiet;
+    SimCurveSpec noisy = quiet;
+    noisy.noise = 50;
+    noisy.seed = 7;
+    const SimCurve clean = makeSimulatedCurve(quiet);
+    const SimCurve rippled = makeSimulatedCurve(noisy);
+    QCOMPARE(makeSimulatedCurve(noisy).points, rippled.points);
+    int largest = 0;
+    for (int i = 0; i < kSimCurvePoints; ++i)
+        largest = std::max(largest, std::abs(rippled.points[size_t(i)] - clean.points[size_t(i)]));
+    QVERIFY(largest > 0);
+    QVERIFY(largest <= noisy.noise + 1);
+}
+
+void BoardSimTest::measureSendsSevenScanFramesAndTheLinePositions()
+{
+    BoardSimConfig config;
+    config.cardIndex = 3;
+    config.curve.scenario = SimScenario::Weak;
+    BoardSim board(config);
+    Wire wire;
+    command(board, wire.sink(), 0, 0, 0, action(15));
+
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), QStringLiteral("100/11/0/1 100/1/0/62 100/1/1/62 100/1/2/62 100/1/3/62 100/1/4/62 "
+                                               "100/1/5/40 100/1/6/1 100/30/0/12 100/11/0/1"));
+    QCOMPARE(replies.first().words[0], 1); // run started
+    QCOMPARE(replies.last().words[0], 0);  // run finished
+    QVector<int32_t> points;
+    for (int frame = 1; frame <= 6; ++frame)
+        points += replies[frame].words;
+    const SimCurve sent = board.lastScan();
+    QCOMPARE(points, QVector<int32_t>(sent.points.cbegin(), sent.points.cend()));
+    QCOMPARE(replies[7].words[0], 3);
+    QCOMPARE(replies[8].words.mid(0, 6), QVector<int32_t>(sent.positions.cbegin(), sent.positions.cend()));
+    QCOMPARE(replies[8].words.mid(6, 6), QVector<int32_t>(sent.heights.cbegin(), sent.heights.cend()));
+    QCOMPARE(board.scansSent(), 1);
+}
+
+void BoardSimTest::commandPositionsWinOverConfiguredOnes()
+{
+    BoardSim board;
+    Wire wire;
+    QVector<int32_t> words = action(15);
+    words[7] = 113;
+    words[8] = 213;
+    command(board, wire.sink(), 0, 0, 0, words);
+    QCOMPARE(board.lastScan().positions[0], 113);
+    QCOMPARE(board.lastScan().positions[1], 213);
+    QCOMPARE(board.lastScan().positions[2], 0);
+}
+
+void BoardSimTest::handshakeRequestsAreAnswered_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("state") << 0 << 15 << 0 << "100/15/0/17";
+    QTest::newRow("self-check of the control board") << 0 << 10 << 2 << "4fe/10/2/1";
+    QTest::newRow("hardware") << 0 << 27 << 0 << "100/27/0/22";
+    QTest::newRow("test-board motor parameters") << 0 << 4 << 1 << "100/4/1/16";
+    QTest::newRow("second motor block") << 0 << 4 << 2 << "100/4/2/54";
+    QTest::newRow("control-board motor parameters") << 2 << 4 << 0 << "4fe/4/0/10";
+    QTest::newRow("consistency constants") << 0 << 6 << 0 << "100/6/0/10 100/6/1/27";
+    QTest::newRow("consistency gain arrays") << 0 << 6 << 1 << "100/6/2/48";
+    QTest::newRow("PID values") << 0 << 26 << 1 << "6fe/26/16/11";
+    QTest::newRow("board information") << 0 << 35 << 1 << "100/35/0/8";
+    QTest::newRow("calibration card, none in the reader") << 0 << 13 << 0 << "100/13/63/0";
+    QTest::newRow("start command: no answer") << 0 << 41 << 0 << "";
+}
+
+void BoardSimTest::handshakeRequestsAreAnswered()
+{
+    QFETCH(int, target);
+    QFETCH(int, cmd);
+    QFETCH(int, id);
+    QFETCH(QString, expected);
+    BoardSimConfig config;
+    config.versionText = "V2.3.4_SIMTEST";
+    config.hardwareText = "bb3.0";
+    BoardSim board(config);
+    Wire wire;
+    command(board, wire.sink(), target, cmd, id, {0});
+
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), expected);
+    if (cmd == 15)
+        QCOMPARE(unpackText(replies[0].words, 50), QByteArray("V2.3.4_SIMTEST"));
+    if (cmd == 27)
+        QCOMPARE(unpackText(replies[0].words, 64), QByteArray("bb3.0"));
+    QCOMPARE(board.commandCount(cmd), 1);
+}
+
+void BoardSimTest::switchesChangeWhatTheBoardSends_data()
+{
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("silent") << "silent"
+                            << "";
+    QTest::newRow("no card") << "nocard"
+                             << "100/9/0/1 100/11/0/1";
+    QTest::newRow("scan frame 2 dropped")
+        << "drop"
+        << "100/11/0/1 100/1/0/62 100/1/1/62 100/1/3/62 100/1/4/62 100/1/5/40 100/1/6/1 100/30/0/12 100/11/0/1";
+    QTest::newRow("line positions with a bad checksum")
+        << "checksum"
+        << "100/11/0/1 100/1/0/62 100/1/1/62 100/1/2/62 100/1/3/62 100/1/4/62 100/1/5/40 100/1/6/1 100/11/0/1";
+}
+
+// A measure and, for the frame faults (set for one scan only), the resend that follows it.
+void BoardSimTest::switchesChangeWhatTheBoardSends()
+{
+    QFETCH(QString, switchName);
+    QFETCH(QString, expected);
+    BoardSim board;
+    if (switchName == QLatin1String("silent"))
+        board.setSilent(true);
+    else if (switchName == QLatin1String("nocard"))
+        board.setNoCard(true);
+    else if (switchName == QLatin1String("drop"))
+        board.dropScanFrame(2, 1);
+    else
+        board.corruptScanFrameChecksum(BoardSim::kLinePositionFrame, 1);
+    Wire wire;
+    command(board, wire.sink(), 0, 0, 0, action(15));
+    const int framesOnTheWire = wire.frameCount();
+    QCOMPARE(describe(wire.replies()), expected);
+    QCOMPARE(framesOnTheWire > 0, switchName != QLatin1String("silent"));
+    QCOMPARE(board.actionCount(15), 1); // a silent board still hears
+
+    command(board, wire.sink(), 0, 0, 0, action(16));
+    const QString resend = describe(wire.replies());
+    if (switchName == QLatin1String("drop") || switchName == QLatin1String("checksum"))
+        QCOMPARE(resend, QStringLiteral("100/1/0/62 100/1/1/62 100/1/2/62 100/1/3/62 100/1/4/62 100/1/5/40 100/1/6/1 "
+                                        "100/30/0/12"));
+    else
+        QCOMPARE(resend, QString());
+}
+
+void BoardSimTest::heatingReportsTemperaturesTowardsTheTarget()
+{
+    BoardSimConfig config;
+    config.ambientTenths = 250;
+    BoardSim board(config);
+    Wire wire;
+    board.tick(wire.sink());
+    QCOMPARE(wire.frameCount(), 0); // heating off: nothing to report
+
+    command(board, wire.sink(), 0, 26, 0, {1, 262, 0, 0});
+    QCOMPARE(describe(wire.replies()), QStringLiteral("6fe/26/0/3"));
+    QVector<int32_t> seen;
+    for (int second = 0; second < 4; ++second) {
+        board.tick(wire.sink());
+        const QVector<Reply> reports = wire.replies();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].words[2], 1);
+        seen << reports[0].words[0];
+    }
+    QCOMPARE(seen, (QVector<int32_t>{255, 260, 262, 262}));
+}
+
+READER_CORE_TEST_MAIN(BoardSimTest)
+#include "tst_boardsim.moc"

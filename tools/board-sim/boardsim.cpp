@@ -1,0 +1,433 @@
+#include "boardsim.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Command and reply codes (a board answers a command with the same code, except where noted).
+constexpr int kCmdAction = 0;
+constexpr int kCmdScanData = 1;
+constexpr int kCmdWriteMotor = 3;
+constexpr int kCmdMotor = 4;
+constexpr int kCmdWriteConsistency = 5;
+constexpr int kCmdConsistency = 6;
+constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0)
+constexpr int kCmdSelfCheck = 10;
+constexpr int kCmdRunEvent = 11; // report: run started (1) or finished (0)
+constexpr int kCmdReadCard = 13;
+constexpr int kCmdState = 15;
+constexpr int kCmdTemperature = 26;
+constexpr int kCmdHardware = 27;
+constexpr int kCmdLinePositions = 30;
+constexpr int kCmdBusy = 32; // report: busy (1) or idle (0)
+constexpr int kCmdBoardInfo = 35;
+
+constexpr int kActionMeasure = 15;
+constexpr int kActionResendScan = 16;
+constexpr int kActionCardOut = 20;
+constexpr int kActionTakeIn = 22;
+
+constexpr int kTestBoard = 0;
+constexpr int kTemperatureBoard = 1;
+constexpr int kControlBoard = 2;
+
+// Self-check code of a healthy board: one the reader never reports.
+constexpr int32_t kSelfCheckHealthy = 4;
+constexpr int kStateTextBytes = 50;
+constexpr int kHardwareTextBytes = 64;
+constexpr int kCardIdEnd = 63;
+constexpr int kCalibrationRecordBytes = 4096;
+constexpr int kCalibrationFrames = 23;
+// Words of an unknown PID compensation (the reader keeps its own then).
+constexpr int32_t kNoValue = 0xFFFFFF;
+constexpr int kPidWords = 5;
+constexpr int kPidReplyWords = 11;
+constexpr int kPidReplyId = 16;
+constexpr int32_t kHeatStepTenths = 5; // per tick
+constexpr int32_t kUnitGain = 1000;    // 1.0 in thousandths
+
+using Key = std::array<int, 3>; // board, command, id
+
+QVector<int32_t> filled(int count, int32_t value)
+{
+    return QVector<int32_t>(count, value);
+}
+
+} // namespace
+
+BoardSim::BoardSim(const BoardSimConfig &config) : m_config(config)
+{
+    for (int board = 0; board < kBoards; ++board)
+        m_parsers[board].setRcvIntDataBuffer(m_parserWords[board], kFrameWords);
+    m_temperatureTenths = config.ambientTenths;
+
+    // Parameter blocks before the link writes any: zero motor parameters, unit gains, no board flags.
+    m_stored[Key{kTestBoard, kCmdMotor, 0}] = filled(16, 0);
+    m_stored[Key{kTestBoard, kCmdMotor, 1}] = filled(16, 0);
+    m_stored[Key{kTestBoard, kCmdMotor, 2}] = filled(54, 0);
+    m_stored[Key{kControlBoard, kCmdMotor, 0}] = filled(10, 0);
+    m_stored[Key{kTestBoard, kCmdConsistency, 0}] = filled(10, 0);
+    QVector<int32_t> constants = filled(27, kUnitGain);
+    constants[2] = 0; // a configuration byte
+    for (int word = 4; word <= 10; ++word)
+        constants[word] = 0; // sampling and mechanical values
+    m_stored[Key{kTestBoard, kCmdConsistency, 1}] = constants;
+    m_stored[Key{kTestBoard, kCmdConsistency, 2}] = filled(48, kUnitGain);
+    m_stored[Key{kTestBoard, kCmdBoardInfo, 0}] = filled(8, 0);
+    m_stored[Key{kTestBoard, kCmdTemperature, 2}] = filled(kPidWords, 0);
+}
+
+BoardSimConfig BoardSim::config() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_config;
+}
+
+void BoardSim::setConfig(const BoardSimConfig &config)
+{
+    QMutexLocker lock(&m_mutex);
+    m_config = config;
+}
+
+void BoardSim::setScenario(SimScenario scenario)
+{
+    QMutexLocker lock(&m_mutex);
+    m_config.curve.scenario = scenario;
+}
+
+void BoardSim::setLinePositions(const std::array<int32_t, kSimLines> &positions)
+{
+    QMutexLocker lock(&m_mutex);
+    m_config.curve.linePositions = positions;
+}
+
+void BoardSim::setCardIndex(int32_t index)
+{
+    QMutexLocker lock(&m_mutex);
+    m_config.cardIndex = index;
+}
+
+void BoardSim::setCalibrationCard(const QByteArray &record)
+{
+    QMutexLocker lock(&m_mutex);
+    m_calibrationCard = record;
+}
+
+void BoardSim::dropScanFrame(int index, int times)
+{
+    QMutexLocker lock(&m_mutex);
+    m_drop = Fault{index, times};
+}
+
+void BoardSim::corruptScanFrameChecksum(int index, int times)
+{
+    QMutexLocker lock(&m_mutex);
+    m_corrupt = Fault{index, times};
+}
+
+void BoardSim::setSilent(bool silent)
+{
+    QMutexLocker lock(&m_mutex);
+    m_silent = silent;
+}
+
+void BoardSim::setNoCard(bool noCard)
+{
+    QMutexLocker lock(&m_mutex);
+    m_noCard = noCard;
+}
+
+void BoardSim::clearFaults()
+{
+    QMutexLocker lock(&m_mutex);
+    m_drop = Fault();
+    m_corrupt = Fault();
+    m_silent = false;
+    m_noCard = false;
+}
+
+QVector<SimCommand> BoardSim::receivedCommands() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_received;
+}
+
+int BoardSim::commandCount(int cmd) const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(std::count_if(m_received.cbegin(), m_received.cend(),
+                             [cmd](const SimCommand &command) { return command.cmd == cmd; }));
+}
+
+int BoardSim::actionCount(int action) const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(std::count_if(m_received.cbegin(), m_received.cend(), [action](const SimCommand &command) {
+        return command.board == kTestBoard && command.cmd == kCmdAction && command.words.value(0) == action;
+    }));
+}
+
+int BoardSim::scansSent() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_scansSent;
+}
+
+SimCurve BoardSim::lastScan() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastScan;
+}
+
+int32_t BoardSim::temperatureTenths() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_temperatureTenths;
+}
+
+void BoardSim::receiveFrame(const can_frame &frame, const FrameSink &out)
+{
+    QMutexLocker lock(&m_mutex);
+    const canid_t *found = std::find(std::begin(kCommandId), std::end(kCommandId), frame.can_id);
+    if (found == std::end(kCommandId))
+        return;
+    const int board = int(found - std::begin(kCommandId));
+    IINP &parser = m_parsers[board];
+    const int len = std::min<int>(frame.can_dlc, CAN_MAX_DLEN);
+    for (int i = 0; i < len; ++i) {
+        parser.Advance(frame.data[i]);
+        const IINPState_Ex &state = parser.state();
+        if (state.nState == IINP::kFrameComplete && state.bValid == 1)
+            handleCommand(board, state, m_parserWords[board], out);
+    }
+}
+
+void BoardSim::tick(const FrameSink &out)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_heating) {
+        const int32_t step = std::clamp(m_targetTenths - m_temperatureTenths, -kHeatStepTenths, kHeatStepTenths);
+        m_temperatureTenths += step;
+        if (!m_silent)
+            sendTemperatureReport(out);
+    }
+    if (m_incubationLeft > 0 && --m_incubationLeft == 0 && !m_silent)
+        reply(out, kTestBoard, kCmdBusy, 0, {0});
+}
+
+void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t *words, const FrameSink &out)
+{
+    SimCommand command;
+    command.board = board;
+    command.cmd = state.nCmd;
+    command.id = state.nID;
+    const int count = std::clamp<int>(state.nDataLen, 0, kFrameWords);
+    command.words = QVector<int32_t>(words, words + count);
+    m_received.append(command);
+    if (m_silent)
+        return;
+
+    const int id = state.nID;
+    switch (state.nCmd) {
+    case kCmdAction:
+        if (board == kTestBoard)
+            handleAction(command.words, out);
+        break;
+    case kCmdState:
+        reply(out, kTestBoard, kCmdState, 0, packText(m_config.versionText, kStateTextBytes));
+        break;
+    case kCmdSelfCheck: // id names the board that checks itself
+        reply(out, (id >= 0 && id < kBoards) ? id : kTestBoard, kCmdSelfCheck, id, {kSelfCheckHealthy});
+        break;
+    case kCmdHardware:
+        reply(out, kTestBoard, kCmdHardware, 0, packText(m_config.hardwareText, kHardwareTextBytes));
+        break;
+    case kCmdMotor:
+        if (board == kControlBoard)
+            reply(out, kControlBoard, kCmdMotor, 0, m_stored[Key{kControlBoard, kCmdMotor, 0}]);
+        else if (id >= 0 && id <= 2)
+            reply(out, kTestBoard, kCmdMotor, id, m_stored[Key{kTestBoard, kCmdMotor, id}]);
+        break;
+    case kCmdWriteMotor:
+        if (board == kControlBoard)
+            m_stored[Key{kControlBoard, kCmdMotor, 0}] = command.words;
+        else if (id >= 0 && id <= 2)
+            m_stored[Key{kTestBoard, kCmdMotor, id}] = command.words;
+        break;
+    case kCmdConsistency:
+        if (id == 0) {
+            reply(out, kTestBoard, kCmdConsistency, 0, m_stored[Key{kTestBoard, kCmdConsistency, 0}]);
+            reply(out, kTestBoard, kCmdConsistency, 1, m_stored[Key{kTestBoard, kCmdConsistency, 1}]);
+        } else if (id == 1) {
+            reply(out, kTestBoard, kCmdConsistency, 2, m_stored[Key{kTestBoard, kCmdConsistency, 2}]);
+        }
+        break;
+    case kCmdWriteConsistency:
+        if (id == 1) // the four gain arrays, read back as consistency reply 2
+            m_stored[Key{kTestBoard, kCmdConsistency, 2}] = command.words;
+        break;
+    case kCmdBoardInfo:
+        if (id == 1)
+            reply(out, kTestBoard, kCmdBoardInfo, 0, m_stored[Key{kTestBoard, kCmdBoardInfo, 0}]);
+        else if (id == 0)
+            m_stored[Key{kTestBoard, kCmdBoardInfo, 0}] = command.words;
+        break;
+    case kCmdTemperature:
+        if (id == 0) {
+            m_heating = command.words.value(0) != 0;
+            m_targetTenths = command.words.value(1);
+            if (m_heating)
+                sendTemperatureReport(out);
+        } else if (id == 1) {
+            sendPidValues(out);
+        } else if (id == 2) {
+            m_stored[Key{kTestBoard, kCmdTemperature, 2}] = command.words.mid(0, kPidWords);
+            sendPidValues(out);
+        }
+        break;
+    case kCmdReadCard:
+        sendCalibrationCard(out);
+        break;
+    default:
+        break;
+    }
+}
+
+void BoardSim::handleAction(const QVector<int32_t> &words, const FrameSink &out)
+{
+    switch (words.value(0)) {
+    case kActionMeasure:
+        measure(words, out);
+        break;
+    case kActionResendScan:
+        if (m_haveScan && !m_noCard)
+            sendScan(out);
+        break;
+    case kActionCardOut:
+        m_incubationLeft = 0;
+        reply(out, kTestBoard, kCmdMicroSwitch, 0, {0});
+        reply(out, kTestBoard, kCmdRunEvent, 0, {0});
+        break;
+    case kActionTakeIn:
+        reply(out, kTestBoard, kCmdMicroSwitch, 0, {m_noCard ? 0 : 1});
+        if (!m_noCard && m_config.incubationSeconds > 0) {
+            m_incubationLeft = m_config.incubationSeconds;
+            reply(out, kTestBoard, kCmdBusy, 0, {1});
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void BoardSim::measure(const QVector<int32_t> &words, const FrameSink &out)
+{
+    if (m_noCard) {
+        reply(out, kTestBoard, kCmdMicroSwitch, 0, {0});
+        reply(out, kTestBoard, kCmdRunEvent, 0, {0});
+        return;
+    }
+    SimCurveSpec spec = m_config.curve;
+    constexpr int kFirstPositionWord = 7;
+    if (m_config.followCommandPositions && words.size() >= kFirstPositionWord + kSimLines) {
+        std::array<int32_t, kSimLines> commanded{};
+        std::copy_n(words.cbegin() + kFirstPositionWord, kSimLines, commanded.begin());
+        if (std::any_of(commanded.cbegin(), commanded.cend(), [](int32_t position) { return position != 0; }))
+            spec.linePositions = commanded;
+    }
+    m_lastScan = makeSimulatedCurve(spec);
+    m_haveScan = true;
+    reply(out, kTestBoard, kCmdRunEvent, 0, {1});
+    sendScan(out);
+    reply(out, kTestBoard, kCmdRunEvent, 0, {0});
+}
+
+void BoardSim::sendScan(const FrameSink &out)
+{
+    for (int frame = 0; frame < kScanDataFrames; ++frame) {
+        QVector<int32_t> words;
+        const int first = frame * kFrameWords;
+        if (first < kSimCurvePoints) {
+            const int end = std::min(first + kFrameWords, kSimCurvePoints);
+            words = QVector<int32_t>(m_lastScan.points.cbegin() + first, m_lastScan.points.cbegin() + end);
+        } else {
+            words = {m_config.cardIndex};
+        }
+        if (takeFault(m_drop, frame))
+            continue;
+        reply(out, kTestBoard, kCmdScanData, frame, words, takeFault(m_corrupt, frame));
+    }
+    QVector<int32_t> lines(m_lastScan.positions.cbegin(), m_lastScan.positions.cend());
+    lines += QVector<int32_t>(m_lastScan.heights.cbegin(), m_lastScan.heights.cend());
+    if (!takeFault(m_drop, kLinePositionFrame))
+        reply(out, kTestBoard, kCmdLinePositions, 0, lines, takeFault(m_corrupt, kLinePositionFrame));
+    ++m_scansSent;
+}
+
+void BoardSim::sendTemperatureReport(const FrameSink &out)
+{
+    reply(out, kTemperatureBoard, kCmdTemperature, 0, {m_temperatureTenths, m_temperatureTenths, 1});
+}
+
+void BoardSim::sendPidValues(const FrameSink &out)
+{
+    QVector<int32_t> words = m_stored[Key{kTestBoard, kCmdTemperature, 2}];
+    words.resize(kPidReplyWords - 2);
+    words << kNoValue << kNoValue;
+    reply(out, kTemperatureBoard, kCmdTemperature, kPidReplyId, words);
+}
+
+void BoardSim::sendCalibrationCard(const FrameSink &out)
+{
+    if (m_calibrationCard.size() != kCalibrationRecordBytes) {
+        reply(out, kTestBoard, kCmdReadCard, kCardIdEnd, {});
+        return;
+    }
+    QVector<int32_t> packed(IINP::packedWordCount(kCalibrationRecordBytes));
+    IINP::GetIINPLongFromStructData(packed.data(), m_calibrationCard.constData(), kCalibrationRecordBytes);
+    for (int frame = 0; frame < kCalibrationFrames; ++frame)
+        reply(out, kTestBoard, kCmdReadCard, frame, packed.mid(frame * kFrameWords, kFrameWords));
+}
+
+bool BoardSim::reply(const FrameSink &out, int board, int cmd, int id, const QVector<int32_t> &words, bool badChecksum)
+{
+    char bytes[IINP::kShortMaxBytes];
+    const int len = IINP::IINP_PacketChecked(bytes, cmd, id, words.constData(), words.size());
+    if (len == 0)
+        return false;
+    if (badChecksum) { // still a checksum byte, but one that does not match
+        const auto checksum = static_cast<uint8_t>(bytes[len - 1]);
+        bytes[len - 1] = static_cast<char>(0x80 | ((checksum + 1) & 0x3F));
+    }
+    for (int offset = 0; offset < len; offset += CAN_MAX_DLEN) {
+        can_frame frame{};
+        frame.can_id = kReplyId[board];
+        frame.can_dlc = static_cast<__u8>(std::min(CAN_MAX_DLEN, len - offset));
+        std::memcpy(frame.data, bytes + offset, frame.can_dlc);
+        if (!out(frame))
+            return false;
+    }
+    return true;
+}
+
+bool BoardSim::takeFault(Fault &fault, int index)
+{
+    if (fault.index != index || fault.remaining == 0)
+        return false;
+    if (fault.remaining > 0)
+        --fault.remaining;
+    return true;
+}
+
+// Text of the state and hardware replies: a zero-padded field of `bytes` bytes packed three to a word.
+QVector<int32_t> BoardSim::packText(const QByteArray &text, int bytes)
+{
+    QByteArray field = text.left(bytes - 1);
+    field.append(QByteArray(bytes - field.size(), '\0'));
+    QVector<int32_t> words(IINP::packedWordCount(bytes));
+    IINP::GetIINPLongFromStructData(words.data(), field.constData(), bytes);
+    return words;
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "links/iinp.h"
+#include "simcurve.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QVector>
+
+#include <linux/can.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+// One command the simulated board received: the board it was addressed to (0 test, 1 temperature-control,
+// 2 control board), its IINP command code, frame id and data words.
+struct SimCommand
+{
+    int board = 0;
+    int cmd = 0;
+    int id = 0;
+    QVector<int32_t> words;
+};
+
+struct BoardSimConfig
+{
+    SimCurveSpec curve;
+    // Line positions carried by an action command (words 7..12, when any is non-zero) win over
+    // curve.linePositions, as a real board scans where it is told.
+    bool followCommandPositions = true;
+    int32_t cardIndex = 0;                          // slot reported with each scan (word 0 of scan frame 6)
+    int incubationSeconds = 0;                      // countdown after taking a card in (ticks); 0: none reported
+    QByteArray versionText = "V1.0.0_SIMBOARD0001"; // state reply, 50 bytes
+    QByteArray hardwareText = "bb3.0";              // hardware reply, 64 bytes
+    int32_t ambientTenths = 250;                    // block temperature before heating, 0.1 °C
+};
+
+// The three measurement boards as the CAN link sees them: it takes the link's CAN frames (test board
+// 0x7FF, temperature-control board 0x6FF, control board 0x5FF), parses them as IINP frames and answers
+// with real IINP frames cut into CAN frames on 0x100, 0x6FE and 0x4FE. It answers the start-up handshake
+// (state, self-check, hardware, motor and consistency parameters, board information, PID values), reports
+// temperatures on each tick while heating is on, takes a card in (action 22, with an incubation countdown)
+// and measures it (action 15: the seven scan frames of a 350-point curve and the line-position frame,
+// framed by run-start and run-end reports); action 16 sends the last scan again.
+//
+// Failure switches: a scan frame dropped or sent with a bad checksum (a number of times or every time),
+// a silent board, no card in the slot.
+//
+// Threads: receiveFrame and tick run in one serving thread at a time (BoardSimSession); every other
+// member may be called from any thread. One mutex guards all state.
+class BoardSim
+{
+public:
+    static constexpr int kBoards = 3;
+    static constexpr canid_t kCommandId[kBoards] = {0x7FF, 0x6FF, 0x5FF}; // frames the boards take
+    static constexpr canid_t kReplyId[kBoards] = {0x100, 0x6FE, 0x4FE};   // frames the boards send
+    // A scan reply: frames 0..6 carry the readings (62 per frame, frame 5 the last 40) and the card index
+    // (frame 6); frame 7 is the line-position frame.
+    static constexpr int kScanDataFrames = 7;
+    static constexpr int kLinePositionFrame = 7;
+    static constexpr int kFrameWords = 62;
+    static constexpr int kEveryTime = -1;
+
+    using FrameSink = std::function<bool(const can_frame &)>;
+
+    explicit BoardSim(const BoardSimConfig &config = BoardSimConfig());
+    BoardSim(const BoardSim &) = delete;
+    BoardSim &operator=(const BoardSim &) = delete;
+
+    BoardSimConfig config() const;
+    void setConfig(const BoardSimConfig &config);
+    void setScenario(SimScenario scenario);
+    void setLinePositions(const std::array<int32_t, kSimLines> &positions);
+    void setCardIndex(int32_t index);
+    // The 4096-byte calibration record on the card in the slot's reader; empty for none.
+    void setCalibrationCard(const QByteArray &record);
+
+    // Failure switches. index: scan frame 0..7 (kLinePositionFrame for the line positions); times: how
+    // many scan replies it applies to (kEveryTime: all).
+    void dropScanFrame(int index, int times = kEveryTime);
+    void corruptScanFrameChecksum(int index, int times = kEveryTime);
+    void setSilent(bool silent);
+    void setNoCard(bool noCard);
+    void clearFaults();
+
+    // The wire side. out writes one CAN frame and returns false once the link is gone.
+    void receiveFrame(const can_frame &frame, const FrameSink &out);
+    // One second of board time: temperature report, incubation countdown.
+    void tick(const FrameSink &out);
+
+    // What happened so far.
+    QVector<SimCommand> receivedCommands() const;
+    int commandCount(int cmd) const;
+    int actionCount(int action) const;
+    int scansSent() const;
+    SimCurve lastScan() const;
+    int32_t temperatureTenths() const;
+
+private:
+    struct Fault
+    {
+        int index = -1;
+        int remaining = 0; // kEveryTime or a count
+    };
+
+    void handleCommand(int board, const IINPState_Ex &state, const int32_t *words, const FrameSink &out);
+    void handleAction(const QVector<int32_t> &words, const FrameSink &out);
+    void measure(const QVector<int32_t> &words, const FrameSink &out);
+    void sendScan(const FrameSink &out);
+    void sendTemperatureReport(const FrameSink &out);
+    void sendPidValues(const FrameSink &out);
+    void sendCalibrationCard(const FrameSink &out);
+    bool reply(const FrameSink &out, int board, int cmd, int id, const QVector<int32_t> &words,
+               bool badChecksum = false);
+    bool takeFault(Fault &fault, int index);
+    static QVector<int32_t> packText(const QByteArray &text, int bytes);
+
+    mutable QMutex m_mutex;
+    BoardSimConfig m_config;
+    IINP m_parsers[kBoards];
+    int32_t m_parserWords[kBoards][kFrameWords] = {};
+
+    Fault m_drop;
+    Fault m_corrupt;
+    bool m_silent = false;
+    bool m_noCard = false;
+    QByteArray m_calibrationCard;
+
+    // Parameter blocks as the link last wrote them, echoed when it asks: (board, command, id) -> words.
+    std::map<std::array<int, 3>, QVector<int32_t>> m_stored;
+    bool m_heating = false;
+    int32_t m_targetTenths = 0;
+    int32_t m_temperatureTenths = 0;
+    int m_incubationLeft = 0;
+
+    bool m_haveScan = false;
+    SimCurve m_lastScan;
+    int m_scansSent = 0;
+    QVector<SimCommand> m_received;
+};

@@ -1,0 +1,77 @@
+#include "boardsimsession.h"
+
+#include "boardsim.h"
+#include "platform/canseam.h"
+
+#include <cerrno>
+#include <chrono>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+BoardSimSession::BoardSimSession(BoardSim &sim, int fd, int tickMs) : m_sim(sim), m_fd(fd), m_tickMs(tickMs)
+{
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    m_thread = std::thread([this] { serve(); });
+}
+
+BoardSimSession::~BoardSimSession()
+{
+    disconnect();
+}
+
+void BoardSimSession::disconnect()
+{
+    if (m_thread.joinable()) {
+        const uint64_t one = 1;
+        if (m_wakeFd < 0 || ::write(m_wakeFd, &one, sizeof(one)) < 0)
+            ::shutdown(m_fd, SHUT_RDWR); // no wake-up descriptor: end the read instead
+        m_thread.join();
+    }
+    platform::closeCanSocket(m_fd);
+    m_fd = -1;
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+    m_wakeFd = -1;
+    m_serving = false;
+}
+
+void BoardSimSession::serve()
+{
+    using Clock = std::chrono::steady_clock;
+    bool linkAlive = true;
+    const BoardSim::FrameSink out = [this, &linkAlive](const can_frame &frame) {
+        linkAlive = linkAlive && platform::writeCanFrame(m_fd, frame);
+        return linkAlive;
+    };
+    auto nextTick = Clock::now() + std::chrono::milliseconds(m_tickMs);
+    while (linkAlive) {
+        int timeoutMs = -1;
+        if (m_tickMs > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Clock::now());
+            timeoutMs = int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        }
+        pollfd entries[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        const int ready = ::poll(entries, m_wakeFd >= 0 ? 2 : 1, timeoutMs);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (entries[1].revents != 0)
+            break;
+        if (ready == 0) {
+            m_sim.tick(out);
+            nextTick += std::chrono::milliseconds(m_tickMs);
+            continue;
+        }
+        can_frame frame{};
+        const platform::CanIo got = platform::readCanFrame(m_fd, &frame, 0);
+        if (got == platform::CanIo::Ok)
+            m_sim.receiveFrame(frame, out);
+        else if (got != platform::CanIo::Timeout)
+            break; // the link went away
+    }
+    m_serving = false;
+}

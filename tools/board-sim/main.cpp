@@ -1,0 +1,100 @@
+// board-sim: the simulated measurement board of a desktop run. Listens on a Unix seqpacket socket where the
+// reader's CAN link connects (scripts/run starts it beside the reader) and answers as the three boards do.
+//
+//   board-sim --listen <root>/tmp/can.sock [--scenario negative|weak|positive|invalid|nocard]
+//             [--positions C,T1,...] [--card N] [--incubation SECONDS] [--tick MS]
+//
+// Ends on SIGINT or SIGTERM.
+
+#include "boardsim.h"
+#include "boardsimserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+namespace {
+
+bool parsePositions(const QString &text, std::array<int32_t, kSimLines> *positions)
+{
+    const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > kSimLines)
+        return false;
+    positions->fill(0);
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        const int value = parts[i].trimmed().toInt(&ok);
+        if (!ok || value < 0 || value >= kSimCurvePoints)
+            return false;
+        (*positions)[size_t(i)] = value;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Signals are taken by sigwait below; block them before any thread exists so none of them gets one.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated measurement board for the reader's CAN link"));
+    parser.addHelpOption();
+    const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Socket path to listen on."),
+                                          QStringLiteral("path"));
+    const QCommandLineOption scenarioOption(QStringLiteral("scenario"),
+                                            QStringLiteral("negative, weak, positive, invalid or nocard."),
+                                            QStringLiteral("name"), QStringLiteral("negative"));
+    const QCommandLineOption positionsOption(
+        QStringLiteral("positions"), QStringLiteral("Line positions C,T1,... (0..349)."), QStringLiteral("list"));
+    const QCommandLineOption cardOption(QStringLiteral("card"), QStringLiteral("Card index reported (0..4)."),
+                                        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption incubationOption(QStringLiteral("incubation"),
+                                              QStringLiteral("Incubation countdown after a card is taken in."),
+                                              QStringLiteral("seconds"), QStringLiteral("0"));
+    const QCommandLineOption tickOption(QStringLiteral("tick"), QStringLiteral("Board tick in milliseconds."),
+                                        QStringLiteral("ms"), QStringLiteral("1000"));
+    parser.addOptions({listenOption, scenarioOption, positionsOption, cardOption, incubationOption, tickOption});
+    parser.process(app);
+
+    BoardSimConfig config;
+    const auto scenario = simScenarioFromName(parser.value(scenarioOption));
+    bool cardOk = false;
+    bool incubationOk = false;
+    bool tickOk = false;
+    config.cardIndex = parser.value(cardOption).toInt(&cardOk);
+    config.incubationSeconds = parser.value(incubationOption).toInt(&incubationOk);
+    const int tickMs = parser.value(tickOption).toInt(&tickOk);
+    if (!parser.isSet(listenOption) || !scenario || !cardOk || !incubationOk || !tickOk || tickMs < 0 ||
+        (parser.isSet(positionsOption) &&
+         !parsePositions(parser.value(positionsOption), &config.curve.linePositions))) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
+        return 2;
+    }
+    config.curve.scenario = *scenario;
+
+    BoardSim board(config);
+    BoardSimServer server(board, tickMs);
+    QString error;
+    if (!server.listen(parser.value(listenOption), &error)) {
+        std::fprintf(stderr, "board-sim: cannot listen at %s: %s\n", qPrintable(parser.value(listenOption)),
+                     qPrintable(error));
+        return 1;
+    }
+    std::fprintf(stderr, "board-sim: listening at %s (%s)\n", qPrintable(parser.value(listenOption)),
+                 qPrintable(simScenarioName(config.curve.scenario)));
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    return 0;
+}
