@@ -1,9 +1,11 @@
 #include "commandline.h"
-
-#include "platform/rootpath.h"
+#include "lumoreader.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QTranslator>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -11,16 +13,12 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
-    platform::prepareDesktopRoot();
+    QTranslator translator;
+    prepareProcess(translator);
+    quitOnTerminationSignals();
 
-    // Start-up proper (settings, log handler, language, main window and its restart loop) builds on
-    // the subsystems below it and grows here as they land.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("lumoreader"));
-    window.resize(800, 600);
-    window.show();
-    app.exec();
+    runRestartLoop([] { return std::make_unique<LUMOReader>(); }, [] { return QApplication::exec(); });
+
+    LUMOReader::shutdownComThreads();
     return 0;
 }

@@ -33,3 +33,9 @@ QString nationName(int code)
     const int index = code >= 1 && code <= kNationCount ? code - 1 : 0;
     return QString::fromUtf8(g_Nations[index]);
 }
+
+UserInfo g_curUser;
+
+bool g_bLargeScreen = false;
+
+std::atomic<uint8_t> g_netOK{0};

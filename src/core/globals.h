@@ -3,10 +3,12 @@
 #include "core/calibrationstructhelper.h"
 #include "core/dataengine.h"
 #include "core/testrecord.h"
+#include "core/userinfo.h"
 
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 // Process-wide objects, all defined in globals.cpp so that their construction order before `main` is the
@@ -63,3 +65,15 @@ enum Language : int32_t
     kLanguageEnglish = 1,
     kLanguageCustomer = 27,
 };
+
+// The logged-in account: every construction of the main window sets the default account "admin", the login
+// screen replaces it. User-interface thread.
+extern UserInfo g_curUser;
+
+// The desktop is at least 800 x 600: set once by `main` before the first main window; screens choose their
+// layout by it.
+extern bool g_bLargeScreen;
+
+// The cloud host resolves over the system's wired network: the network check sets it from its thread, the
+// status bar reads it.
+extern std::atomic<uint8_t> g_netOK;

@@ -69,6 +69,19 @@ CommandResult CommandRunner::run(const QString &program, const QStringList &argu
     return result;
 }
 
+bool CommandRunner::startDetached(const QString &program, const QStringList &arguments)
+{
+    if (recordsOnly()) {
+        recordCall((QStringList{program} + arguments).join(QLatin1Char(' ')));
+        return true;
+    }
+    if (!QProcess::startDetached(program, arguments)) {
+        qWarning() << "command could not start:" << program;
+        return false;
+    }
+    return true;
+}
+
 void CommandRunner::setRecordOnly(bool recordOnly)
 {
     g_recordOnly = recordOnly;

@@ -22,6 +22,9 @@ class CommandRunner
 public:
     // Runs `program` with `arguments` and waits up to `timeoutMs` for it to end.
     static CommandResult run(const QString &program, const QStringList &arguments = {}, int timeoutMs = 30000);
+    // Starts `program` with `arguments` and returns at once; the program outlives the call (and the process).
+    // False when it could not be started. Recorded instead of run in the same cases as run().
+    static bool startDetached(const QString &program, const QStringList &arguments = {});
 
     // Forces recording even in the root "/" (tests that must be safe wherever they run).
     static void setRecordOnly(bool recordOnly);

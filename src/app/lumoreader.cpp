@@ -1,0 +1,604 @@
+#include "lumoreader.h"
+
+#include "lumoreaderform.h"
+#include "networksetup.h"
+#include "startup.h"
+
+#include "core/calibrationrecord.h"
+#include "core/globals.h"
+#include "core/packeddatetime.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "core/textcodec.h"
+#include "database/sqloperation.h"
+#include "platform/commandrunner.h"
+#include "platform/rootpath.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/kttoolbutton.h"
+#include "widgets/messageboxdlg.h"
+#include "widgets/sharedlooks.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QThreadPool>
+#include <QTimer>
+
+LUMOReader *g_pMainWidget = nullptr;
+
+namespace {
+
+using namespace settingskeys;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+std::function<LUMOReader::WifiLinkState()> &wifiLinkStateReader()
+{
+    static std::function<LUMOReader::WifiLinkState()> reader;
+    return reader;
+}
+
+QSize desktopSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry().size() : QSize();
+}
+
+// Where a calibration record for the current item and batch is looked up. The calibration storage
+// answers here once it is part of the program; until then no record is stored and the default is used.
+bool selectStoredCalibration(int itemID, int batchNo, int year, int month, CalibrationStructHelper *cal)
+{
+    Q_UNUSED(itemID)
+    Q_UNUSED(batchNo)
+    Q_UNUSED(year)
+    Q_UNUSED(month)
+    Q_UNUSED(cal)
+    return false;
+}
+
+// Offsets of the default calibration record (layout 0x0508) that have no name in the record's tables.
+constexpr int kDefaultReportHigh = 8;  // float 100.0
+constexpr int kDefaultRangeLimit = 16; // float 1.0
+constexpr int kDefaultDecimals = 91;   // 1
+constexpr int kDefaultCurvePoints = 2320;
+constexpr int kDefaultOnes[] = {1956, 1996, 2196, 2260}; // floats 1.0
+constexpr int kDefaultIncubationSeconds = 5;
+constexpr int kDefaultCPosition = 100;
+constexpr int kDefaultT1Position = 200;
+
+} // namespace
+
+LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
+{
+    ui->setupUi(this);
+    g_pMainWidget = this;
+    ui->widget_reboot->hide();
+    m_bSilentNoCard = true;
+
+    initForm();
+    initSqlDatabase();
+    initComThread();
+    initPemzoWidgets();
+    initConnections();
+    userLogin();
+    firstShow();
+    createUpdateButton();
+    updatePresetBin();
+    initOthers();
+    initWidget();
+}
+
+LUMOReader::~LUMOReader()
+{
+    delete ui;
+    if (g_pMainWidget == this)
+        g_pMainWidget = nullptr;
+}
+
+// Construction
+
+void LUMOReader::initForm()
+{
+    QPalette background = palette();
+    background.setBrush(QPalette::All, QPalette::Window, QColor(245, 245, 245));
+    setAutoFillBackground(true);
+    setPalette(background);
+    ui->stackedWidget->setPalette(background);
+    ui->label_unConnect->hide();
+    ui->label_unConnect_wifi->hide();
+    ui->label_usb->hide();
+
+    if (g_bLargeScreen) {
+        ui->Top_Label_2->resize(1, 110);
+        setMinimumSize(800, 600);
+        setMaximumSize(800, 600);
+        ui->stackedWidget->setGeometry(0, 113, 800, 487);
+        ui->pushButton_singleTest->setGeometry(1, 30, 159, 80);
+        ui->pushButton_batchTest->setGeometry(161, 30, 159, 80);
+        ui->pushButton_itemManager->setGeometry(321, 30, 159, 80);
+        ui->pushButton_history->setGeometry(481, 30, 159, 80);
+        ui->pushButton_settings->setGeometry(641, 30, 159, 80);
+    }
+    setToolButtonLook(ui->pushButton_singleTest, QStringLiteral(":/res/单样测试2.png"), ToolButtonBlue);
+    setToolButtonLook(ui->pushButton_batchTest, QStringLiteral(":/res/批量测试1.png"), ToolButtonDark);
+    setToolButtonLook(ui->pushButton_itemManager, QStringLiteral(":/res/项目管理1.png"), ToolButtonDark);
+    setToolButtonLook(ui->pushButton_history, QStringLiteral(":/res/历史记录1.png"), ToolButtonDark);
+    setToolButtonLook(ui->pushButton_settings, QStringLiteral(":/res/系统设置1.png"), ToolButtonDark);
+    for (QToolButton *button :
+         {static_cast<QToolButton *>(ui->pushButton_singleTest), static_cast<QToolButton *>(ui->pushButton_batchTest),
+          static_cast<QToolButton *>(ui->pushButton_itemManager), static_cast<QToolButton *>(ui->pushButton_history),
+          static_cast<QToolButton *>(ui->pushButton_settings)}) {
+        button->setIconSize(QSize(60, 60));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    setBlueButtonStyle(ui->pushButton_temp);
+
+    connect(ui->pushButton_singleTest, &QToolButton::clicked, this, &LUMOReader::on_pushButton_singleTest_clicked);
+    connect(ui->pushButton_batchTest, &QToolButton::clicked, this, &LUMOReader::on_pushButton_batchTest_clicked);
+    connect(ui->pushButton_itemManager, &QToolButton::clicked, this, &LUMOReader::on_pushButton_itemManager_clicked);
+    connect(ui->pushButton_history, &QToolButton::clicked, this, &LUMOReader::on_pushButton_history_clicked);
+    connect(ui->pushButton_settings, &QToolButton::clicked, this, &LUMOReader::on_pushButton_settings_clicked);
+}
+
+void LUMOReader::initSqlDatabase()
+{
+    const int reset = readSettingInt(key(kInitReset), -1);
+    const int update = readSettingInt(key(kInitUpdateFirstBoot), 0);
+    const int usbUpdate = readSettingInt(key(kInitUsbUpdateFirstBoot), 1);
+
+    if (usbUpdate == 1) {
+        g_DataEngine.data_localVersion = 0;
+        writeSettingInt(key(kTopInitLocalVersion), 0);
+        g_DataEngine.data_localVersionNew = 0;
+        writeSettingInt(key(kTopInitLocalVersionNew), 0);
+        g_DataEngine.data_chunkedPath.clear();
+        writeSettingString(key(kInitChunkedPath), QString());
+        writeSettingInt(key(kInitUsbUpdateFirstBoot), 0);
+        platform::syncDisks();
+    }
+
+    // At the first start after a program update, and after a reset request, the database starts anew.
+    bool opened = false;
+    if (update == 1 || reset == 1) {
+        resetMicroSwitchSettings();
+        // Closes the connection a previous window left open before the file goes, so nothing is written into
+        // the deleted file; when the file cannot be deleted the existing one is opened.
+        opened = SqlOperation::resetSqlDatabase() || SqlOperation::openDatabase();
+    } else {
+        opened = SqlOperation::openDatabase();
+    }
+
+    bool resetConfirmed = false;
+    if (!opened) {
+        qDebug() << SqlOperation::lastErrorText();
+        if (showMessageBox(tr("数据存储异常，需恢复出厂，所有数据将丢失，是否继续？"), MessageBoxDlg::OkCancel,
+                           MessageBoxDlg::ModePlain) == 1) {
+            writeSettingInt(key(kInitReset), 1);
+            platform::syncDisks();
+            resetConfirmed = true;
+        }
+    } else {
+        SqlOperation::clearPresetRecordTable();
+        // Records left in the upload hold count as not uploaded again.
+        SqlOperation::sqlQueryExec(QStringLiteral("update TestRecord set Uploaded=0 where Uploaded=-1"));
+    }
+
+    // A reset the user has just confirmed is the next start's to carry out, whatever the flag read before.
+    if (reset != 0 && !resetConfirmed) {
+        writeSettingInt(key(kInitReset), 0);
+        platform::syncDisks();
+    }
+    if (update != 0) {
+        writeSettingInt(key(kInitUpdateFirstBoot), 0);
+        platform::syncDisks();
+    }
+}
+
+void LUMOReader::initConnections()
+{
+    if (g_pCanObject) {
+        // The link's thread waits while its reply is handled here.
+        connect(g_pCanObject, &CanObject::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
+                Qt::BlockingQueuedConnection);
+        connect(g_pCanObject, &CanObject::errorMsg, this, &LUMOReader::onPreShowMsg);
+    }
+    connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
+    connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
+    // The other workers and the screens connect here as they join the program: the host link, the
+    // scanner, the Wi-Fi, server and cloud workers, the import worker, the temperature window and the
+    // customer-edition screens' changeWgt.
+}
+
+void LUMOReader::userLogin()
+{
+    UserInfo user;
+    QStringToLocal8Bit(QString::fromLatin1(kDefaultUser), user.Username, 20);
+    if (!SqlOperation::selectUserByName(user)) {
+        qDebug() << "SelectUserByName failed!";
+        user.id = 0;
+        user.Privilege = 0;
+        user.UserConfig = 0;
+    }
+    user.UserConfig &= ~kClearedUserConfigBits;
+    g_curUser = user;
+}
+
+void LUMOReader::firstShow()
+{
+    show();
+    showWidget();
+}
+
+bool LUMOReader::needsUpdateButton(const QSize &desktop)
+{
+    return desktop.width() < 800 || desktop.height() < 480;
+}
+
+void LUMOReader::createUpdateButton()
+{
+    if (!needsUpdateButton(desktopSize()))
+        return;
+    m_updateButton = new QPushButton(this);
+    m_updateButton->setGeometry(0, 0, 100, 40);
+    m_updateButton->setText(QStringLiteral("Update"));
+    m_updateButton->raise();
+    m_updateButton->show();
+    connect(m_updateButton, &QPushButton::clicked, this, &LUMOReader::onBtnUpdate);
+}
+
+void LUMOReader::updatePresetBin()
+{
+    const QDir presetDir(platform::resolvePath(QString::fromLatin1(kPresetBinFolder)));
+    const QFileInfoList bins = presetDir.entryInfoList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
+    if (bins.isEmpty())
+        return;
+    const QFileInfo bin = bins.first();
+    if (bin.size() < kMinPresetBinSize || bin.size() > kMaxPresetBinSize) {
+        qWarning() << "BIN文件格式错误!";
+        QFile::remove(bin.absoluteFilePath());
+        return;
+    }
+
+    const QString updateFolder = platform::resolvePath(QString::fromLatin1(kUpdateFolder));
+    if (!QDir().mkpath(updateFolder))
+        qWarning() << "新建/home/root/Update/ fail";
+    const QFileInfoList oldBins = QDir(updateFolder).entryInfoList({QStringLiteral("*.bin")}, QDir::Files);
+    for (const QFileInfo &old : oldBins)
+        QFile::remove(old.absoluteFilePath());
+    const bool copied =
+        QFile::copy(bin.absoluteFilePath(), platform::resolvePath(QString::fromLatin1(kBoardFirmwareFile)));
+    platform::syncDisks();
+    if (!copied) {
+        qDebug() << bin.fileName() << " copy error!!!!!!!!!!!!!!!!!!!!!";
+        return;
+    }
+    QFile::remove(bin.absoluteFilePath());
+    platform::syncDisks();
+
+    // The board fetches the new firmware's pages through the link. The update dialog (in its preset mode,
+    // closing itself once the board is done instead of rebooting) runs here once it is part of the program.
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(kMsgBoardFirmwareUpdate, 0, 0);
+}
+
+void LUMOReader::initOthers()
+{
+    for (int board = 0; board < 2; ++board) {
+        g_DataEngine.u16_MotordebugcountSend[board] = 0;
+        g_DataEngine.u16_MotordebugcountRev[board] = 0;
+    }
+    m_nStartupState = 0;
+    m_nHandshakeTicks = 0;
+    m_nHandshakeStep = kHandshakePolling;
+
+    if (g_pCanObject) {
+        emit g_pCanObject->PostMessage(kMsgBoardStart, 0, 0);
+        emit g_pCanObject->PostMessage(kMsgGetMotorParams, 1, 0);
+        emit g_pCanObject->PostMessage(kMsgGetConsistencyParams, 0, 0);
+        emit g_pCanObject->PostMessage(kMsgTemperatureControl, 2, 0);
+    }
+    showTemperature(g_DataEngine.data_tempCtrl != 0);
+
+    qDebug() << "++++++++++++++++++++++";
+    startNetworkSetup();
+    qDebug() << "++++++++++++++++++++++";
+
+    loadCurrentCalibration();
+}
+
+void LUMOReader::startNetworkSetup()
+{
+    // The brightness mirror belongs to this thread; the task gets its own copy of everything it needs.
+    g_DataEngine.g_brightnessLevel = validBrightness(g_DataEngine.g_brightnessLevel);
+    const NetworkSetup setup = NetworkSetup::fromSettings(g_DataEngine.g_brightnessLevel);
+    QThreadPool::globalInstance()->start([setup] { runNetworkSetup(setup); });
+}
+
+void LUMOReader::loadCurrentCalibration()
+{
+    const int itemID = g_EntireParams.itemID();
+    const int batchDay = g_EntireParams.batchDay();
+    const int batchYear = g_EntireParams.batchYear();
+    const int batchMonth = g_EntireParams.batchMonth();
+    const bool loaded = selectStoredCalibration(itemID, batchDay, batchYear, batchMonth, &g_EntireParams);
+    qDebug() << "selectCaliData()" << (loaded ? "true" : "false") << itemID << batchDay << batchYear << batchMonth;
+    if (!loaded)
+        g_EntireParams.setCalibrationStruct(defaultCalibrationRecord(QDateTime::currentDateTime()), false);
+    g_EntireParamsOut = g_EntireParams;
+    g_EntireParamsTemp = g_EntireParams;
+    emit TestItem_Update();
+}
+
+QByteArray LUMOReader::defaultCalibrationRecord(const QDateTime &now)
+{
+    namespace v85 = calrecord::v85;
+    CalibrationRecord record;
+    record.setU8(calrecord::kMagicOffset, 'Q');
+    record.setU8(calrecord::kMagicOffset + 1, 'Z');
+    record.setU8(calrecord::kVersionOffset, calrecord::kVersionLowByte);
+    record.setU8(calrecord::kVersionOffset + 1, calrecord::kLayout0508 >> 8);
+    record.setF32(kDefaultReportHigh, 100.0f);
+    record.setF32(kDefaultRangeLimit, 1.0f);
+    record.setU8(kDefaultDecimals, 1);
+    const QString classNames[calrecord::kClassNameCount] = {tr("阴性"), tr("阴性"), tr("阳性")};
+    for (int i = 0; i < calrecord::kClassNameCount; ++i)
+        record.setGbk(v85::kClassNames + calrecord::kNameWidth * i, calrecord::kNameWidth, classNames[i]);
+    record.setU8(v85::kQuantitative, 1);
+    record.setU8(v85::kResultCounts, 1);
+    record.setU16(v85::kIncubationSeconds, kDefaultIncubationSeconds);
+    record.setU8(v85::kItemId, 1);
+    record.setU8(v85::kBatchDay, 1);
+    record.setI32(v85::kExpiry, static_cast<int32_t>(packDateTime(now.addYears(2))));
+    for (int offset : kDefaultOnes)
+        record.setF32(offset, 1.0f);
+    record.setU8(kDefaultCurvePoints, 2);
+    record.setU16(v85::kCtPos, kDefaultCPosition);
+    record.setU16(v85::kCtPos + 2, kDefaultT1Position);
+    record.setGbk(v85::kUtf8CardName, v85::kUtf8CardNameWidth, QStringLiteral("test"));
+    return record.toByteArray();
+}
+
+void LUMOReader::initWidget()
+{
+    m_qcCheckTimer = new QTimer(this);
+    m_qcCheckTimer->setSingleShot(true);
+    m_qcCheckTimer->setInterval(kQcCheckDelayMs);
+    connect(m_qcCheckTimer, &QTimer::timeout, this, &LUMOReader::onCheckNeedQC);
+    m_qcCheckTimer->start();
+
+    m_mainTimer = new QTimer(this);
+    m_mainTimer->setInterval(kMainTimerMs);
+    connect(m_mainTimer, &QTimer::timeout, this, &LUMOReader::onTimer);
+    m_mainTimer->start();
+
+    updateWifiState(wifiLinkState().joined ? 0 : 1);
+    // The stored sample-type names join the data engine here once the calibration storage is part of the
+    // program.
+    emit update_SampleType();
+    qDebug() << "start loading++++++++++++++++++++++++1";
+}
+
+// Status bar
+
+void LUMOReader::showTemperature(bool show)
+{
+    ui->label_tem1->setVisible(show);
+    ui->label_tem2->setVisible(show);
+    ui->pushButton_temp->setVisible(g_DataEngine.g_accessLevel != 0);
+    if (!show) {
+        g_DataEngine.data_curTemperature = 0.0f;
+        ui->label_tem1->setText(QStringLiteral("- -°C"));
+    }
+}
+
+void LUMOReader::setWifiLinkStateReader(std::function<WifiLinkState()> reader)
+{
+    wifiLinkStateReader() = std::move(reader);
+}
+
+LUMOReader::WifiLinkState LUMOReader::wifiLinkState()
+{
+    return wifiLinkStateReader() ? wifiLinkStateReader()() : WifiLinkState();
+}
+
+int LUMOReader::wifiSignalLevel(int signal)
+{
+    if (signal <= 54)
+        return 4;
+    if (signal <= 69)
+        return 3;
+    if (signal <= 84)
+        return 2;
+    if (signal <= 99)
+        return 1;
+    return 0;
+}
+
+namespace {
+
+// " !" beside the network icon: a record upload failed while signed in to the cloud.
+void showUploadFailedMark(QLabel *mark)
+{
+    mark->setVisible(g_DataEngine.data_bUploadFailed && g_DataEngine.data_loginSuccess);
+}
+
+void showNetworkError(QLabel *icon, QLabel *mark)
+{
+    qWarning() << "net Error";
+    icon->setStyleSheet(QStringLiteral("border-image: url(:/res/net Error.png);"));
+    mark->hide();
+    g_DataEngine.data_bUploadFailed = 0;
+}
+
+} // namespace
+
+void LUMOReader::updateWifiState(int flag)
+{
+    const int level = flag != 0 ? 0 : wifiSignalLevel(wifiLinkState().signal);
+    qDebug() << "wifi level" << level;
+    g_DataEngine.data_bWifiConnected = level != 0 ? 1 : 0;
+    // While the wired network reaches the cloud, the icon is the wired network's.
+    if (g_netOK.load())
+        return;
+    if (level != 0) {
+        ui->label_wifiSignal->setStyleSheet(QStringLiteral("border-image: url(:/res/wifi.png);"));
+        showUploadFailedMark(ui->label_unConnect_wifi);
+    } else {
+        showNetworkError(ui->label_wifiSignal, ui->label_unConnect_wifi);
+    }
+}
+
+void LUMOReader::on_checkNetConnect()
+{
+    if (g_netOK.load()) {
+        ui->label_wifiSignal->setStyleSheet(QStringLiteral("border-image: url(:/res/Wiredconnection1.png);"));
+        showUploadFailedMark(ui->label_unConnect_wifi);
+    } else if (wifiLinkState().joined) {
+        updateWifiState(0);
+    } else {
+        showNetworkError(ui->label_wifiSignal, ui->label_unConnect_wifi);
+    }
+}
+
+void LUMOReader::on_hasUDisk(bool ret)
+{
+    ui->label_usb->setVisible(ret);
+}
+
+void LUMOReader::onHideNetStateLogo(bool bHide)
+{
+    ui->widget->setVisible(!bHide);
+}
+
+void LUMOReader::onShowRebootWgt()
+{
+    ui->widget_reboot->show();
+    QTimer::singleShot(1000, this, &LUMOReader::onReboot);
+}
+
+void LUMOReader::onReboot()
+{
+    platform::CommandRunner::startDetached(QStringLiteral("reboot"));
+}
+
+// Base page switch
+
+int LUMOReader::basePageSlot(int pageId)
+{
+    switch (pageId) {
+    case kPageSingleTest:
+    case kPageBatchTest:
+    case kPageItemManager:
+    case kPageHistory:
+    case kPageSettings:
+        return pageId - kPageSingleTest;
+    case kPageMulChannel:
+        return 5;
+    case kPageAutoTest:
+        return 6;
+    default:
+        return -1;
+    }
+}
+
+int LUMOReader::basePageIndex(int pageId) const
+{
+    const int slot = basePageSlot(pageId);
+    return slot < 0 ? -1 : m_basePageIndex[slot];
+}
+
+bool LUMOReader::basePageLook(int pageId, BasePageLook &look) const
+{
+    switch (pageId) {
+    case kPageSingleTest:
+        look = {ui->pushButton_singleTest, ":/res/单样测试1.png", ":/res/单样测试2.png",
+                &LUMOReader::showSingleTestWidget};
+        return true;
+    case kPageBatchTest:
+        look = {ui->pushButton_batchTest, ":/res/批量测试1.png", ":/res/批量测试2.png",
+                &LUMOReader::showBatchTestWidget};
+        return true;
+    case kPageItemManager:
+        look = {ui->pushButton_itemManager, ":/res/项目管理1.png", ":/res/项目管理2.png",
+                &LUMOReader::showTestItemsWidget};
+        return true;
+    case kPageHistory:
+        look = {ui->pushButton_history, ":/res/历史记录1.png", ":/res/历史记录2.png", &LUMOReader::showHistoryWidget};
+        return true;
+    case kPageSettings:
+        look = {ui->pushButton_settings, ":/res/系统设置1.png", ":/res/系统设置2.png", &LUMOReader::showSettingsWidget};
+        return true;
+    case kPageMulChannel:
+        look = {ui->pushButton_batchTest, ":/res/批量测试1.png", ":/res/批量测试2.png",
+                &LUMOReader::showMulChannelWidget};
+        return true;
+    case kPageAutoTest:
+        look = {ui->pushButton_batchTest, ":/res/批量测试1.png", ":/res/批量测试2.png",
+                &LUMOReader::showAutoTestWidget};
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LUMOReader::showWidget()
+{
+    BasePageLook look{};
+    if (basePageLook(m_nPrePage, look))
+        setToolButtonLook(look.button, QString::fromUtf8(look.idleIcon), ToolButtonDark);
+    if (basePageLook(m_nCurPage, look)) {
+        setToolButtonLook(look.button, QString::fromUtf8(look.selectedIcon), ToolButtonBlue);
+        ui->stackedWidget->setCurrentIndex(basePageIndex(m_nCurPage));
+        emit(this->*look.signal)();
+    }
+}
+
+void LUMOReader::onChangeWidgetIndex(int index)
+{
+    m_nPrePage = m_nCurPage;
+    m_nCurPage = index;
+    showWidget();
+}
+
+void LUMOReader::switchBasePage(int page)
+{
+    if (m_nCurPage == page)
+        return;
+    onChangeWidgetIndex(page);
+}
+
+void LUMOReader::on_pushButton_singleTest_clicked()
+{
+    switchBasePage(kPageSingleTest);
+}
+
+void LUMOReader::on_pushButton_batchTest_clicked()
+{
+    switchBasePage(kPageBatchTest);
+}
+
+void LUMOReader::on_pushButton_itemManager_clicked()
+{
+    switchBasePage(kPageItemManager);
+}
+
+void LUMOReader::on_pushButton_history_clicked()
+{
+    switchBasePage(kPageHistory);
+}
+
+void LUMOReader::on_pushButton_settings_clicked()
+{
+    switchBasePage(kPageSettings);
+}

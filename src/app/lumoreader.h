@@ -1,0 +1,229 @@
+#pragma once
+
+#include "links/canobject.h"
+#include "pemzopages.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class LUMOReaderForm;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+// The main window, built anew by `main` in each cycle of the restart loop. Its constructor is the
+// system's start-up sequence: the database (first-boot and reset flags, opening with the factory-reset
+// question, clearing the upload hold), the worker objects, the customer-edition screens, the signal
+// wiring, the default login, a waiting preset board firmware, the start-up commands to the board, the
+// current calibration record, the network set-up and the timers.
+//
+// Owns its form, the screens of both page stacks and its timers (all child widgets and objects). The
+// worker objects and their threads are not its own: they are created once per process by initComThread
+// (the composition root of the workers) and outlive every rebuild; each new window only connects to them.
+//
+// Threads: the user-interface thread. Workers reach it only through queued (or blocking-queued)
+// connections.
+class LUMOReader : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Base interface page ids and the number of entries of the base page-index table.
+    enum BasePage : int
+    {
+        kPageSingleTest = 2,
+        kPageBatchTest = 3,
+        kPageItemManager = 4,
+        kPageHistory = 5,
+        kPageSettings = 6,
+        kPageMulChannel = 17,
+        kPageAutoTest = 18,
+    };
+    static constexpr int kBasePageCount = 7;
+
+    static constexpr int kMainTimerMs = 100;
+    static constexpr int kQcCheckDelayMs = 1200;
+
+    // Preset board firmware: "*.bin" files in kPresetBinFolder between these sizes (bytes, inclusive)
+    // are installed as kBoardFirmwareFile; the board link then serves its pages to the board.
+    static constexpr qint64 kMinPresetBinSize = 100;
+    static constexpr qint64 kMaxPresetBinSize = 59392;
+    static constexpr const char *kPresetBinFolder = "/home/root/presetbin/";
+    static constexpr const char *kUpdateFolder = "/home/root/Update/";
+    static constexpr const char *kBoardFirmwareFile = "/home/root/Update/stm32.bin";
+
+    // The default account every construction logs in, and the bits of its configuration it clears.
+    static constexpr const char *kDefaultUser = "admin";
+    static constexpr uint32_t kClearedUserConfigBits = 0x01 | 0x08 | 0x40;
+
+    // Board link messages posted at start-up (CanObject::PostMessage).
+    static constexpr int kMsgBoardStart = 41;
+    static constexpr int kMsgGetMotorParams = 4;
+    static constexpr int kMsgGetConsistencyParams = 6;
+    static constexpr int kMsgTemperatureControl = 26;
+    static constexpr int kMsgBoardFirmwareUpdate = 34;
+
+    // Handshake step after construction: polling the board.
+    static constexpr int kHandshakePolling = 1;
+
+    LUMOReader();
+    ~LUMOReader() override;
+    LUMOReader(const LUMOReader &) = delete;
+    LUMOReader &operator=(const LUMOReader &) = delete;
+
+    // Status bar.
+    // Temperature labels visible exactly when `show`; the temperature-curve button exactly when the access
+    // level is above 0. Hidden: no current temperature, "- -°C".
+    void showTemperature(bool show);
+    // Network icon from the Wi-Fi state: flag non-zero is "no network", 0 reads the joined network's signal.
+    void updateWifiState(int flag);
+
+    // The base page switch: m_nPrePage's button gets its idle look, m_nCurPage's button its selected look,
+    // the base stack its index, and the page's signal is emitted. Other page ids change nothing.
+    void showWidget();
+
+    // The Wi-Fi module's state as the status bar reads it: a joined network and its signal value (the
+    // module's positive RSSI: lower is stronger). The Wi-Fi worker installs its reader when it is created;
+    // until then no network is joined.
+    struct WifiLinkState
+    {
+        bool joined = false;
+        int signal = 0;
+    };
+    static void setWifiLinkStateReader(std::function<WifiLinkState()> reader);
+    static WifiLinkState wifiLinkState();
+    // Signal value to signal level 0..4 (only logged).
+    static int wifiSignalLevel(int signal);
+
+    // The "Update" button is made when the desktop is narrower than 800 or lower than 480 pixels.
+    static bool needsUpdateButton(const QSize &desktop);
+
+    // The calibration record used when none is stored for the current item and batch (layout 0x0508,
+    // checksum word left 0), valid until two years after `now`.
+    static QByteArray defaultCalibrationRecord(const QDateTime &now);
+
+    // State for the screens and tests.
+    LUMOReaderForm *form() const { return ui; }
+    int prePage() const { return m_nPrePage; }
+    int curPage() const { return m_nCurPage; }
+    int basePageIndex(int pageId) const;
+    int pemzoPageIndex(int pageId) const;
+    int startupState() const { return m_nStartupState; }
+    int handshakeStep() const { return m_nHandshakeStep; }
+    int handshakeTicks() const { return m_nHandshakeTicks; }
+    bool silentNoCard() const { return m_bSilentNoCard; }
+    QTimer *mainTimer() const { return m_mainTimer; }
+    QTimer *qcCheckTimer() const { return m_qcCheckTimer; }
+    QPushButton *updateButton() const { return m_updateButton; }
+
+    // Workers outlive the window; the end of `main` stops them in reverse order of their creation.
+    static void shutdownComThreads();
+
+signals:
+    void DISP_CURVE_CTPOS_TEST();
+    void revImportItemInfo();
+    void qcTestStart();
+    void showSingleTestWidget();
+    void showBatchTestWidget();
+    void showTestItemsWidget();
+    void showHistoryWidget();
+    void showSettingsWidget();
+    void showAutoTestWidget();
+    void showMulChannelWidget();
+    void recvQCData(int version);
+    void update_SampleType();
+    void TestItem_Update();
+    void Rev_oneTemperature(float ftempe);
+    void Rev_PIDParams();
+    void Invalid_SendButton();
+    void showMsg(int type, QString err);
+    void sig_autoTest(bool bQuick);
+    void sig_onCardRemove();
+    void Disptips2Screen_signal();
+
+public slots:
+    // Start-up's verification check, 1200 ms after construction.
+    void onCheckNeedQC();
+    // The update overlay, then "reboot" after 1000 ms.
+    void onShowRebootWgt();
+    void onReboot();
+    // Every completed board reply (blocking-queued from the board link).
+    void onThreadMessage(int cmd, const BoardWords &words, int param);
+    // The 100 ms main timer.
+    void onTimer();
+    // Base page switch to `index`.
+    void onChangeWidgetIndex(int index);
+    void firstShow();
+    // Customer page switch (the screens' changeWgt) and the page shown for m_nCurPage.
+    void onChangeWidgetIndex_pemzo(int index, int type1, int type2);
+    void showWidget_pemzo(int type1, int type2);
+    void on_hasUDisk(bool ret);
+    void on_checkNetConnect();
+    void onHideNetStateLogo(bool bHide);
+    void on_pushButton_singleTest_clicked();
+    void on_pushButton_batchTest_clicked();
+    void on_pushButton_itemManager_clicked();
+    void on_pushButton_history_clicked();
+    void on_pushButton_settings_clicked();
+    // Worker messages for the user: errorMsg -> onPreShowMsg -> queued showMsg -> onShowMsg.
+    void onPreShowMsg(int type, QString err);
+    void onShowMsg(int type, QString err);
+    void onBtnUpdate();
+    void DispTips2Screen();
+
+private:
+    // Construction steps, in their order.
+    void initForm();
+    void initSqlDatabase();
+    void initComThread();
+    void initPemzoWidgets();
+    void initConnections();
+    void userLogin();
+    void createUpdateButton();
+    void updatePresetBin();
+    void initOthers();
+    void startNetworkSetup();
+    void loadCurrentCalibration();
+    void initWidget();
+
+    // Moves from the current page to `page` on the base stack.
+    void switchBasePage(int page);
+    // The tool-bar button of a base page id, nullptr for other ids; its icons and signal.
+    struct BasePageLook
+    {
+        QToolButton *button;
+        const char *idleIcon;
+        const char *selectedIcon;
+        void (LUMOReader::*signal)();
+    };
+    bool basePageLook(int pageId, BasePageLook &look) const;
+    static int basePageSlot(int pageId); // 0..6 in m_basePageIndex, -1 for other ids
+
+    LUMOReaderForm *ui = nullptr;
+
+    int m_nPrePage = 0;
+    int m_nCurPage = 0;
+    int m_basePageIndex[kBasePageCount] = {};
+    int m_pemzoPageIndex[kPemzoLastPage + 1] = {}; // by page id; entry 0 unused
+    QWidget *m_pemzoScreens[kPemzoScreenCount] = {};
+
+    int m_nStartupState = 0;
+    uint8_t m_nHandshakeStep = 0;
+    uint16_t m_nHandshakeTicks = 0;
+    uint8_t m_bWaitingForRespond = 0;
+    bool m_bSilentNoCard = false;
+
+    QTimer *m_mainTimer = nullptr;
+    QTimer *m_qcCheckTimer = nullptr;
+    QPushButton *m_updateButton = nullptr;
+};
+
+// The process's main window while one exists (set by its constructor right after the form is built,
+// cleared by its destructor); screens reach the main window's operations through it.
+extern LUMOReader *g_pMainWidget;

@@ -1,0 +1,161 @@
+#include "startup.h"
+
+#include "loghandler.h"
+#include "sysinit.h"
+#include "version.h"
+
+#include "core/generalfunctions.h"
+#include "core/globals.h"
+#include "links/gpiohelpers.h"
+#include "platform/rootpath.h"
+#include "widgets/buzzerhook.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QResource>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTextCodec>
+#include <QTranslator>
+#include <QWidget>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Translation file suffixes of the language codes 1..27.
+const char *const kTranslationSuffixes[] = {"en", "it", "es", "ru", "fr", "po", "de", "tr", "pl",
+                                            "gr", "sk", "ar", "al", "ua", "lt", "ee", "hu", "ro",
+                                            "sl", "hr", "rs", "bg", "mk", "fi", "dk", "se", "Ivro"};
+constexpr int kFirstTranslated = 1;
+constexpr int kLastTranslated = 27;
+static_assert(sizeof(kTranslationSuffixes) / sizeof(kTranslationSuffixes[0]) == kLastTranslated,
+              "one translation per translated language");
+// The languages whose failed skin registration is logged.
+constexpr int kFirstLoggedSkin = 12;
+constexpr int kLastLoggedSkin = 26;
+
+int g_signalPipe[2] = {-1, -1};
+
+void writeToSignalPipe(int)
+{
+    const char byte = 1;
+    // Async-signal-safe; a full pipe already holds a pending quit.
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &byte, 1);
+}
+
+} // namespace
+
+LanguageResources languageResources(int language)
+{
+    LanguageResources resources;
+    if (language == kLanguageChinese) {
+        resources.skin = QStringLiteral("/skin/skin_ch.rcc");
+    } else if (language >= kFirstTranslated && language <= kLastTranslated) {
+        resources.skin = QStringLiteral("/skin/skin_en.rcc");
+        resources.translation =
+            QStringLiteral("/lang/lumo_%1.qm").arg(QLatin1String(kTranslationSuffixes[language - kFirstTranslated]));
+        resources.logSkinFailure = language >= kFirstLoggedSkin && language <= kLastLoggedSkin;
+    }
+    return resources;
+}
+
+void installLanguage(QTranslator &translator, int language, const QString &applicationDir)
+{
+    const LanguageResources resources = languageResources(language);
+    if (resources.skin.isEmpty())
+        return;
+    if (!QResource::registerResource(applicationDir + resources.skin) && resources.logSkinFailure)
+        qDebug() << applicationDir << "/skin_en.rcc"
+                 << "registerResource failed!";
+    if (resources.translation.isEmpty())
+        return;
+
+    const QString name = QFileInfo(resources.translation).fileName();
+    if (translator.load(applicationDir + resources.translation))
+        qDebug().noquote() << name + QStringLiteral(" QTranslator load success!");
+    else
+        qWarning().noquote() << name + QStringLiteral(" QTranslator load failed!");
+    if (QCoreApplication::installTranslator(&translator))
+        qDebug().noquote() << name + QStringLiteral(" installTranslator success!");
+    else
+        qWarning().noquote() << name + QStringLiteral(" installTranslator failed!");
+}
+
+bool isLargeScreen(const QSize &desktop)
+{
+    return desktop.width() >= 800 && desktop.height() >= 600;
+}
+
+void prepareProcess(QTranslator &translator)
+{
+    const int fontId =
+        QFontDatabase::addApplicationFont(platform::resolvePath(QString::fromLatin1(kApplicationFontFile)));
+    qDebug() << "380DC7_0_0.ttf" << fontId;
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("dovek.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
+    platform::prepareDesktopRoot();
+
+    pwm_export();
+    pwm_set_duty(kBuzzerStartupDutyNs);
+    SysInit();
+    qInstallMessageHandler(logMessageHandler);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        g_bLargeScreen = isLargeScreen(screen->virtualGeometry().size());
+
+    qDebug() << "g_Language" << g_Language;
+    installLanguage(translator, g_Language, QCoreApplication::applicationDirPath());
+
+    // The on-screen keyboards are created here, before any screen, once they exist in the program.
+
+    widgets::setBuzzer([](int milliseconds) { buzzer_beep(milliseconds); });
+    MessageBoxDlg::setEngineFlags({[] { return g_DataEngine.data_bBoardBusy != 0; },
+                                   [] { return g_DataEngine.data_bUpdateDone != 0; },
+                                   [] { return g_DataEngine.data_bCassetteIn != 0; }});
+    setShowMessageBoxFunction(&showMessageBox);
+}
+
+void quitOnTerminationSignals()
+{
+    if (g_signalPipe[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalPipe) != 0) {
+        qWarning() << "cannot watch for termination signals";
+        return;
+    }
+    auto *notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char drained[16];
+        while (::read(g_signalPipe[1], drained, sizeof(drained)) > 0) {
+        }
+        qInfo() << "termination signal: leaving";
+        QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = writeToSignalPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int runRestartLoop(const std::function<std::unique_ptr<QWidget>()> &buildWindow,
+                   const std::function<int()> &runEventLoop)
+{
+    int code = 0;
+    do {
+        qInfo() << kProgramVersion;
+        std::unique_ptr<QWidget> window = buildWindow();
+        window->show();
+        code = runEventLoop();
+    } while (code == kRestartCode);
+    return code;
+}

@@ -1,0 +1,853 @@
+#include "queryrows.h"
+#include "testfiles.h"
+#include "testroot.h"
+
+#include "app/lumoreader.h"
+#include "app/lumoreaderform.h"
+#include "app/networksetup.h"
+#include "app/startup.h"
+#include "board-sim/boardsim.h"
+#include "board-sim/boardsimsession.h"
+#include "core/calibrationrecord.h"
+#include "core/globals.h"
+#include "core/packeddatetime.h"
+#include "core/settingshelpers.h"
+#include "core/textcodec.h"
+#include "database/sqloperation.h"
+#include "links/printthread.h"
+#include "platform/canseam.h"
+#include "platform/commandrunner.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/kttoolbutton.h"
+#include "widgets/messageboxdlg.h"
+#include "widgets/sharedlooks.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QThreadPool>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// What a tool-bar button looks like after setToolButtonLook with `type`.
+QString lookSheet(int type)
+{
+    QToolButton reference;
+    setToolButtonLook(&reference, QString(), type);
+    return reference.styleSheet();
+}
+
+QList<QList<QVariant>> takeAll(QSignalSpy &spy)
+{
+    QList<QList<QVariant>> calls;
+    while (!spy.isEmpty())
+        calls << spy.takeFirst();
+    return calls;
+}
+
+QList<QVariant> message(int msg, int wparam, int lparam)
+{
+    return {msg, wparam, lparam};
+}
+
+QByteArray bytesOfSize(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7);
+    return bytes;
+}
+
+} // namespace
+
+// The main window's construction: flags, database, workers, login, preset firmware, board messages,
+// calibration record, timers; its status bar and base page switch; the restart loop around it.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void firstStartWritesUpdateFlagsAndKeepsDatabase();
+    void updateOrResetFlagDeletesDatabase_data();
+    void updateOrResetFlagDeletesDatabase();
+    void failedOpeningAsksForFactoryReset_data();
+    void failedOpeningAsksForFactoryReset();
+    void confirmedResetRebuildsDatabaseAtNextStart();
+    void heldBackUploadsAndPresetRecordsAreReleased();
+    void defaultUserIsLoggedIn();
+    void missingDefaultUserGivesEmptyAccount();
+    void presetFirmwareBySize_data();
+    void presetFirmwareBySize();
+    void onlyFirstPresetFirmwareIsHandled();
+    void startupCommandsArePostedToBoardLink();
+    void windowTakesBoardRepliesFromLink();
+    void defaultCalibrationRecordWhenNoneStored();
+    void defaultCalibrationRecordLayout();
+    void timersAndHandshakeStartAfterConstruction();
+    void firstPageFollowsSetupWizard_data();
+    void firstPageFollowsSetupWizard();
+    void networkSetupRunsWithEachWindow();
+    void restartLoopRebuildsWindowAndKeepsWorkers();
+
+    void showTemperatureFollowsSwitchAndAccessLevel_data();
+    void showTemperatureFollowsSwitchAndAccessLevel();
+    void wifiStateSetsNetworkIcon_data();
+    void wifiStateSetsNetworkIcon();
+    void checkNetConnectPrefersWiredNetwork_data();
+    void checkNetConnectPrefersWiredNetwork();
+    void usbLabelAndHeaderFollowTheirSlots();
+    void toolBarButtonsSwitchBasePages_data();
+    void toolBarButtonsSwitchBasePages();
+    void buttonOfCurrentPageDoesNothing();
+    void leavingMulChannelOrAutoPageRestoresBatchButton_data();
+    void leavingMulChannelOrAutoPageRestoresBatchButton();
+    void updateButtonOnlyOnSmallDesktops_data();
+    void updateButtonOnlyOnSmallDesktops();
+
+private:
+    std::unique_ptr<LUMOReader> buildWindow();
+
+    BoardSim m_board;
+    std::unique_ptr<BoardSimSession> m_session;
+    std::unique_ptr<readertest::TestRoot> m_root;
+    QStringList m_questions;
+    int m_answer = 0;
+};
+
+void MainWindowTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName("dovek");
+    QCoreApplication::setApplicationName("lumoreader");
+
+    // The board link the construction finds already made: the simulated board over a socketpair.
+    int fds[2] = {-1, -1};
+    QVERIFY(platform::createCanSocketPair(fds));
+    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
+    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
+    g_pCanObject->start();
+
+    MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
+        m_questions << QStringLiteral("%1|%2|%3").arg(box.text()).arg(box.buttons()).arg(box.mode());
+        return m_answer;
+    });
+}
+
+void MainWindowTest::init()
+{
+    m_root = std::make_unique<readertest::TestRoot>();
+    m_questions.clear();
+    m_answer = 0;
+    g_DataEngine.data_setupWizard = 0;
+    g_DataEngine.data_tempCtrl = 1;
+    g_DataEngine.g_accessLevel = 0;
+    g_DataEngine.data_bUploadFailed = 0;
+    g_DataEngine.data_loginSuccess = 0;
+    g_DataEngine.g_brightnessLevel = 7;
+    g_netOK = 0;
+    LUMOReader::setWifiLinkStateReader(nullptr);
+    g_EntireParams.setItemID(0);
+}
+
+void MainWindowTest::cleanup()
+{
+    // The network set-up task writes into the root: let it finish before the root goes.
+    QThreadPool::globalInstance()->waitForDone();
+    SqlOperation::closeDatabase();
+    LUMOReader::setWifiLinkStateReader(nullptr);
+    m_root.reset();
+}
+
+void MainWindowTest::cleanupTestCase()
+{
+    LUMOReader::shutdownComThreads();
+    QVERIFY(!g_pCanObject);
+    QVERIFY(!g_pPrintThread);
+    m_session.reset();
+    MessageBoxDlg::setAnswerHook(nullptr);
+}
+
+std::unique_ptr<LUMOReader> MainWindowTest::buildWindow()
+{
+    auto window = std::make_unique<LUMOReader>();
+    QThreadPool::globalInstance()->waitForDone();
+    return window;
+}
+
+void MainWindowTest::firstStartWritesUpdateFlagsAndKeepsDatabase()
+{
+    // A device without a settings file.
+    QVERIFY(SqlOperation::openDatabase());
+    QVERIFY(SqlOperation::addTester("kept"));
+    g_DataEngine.data_localVersion = 5;
+    g_DataEngine.data_localVersionNew = 6;
+    g_DataEngine.data_chunkedPath = "/somewhere";
+
+    auto window = buildWindow();
+
+    QCOMPARE(readSettingInt("INIT/USBUPDATEFIRSTBOOT", -9), 0);
+    QCOMPARE(readSettingInt("INIT_LOCAL_VERSION", -9), 0);
+    QCOMPARE(readSettingInt("INIT_LOCAL_VERSION_NEW", -9), 0);
+    QCOMPARE(readSettingString("INIT/CHUNKED_PATH"), QString());
+    QCOMPARE(g_DataEngine.data_localVersion, 0);
+    QCOMPARE(g_DataEngine.data_localVersionNew, 0);
+    QVERIFY(g_DataEngine.data_chunkedPath.isEmpty());
+    // The absent reset flag reads -1: the database stays and the flag is written 0.
+    QCOMPARE(readSettingInt("INIT/RESET", -9), 0);
+    QCOMPARE(readSettingInt("INIT/UPDATEFIRSTBOOT", -9), -9);
+    QCOMPARE(readertest::queryRows("select tester from TesterTable1"), QStringList{"kept"});
+    QVERIFY(m_questions.isEmpty());
+}
+
+void MainWindowTest::updateOrResetFlagDeletesDatabase_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("deleted");
+
+    QTest::newRow("first start after a program update") << "INIT/UPDATEFIRSTBOOT" << 1 << true;
+    QTest::newRow("reset request") << "INIT/RESET" << 1 << true;
+    QTest::newRow("reset flag 0") << "INIT/RESET" << 0 << false;
+    QTest::newRow("update flag 2 only clears") << "INIT/UPDATEFIRSTBOOT" << 2 << false;
+}
+
+void MainWindowTest::updateOrResetFlagDeletesDatabase()
+{
+    QFETCH(QString, flag);
+    QFETCH(int, value);
+    QFETCH(bool, deleted);
+
+    // The previous window's connection is still open when the flag is acted on.
+    QVERIFY(SqlOperation::openDatabase());
+    QVERIFY(SqlOperation::addTester("old data"));
+    writeSettingInt(flag, value);
+    writeSettingInt("INIT/MicroSwitch", 0);
+    writeSettingInt("INIT/MicroSwitch_2", 0);
+
+    auto window = buildWindow();
+
+    QCOMPARE(readertest::queryRows("select tester from TesterTable1"),
+             deleted ? QStringList() : QStringList{"old data"});
+    QCOMPARE(readSettingInt(flag, -9), 0);
+    QCOMPARE(readSettingInt("INIT/MicroSwitch", -9), deleted ? 1 : 0);
+    QCOMPARE(readSettingInt("INIT/MicroSwitch_2", -9), deleted ? 1 : 0);
+    QVERIFY(m_questions.isEmpty());
+
+    // The new file is the one the window works on, also after the next start.
+    QVERIFY(SqlOperation::addTester("new data"));
+    window.reset();
+    SqlOperation::closeDatabase();
+    QVERIFY(SqlOperation::openDatabase());
+    QVERIFY(readertest::queryRows("select tester from TesterTable1").contains("new data"));
+}
+
+void MainWindowTest::failedOpeningAsksForFactoryReset_data()
+{
+    QTest::addColumn<int>("storedReset"); // -1: key absent
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("resetAfter");
+
+    QTest::newRow("flag 0, Cancel") << 0 << 0 << 0;
+    QTest::newRow("flag 0, Ok") << 0 << 1 << 1;
+    QTest::newRow("no flag, Cancel") << -1 << 0 << 0;
+    // A confirmed reset survives though the key was absent when the start began.
+    QTest::newRow("no flag, Ok") << -1 << 1 << 1;
+}
+
+void MainWindowTest::failedOpeningAsksForFactoryReset()
+{
+    QFETCH(int, storedReset);
+    QFETCH(int, answer);
+    QFETCH(int, resetAfter);
+
+    QVERIFY(readertest::writeFileBytes(m_root->file("project.db"), QByteArray(8192, char(0xA5))));
+    if (storedReset >= 0)
+        writeSettingInt("INIT/RESET", storedReset);
+    m_answer = answer;
+
+    auto window = buildWindow();
+
+    const QString question = QString::fromUtf8("数据存储异常，需恢复出厂，所有数据将丢失，是否继续？");
+    QCOMPARE(m_questions,
+             QStringList{
+                 QStringLiteral("%1|%2|%3").arg(question).arg(MessageBoxDlg::OkCancel).arg(MessageBoxDlg::ModePlain)});
+    QCOMPARE(readSettingInt("INIT/RESET", -9), resetAfter);
+    // Start-up went on to the end.
+    QVERIFY(window->mainTimer() && window->mainTimer()->isActive());
+    QCOMPARE(QString::fromLocal8Bit(g_curUser.Username), QStringLiteral("admin"));
+    QCOMPARE(g_curUser.id, 0);
+}
+
+void MainWindowTest::confirmedResetRebuildsDatabaseAtNextStart()
+{
+    QVERIFY(readertest::writeFileBytes(m_root->file("project.db"), QByteArray(8192, char(0xA5))));
+    m_answer = 1;
+    buildWindow().reset();
+    QCOMPARE(m_questions.size(), 1);
+
+    // The rebuilt window (restart) deletes the broken file and opens a new one without asking.
+    auto window = buildWindow();
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(readSettingInt("INIT/RESET", -9), 0);
+    QVERIFY(SqlOperation::addTester("works"));
+    QVERIFY(g_curUser.id > 0);
+}
+
+void MainWindowTest::heldBackUploadsAndPresetRecordsAreReleased()
+{
+    QVERIFY(SqlOperation::openDatabase());
+    QVERIFY(SqlOperation::sqlQueryExec("insert into TestRecord(ItemID, Uploaded) values (1, -1)"));
+    QVERIFY(SqlOperation::sqlQueryExec("insert into TestRecord(ItemID, Uploaded) values (2, 201)"));
+    QVERIFY(SqlOperation::sqlQueryExec("insert into PresetRecord(Concentration) values (1.5)"));
+
+    auto window = buildWindow();
+
+    QCOMPARE(readertest::queryRows("select ItemID, Uploaded from TestRecord order by id"),
+             (QStringList{"1|0", "2|201"}));
+    QCOMPARE(readertest::queryRows("select count(*) from PresetRecord"), QStringList{"0"});
+}
+
+void MainWindowTest::defaultUserIsLoggedIn()
+{
+    QVERIFY(SqlOperation::openDatabase());
+    UserInfo admin;
+    QStringToLocal8Bit(QStringLiteral("admin"), admin.Username);
+    QVERIFY(SqlOperation::selectUserByName(admin));
+    admin.UserConfig = 0x1FF;
+    QVERIFY(SqlOperation::updateUserConfig(admin));
+    g_curUser = UserInfo();
+
+    auto window = buildWindow();
+
+    QCOMPARE(QString::fromLocal8Bit(g_curUser.Username), QStringLiteral("admin"));
+    QCOMPARE(g_curUser.id, admin.id);
+    QCOMPARE(g_curUser.Privilege, admin.Privilege);
+    QCOMPARE(g_curUser.UserConfig, 0x1FFu & ~(0x01u | 0x08u | 0x40u));
+}
+
+void MainWindowTest::missingDefaultUserGivesEmptyAccount()
+{
+    QVERIFY(SqlOperation::openDatabase());
+    QVERIFY(SqlOperation::sqlQueryExec("delete from user where Username='admin'"));
+    g_curUser.id = 99;
+    g_curUser.Privilege = 3;
+    g_curUser.UserConfig = 0xFFFF;
+
+    auto window = buildWindow();
+
+    QCOMPARE(QString::fromLocal8Bit(g_curUser.Username), QStringLiteral("admin"));
+    QCOMPARE(g_curUser.id, 0);
+    QCOMPARE(g_curUser.Privilege, 0);
+    QCOMPARE(g_curUser.UserConfig, 0u);
+}
+
+void MainWindowTest::presetFirmwareBySize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("99 bytes") << 99 << false;
+    QTest::newRow("100 bytes") << 100 << true;
+    QTest::newRow("59392 bytes") << 59392 << true;
+    QTest::newRow("59393 bytes") << 59393 << false;
+}
+
+void MainWindowTest::presetFirmwareBySize()
+{
+    QFETCH(int, size);
+    QFETCH(bool, installed);
+
+    const QString preset = m_root->file("/home/root/presetbin/board.bin");
+    const QByteArray firmware = bytesOfSize(size);
+    QVERIFY(readertest::writeFileBytes(preset, firmware));
+    QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/Update/old.bin"), "old"));
+    QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/Update/keep.txt"), "keep"));
+    QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
+
+    auto window = buildWindow();
+
+    // Deleted when installed and when refused for its size.
+    QVERIFY(!QFile::exists(preset));
+    QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")),
+             installed ? firmware : QByteArray("<missing>"));
+    QCOMPARE(QFile::exists(m_root->file("/home/root/Update/old.bin")), !installed);
+    QVERIFY(QFile::exists(m_root->file("/home/root/Update/keep.txt")));
+    const QList<QList<QVariant>> calls = takeAll(posted);
+    QCOMPARE(calls.contains(message(LUMOReader::kMsgBoardFirmwareUpdate, 0, 0)), installed);
+    // The firmware update is posted before the start-up commands.
+    QCOMPARE(calls.first(), installed ? message(LUMOReader::kMsgBoardFirmwareUpdate, 0, 0)
+                                      : message(LUMOReader::kMsgBoardStart, 0, 0));
+}
+
+void MainWindowTest::onlyFirstPresetFirmwareIsHandled()
+{
+    QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/presetbin/a.bin"), bytesOfSize(200)));
+    QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/presetbin/b.bin"), bytesOfSize(300)));
+
+    buildWindow().reset();
+    QVERIFY(!QFile::exists(m_root->file("/home/root/presetbin/a.bin")));
+    QVERIFY(QFile::exists(m_root->file("/home/root/presetbin/b.bin")));
+    QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")), bytesOfSize(200));
+
+    // The other waits for the next start.
+    buildWindow().reset();
+    QVERIFY(!QFile::exists(m_root->file("/home/root/presetbin/b.bin")));
+    QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")), bytesOfSize(300));
+}
+
+void MainWindowTest::startupCommandsArePostedToBoardLink()
+{
+    QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
+    g_DataEngine.u16_MotordebugcountSend[0] = g_DataEngine.u16_MotordebugcountSend[1] = 7;
+    g_DataEngine.u16_MotordebugcountRev[0] = g_DataEngine.u16_MotordebugcountRev[1] = 8;
+
+    auto window = buildWindow();
+
+    QCOMPARE(takeAll(posted),
+             (QList<QList<QVariant>>{message(41, 0, 0), message(4, 1, 0), message(6, 0, 0), message(26, 2, 0)}));
+    for (int board = 0; board < 2; ++board) {
+        QCOMPARE(g_DataEngine.u16_MotordebugcountSend[board], uint16_t(0));
+        QCOMPARE(g_DataEngine.u16_MotordebugcountRev[board], uint16_t(0));
+    }
+}
+
+void MainWindowTest::windowTakesBoardRepliesFromLink()
+{
+    auto window = buildWindow();
+    // The board link's thread waits while the window takes a reply: after the card-read reply has come
+    // back, the link has handed it over (no card in the slot: an empty reply).
+    m_board.setCalibrationCard(QByteArray());
+    QSignalSpy replies(g_pCanObject, &CanObject::postUiThreadMessage);
+    emit g_pCanObject->PostMessage(CanObject::CMD_READ_SD, 0, 0);
+    QTRY_COMPARE(replies.size(), 1);
+    QCOMPARE(replies.first().at(0).toInt(), int(CanObject::CMD_READ_SD));
+    QVERIFY(
+        QObject::disconnect(g_pCanObject, &CanObject::postUiThreadMessage, window.get(), &LUMOReader::onThreadMessage));
+}
+
+void MainWindowTest::defaultCalibrationRecordWhenNoneStored()
+{
+    auto window = buildWindow();
+
+    const CalibrationRecord record = g_EntireParams.record();
+    QCOMPARE(record.version(), calrecord::kLayout0508);
+    QCOMPARE(record.itemID(), 1);
+    QCOMPARE(record.batchDay(), 1);
+    QCOMPARE(record.incubationTime(), 5);
+    QCOMPARE(record.ctPos(0), 100);
+    QCOMPARE(record.ctPos(1), 200);
+    QVERIFY(record.countsFit());
+    QCOMPARE(g_EntireParamsOut.toByteArray(), g_EntireParams.toByteArray());
+    QCOMPARE(g_EntireParamsTemp.toByteArray(), g_EntireParams.toByteArray());
+}
+
+void MainWindowTest::defaultCalibrationRecordLayout()
+{
+    const QDateTime now(QDate(2025, 3, 5), QTime(8, 25, 6));
+    const QByteArray bytes = LUMOReader::defaultCalibrationRecord(now);
+    QCOMPARE(bytes.size(), kCalibrationRecordSize);
+    CalibrationRecord::Bytes raw{};
+    std::copy(bytes.cbegin(), bytes.cend(), raw.begin());
+    const CalibrationRecord record = CalibrationRecord::fromBytesUnchecked(raw);
+
+    QCOMPARE(bytes.left(4), QByteArray("QZ\x08\x05", 4));
+    QCOMPARE(record.f32(8), 100.0f);
+    QCOMPARE(record.f32(16), 1.0f);
+    QCOMPARE(record.u8(91), uint8_t(1));
+    QCOMPARE(record.gbk(1624, 15), QString::fromUtf8("阴性"));
+    QCOMPARE(record.gbk(1639, 15), QString::fromUtf8("阴性"));
+    QCOMPARE(record.gbk(1654, 15), QString::fromUtf8("阳性"));
+    for (int i = 3; i < 7; ++i)
+        QCOMPARE(record.gbk(1624 + 15 * i, 15), QString());
+    QCOMPARE(record.u8(1885), uint8_t(1));
+    QCOMPARE(record.u8(1892), uint8_t(1));
+    QCOMPARE(record.u16(1900), uint16_t(5));
+    QCOMPARE(record.u8(1932), uint8_t(1));
+    QCOMPARE(record.u8(1933), uint8_t(1));
+    QCOMPARE(uint32_t(record.i32(1952)), packDateTime(QDateTime(QDate(2027, 3, 5), QTime(8, 25, 6))));
+    for (int offset : {1956, 1996, 2196, 2260})
+        QCOMPARE(record.f32(offset), 1.0f);
+    QCOMPARE(record.u8(2320), uint8_t(2));
+    QCOMPARE(record.u16(3696), uint16_t(100));
+    QCOMPARE(record.u16(3698), uint16_t(200));
+    QCOMPARE(record.gbk(3995, 30), QStringLiteral("test"));
+    QCOMPARE(record.i32(calrecord::kChecksumOffset), 0);
+
+    // Every byte not listed is 0.
+    QSet<int> listed;
+    const QList<QPair<int, int>> fields = {{0, 4},    {8, 4},    {16, 4},   {91, 1},   {1624, 105}, {1885, 1},
+                                           {1892, 1}, {1900, 2}, {1932, 2}, {1952, 4}, {1956, 4},   {1996, 4},
+                                           {2196, 4}, {2260, 4}, {2320, 1}, {3696, 4}, {3995, 30}};
+    for (const auto &field : fields) {
+        for (int i = 0; i < field.second; ++i)
+            listed.insert(field.first + i);
+    }
+    for (int i = 0; i < kCalibrationRecordSize; ++i) {
+        if (!listed.contains(i) && bytes[i] != '\0')
+            QFAIL(qPrintable(QStringLiteral("byte %1 is not 0").arg(i)));
+    }
+}
+
+void MainWindowTest::timersAndHandshakeStartAfterConstruction()
+{
+    auto window = buildWindow();
+
+    QVERIFY(window->mainTimer());
+    QVERIFY(window->mainTimer()->isActive());
+    QCOMPARE(window->mainTimer()->interval(), 100);
+    QVERIFY(!window->mainTimer()->isSingleShot());
+    QVERIFY(window->qcCheckTimer());
+    QVERIFY(window->qcCheckTimer()->isActive());
+    QCOMPARE(window->qcCheckTimer()->interval(), 1200);
+    QVERIFY(window->qcCheckTimer()->isSingleShot());
+    QCOMPARE(window->handshakeStep(), LUMOReader::kHandshakePolling);
+    QCOMPARE(window->handshakeTicks(), 0);
+    QCOMPARE(window->startupState(), 0);
+    QVERIFY(window->silentNoCard());
+    QCOMPARE(g_pMainWidget, window.get());
+    QVERIFY(window->isVisible());
+    QVERIFY(window->form()->widget_reboot->isHidden());
+    // The offscreen desktop is 800 x 600: no update button.
+    QVERIFY(!window->updateButton());
+    window.reset();
+    QVERIFY(!g_pMainWidget);
+}
+
+void MainWindowTest::firstPageFollowsSetupWizard_data()
+{
+    QTest::addColumn<int>("setupWizard");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("screen");
+
+    QTest::newRow("home") << 0 << int(PEMZO_INTERFACE_HOME) << "homePageWgt";
+    QTest::newRow("setup wizard: language") << 1 << int(PEMZO_INTERFACE_SELECT_LANGUAGE) << "selectLanguageWgt";
+}
+
+void MainWindowTest::firstPageFollowsSetupWizard()
+{
+    QFETCH(int, setupWizard);
+    QFETCH(int, page);
+    QFETCH(QString, screen);
+    g_DataEngine.data_setupWizard = uint8_t(setupWizard);
+
+    auto window = buildWindow();
+
+    QCOMPARE(window->prePage(), 0);
+    QCOMPARE(window->curPage(), page);
+    QStackedWidget *pages = window->form()->stackedWidget_2;
+    QCOMPARE(pages->count(), kPemzoScreenCount);
+    QCOMPARE(pages->currentWidget()->objectName(), screen);
+    QCOMPARE(pages->currentWidget()->property("pageId").toInt(), page);
+    QCOMPARE(window->form()->stackedWidget->currentIndex(), -1);
+    for (int id = kPemzoFirstPage; id <= PEMZO_INTERFACE_INCUBATION_SLEEP; ++id)
+        QCOMPARE(pages->widget(window->pemzoPageIndex(id))->property("pageId").toInt(), id);
+    QCOMPARE(window->pemzoPageIndex(PEMZO_INTERFACE_READ_ONLY_OPTION),
+             window->pemzoPageIndex(PEMZO_INTERFACE_SETUP_OPTIONS));
+    for (int id = LUMOReader::kPageSingleTest; id <= LUMOReader::kPageSettings; ++id)
+        QCOMPARE(window->basePageIndex(id), id - LUMOReader::kPageSingleTest);
+    QCOMPARE(window->basePageIndex(LUMOReader::kPageMulChannel), 0);
+}
+
+void MainWindowTest::networkSetupRunsWithEachWindow()
+{
+    g_DataEngine.g_brightnessLevel = 12;
+    writeSettingInt("INIT/LOCALIPDHCP", 0);
+    writeSettingString("INIT/LOCALIPADDRESS", "192.168.9.20");
+    writeSettingString("INIT/LOCALIPMASK", "255.255.255.0");
+    writeSettingString("INIT/LOCALIPGATEWAY", "192.168.9.1");
+    platform::CommandRunner::clearRecordedCalls();
+
+    buildWindow().reset();
+    buildWindow().reset();
+    buildWindow().reset();
+
+    QCOMPARE(g_DataEngine.g_brightnessLevel, 7);
+    QCOMPARE(readertest::fileBytes(m_root->file(kBacklightFile)), QByteArray("7\n"));
+    QCOMPARE(readertest::fileBytes(m_root->file(kResolverFile)), QByteArray("nameserver 8.8.8.8\n"));
+    QCOMPARE(platform::CommandRunner::recordedCalls().count("route add default gw 192.168.9.1"), 3);
+}
+
+void MainWindowTest::restartLoopRebuildsWindowAndKeepsWorkers()
+{
+    QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
+    CanObject *const link = g_pCanObject;
+    int built = 0;
+    int loops = 0;
+    PrintThread *printer = nullptr;
+
+    const int code = runRestartLoop(
+        [&] {
+            ++built;
+            auto window = std::make_unique<LUMOReader>();
+            if (!printer)
+                printer = g_pPrintThread;
+            return window;
+        },
+        [&] {
+            ++loops;
+            // The first window's update button asks for a new window; the second ends the process.
+            if (loops == 1)
+                QTimer::singleShot(0, g_pMainWidget, &LUMOReader::onBtnUpdate);
+            else
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            return QCoreApplication::exec();
+        });
+    QThreadPool::globalInstance()->waitForDone();
+
+    QCOMPARE(code, 0);
+    QCOMPARE(built, 2);
+    QVERIFY(!g_pMainWidget);
+    QCOMPARE(g_pCanObject, link);
+    QCOMPARE(g_pPrintThread, printer);
+    QVERIFY(printer);
+    const QList<QList<QVariant>> calls = takeAll(posted);
+    QCOMPARE(calls.count(message(41, 0, 0)), 2);
+}
+
+// Status bar
+
+void MainWindowTest::showTemperatureFollowsSwitchAndAccessLevel_data()
+{
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<int>("accessLevel");
+    QTest::addColumn<bool>("curveButton");
+
+    QTest::newRow("shown, user") << true << 0 << false;
+    QTest::newRow("shown, administrator") << true << 1 << true;
+    QTest::newRow("hidden, user") << false << 0 << false;
+    QTest::newRow("hidden, factory") << false << 2 << true;
+}
+
+void MainWindowTest::showTemperatureFollowsSwitchAndAccessLevel()
+{
+    QFETCH(bool, show);
+    QFETCH(int, accessLevel);
+    QFETCH(bool, curveButton);
+    auto window = buildWindow();
+    LUMOReaderForm *ui = window->form();
+    ui->label_tem1->setText("37.5°C");
+    g_DataEngine.data_curTemperature = 37.5f;
+    g_DataEngine.g_accessLevel = accessLevel;
+
+    window->showTemperature(show);
+
+    QCOMPARE(ui->label_tem1->isVisibleTo(window.get()), show);
+    QCOMPARE(ui->label_tem2->isVisibleTo(window.get()), show);
+    QCOMPARE(ui->pushButton_temp->isVisibleTo(window.get()), curveButton);
+    QCOMPARE(ui->label_tem1->text(), show ? QString("37.5°C") : QString("- -°C"));
+    QCOMPARE(g_DataEngine.data_curTemperature, show ? 37.5f : 0.0f);
+}
+
+void MainWindowTest::wifiStateSetsNetworkIcon_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("wired");
+    QTest::addColumn<bool>("uploadFailed");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<int>("connected");
+
+    const QString wifi = "border-image: url(:/res/wifi.png);";
+    const QString error = "border-image: url(:/res/net Error.png);";
+    const QString untouched = "untouched";
+    QTest::newRow("strong signal") << 0 << 40 << false << false << wifi << false << 1;
+    QTest::newRow("weakest usable signal") << 0 << 99 << false << false << wifi << false << 1;
+    QTest::newRow("signal 100") << 0 << 100 << false << false << error << false << 0;
+    QTest::newRow("flag: no network") << 1 << 40 << false << false << error << false << 0;
+    QTest::newRow("failed upload while signed in") << 0 << 60 << false << true << wifi << true << 1;
+    QTest::newRow("wired network owns the icon") << 0 << 40 << true << false << untouched << false << 1;
+    QTest::newRow("wired network, no Wi-Fi") << 1 << 40 << true << true << untouched << false << 0;
+}
+
+void MainWindowTest::wifiStateSetsNetworkIcon()
+{
+    QFETCH(int, flag);
+    QFETCH(int, signal);
+    QFETCH(bool, wired);
+    QFETCH(bool, uploadFailed);
+    QFETCH(QString, icon);
+    QFETCH(bool, mark);
+    QFETCH(int, connected);
+    auto window = buildWindow();
+    LUMOReaderForm *ui = window->form();
+    ui->label_wifiSignal->setStyleSheet("untouched");
+    LUMOReader::setWifiLinkStateReader([signal] { return LUMOReader::WifiLinkState{true, signal}; });
+    g_netOK = wired ? 1 : 0;
+    g_DataEngine.data_bUploadFailed = uploadFailed ? 1 : 0;
+    g_DataEngine.data_loginSuccess = 1;
+
+    window->updateWifiState(flag);
+
+    QCOMPARE(ui->label_wifiSignal->styleSheet(), icon);
+    QCOMPARE(ui->label_unConnect_wifi->isVisibleTo(window.get()), mark);
+    QCOMPARE(int(g_DataEngine.data_bWifiConnected), connected);
+    // The error icon also forgets a failed upload.
+    if (icon.contains("net Error"))
+        QCOMPARE(int(g_DataEngine.data_bUploadFailed), 0);
+}
+
+void MainWindowTest::checkNetConnectPrefersWiredNetwork_data()
+{
+    QTest::addColumn<bool>("wired");
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("wired") << true << true << "border-image: url(:/res/Wiredconnection1.png);";
+    QTest::newRow("Wi-Fi") << false << true << "border-image: url(:/res/wifi.png);";
+    QTest::newRow("none") << false << false << "border-image: url(:/res/net Error.png);";
+}
+
+void MainWindowTest::checkNetConnectPrefersWiredNetwork()
+{
+    QFETCH(bool, wired);
+    QFETCH(bool, joined);
+    QFETCH(QString, icon);
+    auto window = buildWindow();
+    LUMOReader::setWifiLinkStateReader([joined] { return LUMOReader::WifiLinkState{joined, 50}; });
+    g_netOK = wired ? 1 : 0;
+    g_DataEngine.data_bUploadFailed = 1;
+    g_DataEngine.data_loginSuccess = 1;
+
+    window->on_checkNetConnect();
+
+    QCOMPARE(window->form()->label_wifiSignal->styleSheet(), icon);
+    QCOMPARE(window->form()->label_unConnect_wifi->isVisibleTo(window.get()), joined);
+}
+
+void MainWindowTest::usbLabelAndHeaderFollowTheirSlots()
+{
+    auto window = buildWindow();
+    LUMOReaderForm *ui = window->form();
+    QVERIFY(ui->label_usb->isHidden());
+    QVERIFY(ui->label_unConnect->isHidden());
+
+    window->on_hasUDisk(true);
+    QVERIFY(ui->label_usb->isVisibleTo(window.get()));
+    window->on_hasUDisk(false);
+    QVERIFY(!ui->label_usb->isVisibleTo(window.get()));
+
+    window->onHideNetStateLogo(true);
+    QVERIFY(ui->widget->isHidden());
+    window->onHideNetStateLogo(false);
+    QVERIFY(!ui->widget->isHidden());
+}
+
+// Base page switch
+
+void MainWindowTest::toolBarButtonsSwitchBasePages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("signal");
+
+    QTest::newRow("batch test") << "pushButton_batchTest" << 3 << QByteArray(SIGNAL(showBatchTestWidget()));
+    QTest::newRow("item manager") << "pushButton_itemManager" << 4 << QByteArray(SIGNAL(showTestItemsWidget()));
+    QTest::newRow("history") << "pushButton_history" << 5 << QByteArray(SIGNAL(showHistoryWidget()));
+    QTest::newRow("settings") << "pushButton_settings" << 6 << QByteArray(SIGNAL(showSettingsWidget()));
+}
+
+void MainWindowTest::toolBarButtonsSwitchBasePages()
+{
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(QByteArray, signal);
+    g_DataEngine.data_setupWizard = 1; // first page 2: the single-test page of the base stack
+    auto window = buildWindow();
+    LUMOReaderForm *ui = window->form();
+    QCOMPARE(window->curPage(), 2);
+    QCOMPARE(ui->pushButton_singleTest->styleSheet(), lookSheet(ToolButtonBlue));
+    auto *target = window->findChild<QToolButton *>(button);
+    QVERIFY(target);
+    QCOMPARE(target->styleSheet(), lookSheet(ToolButtonDark));
+    QSignalSpy shown(window.get(), signal.constData());
+
+    QTest::mouseClick(target, Qt::LeftButton);
+
+    QCOMPARE(window->prePage(), 2);
+    QCOMPARE(window->curPage(), page);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(target->styleSheet(), lookSheet(ToolButtonBlue));
+    QCOMPARE(ui->pushButton_singleTest->styleSheet(), lookSheet(ToolButtonDark));
+
+    // And back.
+    QSignalSpy singleShown(window.get(), &LUMOReader::showSingleTestWidget);
+    QTest::mouseClick(ui->pushButton_singleTest, Qt::LeftButton);
+    QCOMPARE(window->curPage(), 2);
+    QCOMPARE(singleShown.size(), 1);
+    QCOMPARE(target->styleSheet(), lookSheet(ToolButtonDark));
+}
+
+void MainWindowTest::buttonOfCurrentPageDoesNothing()
+{
+    auto window = buildWindow();
+    window->onChangeWidgetIndex(LUMOReader::kPageHistory);
+    LUMOReaderForm *ui = window->form();
+    ui->pushButton_history->setStyleSheet("marker");
+    QSignalSpy shown(window.get(), &LUMOReader::showHistoryWidget);
+    const int before = window->prePage();
+
+    QTest::mouseClick(ui->pushButton_history, Qt::LeftButton);
+
+    QCOMPARE(shown.size(), 0);
+    QCOMPARE(ui->pushButton_history->styleSheet(), QString("marker"));
+    QCOMPARE(window->prePage(), before);
+    QCOMPARE(window->curPage(), int(LUMOReader::kPageHistory));
+}
+
+void MainWindowTest::leavingMulChannelOrAutoPageRestoresBatchButton_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("signal");
+
+    QTest::newRow("multi-channel") << 17 << QByteArray(SIGNAL(showMulChannelWidget()));
+    QTest::newRow("automatic") << 18 << QByteArray(SIGNAL(showAutoTestWidget()));
+}
+
+void MainWindowTest::leavingMulChannelOrAutoPageRestoresBatchButton()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, signal);
+    auto window = buildWindow();
+    LUMOReaderForm *ui = window->form();
+    QSignalSpy shown(window.get(), signal.constData());
+
+    window->onChangeWidgetIndex(page);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(ui->pushButton_batchTest->styleSheet(), lookSheet(ToolButtonBlue));
+
+    QTest::mouseClick(ui->pushButton_singleTest, Qt::LeftButton);
+    QCOMPARE(ui->pushButton_batchTest->styleSheet(), lookSheet(ToolButtonDark));
+    QCOMPARE(ui->pushButton_singleTest->styleSheet(), lookSheet(ToolButtonBlue));
+}
+
+void MainWindowTest::updateButtonOnlyOnSmallDesktops_data()
+{
+    QTest::addColumn<QSize>("desktop");
+    QTest::addColumn<bool>("button");
+
+    QTest::newRow("800 x 480") << QSize(800, 480) << false;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << false;
+    QTest::newRow("799 x 600") << QSize(799, 600) << true;
+    QTest::newRow("800 x 479") << QSize(800, 479) << true;
+}
+
+void MainWindowTest::updateButtonOnlyOnSmallDesktops()
+{
+    QFETCH(QSize, desktop);
+    QFETCH(bool, button);
+    QCOMPARE(LUMOReader::needsUpdateButton(desktop), button);
+}
+
+READER_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
