@@ -1,4 +1,5 @@
 #include "calibrationbuilder.h"
+#include "sqltesthelpers.h"
 #include "testroot.h"
 
 #include "core/calibrationstructhelper.h"
@@ -6,11 +7,8 @@
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
 
-#include <QLoggingCategory>
 #include <QSettings>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 #include <cstring>
@@ -21,22 +19,9 @@
 namespace {
 
 using readertest::CalibrationBuilder;
+using readertest::sqlRows;
 
-// Rows of a query joined as "a|b|c", NULL as "<null>".
-QStringList rows(const QString &statement)
-{
-    QSqlQuery query(SqlOperation::database());
-    if (!query.exec(statement))
-        return {"<failed: " + query.lastError().text() + ">"};
-    QStringList out;
-    while (query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << (query.value(i).isNull() ? QStringLiteral("<null>") : query.value(i).toString());
-        out << fields.join('|');
-    }
-    return out;
-}
+const QString kDatabaseDebug = QStringLiteral("reader.database.debug=true");
 
 // A holder loaded (with check) from the builder's bytes.
 std::unique_ptr<CalibrationStructHelper> holderOf(const CalibrationBuilder &builder)
@@ -73,46 +58,13 @@ constexpr int kQuantitative = 2;
 // "itemID|batchID" of the item's calibration rows, oldest first.
 QStringList storedBatches(int item)
 {
-    return rows(QStringLiteral("select itemID, batchID from CalDataTable where itemID=%1 order by id").arg(item));
+    return sqlRows(QStringLiteral("select itemID, batchID from CalDataTable where itemID=%1 order by id").arg(item));
 }
 
 QString batchOf(int item, int day, int year, int month)
 {
     return QStringLiteral("%1|%2").arg(item).arg(SqlOperation::packBatch(year, month, day));
 }
-
-// Collects every message of the process while alive; debug lines of the database included.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("reader.database.debug=true"));
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    QString text() const { return s_lines.join('\n'); }
-    QString warnings() const { return s_warnings.join('\n'); }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        s_lines << message;
-        if (type >= QtWarningMsg)
-            s_warnings << message;
-    }
-    static QStringList s_lines;
-    static QStringList s_warnings;
-    QtMessageHandler m_previous;
-};
-
-QStringList LogCapture::s_lines;
-QStringList LogCapture::s_warnings;
 
 void fillWifi(ESPCONNECTCONFIG &cfg, const QByteArray &ssid, const QByteArray &password)
 {
@@ -265,8 +217,8 @@ void SqlCalibrationTest::rowCarriesPackedBatchAndRecordFields()
     QCOMPARE(SqlOperation::packBatch(year, month, day), batchID);
     QVERIFY(store(record(item, day, year, month, kQuantitative).cardMode(3), 4));
     const QString batchText = QStringLiteral("%1%2%3").arg(year).arg(month, 2, 10, QLatin1Char('0')).arg(day);
-    QCOMPARE(rows("select itemID, batchID, itemName, batchStr, length(pstruct), updateMark, cardNum, testMode "
-                  "from CalDataTable"),
+    QCOMPARE(sqlRows("select itemID, batchID, itemName, batchStr, length(pstruct), updateMark, cardNum, testMode "
+                     "from CalDataTable"),
              QStringList{QStringLiteral("%1|%2|AFM1/BT|%3|4096|4|3|2").arg(item).arg(batchID).arg(batchText)});
 }
 
@@ -330,7 +282,7 @@ void SqlCalibrationTest::itemDownloadKeepsHigherStoredRevision()
     QVERIFY(SqlOperation::selectCaliDataByBatch(5, 7, 24, 3, &loaded));
     QCOMPARE(loaded.toByteArray(), replaced ? secondBytes : storedFirst);
     QCOMPARE(second->toByteArray(), replaced ? secondBytes : storedFirst); // the caller goes on with the stored one
-    QCOMPARE(rows("select updateMark, batchStr from CalDataTable"),
+    QCOMPARE(sqlRows("select updateMark, batchStr from CalDataTable"),
              QStringList{replaced ? QStringLiteral("%1|second").arg(newMark) : QStringLiteral("3|first")});
 }
 
@@ -338,7 +290,7 @@ void SqlCalibrationTest::sampleTypesStoredExactlyAndMapReloaded()
 {
     const QString quoted = QStringLiteral("Cow's milk");
     QVERIFY(store(record(5, 7, 24, 3, kQuantitative).sampleType(1, 200, quoted)));
-    QCOMPARE(rows("select * from SampleTable order by id"),
+    QCOMPARE(sqlRows("select * from SampleTable order by id"),
              (QStringList{QStringLiteral("12|") + QString::fromUtf8("奶制品"), "200|" + quoted}));
     QCOMPARE(g_DataEngine.data_sampleTypeMap.value(200), quoted);
     QCOMPARE(g_DataEngine.data_sampleTypeMap.value(12), QString::fromUtf8("奶制品"));
@@ -359,7 +311,7 @@ void SqlCalibrationTest::failedSampleTypeStillStoresRecord()
 void SqlCalibrationTest::failedStoreIsWarnedAndReturnsFalse()
 {
     QVERIFY(SqlOperation::sqlQueryExec("drop table CalDataTable"));
-    LogCapture log;
+    readertest::LogCapture log(kDatabaseDebug);
     QVERIFY(!store(record(5, 7, 24, 3, kQuantitative)));
     QVERIFY2(log.warnings().contains("storing the calibration of item 5"), qPrintable(log.warnings()));
 }
@@ -537,13 +489,13 @@ void SqlCalibrationTest::deleteCaliDataRemovesBatchGainsEvenWithoutCalibration()
     QVERIFY(SqlOperation::addCaliDataGain(5, 7, 24, 3, 0, "1.2"));
     QVERIFY(SqlOperation::addCaliDataGain(5, 8, 24, 3, 0, "1.3"));
     QVERIFY(SqlOperation::deleteCaliData(5, 7, 24, 3));
-    QCOMPARE(rows("select BatchID, gain from CalDataGainTable"),
+    QCOMPARE(sqlRows("select BatchID, gain from CalDataGainTable"),
              QStringList{QStringLiteral("%1|1.3").arg(SqlOperation::packBatch(24, 3, 8))});
 
     QVERIFY(store(record(5, 8, 24, 3, kQuantitative)));
     QVERIFY(SqlOperation::deleteCaliData(5, 8, 24, 3));
     QCOMPARE(storedBatches(5), QStringList());
-    QCOMPARE(rows("select count(*) from CalDataGainTable"), QStringList{"0"});
+    QCOMPARE(sqlRows("select count(*) from CalDataGainTable"), QStringList{"0"});
 }
 
 void SqlCalibrationTest::deleteCaliDataByItemKeepsGains()
@@ -555,7 +507,7 @@ void SqlCalibrationTest::deleteCaliDataByItemKeepsGains()
     QVERIFY(SqlOperation::deleteCaliDataByItem(5));
     QCOMPARE(storedBatches(5), QStringList());
     QCOMPARE(storedBatches(6), QStringList{batchOf(6, 2, 24, 3)});
-    QCOMPARE(rows("select count(*) from CalDataGainTable"), QStringList{"1"});
+    QCOMPARE(sqlRows("select count(*) from CalDataGainTable"), QStringList{"1"});
 }
 
 // ---- gains and reference ranges ----
@@ -581,7 +533,7 @@ void SqlCalibrationTest::gainStoreReplacesItsKey()
     QVERIFY(SqlOperation::addCaliDataItemGain(7, 2, "1.05"));
     QVERIFY(SqlOperation::addCaliDataItemGain(7, 2, "0.98"));
     QVERIFY(SqlOperation::addCaliDataItemGain(7, 0, "it's 2"));
-    QCOMPARE(rows("select ItemID, CardID, SampleType, gain from CalDataItemGainTable order by CardID"),
+    QCOMPARE(sqlRows("select ItemID, CardID, SampleType, gain from CalDataItemGainTable order by CardID"),
              (QStringList{"7|0|0|it's 2", "7|2|0|0.98"}));
     QString gain;
     QVERIFY(SqlOperation::selectCaliDataItemGain(7, 2, gain));
@@ -595,7 +547,7 @@ void SqlCalibrationTest::batchGainIsKeptPerPackedBatch()
     QVERIFY(SqlOperation::addCaliDataGain(5, 7, 24, 3, 0, "1.1"));
     QVERIFY(SqlOperation::addCaliDataGain(5, 7, 24, 4, 0, "1.2"));
     QVERIFY(SqlOperation::addCaliDataGain(5, 7, 24, 3, 0, "1.3"));
-    QCOMPARE(rows("select ItemID, BatchID, CardID, SampleType, gain from CalDataGainTable order by BatchID"),
+    QCOMPARE(sqlRows("select ItemID, BatchID, CardID, SampleType, gain from CalDataGainTable order by BatchID"),
              (QStringList{QStringLiteral("5|1573639|0|0|1.3"), QStringLiteral("5|1573895|0|0|1.2")}));
     QString gain;
     QVERIFY(SqlOperation::selectCaliDataGain(5, 7, 24, 4, 0, gain));
@@ -606,7 +558,7 @@ void SqlCalibrationTest::failedGainReadLeavesOneAndReturnsFalse()
 {
     QVERIFY(SqlOperation::sqlQueryExec("drop table CalDataGainTable"));
     QString gain = QStringLiteral("stale");
-    LogCapture log;
+    readertest::LogCapture log(kDatabaseDebug);
     QVERIFY(!SqlOperation::selectCaliDataGain(5, 7, 24, 3, 0, gain));
     QCOMPARE(gain, QStringLiteral("1"));
     QVERIFY(log.warnings().contains("bool SqlOperation::selectCaliDataGain(int, int, int, int, int, QString&)"));
@@ -638,7 +590,7 @@ void SqlCalibrationTest::refRangeRoundTrip()
     older.RefRange1 = QStringLiteral("replaced");
     QVERIFY(SqlOperation::addCaliDataExRefRange(older));
     QVERIFY(SqlOperation::addCaliDataExRefRange(ref));
-    QCOMPARE(rows("select count(*) from CaliDataExRefRange"), QStringList{"1"});
+    QCOMPARE(sqlRows("select count(*) from CaliDataExRefRange"), QStringList{"1"});
 
     RefRangeExParams read;
     QVERIFY(SqlOperation::selectCaliDataExRefRange(read, 7, 0, 3));
@@ -694,12 +646,12 @@ void SqlCalibrationTest::idHistoryKeepsNewestTwo()
     QFETCH(QStringList, remaining);
     for (const QString &id : stored)
         QVERIFY(operatorIds ? SqlOperation::addOperatorID(id) : SqlOperation::addSampleID(id));
-    QCOMPARE(rows(operatorIds ? "select OperatorID from OperatorIDTable" : "select SampleID from SampleIDTable"),
+    QCOMPARE(sqlRows(operatorIds ? "select OperatorID from OperatorIDTable" : "select SampleID from SampleIDTable"),
              remaining);
     int count = -1;
     QVERIFY(operatorIds ? SqlOperation::getOperatorIDCount(count) : SqlOperation::getSampleIDCount(count));
     QCOMPARE(count, remaining.size());
-    QCOMPARE(rows("select count(*) from user"), QStringList{"2"});
+    QCOMPARE(sqlRows("select count(*) from user"), QStringList{"2"});
 }
 
 void SqlCalibrationTest::qrHistoryKeepsNewestTenThousand()
@@ -713,7 +665,7 @@ void SqlCalibrationTest::qrHistoryKeepsNewestTenThousand()
     QCOMPARE(count, 1);
 
     QVERIFY(SqlOperation::addQRString("qr10001"));
-    QCOMPARE(rows("select count(*) from QRStringTable"), QStringList{"10000"});
+    QCOMPARE(sqlRows("select count(*) from QRStringTable"), QStringList{"10000"});
     QVERIFY(SqlOperation::getQRStringCount(count, "qr1"));
     QCOMPARE(count, 0);
     QVERIFY(SqlOperation::getQRStringCount(count, "qr2"));
@@ -728,7 +680,7 @@ void SqlCalibrationTest::storingKnownQrMakesItNewestWithoutNewRow()
     QVERIFY(SqlOperation::addQRString(quoted));
     QVERIFY(SqlOperation::addQRString("QR2"));
     QVERIFY(SqlOperation::addQRString(quoted));
-    QCOMPARE(rows("select qrstring from QRStringTable order by id"), (QStringList{"QR2", quoted}));
+    QCOMPARE(sqlRows("select qrstring from QRStringTable order by id"), (QStringList{"QR2", quoted}));
     int count = -1;
     QVERIFY(SqlOperation::getQRStringCount(count, quoted));
     QCOMPARE(count, 1);
@@ -759,7 +711,7 @@ void SqlCalibrationTest::latestWifiIsLastStoredNetwork()
     QVERIFY(SqlOperation::addWifiConfig(cfg));
     fillWifi(cfg, "X", "passX456");
     QVERIFY(SqlOperation::addWifiConfig(cfg));
-    QCOMPARE(rows("select count(*) from WifiConfigTable"), QStringList{"2"});
+    QCOMPARE(sqlRows("select count(*) from WifiConfigTable"), QStringList{"2"});
 
     ESPCONNECTCONFIG latest;
     QVERIFY(SqlOperation::selectLatestWiFi(latest));
@@ -787,7 +739,8 @@ void SqlCalibrationTest::longStoredPasswordReadsBackAsFirst63Bytes()
         ESPCONNECTCONFIG cfg;
         fillWifi(cfg, "Lab", password);
         QVERIFY(SqlOperation::addWifiConfig(cfg));
-        QCOMPARE(rows("select length(password) from WifiConfigTable"), QStringList{QString::number(password.size())});
+        QCOMPARE(sqlRows("select length(password) from WifiConfigTable"),
+                 QStringList{QString::number(password.size())});
     }
 
     ESPCONNECTCONFIG latest;
@@ -829,7 +782,7 @@ void SqlCalibrationTest::unknownWifiLeavesRecordUnchanged()
 void SqlCalibrationTest::wifiPasswordNeverReachesLog()
 {
     const QByteArray secret = "Hunter2Secret";
-    LogCapture log;
+    readertest::LogCapture log(kDatabaseDebug);
     ESPCONNECTCONFIG cfg;
     fillWifi(cfg, "Lab", secret);
     QVERIFY(SqlOperation::addWifiConfig(cfg));
@@ -859,7 +812,7 @@ void SqlCalibrationTest::presetValuesStoredWithSixDigits()
     QFETCH(QVector<float>, values);
     QFETCH(QStringList, stored);
     QVERIFY(SqlOperation::addPresetRecordTable(values.constData(), values.size()));
-    QCOMPARE(rows("select Concentration from PresetRecord order by id"), stored);
+    QCOMPARE(sqlRows("select Concentration from PresetRecord order by id"), stored);
 }
 
 void SqlCalibrationTest::presetValuesConsumedOldestFirst()

@@ -1,3 +1,4 @@
+#include "sqltesthelpers.h"
 #include "testroot.h"
 
 #include "database/ciphersqldriver.h"
@@ -43,31 +44,18 @@ const QStringList kAllTables = {"CalDataGainTable",
                                 "login",
                                 "user"};
 
-// Rows of every query result joined as "a|b|c", NULL as "<null>".
-QStringList rows(const QString &statement)
-{
-    QSqlQuery query(SqlOperation::database());
-    if (!query.exec(statement))
-        return {"<failed: " + query.lastError().text() + ">"};
-    QStringList out;
-    while (query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << (query.value(i).isNull() ? QStringLiteral("<null>") : query.value(i).toString());
-        out << fields.join('|');
-    }
-    return out;
-}
+using readertest::LogCapture;
+using readertest::sqlRows;
 
 int count(const QString &table)
 {
-    const QStringList result = rows("select count(*) from " + table);
+    const QStringList result = sqlRows("select count(*) from " + table);
     return result.size() == 1 ? result.first().toInt() : -1;
 }
 
 QStringList tableNames()
 {
-    return rows("select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name");
+    return sqlRows("select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name");
 }
 
 QByteArray readFile(const QString &path)
@@ -75,26 +63,6 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Collects every message of the process while alive.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    QString text() const { return s_lines.join('\n'); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
-    static QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
-QStringList LogCapture::s_lines;
 
 } // namespace
 
@@ -160,9 +128,9 @@ void SqlOperationTest::freshFileGetsEveryTableIndexAndDefaultRowOnce()
                                "order by name";
     for (int opening = 0; opening < 2; ++opening) {
         QCOMPARE(tableNames(), kAllTables);
-        QCOMPARE(rows(indexQuery), indexes);
-        QCOMPARE(rows("select * from user order by id"), users);
-        QCOMPARE(rows("select * from login"), login);
+        QCOMPARE(sqlRows(indexQuery), indexes);
+        QCOMPARE(sqlRows("select * from user order by id"), users);
+        QCOMPARE(sqlRows("select * from login"), login);
         for (const QString &table : kAllTables) {
             if (table != "user" && table != "login")
                 QCOMPARE(count(table), 0);
@@ -235,7 +203,7 @@ void SqlOperationTest::tablesKeepColumnOrderAndTypeWords()
     QFETCH(QString, columns);
     QVERIFY(SqlOperation::openDatabase());
     QStringList actual;
-    for (const QString &column : rows("select name, type from pragma_table_info('" + table + "') order by cid"))
+    for (const QString &column : sqlRows("select name, type from pragma_table_info('" + table + "') order by cid"))
         actual << column.section('|', 0, 0) + ' ' + column.section('|', 1);
     // SQLite reports the declared type words in capitals; their spelling (int, integer, DATETIME) is what counts.
     QCOMPARE(actual.join(',').toLower(), columns.toLower());
@@ -252,7 +220,7 @@ void SqlOperationTest::missingTableIsCreatedAndOtherRowsStay()
     QVERIFY(SqlOperation::openDatabase());
     QCOMPARE(tableNames(), kAllTables);
     QCOMPARE(count("QCRecord2"), 0);
-    QCOMPARE(rows("select SampleID from TestRecord"), QStringList{"kept"});
+    QCOMPARE(sqlRows("select SampleID from TestRecord"), QStringList{"kept"});
     QCOMPARE(count("QCRecordCurve2"), 1);
     QCOMPARE(count("user"), 2);
 }
@@ -346,7 +314,7 @@ void SqlOperationTest::sqlQueryExecBindsValuesAndLogsNoValues()
     QVERIFY(SqlOperation::openDatabase());
     const QString tricky = "O'Brien'); drop table user; --";
     QVERIFY(SqlOperation::sqlQueryExec("insert into TesterTable1(tester) values(?)", {tricky}));
-    QCOMPARE(rows("select tester from TesterTable1"), QStringList{tricky});
+    QCOMPARE(sqlRows("select tester from TesterTable1"), QStringList{tricky});
     QCOMPARE(count("user"), 2);
 
     LogCapture log;
@@ -412,11 +380,11 @@ void SqlOperationTest::clearAllRecordsEmptiesRecordTablesOnly()
     for (const QString &table : kept)
         QCOMPARE(count(table), 3);
     QCOMPARE(count("user"), 2);
-    QCOMPARE(rows("select name from sqlite_master where type='index' and sql is not null order by name"),
+    QCOMPARE(sqlRows("select name from sqlite_master where type='index' and sql is not null order by name"),
              QStringList({"curveid_index", "qccurveid_index", "qccurveid_index2", "recordid_index"}));
     // Dropping a table drops its autoincrement counter too.
     QVERIFY(SqlOperation::sqlQueryExec("insert into TestRecord(SampleID) values('new')"));
-    QCOMPARE(rows("select id from TestRecord"), QStringList{"1"});
+    QCOMPARE(sqlRows("select id from TestRecord"), QStringList{"1"});
 }
 
 void SqlOperationTest::clearAllRecordsStopsAtMissingTable()
@@ -471,7 +439,7 @@ void SqlOperationTest::resetEmptiesAndRecreates()
     QCOMPARE(tableNames(), kAllTables);
     for (const QString &table : kAllTables)
         QCOMPARE(count(table), table == "user" ? 2 : table == "login" ? 1 : 0);
-    QCOMPARE(rows("select Password from user"), QStringList({"50928164", "50928164"}));
+    QCOMPARE(sqlRows("select Password from user"), QStringList({"50928164", "50928164"}));
 }
 
 void SqlOperationTest::resetWithUndeletableFileFailsAndClosesDatabase()
