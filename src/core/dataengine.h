@@ -224,6 +224,7 @@ public:
     int32_t data_boardCTValue[kLinePositions] = {};
     uint8_t data_boardAlgFlag = 0;
     QMap<int, QString> data_sampleTypeMap; // sample-type code to name
+    QMutex data_sampleTypeMapMutex;        // guards data_sampleTypeMap: the database reloads it from workers
 
     // 15. Customer-edition state.
     uint8_t data_setupWizard = 0; // "INIT_SETUP_WIZARD" (also: data_bSetupWizard)
