@@ -262,9 +262,13 @@ print('// calibrationMethodsGiveIndependentValues_data: the curves, then the row
 for name, case, values in cases:
     ident = ''.join(w.capitalize() for w in name.replace(',', ' ').replace('^', '').replace('-', ' ').split())
     case['ident'] = 'c' + ident
-    print(f'    const MethodCase {case["ident"]}{{{case["method"]}, {floats(case["x"])}, {floats(case["y"])}, '
-          f'{floats(case["coef"])}, {case["xt"]}, {case["yt"]}, {lit(case["blank"])}, {floats(case["k"])}, '
-          f'{floats(case["b"])}}};')
+    # Fields in the order of MethodCase; those after the last one that differs from its default are left out.
+    fields = [(str(case['method']), None), (floats(case['x']), '{}'), (floats(case['y']), '{}'),
+              (floats(case['coef']), floats([0] * 4)), (str(case['xt']), '0'), (str(case['yt']), '0'),
+              (lit(case['blank']), lit(0)), (floats(case['k']), floats([1] * 3)), (floats(case['b']), floats([0] * 3))]
+    while fields[-1][0] == fields[-1][1]:
+        fields.pop()
+    print(f'    const MethodCase {case["ident"]}{{{", ".join(text for text, _ in fields)}}};')
 for name, case, values in cases:
     for v in values:
         print(f'    QTest::newRow("{name} at {v:g}") << {case["ident"]} << {lit(v)} << {lit(calibrated(case, v))};')
@@ -345,7 +349,7 @@ for n in (11, 12, 16, 20):
     spline_cases.append((f'{n} points', xs, ys, probes))
 for name, xs, ys, probes in spline_cases:
     ident = 's' + ''.join(w.capitalize() for w in name.split())
-    print(f'    const SplineCase {ident}{{{floats(xs)}, {floats(ys)}}};')
+    print(f'    const MethodCase {ident}{{4, {floats(xs)}, {floats(ys)}}};')
 for name, xs, ys, probes in spline_cases:
     ident = 's' + ''.join(w.capitalize() for w in name.split())
     xs = [f32(a) for a in xs]

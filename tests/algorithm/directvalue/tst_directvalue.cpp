@@ -40,13 +40,6 @@ struct MethodCase
     std::array<float, kAlgGainRows> b{};
 };
 
-// Spline points: signals x and concentrations y.
-struct SplineCase
-{
-    std::vector<float> x;
-    std::vector<float> y;
-};
-
 constexpr float kHigh = 100.0f; // high reporting limit of every result unless a test says otherwise
 constexpr uint8_t kRatioT1C = 1;
 constexpr uint8_t kRatioT2C = 3;
@@ -153,7 +146,23 @@ CalibrationBuilder doubleTRecord(int sampleTypes, int resultCount, float thresho
 } // namespace
 
 Q_DECLARE_METATYPE(MethodCase)
-Q_DECLARE_METATYPE(SplineCase)
+
+namespace {
+
+// The row's curve (result 0) calibrates its ratio to the expected value, and the class code follows it.
+void compareCalibratedRow()
+{
+    QFETCH(MethodCase, curve);
+    QFETCH(float, ratio);
+    QFETCH(float, expected);
+    Alg_ParamsStruct params = presetBlock();
+    setResult(params, 0, curve);
+    const float value = ReagentAlgorithm::CalibrationResult(params, 0, ratio, false);
+    READER_COMPARE_FLOAT(value, expected);
+    QCOMPARE(int(params.nLineStatus[0]), checkCaliRange(params, 0, expected));
+}
+
+} // namespace
 
 class DirectValueTest : public QObject
 {
@@ -214,96 +223,48 @@ void DirectValueTest::calibrationMethodsGiveIndependentValues_data()
 
     // directvalues.py: each curve at, below and above its points or its useful range; the whole calibration
     // (blank, transforms, method, floors, gains) of one result.
-    const MethodCase cLinear{
-        0,    {0.1f, 0.4f, 0.8f, 1.6f}, {0.0f, 5.0f, 20.0f, 100.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0,
-        0.0f, {1.0f, 1.0f, 1.0f},       {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLinearTwoPoints{0, {1.0f, 3.0f}, {10.0f, 30.0f},     {0.0f, 0.0f, 0.0f, 0.0f}, 0,
-                                      0, 0.0f,         {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLogLog{
-        1,    {0.05f, 0.2f, 0.6f, 1.2f}, {0.5f, 2.0f, 10.0f, 50.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0,
-        0.0f, {1.0f, 1.0f, 1.0f},        {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLogLogRegression{
-        2,    {0.05f, 0.2f, 0.6f, 1.2f}, {0.5f, 2.0f, 10.0f, 50.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0,
-        0.0f, {1.0f, 1.0f, 1.0f},        {0.0f, 0.0f, 0.0f}};
-    const MethodCase c4pl{3, {}, {}, {0.0f, 1.5f, 0.8f, 80.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cPolynomial{
-        5, {}, {}, {-0.2f, 3.5f, 1.25f, -0.1f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase c4plInverse{
-        6, {}, {}, {0.05f, 1.8f, 12.0f, 2.5f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLogistic{
-        7, {}, {}, {3.2f, 0.75f, 0.1f, 1.3f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cPiecewise4pl{8,
-                                   {0.1f, 0.4f, 1.2f, 2.0f},
-                                   {0.5f, 20.89631f, 51.802364f, 70.0f},
-                                   {0.0f, 1.5f, 0.8f, 80.0f},
-                                   0,
-                                   0,
-                                   0.0f,
-                                   {1.0f, 1.0f, 1.0f},
-                                   {0.0f, 0.0f, 0.0f}};
-    const MethodCase cPiecewise4plInverse{9,
-                                          {0.1f, 0.5f, 1.5f, 2.2f},
-                                          {0.1f, 5.239413f, 14.751295f, 150.0f},
-                                          {0.05f, 1.8f, 12.0f, 2.5f},
-                                          0,
-                                          0,
-                                          0.0f,
-                                          {1.0f, 1.0f, 1.0f},
-                                          {0.0f, 0.0f, 0.0f}};
-    const MethodCase cPiecewiseLogistic{10,
-                                        {0.1f, 0.5f, 2.0f, 5.0f},
-                                        {0.2f, 1.3264346f, 2.3482041f, 12.0f},
-                                        {3.2f, 0.75f, 0.1f, 1.3f},
-                                        0,
-                                        0,
-                                        0.0f,
-                                        {1.0f, 1.0f, 1.0f},
-                                        {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLogPolynomial{
-        11, {}, {}, {0.5f, 1.2f, 0.1f, -0.02f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cHyperbola{
-        12, {}, {}, {2.0f, 0.5f, 0.1f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cExponential{
-        13, {}, {}, {0.2f, 1.5f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLn{14, {}, {}, {2.0f, 5.0f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
+    const MethodCase cLinear{0, {0.1f, 0.4f, 0.8f, 1.6f}, {0.0f, 5.0f, 20.0f, 100.0f}};
+    const MethodCase cLinearTwoPoints{0, {1.0f, 3.0f}, {10.0f, 30.0f}};
+    const MethodCase cLogLog{1, {0.05f, 0.2f, 0.6f, 1.2f}, {0.5f, 2.0f, 10.0f, 50.0f}};
+    const MethodCase cLogLogRegression{2, {0.05f, 0.2f, 0.6f, 1.2f}, {0.5f, 2.0f, 10.0f, 50.0f}};
+    const MethodCase c4pl{3, {}, {}, {0.0f, 1.5f, 0.8f, 80.0f}};
+    const MethodCase cPolynomial{5, {}, {}, {-0.2f, 3.5f, 1.25f, -0.1f}};
+    const MethodCase c4plInverse{6, {}, {}, {0.05f, 1.8f, 12.0f, 2.5f}};
+    const MethodCase cLogistic{7, {}, {}, {3.2f, 0.75f, 0.1f, 1.3f}};
+    const MethodCase cPiecewise4pl{
+        8, {0.1f, 0.4f, 1.2f, 2.0f}, {0.5f, 20.89631f, 51.802364f, 70.0f}, {0.0f, 1.5f, 0.8f, 80.0f}};
+    const MethodCase cPiecewise4plInverse{
+        9, {0.1f, 0.5f, 1.5f, 2.2f}, {0.1f, 5.239413f, 14.751295f, 150.0f}, {0.05f, 1.8f, 12.0f, 2.5f}};
+    const MethodCase cPiecewiseLogistic{
+        10, {0.1f, 0.5f, 2.0f, 5.0f}, {0.2f, 1.3264346f, 2.3482041f, 12.0f}, {3.2f, 0.75f, 0.1f, 1.3f}};
+    const MethodCase cLogPolynomial{11, {}, {}, {0.5f, 1.2f, 0.1f, -0.02f}};
+    const MethodCase cHyperbola{12, {}, {}, {2.0f, 0.5f, 0.1f, 0.0f}};
+    const MethodCase cExponential{13, {}, {}, {0.2f, 1.5f, 0.0f, 0.0f}};
+    const MethodCase cLn{14, {}, {}, {2.0f, 5.0f, 0.0f, 0.0f}};
     const MethodCase cNone{15, {}, {}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0, 0.0f, {2.0f, 2.0f, 2.0f}, {3.0f, 3.0f, 3.0f}};
     const MethodCase cNone10v{15, {}, {}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 2, 0.0f, {2.0f, 2.0f, 2.0f}, {3.0f, 3.0f, 3.0f}};
-    const MethodCase cLogitPolynomial{
-        16, {0.0f}, {2.0f}, {0.3f, 0.9f, 0.05f, 0.01f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLog10{17, {}, {}, {3.0f, 1.0f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLinearInverse{
-        18, {}, {}, {0.1f, 0.02f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cExpOverB{
-        19, {}, {}, {0.5f, 4.0f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cShiftedExp{
-        20, {}, {}, {0.2f, 0.3f, -1.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cNegativeLn{
-        21, {}, {}, {2.0f, 0.4f, 0.1f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLnOverB{22, {}, {}, {0.1f, 0.5f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cNegativeLnOfComplement{
-        23, {}, {}, {3.0f, 0.7f, 0.1f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLnOverB24{
-        24, {}, {}, {0.2f, 1.5f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cPower{25, {}, {}, {0.4f, 0.8f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLogitLn{
-        26, {0.0f}, {2.0f}, {0.1f, -1.2f, 0.0f, 0.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
-    const MethodCase cUnknown27{
-        27, {}, {}, {1.0f, 1.0f, 1.0f, 1.0f}, 0, 0, 0.0f, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
+    const MethodCase cLogitPolynomial{16, {0.0f}, {2.0f}, {0.3f, 0.9f, 0.05f, 0.01f}};
+    const MethodCase cLog10{17, {}, {}, {3.0f, 1.0f, 0.0f, 0.0f}};
+    const MethodCase cLinearInverse{18, {}, {}, {0.1f, 0.02f, 0.0f, 0.0f}};
+    const MethodCase cExpOverB{19, {}, {}, {0.5f, 4.0f, 0.0f, 0.0f}};
+    const MethodCase cShiftedExp{20, {}, {}, {0.2f, 0.3f, -1.0f, 0.0f}};
+    const MethodCase cNegativeLn{21, {}, {}, {2.0f, 0.4f, 0.1f, 0.0f}};
+    const MethodCase cLnOverB{22, {}, {}, {0.1f, 0.5f, 0.0f, 0.0f}};
+    const MethodCase cNegativeLnOfComplement{23, {}, {}, {3.0f, 0.7f, 0.1f, 0.0f}};
+    const MethodCase cLnOverB24{24, {}, {}, {0.2f, 1.5f, 0.0f, 0.0f}};
+    const MethodCase cPower{25, {}, {}, {0.4f, 0.8f, 0.0f, 0.0f}};
+    const MethodCase cLogitLn{26, {0.0f}, {2.0f}, {0.1f, -1.2f, 0.0f, 0.0f}};
+    const MethodCase cUnknown27{27, {}, {}, {1.0f, 1.0f, 1.0f, 1.0f}};
     const MethodCase cLog2BothWays{
-        0,    {-3.0f, -1.0f, 0.0f, 1.0f}, {-1.0f, 1.0f, 3.0f, 6.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 1, 1,
-        0.0f, {1.0f, 1.0f, 1.0f},         {0.0f, 0.0f, 0.0f}};
+        0, {-3.0f, -1.0f, 0.0f, 1.0f}, {-1.0f, 1.0f, 3.0f, 6.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 1, 1};
     const MethodCase cLog10BothWays{
-        0,    {-1.3f, -0.7f, -0.2f, 0.1f}, {-0.3f, 0.3f, 1.0f, 1.7f}, {0.0f, 0.0f, 0.0f, 0.0f}, 2, 2,
-        0.0f, {1.0f, 1.0f, 1.0f},          {0.0f, 0.0f, 0.0f}};
+        0, {-1.3f, -0.7f, -0.2f, 0.1f}, {-0.3f, 0.3f, 1.0f, 1.7f}, {0.0f, 0.0f, 0.0f, 0.0f}, 2, 2};
     const MethodCase cReciprocalBothWays{
-        0,    {0.5f, 1.0f, 2.0f, 4.0f}, {0.01f, 0.05f, 0.2f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 3, 3,
-        0.0f, {1.0f, 1.0f, 1.0f},       {0.0f, 0.0f, 0.0f}};
-    const MethodCase cLnBothWays{
-        0,    {-2.0f, -1.0f, 0.0f, 1.0f}, {-1.0f, 0.5f, 2.0f, 3.5f}, {0.0f, 0.0f, 0.0f, 0.0f}, 4, 4,
-        0.0f, {1.0f, 1.0f, 1.0f},         {0.0f, 0.0f, 0.0f}};
-    const MethodCase cBlank{
-        0,     {0.1f, 0.4f, 0.8f, 1.6f}, {0.0f, 5.0f, 20.0f, 100.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0,
-        0.05f, {1.0f, 1.0f, 1.0f},       {0.0f, 0.0f, 0.0f}};
+        0, {0.5f, 1.0f, 2.0f, 4.0f}, {0.01f, 0.05f, 0.2f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 3, 3};
+    const MethodCase cLnBothWays{0, {-2.0f, -1.0f, 0.0f, 1.0f}, {-1.0f, 0.5f, 2.0f, 3.5f}, {0.0f, 0.0f, 0.0f, 0.0f}, 4,
+                                 4};
+    const MethodCase cBlank{0,    {0.1f, 0.4f, 0.8f, 1.6f}, {0.0f, 5.0f, 20.0f, 100.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0,
+                            0.05f};
     const MethodCase cGains{0,    {0.1f, 0.4f, 0.8f, 1.6f}, {0.0f, 5.0f, 20.0f, 100.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, 0,
                             0.0f, {1.1f, 0.9f, 1.2f},       {0.0f, 0.5f, -0.3f}};
     const MethodCase cGainsBelowZero{
@@ -418,14 +379,7 @@ void DirectValueTest::calibrationMethodsGiveIndependentValues_data()
 
 void DirectValueTest::calibrationMethodsGiveIndependentValues()
 {
-    QFETCH(MethodCase, curve);
-    QFETCH(float, ratio);
-    QFETCH(float, expected);
-    Alg_ParamsStruct params = presetBlock();
-    setResult(params, 0, curve);
-    const float value = ReagentAlgorithm::CalibrationResult(params, 0, ratio, false);
-    READER_COMPARE_FLOAT(value, expected);
-    QCOMPARE(int(params.nLineStatus[0]), checkCaliRange(params, 0, expected));
+    compareCalibratedRow();
 }
 
 void DirectValueTest::pointCountAboveTheBlockCountsAsItsTwentyPoints()
@@ -449,29 +403,33 @@ void DirectValueTest::pointCountAboveTheBlockCountsAsItsTwentyPoints()
 
 void DirectValueTest::splineMatchesIndependentNaturalSpline_data()
 {
-    QTest::addColumn<SplineCase>("points");
+    QTest::addColumn<MethodCase>("curve");
     QTest::addColumn<float>("ratio");
     QTest::addColumn<float>("expected");
 
     // directvalues.py: the natural cubic spline through (concentration, signal) at 50 digits, inverted on the
     // segment of the signal; at the first point, between points, at a middle point, at the last point and
     // beyond it. 12 points and more are past what a spline storage of 11 points would hold.
-    const SplineCase sFivePoints{{0.05f, 0.2f, 0.6f, 1.1f, 1.5f}, {0.0f, 1.0f, 5.0f, 20.0f, 50.0f}};
-    const SplineCase sRisingFrom2{{0.1f, 0.3f, 0.7f, 1.0f}, {2.0f, 4.0f, 9.0f, 15.0f}};
-    const SplineCase s11Points{{0.05f, 0.19514124f, 0.44166064f, 0.6778092f, 0.87069285f, 1.0198134f, 1.1335552f,
+    const MethodCase sFivePoints{4, {0.05f, 0.2f, 0.6f, 1.1f, 1.5f}, {0.0f, 1.0f, 5.0f, 20.0f, 50.0f}};
+    const MethodCase sRisingFrom2{4, {0.1f, 0.3f, 0.7f, 1.0f}, {2.0f, 4.0f, 9.0f, 15.0f}};
+    const MethodCase s11Points{4,
+                               {0.05f, 0.19514124f, 0.44166064f, 0.6778092f, 0.87069285f, 1.0198134f, 1.1335552f,
                                 1.2206652f, 1.288136f, 1.3411231f, 1.3833333f},
                                {0.0f, 3.9905245f, 12.965253f, 25.830698f, 42.12423f, 61.55722f, 83.92418f, 109.067825f,
                                 136.86203f, 167.2023f, 200.0f}};
-    const SplineCase s12Points{{0.05f, 0.1751286f, 0.3957346f, 0.61719036f, 0.8059312f, 0.9569796f, 1.0753423f,
+    const MethodCase s12Points{4,
+                               {0.05f, 0.1751286f, 0.3957346f, 0.61719036f, 0.8059312f, 0.9569796f, 1.0753423f,
                                 1.1679026f, 1.2407665f, 1.2987219f, 1.3453593f, 1.3833333f},
                                {0.0f, 3.3936138f, 11.025884f, 21.96689f, 35.823204f, 52.34937f, 71.370636f, 92.75324f,
                                 116.38993f, 142.19185f, 170.0836f, 200.0f}};
-    const SplineCase s16Points{
+    const MethodCase s16Points{
+        4,
         {0.05f, 0.1262983f, 0.27388304f, 0.44166064f, 0.603282f, 0.7472888f, 0.87069285f, 0.97449994f, 1.0611988f,
          1.1335552f, 1.1941154f, 1.2450484f, 1.288136f, 1.3248161f, 1.3562412f, 1.3833333f},
         {0.0f, 2.002972f, 6.5076747f, 12.965253f, 21.143497f, 30.897537f, 42.12423f, 54.74463f, 68.69543f, 83.92418f,
          100.38639f, 118.043594f, 136.86203f, 156.81174f, 177.86583f, 200.0f}};
-    const SplineCase s20Points{{0.05f,      0.1018677f,  0.20706736f, 0.33514884f, 0.4680228f, 0.5951604f, 0.7113664f,
+    const MethodCase s20Points{4,
+                               {0.05f,      0.1018677f,  0.20706736f, 0.33514884f, 0.4680228f, 0.5951604f, 0.7113664f,
                                 0.8147983f, 0.90548766f, 0.9843835f,  1.0527952f,  1.1120939f, 1.1635698f, 1.2083728f,
                                 1.2474978f, 1.2817919f,  1.3119694f,  1.3386303f,  1.3622776f, 1.3833333f},
                                {0.0f,       1.340136f,  4.3541145f, 8.674711f,  14.146561f, 20.672731f, 28.18422f,
@@ -516,18 +474,9 @@ void DirectValueTest::splineMatchesIndependentNaturalSpline_data()
 
 void DirectValueTest::splineMatchesIndependentNaturalSpline()
 {
-    QFETCH(SplineCase, points);
-    QFETCH(float, ratio);
-    QFETCH(float, expected);
-    MethodCase c;
-    c.method = kMethodCubicSpline;
-    c.x = points.x;
-    c.y = points.y;
-    Alg_ParamsStruct params = presetBlock();
-    setResult(params, 0, c);
-    const float value = ReagentAlgorithm::CalibrationResult(params, 0, ratio, false);
-    // The pivots kept in single precision move the value by less than its last digits.
-    READER_COMPARE_FLOAT(value, expected);
+    // The step keeps its elimination pivots in single precision; that moves no value by more than its last
+    // digits.
+    compareCalibratedRow();
 }
 
 void DirectValueTest::splineWithStraightSegmentsIsLinear()
@@ -558,30 +507,29 @@ void DirectValueTest::splineNeedsTwoPoints()
 void DirectValueTest::splinesOfEveryResultUseTheirOwnPoints()
 {
     // Results 0, 1 and 2 are splines of 11, 16 and 20 points, built one after the other in one card.
-    const SplineCase s11Points{{0.05f, 0.19514124f, 0.44166064f, 0.6778092f, 0.87069285f, 1.0198134f, 1.1335552f,
+    const MethodCase s11Points{4,
+                               {0.05f, 0.19514124f, 0.44166064f, 0.6778092f, 0.87069285f, 1.0198134f, 1.1335552f,
                                 1.2206652f, 1.288136f, 1.3411231f, 1.3833333f},
                                {0.0f, 3.9905245f, 12.965253f, 25.830698f, 42.12423f, 61.55722f, 83.92418f, 109.067825f,
                                 136.86203f, 167.2023f, 200.0f}};
-    const SplineCase s16Points{
+    const MethodCase s16Points{
+        4,
         {0.05f, 0.1262983f, 0.27388304f, 0.44166064f, 0.603282f, 0.7472888f, 0.87069285f, 0.97449994f, 1.0611988f,
          1.1335552f, 1.1941154f, 1.2450484f, 1.288136f, 1.3248161f, 1.3562412f, 1.3833333f},
         {0.0f, 2.002972f, 6.5076747f, 12.965253f, 21.143497f, 30.897537f, 42.12423f, 54.74463f, 68.69543f, 83.92418f,
          100.38639f, 118.043594f, 136.86203f, 156.81174f, 177.86583f, 200.0f}};
-    const SplineCase s20Points{{0.05f,      0.1018677f,  0.20706736f, 0.33514884f, 0.4680228f, 0.5951604f, 0.7113664f,
+    const MethodCase s20Points{4,
+                               {0.05f,      0.1018677f,  0.20706736f, 0.33514884f, 0.4680228f, 0.5951604f, 0.7113664f,
                                 0.8147983f, 0.90548766f, 0.9843835f,  1.0527952f,  1.1120939f, 1.1635698f, 1.2083728f,
                                 1.2474978f, 1.2817919f,  1.3119694f,  1.3386303f,  1.3622776f, 1.3833333f},
                                {0.0f,       1.340136f,  4.3541145f, 8.674711f,  14.146561f, 20.672731f, 28.18422f,
                                 36.628197f, 45.96231f,  56.15147f,  67.16591f,  78.97987f,  91.57079f,  104.91862f,
                                 119.00536f, 133.81476f, 149.33199f, 165.54347f, 182.43668f, 200.0f}};
     Alg_ParamsStruct params = presetBlock();
-    const SplineCase *sets[] = {&s11Points, &s16Points, &s20Points};
+    const MethodCase *splines[] = {&s11Points, &s16Points, &s20Points};
     const uint8_t types[] = {kRatioT1C, kRatioT2C, kRatioT3C};
     for (int i = 0; i < 3; ++i) {
-        MethodCase c;
-        c.method = kMethodCubicSpline;
-        c.x = sets[i]->x;
-        c.y = sets[i]->y;
-        setResult(params, i, c);
+        setResult(params, i, *splines[i]);
         params.nCaliMode[i] = types[i];
     }
     setLines(params, {1000.0f, 1020.0f, 750.0f, 1300.0f, 0.0f, 0.0f});
