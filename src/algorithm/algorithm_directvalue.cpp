@@ -396,7 +396,7 @@ float ReagentAlgorithm::CalibrationSourceValue(const Alg_ParamsStruct &params, i
     if (quantitativeRun || ratio < kNearOneLow || ratio > kNearOneHigh)
         return ratio;
     const float adjusted = kNearOneBase + kNearOneSlope * ratio;
-    qWarning() << QStringLiteral("T%1/C:").arg(i + 1) << ratio << "value:" << adjusted;
+    qWarning().noquote() << QStringLiteral("T%1/C:").arg(i + 1) << ratio << "value:" << adjusted;
     return adjusted;
 }
 
