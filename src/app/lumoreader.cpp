@@ -55,18 +55,6 @@ QSize desktopSize()
     return screen ? screen->virtualGeometry().size() : QSize();
 }
 
-// Where a calibration record for the current item and batch is looked up. The calibration storage
-// answers here once it is part of the program; until then no record is stored and the default is used.
-bool selectStoredCalibration(int itemID, int batchNo, int year, int month, CalibrationStructHelper *cal)
-{
-    Q_UNUSED(itemID)
-    Q_UNUSED(batchNo)
-    Q_UNUSED(year)
-    Q_UNUSED(month)
-    Q_UNUSED(cal)
-    return false;
-}
-
 // Offsets of the default calibration record (layout 0x0508) that have no name in the record's tables.
 constexpr int kDefaultReportHigh = 8;  // float 100.0
 constexpr int kDefaultRangeLimit = 16; // float 1.0
@@ -232,6 +220,7 @@ void LUMOReader::userLogin()
     }
     user.UserConfig &= ~kClearedUserConfigBits;
     g_curUser = user;
+    qInfo() << "logged in:" << kDefaultUser << "id" << user.id;
 }
 
 void LUMOReader::firstShow()
@@ -331,7 +320,7 @@ void LUMOReader::loadCurrentCalibration()
     const int batchDay = g_EntireParams.batchDay();
     const int batchYear = g_EntireParams.batchYear();
     const int batchMonth = g_EntireParams.batchMonth();
-    const bool loaded = selectStoredCalibration(itemID, batchDay, batchYear, batchMonth, &g_EntireParams);
+    const bool loaded = SqlOperation::selectCaliDataByBatch(itemID, batchDay, batchYear, batchMonth, &g_EntireParams);
     qDebug() << "selectCaliData()" << (loaded ? "true" : "false") << itemID << batchDay << batchYear << batchMonth;
     if (!loaded)
         g_EntireParams.setCalibrationStruct(defaultCalibrationRecord(QDateTime::currentDateTime()), false);
@@ -383,8 +372,7 @@ void LUMOReader::initWidget()
     m_mainTimer->start();
 
     updateWifiState(wifiLinkState().joined ? 0 : 1);
-    // The stored sample-type names join the data engine here once the calibration storage is part of the
-    // program.
+    SqlOperation::selectAllSampleType();
     emit update_SampleType();
     qDebug() << "start loading++++++++++++++++++++++++1";
 }

@@ -1,3 +1,4 @@
+#include "calibrationbuilder.h"
 #include "queryrows.h"
 #include "testfiles.h"
 #include "testroot.h"
@@ -93,6 +94,7 @@ private slots:
     void startupCommandsArePostedToBoardLink();
     void windowTakesBoardRepliesFromLink();
     void defaultCalibrationRecordWhenNoneStored();
+    void storedRecordOfCurrentItemAndBatchIsLoaded();
     void defaultCalibrationRecordLayout();
     void timersAndHandshakeStartAfterConstruction();
     void firstPageFollowsSetupWizard_data();
@@ -449,6 +451,47 @@ void MainWindowTest::defaultCalibrationRecordWhenNoneStored()
     QVERIFY(record.countsFit());
     QCOMPARE(g_EntireParamsOut.toByteArray(), g_EntireParams.toByteArray());
     QCOMPARE(g_EntireParamsTemp.toByteArray(), g_EntireParams.toByteArray());
+}
+
+void MainWindowTest::storedRecordOfCurrentItemAndBatchIsLoaded()
+{
+    QVERIFY(SqlOperation::openDatabase());
+    CalibrationStructHelper stored;
+    QVERIFY(stored.setCalibrationStruct(readertest::CalibrationBuilder::typical(calrecord::kLayout0508)
+                                            .item(23)
+                                            .batch(9, 25, 4)
+                                            .quantitative(2) // two batches of the item are kept
+                                            .sampleType(0, 41, QStringLiteral("Raw milk"))
+                                            .bytes(),
+                                        true));
+    QVERIFY(SqlOperation::addCaliData(stored, 0));
+    // Another batch of the item is not the current one.
+    CalibrationStructHelper other;
+    QVERIFY(other.setCalibrationStruct(readertest::CalibrationBuilder::typical(calrecord::kLayout0508)
+                                           .item(23)
+                                           .batch(10, 25, 4)
+                                           .quantitative(2)
+                                           .bytes(),
+                                       true));
+    QVERIFY(SqlOperation::addCaliData(other, 0));
+    SqlOperation::closeDatabase();
+    {
+        QMutexLocker lock(&g_DataEngine.data_sampleTypeMapMutex);
+        g_DataEngine.data_sampleTypeMap.clear();
+    }
+    // The current item and batch as start-up read them from the settings.
+    g_EntireParams.setItemID(23);
+    g_EntireParams.setBatchDay(9);
+    g_EntireParams.setBatchYear(25);
+    g_EntireParams.setBatchMonth(4);
+
+    auto window = buildWindow();
+
+    QCOMPARE(g_EntireParams.toByteArray(), stored.toByteArray());
+    QCOMPARE(g_EntireParamsOut.toByteArray(), stored.toByteArray());
+    QCOMPARE(g_EntireParamsTemp.toByteArray(), stored.toByteArray());
+    QMutexLocker lock(&g_DataEngine.data_sampleTypeMapMutex);
+    QCOMPARE(g_DataEngine.data_sampleTypeMap.value(41), QStringLiteral("Raw milk"));
 }
 
 void MainWindowTest::defaultCalibrationRecordLayout()
