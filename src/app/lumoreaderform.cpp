@@ -29,11 +29,18 @@ QFont pointSize(int points)
     return font;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const char *styleSheet = nullptr)
+// A form widget of class T with its object name and geometry.
+template <typename T> T *placed(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *result = new QLabel(parent);
+    auto *result = new T(parent);
     result->setObjectName(QString::fromLatin1(name));
     result->setGeometry(geometry);
+    return result;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const char *styleSheet = nullptr)
+{
+    auto *result = placed<QLabel>(parent, name, geometry);
     if (styleSheet)
         result->setStyleSheet(QString::fromUtf8(styleSheet));
     return result;
@@ -41,9 +48,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
 
 KtToolButton *toolBarButton(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *button = new KtToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    auto *button = placed<KtToolButton>(parent, name, geometry);
     button->setFont(uiFont(10));
     return button;
 }
@@ -65,9 +70,7 @@ void LUMOReaderForm::setupUi(QWidget *window)
     window->resize(800, 480);
     window->setStyleSheet(QStringLiteral("QWidget:focus{outline:none;}"));
 
-    stackedWidget = new QStackedWidget(window);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    stackedWidget->setGeometry(101, 30, 698, 449);
+    stackedWidget = placed<QStackedWidget>(window, "stackedWidget", QRect(101, 30, 698, 449));
     stackedWidget->setFont(uiFont(14));
 
     Top_Label = makeLabel(window, "Top_Label", QRect(0, 0, 800, 30), "background-color: rgba(51, 51, 51, 0);");
@@ -93,18 +96,12 @@ void LUMOReaderForm::setupUi(QWidget *window)
     label_unConnect = makeLabel(window, "label_unConnect", QRect(616, 5, 20, 20), "color: rgb(230, 230, 230);");
     label_unConnect->setFont(pointSize(16));
 
-    stackedWidget_2 = new QStackedWidget(window);
-    stackedWidget_2->setObjectName(QStringLiteral("stackedWidget_2"));
-    stackedWidget_2->setGeometry(1, 1, 798, 478);
+    stackedWidget_2 = placed<QStackedWidget>(window, "stackedWidget_2", QRect(1, 1, 798, 478));
     stackedWidget_2->setFont(uiFont(14));
     stackedWidget_2->setStyleSheet(QStringLiteral("background-color:#FFFFFF;"));
 
-    widget = new QWidget(window);
-    widget->setObjectName(QStringLiteral("widget"));
-    widget->setGeometry(560, 16, 240, 40);
-    layoutWidget = new QWidget(widget);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(0, 0, 248, 38);
+    widget = placed<QWidget>(window, "widget", QRect(560, 16, 240, 40));
+    layoutWidget = placed<QWidget>(widget, "layoutWidget", QRect(0, 0, 248, 38));
     horizontalLayout = new QHBoxLayout(layoutWidget);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
@@ -124,9 +121,7 @@ void LUMOReaderForm::setupUi(QWidget *window)
     label_unConnect_wifi = makeLabel(widget_2, "label_unConnect_wifi", QRect(28, 8, 20, 20), "color:#0085F2;");
     label_unConnect_wifi->setFont(pointSize(16));
 
-    widget_reboot = new QWidget(window);
-    widget_reboot->setObjectName(QStringLiteral("widget_reboot"));
-    widget_reboot->setGeometry(0, 0, 800, 480);
+    widget_reboot = placed<QWidget>(window, "widget_reboot", QRect(0, 0, 800, 480));
     widget_reboot->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 150);"));
     label = makeLabel(widget_reboot, "label", QRect(384, 290, 32, 32), "background-color: rgba(0, 0, 0, 0);");
     label_2 = makeLabel(widget_reboot, "label_2", QRect(0, 210, 801, 71),
@@ -134,9 +129,7 @@ void LUMOReaderForm::setupUi(QWidget *window)
     label_2->setFont(pointSize(20));
     label_2->setAlignment(Qt::AlignCenter);
 
-    pushButton_temp = new KtPushButton(window);
-    pushButton_temp->setObjectName(QStringLiteral("pushButton_temp"));
-    pushButton_temp->setGeometry(330, 10, 80, 36);
+    pushButton_temp = placed<KtPushButton>(window, "pushButton_temp", QRect(330, 10, 80, 36));
     pushButton_temp->setMinimumSize(80, 36);
 
     // Stacking order, lowest first.
