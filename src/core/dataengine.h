@@ -189,7 +189,7 @@ public:
     uint8_t data_autoUpdate = 0;      // "INIT/AUTOUPDATE"
     uint8_t data_itemDownload = 0;    // "INIT/ITEMDOWNLOAD"
     int32_t data_4GMode = 0;          // "INIT/4GMODE": cellular module type
-    int32_t data_lisPort = 0;         // "INIT/LisPort": 1 = LIS on a serial port, else TCP
+    int32_t data_lisPort = -1;        // "INIT/LisPort": 1 = LIS on a serial port, 0 TCP, -1 not configured
     int32_t data_readerPort = 0;      // "PORTSET/READERPORT": 1 = host PC on a serial port, else TCP
     int32_t data_icCardPort = 0;      // "PORTSET/ICCARDPORT"
     uint8_t data_lisUpload = 0;       // "INIT/LISUPLOAD"
@@ -319,6 +319,7 @@ public:
     int32_t data_boardCTValue[kLinePositions] = {};
     uint8_t data_boardAlgFlag = 0;
     QMap<int, QString> data_sampleTypeMap; // sample-type code to name
+    QMutex data_sampleTypeMapMutex;        // guards data_sampleTypeMap: the database reloads it from workers
 
     // 15. Customer-edition state.
     uint8_t data_setupWizard = 0; // "INIT_SETUP_WIZARD" (also: data_bSetupWizard)

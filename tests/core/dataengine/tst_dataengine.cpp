@@ -36,6 +36,7 @@ void DataEngineTest::constructorSetsTheDocumentedDefaults()
     QCOMPARE(engine.data_resultPending, uint8_t(1));
     QCOMPARE(engine.data_bSampleIDUsed, uint8_t(1));
     QCOMPARE(engine.data_accountSiteID, -1);
+    QCOMPARE(engine.data_lisPort, -1); // the LIS link is not configured until the settings say so
     QCOMPARE(engine.data_PCCMD, 0);
     QCOMPARE(engine.data_codeValue, 0);
     QCOMPARE(engine.data_bChangeBoard, uint8_t(0));
