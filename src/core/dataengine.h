@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/boardcommand.h"
 #include "core/calibrationrecord.h"
 #include "core/itemlistinfo.h"
 #include "core/testrecord.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -25,6 +27,44 @@ constexpr int kCodeCurvePoints = 700; // cassette bar-code scan
 constexpr int kLineLayouts = 5;       // cards with 2..6 lines
 constexpr int kBiaoquSlots = 16;      // calibration curves fetched from the maker's server in one push
 constexpr int kUserNameSize = 50;     // user record texts, local 8-bit, zero-terminated
+
+// Fields of data_ConstentParams by block offset (the board command set and the replies share them).
+namespace constentblock {
+constexpr int kValue0 = 0;    // int32
+constexpr int kFirstByte = 4; // one-byte values at 4..12
+constexpr int kLastByte = 12;
+constexpr int kArrayA = 16;  // float[12]
+constexpr int kArrayC = 64;  // float[12]
+constexpr int kArrayB = 112; // float[12]
+constexpr int kArrayD = 160; // float[12]
+constexpr int kArrayLength = 12;
+constexpr int kValue208 = 208;    // int32
+constexpr int kSigned212 = 212;   // int16
+constexpr int kSigned214 = 214;   // int16
+constexpr int kUnsigned216 = 216; // uint16
+constexpr int kValue220 = 220;    // int32 each: 220, 224, 228, 232, 236, 240, 244
+constexpr int kValue224 = 224;
+constexpr int kValue228 = 228;
+constexpr int kValue232 = 232;
+constexpr int kValue236 = 236;
+constexpr int kValue240 = 240;
+constexpr int kValue244 = 244;
+} // namespace constentblock
+
+// The old 36-byte form of the test board's motor block: where each field of data_TestMotorParams sits in
+// it (bytes 0..3 are zero).
+namespace oldmotorform {
+constexpr int kSize = 36;
+constexpr int kWords = 12;
+struct Field
+{
+    int block; // offset in data_TestMotorParams
+    int form;  // offset in the old form
+    int width; // bytes
+};
+constexpr Field kFields[] = {{4, 4, 2},   {6, 6, 2},   {8, 8, 2},   {22, 10, 2}, {24, 12, 2}, {26, 14, 2},
+                             {28, 16, 4}, {32, 20, 4}, {36, 24, 4}, {40, 28, 4}, {44, 32, 4}};
+} // namespace oldmotorform
 
 // Default of the second motor block's 16-bit value at bytes 4..5: bit fields 0, 1, 2, 3, 4, 5 of widths
 // 2, 2, 3, 3, 3, 3 from the lowest bit.
@@ -62,6 +102,61 @@ public:
     ~CDataEngine();
     CDataEngine(const CDataEngine &) = delete;
     CDataEngine &operator=(const CDataEngine &) = delete;
+
+    // Board command builders (dataengineboard.cpp). Each returns the command(s) that a board message asks
+    // for, filled from this engine's members at the moment of the call; the CAN link sends them
+    // (CanObject::onThreadMessage, sendBoardCommand). Where a command implies data-engine flags (the action
+    // command, the PID exchange), the builder sets them. Called in the link's thread, or the parser thread
+    // for the requests that a reply triggers.
+    // Message 0: the 43-word action command, with the item parameters of parameter set `paramSet`
+    // (boardcmd::kParams*) taken from a snapshot of g_EntireParams, or g_EntireParamsOut for set 1.
+    BoardCommand SendActionCmd(int action, int paramSet);
+    // Message 3: the test board's motor block for frame id 0 or 1 (16 words, or the old 36-byte form in 12
+    // words while OldTestControlParams is set); the second block (54 words, control board, id 2); the
+    // control board's 10 words.
+    BoardCommand SendMotorParams(int id) const;
+    BoardCommand SendMotorParamsEx() const;
+    BoardCommand SendCtrlMotorParams() const;
+    // Message 4: request the test board's motor block `id`, or the control board's.
+    BoardCommand RequestMotorParams(int id) const;
+    BoardCommand RequestCtrlMotorParams() const;
+    // Message 5: the 40 consistency words (lparam 0) or the four 12-value arrays (lparam 1).
+    BoardCommand ConstentDataSend2() const;
+    BoardCommand ConstentArraysSend() const;
+    // Message 6: request the consistency constants (id 0) or the four arrays (id 1).
+    BoardCommand RequestConstentParams(int id) const;
+    // Message 10: self-check of board `board` (sent to the test board).
+    BoardCommand RequestSelfCheck(int board) const;
+    // Message 12: data_sdBuffer for a calibration card (WriteSD) or a verification card (WriteSDForQC):
+    // the same 23 frames.
+    QVector<BoardCommand> WriteSD() const;
+    QVector<BoardCommand> WriteSDForQC() const;
+    // Message 13: read the calibration card.
+    BoardCommand ReadSD() const;
+    // Message 14: move `motor` (low 8 bits) by `value`, on the board that drives it.
+    BoardCommand SendMotorDebugParams(int motor, int value) const;
+    // Message 18: turn the turntable (wparam, lparam are words 2 and 3).
+    BoardCommand TurnTurnTable(int wparam, int lparam) const;
+    // Message 20: zero calibration of the turntable.
+    BoardCommand SendZeroCali() const;
+    // Message 26: temperature switch and target (id 0), request the PID values (id 1, sets b_revPIDFlag),
+    // send the PID values (id 2, then b_revPIDFlag 4 when an exchange is under way).
+    BoardCommand TemCtrlSwitch() const;
+    BoardCommand RequestPIDParams();
+    BoardCommand PIDParamPro();
+    // Message 30: the last stored curve and the running test's line type and C/T positions, 7 frames.
+    QVector<BoardCommand> SendCurveDataReCali() const;
+    // Message 31: data_Cmd31Flag.
+    BoardCommand SendCmd31() const;
+    // Message 33: the three raw bytes of the barcode step (not an IINP frame; for the test board).
+    QByteArray BarcodeStepBytes() const;
+    // Message 35: write the board information (id 0) / request it (id 1).
+    BoardCommand SendBoardInfo() const;
+    BoardCommand RequestBoardInfo() const;
+    // Message 36: motor-load reports on (non-zero) or off.
+    BoardCommand SetMotorLoadReport(int on) const;
+    // Message 41: the start command for board `target`.
+    BoardCommand SendStartCmd(int target) const;
 
     // 1. Device identity and site texts.
     char data_deviceIdText[17] = {};     // board serial: 16 hexadecimal characters, zero-terminated

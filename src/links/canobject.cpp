@@ -17,6 +17,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <utility>
 
 // A constant-initialised pointer: no construction order to keep, so it lives with its class rather than
 // in core, which knows nothing of links.
@@ -146,6 +147,10 @@ void CanObject::start()
         m_countTimer->setInterval(kCountTimerMs);
         connect(m_countTimer, &QTimer::timeout, this, &CanObject::onCountTimer);
         connect(m_linkThread.get(), &QThread::started, m_countTimer, QOverload<>::of(&QTimer::start));
+        m_restoreCheckTimer = new QTimer(this);
+        m_restoreCheckTimer->setSingleShot(true);
+        m_restoreCheckTimer->setInterval(kRestoreCheckDelayMs);
+        connect(m_restoreCheckTimer, &QTimer::timeout, this, &CanObject::onRestoreCheckTimer);
     }
 
     m_readerThread->start();
@@ -181,6 +186,8 @@ void CanObject::stop()
             [this, caller] {
                 if (m_countTimer)
                     m_countTimer->stop();
+                if (m_restoreCheckTimer)
+                    m_restoreCheckTimer->stop();
                 moveToThread(caller);
             },
             Qt::BlockingQueuedConnection);
@@ -223,6 +230,26 @@ int CanObject::sendCommand(int type, int cmd, int id, const int32_t *words, int 
     return sendData(reinterpret_cast<const uint8_t *>(frame), len, type);
 }
 
+int CanObject::sendBoardCommand(const BoardCommand &command)
+{
+    return sendCommand(command.target, command.cmd, command.id, command.words.constData(), command.words.size());
+}
+
+int CanObject::sendBoardCommands(const QVector<BoardCommand> &commands)
+{
+    for (const BoardCommand &command : commands) {
+        if (sendBoardCommand(command) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+int CanObject::UpdateRom(uint8_t target)
+{
+    qDebug() << "update devid=" << target;
+    return sendCommand(target, boardcmd::CMD_UPDATE_ROM, boardcmd::kUpdateRomId, nullptr, 0);
+}
+
 // Board command set
 
 void CanObject::onThreadMessage(int cmd, int param1, int param2)
@@ -230,15 +257,102 @@ void CanObject::onThreadMessage(int cmd, int param1, int param2)
     qDebug() << "m_RomUpdating:" << m_RomUpdating.load();
     if (m_RomUpdating.load())
         return;
+    CDataEngine &engine = g_DataEngine;
+    using namespace boardcmd;
     switch (cmd) {
-    case 0:
-        sendActionCommand(param1, param2);
+    case kMsgAction:
+        qDebug() << "发送CMD_ACTION_SCAN指令＝" << param1;
+        sendBoardCommand(engine.SendActionCmd(param1, param2));
         break;
-    case 13:
-        sendCommand(kTestBoard, CMD_READ_SD, 0, nullptr, 0);
+    case kMsgMotorParams:
+        sendMotorParams(param1, param2);
         break;
-    case 16:
-    case 43:
+    case kMsgRequestMotorParams:
+        sendBoardCommand(param2 != 0 ? engine.RequestCtrlMotorParams() : engine.RequestMotorParams(param1));
+        break;
+    case kMsgConstentParams:
+        if (param2 == 0) {
+            sendBoardCommand(engine.ConstentDataSend2());
+        } else if (param2 == 1) {
+            const BoardCommand arrays = engine.ConstentArraysSend();
+            qDebug() << "consistency arrays, frame length" << IINP::shortFrameSize(arrays.words.size());
+            sendBoardCommand(arrays);
+        } else {
+            qDebug() << "CanObject::onThreadMessage" << cmd << "lparam" << param2;
+        }
+        break;
+    case kMsgRequestConstentParams:
+        if (param2 == 0 || param2 == 1)
+            sendBoardCommand(engine.RequestConstentParams(param2));
+        else
+            qDebug() << "CanObject::onThreadMessage" << cmd << "lparam" << param2;
+        break;
+    case kMsgSelfCheck:
+        sendBoardCommand(engine.RequestSelfCheck(param1));
+        break;
+    case kMsgWriteCard:
+        if (param1 == 0 || param1 == 1)
+            sendBoardCommands(param1 == 0 ? engine.WriteSD() : engine.WriteSDForQC());
+        else
+            qDebug() << "CanObject::onThreadMessage" << cmd << "wparam" << param1;
+        break;
+    case kMsgReadCard:
+        sendBoardCommand(engine.ReadSD());
+        break;
+    case kMsgMotorDebug:
+        sendBoardCommand(engine.SendMotorDebugParams(param1, param2));
+        break;
+    case kMsgTurnTable:
+        sendBoardCommand(engine.TurnTurnTable(param1, param2));
+        break;
+    case kMsgZeroCali:
+        sendBoardCommand(engine.SendZeroCali());
+        break;
+    case kMsgStatePoll:
+    case kMsgAddCard:
+    case kMsgDropCard:
+    case kMsgMotorLoadTest:
+    case kMsgStartCodeReader:
+    case kMsgCheckHardware:
+        sendCommand(kTestBoard, cmd, 0, nullptr, 0);
+        break;
+    case kMsgTempCtrl:
+        sendTemperatureControl(param1);
+        break;
+    case kMsgReCaliCurve:
+        sendBoardCommands(engine.SendCurveDataReCali());
+        break;
+    case kMsgItemFlag:
+        sendBoardCommand(engine.SendCmd31());
+        break;
+    case kMsgBarcodeStep: {
+        const QByteArray bytes = engine.BarcodeStepBytes();
+        sendData(reinterpret_cast<const uint8_t *>(bytes.constData()), bytes.size(), kTestBoard);
+        break;
+    }
+    case kMsgUpdateRom:
+        UpdateRom(static_cast<uint8_t>(param1));
+        break;
+    case kMsgBoardInfo:
+        if (param1 == 0) {
+            sendBoardCommand(engine.SendBoardInfo());
+            if (engine.data_bChangeBoard == kRestoreBoardInfoCheckState)
+                scheduleRestoreCheck(false);
+        } else if (param1 == 1) {
+            sendBoardCommand(engine.RequestBoardInfo());
+        } else {
+            qDebug() << "CanObject::onThreadMessage" << cmd << "wparam" << param1;
+        }
+        break;
+    case kMsgMotorLoad:
+        sendBoardCommand(engine.SetMotorLoadReport(param2));
+        break;
+    case kMsgStart:
+        if (sendBoardCommand(engine.SendStartCmd(kTestBoard)) == 0)
+            sendBoardCommand(engine.SendStartCmd(kControlBoard));
+        break;
+    case kMsgNone16:
+    case kMsgNone43:
         break;
     default:
         qDebug() << "CanObject::onThreadMessage" << cmd;
@@ -246,15 +360,65 @@ void CanObject::onThreadMessage(int cmd, int param1, int param2)
     }
 }
 
-// The 43-word action command. Only the action word is filled here; the item's parameters (kind, card
-// mode, C/T positions, curve reversal) join it with the data-engine builders of the command set.
-void CanObject::sendActionCommand(int action, int paramSet)
+// Message 3. In restore state 7 the written block is read back, so the reply can be compared with the
+// backup.
+void CanObject::sendMotorParams(int id, int controlBoard)
 {
-    Q_UNUSED(paramSet)
-    int32_t words[kActionWords] = {};
-    words[0] = action;
-    qDebug() << "发送CMD_ACTION_SCAN指令＝" << action;
-    sendCommand(kTestBoard, CMD_ACTION_SCAN, 0, words, kActionWords);
+    CDataEngine &engine = g_DataEngine;
+    if (controlBoard != 0) {
+        sendBoardCommand(engine.SendCtrlMotorParams());
+        return;
+    }
+    if (id == 0 || id == 1) {
+        sendBoardCommand(engine.SendMotorParams(id));
+    } else if (id == 2) {
+        sendBoardCommand(engine.SendMotorParamsEx());
+    } else {
+        qDebug() << "CanObject::onThreadMessage" << kMsgMotorParams << "wparam" << id;
+        return;
+    }
+    if (engine.data_bChangeBoard == kRestoreMotorCheckState)
+        scheduleRestoreCheck(true);
+}
+
+// Message 26.
+void CanObject::sendTemperatureControl(int id)
+{
+    qDebug() << "cmd_tem_ctrl id = " << id;
+    CDataEngine &engine = g_DataEngine;
+    switch (id) {
+    case 0:
+        sendBoardCommand(engine.TemCtrlSwitch());
+        break;
+    case 1:
+        sendBoardCommand(engine.RequestPIDParams());
+        break;
+    case 2:
+        sendBoardCommand(engine.PIDParamPro());
+        break;
+    default:
+        break;
+    }
+}
+
+// The board needs a moment to store a written block before it reads it back; the link's thread keeps
+// serving messages meanwhile.
+void CanObject::scheduleRestoreCheck(bool motorParams)
+{
+    if (motorParams)
+        m_restoreCheckMotorParams = true;
+    else
+        m_restoreCheckBoardInfo = true;
+    if (m_restoreCheckTimer)
+        m_restoreCheckTimer->start();
+}
+
+void CanObject::onRestoreCheckTimer()
+{
+    if (std::exchange(m_restoreCheckMotorParams, false))
+        sendBoardCommand(g_DataEngine.RequestMotorParams(0));
+    if (std::exchange(m_restoreCheckBoardInfo, false))
+        sendBoardCommand(g_DataEngine.RequestBoardInfo());
 }
 
 // Receiving: reader thread

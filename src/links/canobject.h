@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boardcommand.h"
 #include "links/cyclebuffer.h"
 #include "links/iinp.h"
 
@@ -30,7 +31,8 @@ using BoardWords = QVector<int32_t>;
 // It owns the board descriptor (a SocketCAN socket on the instrument, a seqpacket socket to the simulated
 // board elsewhere; platform/canseam.h), one byte ring, one IINP parser and one receive buffer per board
 // channel, the multi-frame buffer of the test board, the frame masks of the multi-frame replies and their
-// time-out supervision.
+// time-out supervision. It sends the board command set (onThreadMessage): the words of each command are
+// built by the data engine's builders (CDataEngine, core/boardcommand.h), this class frames and sends them.
 //
 // Threads: after start() the object lives in a QThread of its own, where onThreadMessage and onCountTimer
 // run; a reader thread files received CAN frames into the rings, and a parser thread turns the ring bytes
@@ -47,9 +49,9 @@ class CanObject : public QObject
 public:
     // Board targets (`type` of sendData; any value other than 1 and 2 means the test board) and the receive
     // channel numbers of the same boards.
-    static constexpr int kTestBoard = 0;
-    static constexpr int kTemperatureBoard = 1;
-    static constexpr int kControlBoard = 2;
+    static constexpr int kTestBoard = boardcmd::kTestBoard;
+    static constexpr int kTemperatureBoard = boardcmd::kTemperatureBoard;
+    static constexpr int kControlBoard = boardcmd::kControlBoard;
     static constexpr int kChannelCount = 3;
     // CAN identifiers per board: frames the link sends, frames it receives.
     static constexpr canid_t kSendId[kChannelCount] = {0x7FF, 0x6FF, 0x5FF};
@@ -85,16 +87,53 @@ public:
     // Where the scan reply puts its data (see postUiThreadMessage).
     static constexpr int kCurveCardIndexWord = 6 * kFrameWords; // 372: word 0 of frame id 6
 
-    // Board command and reply codes this class builds or reads itself.
-    static constexpr int CMD_ACTION_SCAN = 0;
-    static constexpr int CMD_TEST_DATA = 1;
-    static constexpr int CMD_700CODE_DATA = 2;
-    static constexpr int CMD_READ_SD = 13;
-    static constexpr int CMD_ALGRET_INFO = 30;
-    static constexpr int kActionWords = 43;
+    // Board command and reply codes this class reads itself (all codes: core/boardcommand.h).
+    static constexpr int CMD_ACTION_SCAN = boardcmd::CMD_ACTION_SCAN;
+    static constexpr int CMD_TEST_DATA = boardcmd::CMD_TEST_DATA;
+    static constexpr int CMD_700CODE_DATA = boardcmd::CMD_700CODE_DATA;
+    static constexpr int CMD_READ_SD = boardcmd::CMD_READ_SD;
+    static constexpr int CMD_ALGRET_INFO = boardcmd::CMD_ALGRET_INFO;
+    static constexpr int kActionWords = boardcmd::kActionWords;
     // Action codes of message 0 that the link posts itself.
-    static constexpr int kActionResendCurve = 16;
-    static constexpr int kActionResendCode = 18;
+    static constexpr int kActionResendCurve = boardcmd::kActionResendCurve;
+    static constexpr int kActionResendCode = boardcmd::kActionResendCode;
+
+    // Messages of PostMessage (msg, wparam, lparam); what each sends is listed at onThreadMessage.
+    enum Message : int
+    {
+        kMsgAction = 0,
+        kMsgMotorParams = 3,
+        kMsgRequestMotorParams = 4,
+        kMsgConstentParams = 5,
+        kMsgRequestConstentParams = 6,
+        kMsgSelfCheck = 10,
+        kMsgWriteCard = 12,
+        kMsgReadCard = 13,
+        kMsgMotorDebug = 14,
+        kMsgStatePoll = 15,
+        kMsgNone16 = 16,
+        kMsgTurnTable = 18,
+        kMsgAddCard = 19,
+        kMsgZeroCali = 20,
+        kMsgDropCard = 21,
+        kMsgMotorLoadTest = 22,
+        kMsgStartCodeReader = 23,
+        kMsgTempCtrl = 26,
+        kMsgCheckHardware = 27,
+        kMsgReCaliCurve = 30,
+        kMsgItemFlag = 31,
+        kMsgBarcodeStep = 33,
+        kMsgUpdateRom = 34,
+        kMsgBoardInfo = 35,
+        kMsgMotorLoad = 36,
+        kMsgStart = 41,
+        kMsgNone43 = 43,
+    };
+    // Board-replacement states (g_DataEngine.data_bChangeBoard) after which a written block is read back,
+    // kRestoreCheckDelayMs later: the motor parameters (after message 3) and the board information (35).
+    static constexpr int kRestoreMotorCheckState = 7;
+    static constexpr int kRestoreBoardInfoCheckState = 8;
+    static constexpr int kRestoreCheckDelayMs = 1000;
 
     // Who drives the time-out supervision: the link's 200 ms timer, or the caller through onCountTimer
     // (tests, so that a time-out needs no waiting).
@@ -132,6 +171,12 @@ public:
     int sendData(const uint8_t *buf, int len, int type);
     // One short IINP frame of `count` (0..62) data words to board `type`; -1 for a count out of range.
     int sendCommand(int type, int cmd, int id, const int32_t *words, int count);
+    // A command built by the data engine (CDataEngine's builders); a series stops at its first failure.
+    // Any thread: the reply handler sends the requests that a reply triggers from the parser thread.
+    int sendBoardCommand(const BoardCommand &command);
+    int sendBoardCommands(const QVector<BoardCommand> &commands);
+    // Asks board `target` to start its firmware loader (command 34, id 63, no data).
+    int UpdateRom(uint8_t target);
 
     // State for supervision and tests; any thread.
     uint16_t curveFrameMask() const { return m_CurveFrameMask.load(); }
@@ -139,6 +184,9 @@ public:
     uint8_t calFrameCount() const { return ui8RcvCalNum_Mul.load(); }
     bool isConnected() const { return m_canFd.load() >= 0; }
     bool isRomUpdating() const { return m_RomUpdating.load(); }
+    // Set when a board's firmware loader has taken over (its reply to UpdateRom), cleared when the update
+    // has ended; while it is set every posted message is dropped. Any thread.
+    void setRomUpdating(bool updating) { m_RomUpdating = updating; }
 
 signals:
     // A board reply is complete. cmd is the reply's command code, param its qualifier. The words are a
@@ -156,8 +204,25 @@ signals:
     void sendPos(int first, int second);
 
 public slots:
-    // The board command set: builds and sends the command of message `cmd`.
+    // The board command set, in the link's thread: message `cmd` with wparam param1 and lparam param2
+    // builds its command(s) from g_DataEngine (at this moment, not when it was posted) and sends them.
+    // Every message is dropped while a firmware update runs; unknown ones are logged and dropped.
+    //   0 (action, parameter set boardcmd::kParams*): the 43-word action command to the test board.
+    //   3 (id, 0): motor block id 0/1 to the test board, id 2 the second block to the control board;
+    //     (any, non-zero): the control board's 10 words. Then, in state 7, the block is read back later.
+    //   4 (id, 0): request motor block `id`; (any, non-zero): request the control board's.
+    //   5 (-, 0): the 40 consistency words; (-, 1): the four arrays.   6 (-, 0 or 1): request them.
+    //   10 (board): self-check.   12 (0 or 1): write data_sdBuffer to a card.   13: read the card.
+    //   14 (motor, value): motor debug.   15: state poll.   18 (w, l): turntable.   19, 21, 22, 23, 27: bare
+    //   commands.   20: zero calibration.   26 (0, 1 or 2): temperature switch, PID request, PID values.
+    //   30: re-calibration curve.   31: data_Cmd31Flag.   33: raw barcode step.   34 (board): UpdateRom.
+    //   35 (0): write the board information, then in state 8 read it back later; (1): request it.
+    //   36 (-, on): motor-load reports.   41: start command to the test board, then the control board.
+    //   16, 43: nothing.
     void onThreadMessage(int cmd, int param1, int param2);
+    // Sends the read-back requests that a board-replacement restore is waiting for; kRestoreCheckDelayMs
+    // after the write in the link's thread, or called by the caller (TickSource::Caller).
+    void onRestoreCheckTimer();
     // Time-out supervision of the multi-frame replies; every 200 ms in the link's thread.
     void onCountTimer();
     // Emits sendPos with the first four data bytes of the last CAN frame received, as two 16-bit values.
@@ -175,7 +240,9 @@ private:
     void postUi(int cmd, const int32_t *words, int count, int param);
     void storeLinePositions(const IINPState_Ex &state);
 
-    void sendActionCommand(int action, int paramSet);
+    void sendMotorParams(int id, int controlBoard);
+    void sendTemperatureControl(int id);
+    void scheduleRestoreCheck(bool motorParams);
     void dropDescriptor(int fd);
     bool waitForStop(int timeoutMs) const;
     bool stopRequested() const { return m_stopping.load(); }
@@ -222,6 +289,11 @@ private:
     ReplyWatch m_curveWatch;
     ReplyWatch m_codeWatch;
     ReplyWatch m_calWatch;
+
+    // Read-backs a board-replacement restore waits for; the link's thread alone.
+    bool m_restoreCheckMotorParams = false;
+    bool m_restoreCheckBoardInfo = false;
+    QTimer *m_restoreCheckTimer = nullptr;
 
     // Threads and stopping.
     std::atomic<bool> m_stopping{false};

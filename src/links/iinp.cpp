@@ -1,5 +1,7 @@
 #include "links/iinp.h"
 
+#include "core/wordpacking.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -112,11 +114,7 @@ int IINP::GetIINPLongFromStructData(int32_t *dst, const void *src, int len)
     const int words = packedWordCount(len);
     if (words == 0 || words > MAX_RECV_MULBUFFER)
         return 0;
-    const auto *bytes = static_cast<const uint8_t *>(src);
-    std::fill(dst, dst + words, 0);
-    for (int i = 0; i < len; ++i)
-        dst[i / 3] |= static_cast<int32_t>(bytes[i]) << (8 * (i % 3));
-    return words;
+    return packBytesToWords(dst, static_cast<const uint8_t *>(src), len);
 }
 
 void IINP::GetStructDataFromIINPLong(void *dst, const int32_t *src, int len)
@@ -124,9 +122,7 @@ void IINP::GetStructDataFromIINPLong(void *dst, const int32_t *src, int len)
     Q_ASSERT_X(packedWordCount(len) <= MAX_RECV_MULBUFFER, "IINP", "j<=MAX_RECV_MULBUFFER");
     if (len <= 0 || packedWordCount(len) > MAX_RECV_MULBUFFER)
         return;
-    auto *bytes = static_cast<uint8_t *>(dst);
-    for (int i = 0; i < len; ++i)
-        bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(src[i / 3]) >> (8 * (i % 3)));
+    unpackWordsToBytes(static_cast<uint8_t *>(dst), src, len);
 }
 
 int IINP::GetPacketExSize(int n)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wordpacking.h"
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -48,7 +50,7 @@ public:
     static constexpr int shortFrameSize(int nDataLen) { return 5 + 4 * nDataLen; }
     static constexpr int extFrameSize(int nDataLen) { return 8 + 4 * nDataLen; }
     // Words that len bytes occupy when packed three to a word.
-    static constexpr int packedWordCount(int len) { return len > 0 ? (len + 2) / 3 : 0; }
+    static constexpr int packedWordCount(int len) { return ::packedWordCount(len); }
 
     IINP();
     // Bound to its owner's buffers: not copied.

@@ -14,6 +14,7 @@ constexpr int kCmdWriteMotor = 3;
 constexpr int kCmdMotor = 4;
 constexpr int kCmdWriteConsistency = 5;
 constexpr int kCmdConsistency = 6;
+constexpr int kCmdWriteCard = 12;
 constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0)
 constexpr int kCmdSelfCheck = 10;
 constexpr int kCmdRunEvent = 11; // report: run started (1) or finished (0)
@@ -24,6 +25,7 @@ constexpr int kCmdHardware = 27;
 constexpr int kCmdLinePositions = 30;
 constexpr int kCmdBusy = 32; // report: busy (1) or idle (0)
 constexpr int kCmdBoardInfo = 35;
+constexpr int kCmdStart = 41;
 
 constexpr int kActionMeasure = 15;
 constexpr int kActionResendScan = 16;
@@ -41,6 +43,7 @@ constexpr int kHardwareTextBytes = 64;
 constexpr int kCardIdEnd = 63;
 constexpr int kCalibrationRecordBytes = 4096;
 constexpr int kCalibrationFrames = 23;
+constexpr int32_t kCardWriteDone = 1; // write result of a card write
 // Words of an unknown PID compensation (the reader keeps its own then).
 constexpr int32_t kNoValue = 0xFFFFFF;
 constexpr int kPidWords = 5;
@@ -155,6 +158,30 @@ QVector<SimCommand> BoardSim::receivedCommands() const
     return m_received;
 }
 
+QVector<SimFrame> BoardSim::receivedFrames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_frames;
+}
+
+int BoardSim::startCount(int board) const
+{
+    QMutexLocker lock(&m_mutex);
+    return (board >= 0 && board < kBoards) ? m_starts[board] : 0;
+}
+
+bool BoardSim::isHeating() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_heating;
+}
+
+int32_t BoardSim::targetTenths() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_targetTenths;
+}
+
 int BoardSim::commandCount(int cmd) const
 {
     QMutexLocker lock(&m_mutex);
@@ -197,6 +224,7 @@ void BoardSim::receiveFrame(const can_frame &frame, const FrameSink &out)
     const int board = int(found - std::begin(kCommandId));
     IINP &parser = m_parsers[board];
     const int len = std::min<int>(frame.can_dlc, CAN_MAX_DLEN);
+    appendBounded(m_frames, SimFrame{frame.can_id, QByteArray(reinterpret_cast<const char *>(frame.data), len)});
     for (int i = 0; i < len; ++i) {
         parser.Advance(frame.data[i]);
         const IINPState_Ex &state = parser.state();
@@ -226,7 +254,8 @@ void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t
     command.id = state.nID;
     const int count = std::clamp<int>(state.nDataLen, 0, kFrameWords);
     command.words = QVector<int32_t>(words, words + count);
-    m_received.append(command);
+    command.canId = kCommandId[board];
+    appendBounded(m_received, command);
     if (m_silent)
         return;
 
@@ -291,6 +320,15 @@ void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t
     case kCmdReadCard:
         sendCalibrationCard(out);
         break;
+    case kCmdWriteCard:
+        if (board == kTestBoard)
+            takeCardWrite(id, command.words, out);
+        break;
+    case kCmdStart: // the board (re)starts: no card run is under way any more
+        ++m_starts[board];
+        if (board == kTestBoard)
+            m_incubationLeft = 0;
+        break;
     default:
         break;
     }
@@ -331,10 +369,16 @@ void BoardSim::measure(const QVector<int32_t> &words, const FrameSink &out)
         return;
     }
     SimCurveSpec spec = m_config.curve;
+    constexpr int kLineTypeWord = 6;
     constexpr int kFirstPositionWord = 7;
+    constexpr int kLineTypes = 5; // line type t: a card of t + 2 lines
     if (m_config.followCommandPositions && words.size() >= kFirstPositionWord + kSimLines) {
         std::array<int32_t, kSimLines> commanded{};
-        std::copy_n(words.cbegin() + kFirstPositionWord, kSimLines, commanded.begin());
+        // A known line type bounds the lines: the positions after them are not lines (a curve-reversal
+        // shift turns their 0 into 13).
+        const int32_t lineType = words[kLineTypeWord];
+        const int lines = (lineType >= 0 && lineType < kLineTypes) ? int(lineType) + 2 : kSimLines;
+        std::copy_n(words.cbegin() + kFirstPositionWord, lines, commanded.begin());
         if (std::any_of(commanded.cbegin(), commanded.cend(), [](int32_t position) { return position != 0; }))
             spec.linePositions = commanded;
     }
@@ -390,6 +434,37 @@ void BoardSim::sendCalibrationCard(const FrameSink &out)
     IINP::GetIINPLongFromStructData(packed.data(), m_calibrationCard.constData(), kCalibrationRecordBytes);
     for (int frame = 0; frame < kCalibrationFrames; ++frame)
         reply(out, kTestBoard, kCmdReadCard, frame, packed.mid(frame * kFrameWords, kFrameWords));
+}
+
+// The frames of one card write may come in any order; frame 0 starts a new write. Once all 23 are in, the
+// record is the card in the reader.
+void BoardSim::takeCardWrite(int id, const QVector<int32_t> &words, const FrameSink &out)
+{
+    if (id < 0 || id >= kCalibrationFrames)
+        return;
+    const int packedWords = IINP::packedWordCount(kCalibrationRecordBytes);
+    if (id == 0 || m_cardWrite.size() != packedWords) {
+        m_cardWrite = QVector<int32_t>(packedWords, 0);
+        m_cardWriteFrames = 0;
+    }
+    const int first = id * kFrameWords;
+    for (int k = 0; k < words.size() && first + k < packedWords; ++k)
+        m_cardWrite[first + k] = words[k];
+    m_cardWriteFrames |= 1u << id;
+    if (m_cardWriteFrames != (1u << kCalibrationFrames) - 1)
+        return;
+    m_calibrationCard = QByteArray(kCalibrationRecordBytes, '\0');
+    IINP::GetStructDataFromIINPLong(m_calibrationCard.data(), m_cardWrite.constData(), kCalibrationRecordBytes);
+    m_cardWrite.clear();
+    m_cardWriteFrames = 0;
+    reply(out, kTestBoard, kCmdWriteCard, 0, {kCardWriteDone});
+}
+
+template <typename T> void BoardSim::appendBounded(QVector<T> &log, const T &entry)
+{
+    if (log.size() >= kLogLimit)
+        log.remove(0, kLogLimit / 4);
+    log.append(entry);
 }
 
 bool BoardSim::reply(const FrameSink &out, int board, int cmd, int id, const QVector<int32_t> &words, bool badChecksum)

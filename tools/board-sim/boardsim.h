@@ -15,20 +15,30 @@
 #include <map>
 
 // One command the simulated board received: the board it was addressed to (0 test, 1 temperature-control,
-// 2 control board), its IINP command code, frame id and data words.
+// 2 control board), its IINP command code, frame id and data words (24-bit, as they travelled), and the
+// CAN identifier its frames came on.
 struct SimCommand
 {
     int board = 0;
     int cmd = 0;
     int id = 0;
     QVector<int32_t> words;
+    canid_t canId = 0;
+};
+
+// One CAN frame as it reached the boards, IINP or not.
+struct SimFrame
+{
+    canid_t canId = 0;
+    QByteArray data;
 };
 
 struct BoardSimConfig
 {
     SimCurveSpec curve;
-    // Line positions carried by an action command (words 7..12, when any is non-zero) win over
-    // curve.linePositions, as a real board scans where it is told.
+    // Line positions carried by an action command (words 7..12, when any is non-zero; only as many as the
+    // line type in word 6 gives the card) win over curve.linePositions, as a real board scans where it is
+    // told.
     bool followCommandPositions = true;
     int32_t cardIndex = 0;                          // slot reported with each scan (word 0 of scan frame 6)
     int incubationSeconds = 0;                      // countdown after taking a card in (ticks); 0: none reported
@@ -39,11 +49,15 @@ struct BoardSimConfig
 
 // The three measurement boards as the CAN link sees them: it takes the link's CAN frames (test board
 // 0x7FF, temperature-control board 0x6FF, control board 0x5FF), parses them as IINP frames and answers
-// with real IINP frames cut into CAN frames on 0x100, 0x6FE and 0x4FE. It answers the start-up handshake
-// (state, self-check, hardware, motor and consistency parameters, board information, PID values), reports
-// temperatures on each tick while heating is on, takes a card in (action 22, with an incubation countdown)
-// and measures it (action 15: the seven scan frames of a 350-point curve and the line-position frame,
-// framed by run-start and run-end reports); action 16 sends the last scan again.
+// with real IINP frames cut into CAN frames on 0x100, 0x6FE and 0x4FE. It takes the start command (41) of
+// each board, answers the start-up handshake (state, self-check, hardware, motor and consistency
+// parameters, board information, PID values), takes the temperature switch and target (26, id 0; target in
+// tenths) and reports temperatures on each tick while heating is on, takes a card in (action 22, with an
+// incubation countdown) and measures it (action 15: the seven scan frames of a 350-point curve and the
+// line-position frame, framed by run-start and run-end reports); action 16 sends the last scan again. A
+// card write (12, ids 0..22) becomes the card in the reader and is answered with a write result of 1.
+// Every frame and every IINP command it receives is recorded for tests (the oldest are dropped beyond
+// kLogLimit entries, so a long desktop run does not grow without bound).
 //
 // Failure switches: a scan frame dropped or sent with a bad checksum (a number of times or every time),
 // a silent board, no card in the slot.
@@ -62,6 +76,7 @@ public:
     static constexpr int kLinePositionFrame = 7;
     static constexpr int kFrameWords = 62;
     static constexpr int kEveryTime = -1;
+    static constexpr int kLogLimit = 100000;
 
     using FrameSink = std::function<bool(const can_frame &)>;
 
@@ -92,6 +107,11 @@ public:
 
     // What happened so far.
     QVector<SimCommand> receivedCommands() const;
+    QVector<SimFrame> receivedFrames() const;
+    // Start commands (41) that board 0..2 took.
+    int startCount(int board) const;
+    bool isHeating() const;
+    int32_t targetTenths() const;
     int commandCount(int cmd) const;
     int actionCount(int action) const;
     int scansSent() const;
@@ -112,6 +132,8 @@ private:
     void sendTemperatureReport(const FrameSink &out);
     void sendPidValues(const FrameSink &out);
     void sendCalibrationCard(const FrameSink &out);
+    void takeCardWrite(int id, const QVector<int32_t> &words, const FrameSink &out);
+    template <typename T> static void appendBounded(QVector<T> &log, const T &entry);
     bool reply(const FrameSink &out, int board, int cmd, int id, const QVector<int32_t> &words,
                bool badChecksum = false);
     bool takeFault(Fault &fault, int index);
@@ -139,4 +161,9 @@ private:
     SimCurve m_lastScan;
     int m_scansSent = 0;
     QVector<SimCommand> m_received;
+    QVector<SimFrame> m_frames;
+    int m_starts[kBoards] = {};
+    // A card write under way: its packed words, and which frames have arrived.
+    QVector<int32_t> m_cardWrite;
+    uint32_t m_cardWriteFrames = 0;
 };

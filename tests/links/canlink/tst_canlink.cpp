@@ -351,6 +351,10 @@ void CanLinkTest::measureYieldsOneCurveMessage()
     QVERIFY(rig.link);
     std::array<int32_t, kSimLines> linePositions{};
     std::copy(positions.cbegin(), positions.cend(), linePositions.begin());
+    // The lines sit where the board is configured, whatever item positions the action command carries.
+    BoardSimConfig config = rig.board.config();
+    config.followCommandPositions = false;
+    rig.board.setConfig(config);
     rig.board.setLinePositions(linePositions);
     rig.board.setCardIndex(cardIndex);
     rig.board.setScenario(scenario);
