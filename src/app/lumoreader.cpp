@@ -278,7 +278,7 @@ void LUMOReader::updatePresetBin()
     // The board fetches the new firmware's pages through the link. The update dialog (in its preset mode,
     // closing itself once the board is done instead of rebooting) runs here once it is part of the program.
     if (g_pCanObject)
-        emit g_pCanObject->PostMessage(kMsgBoardFirmwareUpdate, 0, 0);
+        emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, 0, 0);
 }
 
 void LUMOReader::initOthers()
@@ -292,10 +292,10 @@ void LUMOReader::initOthers()
     m_nHandshakeStep = kHandshakePolling;
 
     if (g_pCanObject) {
-        emit g_pCanObject->PostMessage(kMsgBoardStart, 0, 0);
-        emit g_pCanObject->PostMessage(kMsgGetMotorParams, 1, 0);
-        emit g_pCanObject->PostMessage(kMsgGetConsistencyParams, 0, 0);
-        emit g_pCanObject->PostMessage(kMsgTemperatureControl, 2, 0);
+        emit g_pCanObject->PostMessage(CanObject::kMsgStart, 0, 0);
+        emit g_pCanObject->PostMessage(CanObject::kMsgRequestMotorParams, 1, 0); // test-board motor block 1
+        emit g_pCanObject->PostMessage(CanObject::kMsgRequestConstentParams, 0, 0);
+        emit g_pCanObject->PostMessage(CanObject::kMsgTempCtrl, 2, 0); // the PID parameters
     }
     showTemperature(g_DataEngine.data_tempCtrl != 0);
 

@@ -62,13 +62,6 @@ public:
     static constexpr const char *kDefaultUser = "admin";
     static constexpr uint32_t kClearedUserConfigBits = 0x01 | 0x08 | 0x40;
 
-    // Board link messages posted at start-up (CanObject::PostMessage).
-    static constexpr int kMsgBoardStart = 41;
-    static constexpr int kMsgGetMotorParams = 4;
-    static constexpr int kMsgGetConsistencyParams = 6;
-    static constexpr int kMsgTemperatureControl = 26;
-    static constexpr int kMsgBoardFirmwareUpdate = 34;
-
     // Handshake step after construction: polling the board.
     static constexpr int kHandshakePolling = 1;
 

@@ -167,6 +167,7 @@ void MainWindowTest::cleanup()
     QThreadPool::globalInstance()->waitForDone();
     SqlOperation::closeDatabase();
     LUMOReader::setWifiLinkStateReader(nullptr);
+    g_pCanObject->setRomUpdating(false); // a preset firmware may have started a board update
     m_root.reset();
 }
 
@@ -385,10 +386,9 @@ void MainWindowTest::presetFirmwareBySize()
     QCOMPARE(QFile::exists(m_root->file("/home/root/Update/old.bin")), !installed);
     QVERIFY(QFile::exists(m_root->file("/home/root/Update/keep.txt")));
     const QList<QList<QVariant>> calls = takeAll(posted);
-    QCOMPARE(calls.contains(message(LUMOReader::kMsgBoardFirmwareUpdate, 0, 0)), installed);
+    QCOMPARE(calls.contains(message(CanObject::kMsgUpdateRom, 0, 0)), installed);
     // The firmware update is posted before the start-up commands.
-    QCOMPARE(calls.first(), installed ? message(LUMOReader::kMsgBoardFirmwareUpdate, 0, 0)
-                                      : message(LUMOReader::kMsgBoardStart, 0, 0));
+    QCOMPARE(calls.first(), installed ? message(CanObject::kMsgUpdateRom, 0, 0) : message(CanObject::kMsgStart, 0, 0));
 }
 
 void MainWindowTest::onlyFirstPresetFirmwareIsHandled()
@@ -412,6 +412,14 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
     QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
     g_DataEngine.u16_MotordebugcountSend[0] = g_DataEngine.u16_MotordebugcountSend[1] = 7;
     g_DataEngine.u16_MotordebugcountRev[0] = g_DataEngine.u16_MotordebugcountRev[1] = 8;
+    // Commands of earlier windows may still be on their way to the board.
+    QMetaObject::invokeMethod(
+        g_pCanObject, [] {}, Qt::BlockingQueuedConnection);
+    int before = -1;
+    while (before != m_board.receivedCommands().size()) {
+        before = m_board.receivedCommands().size();
+        QTest::qWait(50);
+    }
 
     auto window = buildWindow();
 
@@ -421,6 +429,14 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
         QCOMPARE(g_DataEngine.u16_MotordebugcountSend[board], uint16_t(0));
         QCOMPARE(g_DataEngine.u16_MotordebugcountRev[board], uint16_t(0));
     }
+
+    // What reaches the boards, in order (board 0 test, 2 control): start to the test and the control
+    // board, the test board's motor block 1, its consistency constants, the PID parameters.
+    QTRY_VERIFY(m_board.receivedCommands().size() >= before + 5);
+    QStringList arrived;
+    for (const SimCommand &command : m_board.receivedCommands().mid(before, 5))
+        arrived << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
+    QCOMPARE(arrived, (QStringList{"0:41:0", "2:41:0", "0:4:1", "0:6:0", "0:26:2"}));
 }
 
 void MainWindowTest::windowTakesBoardRepliesFromLink()
