@@ -2,6 +2,7 @@
 
 #include "algorithm/alg_paramsstruct.h"
 #include "algorithm/algorithm_directvalue.h"
+#include "algorithm/algorithm_getrst.h"
 
 #include <QString>
 
@@ -10,8 +11,9 @@
 class CalibrationRecord;
 
 // The result algorithms of one card. It owns no state: everything a run reads and writes is in the
-// parameter block g_AlgParams and the module state beside it (algorithm/alg_paramsstruct.h), and the
-// numeric helpers it builds on are in algorithm/algorithm_profunc.h. The card steps run in the
+// parameter block g_AlgParams and the module state beside it (algorithm/alg_paramsstruct.h), the card's row
+// of g_CurRecordInfo and the judgement's two database seams (algorithm/algorithm_getrst.h), and the numeric
+// helpers it builds on are in algorithm/algorithm_profunc.h. The card steps and the seam setters run in the
 // user-interface thread only; ParseCaliDataGain is stateless and callable from any thread.
 class ReagentAlgorithm
 {
@@ -40,6 +42,22 @@ public:
     // over range; else the ratio less the blank, transformed, through the calibration method, transformed
     // back, floored at 0, through the gains (not for method 15) and floored again. i outside 0..4 gives 0.
     static float CalibrationResult(Alg_ParamsStruct &params, int i, float ratio, bool overRange);
+
+    // The result records of card `card` (0..4; the test engine passes data_CurMulCardTest) from the block
+    // after GetDirectValue: writes the card's row of g_CurRecordInfo (numbers of all five slots; validity,
+    // value text, judgement or invalid word, reference range, names and head data of the valid ones; RetNum
+    // = valid results in every slot) and, for a 0x0508 record, the summary in CusInfo.PetType, the group id
+    // and the hold-back flag (RecordEx byte 1 of slot 0). Reads and updates the run state of g_DataEngine
+    // (sample data, group and confirmation flags, data_lowSignal) and "INIT/TESTCOUNT" / "INIT/GROUPID".
+    // A null block or a card outside 0..4 is left alone. This overload judges against a snapshot of
+    // g_EntireParamsOut.
+    static void Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params);
+    static void Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, const CalibrationRecord &record);
+
+    // The seams to stored data (algorithm/algorithm_getrst.h). An empty function switches a lookup off:
+    // no extended reference range, no preset concentration.
+    static void setRefRangeLookup(RefRangeLookup lookup);
+    static void setPresetLookup(PresetSelect select, PresetDelete remove);
 };
 
 // Whether result r of the record (its index among all results of the record) switches from its default

@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kFloor = 1e-6f;             // smallest value a logarithm or a result keeps
 constexpr double kSegmentTolerance = 1e-15; // spline segment choice
-constexpr float kNearOneLow = 0.85f;
-constexpr float kNearOneHigh = 1.15f;
 constexpr float kNearOneBase = 0.467f;
 constexpr float kNearOneSlope = 0.533f;
 constexpr float kHyperbolaMinDenominator = 1e-6f;

@@ -14,6 +14,11 @@ class CalibrationRecord;
 // Kind of the running test (data_runTestKind) that makes a test quantitative.
 constexpr uint8_t kRunTestKindQuantitative = 2;
 
+// Ratios within kNearOneLow..kNearOneHigh (inclusive) count as near one: the ratio step draws them towards
+// 1, and the judgement writes the T value that matches them.
+constexpr float kNearOneLow = 0.85f;
+constexpr float kNearOneHigh = 1.15f;
+
 // The running test beside the block and the record: what the step reads of the data engine.
 struct DirectValueRun
 {

@@ -2,6 +2,8 @@
 
 #include "version.h"
 
+#include "core/kitorigin.h"
+
 #include <cstring>
 
 bool answerCommandLineQuery(int argc, const char *const *argv, std::FILE *out)
@@ -12,7 +14,7 @@ bool answerCommandLineQuery(int argc, const char *const *argv, std::FILE *out)
     if (std::strcmp(option, "-v") == 0)
         std::fprintf(out, "version: %s (%s, %s)\n", kProgramVersion, __DATE__, __TIME__);
     else if (std::strcmp(option, "-f") == 0)
-        std::fprintf(out, "%d\n", kSelfTestNumber);
+        std::fprintf(out, "%d\n", kFactoryCode);
     else if (std::strcmp(option, "-V") == 0)
         std::fprintf(out, "%d\n", 0);
     std::fflush(out);

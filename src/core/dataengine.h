@@ -84,9 +84,10 @@ struct BoardInfo
 // record buffers for the host PC, LIS and cloud transfers, cloud sign-in data and a few screen states.
 //
 // Threads: shared by the user-interface thread and every worker. Members are plain data read and written
-// without a lock, except what the two mutexes guard: g_uploadMutex the upload slots (data_RecordID,
-// data_RecordID_qc, data_lastUploadedID, data_lastUploadedID_qc) while one upload is set up, and
-// g_httpRecvMutex the receive buffer of the module-socket HTTP client.
+// without a lock, except what the mutexes guard: g_uploadMutex the upload slots (data_RecordID,
+// data_RecordID_qc, data_lastUploadedID, data_lastUploadedID_qc) while one upload is set up,
+// g_httpRecvMutex the receive buffer of the module-socket HTTP client, data_sampleTypeMapMutex the
+// sample-type map and data_codeTextMutex the texts of the code readers.
 //
 // Secrets mirrored here (data_AccessToken, data_cloudPassword, data_pemzo_password, data_userPassword) are
 // never written to a log line.
@@ -286,7 +287,7 @@ public:
     QString data_downLoadVersion;       // "INIT/DOWNLOADVERSION"
     QString data_downLoadVersion_stm32; // "INIT/DOWNLOADVERSION_STM32"
     QMutex g_uploadMutex;
-    QString data_scanSampleID;
+    QString data_scanSampleID;      // under data_codeTextMutex
     char data_curSampleID[20] = {}; // sample ID of the running test (GBK)
     uint8_t data_runSampleType = 0;
     uint8_t data_curSampleType = 0;
@@ -295,7 +296,9 @@ public:
     uint8_t data_bQuantitative = 1;
     uint8_t data_bChannelInvalid = 0;
     uint8_t data_bCodeRead = 0;
-    QString data_strCodeText;
+    QString data_strCodeText; // under data_codeTextMutex
+    // Guards data_scanSampleID and data_strCodeText: the code readers write them from their timer threads.
+    QMutex data_codeTextMutex;
     int32_t data_barcodeStep = 0; // "INIT/BARCODESTEP"
     int32_t data_pushStep = 0;    // "INIT/PUSHSTEP"
     int32_t data_testMode = -1;   // 3 check test, 4 fast check, other values an ordinary test

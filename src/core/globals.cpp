@@ -24,6 +24,9 @@ CalibrationStructHelper g_EntireParamsTemp;
 CalibrationStructHelper g_EntireParams;
 CalibrationStructHelper g_EntireParamsOut;
 
+_QC_Info g_qcInfo;
+QMutex g_qcInfoMutex;
+
 TestRecordStruct g_CurRecordInfo[kCardCount][kResultsPerCard];
 
 CurveDataStruct g_CurveData[kCardCount];

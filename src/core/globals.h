@@ -2,6 +2,7 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/dataengine.h"
+#include "core/qcinfo.h"
 #include "core/testrecord.h"
 #include "core/userinfo.h"
 
@@ -44,6 +45,11 @@ extern CalibrationStructHelper g_EntireParamsTemp;
 extern CalibrationStructHelper g_EntireParams;
 // the running test's record, assigned from g_EntireParams when a test starts.
 extern CalibrationStructHelper g_EntireParamsOut;
+
+// The QC information of the quality-control screens; read and written only under g_qcInfoMutex (the
+// scanner's timer thread writes it while the screens read it).
+extern _QC_Info g_qcInfo;
+extern QMutex g_qcInfoMutex;
 
 // Results of the current test by card (g_DataEngine.data_CurMulCardTest) and result line. A measurement
 // of a card overwrites its row; nothing clears a row between tests.

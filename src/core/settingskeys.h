@@ -88,6 +88,10 @@ inline constexpr char kInitIncubationSleep[] = "INIT/INCUBATION_SLEEP";
 inline constexpr char kInitIncubationReadOnly[] = "INIT/INCUBATION_READONLY";
 inline constexpr char kInitChunkedPath[] = "INIT/CHUNKED_PATH";
 
+// Overrides of the kit origin (core/kitorigin.h); secrets, never logged. Absent: the built-in values.
+inline constexpr char kInitKitDescramblerKey[] = "INIT/KitDescramblerKey";
+inline constexpr char kInitKitFactoryId[] = "INIT/KitFactoryId";
+
 // "PORTSET/" group.
 inline constexpr char kPortsetReaderPort[] = "PORTSET/READERPORT";
 inline constexpr char kPortsetIcCardPort[] = "PORTSET/ICCARDPORT";

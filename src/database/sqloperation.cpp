@@ -1,10 +1,10 @@
 #include "database/sqloperation.h"
 
 #include "database/ciphersqldriver.h"
+#include "database/sqlstatement.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
@@ -18,8 +18,6 @@ QSqlDatabase g_sqlDatabase;
 QString g_sqlOpenError;
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDatabase, "reader.database", QtInfoMsg)
 
 constexpr char kJournalSuffix[] = "-journal";
 constexpr char kWorkerConnectionPrefix[] = "reader-db-";
@@ -214,21 +212,6 @@ const TableSpec *const kOpeningOrder[] = {
     &kSampleIDTable,
 };
 
-// ---- logging ----
-
-void logFailure(const char *what, const QString &statement, const QSqlError &error)
-{
-    qCWarning(lcDatabase).noquote() << what << SqlOperation::redactedStatement(statement) << "|" << error.text();
-}
-
-bool execQuery(QSqlQuery &query, const QString &statement)
-{
-    if (query.exec(statement))
-        return true;
-    logFailure("statement failed:", statement, query.lastError());
-    return false;
-}
-
 // ---- connections ----
 
 // What worker threads need to open their own connection, published by the user-interface thread.
@@ -357,21 +340,12 @@ QString databasePassword()
 
 bool createTableIfMissing(const TableSpec &spec)
 {
-    {
-        QSqlQuery exists(SqlOperation::database());
-        const QString statement = QStringLiteral("select count(*) from sqlite_master where type='table' and name=?");
-        if (!exists.prepare(statement)) {
-            logFailure("statement failed:", statement, exists.lastError());
-            return false;
-        }
-        exists.addBindValue(QString::fromLatin1(spec.name));
-        if (!exists.exec()) {
-            logFailure("statement failed:", statement, exists.lastError());
-            return false;
-        }
-        if (exists.next() && exists.value(0).toInt() == 1)
-            return true; // an existing table is never altered
-    }
+    int tables = 0;
+    if (!sqlstatement::selectCount(QStringLiteral("select count(*) from sqlite_master where type='table' and name=?"),
+                                   {QString::fromLatin1(spec.name)}, tables))
+        return false;
+    if (tables == 1)
+        return true; // an existing table is never altered
     bool ok = SqlOperation::sqlQueryExec(QString::fromLatin1(spec.create));
     if (spec.logCreate)
         qCDebug(lcDatabase).noquote() << spec.create << (ok ? "true" : "false");
@@ -478,25 +452,14 @@ QSqlDatabase SqlOperation::database()
 
 bool SqlOperation::sqlQueryExec(const QString &statement)
 {
-    qCDebug(lcDatabase).noquote() << redactedStatement(statement);
-    QSqlQuery query(database());
-    return execQuery(query, statement);
+    return sqlQueryExec(statement, {});
 }
 
 bool SqlOperation::sqlQueryExec(const QString &statement, const QVariantList &values)
 {
     qCDebug(lcDatabase).noquote() << redactedStatement(statement);
     QSqlQuery query(database());
-    if (!query.prepare(statement)) {
-        logFailure("statement failed:", statement, query.lastError());
-        return false;
-    }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (query.exec())
-        return true;
-    logFailure("statement failed:", statement, query.lastError());
-    return false;
+    return sqlstatement::runStatement(query, statement, values);
 }
 
 QString SqlOperation::redactedStatement(const QString &statement)
@@ -511,10 +474,7 @@ QString SqlOperation::redactedStatement(const QString &statement)
 
 bool SqlOperation::clearAllRecords()
 {
-    QSqlQuery query(database());
-    const auto dropAndCreate = [&query](const char *table, bool (*create)()) {
-        return execQuery(query, QStringLiteral("drop table %1").arg(QLatin1String(table))) && create();
-    };
+    const auto dropAndCreate = [](const char *table, bool (*create)()) { return dropTable(table) && create(); };
     return dropAndCreate(kTestRecord.name, initTestRecord) && dropAndCreate(kTestRecordEx.name, initTestRecordEx) &&
            dropAndCreate(kTestRecordAttach.name, initTestRecordAttach) &&
            dropAndCreate(kTestRecordCurve.name, initTestRecordCurve) && dropGroupIDTable() &&
@@ -609,9 +569,7 @@ bool SqlOperation::dropGroupIDTable_qc()
 
 bool SqlOperation::clearPresetRecordTable()
 {
-    QSqlQuery query(database());
-    return execQuery(query, QStringLiteral("drop table %1").arg(QLatin1String(kPresetRecord.name))) &&
-           initPresetRecord();
+    return dropTable(kPresetRecord.name) && initPresetRecord();
 }
 
 bool SqlOperation::dropSiteInfoItemTable()

@@ -162,13 +162,14 @@ public:
     static bool selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct *rows, int capacity, int &count);
     // True when the statement ran (also when the test has no sample data: `info` then stays as it was).
     static bool selectRecordCusInfo(int64_t recordId, CustomerInfo &info);
-    // Clears `curve`, then fills it from the test's curve; false when there is none.
+    // Clears `curve`, then fills it from the test's curve; false when there is none (a failure logs nothing).
     static bool selectRecordCurve(int64_t recordId, int32_t (&curve)[kCurvePoints]);
     // The first column of the first row of a one-value select, `values` bound to its placeholders; false when
-    // no row came back (value unchanged).
+    // no row came back (value unchanged). A failure logs at debug level only.
     static bool selectRecrodState(const QString &statement, const QVariantList &values, int &value);
     static bool getMaxRecordID(int &id); // 0 when there is no test
-    // Counts: true when the statement ran and gave a row; count unchanged when the statement failed.
+    // Counts: true when the statement ran and gave a row; count unchanged when the statement failed. Only the
+    // upload count logs a failure: the other callers decide what a failed count means.
     static bool getNotUploadedRecordCount(int &count); // waiting for upload, invalid tests left out
     static bool getRecordCount(int &count, const RecordFilter &filter = RecordFilter());
     static bool getRecordCount_pemzo(int &count, const RecordFilter &filter = RecordFilter()); // no invalid
@@ -333,8 +334,8 @@ public:
     static bool getOneNotUploadedRecordId_qc(int &id);
 
     // Cloud group ids of local group numbers: GroupIDTable for test records, QCGroupIDTable for verification
-    // records. Mapping a group again replaces its cloud id. A lookup of an unmapped group gives false and leaves
-    // `netGroupID` unchanged.
+    // records. Mapping a group again replaces its cloud id (a failed store logs at debug level only). A lookup of an
+    // unmapped group gives false and leaves `netGroupID` unchanged.
     static bool addGroupID(int groupID, int netGroupID);
     static bool addGroupID_qc(int groupID, int netGroupID);
     static bool selectNetGroupID(int groupID, int &netGroupID);
@@ -357,7 +358,8 @@ public:
     static bool updateUserLogin(const UserInfo &user);
     static bool updateUserConfig(const UserInfo &user);
 
-    // The tester history: storing a name again makes it the newest; kMaxTesters names remain.
+    // The tester history: storing a name again makes it the newest; kMaxTesters names remain. Failures of its
+    // insert and count log at debug level only.
     static bool addTester(const QString &name);
     static bool getTesterCount(int &count);
     static bool deleteTester(const QString &name);

@@ -7,11 +7,10 @@
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
+#include "database/sqlstatement.h"
 
-#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPair>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -20,36 +19,17 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+using sqlstatement::MissingRow;
+using sqlstatement::runStatement;
+using sqlstatement::selectCount;
+using sqlstatement::selectSingleValue;
 
-Q_LOGGING_CATEGORY(lcDatabase, "reader.database", QtInfoMsg)
+namespace {
 
 // The batch limit of the last calibration store; written by whichever thread stores.
 std::atomic<int> Max_Batch_Num{SqlOperation::kMaxQualitativeBatches};
 
 constexpr int kQuantitativeMode = 2;
-
-void logFailure(const char *operation, const QString &statement, const QSqlError &error)
-{
-    qCWarning(lcDatabase).noquote() << operation << SqlOperation::redactedStatement(statement) << "|" << error.text();
-}
-
-// Prepares `statement`, binds `values` to its "?" placeholders in order and runs it; false (logged) when either
-// step fails.
-bool runQuery(QSqlQuery &query, const char *operation, const QString &statement, const QVariantList &values = {})
-{
-    if (!query.prepare(statement)) {
-        logFailure(operation, statement, query.lastError());
-        return false;
-    }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        logFailure(operation, statement, query.lastError());
-        return false;
-    }
-    return true;
-}
 
 // Loads one pstruct blob into a holder: only a 4096-byte blob that the holder accepts.
 bool loadCalibrationBlob(const QVariant &column, CalibrationStructHelper &cal)
@@ -84,7 +64,7 @@ bool selectIntList(const char *operation, const QString &statement, QList<int> &
 {
     ids.clear();
     QSqlQuery query(SqlOperation::database());
-    if (!runQuery(query, operation, statement))
+    if (!runStatement(query, statement, {}, {operation}))
         return false;
     while (query.next())
         ids.append(query.value(0).toInt());
@@ -94,17 +74,7 @@ bool selectIntList(const char *operation, const QString &statement, QList<int> &
 bool rowExists(const char *operation, const QString &statement, const QVariantList &values)
 {
     QSqlQuery query(SqlOperation::database());
-    return runQuery(query, operation, statement, values) && query.next();
-}
-
-// One count(*) statement: false when it fails or returns no row (`count` is then left alone).
-bool selectCount(const char *operation, const QString &statement, const QVariantList &values, int &count)
-{
-    QSqlQuery query(SqlOperation::database());
-    if (!runQuery(query, operation, statement, values) || !query.next())
-        return false;
-    count = query.value(0).toInt();
-    return true;
+    return runStatement(query, statement, values, {operation}) && query.next();
 }
 
 // A history table of unique texts that keeps its `keep` newest rows.
@@ -131,12 +101,12 @@ bool addToHistory(const History &history, const QString &text)
     {
         QSqlQuery insert(SqlOperation::database());
         // The unique text makes "insert or replace" delete a stored row and insert it anew as the newest.
-        if (!runQuery(insert, history.operation, QStringLiteral("insert or replace into %1 values(NULL, ?)").arg(table),
-                      {text}))
+        if (!runStatement(insert, QStringLiteral("insert or replace into %1 values(NULL, ?)").arg(table), {text},
+                          {history.operation}))
             return false;
     }
     int count = 0;
-    if (!selectCount(history.operation, historyCountStatement(history), {}, count))
+    if (!selectCount(historyCountStatement(history), {}, count, {history.operation}))
         return true; // stored; a later store trims
     if (count <= history.keep)
         return true;
@@ -164,11 +134,10 @@ double presetValue(float value)
 bool readGain(const char *signature, const QString &statement, const QVariantList &values, QString &gain)
 {
     gain = QStringLiteral("1");
-    QSqlQuery query(SqlOperation::database());
-    if (!runQuery(query, signature, statement, values))
+    QVariant stored(gain);
+    if (!selectSingleValue(statement, values, stored, MissingRow::KeepsValue, {signature}))
         return false;
-    if (query.next())
-        gain = query.value(0).toString();
+    gain = stored.toString();
     qCDebug(lcDatabase) << "gain" << gain;
     return true;
 }
@@ -197,9 +166,8 @@ bool SqlOperation::addCaliData(CalibrationStructHelper &cal, int updateMark, boo
 
     if (g_DataEngine.data_itemDownload) {
         QSqlQuery query(database());
-        if (runQuery(query, "addCaliData",
-                     QStringLiteral("select updateMark from CalDataTable where itemID=? and batchID=?"),
-                     itemAndBatch) &&
+        if (runStatement(query, QStringLiteral("select updateMark from CalDataTable where itemID=? and batchID=?"),
+                         itemAndBatch, {"addCaliData"}) &&
             query.next() && updateMark < query.value(0).toInt()) {
             // A newer revision is stored: the caller goes on with it.
             selectCaliData(QStringLiteral("select pstruct from CalDataTable where itemID=? and batchID=?"), &cal,
@@ -229,8 +197,8 @@ bool SqlOperation::addCaliData(CalibrationStructHelper &cal, int updateMark, boo
     QList<int> ids; // the item's rows, oldest first
     {
         QSqlQuery query(database());
-        if (!runQuery(query, "addCaliData",
-                      QStringLiteral("SELECT id,batchID FROM CalDataTable WHERE itemID = ? ORDER BY id ASC"), {itemID}))
+        if (!runStatement(query, QStringLiteral("SELECT id,batchID FROM CalDataTable WHERE itemID = ? ORDER BY id ASC"),
+                          {itemID}, {"addCaliData"}))
             return false;
         while (query.next())
             ids.append(query.value(0).toInt());
@@ -253,7 +221,7 @@ bool SqlOperation::selectCaliData(const QString &sql, CalibrationStructHelper *c
     if (!cal)
         return false;
     QSqlQuery query(database());
-    if (!runQuery(query, "selectCaliData", sql, values) || !query.next())
+    if (!runStatement(query, sql, values, {"selectCaliData"}) || !query.next())
         return false;
     return loadCalibrationBlob(query.value(0), *cal);
 }
@@ -269,7 +237,7 @@ bool SqlOperation::selectAllCaliData(const QString &sql, CalibrationStructHelper
 {
     count = 0;
     QSqlQuery query(database());
-    if (!runQuery(query, "select caildata:", sql, values))
+    if (!runStatement(query, sql, values, {"select caildata:"}))
         return false;
     while (query.next()) {
         if (count >= capacity || !cals) {
@@ -288,7 +256,7 @@ bool SqlOperation::selectAllCailDataList(const QString &sql, QList<itemListInfo_
     list.clear();
     count = 0;
     QSqlQuery query(database());
-    if (!runQuery(query, "selectAllCailDataList", sql, values))
+    if (!runStatement(query, sql, values, {"selectAllCailDataList"}))
         return false;
     while (query.next()) {
         const itemListInfo_pemzo entry = itemEntry(query);
@@ -306,7 +274,7 @@ bool SqlOperation::selectItemInfo(int itemID, itemListInfo_pemzo &info)
         QStringLiteral("SELECT id,itemID,itemName,batchStr,testMode FROM CalDataTable where itemID=? order by id");
     qCDebug(lcDatabase).noquote() << statement;
     QSqlQuery query(database());
-    if (!runQuery(query, "selectItemInfo", statement, {itemID}))
+    if (!runStatement(query, statement, {itemID}, {"selectItemInfo"}))
         return false;
     while (query.next())
         info = itemEntry(query);
@@ -338,8 +306,8 @@ bool SqlOperation::isQualitativeItem(int itemID)
 bool SqlOperation::getCaliDataCount_pemzo(int &count, int itemID)
 {
     count = 0;
-    return selectCount("getCaliDataCount_pemzo", QStringLiteral("select count(*) from CalDataTable where itemID=?"),
-                       {itemID}, count);
+    return selectCount(QStringLiteral("select count(*) from CalDataTable where itemID=?"), {itemID}, count,
+                       {"getCaliDataCount_pemzo"});
 }
 
 bool SqlOperation::getItemInfoForServer(const QString &sql, char *out, int capacity, int &count,
@@ -347,7 +315,7 @@ bool SqlOperation::getItemInfoForServer(const QString &sql, char *out, int capac
 {
     count = 0;
     QSqlQuery query(database());
-    if (!runQuery(query, "select caildata:", sql, values))
+    if (!runStatement(query, sql, values, {"select caildata:"}))
         return false;
     while (query.next()) {
         if (!out || (count + 1) * kServerItemSize > capacity) {
@@ -411,9 +379,9 @@ bool SqlOperation::addCaliDataGain(int itemID, int batchNo, int year, int month,
 bool SqlOperation::selectCaliDataExRefRange(RefRangeExParams &ref, int itemID, int cardID, int sampleType)
 {
     QSqlQuery query(database());
-    if (!runQuery(query, "selectCaliDataExRefRange",
-                  QStringLiteral("select * from CaliDataExRefRange where ItemID=? and CardID=? and SampleType=?"),
-                  {itemID, cardID, sampleType}))
+    if (!runStatement(query,
+                      QStringLiteral("select * from CaliDataExRefRange where ItemID=? and CardID=? and SampleType=?"),
+                      {itemID, cardID, sampleType}, {"selectCaliDataExRefRange"}))
         return false;
     ref.ItemID = 0;
     if (query.next()) {
@@ -462,19 +430,19 @@ bool SqlOperation::addQRString(const QString &qr)
 
 bool SqlOperation::getSampleIDCount(int &count)
 {
-    return selectCount(kSampleIDHistory.operation, historyCountStatement(kSampleIDHistory), {}, count);
+    return selectCount(historyCountStatement(kSampleIDHistory), {}, count, {kSampleIDHistory.operation});
 }
 
 bool SqlOperation::getOperatorIDCount(int &count)
 {
-    return selectCount(kOperatorIDHistory.operation, historyCountStatement(kOperatorIDHistory), {}, count);
+    return selectCount(historyCountStatement(kOperatorIDHistory), {}, count, {kOperatorIDHistory.operation});
 }
 
 bool SqlOperation::getQRStringCount(int &count, const QString &qr)
 {
     count = 0;
-    return selectCount("getQRStringCount", QStringLiteral("select count(*) from QRStringTable where qrstring=?"), {qr},
-                       count);
+    return selectCount(QStringLiteral("select count(*) from QRStringTable where qrstring=?"), {qr}, count,
+                       {"getQRStringCount"});
 }
 
 // ---- Wi-Fi networks ----
@@ -482,7 +450,8 @@ bool SqlOperation::getQRStringCount(int &count, const QString &qr)
 bool SqlOperation::selectLatestWiFi(ESPCONNECTCONFIG &cfg)
 {
     QSqlQuery query(database());
-    if (!runQuery(query, "selectLatestWiFi", QStringLiteral("select * from WifiConfigTable order by id desc limit 1")))
+    if (!runStatement(query, QStringLiteral("select * from WifiConfigTable order by id desc limit 1"), {},
+                      {"selectLatestWiFi"}))
         return false;
     cfg = ESPCONNECTCONFIG();
     if (!query.next())
@@ -499,8 +468,8 @@ bool SqlOperation::selectLatestWiFi(ESPCONNECTCONFIG &cfg)
 bool SqlOperation::selectWifiConfig(ESPCONNECTCONFIG &cfg)
 {
     QSqlQuery query(database());
-    if (!runQuery(query, "selectWifiConfig", QStringLiteral("select * from WifiConfigTable where ssid=?"),
-                  {readUtf8Field(cfg.ssid)}) ||
+    if (!runStatement(query, QStringLiteral("select * from WifiConfigTable where ssid=?"), {readUtf8Field(cfg.ssid)},
+                      {"selectWifiConfig"}) ||
         !query.next())
         return false;
     copyBoundedBytes(query.value(2).toString().toUtf8(), cfg.password, ESPCONNECTCONFIG::kPasswordSize);
@@ -512,10 +481,11 @@ bool SqlOperation::selectWifiConfig(ESPCONNECTCONFIG &cfg)
 bool SqlOperation::addWifiConfig(const ESPCONNECTCONFIG &cfg)
 {
     QSqlQuery query(database());
-    return runQuery(query, "addWifiConfig():",
-                    QStringLiteral("insert or replace into WifiConfigTable(id,ssid,password,ssidlength,pwlength) "
-                                   "values(null,?,?,?,?)"),
-                    {readUtf8Field(cfg.ssid), readUtf8Field(cfg.password), cfg.ssidlength, cfg.pwlength});
+    return runStatement(query,
+                        QStringLiteral("insert or replace into WifiConfigTable(id,ssid,password,ssidlength,pwlength) "
+                                       "values(null,?,?,?,?)"),
+                        {readUtf8Field(cfg.ssid), readUtf8Field(cfg.password), cfg.ssidlength, cfg.pwlength},
+                        {"addWifiConfig():"});
 }
 
 // ---- preset records ----
@@ -524,10 +494,12 @@ bool SqlOperation::addPresetRecordTable(const float *values, int n)
 {
     if (!values || n <= 0)
         return true;
-    QSqlQuery query(database());
-    // Held on this thread's own connection: no other thread's statement can join it.
-    if (!runQuery(query, "addPresetRecordTable", QStringLiteral("begin immediate")))
+    // Held on this thread's own connection: no other thread's statement can join it. A failed insert does not
+    // undo the others; the result is that of the last.
+    sqlstatement::SqlTransaction transaction;
+    if (!transaction.isOpen())
         return false;
+    QSqlQuery query(database());
     bool last = false;
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(values[i])) {
@@ -535,21 +507,17 @@ bool SqlOperation::addPresetRecordTable(const float *values, int n)
             last = false;
             continue;
         }
-        last = runQuery(query, "addPresetRecordTable", QStringLiteral("insert into PresetRecord values(null,?)"),
-                        {presetValue(values[i])});
+        last = runStatement(query, QStringLiteral("insert into PresetRecord values(null,?)"), {presetValue(values[i])},
+                            {"addPresetRecordTable"});
     }
-    if (!runQuery(query, "addPresetRecordTable", QStringLiteral("commit"))) {
-        runQuery(query, "addPresetRecordTable", QStringLiteral("rollback"));
-        return false;
-    }
-    return last;
+    return transaction.commit() && last;
 }
 
 bool SqlOperation::selectPresetRecordTable(int &id, float &concentration)
 {
     QSqlQuery query(database());
-    if (!runQuery(query, "selectPresetRecordTable",
-                  QStringLiteral("select * from PresetRecord order by id limit 1 offset 0")) ||
+    if (!runStatement(query, QStringLiteral("select * from PresetRecord order by id limit 1 offset 0"), {},
+                      {"selectPresetRecordTable"}) ||
         !query.next())
         return false;
     id = query.value(0).toInt();
@@ -569,7 +537,7 @@ bool SqlOperation::addSelectedItem(int itemid)
     const QString statement = QStringLiteral("insert into SelectedItemTable values(null,?)");
     qCWarning(lcDatabase).noquote() << statement << "id:" << itemid;
     QSqlQuery query(database());
-    return runQuery(query, "insert into SelectedItemTable:", statement, {itemid});
+    return runStatement(query, statement, {itemid}, {"insert into SelectedItemTable:"});
 }
 
 bool SqlOperation::isSelectedItem(int itemid)
@@ -594,7 +562,7 @@ bool SqlOperation::selectAllSelectedItem(QList<int> &ids, QList<itemListInfo_pem
     for (const int id : qAsConst(ids)) {
         qCDebug(lcDatabase).noquote() << statement << id;
         QSqlQuery query(database());
-        if (!runQuery(query, "selectAllSelectedItem", statement, {id}))
+        if (!runStatement(query, statement, {id}, {"selectAllSelectedItem"}))
             break;
         while (query.next()) {
             const itemListInfo_pemzo entry = itemEntry(query);
@@ -611,10 +579,10 @@ bool SqlOperation::selectAllQuantitativeItem(int itemID, QList<itemListInfo_pemz
     batches.clear();
     count = 0;
     QSqlQuery query(database());
-    if (!runQuery(query, "selectAllQuantitativeItem",
-                  QStringLiteral("SELECT id,itemID,itemName,batchStr,batchID FROM CalDataTable where itemID=? "
-                                 "order by id desc"),
-                  {itemID}))
+    if (!runStatement(query,
+                      QStringLiteral("SELECT id,itemID,itemName,batchStr,batchID FROM CalDataTable where itemID=? "
+                                     "order by id desc"),
+                      {itemID}, {"selectAllQuantitativeItem"}))
         return false;
     while (query.next())
         batches.append(itemEntry(query)); // the fifth column, the packed batch, lands in testMode
@@ -627,14 +595,14 @@ bool SqlOperation::addSiteInfoItem(int itemid, bool qrActive)
     const QString statement = QStringLiteral("insert or replace into SiteInfoItemTable values(?,?)");
     qCDebug(lcDatabase).noquote() << statement << "id:" << itemid << "qrActive:" << (qrActive ? "true" : "false");
     QSqlQuery query(database());
-    return runQuery(query, "insert into SiteInfoItemTable:", statement, {itemid, qrActive ? 1 : 0});
+    return runStatement(query, statement, {itemid, qrActive ? 1 : 0}, {"insert into SiteInfoItemTable:"});
 }
 
 bool SqlOperation::getSiteInfoItemCount(int &count)
 {
     count = 0;
     const bool ok =
-        selectCount("getSiteInfoItemCount", QStringLiteral("select count(*) from SiteInfoItemTable"), {}, count);
+        selectCount(QStringLiteral("select count(*) from SiteInfoItemTable"), {}, count, {"getSiteInfoItemCount"});
     qCDebug(lcDatabase) << "site items:" << count;
     return ok;
 }
@@ -647,8 +615,8 @@ bool SqlOperation::selectAllSiteInfoItem(QList<int> &ids)
 bool SqlOperation::getSiteInfoItem_qrActiveState(int itemid, bool &qrActive)
 {
     QSqlQuery query(database());
-    if (!runQuery(query, "getSiteInfoItem_qrActiveState",
-                  QStringLiteral("select qrActive from SiteInfoItemTable where itemid=?"), {itemid}))
+    if (!runStatement(query, QStringLiteral("select qrActive from SiteInfoItemTable where itemid=?"), {itemid},
+                      {"getSiteInfoItem_qrActiveState"}))
         return false;
     while (query.next())
         qrActive = query.value(0).toInt() != 0;
@@ -660,7 +628,7 @@ bool SqlOperation::getSiteInfoItem_qrActiveState(int itemid, bool &qrActive)
 void SqlOperation::selectAllSampleType()
 {
     QSqlQuery query(database());
-    if (!runQuery(query, "selectAllSampleType", QStringLiteral("select * from SampleTable")))
+    if (!runStatement(query, QStringLiteral("select * from SampleTable"), {}, {"selectAllSampleType"}))
         return;
     QList<QPair<int, QString>> types;
     while (query.next())

@@ -1,11 +1,9 @@
 #include "database/sqloperation.h"
 
-#include "core/littleendian.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
+#include "database/sqlstatement.h"
 
-#include <QLoggingCategory>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -14,9 +12,13 @@
 #include <variant>
 #include <vector>
 
-namespace {
+using sqlstatement::FailureLevel;
+using sqlstatement::FailureLog;
+using sqlstatement::runStatement;
+using sqlstatement::selectSingleValue;
+using sqlstatement::SqlTransaction;
 
-Q_LOGGING_CATEGORY(lcQcUsers, "reader.database", QtInfoMsg)
+namespace {
 
 // ---- shared helpers ----
 
@@ -25,65 +27,6 @@ QString storedText(const QString &text)
 {
     return text.isNull() ? QStringLiteral("") : text;
 }
-
-void logStatementFailure(const QString &statement, const QSqlError &error)
-{
-    qCWarning(lcQcUsers).noquote() << "statement failed:" << SqlOperation::redactedStatement(statement) << "|"
-                                   << error.text();
-}
-
-// Prepares `statement` on `query`, binds `values` to its "?" in order and runs it; a failure is logged with the
-// statement's shape and the driver's error.
-bool runQuery(QSqlQuery &query, const QString &statement, const QVariantList &values = {})
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        logStatementFailure(statement, query.lastError());
-        return false;
-    }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (query.exec())
-        return true;
-    logStatementFailure(statement, query.lastError());
-    return false;
-}
-
-// The first column of the first row of a select, or false when the statement failed or returned no row.
-bool selectSingleValue(const QString &statement, const QVariantList &values, QVariant &result)
-{
-    QSqlQuery query(SqlOperation::database());
-    if (!runQuery(query, statement, values) || !query.next())
-        return false;
-    result = query.value(0);
-    return true;
-}
-
-// One transaction on the calling thread's connection, rolled back unless committed. "begin immediate" takes the
-// write lock at once, so the cap's count and the insert see the same table.
-class Transaction
-{
-public:
-    Transaction() : m_open(SqlOperation::sqlQueryExec(QStringLiteral("begin immediate"))) {}
-    ~Transaction()
-    {
-        if (m_open)
-            SqlOperation::sqlQueryExec(QStringLiteral("rollback"));
-    }
-    Transaction(const Transaction &) = delete;
-    Transaction &operator=(const Transaction &) = delete;
-
-    bool isOpen() const { return m_open; }
-    bool commit()
-    {
-        if (m_open && SqlOperation::sqlQueryExec(QStringLiteral("commit")))
-            m_open = false;
-        return !m_open;
-    }
-
-private:
-    bool m_open;
-};
 
 // ---- QC record families ----
 
@@ -199,12 +142,8 @@ template <typename Record>
 bool countQCRecords(const QCFamily<Record> &family, int &count, const QString &condition, const QVariantList &values)
 {
     count = 0;
-    QVariant result;
-    if (!selectSingleValue(QStringLiteral("select count(*) from %1 where 1 ").arg(family.table) + condition, values,
-                           result))
-        return false;
-    count = result.toInt();
-    return true;
+    return sqlstatement::selectCount(QStringLiteral("select count(*) from %1 where 1 ").arg(family.table) + condition,
+                                     values, count);
 }
 
 // Makes room before a store. The two deletions are independent, and the store goes on whatever they gave, so
@@ -218,29 +157,20 @@ template <typename Record> void trimQCRecords(const QCFamily<Record> &family)
                                                    "offset %2)")
                                         .arg(family.table)
                                         .arg(SqlOperation::kQCRecordsTrim)))
-        qCWarning(lcQcUsers) << "删除溢出QC记录失败1";
+        qCWarning(lcDatabase) << "删除溢出QC记录失败1";
     if (!SqlOperation::sqlQueryExec(
             QStringLiteral("delete from %1 where id not in(select id from %2)").arg(family.curveTable, family.table)))
-        qCWarning(lcQcUsers) << "删除溢出QC记录失败2";
-}
-
-QByteArray curveBlob(const int32_t *points)
-{
-    QByteArray blob;
-    blob.reserve(kCurvePoints * 4);
-    for (int i = 0; i < kCurvePoints; ++i)
-        appendI32le(blob, points[i]);
-    return blob;
+        qCWarning(lcDatabase) << "删除溢出QC记录失败2";
 }
 
 template <typename Record>
 bool storeQCRecord(const QCFamily<Record> &family, Record &rec, const int32_t *points, int pointCount)
 {
     if (points && pointCount < kCurvePoints) {
-        qCWarning(lcQcUsers) << "a QC curve needs" << kCurvePoints << "readings, got" << pointCount;
+        qCWarning(lcDatabase) << "a QC curve needs" << kCurvePoints << "readings, got" << pointCount;
         return false;
     }
-    Transaction transaction;
+    SqlTransaction transaction;
     if (!transaction.isOpen())
         return false;
     trimQCRecords(family);
@@ -249,38 +179,28 @@ bool storeQCRecord(const QCFamily<Record> &family, Record &rec, const int32_t *p
     {
         QStringList columns;
         QStringList placeholders;
+        QVariantList values;
         for (auto field = family.fieldsBegin + 1; field != family.fieldsEnd; ++field) {
             columns << QLatin1String(field->column);
-            placeholders << QLatin1Char(':') + QLatin1String(field->column);
+            placeholders << QStringLiteral("?");
+            values << fieldValue(rec, *field);
         }
+        const QByteArray failure = "insert into " + family.table.toLatin1() + ':';
         QSqlQuery insert(SqlOperation::database());
-        if (!insert.prepare(
-                QStringLiteral("insert into %1(%2) values(%3)")
-                    .arg(family.table, columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')))))
+        if (!runStatement(insert,
+                          QStringLiteral("insert into %1(%2) values(%3)")
+                              .arg(family.table, columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
+                          values, {failure.constData()}))
             return false;
-        for (auto field = family.fieldsBegin + 1; field != family.fieldsEnd; ++field)
-            insert.bindValue(QLatin1Char(':') + QLatin1String(field->column), fieldValue(rec, *field));
-        if (!insert.exec()) {
-            qCWarning(lcQcUsers).noquote()
-                << "insert into" << family.table + QLatin1Char(':') << insert.lastError().text();
-            return false;
-        }
         id = insert.lastInsertId().toLongLong();
     }
 
     if (points) {
+        const QByteArray failure = "insert into " + family.curveTable.toLatin1() + ':';
         QSqlQuery curve(SqlOperation::database());
-        bool stored = curve.prepare(QStringLiteral("insert into %1(id,points) values(?,?)").arg(family.curveTable));
-        if (stored) {
-            curve.addBindValue(id);
-            curve.addBindValue(curveBlob(points));
-            stored = curve.exec();
-        }
-        if (!stored) {
-            qCWarning(lcQcUsers).noquote()
-                << "insert into" << family.curveTable + QLatin1Char(':') << curve.lastError().text();
+        if (!runStatement(curve, QStringLiteral("insert into %1(id,points) values(?,?)").arg(family.curveTable),
+                          {id, sqlstatement::curveToBlob(points)}, {failure.constData()}))
             return false;
-        }
     }
     if (!transaction.commit())
         return false;
@@ -294,21 +214,12 @@ bool selectQCRecords(const QCFamily<Record> &family, const QString &statement, c
 {
     count = 0;
     if (!recs || capacity <= 0) {
-        qCWarning(lcQcUsers) << "selectQCRecord() without room for a record";
+        qCWarning(lcDatabase) << "selectQCRecord() without room for a record";
         return false;
     }
     QSqlQuery query(SqlOperation::database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        qCWarning(lcQcUsers).noquote() << "selectQCRecord()" << query.lastError().text();
+    if (!runStatement(query, statement, values, {"selectQCRecord()"}))
         return false;
-    }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        logStatementFailure(statement, query.lastError());
-        return false;
-    }
 
     // Columns found by name, so a caller's select of fewer or reordered columns leaves the others zero.
     const QSqlRecord columns = query.record();
@@ -326,7 +237,7 @@ bool selectQCRecords(const QCFamily<Record> &family, const QString &statement, c
         recs[count++] = rec;
     }
     if (count == capacity && query.next())
-        qCWarning(lcQcUsers) << "selectQCRecord(): more rows than the array holds; kept the first" << capacity;
+        qCWarning(lcDatabase) << "selectQCRecord(): more rows than the array holds; kept the first" << capacity;
     return true;
 }
 
@@ -346,21 +257,18 @@ template <typename Record> bool selectQCCurve(const QCFamily<Record> &family, in
 {
     if (!points || capacity <= 0)
         return false;
-    QSqlQuery query(SqlOperation::database());
-    if (!runQuery(query, QStringLiteral("select points from %1 where id=?").arg(family.curveTable), {id}))
+    // No curve stored is no failure: `points` stays as it was.
+    QVariant blob;
+    if (!selectSingleValue(QStringLiteral("select points from %1 where id=?").arg(family.curveTable), {id}, blob,
+                           sqlstatement::MissingRow::KeepsValue))
         return false;
-    if (!query.next())
-        return true;
-    const QByteArray blob = query.value(0).toByteArray();
-    const int readings = std::min({blob.size() / 4, kCurvePoints, capacity});
-    for (int i = 0; i < readings; ++i)
-        points[i] = readI32le(blob, std::size_t(i) * 4);
+    sqlstatement::curveFromBlob(blob.toByteArray(), points, capacity);
     return true;
 }
 
 template <typename Record> bool deleteQCRecordOf(const QCFamily<Record> &family, int id)
 {
-    Transaction transaction;
+    SqlTransaction transaction;
     return transaction.isOpen() &&
            SqlOperation::sqlQueryExec(QStringLiteral("delete from %1 where id=?").arg(family.table), {id}) &&
            SqlOperation::sqlQueryExec(QStringLiteral("delete from %1 where id=?").arg(family.curveTable), {id}) &&
@@ -371,16 +279,12 @@ template <typename Record> bool deleteQCRecordOf(const QCFamily<Record> &family,
 
 bool addGroupMapping(const char *table, int groupID, int netGroupID)
 {
-    qCDebug(lcQcUsers) << "GroupID:" << groupID << "NetGroupID:" << netGroupID;
+    qCDebug(lcDatabase) << "GroupID:" << groupID << "NetGroupID:" << netGroupID;
+    // A failed mapping logs at debug level only; the caller learns of it from the result.
+    const QByteArray failure = QByteArray("insert into ") + table + ':';
     QSqlQuery query(SqlOperation::database());
-    query.prepare(QStringLiteral("insert or replace into %1 values(?,?)").arg(QLatin1String(table)));
-    query.addBindValue(groupID);
-    query.addBindValue(netGroupID);
-    if (query.exec())
-        return true;
-    qCDebug(lcQcUsers).noquote() << "insert into" << QLatin1String(table) + QLatin1Char(':')
-                                 << query.lastError().text();
-    return false;
+    return runStatement(query, QStringLiteral("insert or replace into %1 values(?,?)").arg(QLatin1String(table)),
+                        {groupID, netGroupID}, {failure.constData(), FailureLevel::Debug});
 }
 
 bool selectGroupMapping(const char *table, int groupID, int &netGroupID)
@@ -404,6 +308,9 @@ QString userText(const char (&field)[kUserTextSize])
 {
     return storedText(readLocal8BitField(field));
 }
+
+// The tester history's own statements log at debug level only: a tester name is not worth a line in the log file.
+constexpr FailureLog kTesterFailure{sqlstatement::kStatementFailed, FailureLevel::Debug};
 
 // Compares every byte whatever the first difference, so the time taken tells nothing about the stored password.
 bool samePassword(const QByteArray &a, const QByteArray &b)
@@ -486,10 +393,11 @@ bool SqlOperation::deleteQCRecord_pemzo(int id)
 
 bool SqlOperation::selectQCRecordMaxID_pemzo(int &id)
 {
-    QSqlQuery query(database());
-    if (!query.exec(QStringLiteral("select max(id) from QCRecord2")) || !query.next())
+    QVariant newest;
+    if (!selectSingleValue(QStringLiteral("select max(id) from QCRecord2"), {}, newest, sqlstatement::MissingRow::Fails,
+                           sqlstatement::kSilentFailure))
         return false;
-    id = query.value(0).toInt();
+    id = newest.toInt();
     return true;
 }
 
@@ -506,11 +414,7 @@ bool SqlOperation::updateRecordUploaded_qc(int id, int state)
 bool SqlOperation::getNotUploadedRecordCount_qc(int &count)
 {
     count = 0;
-    QVariant result;
-    if (!selectSingleValue(QStringLiteral("select count(*) from QCRecord2 where Uploaded = 0"), {}, result))
-        return false;
-    count = result.toInt();
-    return true;
+    return sqlstatement::selectCount(QStringLiteral("select count(*) from QCRecord2 where Uploaded = 0"), {}, count);
 }
 
 bool SqlOperation::getOneNotUploadedRecordId_qc(int &id)
@@ -553,11 +457,8 @@ bool SqlOperation::selectLoginTable(UserInfo &info)
 {
     info = UserInfo{};
     QSqlQuery query(database());
-    if (!query.prepare(QStringLiteral("select * from login where id = 1"))) {
-        qCWarning(lcQcUsers).noquote() << "SelectLoginTable:" << query.lastError().text();
-        return false;
-    }
-    if (!query.exec() || !query.next())
+    if (!runStatement(query, QStringLiteral("select * from login where id = 1"), {}, {"SelectLoginTable:"}) ||
+        !query.next())
         return false;
     setUserText(info.Username, query.value(1));
     setUserText(info.Password, query.value(2));
@@ -581,12 +482,9 @@ bool SqlOperation::selectUser(int limit, int offset, int &count, UserInfo *users
     if (limit < 0 || limit > capacity)
         limit = capacity;
     QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("select * from user limit %1 offset %2").arg(limit).arg(std::max(offset, 0)))) {
-        qCWarning(lcQcUsers).noquote() << "SelectUser:" << query.lastError().text();
-        return false;
-    }
-    if (!query.exec())
+    if (!runStatement(query,
+                      QStringLiteral("select * from user limit %1 offset %2").arg(limit).arg(std::max(offset, 0)), {},
+                      {"SelectUser:"}))
         return false;
     while (count < limit && query.next()) {
         UserInfo &user = users[count];
@@ -607,7 +505,7 @@ bool SqlOperation::selectUser(int limit, int offset, int &count, UserInfo *users
 bool SqlOperation::selectUserByName(UserInfo &user)
 {
     QSqlQuery query(database());
-    if (!runQuery(query, QStringLiteral("select * from user where Username = ?"), {userText(user.Username)}) ||
+    if (!runStatement(query, QStringLiteral("select * from user where Username = ?"), {userText(user.Username)}) ||
         !query.next())
         return false;
     user.id = int32_t(query.value(0).toLongLong());
@@ -620,8 +518,8 @@ bool SqlOperation::selectUserByName(UserInfo &user)
 bool SqlOperation::checkUserLogin(UserInfo &user)
 {
     QSqlQuery query(database());
-    if (!runQuery(query, QStringLiteral("select id, Password, Privilege, UserConfig from user where Username = ?"),
-                  {userText(user.Username)}) ||
+    if (!runStatement(query, QStringLiteral("select id, Password, Privilege, UserConfig from user where Username = ?"),
+                      {userText(user.Username)}) ||
         !query.next())
         return false;
     const QVariant stored = query.value(1);
@@ -648,43 +546,30 @@ bool SqlOperation::updateUserConfig(const UserInfo &user)
 
 // ---- the tester history ----
 
-// Its statements log at debug level only: a tester name is not worth a line in the log file.
 bool SqlOperation::addTester(const QString &name)
 {
     {
         QSqlQuery insert(database());
-        if (!insert.prepare(QStringLiteral("insert or replace into TesterTable1 values(NULL, ?)"))) {
-            qCDebug(lcQcUsers).noquote() << insert.lastError().text();
+        if (!runStatement(insert, QStringLiteral("insert or replace into TesterTable1 values(NULL, ?)"),
+                          {storedText(name)}, kTesterFailure))
             return false;
-        }
-        insert.addBindValue(storedText(name));
-        if (!insert.exec()) {
-            qCDebug(lcQcUsers).noquote() << insert.lastError().text();
-            return false;
-        }
     }
     int count = 0;
     if (!getTesterCount(count))
         return true; // the name is stored; the next store trims
-    qCDebug(lcQcUsers) << "SqlOperation::addTester" << count;
+    qCDebug(lcDatabase) << "SqlOperation::addTester" << count;
     if (count <= kMaxTesters)
         return true;
     const QString trim = QStringLiteral("delete from TesterTable1 where id in (select id from TesterTable1 where id <= "
                                         "(select id from TesterTable1 order by id desc limit 1 offset %1))")
                              .arg(kMaxTesters);
-    qCDebug(lcQcUsers).noquote() << trim;
+    qCDebug(lcDatabase).noquote() << trim;
     return sqlQueryExec(trim);
 }
 
 bool SqlOperation::getTesterCount(int &count)
 {
-    QSqlQuery query(database());
-    if (!query.exec(QStringLiteral("select count(*) from TesterTable1 ")) || !query.next()) {
-        qCDebug(lcQcUsers).noquote() << query.lastError().text();
-        return false;
-    }
-    count = query.value(0).toInt();
-    return true;
+    return sqlstatement::selectCount(QStringLiteral("select count(*) from TesterTable1 "), {}, count, kTesterFailure);
 }
 
 bool SqlOperation::deleteTester(const QString &name)
@@ -695,7 +580,7 @@ bool SqlOperation::deleteTester(const QString &name)
 std::optional<QStringList> SqlOperation::selectTesters()
 {
     QSqlQuery query(database());
-    if (!runQuery(query, QStringLiteral("select tester from TesterTable1 order by id")))
+    if (!runStatement(query, QStringLiteral("select tester from TesterTable1 order by id")))
         return std::nullopt;
     QStringList names;
     while (query.next())

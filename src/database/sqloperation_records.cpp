@@ -1,24 +1,28 @@
 #include "database/sqloperation.h"
 
 #include "core/globals.h"
-#include "core/littleendian.h"
 #include "core/textcodec.h"
+#include "database/sqlstatement.h"
 
 #include <QDateTime>
-#include <QLoggingCategory>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
 #include <algorithm>
 
+using sqlstatement::execPrepared;
+using sqlstatement::FailureLevel;
+using sqlstatement::kSilentFailure;
+using sqlstatement::MissingRow;
+using sqlstatement::prepareStatement;
+using sqlstatement::runStatement;
+using sqlstatement::selectCount;
+using sqlstatement::selectSingleValue;
+
 namespace {
 
-Q_LOGGING_CATEGORY(lcRecords, "reader.database", QtInfoMsg)
-
 constexpr char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
-constexpr int kCurveBlobSize = kCurvePoints * 4;
 // The generator's count when the stored lines cannot be counted.
 constexpr int kSimulatedRecordsWhenUncounted = 1000;
 
@@ -67,11 +71,6 @@ template <std::size_t N> QString insertStatement(const char *table, const char *
     }
     return QStringLiteral("insert into %1(%2) values(%3)")
         .arg(QLatin1String(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-}
-
-void logError(const char *what, const QSqlError &error)
-{
-    qCWarning(lcRecords).noquote() << what << error.text();
 }
 
 // ---- values of the rows written ----
@@ -130,33 +129,6 @@ QVariantList sampleValues(const CustomerInfo &info)
             info.SampleAddr,  info.PlaceOfOrigin, info.SampleNum};
 }
 
-QByteArray curveToBlob(const int32_t (&curve)[kCurvePoints])
-{
-    QByteArray blob;
-    blob.reserve(kCurveBlobSize);
-    for (int32_t point : curve)
-        appendI32le(blob, point);
-    return blob;
-}
-
-bool execBound(QSqlQuery &query, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    return query.exec();
-}
-
-// Prepares `statement` on the calling thread's connection, binds `values` and runs it.
-bool runSelect(QSqlQuery &query, const QString &statement, const QVariantList &values, const char *failure)
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(statement) || !execBound(query, values)) {
-        logError(failure, query.lastError());
-        return false;
-    }
-    return true;
-}
-
 // The prepared inserts of one storing run, on the calling thread's connection.
 class RecordWriter
 {
@@ -166,17 +138,19 @@ public:
 
     bool prepare()
     {
-        return prepareOne(m_test, insertStatement("TestRecord", kTestInsertColumns), "insert into TestRecord:") &&
-               prepareOne(m_line, insertStatement("TestRecordEx", kLineInsertColumns), "insert into TestRecordEx:") &&
-               prepareOne(m_sample, insertStatement("TestRecordAttach", kAttachInsertColumns),
-                          "insert into TestRecordAttach:") &&
-               prepareOne(m_curve, QStringLiteral("insert into TestRecordCurve(id,points) values(?,?)"),
-                          "insert into TestRecordCurve:");
+        return prepareStatement(m_test, insertStatement("TestRecord", kTestInsertColumns),
+                                {"insert into TestRecord:"}) &&
+               prepareStatement(m_line, insertStatement("TestRecordEx", kLineInsertColumns),
+                                {"insert into TestRecordEx:"}) &&
+               prepareStatement(m_sample, insertStatement("TestRecordAttach", kAttachInsertColumns),
+                                {"insert into TestRecordAttach:"}) &&
+               prepareStatement(m_curve, QStringLiteral("insert into TestRecordCurve(id,points) values(?,?)"),
+                                {"insert into TestRecordCurve:"});
     }
 
     bool insertTest(const TestRecordStruct &record, int32_t accountId, int64_t &recordId)
     {
-        if (!run(m_test, testValues(record, accountId), "insert into TestRecord:"))
+        if (!execPrepared(m_test, testValues(record, accountId), {"insert into TestRecord:"}))
             return false;
         recordId = m_test.lastInsertId().toLongLong();
         return true;
@@ -186,85 +160,42 @@ public:
     bool insertLine(int64_t recordId, TestResult &line)
     {
         line.ResultEx[kResultExCaliMode] = line.CaliMode;
-        return run(m_line, lineValues(recordId, line), "insert into TestRecordEx:");
+        return execPrepared(m_line, lineValues(recordId, line), {"insert into TestRecordEx:"});
     }
 
     bool insertSampleData(int64_t recordId, const CustomerInfo &info)
     {
-        return run(m_sample, QVariantList{qlonglong(recordId)} + sampleValues(info), "insert into TestRecordAttach:");
+        return execPrepared(m_sample, QVariantList{qlonglong(recordId)} + sampleValues(info),
+                            {"insert into TestRecordAttach:"});
     }
 
     bool insertCurve(int64_t recordId, const int32_t (&curve)[kCurvePoints])
     {
-        return run(m_curve, {qlonglong(recordId), curveToBlob(curve)}, "insert into TestRecordCurve:");
+        return execPrepared(m_curve, {qlonglong(recordId), sqlstatement::curveToBlob(curve)},
+                            {"insert into TestRecordCurve:"});
     }
 
 private:
-    static bool prepareOne(QSqlQuery &query, const QString &statement, const char *failure)
-    {
-        if (query.prepare(statement))
-            return true;
-        logError(failure, query.lastError());
-        return false;
-    }
-    static bool run(QSqlQuery &query, const QVariantList &values, const char *failure)
-    {
-        if (execBound(query, values))
-            return true;
-        logError(failure, query.lastError());
-        return false;
-    }
-
     QSqlQuery m_test;
     QSqlQuery m_line;
     QSqlQuery m_sample;
     QSqlQuery m_curve;
 };
 
-// A write transaction on the calling thread's connection, rolled back unless committed. "begin immediate"
-// takes the write lock at once, so two writers wait for each other in the busy handler instead of failing
-// when a deferred transaction would have to upgrade its lock.
-class WriteTransaction
-{
-public:
-    WriteTransaction() : m_open(SqlOperation::sqlQueryExec(QStringLiteral("begin immediate"))) {}
-    ~WriteTransaction()
-    {
-        if (m_open)
-            SqlOperation::sqlQueryExec(QStringLiteral("rollback"));
-    }
-    WriteTransaction(const WriteTransaction &) = delete;
-    WriteTransaction &operator=(const WriteTransaction &) = delete;
-
-    bool isOpen() const { return m_open; }
-    bool commit()
-    {
-        m_open = false;
-        if (SqlOperation::sqlQueryExec(QStringLiteral("commit")))
-            return true;
-        SqlOperation::sqlQueryExec(QStringLiteral("rollback")); // a failed commit can leave it open
-        return false;
-    }
-
-private:
-    bool m_open;
-};
-
 void runTrimStep(const QString &statement, const QVariantList &values, const char *failure)
 {
     if (!SqlOperation::sqlQueryExec(statement, values))
-        qCWarning(lcRecords) << failure;
+        qCWarning(lcDatabase) << failure;
 }
 
 // Before a curve is stored: at the cap, the oldest curves go, never the one of the test being stored.
 void trimCurves(int64_t keptRecordId)
 {
-    QSqlQuery query(SqlOperation::database());
-    if (!runSelect(query, QStringLiteral("select count(*) from TestRecordCurve"), {}, "getRecordCurveCount:") ||
-        !query.next())
+    int count = 0;
+    if (!sqlstatement::selectCount(QStringLiteral("select count(*) from TestRecordCurve"), {}, count,
+                                   {"getRecordCurveCount:"}))
         return;
-    const int count = query.value(0).toInt();
-    qCDebug(lcRecords) << "getRecordCurveCount:" << count;
+    qCDebug(lcDatabase) << "getRecordCurveCount:" << count;
     if (count < SqlOperation::kMaxRecordCurves)
         return;
     runTrimStep(QStringLiteral("delete from TestRecordCurve where rowid in (select rowid from TestRecordCurve "
@@ -395,8 +326,8 @@ void readSampleData(const QSqlQuery &query, CustomerInfo &info)
 int readTestLines(int64_t recordId, sqlTestRecordStruct *rows, int room)
 {
     QSqlQuery query(SqlOperation::database());
-    if (!runSelect(query, QStringLiteral("select * from TestRecordEx where id=? order by idex limit ?"),
-                   {qlonglong(recordId), room}, "selectCusInfo:"))
+    if (!runStatement(query, QStringLiteral("select * from TestRecordEx where id=? order by idex limit ?"),
+                      {qlonglong(recordId), room}, {"selectCusInfo:"}))
         return 0;
     int read = 0;
     while (read < room && query.next())
@@ -438,22 +369,6 @@ int pageLimit(int limit, int capacity)
     return std::max(0, std::min(limit, capacity));
 }
 
-bool readCount(const QString &statement, const QVariantList &values, int &count, const char *failure)
-{
-    QSqlQuery query(SqlOperation::database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement) || !execBound(query, values)) {
-        if (failure)
-            logError(failure, query.lastError());
-        return false;
-    }
-    count = 0;
-    if (!query.next())
-        return false;
-    count = query.value(0).toInt();
-    return true;
-}
-
 } // namespace
 
 // ---- storage ----
@@ -467,11 +382,11 @@ bool SqlOperation::addTestRecord(TestRecordStruct *results, int resultCount, int
     TestRecordStruct *const head =
         std::find_if(results, end, [](const TestRecordStruct &slot) { return slot.TestResult.RetValid == 1; });
     if (head == end) {
-        qCWarning(lcRecords) << "addTestRecord: no valid result line";
+        qCWarning(lcDatabase) << "addTestRecord: no valid result line";
         return false;
     }
 
-    WriteTransaction transaction;
+    sqlstatement::SqlTransaction transaction;
     RecordWriter writer;
     if (!transaction.isOpen() || !writer.prepare())
         return false;
@@ -500,25 +415,19 @@ bool SqlOperation::updateRecordAttach(const CustomerInfo &info)
         "replace into TestRecordAttach(idattach,id,PetName,OwnerName,Tester,Weight,PetType,Gender,Age,AgeUnit,"
         "Nation,Birth,Address,IDNumber,SampleName,Department,SampleSource,SampleAddr,PlaceOfOrigin,SampleNum) "
         "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    qCDebug(lcRecords) << "updateRecordAttach" << info.idattach << info.id;
+    qCDebug(lcDatabase) << "updateRecordAttach" << info.idattach << info.id;
     QSqlQuery query(database());
-    if (!query.prepare(statement) || !execBound(query, QVariantList{info.idattach, info.id} + sampleValues(info))) {
-        logError("insert into TestRecordAttach:", query.lastError());
-        return false;
-    }
-    return true;
+    return runStatement(query, statement, QVariantList{info.idattach, info.id} + sampleValues(info),
+                        {"insert into TestRecordAttach:"});
 }
 
 bool SqlOperation::updateRecordAttachBySampleID(const QString &sampleId, const CustomerInfo &info)
 {
     QSqlQuery query(database());
-    if (!query.prepare(QStringLiteral("update TestRecordAttach set OwnerName = ?, IDNumber = ? where id = "
-                                      "(select id from TestRecord where SampleID = ? order by id desc limit 1)")) ||
-        !execBound(query, {info.OwnerName, info.IDNumber, sampleId})) {
-        logError("updateRecordAttachBySampleID:", query.lastError());
-        return false;
-    }
-    return true;
+    return runStatement(query,
+                        QStringLiteral("update TestRecordAttach set OwnerName = ?, IDNumber = ? where id = "
+                                       "(select id from TestRecord where SampleID = ? order by id desc limit 1)"),
+                        {info.OwnerName, info.IDNumber, sampleId}, {"updateRecordAttachBySampleID:"});
 }
 
 bool SqlOperation::updateRecordSampleID(const QString &sampleId, int64_t recordId)
@@ -540,13 +449,13 @@ bool SqlOperation::addRecordSimulative()
     if (card >= 0 && card < kCardCount)
         sampleData = g_CurRecordInfo[card][0].CusInfo;
     else
-        qCWarning(lcRecords) << "addRecordSimulative: no current card" << card;
+        qCWarning(lcDatabase) << "addRecordSimulative: no current card" << card;
     return addRecordSimulative(sampleData, kMaxRecordLines);
 }
 
 bool SqlOperation::addRecordSimulative(const CustomerInfo &sampleData, int lineLimit)
 {
-    qCDebug(lcRecords) << "bool SqlOperation::addRecordSimulative()";
+    qCDebug(lcDatabase) << "bool SqlOperation::addRecordSimulative()";
     TestRecordStruct record;
     record.TestTime = QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
     record.ItemID = 1;
@@ -570,9 +479,9 @@ bool SqlOperation::addRecordSimulative(const CustomerInfo &sampleData, int lineL
 
     int lines = 0;
     const int toAdd = getRecordExCount(lines) ? lineLimit - lines : kSimulatedRecordsWhenUncounted;
-    qCDebug(lcRecords) << "loop" << toAdd;
+    qCDebug(lcDatabase) << "loop" << toAdd;
 
-    WriteTransaction transaction;
+    sqlstatement::SqlTransaction transaction;
     RecordWriter writer;
     if (!transaction.isOpen() || !writer.prepare())
         return false;
@@ -599,11 +508,11 @@ bool SqlOperation::selectRecord(const QString &statement, const QVariantList &va
     if (!rows || capacity <= 0)
         return false;
     QSqlQuery query(database());
-    if (!runSelect(query, statement, values, "select history:"))
+    if (!runStatement(query, statement, values, {"select history:"}))
         return false;
     if (query.record().count() < line::kColumns + test::kColumns) {
-        qCWarning(lcRecords) << "select history: a line with its test needs" << line::kColumns + test::kColumns
-                             << "columns, not" << query.record().count();
+        qCWarning(lcDatabase) << "select history: a line with its test needs" << line::kColumns + test::kColumns
+                              << "columns, not" << query.record().count();
         return false;
     }
     while (count < capacity && query.next()) {
@@ -611,7 +520,7 @@ bool SqlOperation::selectRecord(const QString &statement, const QVariantList &va
         readLine(query, 0, row);
         readTest(query, line::kColumns, row);
         if (!selectRecordCusInfo(row.id, row.CusInfo)) {
-            qCDebug(lcRecords) << "select cusinfo:";
+            qCDebug(lcDatabase) << "select cusinfo:";
             return false;
         }
         ++count;
@@ -658,16 +567,16 @@ bool SqlOperation::selectExportRecord_pemzo(int offset, int limit, const RecordF
                               filterCondition(filter, QString(), values) +
                               QStringLiteral(" order by id desc limit ? offset ?");
     values << pageLimit(limit, capacity) << std::max(0, offset);
-    qCDebug(lcRecords).noquote() << statement;
+    qCDebug(lcDatabase).noquote() << statement;
     QSqlQuery query(database());
-    if (!runSelect(query, statement, values, "selectExportRecord_pemzo:"))
+    if (!runStatement(query, statement, values, {"selectExportRecord_pemzo:"}))
         return false;
     while (count < capacity && query.next()) {
         sqlTestRecordStruct(&group)[kResultsPerCard] = groups[count];
         readTest(query, 0, group[0]);
         group[0].RetNum = uint8_t(readTestLines(group[0].id, group, kResultsPerCard));
         if (!selectRecordCusInfo(group[0].id, group[0].CusInfo)) {
-            qCWarning(lcRecords) << "select cusinfo:";
+            qCWarning(lcDatabase) << "select cusinfo:";
             return false;
         }
         ++count;
@@ -681,8 +590,8 @@ bool SqlOperation::selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct
     if (!rows || capacity <= 0)
         return false;
     QSqlQuery query(database());
-    if (!runSelect(query, QStringLiteral("select * from TestRecord order by id desc limit ? offset ?"),
-                   {pageLimit(limit, capacity), std::max(0, offset)}, "select history:"))
+    if (!runStatement(query, QStringLiteral("select * from TestRecord order by id desc limit ? offset ?"),
+                      {pageLimit(limit, capacity), std::max(0, offset)}, {"select history:"}))
         return false;
     constexpr uint8_t kCardTypeListedWithLine = 2;
     while (count < capacity && query.next()) {
@@ -691,7 +600,7 @@ bool SqlOperation::selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct
         if (row.CardType == kCardTypeListedWithLine)
             readTestLines(row.id, &row, 1);
         if (!selectRecordCusInfo(row.id, row.CusInfo)) {
-            qCDebug(lcRecords) << "select cusinfo:";
+            qCDebug(lcDatabase) << "select cusinfo:";
             return false;
         }
         ++count;
@@ -702,12 +611,12 @@ bool SqlOperation::selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct
 bool SqlOperation::selectRecordCusInfo(int64_t recordId, CustomerInfo &info)
 {
     QSqlQuery query(database());
-    if (!runSelect(query, QStringLiteral("select * from TestRecordAttach where id=? limit 1"), {qlonglong(recordId)},
-                   "selectCusInfo:"))
+    if (!runStatement(query, QStringLiteral("select * from TestRecordAttach where id=? limit 1"), {qlonglong(recordId)},
+                      {"selectCusInfo:"}))
         return false;
     if (query.next()) {
         readSampleData(query, info);
-        qCDebug(lcRecords) << "info.idCusInfo" << info.idattach;
+        qCDebug(lcDatabase) << "info.idCusInfo" << info.idattach;
     }
     return true;
 }
@@ -715,87 +624,77 @@ bool SqlOperation::selectRecordCusInfo(int64_t recordId, CustomerInfo &info)
 bool SqlOperation::selectRecordCurve(int64_t recordId, int32_t (&curve)[kCurvePoints])
 {
     std::fill(std::begin(curve), std::end(curve), 0);
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("select points from TestRecordCurve where id=? limit 1")) ||
-        !execBound(query, {qlonglong(recordId)}) || !query.next())
+    QVariant blob;
+    if (!selectSingleValue(QStringLiteral("select points from TestRecordCurve where id=? limit 1"),
+                           {qlonglong(recordId)}, blob, MissingRow::Fails, kSilentFailure))
         return false;
-    // A blob of another size is taken word by word as far as it goes, never beyond the curve.
-    const QByteArray blob = query.value(0).toByteArray();
-    const int points = std::min(kCurvePoints, blob.size() / 4);
-    for (int i = 0; i < points; ++i)
-        curve[i] = readI32le(blob, std::size_t(i) * 4);
+    sqlstatement::curveFromBlob(blob.toByteArray(), curve, kCurvePoints);
     return true;
 }
 
 bool SqlOperation::selectRecrodState(const QString &statement, const QVariantList &values, int &value)
 {
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement) || !execBound(query, values)) {
-        qCDebug(lcRecords) << "selectRecrodState:" << query.lastError().text();
+    QVariant result;
+    if (!selectSingleValue(statement, values, result, MissingRow::Fails, {"selectRecrodState:", FailureLevel::Debug}))
         return false;
-    }
-    if (!query.next())
-        return false;
-    value = query.value(0).toInt();
+    value = result.toInt();
     return true;
 }
 
 bool SqlOperation::getMaxRecordID(int &id)
 {
-    QSqlQuery query(database());
-    if (!runSelect(query, QStringLiteral("select max(id) from TestRecord"), {}, "getMaxRecordID:"))
+    QVariant newest(id);
+    if (!selectSingleValue(QStringLiteral("select max(id) from TestRecord"), {}, newest, MissingRow::KeepsValue,
+                           {"getMaxRecordID:"}))
         return false;
-    if (query.next())
-        id = query.value(0).toInt();
+    id = newest.toInt();
     return true;
 }
 
 bool SqlOperation::getNotUploadedRecordCount(int &count)
 {
-    return readCount(QStringLiteral("select count(*) from TestRecord where Uploaded = 0 and isPositive < 3"), {}, count,
-                     "getNotUploadedRecordCount:");
+    return selectCount(QStringLiteral("select count(*) from TestRecord where Uploaded = 0 and isPositive < 3"), {},
+                       count, {"getNotUploadedRecordCount:"});
 }
 
 bool SqlOperation::getRecordCount(int &count, const RecordFilter &filter)
 {
     QVariantList values;
     const QString condition = filterCondition(filter, QString(), values);
-    return readCount(QStringLiteral("select count(*) from TestRecord where 1") + condition, values, count, nullptr);
+    return selectCount(QStringLiteral("select count(*) from TestRecord where 1") + condition, values, count,
+                       kSilentFailure);
 }
 
 bool SqlOperation::getRecordCount_pemzo(int &count, const RecordFilter &filter)
 {
     QVariantList values;
     const QString condition = filterCondition(filter, QString(), values);
-    return readCount(QStringLiteral("select count(*) from TestRecord where 1") + condition +
-                         QStringLiteral(" and isPositive<3"),
-                     values, count, nullptr);
+    return selectCount(QStringLiteral("select count(*) from TestRecord where 1") + condition +
+                           QStringLiteral(" and isPositive<3"),
+                       values, count, kSilentFailure);
 }
 
 bool SqlOperation::getRecordExCount(int &count, const RecordFilter &filter)
 {
     if (filter.isEmpty())
-        return readCount(QStringLiteral("select count(*) from TestRecordEx"), {}, count, nullptr);
+        return selectCount(QStringLiteral("select count(*) from TestRecordEx"), {}, count, kSilentFailure);
     QVariantList values;
     const QString condition = filterCondition(filter, QStringLiteral("rd."), values);
-    return readCount(QStringLiteral("select count(*) from TestRecordEx rdex left outer join TestRecord rd on "
-                                    "rdex.id=rd.id where 1") +
-                         condition,
-                     values, count, nullptr);
+    return selectCount(QStringLiteral("select count(*) from TestRecordEx rdex left outer join TestRecord rd on "
+                                      "rdex.id=rd.id where 1") +
+                           condition,
+                       values, count, kSilentFailure);
 }
 
 bool SqlOperation::getOneNotUploadedRecordId(int &id)
 {
+    // Unlike the verification records' queue, an empty queue is a successful answer here: id 0.
     id = 0;
-    QSqlQuery query(database());
-    if (!runSelect(query,
-                   QStringLiteral("select id from TestRecord where Uploaded = 0 and isPositive < 3 "
-                                  "order by id desc limit 1 offset 0"),
-                   {}, "getOneNotUploadedRecordId:"))
+    QVariant newest(id);
+    if (!selectSingleValue(QStringLiteral("select id from TestRecord where Uploaded = 0 and isPositive < 3 "
+                                          "order by id desc limit 1 offset 0"),
+                           {}, newest, MissingRow::KeepsValue, {"getOneNotUploadedRecordId:"}))
         return false;
-    if (query.next())
-        id = query.value(0).toInt();
+    id = newest.toInt();
     return true;
 }
