@@ -51,8 +51,8 @@ constexpr int kValue240 = 240;
 constexpr int kValue244 = 244;
 } // namespace constentblock
 
-// The old 36-byte form of the test board's motor block: where each field of data_TestMotorParams sits in
-// it (bytes 0..3 are zero).
+// The old 36-byte form (12 words) of the test board's motor block: where each field of data_TestMotorParams
+// sits in it (bytes 0..3 are zero). The command set sends it, the replies read it.
 namespace oldmotorform {
 constexpr int kSize = 36;
 constexpr int kWords = 12;
@@ -64,12 +64,56 @@ struct Field
 };
 constexpr Field kFields[] = {{4, 4, 2},   {6, 6, 2},   {8, 8, 2},   {22, 10, 2}, {24, 12, 2}, {26, 14, 2},
                              {28, 16, 4}, {32, 20, 4}, {36, 24, 4}, {40, 28, 4}, {44, 32, 4}};
+// The older 32-byte form (11 words) that some test boards still report: 16-bit values only.
+constexpr int kShortSize = 32;
+constexpr int kShortWords = 11;
+constexpr Field kShortFields[] = {{4, 4, 2},   {6, 6, 2},   {8, 8, 2},   {22, 10, 2}, {24, 12, 2},
+                                  {26, 14, 2}, {28, 16, 2}, {30, 18, 2}, {32, 20, 2}, {34, 22, 2},
+                                  {36, 24, 2}, {38, 26, 2}, {44, 28, 2}, {46, 30, 2}};
+// Block bytes that a reply in either old form clears (the short form also clears kShortCleared*).
+constexpr int kClearedFirst = 10;
+constexpr int kClearedLast = 21;
+constexpr int kShortClearedFirst = 40;
+constexpr int kShortClearedLast = 43;
 } // namespace oldmotorform
 
 // Default of the second motor block's 16-bit value at bytes 4..5: bit fields 0, 1, 2, 3, 4, 5 of widths
 // 2, 2, 3, 3, 3, 3 from the lowest bit.
 constexpr uint16_t kMotorParamsExDefaultFields = 0xB1A4;
 constexpr int kMotorParamsExFieldsOffset = 4;
+
+// The board parameter backup file: raw blocks at fixed places, no header, no checksum. Each save rewrites
+// its own block only; the file is never truncated. Results of CDataEngine::SaveData_toFile_check and
+// CDataEngine::ReadData_FromFile_check.
+namespace boardbackup {
+constexpr char kFilePath[] = "/home/root/boardsaveInfo.dat";
+constexpr int kTypeMotorParams = 0; // data_TestMotorParams, 48 bytes at 0
+constexpr int kTypeBoardInfo = 1;   // the board-information words as the board sent them, 32 bytes at 200
+constexpr int kTypeReserved = 2;    // at 300; nothing writes it
+constexpr int kMaxType = 7;         // types 3..7 share the place of type 0
+constexpr int kMotorParamsOffset = 0;
+constexpr int kBoardInfoOffset = 200;
+constexpr int kReservedOffset = 300;
+constexpr int kBoardInfoWords = 8;
+constexpr int kBoardInfoSize = 4 * kBoardInfoWords;
+constexpr int kMaxBlock = 4096;
+
+constexpr char kSaved = 0;       // save: written, flushed and synced
+constexpr char kRefused = 1;     // a type above 7, or a length outside 0..4096
+constexpr char kOpenFailed = 2;  // the file could not be opened
+constexpr char kFlushFailed = 3; // save: written, but flushing or syncing failed
+constexpr char kReadDone = 3;    // read: the whole block was there
+constexpr char kSeekFailed = 4;
+constexpr char kWriteFailed = 5; // save: fewer bytes written than asked
+constexpr char kShortBlock = 5;  // read: the file ends inside the block; the missing bytes read as 0
+constexpr char kNoFile = 6;      // read: there is no backup file (none is created); the block reads as 0
+
+// Where a block of `type` (0..7) sits in the file.
+constexpr int blockOffset(int type)
+{
+    return type == kTypeBoardInfo ? kBoardInfoOffset : type == kTypeReserved ? kReservedOffset : kMotorParamsOffset;
+}
+} // namespace boardbackup
 
 // Seven one-byte flags and one 32-bit value of board information (board command and reply 35).
 struct BoardInfo
@@ -158,6 +202,15 @@ public:
     BoardCommand SetMotorLoadReport(int on) const;
     // Message 41: the start command for board `target`.
     BoardCommand SendStartCmd(int target) const;
+
+    // The board parameter backup file (dataenginebackup.cpp; layout and results: namespace boardbackup).
+    // Save writes len bytes of data as the block of `type` and reports kSaved only once the bytes are
+    // written, flushed and synced to the file; the caller still runs "sync". Read fills len bytes of data
+    // from the block of `type` (zeros where the file has none) and reports kReadDone only when the whole
+    // block was there. Neither holds a lock: the reply handler saves in the CAN parser thread, the
+    // board-replacement restore reads in the user-interface thread, never at the same time.
+    static char SaveData_toFile_check(const char *data, int len, int type);
+    static char ReadData_FromFile_check(char *data, int len, int type);
 
     // 1. Device identity and site texts.
     char data_deviceIdText[17] = {};     // board serial: 16 hexadecimal characters, zero-terminated

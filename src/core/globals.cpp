@@ -18,6 +18,9 @@ CDataEngine g_DataEngine;
 
 QMutex g_hostRingMutex;
 
+std::atomic<int32_t> g_nBusyMode{0};
+std::atomic<uint8_t> g_bTransportMoving{0};
+
 QString g_CurResultNames[kResultsPerCard][kResultNamesPerLine];
 
 CalibrationStructHelper g_EntireParamsTemp;

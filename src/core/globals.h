@@ -32,6 +32,14 @@ extern QMutex g_canBufMutex[kCanChannelCount];
 // The data engine.
 extern CDataEngine g_DataEngine;
 
+// The board's busy state as the debug screen and the CAN reply handler share it: kBusyTransportMode while
+// the transport-mode move sequence runs, 0 when idle; and whether the control board is making a transport
+// move (1) or not (0). Written by the debug screen (user-interface thread) to start the sequence and by
+// the reply handler (CAN parser thread) as it advances.
+constexpr int32_t kBusyTransportMode = 17;
+extern std::atomic<int32_t> g_nBusyMode;
+extern std::atomic<uint8_t> g_bTransportMoving;
+
 // Receive ring of the host link's program update, between the polling thread and the update loop.
 extern QMutex g_hostRingMutex;
 

@@ -45,19 +45,6 @@ int channelOfReceiveId(canid_t id)
     return -1;
 }
 
-// Sets the bit of one received frame. The first frame after a handed-over reply starts a fresh mask: kept
-// in the handed-over value until the next tick cleared it, the first frames of a reply that began within
-// one tick of the previous one were lost, and that reply completed only after a time-out and a re-request.
-uint16_t markFrame(std::atomic<uint16_t> &mask, int bit)
-{
-    uint16_t seen = mask.load();
-    uint16_t marked = 0;
-    do {
-        marked = uint16_t((seen >= CanObject::kMaskHandedOver ? 0u : seen) | (1u << bit));
-    } while (!mask.compare_exchange_weak(seen, marked));
-    return marked;
-}
-
 // Ends a finished-or-finishing thread. A parser blocked in a blocking-queued signal to the calling thread
 // needs that thread's posted events delivered before it can end.
 void finishThread(QThread *thread)
@@ -557,58 +544,6 @@ void CanObject::drainChannel(int channel)
                 checkMultiFrameCompletions();
         }
     }
-}
-
-// Board replies: the multi-frame bookkeeping of the test board. Further replies are handled by the reply
-// set of the board protocol.
-void CanObject::AnswerOneFrame(IINPState_Ex state, int channel)
-{
-    qDebug() << "AnswerOneFrame::cmd=" << state.nCmd << " dev=" << channel;
-    if (channel != kTestBoard)
-        return;
-    switch (state.nCmd) {
-    case CMD_TEST_DATA:
-        // Ids beyond the seven scan frames would never complete the mask (or would shift past it).
-        if (state.nID >= 0 && state.nID < kCurveFrames)
-            qDebug() << "data num:" << markFrame(m_CurveFrameMask, state.nID);
-        break;
-    case CMD_700CODE_DATA:
-        if (state.nID >= 0 && state.nID < kCodeFrames)
-            qDebug() << "codenum =" << markFrame(m_CodeFrameMask, state.nID);
-        break;
-    case CMD_READ_SD:
-        if (state.nID == kCalEndId) {
-            ui8RcvCalNum_Mul = 0;
-            qDebug() << " nid=" << state.nID;
-            postUi(CMD_READ_SD, nullptr, 0, 0);
-        } else if (state.nID == 0) {
-            ui8RcvCalNum_Mul = 1;
-        } else {
-            ui8RcvCalNum_Mul.fetch_add(1);
-        }
-        qDebug() << "51  ui8RcvCalNum_Mul=" << ui8RcvCalNum_Mul.load();
-        break;
-    case CMD_ALGRET_INFO:
-        storeLinePositions(state);
-        qDebug() << "CMD_ALGRET_INFO:" << markFrame(m_CurveFrameMask, kLinePositionBit);
-        break;
-    default:
-        break;
-    }
-}
-
-// Words 0..5 are the line positions C, T1..T5 (low 16 bits), 6..11 the line values, a non-zero word 12 the
-// board's own algorithm flag. Words the frame does not carry count as 0.
-void CanObject::storeLinePositions(const IINPState_Ex &state)
-{
-    const int32_t *words = m_RcvDataBuf[kTestBoard];
-    const int count = std::clamp<int>(state.nDataLen, 0, kFrameWords);
-    const auto word = [&](int index) { return index < count ? words[index] : 0; };
-    for (int line = 0; line < kLinePositions; ++line) {
-        g_DataEngine.data_boardCTPos[line] = static_cast<uint16_t>(word(line) & 0xFFFF);
-        g_DataEngine.data_boardCTValue[line] = word(kLinePositions + line);
-    }
-    g_DataEngine.data_boardAlgFlag = (count > 2 * kLinePositions && word(2 * kLinePositions) != 0) ? 1 : 0;
 }
 
 void CanObject::checkMultiFrameCompletions()

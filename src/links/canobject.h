@@ -33,6 +33,10 @@ using BoardWords = QVector<int32_t>;
 // channel, the multi-frame buffer of the test board, the frame masks of the multi-frame replies and their
 // time-out supervision. It sends the board command set (onThreadMessage): the words of each command are
 // built by the data engine's builders (CDataEngine, core/boardcommand.h), this class frames and sends them.
+// It handles the boards' replies (AnswerOneFrame): stores what they report in g_DataEngine, drives the
+// board-replacement backup and restore (with the backup file, CDataEngine::SaveData_toFile_check) and the
+// transport-mode move sequence, and tells the main window (postUiThreadMessage), the screens (the other
+// signals) and the host and server links (postHostMessage, postServerMessage).
 //
 // Threads: after start() the object lives in a QThread of its own, where onThreadMessage and onCountTimer
 // run; a reader thread files received CAN frames into the rings, and a parser thread turns the ring bytes
@@ -87,12 +91,28 @@ public:
     // Where the scan reply puts its data (see postUiThreadMessage).
     static constexpr int kCurveCardIndexWord = 6 * kFrameWords; // 372: word 0 of frame id 6
 
-    // Board command and reply codes this class reads itself (all codes: core/boardcommand.h).
+    // Board command and reply codes (a board answers a command with the same code; core/boardcommand.h).
     static constexpr int CMD_ACTION_SCAN = boardcmd::CMD_ACTION_SCAN;
     static constexpr int CMD_TEST_DATA = boardcmd::CMD_TEST_DATA;
     static constexpr int CMD_700CODE_DATA = boardcmd::CMD_700CODE_DATA;
+    static constexpr int CMD_GET_MOTOR_PARAMS = boardcmd::CMD_GET_MOTOR_PARAMS;
+    static constexpr int CMD_GET_CONSISTANCE_PARAMS = boardcmd::CMD_GET_CONSISTANCE_PARAMS;
+    static constexpr int CMD_MICROSWITCH_INFO = boardcmd::CMD_MICROSWITCH_INFO;
+    static constexpr int CMD_SELF_CHECK_INFO = boardcmd::CMD_SELF_CHECK_INFO;
+    static constexpr int CMD_RESPOND_UP0 = boardcmd::CMD_RESPOND_UP0;
+    static constexpr int CMD_WRITE_SD = boardcmd::CMD_WRITE_SD;
     static constexpr int CMD_READ_SD = boardcmd::CMD_READ_SD;
+    static constexpr int CMD_MOTOR_DEBUG = boardcmd::CMD_MOTOR_DEBUG;
+    static constexpr int CMD_CHECK_STATE = boardcmd::CMD_CHECK_STATE;
+    static constexpr int CMD_SELF_TEST = boardcmd::CMD_SELF_TEST;
+    static constexpr int CMD_CODE_INFO = boardcmd::CMD_CODE_INFO;
+    static constexpr int CMD_TEM_CTRL = boardcmd::CMD_TEM_CTRL;
+    static constexpr int CMD_CHECK_HARDWARE = boardcmd::CMD_CHECK_HARDWARE;
     static constexpr int CMD_ALGRET_INFO = boardcmd::CMD_ALGRET_INFO;
+    static constexpr int CMD_BUSY_STATE = boardcmd::CMD_BUSY_STATE;
+    static constexpr int CMD_UPDATE_ROM = boardcmd::CMD_UPDATE_ROM;
+    static constexpr int CMD_BOARD_INFO = boardcmd::CMD_BOARD_INFO;
+    static constexpr int CMD_MOTOR_LOAD = boardcmd::CMD_MOTOR_LOAD;
     static constexpr int kActionWords = boardcmd::kActionWords;
     // Action codes of message 0 that the link posts itself.
     static constexpr int kActionResendCurve = boardcmd::kActionResendCurve;
@@ -134,6 +154,29 @@ public:
     static constexpr int kRestoreMotorCheckState = 7;
     static constexpr int kRestoreBoardInfoCheckState = 8;
     static constexpr int kRestoreCheckDelayMs = 1000;
+    // The other board-replacement states the reply handler acts on: backing up the motor parameters (3)
+    // and the board information (4); 0 ends a sequence.
+    static constexpr int kBackupMotorState = 3;
+    static constexpr int kBackupBoardInfoState = 4;
+    static constexpr int kChangeBoardIdle = 0;
+
+    // data_PCCMD: who asked for the motor parameters or consistency constants that arrive next.
+    static constexpr int kRequestedByHost = 1;
+    static constexpr int kRequestedByServer = 2;
+    // Messages of the host link (postHostMessage) and the server link (postServerMessage) that carry
+    // board replies on.
+    static constexpr int kLinkMsgConstentParams = 3; // lparam 1: the four 12-value arrays
+    static constexpr int kLinkMsgCardWriteResult = 26;
+    static constexpr int kLinkMsgMotorParams = 41; // lparam 1: the second motor block
+    static constexpr int kLinkMsgBoardInfo = 72;
+
+    // The temperature reply's parameter for the PID values (frame id 16 with 11 words).
+    static constexpr int kTempPidParam = 17;
+    // sendQRInfo: a code text of 18 characters, or any other.
+    static constexpr int kCodeTextLength = 18;
+    static constexpr int kQrCodeOk = 0;
+    static constexpr int kQrCodeOther = 2;
+    static constexpr int kCodeTextMaxBytes = 100;
 
     // Who drives the time-out supervision: the link's 200 ms timer, or the caller through onCountTimer
     // (tests, so that a time-out needs no waiting).
@@ -194,7 +237,12 @@ signals:
     // 0..349 and the card index 0..4 in word kCurveCardIndexWord (the line positions are in
     // g_DataEngine.data_boardCTPos / data_boardCTValue / data_boardAlgFlag before the signal); for the
     // code-strip curve (2) kCodeReplyWords words; for a calibration card (13) kCalReplyWords words holding
-    // the 4096-byte record packed three bytes to a word, or no words when the board read no card.
+    // the 4096-byte record packed three bytes to a word, or no words when the board read no card; for the
+    // consistency constants (6, param 0) no words, they are in g_DataEngine.data_ConstentParams. Reports
+    // handed on as they came carry kFrameWords words, the frame's own and zeros after them: micro switch (9,
+    // param 0), self-check (10, param = the board 0..2), run event (11, 0), state (15, frame id), self-test
+    // (17, 0 test board / 2 control board), temperature (26, frame id; kTempPidParam for the PID values),
+    // hardware (27, frame id), busy (32, 0).
     void postUiThreadMessage(int cmd, const BoardWords &words, int param);
     // Work for the link; connected to onThreadMessage (queued when posted from another thread).
     void PostMessage(int msg, int wparam, int lparam);
@@ -202,6 +250,37 @@ signals:
     void errorMsg(int type, QString err);
     // Emitted by Getpos.
     void sendPos(int first, int second);
+
+    // Board replies for the host and server links, which connect their message posts to these (queued):
+    // postHostMessage carries host-link message msg (kLinkMsg*: 3 consistency constants, 26 card-write
+    // result, 41 motor parameters, 72 board information); postServerMessage carries server-link message 3
+    // or 41. The link emits them only where the link asked for the data (data_PCCMD), except 72 (every
+    // board-information reply) and 26 (a card written for the host, data_sdSource 1 or 4).
+    void postHostMessage(int msg, int wparam, int lparam);
+    void postServerMessage(int msg, int wparam, int lparam);
+
+    // For the screens (all emitted in the parser thread; connect them queued or automatic):
+    // the test board's motor parameters / the control board's arrived (data_TestMotorParams,
+    // data_MotorParamsEx / data_CtrlMotorParams) and nobody else asked for them;
+    void showMotorParams();
+    void showCtrlMotorParams();
+    // motor parameters arrived while a light-position request (data_bLedPosRequest) was pending;
+    void showLedPos(int request);
+    // consistency constants arrived (data_ConstentParams) and nobody else asked for them;
+    void showConstentCali();
+    // progress of a calibration-card read, while data_bShowScanText is set ("读取ID: <frame id>");
+    void infoupdatasignal(QString text);
+    // a motor-debug move ended (the board echoed the move's sequence number);
+    void MotorDebugMoveFinish();
+    // a motor-load sample: the control board's words 0, 2 and 3, or the test board's word 0 with 0, 0;
+    void recvMotorLoadData(int load, int second, int third);
+    // the board's code reader delivered a code (data_strCodeText): kQrCodeOk for a text of 18 characters,
+    // kQrCodeOther for any other;
+    void sendQRInfo(int kind, int param);
+    // board-replacement progress: a text to show, and the state that follows (also stored in
+    // data_bChangeBoard by the link before it emits; 0 when the sequence has ended).
+    void backupOptSignal(QString text);
+    void backupOptSignal_state(uchar state);
 
 public slots:
     // The board command set, in the link's thread: message `cmd` with wparam param1 and lparam param2
@@ -229,8 +308,26 @@ public slots:
     void Getpos();
 
 private:
-    // Handles one complete, checksum-good frame of `channel`; runs in the parser thread.
+    // Handles one complete, checksum-good frame of `channel`; runs in the parser thread (canobjectreplies.cpp).
     void AnswerOneFrame(IINPState_Ex state, int channel);
+    void answerMotorParams(const IINPState_Ex &state, int channel);
+    void answerConstentParams(const IINPState_Ex &state);
+    void answerBoardInfo(const IINPState_Ex &state);
+    void answerCardData(const IINPState_Ex &state);
+    void answerMotorDebug(const IINPState_Ex &state, int channel);
+    void advanceTransportMode(int channel);
+    void transQRInfo(const IINPState_Ex &state);
+    void answerTemperature(const IINPState_Ex &state, int channel);
+    void answerSelfTest(const IINPState_Ex &state, int channel);
+    bool backupMotorParams();
+    void checkRestoredMotorParams();
+    void backupBoardInfo(const IINPState_Ex &state);
+    void checkRestoredBoardInfo();
+    void forwardMotorParams(int id);
+    void forwardConstentParams(int lparam);
+    void setChangeBoardState(int state, const QString &text);
+    // The words of a channel's last ordinary frame: the frame's own, the rest of the 62 zero.
+    void postChannelWords(int cmd, const IINPState_Ex &state, int channel, int param);
 
     void readData();    // reader thread
     void tranceframe(); // parser thread

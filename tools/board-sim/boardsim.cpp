@@ -19,6 +19,9 @@ constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0)
 constexpr int kCmdSelfCheck = 10;
 constexpr int kCmdRunEvent = 11; // report: run started (1) or finished (0)
 constexpr int kCmdReadCard = 13;
+constexpr int kCmdMotorDebug = 14;
+constexpr int kCmdCodeInfo = 23;
+constexpr int kCmdMotorLoad = 36;
 constexpr int kCmdState = 15;
 constexpr int kCmdTemperature = 26;
 constexpr int kCmdHardware = 27;
@@ -51,6 +54,7 @@ constexpr int kPidReplyWords = 11;
 constexpr int kPidReplyId = 16;
 constexpr int32_t kHeatStepTenths = 5; // per tick
 constexpr int32_t kUnitGain = 1000;    // 1.0 in thousandths
+constexpr int kMotorBlockExId = 2;     // the second motor block: written to the control board, read from the test board
 
 using Key = std::array<int, 3>; // board, command, id
 
@@ -119,6 +123,27 @@ void BoardSim::setCalibrationCard(const QByteArray &record)
     m_calibrationCard = record;
 }
 
+void BoardSim::setParameterBlock(int board, int cmd, int id, const QVector<int32_t> &words)
+{
+    QMutexLocker lock(&m_mutex);
+    m_stored[Key{board, cmd, id}] = words;
+}
+
+QVector<int32_t> BoardSim::parameterBlock(int board, int cmd, int id) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_stored.find(Key{board, cmd, id});
+    return found == m_stored.end() ? QVector<int32_t>() : found->second;
+}
+
+void BoardSim::setForgetsWrites(int writeCmd, bool forgets)
+{
+    QMutexLocker lock(&m_mutex);
+    m_forgetfulWrites.removeAll(writeCmd);
+    if (forgets)
+        m_forgetfulWrites.append(writeCmd);
+}
+
 void BoardSim::dropScanFrame(int index, int times)
 {
     QMutexLocker lock(&m_mutex);
@@ -150,6 +175,7 @@ void BoardSim::clearFaults()
     m_corrupt = Fault();
     m_silent = false;
     m_noCard = false;
+    m_forgetfulWrites.clear();
 }
 
 QVector<SimCommand> BoardSim::receivedCommands() const
@@ -244,6 +270,16 @@ void BoardSim::tick(const FrameSink &out)
     }
     if (m_incubationLeft > 0 && --m_incubationLeft == 0 && !m_silent)
         reply(out, kTestBoard, kCmdBusy, 0, {0});
+    if (m_motorLoadReports && !m_silent)
+        sendMotorLoad(out);
+}
+
+bool BoardSim::sendReport(int board, int cmd, int id, const QVector<int32_t> &words, const FrameSink &out)
+{
+    QMutexLocker lock(&m_mutex);
+    if (board < 0 || board >= kBoards)
+        return false;
+    return reply(out, board, cmd, id, words);
 }
 
 void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t *words, const FrameSink &out)
@@ -281,10 +317,23 @@ void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t
             reply(out, kTestBoard, kCmdMotor, id, m_stored[Key{kTestBoard, kCmdMotor, id}]);
         break;
     case kCmdWriteMotor:
-        if (board == kControlBoard)
-            m_stored[Key{kControlBoard, kCmdMotor, 0}] = command.words;
+        if (board == kControlBoard && id == kMotorBlockExId)
+            takeParameterWrite(kCmdWriteMotor, Key{kTestBoard, kCmdMotor, kMotorBlockExId}, command.words);
+        else if (board == kControlBoard)
+            takeParameterWrite(kCmdWriteMotor, Key{kControlBoard, kCmdMotor, 0}, command.words);
         else if (id >= 0 && id <= 2)
-            m_stored[Key{kTestBoard, kCmdMotor, id}] = command.words;
+            takeParameterWrite(kCmdWriteMotor, Key{kTestBoard, kCmdMotor, id}, command.words);
+        break;
+    case kCmdMotorDebug:
+        moveMotor(board, command.words, out);
+        break;
+    case kCmdCodeInfo:
+        if (board == kTestBoard)
+            sendCodeText(out);
+        break;
+    case kCmdMotorLoad:
+        if (board == kTestBoard)
+            m_motorLoadReports = command.words.value(0) != 0;
         break;
     case kCmdConsistency:
         if (id == 0) {
@@ -296,13 +345,13 @@ void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t
         break;
     case kCmdWriteConsistency:
         if (id == 1) // the four gain arrays, read back as consistency reply 2
-            m_stored[Key{kTestBoard, kCmdConsistency, 2}] = command.words;
+            takeParameterWrite(kCmdWriteConsistency, Key{kTestBoard, kCmdConsistency, 2}, command.words);
         break;
     case kCmdBoardInfo:
         if (id == 1)
             reply(out, kTestBoard, kCmdBoardInfo, 0, m_stored[Key{kTestBoard, kCmdBoardInfo, 0}]);
         else if (id == 0)
-            m_stored[Key{kTestBoard, kCmdBoardInfo, 0}] = command.words;
+            takeParameterWrite(kCmdBoardInfo, Key{kTestBoard, kCmdBoardInfo, 0}, command.words);
         break;
     case kCmdTemperature:
         if (id == 0) {
@@ -310,6 +359,8 @@ void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t
             m_targetTenths = command.words.value(1);
             if (m_heating)
                 sendTemperatureReport(out);
+            else // the temperature-control board confirms that heating is off
+                reply(out, kTemperatureBoard, kCmdTemperature, 0, {m_temperatureTenths, m_temperatureTenths, 0});
         } else if (id == 1) {
             sendPidValues(out);
         } else if (id == 2) {
@@ -414,6 +465,39 @@ void BoardSim::sendScan(const FrameSink &out)
 void BoardSim::sendTemperatureReport(const FrameSink &out)
 {
     reply(out, kTemperatureBoard, kCmdTemperature, 0, {m_temperatureTenths, m_temperatureTenths, 1});
+}
+
+void BoardSim::takeParameterWrite(int writeCmd, const Key &key, const QVector<int32_t> &words)
+{
+    if (!m_forgetfulWrites.contains(writeCmd))
+        m_stored[key] = words;
+}
+
+// A debug move: the motor moves at once; the answer echoes the move's sequence number, then the motor and
+// its new position (low 16 bits).
+void BoardSim::moveMotor(int board, const QVector<int32_t> &words, const FrameSink &out)
+{
+    const int32_t motor = words.value(0);
+    int32_t &position = m_motorPositions[motor];
+    position += words.value(1);
+    reply(out, board, kCmdMotorDebug, 0, {words.value(2), motor, position & 0xFFFF});
+}
+
+// The code reader's answer: the byte count, then the bytes packed three to a word.
+void BoardSim::sendCodeText(const FrameSink &out)
+{
+    const QByteArray text = m_config.codeText.left(3 * (kFrameWords - 1));
+    QVector<int32_t> words{int32_t(text.size())};
+    words += packText(text, text.size() + 1).mid(0, IINP::packedWordCount(text.size()));
+    reply(out, kTestBoard, kCmdCodeInfo, 0, words);
+}
+
+// A load sample of each board: the control board's in words 0, 2 and 3, the test board's in word 0.
+void BoardSim::sendMotorLoad(const FrameSink &out)
+{
+    ++m_motorLoadSample;
+    reply(out, kControlBoard, kCmdMotorLoad, 0, {m_motorLoadSample, 0, 2 * m_motorLoadSample, 3 * m_motorLoadSample});
+    reply(out, kTestBoard, kCmdMotorLoad, 0, {m_motorLoadSample});
 }
 
 void BoardSim::sendPidValues(const FrameSink &out)

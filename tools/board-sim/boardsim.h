@@ -45,6 +45,7 @@ struct BoardSimConfig
     QByteArray versionText = "V1.0.0_SIMBOARD0001"; // state reply, 50 bytes
     QByteArray hardwareText = "bb3.0";              // hardware reply, 64 bytes
     int32_t ambientTenths = 250;                    // block temperature before heating, 0.1 °C
+    QByteArray codeText;                            // what the code reader (23) reads, GBK; empty: nothing
 };
 
 // The three measurement boards as the CAN link sees them: it takes the link's CAN frames (test board
@@ -56,11 +57,15 @@ struct BoardSimConfig
 // incubation countdown) and measures it (action 15: the seven scan frames of a 350-point curve and the
 // line-position frame, framed by run-start and run-end reports); action 16 sends the last scan again. A
 // card write (12, ids 0..22) becomes the card in the reader and is answered with a write result of 1.
+// Parameter blocks written to it (motor parameters 3, consistency arrays 5, board information 35) are kept
+// and read back when asked (4, 6, 35); motor-debug moves (14) are answered with their sequence number once
+// made; the code reader (23) answers with the configured code text; motor-load reports (36) go out on each
+// tick while switched on; switching the heating off is answered with a report saying so.
 // Every frame and every IINP command it receives is recorded for tests (the oldest are dropped beyond
 // kLogLimit entries, so a long desktop run does not grow without bound).
 //
 // Failure switches: a scan frame dropped or sent with a bad checksum (a number of times or every time),
-// a silent board, no card in the slot.
+// a silent board, no card in the slot, a board that forgets the parameter blocks written to it.
 //
 // Threads: receiveFrame and tick run in one serving thread at a time (BoardSimSession); every other
 // member may be called from any thread. One mutex guards all state.
@@ -91,6 +96,11 @@ public:
     void setCardIndex(int32_t index);
     // The 4096-byte calibration record on the card in the slot's reader; empty for none.
     void setCalibrationCard(const QByteArray &record);
+    // The words the board answers a parameter request with, as if they had been written to it: motor
+    // parameters (cmd 4: test board ids 0..2, control board id 0), consistency constants (6: ids 0..2),
+    // board information (35, id 0). Any word count, so old board forms can be played.
+    void setParameterBlock(int board, int cmd, int id, const QVector<int32_t> &words);
+    QVector<int32_t> parameterBlock(int board, int cmd, int id) const;
 
     // Failure switches. index: scan frame 0..7 (kLinePositionFrame for the line positions); times: how
     // many scan replies it applies to (kEveryTime: all).
@@ -98,12 +108,18 @@ public:
     void corruptScanFrameChecksum(int index, int times = kEveryTime);
     void setSilent(bool silent);
     void setNoCard(bool noCard);
+    // Writes of parameter command writeCmd (3 motor parameters, 5 consistency arrays, 35 board information)
+    // are taken but not kept: a read-back gives the old block.
+    void setForgetsWrites(int writeCmd, bool forgets);
     void clearFaults();
 
     // The wire side. out writes one CAN frame and returns false once the link is gone.
     void receiveFrame(const can_frame &frame, const FrameSink &out);
-    // One second of board time: temperature report, incubation countdown.
+    // One second of board time: temperature report, incubation countdown, motor-load reports.
     void tick(const FrameSink &out);
+    // A report that board `board` sends of its own accord (any command, id and words), framed and cut as
+    // its replies are.
+    bool sendReport(int board, int cmd, int id, const QVector<int32_t> &words, const FrameSink &out);
 
     // What happened so far.
     QVector<SimCommand> receivedCommands() const;
@@ -133,6 +149,10 @@ private:
     void sendPidValues(const FrameSink &out);
     void sendCalibrationCard(const FrameSink &out);
     void takeCardWrite(int id, const QVector<int32_t> &words, const FrameSink &out);
+    void takeParameterWrite(int writeCmd, const std::array<int, 3> &key, const QVector<int32_t> &words);
+    void moveMotor(int board, const QVector<int32_t> &words, const FrameSink &out);
+    void sendCodeText(const FrameSink &out);
+    void sendMotorLoad(const FrameSink &out);
     template <typename T> static void appendBounded(QVector<T> &log, const T &entry);
     bool reply(const FrameSink &out, int board, int cmd, int id, const QVector<int32_t> &words,
                bool badChecksum = false);
@@ -148,6 +168,7 @@ private:
     Fault m_corrupt;
     bool m_silent = false;
     bool m_noCard = false;
+    QVector<int> m_forgetfulWrites; // write commands whose blocks are not kept
     QByteArray m_calibrationCard;
 
     // Parameter blocks as the link last wrote them, echoed when it asks: (board, command, id) -> words.
@@ -156,6 +177,9 @@ private:
     int32_t m_targetTenths = 0;
     int32_t m_temperatureTenths = 0;
     int m_incubationLeft = 0;
+    bool m_motorLoadReports = false;
+    int32_t m_motorLoadSample = 0;
+    std::map<int, int32_t> m_motorPositions; // motor -> position after the debug moves so far
 
     bool m_haveScan = false;
     SimCurve m_lastScan;

@@ -128,6 +128,11 @@ private slots:
     void switchesChangeWhatTheBoardSends_data();
     void switchesChangeWhatTheBoardSends();
     void heatingReportsTemperaturesTowardsTheTarget();
+    void writtenBlocksAreReadBackUnlessForgotten_data();
+    void writtenBlocksAreReadBackUnlessForgotten();
+    void motorMovesAreEchoedWithTheirSequenceNumber();
+    void codeReaderAnswersWithItsText();
+    void motorLoadIsReportedOnEachTickWhileOn();
 };
 
 void BoardSimTest::curvePeaksSitAtTheLinesWithScenarioHeights_data()
@@ -264,6 +269,8 @@ void BoardSimTest::handshakeRequestsAreAnswered_data()
     QTest::newRow("PID values") << 0 << 26 << 1 << "6fe/26/16/11";
     QTest::newRow("board information") << 0 << 35 << 1 << "100/35/0/8";
     QTest::newRow("calibration card, none in the reader") << 0 << 13 << 0 << "100/13/63/0";
+    QTest::newRow("code reader, no code") << 0 << 23 << 0 << "100/23/0/1";
+    QTest::newRow("motor move on the control board") << 2 << 14 << 0 << "4fe/14/0/3";
     QTest::newRow("start command: no answer") << 0 << 41 << 0 << "";
 }
 
@@ -356,6 +363,108 @@ void BoardSimTest::heatingReportsTemperaturesTowardsTheTarget()
         seen << reports[0].words[0];
     }
     QCOMPARE(seen, (QVector<int32_t>{255, 260, 262, 262}));
+
+    // Heating off is confirmed with a report whose third word is 0; no reports follow.
+    command(board, wire.sink(), 0, 26, 0, {0, 262, 0, 0});
+    const QVector<Reply> off = wire.replies();
+    QCOMPARE(describe(off), QStringLiteral("6fe/26/0/3"));
+    QCOMPARE(off[0].words[2], 0);
+    board.tick(wire.sink());
+    QCOMPARE(wire.frameCount(), 0);
+}
+
+void BoardSimTest::writtenBlocksAreReadBackUnlessForgotten_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("writeCmd");
+    QTest::addColumn<int>("writeId");
+    QTest::addColumn<int>("readCmd");
+    QTest::addColumn<int>("readId");
+    QTest::addColumn<int>("replyId");
+
+    QTest::newRow("test-board motor block") << 0 << 3 << 0 << 4 << 0 << 0;
+    QTest::newRow("second motor block: written to the control board, read from the test board")
+        << 2 << 3 << 2 << 4 << 2 << 2;
+    QTest::newRow("consistency arrays") << 0 << 5 << 1 << 6 << 1 << 2;
+    QTest::newRow("board information") << 0 << 35 << 0 << 35 << 1 << 0;
+}
+
+void BoardSimTest::writtenBlocksAreReadBackUnlessForgotten()
+{
+    QFETCH(int, target);
+    QFETCH(int, writeCmd);
+    QFETCH(int, writeId);
+    QFETCH(int, readCmd);
+    QFETCH(int, readId);
+    QFETCH(int, replyId);
+    const QVector<int32_t> written{11, 22, 33, 44, 55, 66, 77, 88};
+    for (const bool forgets : {false, true}) {
+        BoardSim board;
+        board.setForgetsWrites(writeCmd, forgets);
+        Wire wire;
+        command(board, wire.sink(), 0, readCmd, readId);
+        const QVector<Reply> before = wire.replies();
+        command(board, wire.sink(), target, writeCmd, writeId, written);
+        QVERIFY(wire.replies().isEmpty());
+        command(board, wire.sink(), 0, readCmd, readId);
+        const QVector<Reply> after = wire.replies();
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after[0].id, replyId);
+        QCOMPARE(after[0].words, forgets ? before.last().words : written);
+    }
+    // The control board's own motor words are not touched by the second block.
+    BoardSim board;
+    Wire wire;
+    command(board, wire.sink(), 2, 3, 2, written);
+    command(board, wire.sink(), 2, 4, 0);
+    QCOMPARE(wire.replies()[0].words, QVector<int32_t>(10, 0));
+}
+
+void BoardSimTest::motorMovesAreEchoedWithTheirSequenceNumber()
+{
+    BoardSim board;
+    Wire wire;
+    command(board, wire.sink(), 0, 14, 0, {1, 500, 7});
+    command(board, wire.sink(), 0, 14, 0, {1, -200, 8});
+    command(board, wire.sink(), 2, 14, 0, {3, 40, 2});
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), QStringLiteral("100/14/0/3 100/14/0/3 4fe/14/0/3"));
+    QCOMPARE(replies[0].words, (QVector<int32_t>{7, 1, 500}));
+    QCOMPARE(replies[1].words, (QVector<int32_t>{8, 1, 300}));
+    QCOMPARE(replies[2].words, (QVector<int32_t>{2, 3, 40}));
+}
+
+void BoardSimTest::codeReaderAnswersWithItsText()
+{
+    BoardSimConfig config;
+    config.codeText = "QZ2024031500012345";
+    BoardSim board(config);
+    Wire wire;
+    command(board, wire.sink(), 0, 23, 0);
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), QStringLiteral("100/23/0/7"));
+    QCOMPARE(replies[0].words[0], 18);
+    const QVector<int32_t> packed = replies[0].words.mid(1);
+    QByteArray text(18, '\0');
+    IINP::GetStructDataFromIINPLong(text.data(), packed.constData(), text.size());
+    QCOMPARE(text, config.codeText);
+}
+
+void BoardSimTest::motorLoadIsReportedOnEachTickWhileOn()
+{
+    BoardSim board;
+    Wire wire;
+    command(board, wire.sink(), 0, 36, 0, {1});
+    board.tick(wire.sink());
+    board.tick(wire.sink());
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), QStringLiteral("4fe/36/0/4 100/36/0/1 4fe/36/0/4 100/36/0/1"));
+    QCOMPARE(replies[2].words, (QVector<int32_t>{2, 0, 4, 6}));
+    QCOMPARE(replies[3].words, QVector<int32_t>{2});
+
+    command(board, wire.sink(), 0, 36, 0, {0});
+    board.tick(wire.sink());
+    QCOMPARE(wire.frameCount(), 0);
 }
 
 READER_CORE_TEST_MAIN(BoardSimTest)

@@ -1,0 +1,29 @@
+#pragma once
+
+class CanObject;
+
+// The start of the test control board's replacement sequences, as the board-replacement screen runs them
+// (user-interface thread). The rest of each sequence is the CAN link's reply handler: backup (state 3)
+// saves the motor parameters and then the board information to the backup file; restore (state 7) writes
+// the backed-up motor parameters to the new board, reads them back, compares, then does the same with the
+// board information (state 8). Progress and the end of either reach the screen through the link's signals
+// backupOptSignal and backupOptSignal_state. Holds nothing; the state lives in g_DataEngine.
+class BoardReplacement
+{
+public:
+    enum class RestoreStart
+    {
+        Started,
+        NoBackup, // the backup file lacks a block (missing or short file): nothing was sent to the board
+    };
+
+    // Backup: state 3, then the test board is asked for its motor parameters (link message 4, 0, 0).
+    static void startBackup(CanObject &link);
+
+    // Restore: reads both blocks of the backup file. Only when both are wholly there are they taken into
+    // data_TestMotorParamsBak / data_BoardInfoBak and data_TestMotorParams, the state set to 7 and the motor
+    // parameters sent (link message 3, 0, 0). Otherwise the parameter blocks are left as they were, the
+    // state becomes 0 and the link reports the refusal (backupOptSignal_state 0 and a text): a new board
+    // never gets zero parameters from a missing or cut backup.
+    static RestoreStart startRestore(CanObject &link);
+};
