@@ -12,6 +12,7 @@
 #include "platform/commandrunner.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
@@ -592,9 +593,12 @@ void CanObject::transQRInfo(const IINPState_Ex &state)
     char text[kCodeTextBuffer] = {};
     words.unpack(reinterpret_cast<uint8_t *>(text), length, 1);
     const QString code = GBKToQString(text, kCodeTextBuffer).trimmed();
-    engine.data_strCodeText = code;
+    {
+        QMutexLocker lock(&engine.data_codeTextMutex);
+        engine.data_strCodeText = code;
+        engine.data_strCodeText2 = code;
+    }
     engine.data_bCodeRead = 1;
-    engine.data_strCodeText2 = code;
     qDebug() << code;
     emit sendQRInfo(code.length() == kCodeTextLength ? kQrCodeOk : kQrCodeOther, 0);
 }

@@ -447,8 +447,14 @@ void MainWindowTest::windowTakesBoardRepliesFromLink()
     m_board.setCalibrationCard(QByteArray());
     QSignalSpy replies(g_pCanObject, &CanObject::postUiThreadMessage);
     emit g_pCanObject->PostMessage(CanObject::CMD_READ_SD, 0, 0);
-    QTRY_COMPARE(replies.size(), 1);
-    QCOMPARE(replies.first().at(0).toInt(), int(CanObject::CMD_READ_SD));
+    // Start-up replies (states, parameters, temperature) travel the same signal; only the card read counts.
+    const auto cardReads = [&replies] {
+        int n = 0;
+        for (const QList<QVariant> &reply : replies)
+            n += reply.at(0).toInt() == int(CanObject::CMD_READ_SD) ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE(cardReads(), 1);
     QVERIFY(
         QObject::disconnect(g_pCanObject, &CanObject::postUiThreadMessage, window.get(), &LUMOReader::onThreadMessage));
 }
