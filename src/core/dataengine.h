@@ -439,7 +439,7 @@ public:
     uint8_t data_confirmFirst = 0;
     uint8_t data_confirmRetest = 0;
     uint8_t data_fastNegative = 0;
-    QString data_strCodeText2;
+    QString data_strCodeText2; // under data_codeTextMutex
     uint8_t data_innerQRCodeMode = 0;    // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
     uint8_t data_microSwitch2 = 0;       // "INIT/MicroSwitch_2"
     int32_t data_incubation_start = 0;   // "INIT/INCUBATION_START": half-hour index
