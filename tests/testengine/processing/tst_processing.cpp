@@ -5,6 +5,7 @@
 #include "testroot.h"
 
 #include "algorithm/alg_paramsstruct.h"
+#include "algorithm/algorithm.h"
 #include "algorithm/algorithm_profunc.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
@@ -97,6 +98,7 @@ private slots:
     void recordCountsAreBoundedBeforeUse_data();
     void recordCountsAreBoundedBeforeUse();
     void storedGainTextsOfCardZeroApplyToEveryCard();
+    void installedLookupsTakeRangesAndPresetsFromTheDatabase();
 };
 
 void TestEngineProcessingTest::initTestCase()
@@ -551,6 +553,35 @@ void TestEngineProcessingTest::storedGainTextsOfCardZeroApplyToEveryCard()
     QVERIFY2(near(g_AlgParams.fLineResult[0], 3.125f), qPrintable(QString::number(g_AlgParams.fLineResult[0])));
     QVERIFY2(near(g_AlgParams.fLineResult[1], 47.0f), qPrintable(QString::number(g_AlgParams.fLineResult[1])));
     QVERIFY(near(g_CurRecordInfo[2][0].TestResult.fResultDensity, 3.125f));
+}
+
+void TestEngineProcessingTest::installedLookupsTakeRangesAndPresetsFromTheDatabase()
+{
+    QVERIFY(loadRunningRecord(CalibrationBuilder::typical(kLayout0508)));
+    RefRangeExParams ranges;
+    ranges.ItemID = 7;
+    ranges.CardID = 0;
+    ranges.SampleType = 0;
+    ranges.RetNum = 2;
+    ranges.RefRange1 = QStringLiteral("<0.3 ng/mL");
+    ranges.RefRange2 = QStringLiteral("<1 ng/mL");
+    QVERIFY(SqlOperation::addCaliDataExRefRange(ranges));
+    const float preset = 5.5f;
+    QVERIFY(SqlOperation::addPresetRecordTable(&preset, 1));
+    CTestBase::installDatabaseLookups();
+    CTestBase engine;
+
+    dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    ReagentAlgorithm::setRefRangeLookup({});
+    ReagentAlgorithm::setPresetLookup({}, {});
+
+    const TestResult &first = g_CurRecordInfo[0][0].TestResult;
+    QCOMPARE(first.Range, ranges.RefRange1);
+    QCOMPARE(g_CurRecordInfo[0][1].TestResult.Range, ranges.RefRange2);
+    // The one preset stands in for the first result and is consumed; the second keeps its measured value.
+    QCOMPARE(first.fResultDensity, preset);
+    QVERIFY(near(g_CurRecordInfo[0][1].TestResult.fResultDensity, 8.0f));
+    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from PresetRecord")), QStringList{"0"});
 }
 
 READER_CORE_TEST_MAIN(TestEngineProcessingTest)
