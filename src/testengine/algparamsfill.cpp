@@ -162,9 +162,12 @@ int firstResultOf(const CalibrationRecord &record, const Layout0408or0508 &field
     return first;
 }
 
-void fill0408(Alg_ParamsStruct &p, const CalibrationRecord &record, int card, int s)
+// The card's head values (sum minimum 0) and, for every line of the card with a curve, the part of the line
+// both layouts share; `line` (t, r, curve entry, result entry) adds what the layout keeps elsewhere.
+template <typename Line>
+void fillCardLines(Alg_ParamsStruct &p, const CalibrationRecord &record, const Layout0408or0508 &fields, int card,
+                   int s, Line line)
 {
-    const Layout0408or0508 &fields = kFields0408;
     p.nCMin = uint32_t(record.i32(fields.cMin + 4 * card));
     p.nSumMin = 0;
     p.nLineCount = uint8_t(record.u8(fields.lineTypes + card) + kLinesPerLineType);
@@ -174,17 +177,22 @@ void fill0408(Alg_ParamsStruct &p, const CalibrationRecord &record, int card, in
         const int r = r0 + t;
         int curveAt = 0;
         int resultAt = 0;
-        if (!fillCurveLine(p, record, fields, card, s, t, r, &curveAt, &resultAt))
-            continue;
+        if (fillCurveLine(p, record, fields, card, s, t, r, &curveAt, &resultAt))
+            line(t, r, curveAt, resultAt);
+    }
+}
+
+void fill0408(Alg_ParamsStruct &p, const CalibrationRecord &record, int card, int s)
+{
+    fillCardLines(p, record, kFields0408, card, s, [&](int t, int r, int curveAt, int resultAt) {
         const uint8_t code = record.u8(curveAt + curve::kTransform);
-        const int n = p.nCaliDataNum[t];
         if (code == kTransformNone || takesPointsUnchanged(p.nCaliMethod[t])) {
             p.nXTransform[t] = kTransformNone;
             p.nYTransform[t] = kTransformNone;
         } else {
             p.nXTransform[t] = code;
             p.nYTransform[t] = code;
-            for (int j = 0; j < n; ++j) {
+            for (int j = 0; j < p.nCaliDataNum[t]; ++j) {
                 p.fCaliX[t][j] = transformValue(code, p.fCaliX[t][j]);
                 p.fCaliY[t][j] = transformValue(code, p.fCaliY[t][j]);
             }
@@ -199,24 +207,13 @@ void fill0408(Alg_ParamsStruct &p, const CalibrationRecord &record, int card, in
         p.nThresholdMode[t] = record.u8(v84::kOverRangeSwitches + r) == 0 ? 0 : kThresholdModeSwitched0408;
         p.fThreshold[t][0] = record.f32(v84::kOverRangeThresholds + 4 * r);
         p.fThreshold[t][1] = 0.0f;
-    }
+    });
 }
 
 void fill0508(Alg_ParamsStruct &p, const CalibrationRecord &record, int card, int s)
 {
-    const Layout0408or0508 &fields = kFields0508;
     const uint8_t subRevision = record.u8(v85::kSubRevision);
-    p.nCMin = uint32_t(record.i32(fields.cMin + 4 * card));
-    p.nSumMin = subRevision < kSumMinSubRevision ? 0 : uint32_t(record.i32(v85::kSumMin + 4 * card));
-    p.nLineCount = uint8_t(record.u8(fields.lineTypes + card) + kLinesPerLineType);
-    const int lines = resultLinesOf(record, card);
-    const int r0 = firstResultOf(record, fields, card);
-    for (int t = 0; t < lines; ++t) {
-        const int r = r0 + t;
-        int curveAt = 0;
-        int resultAt = 0;
-        if (!fillCurveLine(p, record, fields, card, s, t, r, &curveAt, &resultAt))
-            continue;
+    fillCardLines(p, record, kFields0508, card, s, [&](int t, int, int curveAt, int resultAt) {
         const uint8_t code = record.u8(curveAt + curve::kTransform);
         TransformPair transforms = splitTransformCode0508(code);
         if (code == kTransformNone || takesPointsUnchanged(p.nCaliMethod[t]))
@@ -224,9 +221,8 @@ void fill0508(Alg_ParamsStruct &p, const CalibrationRecord &record, int card, in
         p.nXTransform[t] = transforms.x;
         p.nYTransform[t] = transforms.y;
 
-        const int n = p.nCaliDataNum[t];
         p.fBlank[t] = subRevision == 0 ? 0.0f : record.f32(curveAt + curve::kBlank);
-        for (int j = 0; j < n; ++j) {
+        for (int j = 0; j < p.nCaliDataNum[t]; ++j) {
             float &x = p.fCaliX[t][j];
             float &y = p.fCaliY[t][j];
             if (p.fBlank[t] > kBlankFloor)
@@ -247,7 +243,9 @@ void fill0508(Alg_ParamsStruct &p, const CalibrationRecord &record, int card, in
             p.nThresholdType[t][k] = record.u8(resultAt + v85::kResOverRangeTypes + k);
         }
         p.nThresholdMode[t] = record.u8(resultAt + v85::kResOverRangeMode);
-    }
+    });
+    if (subRevision >= kSumMinSubRevision)
+        p.nSumMin = uint32_t(record.i32(v85::kSumMin + 4 * card));
 }
 
 } // namespace

@@ -29,6 +29,9 @@ using readertest::CalibrationCurve;
 using readertest::CalibrationParameter;
 using readertest::CalibrationResult;
 
+// Bytes (offset, value) patched into a built record.
+using Patches = QVector<QPair<int, int>>;
+
 Q_DECLARE_METATYPE(TestStage)
 
 namespace {
@@ -106,6 +109,8 @@ void TestEngineProcessingTest::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
     QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     QVERIFY(SqlOperation::openDatabase());
+    // Durability is not under test here: the tables are dropped and made again for every case.
+    QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("pragma synchronous = off")));
 }
 
 void TestEngineProcessingTest::init()
@@ -449,67 +454,58 @@ void TestEngineProcessingTest::layout0408SwitchByteGivesModeFourAndLeavesRecord(
 
 void TestEngineProcessingTest::recordCountsAreBoundedBeforeUse_data()
 {
-    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<Patches>("patches");
+    QTest::addColumn<int>("sampleTypeCount"); // 0: as the typical record
+    QTest::addColumn<int>("card");
     QTest::addColumn<int>("sampleType");
     QTest::addColumn<QVector<int>>("points"); // nCaliDataNum of lines 0..4
 
-    const QVector<int> typical{4, 4, 0, 0, 0};
-    QTest::newRow("0x0308 as built") << CalibrationBuilder::typical(kLayout0308).record().toByteArray() << 1 << typical;
-    QTest::newRow("0x0308 entry with 200 points") << CalibrationBuilder::typical(kLayout0308)
-                                                         .setU8(v83::entry(1) + v83::kEntryPointCount, 200)
-                                                         .record()
-                                                         .toByteArray()
-                                                  << 1 << QVector<int>{16, 4, 0, 0, 0};
-    // Three sample types: five lines, but entries 12.. of line 4 do not exist.
-    QTest::newRow("0x0308 line past the entries") << CalibrationBuilder::typical(kLayout0308)
-                                                         .sampleTypeCount(3)
-                                                         .setU8(v83::entry(11) + v83::kEntryPointCount, 2)
-                                                         .record()
-                                                         .toByteArray()
-                                                  << 2 << QVector<int>{0, 0, 0, 2, 0};
+    const int l0308 = kLayout0308;
+    const int l0408 = kLayout0408;
+    const int l0508 = kLayout0508;
+    QTest::newRow("0x0308 as built") << l0308 << Patches{} << 0 << 0 << 1 << QVector<int>{4, 4, 0, 0, 0};
+    QTest::newRow("0x0308 entry with 200 points") << l0308 << Patches{{v83::entry(1) + v83::kEntryPointCount, 200}} << 0
+                                                  << 0 << 1 << QVector<int>{16, 4, 0, 0, 0};
+    // Three sample types: five lines, but line 4's entry (12..14) does not exist.
+    QTest::newRow("0x0308 line past the entries")
+        << l0308 << Patches{{v83::entry(11) + v83::kEntryPointCount, 2}} << 3 << 0 << 2 << QVector<int>{0, 0, 0, 2, 0};
     QTest::newRow("0x0308 sample type past the record")
-        << CalibrationBuilder::typical(kLayout0308).record().toByteArray() << 2 << QVector<int>{0, 0, 0, 0, 0};
-    QTest::newRow("0x0508 curve with 200 points") << CalibrationBuilder::typical(kLayout0508)
-                                                         .setU8(v85::curveEntry(1) + curve::kPointCount, 200)
-                                                         .record()
-                                                         .toByteArray()
-                                                  << 0 << QVector<int>{4, 16, 0, 0, 0};
-    QTest::newRow("0x0408 curve with 200 points") << CalibrationBuilder::typical(kLayout0408)
-                                                         .setU8(v84::curveEntry(0) + curve::kPointCount, 200)
-                                                         .record()
-                                                         .toByteArray()
-                                                  << 1 << QVector<int>{16, 4, 0, 0, 0};
+        << l0308 << Patches{} << 0 << 0 << 2 << QVector<int>{0, 0, 0, 0, 0};
+    QTest::newRow("0x0408 curve with 200 points") << l0408 << Patches{{v84::curveEntry(0) + curve::kPointCount, 200}}
+                                                  << 0 << 0 << 1 << QVector<int>{16, 4, 0, 0, 0};
+    // Card 1 starts at result 14: its second and third results are past the fifteen.
+    QTest::newRow("0x0408 results past the table")
+        << l0408 << Patches{{v84::kResultCounts, 14}, {v84::kResultCounts + 1, 3}} << 0 << 1 << 0
+        << QVector<int>{4, 0, 0, 0, 0};
+    QTest::newRow("0x0508 curve with 200 points") << l0508 << Patches{{v85::curveEntry(1) + curve::kPointCount, 200}}
+                                                  << 0 << 0 << 0 << QVector<int>{4, 16, 0, 0, 0};
     QTest::newRow("0x0508 sample type past the tables")
-        << CalibrationBuilder::typical(kLayout0508).record().toByteArray() << 9 << QVector<int>{0, 0, 0, 0, 0};
-    QTest::newRow("0x0508 curve index 12") << CalibrationBuilder::typical(kLayout0508)
-                                                  .setU8(v85::result(0) + v85::kResCurveIndex, 0xCC)
-                                                  .record()
-                                                  .toByteArray()
-                                           << 1 << QVector<int>{0, 4, 0, 0, 0};
+        << l0508 << Patches{} << 0 << 0 << 9 << QVector<int>{0, 0, 0, 0, 0};
+    QTest::newRow("0x0508 curve index 12")
+        << l0508 << Patches{{v85::result(0) + v85::kResCurveIndex, 0xCC}} << 0 << 0 << 1 << QVector<int>{0, 4, 0, 0, 0};
+    // Results 2.. of the record have the typical curve 0.
     QTest::newRow("0x0508 nine results on the card")
-        << CalibrationBuilder::typical(kLayout0508).setU8(v85::kResultCounts, 9).record().toByteArray() << 0
-        << QVector<int>{4, 4, 4, 4, 4};
-    QTest::newRow("0x0408 results past the table") << CalibrationBuilder::typical(kLayout0408)
-                                                          .setU8(v84::kResultCounts, 14)
-                                                          .setU8(v84::kResultCounts + 1, 3)
-                                                          .record()
-                                                          .toByteArray()
-                                                   << 0 << QVector<int>{4, 0, 0, 0, 0};
+        << l0508 << Patches{{v85::kResultCounts, 9}} << 0 << 0 << 0 << QVector<int>{4, 4, 4, 4, 4};
 }
 
 void TestEngineProcessingTest::recordCountsAreBoundedBeforeUse()
 {
-    QFETCH(QByteArray, record);
+    QFETCH(int, layout);
+    QFETCH(Patches, patches);
+    QFETCH(int, sampleTypeCount);
+    QFETCH(int, card);
     QFETCH(int, sampleType);
     QFETCH(QVector<int>, points);
-    CalibrationRecord::Bytes bytes{};
-    std::copy(record.cbegin(), record.cend(), bytes.begin());
-    const CalibrationRecord unchecked = CalibrationRecord::fromBytesUnchecked(bytes);
-    // The last case: card 1 starts at result 14, so its second and third results are past the fifteen.
-    const int card = unchecked.version() == kLayout0408 && unchecked.u8(v84::kResultCounts) == 14 ? 1 : 0;
+    CalibrationBuilder builder = CalibrationBuilder::typical(uint16_t(layout));
+    if (sampleTypeCount > 0)
+        builder.sampleTypeCount(sampleTypeCount);
+    for (const auto &[offset, value] : patches)
+        builder.setU8(offset, uint8_t(value));
 
+    // The record as it is, counts that do not fit included: a holder would refuse it.
     Alg_ParamsStruct params;
-    QVERIFY(fillAlgParams(params, unchecked, scanOf(card, sampleType), StoredGains()));
+    QVERIFY(fillAlgParams(params, builder.record(), scanOf(card, sampleType), StoredGains()));
 
     QVector<int> got;
     for (int t = 0; t < kAlgResults; ++t)

@@ -3,6 +3,7 @@
 #include "logcapture.h"
 #include "ptypeer.h"
 #include "queryrows.h"
+#include "runninglis.h"
 #include "runningprinter.h"
 #include "testroot.h"
 
@@ -17,7 +18,6 @@
 #include <QMutex>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -33,6 +33,9 @@ using namespace calrecord;
 using namespace testengine;
 using readertest::CalibrationBuilder;
 using readertest::PtyPeer;
+using readertest::RunningLis;
+
+Q_DECLARE_METATYPE(TestStage)
 
 namespace {
 
@@ -96,27 +99,6 @@ private:
     std::thread m_thread;
 };
 
-// The LIS link in a thread of its own, as the main window runs it.
-struct RunningLis
-{
-    RunningLis()
-    {
-        worker.moveToThread(&thread);
-        thread.start();
-    }
-    ~RunningLis()
-    {
-        thread.quit();
-        thread.wait();
-        worker.closeCom();
-    }
-    RunningLis(const RunningLis &) = delete;
-    RunningLis &operator=(const RunningLis &) = delete;
-
-    QThread thread;
-    LisThread worker;
-};
-
 // A qualitative 0x0508 item (its cassette code is single-use) whose two results are those of card position
 // `card`.
 CalibrationBuilder qualitativeItem(int card = 0)
@@ -140,8 +122,8 @@ private slots:
 
     void storedTestReadsBackIdentical();
     void quantitativeItemStoresNoCassetteCode();
-    void cardWithoutResultStoresAndPostsNothing();
-    void heldBackFirstResultStoresAndPostsNothing();
+    void cardsNotKeptStoreAndPostNothing_data();
+    void cardsNotKeptStoreAndPostNothing();
     void refusedStoreLeavesEarlierTestsUntouched();
     void handOffsFollowSwitchesAndWorkers_data();
     void handOffsFollowSwitchesAndWorkers();
@@ -168,6 +150,8 @@ void TestEngineStoringTest::init()
     m_root = std::make_unique<readertest::TestRoot>();
     QSettings().clear();
     QVERIFY(SqlOperation::openDatabase());
+    // Durability is not under test here; what is stored and how it reads back is.
+    QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("pragma synchronous = off")));
     resetRun();
     g_Language = kLanguageEnglish;
     g_DataEngine.data_snCode = QStringLiteral("SN20250001");
@@ -298,10 +282,30 @@ void TestEngineStoringTest::quantitativeItemStoresNoCassetteCode()
     QCOMPARE(count(QStringLiteral("QRStringTable")), 0);
 }
 
-void TestEngineStoringTest::cardWithoutResultStoresAndPostsNothing()
+void TestEngineStoringTest::cardsNotKeptStoreAndPostNothing_data()
 {
+    QTest::addColumn<int>("sampleType");
+    QTest::addColumn<bool>("confirmationChain");
+    QTest::addColumn<TestStage>("stage");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<int>("results");
+    // Sample type 9 is none of the record's: no result has a curve.
+    QTest::newRow("no result") << 9 << false << TestStage::NoResult << QString::fromUtf8("没有标定结果") << 0;
+    QTest::newRow("held back") << 0 << true << TestStage::HeldBack
+                               << QString::fromUtf8("检测不保留和上传第一次的阳性或无效结果") << 2;
+}
+
+void TestEngineStoringTest::cardsNotKeptStoreAndPostNothing()
+{
+    QFETCH(int, sampleType);
+    QFETCH(bool, confirmationChain);
+    QFETCH(TestStage, stage);
+    QFETCH(QString, logged);
+    QFETCH(int, results);
     QVERIFY(loadRunningRecord(qualitativeItem()));
-    g_DataEngine.data_runSampleType = 9; // no sample type of the record: no result has a curve
+    g_DataEngine.data_runSampleType = uint8_t(sampleType);
+    g_DataEngine.data_confirmFirst = confirmationChain;
+    g_DataEngine.data_incubatedTest = confirmationChain;
     CTestBase engine;
     QByteArray printed;
     QByteArray lisLine;
@@ -309,36 +313,15 @@ void TestEngineStoringTest::cardWithoutResultStoresAndPostsNothing()
 
     const TestOutcome outcome = processWithWorkers(engine, 0, &printed, &lisLine);
 
-    QCOMPARE(outcome.stage, TestStage::NoResult);
-    QVERIFY(log.warnings().contains(QString::fromUtf8("没有标定结果")));
-    QCOMPARE(int(g_CurRecordInfo[0][0].RetNum), 0);
+    QCOMPARE(outcome.stage, stage);
+    QVERIFY(log.warnings().contains(logged));
+    QCOMPARE(int(g_CurRecordInfo[0][0].RetNum), results);
+    QCOMPARE(int(g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack]), confirmationChain ? 1 : 0);
     QCOMPARE(count(QStringLiteral("TestRecord")), 0);
     QCOMPARE(count(QStringLiteral("QRStringTable")), 0);
     QCOMPARE(printed, QByteArray());
     QCOMPARE(lisLine, QByteArray());
     QVERIFY(!outcome.print && !outcome.lisSent);
-    QCOMPARE(int(g_DataEngine.data_resultPending), 1);
-}
-
-void TestEngineStoringTest::heldBackFirstResultStoresAndPostsNothing()
-{
-    QVERIFY(loadRunningRecord(qualitativeItem()));
-    g_DataEngine.data_confirmFirst = 1;
-    g_DataEngine.data_incubatedTest = 1;
-    CTestBase engine;
-    QByteArray printed;
-    QByteArray lisLine;
-    readertest::LogCapture log;
-
-    const TestOutcome outcome = processWithWorkers(engine, 0, &printed, &lisLine);
-
-    QCOMPARE(outcome.stage, TestStage::HeldBack);
-    QVERIFY(log.warnings().contains(QString::fromUtf8("检测不保留和上传第一次的阳性或无效结果")));
-    QCOMPARE(int(g_CurRecordInfo[0][0].RetNum), 2);
-    QCOMPARE(int(g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack]), 1);
-    QCOMPARE(count(QStringLiteral("TestRecord")), 0);
-    QCOMPARE(printed, QByteArray());
-    QCOMPARE(lisLine, QByteArray());
     QCOMPARE(int(g_DataEngine.data_resultPending), 1);
 }
 
