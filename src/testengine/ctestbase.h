@@ -10,13 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-class CalibrationRecord;
-struct CardScan;
-struct StoredGains;
-
 // Run modes of data_testMode that the engine treats apart; any other value is an ordinary test.
 constexpr int32_t kTestModeCheck = 3;     // check test: only the control line is looked at
-constexpr int32_t kTestModeFastCheck = 4; // fast check: negative kits skip the judgement's values
+constexpr int32_t kTestModeFastCheck = 4; // fast check: only a negative card goes on, with fixed values
 constexpr int32_t kTestModeOrdinary = 1;  // what a passed fast check continues as
 
 // A check test passes when the control line value is above this.
@@ -38,7 +34,8 @@ enum class TestStage
     ScreenTest,      // C/T position or verification test: results in g_CurRecordInfo / g_AlgParams only
     NoResult,        // the judgement marked no valid result: nothing stored, printed or sent
     HeldBack,        // first positive or invalid result of a confirmation chain: nothing stored or sent
-    StoreFailed,     // the database refused the test: nothing of it stored (reported through errorMsg)
+    StoreFailed,     // the database refused the test: nothing of it stored or printed, errorMsg emitted; the
+                     // LIS post still follows (it sends the card's row, which is intact)
     Stored,          // stored as recordId, and handed on as the switches say
 };
 

@@ -18,7 +18,15 @@
 #include <algorithm>
 #include <cstring>
 
+Q_DECLARE_METATYPE(TestStage)
+
 namespace testengine {
+
+// A fixed-width GBK field of a record as text.
+template <int N> QString text(const char (&field)[N])
+{
+    return readGbkField(field);
+}
 
 inline const QString kOperator = QStringLiteral("OP-7");
 inline const QString kSampleId = QStringLiteral("S-0001");

@@ -32,19 +32,12 @@ using readertest::CalibrationResult;
 // Bytes (offset, value) patched into a built record.
 using Patches = QVector<QPair<int, int>>;
 
-Q_DECLARE_METATYPE(TestStage)
-
 namespace {
 
 int storedTests()
 {
     const QStringList rows = readertest::queryRows(QStringLiteral("select count(*) from TestRecord"));
     return rows.size() == 1 ? rows.first().toInt() : -1;
-}
-
-template <int N> QString text(const char (&field)[N])
-{
-    return readGbkField(field);
 }
 
 bool near(float actual, float expected)

@@ -35,17 +35,10 @@ using readertest::CalibrationBuilder;
 using readertest::PtyPeer;
 using readertest::RunningLis;
 
-Q_DECLARE_METATYPE(TestStage)
-
 namespace {
 
 constexpr int kLisSerialPort = 7;
 constexpr int kUnusedLisPort = 0;
-
-template <int N> QString text(const char (&field)[N])
-{
-    return readGbkField(field);
-}
 
 // Everything stored of every test, table by table, for before/after comparisons.
 QStringList storedRows()
