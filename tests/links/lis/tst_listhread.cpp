@@ -1,5 +1,6 @@
 #include "logcapture.h"
 #include "ptypeer.h"
+#include "runninglis.h"
 #include "testroot.h"
 
 #include "core/globals.h"
@@ -28,6 +29,7 @@
 #include <vector>
 
 using readertest::PtyPeer;
+using readertest::RunningLis;
 
 namespace {
 
@@ -62,28 +64,6 @@ QByteArray lineOf(const QString &sampleId, const QByteArray &results)
 }
 
 const QByteArray kTwoResults = "T1|Positive|1.50|T2|Positive|2.50|";
-
-// The link in a thread of its own, as the main window runs it.
-struct RunningLis
-{
-    RunningLis()
-    {
-        worker.moveToThread(&thread);
-        thread.start();
-    }
-    ~RunningLis()
-    {
-        worker.netDisconnect();
-        thread.quit();
-        thread.wait();
-        worker.closeCom();
-    }
-    RunningLis(const RunningLis &) = delete;
-    RunningLis &operator=(const RunningLis &) = delete;
-
-    QThread thread;
-    LisThread worker;
-};
 
 // A loopback listener whose connection queue is full, so the kernel ignores further connection requests and
 // a connect neither comes up nor fails.
