@@ -65,10 +65,10 @@ struct Line
 };
 
 constexpr Line kLines[] = {
-    {1, "line", false},           {3, "line_2", false},         {5, "line_4", false},
-    {14, "line_3", false},        {16, "line_temctrl", true},   {18, "line_microswitch", false},
-    {20, "line_5", true},         {22, "line_wifi", false},     {25, "line_emergency", false},
-    {28, "line_expired", false},  {30, "line_capture", false},
+    {1, "line", false},          {3, "line_2", false},        {5, "line_4", false},
+    {14, "line_3", false},       {16, "line_temctrl", true},  {18, "line_microswitch", false},
+    {20, "line_5", true},        {22, "line_wifi", false},    {25, "line_emergency", false},
+    {28, "line_expired", false}, {30, "line_capture", false},
 };
 constexpr int kSpacerRow = 31;
 
@@ -159,7 +159,7 @@ KtPushButton *FunctionWidget::switchButton(const char *name) const
 
 void FunctionWidget::showSwitch(const char *name, bool on)
 {
-    switchButton(name)->setStyleSheet(QLatin1String(on ? kOnImage : kOffImage));
+    switchButton(name)->setStyleSheet(QString::fromUtf8(on ? kOnImage : kOffImage));
 }
 
 void FunctionWidget::Refresh()
@@ -171,11 +171,12 @@ void FunctionWidget::Refresh()
     showSwitch("pushButton_innerCode", engine.data_innerCode != 0);
     showSwitch("MicroSwitch_PushButton", engine.data_microSwitch2 != 0);
     switchButton("pushButton_temCtrl")
-        ->setStyleSheet(QLatin1String(engine.data_tempCtrl != 0 ? kTempOnImage : kTempOffImage));
+        ->setStyleSheet(QString::fromUtf8(engine.data_tempCtrl != 0 ? kTempOnImage : kTempOffImage));
     showSwitch("pushButton_wifiSwitch", engine.data_wifi != 0);
     showSwitch("pushButton_emergency", engine.data_emergencyMode != 0);
     showSwitch("pushButton_sampleInfo", engine.data_sampleInfoInput != 0);
     showSwitch("pushButton_capture", engine.data_faceCapture != 0);
+    showSwitch("pushButton_expired", engine.data_expireHint != 0);
     showSwitch("AutoPrint_PushButton_2", engine.data_innerQRCodeMode != 0);
 }
 
@@ -185,7 +186,7 @@ void FunctionWidget::onShowWidget()
     const CDataEngine &engine = g_DataEngine;
     showSwitch("pushButton_wifiSwitch", engine.data_wifi != 0);
     switchButton("pushButton_temCtrl")
-        ->setStyleSheet(QLatin1String(engine.data_tempCtrl != 0 ? kTempOnImage : kTempOffImage));
+        ->setStyleSheet(QString::fromUtf8(engine.data_tempCtrl != 0 ? kTempOnImage : kTempOffImage));
     showSwitch("AutoPrint_PushButton_2", engine.data_innerQRCodeMode != 0);
 }
 
@@ -250,7 +251,7 @@ void FunctionWidget::on_pushButton_temCtrl_clicked()
     uint8_t &flag = g_DataEngine.data_tempCtrl;
     flag = flag != 0 ? 0 : 1;
     KtPushButton *button = switchButton("pushButton_temCtrl");
-    button->setStyleSheet(QLatin1String(flag != 0 ? kTempOnImage : kTempOffImage));
+    button->setStyleSheet(QString::fromUtf8(flag != 0 ? kTempOnImage : kTempOffImage));
     // The target is chosen before the board hears of the switch, so it heats to the new target at once.
     if (flag != 0 && targetTemperatureDialog())
         targetTemperatureDialog()();

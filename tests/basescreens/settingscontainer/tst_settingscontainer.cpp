@@ -15,8 +15,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTextCodec>
 #include <QTest>
+#include <QTextCodec>
 
 #include <memory>
 #include <optional>
