@@ -5,10 +5,9 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include "testfiles.h"
 #include "testroot.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -42,31 +41,6 @@ private:
 namespace {
 
 const char *const kFields[] = {"line_year_3", "line_month_3", "line_day_3", "line_hour_3", "line_min_3", "line_sec_3"};
-
-QVector<qint32> decodeLe32(const QByteArray &bytes)
-{
-    QVector<qint32> fields;
-    for (int i = 0; i + 4 <= bytes.size(); i += 4) {
-        quint32 value = 0;
-        for (int b = 0; b < 4; ++b)
-            value |= quint32(quint8(bytes[i + b])) << (8 * b);
-        fields.append(qint32(value));
-    }
-    return fields;
-}
-
-bool makeClockFile(const readertest::TestRoot &root)
-{
-    QDir().mkpath(root.file("/dev"));
-    QFile clock(root.file("/dev/rtc0"));
-    return clock.open(QIODevice::WriteOnly);
-}
-
-QByteArray clockContents(const readertest::TestRoot &root)
-{
-    QFile clock(root.file("/dev/rtc0"));
-    return clock.open(QIODevice::ReadOnly) ? clock.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -136,13 +110,13 @@ void TimeWidgetTest::savingClampsFieldsAndSetsTheClock()
     QFETCH(QStringList, shown);
     QFETCH(QVector<qint32>, clock);
     readertest::TestRoot root;
-    QVERIFY(makeClockFile(root));
+    QVERIFY(readertest::writeFileBytes(root.file("/dev/rtc0"), QByteArray()));
     TimeWidget page;
     typeFields(page, typed);
 
     page.findChild<KtPushButton *>(QStringLiteral("pushButton_save"))->click();
     QCOMPARE(fieldTexts(page), shown);
-    QCOMPARE(decodeLe32(clockContents(root)), clock);
+    QCOMPARE(readertest::le32Fields(readertest::fileBytes(root.file("/dev/rtc0"))), clock);
     QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList{QStringLiteral("hwclock -s")});
     QVERIFY(m_messages.isEmpty());
 }
