@@ -239,6 +239,7 @@ public:
     uint8_t data_instituteMode = 0;   // "INIT/INSTITUTEMODE"
     uint8_t data_switchConfirm = 0;   // "INIT/SWITCHCONFIRM"
     uint8_t data_faceCapture = 0;     // "INIT/FACECAPTURE" (written by the functions page; off at start)
+    uint8_t data_expireHint = 0;      // "INIT/EXPIREHINT" (written by the functions page; off at start)
     uint64_t data_printConfig = 0;    // "INIT/PRINTCONFIG": mask of printed fields
     uint8_t data_autoUpdate = 0;      // "INIT/AUTOUPDATE"
     uint8_t data_itemDownload = 0;    // "INIT/ITEMDOWNLOAD"

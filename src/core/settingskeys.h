@@ -32,6 +32,8 @@ inline constexpr char kInitLisUpload[] = "INIT/LISUPLOAD";
 inline constexpr char kInitComFunction[] = "INIT/ComFunction";
 inline constexpr char kInitPrinterType[] = "INIT/PRINTERTYPE";
 inline constexpr char kInitLanguage[] = "INIT/LANGUAGE";
+// The factory access code of the base settings (a secret: compared, never logged or shown).
+inline constexpr char kInitFactoryAccessCode[] = "INIT/FACTORYACCESSCODE";
 inline constexpr char kInitIdDate[] = "INIT/ID_DATE";
 inline constexpr char kInitIdNum[] = "INIT/ID_NUM";
 inline constexpr char kInitBrightness[] = "INIT/BRIGHTNESS";

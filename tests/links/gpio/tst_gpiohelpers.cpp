@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testroot.h"
 
 #include "links/gpiohelpers.h"
@@ -73,18 +74,6 @@ public:
 private:
     int m_fd = -1;
 };
-
-QVector<qint32> decodeLe32(const QByteArray &bytes)
-{
-    QVector<qint32> fields;
-    for (int i = 0; i + 4 <= bytes.size(); i += 4) {
-        quint32 value = 0;
-        for (int b = 0; b < 4; ++b)
-            value |= quint32(quint8(bytes[i + b])) << (8 * b);
-        fields.append(qint32(value));
-    }
-    return fields;
-}
 
 } // namespace
 
@@ -369,14 +358,16 @@ void GpioHelpersTest::rtcWritesDriverRecordAndSetsSystemClock()
 
     QCOMPARE(rtc_set_time(14, 5, 0, 2025, 11, 7), 1);
     // sec, min, hour, mday, mon (0..11), year - 1900, wday, yday, isdst.
-    QCOMPARE(decodeLe32(contents(root.file("/dev/rtc0"))), QVector<qint32>({0, 5, 14, 7, 10, 125, 0, 0, 0}));
+    QCOMPARE(readertest::le32Fields(contents(root.file("/dev/rtc0"))),
+             QVector<qint32>({0, 5, 14, 7, 10, 125, 0, 0, 0}));
     QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList({"hwclock -s"}));
     QVERIFY(QRegularExpression("^\\d{14}\\n$")
                 .match(QString::fromLatin1(contents(root.file("/etc/timestamp"))))
                 .hasMatch());
 
     QCOMPARE(rtc_set_time(23, 59, 59, 2024, 2, 29), 1);
-    QCOMPARE(decodeLe32(contents(root.file("/dev/rtc0"))), QVector<qint32>({59, 59, 23, 29, 1, 124, 0, 0, 0}));
+    QCOMPARE(readertest::le32Fields(contents(root.file("/dev/rtc0"))),
+             QVector<qint32>({59, 59, 23, 29, 1, 124, 0, 0, 0}));
 }
 
 void GpioHelpersTest::rtcRefusesImpossibleValues_data()
