@@ -23,6 +23,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -242,9 +243,9 @@ void WorkersTest::eachWorkerRunsInItsOwnThreads()
     startBoard();
     restart(1);
 
-    const QStringList names = threadNames();
+    // A thread names itself once it runs.
     for (const QString &name : kWorkerThreadNames)
-        QVERIFY2(names.count(name) == 1, qPrintable(name));
+        QTRY_VERIFY2(threadNames().count(name) == 1, qPrintable(name));
 
     QThread *const ui = QThread::currentThread();
     QThread *const lisThread = g_pLisThread->thread();
@@ -380,9 +381,13 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     LUMOReader::shutdownComThreads();
 
     QVERIFY(!g_pCanObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread);
-    const QStringList names = threadNames();
-    for (const QString &name : kWorkerThreadNames)
-        QVERIFY2(!names.contains(name), qPrintable(name));
+    // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
+    const auto noWorkerThreadLeft = [] {
+        const QStringList names = threadNames();
+        return std::none_of(kWorkerThreadNames.begin(), kWorkerThreadNames.end(),
+                            [&names](const QString &name) { return names.contains(name); });
+    };
+    QTRY_VERIFY2(noWorkerThreadLeft(), qPrintable(threadNames().join(QLatin1Char(' '))));
     QCOMPARE(holdersOf(m_lis->slavePath()), 0);
     QCOMPARE(holdersOf(m_scanner->slavePath()), 0);
     QCOMPARE(holdersOf(m_printer->slavePath()), 0);
@@ -416,7 +421,7 @@ void WorkersTest::innerCodeReaderIsMadeOnce()
     const int threadsAfterFirst = threadCount();
     QCOMPARE(threadsAfterFirst - threadsBefore, startReader ? 2 : 0);
     QCOMPARE(holdersOf(m_innerCode->slavePath()), holders);
-    QCOMPARE(threadNames().contains(QStringLiteral("innercode")), startReader);
+    QTRY_COMPARE(threadNames().contains(QStringLiteral("innercode")), startReader);
 
     // Later reports, also after a restart, make nothing new.
     restart(1);
@@ -428,7 +433,7 @@ void WorkersTest::innerCodeReaderIsMadeOnce()
     LUMOReader::shutdownComThreads();
     QVERIFY(!g_pInnerCodeThread);
     QCOMPARE(holdersOf(m_innerCode->slavePath()), 0);
-    QVERIFY(!threadNames().contains(QStringLiteral("innercode")));
+    QTRY_VERIFY(!threadNames().contains(QStringLiteral("innercode")));
 }
 
 void WorkersTest::withoutBoardTheCanLoopsDoNotSpin()
