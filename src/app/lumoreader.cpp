@@ -11,6 +11,7 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "links/scangunthread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
@@ -201,10 +202,12 @@ void LUMOReader::initConnections()
                 Qt::BlockingQueuedConnection);
         connect(g_pCanObject, &CanObject::errorMsg, this, &LUMOReader::onPreShowMsg);
     }
+    if (g_pScanGunThread)
+        connect(g_pScanGunThread, &ScanGunThread::errorMsg, this, &LUMOReader::onPreShowMsg);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
     // The other workers and the screens connect here as they join the program: the host link, the
-    // scanner, the Wi-Fi, server and cloud workers, the import worker, the temperature window and the
+    // Wi-Fi, server and cloud workers, the import worker, the temperature window and the
     // customer-edition screens' changeWgt.
 }
 

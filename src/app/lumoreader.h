@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+class InnerCodeThread;
 class LUMOReaderForm;
 class QPushButton;
 class QTimer;
@@ -117,6 +118,10 @@ public:
 
     // Workers outlive the window; the end of `main` stops them in reverse order of their creation.
     static void shutdownComThreads();
+    // The built-in code reader's worker, made on the board's first report of the reader (g_pInnerCodeThread,
+    // kept for the process). With startReader the reader is powered, its port opened and its worker and timer
+    // threads started; otherwise the object only exists. Later calls return the existing worker unchanged.
+    static InnerCodeThread *createInnerCodeThread(bool startReader);
 
 signals:
     void DISP_CURVE_CTPOS_TEST();

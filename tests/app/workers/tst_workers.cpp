@@ -1,0 +1,461 @@
+#include "ptypeer.h"
+#include "testroot.h"
+
+#include "app/lumoreader.h"
+#include "board-sim/boardsim.h"
+#include "board-sim/boardsimserver.h"
+#include "core/globals.h"
+#include "database/sqloperation.h"
+#include "links/canobject.h"
+#include "links/innercodethread.h"
+#include "links/listhread.h"
+#include "links/printthread.h"
+#include "links/scangunthread.h"
+#include "platform/serialportmap.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QThread>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kLisPortNumber = 7;
+
+int entriesIn(const char *folder)
+{
+    return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+
+int threadCount()
+{
+    return entriesIn("/proc/self/task");
+}
+
+int descriptorCount()
+{
+    return entriesIn("/proc/self/fd");
+}
+
+// How many of the process's descriptors are open on `device`.
+int holdersOf(const QString &device)
+{
+    int holders = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == device)
+            ++holders;
+    }
+    return holders;
+}
+
+// The process's threads by the names their QThread gave them.
+QStringList threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromLatin1(comm.readAll()).trimmed();
+    }
+    return names;
+}
+
+// CPU clock ticks (user + system) a thread named `name` has used; -1 when there is none.
+long long cpuTicksOf(const QString &name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || QString::fromLatin1(comm.readAll()).trimmed() != name)
+            continue;
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        // After the name in parentheses: state is field 3, utime field 14, stime field 15.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    }
+    return -1;
+}
+
+// Workers the composition root names and starts.
+const QStringList kWorkerThreadNames = {QStringLiteral("can-reader"),    QStringLiteral("can-parser"),
+                                        QStringLiteral("can-link"),      QStringLiteral("lis"),
+                                        QStringLiteral("lis-timer"),     QStringLiteral("scangun"),
+                                        QStringLiteral("scangun-timer"), QStringLiteral("printer")};
+
+} // namespace
+
+// The worker composition root: every worker once per process with its threads and ports, nothing leaked by
+// rebuilding the main window, the window's connections renewed, and everything ended by the shutdown.
+class WorkersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void restartsKeepThreadAndDescriptorCounts();
+    void eachWorkerRunsInItsOwnThreads();
+    void lisPortFollowsLisSetting_data();
+    void lisPortFollowsLisSetting();
+    void scannerReadsItsPort();
+    void printerSetUpBytesFollowLanguage_data();
+    void printerSetUpBytesFollowLanguage();
+    void restartRenewsWindowConnections();
+    void workersUseTheirOwnDatabaseConnections();
+    void shutdownEndsWorkerThreadsAndReleasesPorts();
+    void innerCodeReaderIsMadeOnce_data();
+    void innerCodeReaderIsMadeOnce();
+    void withoutBoardTheCanLoopsDoNotSpin();
+
+private:
+    void startBoard();
+    void restart(int times);
+
+    std::unique_ptr<readertest::TestRoot> m_root;
+    BoardSim m_sim;
+    std::unique_ptr<BoardSimServer> m_board;
+    std::unique_ptr<readertest::PtyPeer> m_scanner;
+    std::unique_ptr<readertest::PtyPeer> m_printer;
+    std::unique_ptr<readertest::PtyPeer> m_lis;
+    std::unique_ptr<readertest::PtyPeer> m_innerCode;
+    std::unique_ptr<LUMOReader> m_window;
+    QStringList m_boxes;
+};
+
+void WorkersTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName("dovek");
+    QCoreApplication::setApplicationName("lumoreader");
+    MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
+        m_boxes << box.text();
+        return 0;
+    });
+}
+
+void WorkersTest::init()
+{
+    m_root = std::make_unique<readertest::TestRoot>();
+    m_boxes.clear();
+    g_DataEngine.data_setupWizard = 0;
+    g_DataEngine.data_lisPort = kLisPortSerial;
+    g_DataEngine.data_readerPort = 0;
+    g_Language = 1;
+
+    m_scanner = std::make_unique<readertest::PtyPeer>();
+    m_printer = std::make_unique<readertest::PtyPeer>();
+    m_lis = std::make_unique<readertest::PtyPeer>();
+    m_innerCode = std::make_unique<readertest::PtyPeer>();
+    QVERIFY(m_scanner->isValid() && m_printer->isValid() && m_lis->isValid() && m_innerCode->isValid());
+    platform::setSerialPortOverride(kScanGunPort, m_scanner->slavePath());
+    platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
+    platform::setSerialPortOverride(kLisPortNumber, m_lis->slavePath());
+    platform::setSerialPortOverride(kInnerCodePort, m_innerCode->slavePath());
+}
+
+void WorkersTest::cleanup()
+{
+    m_window.reset();
+    LUMOReader::shutdownComThreads();
+    QThreadPool::globalInstance()->waitForDone();
+    SqlOperation::closeDatabase();
+    platform::clearSerialPortOverrides();
+    m_board.reset();
+    m_scanner.reset();
+    m_printer.reset();
+    m_lis.reset();
+    m_innerCode.reset();
+    m_root.reset();
+}
+
+void WorkersTest::cleanupTestCase()
+{
+    MessageBoxDlg::setAnswerHook(nullptr);
+}
+
+// The simulated board where a desktop run's board link looks for it.
+void WorkersTest::startBoard()
+{
+    QVERIFY(QDir().mkpath(m_root->file(QStringLiteral("/tmp"))));
+    m_board = std::make_unique<BoardSimServer>(m_sim, 0);
+    QString error;
+    QVERIFY2(m_board->listen(m_root->file(QStringLiteral("/tmp/can.sock")), &error), qPrintable(error));
+}
+
+// Destroys the window (if any) and builds a new one, `times` times, as the restart loop does.
+void WorkersTest::restart(int times)
+{
+    for (int i = 0; i < times; ++i) {
+        m_window.reset();
+        m_window = std::make_unique<LUMOReader>();
+        // A polling pass on a quiet port lasts its wait, and shutting the worker down waits for the pass.
+        g_pScanGunThread->setPassWaitMs(50);
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(50);
+    }
+}
+
+void WorkersTest::restartsKeepThreadAndDescriptorCounts()
+{
+    startBoard();
+    restart(1);
+    QVERIFY(g_pCanObject && g_pLisThread && g_pScanGunThread && g_pPrintThread);
+    QTRY_VERIFY(m_board->hasConnection());
+    CanObject *const link = g_pCanObject;
+    LisThread *const lis = g_pLisThread;
+    ScanGunThread *const scanner = g_pScanGunThread;
+    PrintThread *const printer = g_pPrintThread;
+    const int threadsAfterOne = threadCount();
+    const int descriptorsAfterOne = descriptorCount();
+
+    restart(3);
+
+    QCOMPARE(threadCount(), threadsAfterOne);
+    QCOMPARE(descriptorCount(), descriptorsAfterOne);
+    QCOMPARE(g_pCanObject, link);
+    QCOMPARE(g_pLisThread, lis);
+    QCOMPARE(g_pScanGunThread, scanner);
+    QCOMPARE(g_pPrintThread, printer);
+    // The LIS port, reopened for every window, is held once.
+    QCOMPARE(holdersOf(m_lis->slavePath()), 1);
+    QCOMPARE(holdersOf(m_scanner->slavePath()), 1);
+    QCOMPARE(holdersOf(m_printer->slavePath()), 1);
+    QCOMPARE(m_board->connectionsAccepted(), 1);
+}
+
+void WorkersTest::eachWorkerRunsInItsOwnThreads()
+{
+    startBoard();
+    restart(1);
+
+    // A thread names itself once it runs.
+    for (const QString &name : kWorkerThreadNames)
+        QTRY_VERIFY2(threadNames().count(name) == 1, qPrintable(name));
+
+    QThread *const ui = QThread::currentThread();
+    QThread *const lisThread = g_pLisThread->thread();
+    QVERIFY(lisThread != ui && lisThread->isRunning());
+    QVERIFY(g_pScanGunThread->thread() != ui && g_pScanGunThread->thread() != lisThread);
+    QVERIFY(g_pPrintThread->thread() != ui && g_pPrintThread->thread()->isRunning());
+    QVERIFY(g_pCanObject->thread() != ui);
+
+    // The LIS link's messages run in its thread, and the poster waits for them.
+    QThread *ranIn = nullptr;
+    QMetaObject::invokeMethod(
+        g_pLisThread, [&ranIn] { ranIn = QThread::currentThread(); }, Qt::BlockingQueuedConnection);
+    QCOMPARE(ranIn, lisThread);
+}
+
+void WorkersTest::lisPortFollowsLisSetting_data()
+{
+    QTest::addColumn<int>("lisPort");
+    QTest::addColumn<int>("holders");
+
+    QTest::newRow("serial LIS holds port 7") << int(kLisPortSerial) << 1;
+    QTest::newRow("network LIS opens no port") << int(kLisPortNetwork) << 0;
+    QTest::newRow("no LIS opens no port") << int(kLisPortNotConfigured) << 0;
+}
+
+void WorkersTest::lisPortFollowsLisSetting()
+{
+    QFETCH(int, lisPort);
+    QFETCH(int, holders);
+    g_DataEngine.data_lisPort = lisPort;
+    startBoard();
+    restart(2);
+
+    QCOMPARE(holdersOf(m_lis->slavePath()), holders);
+    if (holders == 0)
+        return;
+    const QByteArray line = QByteArrayLiteral("LIS line\r\n");
+    QCOMPARE(g_pLisThread->write(line.constData(), line.size()), line.size());
+    QCOMPARE(m_lis->take(line.size()), line);
+}
+
+void WorkersTest::scannerReadsItsPort()
+{
+    startBoard();
+    restart(1);
+    QSignalSpy input(g_pScanGunThread, &ScanGunThread::scangunInput);
+
+    QVERIFY(m_scanner->send(QByteArrayLiteral("S-42\r")));
+
+    QTRY_COMPARE(input.count(), 1);
+    QCOMPARE(input.at(0).at(0).toString(), QStringLiteral("S-42"));
+}
+
+void WorkersTest::printerSetUpBytesFollowLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("setUp");
+    QTest::addColumn<int>("codePage");
+
+    const QByteArray open = QByteArrayLiteral("\x1D\x64\x01");
+    const QByteArray close = QByteArrayLiteral("\x1D\x64\x00");
+    QTest::newRow("language 4") << 4 << open + QByteArrayLiteral("\x1B\x38\x07") + close << 0;
+    QTest::newRow("language 8") << 8 << open + QByteArrayLiteral("\x1B\x38\x05") + close << 1;
+    QTest::newRow("language 10") << 10 << open + QByteArrayLiteral("\x1B\x38\x0B") + close << 3;
+    QTest::newRow("language 15 selects none") << 15 << open + close << 8;
+    QTest::newRow("language 21") << 21 << open + QByteArrayLiteral("\x1B\x38\x0A") + close << 9;
+    QTest::newRow("any other language") << 1 << open + QByteArrayLiteral("\x1B\x38\x02") + close << 5;
+}
+
+void WorkersTest::printerSetUpBytesFollowLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, setUp);
+    QFETCH(int, codePage);
+    g_Language = language;
+    startBoard();
+
+    restart(2);
+
+    // Sent once, when the worker is created: the second window adds nothing.
+    QCOMPARE(m_printer->takeUntilQuiet(), setUp);
+    QCOMPARE(g_printerCodePage.load(), codePage);
+}
+
+void WorkersTest::restartRenewsWindowConnections()
+{
+    startBoard();
+    restart(3);
+
+    // A short kit code of an item that is not stored: the scanner's lookup fails and it reports that.
+    QVERIFY(m_scanner->send(QByteArrayLiteral("QZ5,7,\r")));
+    const QString expected = QString::fromUtf8(kScanGunNoItemText).arg(5).arg(7);
+    QTRY_VERIFY(m_boxes.contains(expected));
+    QTest::qWait(100);
+    QCOMPARE(m_boxes.count(expected), 1);
+
+    emit g_pCanObject->errorMsg(0, QStringLiteral("board says"));
+    QTRY_VERIFY(m_boxes.contains(QStringLiteral("board says")));
+    QTest::qWait(50);
+    QCOMPARE(m_boxes.count(QStringLiteral("board says")), 1);
+}
+
+void WorkersTest::workersUseTheirOwnDatabaseConnections()
+{
+    startBoard();
+    restart(1);
+    const QString uiConnection = SqlOperation::database().connectionName();
+
+    for (QObject *worker : {static_cast<QObject *>(g_pLisThread), static_cast<QObject *>(g_pScanGunThread),
+                            static_cast<QObject *>(g_pPrintThread)}) {
+        QString name;
+        bool open = false;
+        QMetaObject::invokeMethod(
+            worker,
+            [&] {
+                const QSqlDatabase db = SqlOperation::database();
+                name = db.connectionName();
+                open = db.isOpen();
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(open);
+        QVERIFY2(name != uiConnection, qPrintable(worker->metaObject()->className()));
+    }
+}
+
+void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
+{
+    startBoard();
+    restart(1);
+    m_window.reset();
+    QVERIFY(holdersOf(m_printer->slavePath()) == 1);
+
+    LUMOReader::shutdownComThreads();
+
+    QVERIFY(!g_pCanObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread);
+    // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
+    const auto noWorkerThreadLeft = [] {
+        const QStringList names = threadNames();
+        return std::none_of(kWorkerThreadNames.begin(), kWorkerThreadNames.end(),
+                            [&names](const QString &name) { return names.contains(name); });
+    };
+    QTRY_VERIFY2(noWorkerThreadLeft(), qPrintable(threadNames().join(QLatin1Char(' '))));
+    QCOMPARE(holdersOf(m_lis->slavePath()), 0);
+    QCOMPARE(holdersOf(m_scanner->slavePath()), 0);
+    QCOMPARE(holdersOf(m_printer->slavePath()), 0);
+    QTRY_VERIFY(!m_board->hasConnection());
+
+    // A second shutdown finds nothing to do.
+    LUMOReader::shutdownComThreads();
+}
+
+void WorkersTest::innerCodeReaderIsMadeOnce_data()
+{
+    QTest::addColumn<bool>("startReader");
+    QTest::addColumn<int>("holders");
+
+    QTest::newRow("reported 2: reader started") << true << 1;
+    QTest::newRow("reported 3: object only") << false << 0;
+}
+
+void WorkersTest::innerCodeReaderIsMadeOnce()
+{
+    QFETCH(bool, startReader);
+    QFETCH(int, holders);
+    startBoard();
+    restart(1);
+    const int threadsBefore = threadCount();
+
+    InnerCodeThread *const reader = LUMOReader::createInnerCodeThread(startReader);
+    QVERIFY(reader);
+    reader->setPassWaitMs(50);
+    QCOMPARE(g_pInnerCodeThread, reader);
+    const int threadsAfterFirst = threadCount();
+    QCOMPARE(threadsAfterFirst - threadsBefore, startReader ? 2 : 0);
+    QCOMPARE(holdersOf(m_innerCode->slavePath()), holders);
+    QTRY_COMPARE(threadNames().contains(QStringLiteral("innercode")), startReader);
+
+    // Later reports, also after a restart, make nothing new.
+    restart(1);
+    QCOMPARE(LUMOReader::createInnerCodeThread(true), reader);
+    QCOMPARE(threadCount(), threadsAfterFirst);
+    QCOMPARE(holdersOf(m_innerCode->slavePath()), holders);
+
+    m_window.reset();
+    LUMOReader::shutdownComThreads();
+    QVERIFY(!g_pInnerCodeThread);
+    QCOMPARE(holdersOf(m_innerCode->slavePath()), 0);
+    QTRY_VERIFY(!threadNames().contains(QStringLiteral("innercode")));
+}
+
+void WorkersTest::withoutBoardTheCanLoopsDoNotSpin()
+{
+    // No simulated board listens: the link keeps looking for it.
+    restart(1);
+    QVERIFY(g_pCanObject);
+    QVERIFY(!g_pCanObject->isConnected());
+
+    const long long readerBefore = cpuTicksOf(QStringLiteral("can-reader"));
+    const long long parserBefore = cpuTicksOf(QStringLiteral("can-parser"));
+    QVERIFY(readerBefore >= 0 && parserBefore >= 0);
+    QTest::qWait(400);
+    // A spinning loop would use about 40 ticks of 10 ms in this time.
+    QVERIFY(cpuTicksOf(QStringLiteral("can-reader")) - readerBefore <= 5);
+    QVERIFY(cpuTicksOf(QStringLiteral("can-parser")) - parserBefore <= 5);
+
+    // The board appears later: the link finds it.
+    startBoard();
+    QTRY_VERIFY_WITH_TIMEOUT(g_pCanObject->isConnected(), 3000);
+}
+
+READER_TEST_MAIN(WorkersTest)
+
+#include "tst_workers.moc"
