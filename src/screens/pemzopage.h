@@ -42,6 +42,14 @@ signals:
 protected:
     // Records one refresh operation `operation` of this screen.
     void noteRefresh(const char *operation);
+    // A form widget of class T under `parent` with its object name.
+    template <typename T> static T *named(QWidget *parent, const QString &name)
+    {
+        auto *widget = new T(parent);
+        widget->setObjectName(name);
+        return widget;
+    }
+
     // True while the page is the current page of the stack it lies in.
     bool isCurrentPage() const;
 

@@ -11,28 +11,21 @@ namespace {
 constexpr int kLanguageOfButton[selectLanguageWgt::kLanguageButtons] = {
     1, 7, 5, 6, 4, 3, 8, 11, 12, 9, 10, 2, 24, 15, 16, 17, 18, 19, 25, 13, 14, 20, 21, 22, 23, 26, 27};
 
-KtPushButton *namedButton(QWidget *parent, const QString &name)
-{
-    auto *button = new KtPushButton(parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 selectLanguageWgt::selectLanguageWgt(QWidget *parent)
     : PemzoPage(PEMZO_INTERFACE_SELECT_LANGUAGE, parent), m_group(new QButtonGroup(this))
 {
     for (int n = 0; n < kLanguageButtons; ++n) {
-        m_buttons[n] = namedButton(this, QStringLiteral("pushButton%1").arg(n + 1));
+        m_buttons[n] = named<KtPushButton>(this, QStringLiteral("pushButton%1").arg(n + 1));
         m_buttons[n]->setCheckable(true);
         m_group->addButton(m_buttons[n], n);
     }
     m_group->setExclusive(true);
-    pushButton_continue = namedButton(this, QStringLiteral("pushButton_continue"));
+    pushButton_continue = named<KtPushButton>(this, QStringLiteral("pushButton_continue"));
     pushButton_continue->setEnabled(false);
-    pushButton_back = namedButton(this, QStringLiteral("pushButton_back"));
-    pushButton_import = namedButton(this, QStringLiteral("pushButton_import"));
+    pushButton_back = named<KtPushButton>(this, QStringLiteral("pushButton_back"));
+    pushButton_import = named<KtPushButton>(this, QStringLiteral("pushButton_import"));
 }
 
 int selectLanguageWgt::buttonOfLanguage(int languageCode)

@@ -33,14 +33,14 @@ void softwareUpdateWgt::setCloudVersionCheck(CloudVersionCheck check)
 
 softwareUpdateWgt::softwareUpdateWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SOFTWARE_UPDATE, parent)
 {
-    label_2 = named<QLabel>(this, "label_2");
-    label_3 = named<QLabel>(this, "label_3");
+    label_2 = named<QLabel>(this, QStringLiteral("label_2"));
+    label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setText(tr("Looking for new software update"));
-    label_error = named<QLabel>(this, "label_error");
+    label_error = named<QLabel>(this, QStringLiteral("label_error"));
     label_error->hide();
-    label_versionInfo = named<QLabel>(this, "label_versionInfo");
-    pushButton_install = named<KtPushButton>(this, "pushButton_install");
-    progressBar = named<QProgressBar>(this, "progressBar");
+    label_versionInfo = named<QLabel>(this, QStringLiteral("label_versionInfo"));
+    pushButton_install = named<KtPushButton>(this, QStringLiteral("pushButton_install"));
+    progressBar = named<QProgressBar>(this, QStringLiteral("progressBar"));
 }
 
 void softwareUpdateWgt::startUpdateCheck()
