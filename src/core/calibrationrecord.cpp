@@ -658,12 +658,14 @@ void CalibrationRecord::setBatchMonth(int month)
 
 void CalibrationRecord::setLineType(int card, int type)
 {
+    if (card < 0 || card >= kCardPositions)
+        return;
     if (m_version == kLayout0308) {
         setU8(v83::kLineType, uint8_t(type));
         return;
     }
     const int lineTypes = layoutOffset(m_version, -1, v84::kLineTypes, v85::kLineTypes);
-    if (lineTypes >= 0 && card >= 0 && card < kCardPositions)
+    if (lineTypes >= 0)
         setU8(lineTypes + card, uint8_t(type));
 }
 

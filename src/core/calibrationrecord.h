@@ -401,8 +401,8 @@ public:
     void setBatchDay(int day);
     void setBatchYear(int year);
     void setBatchMonth(int month);
-    // The line type of card position `card` (0x0308 has one for all cards) and C/T position i (0..5, low
-    // 16 bits); indexes outside the layout's tables are ignored.
+    // The line type of card position `card` 0..4 (0x0308 has one for all cards) and C/T position i (0..5,
+    // low 16 bits); other indexes are ignored. The checksum is left as it is.
     void setLineType(int card, int type);
     void setCtPos(int i, int pos);
 
