@@ -656,6 +656,32 @@ void CalibrationRecord::setBatchMonth(int month)
     setU8(layoutOffset(m_version, v83::kBatchMonth, v84::kBatchMonth, v85::kBatchMonth), uint8_t(month));
 }
 
+void CalibrationRecord::setLineType(int card, int type)
+{
+    if (card < 0 || card >= kCardPositions)
+        return;
+    if (m_version == kLayout0308) {
+        setU8(v83::kLineType, uint8_t(type));
+        return;
+    }
+    const int lineTypes = layoutOffset(m_version, -1, v84::kLineTypes, v85::kLineTypes);
+    if (lineTypes >= 0)
+        setU8(lineTypes + card, uint8_t(type));
+}
+
+void CalibrationRecord::setCtPos(int i, int pos)
+{
+    if (i < 0 || i >= kCtPositions)
+        return;
+    if (m_version == kLayout0308) {
+        setI32(v83::kCtPos + 4 * i, pos & 0xFFFF);
+        return;
+    }
+    const int positions = layoutOffset(m_version, -1, v84::kCtPos, v85::kCtPos);
+    if (positions >= 0)
+        setU16(positions + 2 * i, uint16_t(pos));
+}
+
 bool CalibrationRecord::countsFit(QString *why) const
 {
     const auto misfit = [why](const QString &text) {

@@ -401,6 +401,10 @@ public:
     void setBatchDay(int day);
     void setBatchYear(int year);
     void setBatchMonth(int month);
+    // The line type of card position `card` 0..4 (0x0308 has one for all cards) and C/T position i (0..5,
+    // low 16 bits); other indexes are ignored. The checksum is left as it is.
+    void setLineType(int card, int type);
+    void setCtPos(int i, int pos);
 
     // Whether every count of the record fits the tables of its layout, so that no reader indexing by them
     // leaves the record: sample types, results per card and in all, line types, and for every result and

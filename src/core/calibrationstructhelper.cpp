@@ -173,3 +173,13 @@ void CalibrationStructHelper::setBatchMonth(int month)
 {
     modifyRecord([month](CalibrationRecord &r) { r.setBatchMonth(month); });
 }
+
+void CalibrationStructHelper::setLineType(int card, int type)
+{
+    modifyRecord([card, type](CalibrationRecord &r) { r.setLineType(card, type); });
+}
+
+void CalibrationStructHelper::setCtPos(int i, int pos)
+{
+    modifyRecord([i, pos](CalibrationRecord &r) { r.setCtPos(i, pos); });
+}

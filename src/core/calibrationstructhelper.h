@@ -88,6 +88,8 @@ public:
     void setBatchDay(int day);
     void setBatchYear(int year);
     void setBatchMonth(int month);
+    void setLineType(int card, int type);
+    void setCtPos(int i, int pos);
 
 private:
     template <typename F> auto read(F f) const

@@ -56,6 +56,8 @@ private slots:
     void settersStoreTheLayoutsWidth_data();
     void settersStoreTheLayoutsWidth();
     void settersOfAnUnknownLayoutChangeNothing();
+    void lineTypeAndCtPosSettersFollowTheLayout_data();
+    void lineTypeAndCtPosSettersFollowTheLayout();
     void refusedLoadKeepsTheHeldRecord_data();
     void refusedLoadKeepsTheHeldRecord();
     void loadWithCheckConvertsInTheCurrentLanguage();
@@ -262,6 +264,44 @@ void CalibrationStructHelperTest::ctPosOf0308UsesTheLow16Bits()
     QVERIFY(holder.setCalibrationStruct(CalibrationBuilder(kLayout0308).setI32(v83::kCtPos, (1 << 16) | 100).bytes(),
                                         true));
     QCOMPARE(holder.ctPos(0), 100);
+}
+
+void CalibrationStructHelperTest::lineTypeAndCtPosSettersFollowTheLayout_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("lineTypeOffset");
+    QTest::addColumn<int>("ctPosOffset");
+    QTest::addColumn<int>("ctPosWidth");
+    QTest::newRow("0x0308") << int(kLayout0308) << v83::kLineType << v83::kCtPos << 4;
+    QTest::newRow("0x0408") << int(kLayout0408) << v84::kLineTypes << v84::kCtPos << 2;
+    QTest::newRow("0x0508") << int(kLayout0508) << v85::kLineTypes << v85::kCtPos << 2;
+}
+
+void CalibrationStructHelperTest::lineTypeAndCtPosSettersFollowTheLayout()
+{
+    QFETCH(int, layout);
+    QFETCH(int, lineTypeOffset);
+    QFETCH(int, ctPosOffset);
+    QFETCH(int, ctPosWidth);
+    CalibrationStructHelper holder;
+    QVERIFY(holder.setCalibrationStruct(CalibrationBuilder::typical(uint16_t(layout)).bytes(), true));
+    const QByteArray before = holder.toByteArray();
+    holder.setLineType(0, 3);
+    for (int i = 0; i < kCtPositions; ++i)
+        holder.setCtPos(i, 0x10000 + 40 * (i + 1)); // only the low 16 bits are kept
+    holder.setCtPos(kCtPositions, 999);             // outside the table: nothing
+    holder.setLineType(kCardPositions, 4);          // outside the table: nothing
+
+    QCOMPARE(holder.lineType(0), 3);
+    for (int i = 0; i < kCtPositions; ++i)
+        QCOMPARE(holder.ctPos(i), 40 * (i + 1));
+    const QByteArray after = holder.toByteArray();
+    for (int offset = 0; offset < kCalibrationRecordSize; ++offset) {
+        const bool lineTypeByte = offset == lineTypeOffset;
+        const bool ctPosByte = offset >= ctPosOffset && offset < ctPosOffset + kCtPositions * ctPosWidth;
+        if (!lineTypeByte && !ctPosByte)
+            QCOMPARE(after[offset], before[offset]);
+    }
 }
 
 void CalibrationStructHelperTest::settersStoreTheLayoutsWidth_data()

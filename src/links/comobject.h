@@ -1,0 +1,320 @@
+#pragma once
+
+#include "links/cyclebuffer.h"
+#include "links/iinp.h"
+#include "links/serialport.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QTcpSocket;
+class QThread;
+class QTimer;
+
+// The words of one host frame as the handler sees them: only the words the frame carried (at most the
+// receive buffer), so a command that reads beyond them can tell instead of reading an earlier frame's.
+struct HostFrameWords
+{
+    const int32_t *data = nullptr;
+    int count = 0;
+
+    bool has(int n) const { return count >= n; }
+    int32_t operator[](int k) const { return (k >= 0 && k < count) ? data[k] : 0; }
+};
+
+// Product texts of the host (commands 32, 33, 71): the words as the frame carried them.
+using HostWords = QVector<int32_t>;
+
+// The link to the host PC program: extended IINP frames over the host UART (serial port 7) or over a TCP
+// connection that the reader opens to the host, as the port mode g_DataEngine.data_readerPort says (1
+// serial, 0 TCP, -1 the UART is lent to the LIS link, anything else off).
+//
+// It owns the UART record, the TCP socket, one frame parser per transport (each with its own word buffers),
+// the ring of update bytes and the host command handler (AnswerOneFrame, comobjectcommands.cpp), which
+// answers the host and posts work to the board link through postBoardMessage.
+//
+// Threads: after start() the object lives in a worker thread of its own, where onThreadMessage (every posted
+// send), the socket (created, read and written only there) and TCP frame handling run. The 100 ms poll
+// (onTimer) runs in a timer thread of its own with a direct connection, so UART frames are parsed and
+// handled there. write() may be called from any thread: UART writes are serialised by a lock; bytes for the
+// socket from another thread are queued to the worker and sent there in the order they were queued. One
+// lock keeps the handler from running for both transports at once; it is held while the handler emits, so
+// receivers connected directly must not wait for the link.
+class ComObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kHostPort = 7; // "/dev/ttymxc6"
+    static constexpr int kHostBaud = 115200;
+    static constexpr int kUpdateBaud = 460800;
+    static constexpr int kPollMs = 100;
+    static constexpr int kSerialReadChunk = 255;
+    static constexpr int kNetReadChunk = 100;
+    // A TCP link that is down tries to connect on every (kReconnectWaitTicks + 2)th poll: about 5.2 s.
+    static constexpr int kReconnectWaitTicks = 50;
+    static constexpr int kNetTimeoutMs = 2000;
+    static constexpr int kFrameWords = IINP::kExtMaxWords;          // 1023
+    static constexpr int kMulFrameWords = IINP::MAX_RECV_MULBUFFER; // 2048
+    static constexpr int kScreenshotWaitMs = 5000;
+
+    // Port modes (g_DataEngine.data_readerPort, "PORTSET/READERPORT").
+    static constexpr int32_t kPortNetwork = 0;
+    static constexpr int32_t kPortSerial = 1;
+    static constexpr int32_t kPortLentToLis = -1;
+
+    // Host commands (frame command numbers of the host's requests).
+    enum HostCommand : int
+    {
+        kHostPing = 1,
+        kHostConstentParams = 3,
+        kHostAction = 4,
+        kHostSetTime = 5,
+        kHostRecords = 8,
+        kHostReCalculate = 10,
+        kHostCaliRecord = 11,
+        kHostUpdate = 12,
+        kHostCardRecord = 14,
+        kHostDevInfo = 19,
+        kHostModeSelect = 23,
+        kHostTestRecord = 29,
+        kHostModelName = 32,
+        kHostSerialNumber = 33,
+        kHostMotorParams = 34,
+        kHostVerificationRecord = 35,
+        kHostCaliStruct = 40,
+        kHostReadMotorParams = 41,
+        kHostCaliStruct2 = 51,
+        kHostScreenshot = 70,
+        kHostProductText = 71,
+        kHostBoardInfo = 72,
+    };
+    // Answer frames the reader sends on its own.
+    static constexpr int kAnswerTestCode = 25;
+    static constexpr int kAnswerResult = 26;
+    static constexpr int kAnswerCodeCurve = 42;
+
+    // Messages of PostMessage (msg, wparam, lparam).
+    enum Message : int
+    {
+        kMsgPingAnswer = 1,     // command 1, one word 0
+        kMsgConstentParams = 3, // the consistency answer (board link, after the board's reply)
+        kMsgTestData = 4,       // wparam 1: current-test packets, lparam the record selector; else the code curve
+        kMsgUpdate = 12,        // the program update
+        kMsgDevInfo = 19,
+        kMsgResult = 26,      // command 26, id wparam, one word lparam
+        kMsgMotorParams = 41, // command 34 (board link, after the board's reply)
+        kMsgBoardInfo = 72,   // command 72 (board link, after the board's reply)
+    };
+    // Ids of command 26.
+    static constexpr int kResultCardWritten = 1;
+    static constexpr int kResultCaliImported = 2;
+    static constexpr int kResultVerificationWritten = 4;
+
+    // Board-link messages the host commands post (CanObject::kMsg*).
+    static constexpr int kBoardMsgMotorParams = 3;
+    static constexpr int kBoardMsgRequestMotorParams = 4;
+    static constexpr int kBoardMsgConstentParams = 5;
+    static constexpr int kBoardMsgRequestConstentParams = 6;
+    static constexpr int kBoardMsgWriteCard = 12;
+    static constexpr int kBoardMsgReCaliCurve = 30;
+    static constexpr int kBoardMsgBoardInfo = 35;
+
+    static constexpr int kScreenChunkBytes = 3000;
+    static constexpr int kResendIdCapacity = 328; // ids of one record-resend request
+    static constexpr int kActionStartMeasurement = 15;
+    static constexpr char kScreenshotFile[] = "image.jpg";
+
+    enum class TickSource
+    {
+        OwnTimer, // the 100 ms poll in a timer thread
+        Caller,   // the caller calls onTimer (tests)
+    };
+
+    // Reads the TCP address from "PORTSET/READERSERVERIP" and "PORTSET/READERSERVERPORT". The UART stays
+    // closed (initCom opens it).
+    explicit ComObject(TickSource ticks = TickSource::OwnTimer);
+    // Stops the link (see stop()).
+    ~ComObject() override;
+    ComObject(const ComObject &) = delete;
+    ComObject &operator=(const ComObject &) = delete;
+
+    // Starts the worker thread (and the timer thread) and moves the object to the worker. Call once, from
+    // the creating thread.
+    void start();
+    // Ends both threads and hands the object back to the calling thread. Not from the link's threads.
+    void stop();
+
+    // The host UART: port 7 at 115200 baud. initCom is true when the port opened.
+    bool initCom();
+    void closeCom();
+    bool isComOpen() const;
+
+    // Stores the TCP address; a connection that is up is closed (waiting for the worker), so the next
+    // attempt uses the new address. Any thread.
+    void setServerAddr(const QString &addr, int port);
+    std::pair<QString, int> serverAddr() const;
+    bool isNetConnected() const { return m_bNetConnected.load(); }
+    // The connect time-out; tests shorten it.
+    void setNetTimeoutMs(int ms) { m_netTimeoutMs.store(ms); }
+
+    // Sends bytes to the host by the port mode. True when they were written (UART; socket from the worker's
+    // thread) or handed to the worker for a connection that is up or not yet tried (socket from another
+    // thread; the outcome is logged there). False when the mode sends nothing, the port is closed, the
+    // connect or the write failed. A transfer of several frames stops at the first false. Any thread.
+    bool write(const char *data, int len);
+    // One extended frame (0..1023 words) through write.
+    bool sendFrame(int cmd, int id, const int32_t *words, int count);
+
+    // Update mode (the program update): UART bytes go to the update ring instead of the parser.
+    void setUpdating(bool updating) { m_bUpdating.store(updating); }
+    bool isUpdating() const { return m_bUpdating.load(); }
+    // Takes up to len bytes out of the update ring; the count. Any thread.
+    int readUpdateBytes(char *buf, int len);
+
+    // The screenshot of host command 70: `request` asks the main window to save the screen as
+    // kScreenshotFile in the working folder (it runs in the link's parsing thread and must not wait for
+    // the user-interface thread); the main window calls screenshotDone when the file is written or failed.
+    // Without a hook nothing is sent.
+    void setScreenshotHook(std::function<void()> request);
+    void screenshotDone(bool saved);
+
+    // The host command handler; runs in the thread that parsed the frame (comobjectcommands.cpp).
+    void AnswerOneFrame(const IINPState_Ex &state, const HostFrameWords &words);
+
+    // Bounds the host's date and time as the clock takes them: year 1970..2038, month 1..12, day 1..31 (in
+    // February 29 in years divisible by 4, else 28), hour 0..23, minute and second 0..59. Order: year,
+    // month, day, hour, minute, second.
+    static std::array<int, 6> boundHostTime(const std::array<int, 6> &time);
+    // The ids of a record-resend request: word 0 the count, then the ids as full 24-bit words; the count
+    // is clamped to the words the frame carried and to kResendIdCapacity.
+    static QVector<int32_t> resendRecordIds(const HostFrameWords &words);
+    // The verification record of command 35 when it is sound ("QC", version 0x0100 with 76 bytes or
+    // 0x0200 with 652, byte sum), else empty.
+    static QByteArray verificationRecord(const HostFrameWords &words);
+
+signals:
+    // Work for the link; connected to onThreadMessage (queued when posted from another thread).
+    void PostMessage(int msg, int wparam, int lparam);
+    // A message for the board link; the worker set-up connects it to CanObject::PostMessage.
+    void postBoardMessage(int msg, int wparam, int lparam);
+    // The host asked to start a measurement (command 4, action 15).
+    void pc_send_action_cmd();
+    // A product text from the host: words (17 of them, a 50-byte GBK text packed three bytes to a word),
+    // type 0 model name, 1 serial number, 2 site name.
+    void recvProductInfo(const HostWords &words, int type);
+    // A calibration record from the host has been stored (reception, later).
+    void revImportItemInfo();
+    void TestItem_Update();
+
+public slots:
+    // The messages above, in the worker thread.
+    void onThreadMessage(int cmd, int param1, int param2);
+    // The poll: reconnects a TCP link that is down, reads the UART and handles its frames. Timer thread.
+    void onTimer();
+    // Reopens the UART at `baudrate`.
+    void BaudrateSet(int32_t baudrate);
+    // Connects the socket; whether it came up. Worker thread only (refused elsewhere).
+    bool onNetConnect(const QString &addr, int port);
+    void onNetDisconnect();
+    void onSocketDisconnected();
+    void readDataNet();
+
+private:
+    // One transport's receiving side: the parser and the buffers it writes.
+    struct ParseChannel
+    {
+        ParseChannel();
+        IINP iinp;
+        std::unique_ptr<int32_t[]> words;
+        std::unique_ptr<int32_t[]> mulWords;
+    };
+
+    int32_t portMode() const;
+    bool inWorkerThread() const;
+    bool connectInWorker(const QString &addr, int port);
+    void disconnectInWorker();
+    void tranceframe(ParseChannel &channel, const char *data, int len);
+    void pollSerial();
+    bool writeSerial(const char *data, int len);
+    bool writeNet(const char *data, int len);
+    void queueNet(const char *data, int len);
+    void flushQueuedNet();
+
+    // Answer senders (comobjectcommands.cpp).
+    void answerConstentParamsSet(const HostFrameWords &words);
+    void answerAction(const HostFrameWords &words);
+    void answerReCalculate(const HostFrameWords &words);
+    void answerMotorParams(const HostFrameWords &words);
+    void answerVerificationRecord(const HostFrameWords &words);
+    void answerBoardInfoSet(const HostFrameWords &words);
+    void answerScreenshot();
+    void SetRtcTime(const HostFrameWords &words);
+    bool SendCaliStruct(int cmd);
+    bool SendDevInfo();
+    bool SendConstentParams();
+    bool SendMotorParams();
+    bool SendCodeCurve();
+    bool SendBoardInfo();
+    bool SendScreenImage();
+    bool sendPacked(int cmd, int id, const uint8_t *bytes, int len);
+
+    TickSource m_tickSource;
+
+    // The UART: opening and closing exclude reads and writes; writes exclude each other.
+    SerialPort m_serialPort;
+    QReadWriteLock m_portLock;
+    QMutex m_serialWriteMutex;
+
+    // Parsers: the UART's (timer thread) and the socket's (worker thread).
+    ParseChannel m_serialChannel;
+    ParseChannel m_netChannel;
+    QMutex m_handlerMutex;
+    char m_recvBuf[kSerialReadChunk] = {};
+
+    // TCP: the socket belongs to the worker thread.
+    QTcpSocket *m_pTcpSocket = nullptr;
+    std::atomic<bool> m_bNetConnected{false};
+    std::atomic<int> m_netTimeoutMs{kNetTimeoutMs};
+    mutable QMutex m_addrMutex;
+    QString m_serverIP;
+    int m_serverPort = 0;
+    int m_reconnectTicks = 0; // timer thread
+    // Bytes other threads queued for the socket, sent by the worker in order.
+    QMutex m_netQueueMutex;
+    QByteArray m_netQueue;
+    bool m_netFlushScheduled = false;
+
+    // The program update's ring of UART bytes.
+    std::atomic<bool> m_bUpdating{false};
+    QMutex m_romMutex;
+    CCycleBuffer m_romBuffer;
+
+    // The screenshot hand-shake.
+    std::function<void()> m_screenshotRequest;
+    QMutex m_screenshotMutex;
+    QWaitCondition m_screenshotCond;
+    bool m_screenshotPending = false;
+    bool m_screenshotSaved = false;
+
+    // Threads.
+    bool m_started = false;
+    std::unique_ptr<QThread> m_workerThread;
+    std::unique_ptr<QThread> m_timerThread;
+    QTimer *m_pTimer = nullptr;
+};
+
+// The process's host link, created by the main window's worker set-up and kept until the process ends.
+extern ComObject *g_pComObject;
