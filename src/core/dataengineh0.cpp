@@ -44,8 +44,7 @@ BoardCommand CDataEngine::SendActionCmd_H0(int action, int kind)
     }
 
     data_bCardOut = action == kActionCardOut ? 1 : 0;
-    const CalibrationRecord params =
-        kind == kKindRunningTest ? g_EntireParamsOut.record() : g_EntireParams.record();
+    const CalibrationRecord params = kind == kKindRunningTest ? g_EntireParamsOut.record() : g_EntireParams.record();
     block[kWordMicroSwitch] = data_microSwitch;
     if (data_bQCTest) {
         block[kWordLineType] = g_nQCTestType;

@@ -88,7 +88,8 @@ void ComObject_H0::stop()
 
     QThread *caller = QThread::currentThread();
     if (m_linkThread->isRunning())
-        QMetaObject::invokeMethod(this, [this, caller] { moveToThread(caller); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, caller] { moveToThread(caller); }, Qt::BlockingQueuedConnection);
     finishThread(m_linkThread.get());
     m_linkThread.reset();
 }
