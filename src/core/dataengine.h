@@ -202,6 +202,11 @@ public:
     BoardCommand SetMotorLoadReport(int on) const;
     // Message 41: the start command for board `target`.
     BoardCommand SendStartCmd(int target) const;
+    // Message 200 of the serial H0 board (dataengineh0.cpp; codes in core/boardcommandh0.h): command 200,
+    // id 0, 43 words for a C/T position test (kind 2), else 8 words with the parameter set of `kind`. Sets
+    // data_ctPosTesting, data_bCardOut and data_runTestKind as the board action does, and clears
+    // data_pemzo_bCurveReversal: this board's positions are never shifted. The action itself is not sent.
+    BoardCommand SendActionCmd_H0(int action, int kind);
 
     // The board parameter backup file (dataenginebackup.cpp; layout and results: namespace boardbackup).
     // Save writes len bytes of data as the block of `type` and reports kSaved only once the bytes are

@@ -45,17 +45,6 @@ int channelOfReceiveId(canid_t id)
     return -1;
 }
 
-// Ends a finished-or-finishing thread. A parser blocked in a blocking-queued signal to the calling thread
-// needs that thread's posted events delivered before it can end.
-void finishThread(QThread *thread)
-{
-    if (!thread)
-        return;
-    thread->quit();
-    while (!thread->wait(10))
-        QCoreApplication::sendPostedEvents();
-}
-
 } // namespace
 
 CanObject *CanObject::create()

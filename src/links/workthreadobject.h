@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QThread;
+
 // Runs one loop function in the thread it has been moved to: its owner moves it to a QThread of its own and
 // connects that thread's `started` to startWorkThread. The function returns only when its owner asks it to
 // stop; the thread's event loop then starts and the owner's quit() ends it.
@@ -21,3 +23,7 @@ public slots:
 private:
     std::function<void()> m_work;
 };
+
+// Quits `thread` and waits until it has ended (nothing for null). While it waits it delivers the calling
+// thread's posted events: a worker blocked in a blocking-queued signal to the caller can then end.
+void finishThread(QThread *thread);
