@@ -1,5 +1,6 @@
 #include "basescreens/settings.h"
 
+#include "basescreens/about.h"
 #include "basescreens/functionwidget.h"
 #include "basescreens/systemsettings.h"
 #include "basescreens/timewidget.h"
@@ -131,7 +132,10 @@ void Settings::add_Widget()
     m_functions = new FunctionWidget(this);
     m_tools = placeholderPage("ToolsWidget", this);
     m_time = new TimeWidget(this);
-    m_about = placeholderPage("About", this);
+    auto *about = new About(this);
+    m_about = about;
+    connect(this, &Settings::showAboutWidget, about, &About::onShowWidget);
+    connect(about, &About::changeWidgetIndex, this, &Settings::onChangeWidgetIndex);
     m_debug = placeholderPage("DebugerWidget", this);
 
     m_systemIndex = m_stack->insertWidget(0, m_system);

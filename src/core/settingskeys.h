@@ -34,6 +34,11 @@ inline constexpr char kInitPrinterType[] = "INIT/PRINTERTYPE";
 inline constexpr char kInitLanguage[] = "INIT/LANGUAGE";
 // The factory access code of the base settings (a secret: compared, never logged or shown).
 inline constexpr char kInitFactoryAccessCode[] = "INIT/FACTORYACCESSCODE";
+// The login screen's built-in maintenance account and its factory-reset phrase (secrets: compared, never
+// logged or shown).
+inline constexpr char kInitMaintenanceUser[] = "INIT/MAINTENANCEUSER";
+inline constexpr char kInitMaintenancePassword[] = "INIT/MAINTENANCEPASSWORD";
+inline constexpr char kInitResetPhrase[] = "INIT/RESETPHRASE";
 inline constexpr char kInitIdDate[] = "INIT/ID_DATE";
 inline constexpr char kInitIdNum[] = "INIT/ID_NUM";
 inline constexpr char kInitBrightness[] = "INIT/BRIGHTNESS";

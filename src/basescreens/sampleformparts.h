@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QString;
+class QWidget;
+
+// The parts the sample-information and sample-editing dialogs share: the age-unit button (岁, 月, 天), the
+// two exclusive gender boxes (男, 女), the age field's 16-bit reading and the dialogs' frame.
+// User-interface thread only.
+namespace sampleform {
+
+enum AgeUnit : int32_t
+{
+    kAgeYears = 0,
+    kAgeMonths = 1,
+    kAgeDays = 2,
+};
+
+// Shows unit `code` on the button; another code leaves its text as it is.
+void showAgeUnit(QAbstractButton *button, int32_t code);
+// 0 -> 1, 1 -> 2, anything else -> 0.
+int32_t nextAgeUnit(int32_t code);
+// 0 unchecks both, 1 checks only `male`, 2 only `female`; another code leaves both.
+void showGender(QCheckBox *male, QCheckBox *female, int32_t code);
+// The age text as a decimal number, 0 when it is not one, kept in 16 bits as the record stores it.
+uint16_t ageFromText(const QString &text);
+// Frameless, the 1-pixel black frame under `objectName`, centred on the desktop.
+void frameDialog(QWidget *dialog);
+// The gender boxes' 30 x 30 indicators.
+void styleGenderBoxes(QCheckBox *male, QCheckBox *female);
+
+} // namespace sampleform
