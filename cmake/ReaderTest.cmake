@@ -11,6 +11,10 @@ function(reader_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
+    if(READER_SANITIZE)
+        # AddressSanitizer builds run several times slower, most of all around SQLite and its cipher.
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0"
