@@ -690,8 +690,9 @@ void LUMOReader::temperatureArrivalTick()
 void LUMOReader::incubationSleepTick()
 {
     CDataEngine &engine = g_DataEngine;
+    // A sleep time not (yet) derived from the settings never puts the heater to sleep.
     if (!engine.data_tempCtrl || engine.g_bHeatingAsleep || engine.data_heatingFault != 0 ||
-        engine.data_testMode != -1 || engine.data_bQCTest) {
+        engine.data_testMode != -1 || engine.data_bQCTest || engine.data_incubationSleepSec <= 0) {
         m_idleTicks = 0;
         return;
     }
