@@ -11,9 +11,11 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "links/innercodethread.h"
 #include "links/scangunthread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
+#include "testengine/ctestbase.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -77,6 +79,7 @@ LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
 
     initForm();
     initSqlDatabase();
+    createTestEngine();
     initComThread();
     initPemzoWidgets();
     initConnections();
@@ -194,9 +197,32 @@ void LUMOReader::initSqlDatabase()
     }
 }
 
+void LUMOReader::createTestEngine()
+{
+    // The judgement's database lookups are process-wide; one installation serves every window.
+    static bool lookupsInstalled = false;
+    if (!lookupsInstalled) {
+        CTestBase::installDatabaseLookups();
+        lookupsInstalled = true;
+    }
+    m_testBase = new CTestBase(this);
+}
+
+void LUMOReader::connectInnerCodeReader()
+{
+    if (!g_pInnerCodeThread)
+        return;
+    connect(g_pInnerCodeThread, &InnerCodeThread::errorMsg, this, &LUMOReader::onPreShowMsg, Qt::UniqueConnection);
+    connect(g_pInnerCodeThread, &InnerCodeThread::sendQRInfo, this, &LUMOReader::on_QRInfo, Qt::UniqueConnection);
+}
+
 void LUMOReader::initConnections()
 {
+    connect(m_testBase, &CTestBase::errorMsg, this, &LUMOReader::onPreShowMsg);
+    // The code reader outlives the windows: each new window listens to it once it exists.
+    connectInnerCodeReader();
     if (g_pCanObject) {
+        connect(g_pCanObject, &CanObject::sendQRInfo, this, &LUMOReader::on_QRInfo);
         // The link's thread waits while its reply is handled here.
         connect(g_pCanObject, &CanObject::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
                 Qt::BlockingQueuedConnection);

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "barcodedecoder.h"
 #include "links/canobject.h"
 #include "pemzopages.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <QTime>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class CTestBase;
 class InnerCodeThread;
 class LUMOReaderForm;
 class QPushButton;
@@ -35,6 +40,11 @@ class LUMOReader : public QWidget
     Q_OBJECT
 
 public:
+    // Timer testing: the time of day the tick sees (the clock when unset).
+    static void setClockForTests(std::function<QTime()> clock);
+    // The type of the box now open through onShowMsg; -1 when none.
+    static int onScreenMessageType();
+
     // Base interface page ids and the number of entries of the base page-index table.
     enum BasePage : int
     {
@@ -65,6 +75,26 @@ public:
 
     // Handshake step after construction: polling the board.
     static constexpr int kHandshakePolling = 1;
+    static constexpr int kHandshakeDone = 3;
+    static constexpr int kHandshakeFailed = 5;
+    // m_nStartupState bits: state, self-check, hardware, motor-parameter and consistency replies seen.
+    static constexpr int kStartupState = 0x01;
+    static constexpr int kStartupSelfCheck = 0x04;
+    static constexpr int kStartupHardware = 0x08;
+    static constexpr int kStartupMotorParams = 0x10;
+    static constexpr int kStartupConsistency = 0x20;
+    // The completed handshake: every bit but the motor parameters' (a board that reports them as well
+    // only finishes by the give-up rule).
+    static constexpr int kStartupComplete = 0x2D;
+    static constexpr int kHandshakeGiveUpTicks = 59; // given up on the tick that exceeds it
+    // m_bWaitingForRespond bits: the run's data was processed; the board reported the end of the run.
+    static constexpr uint8_t kWaitData = 0x01;
+    static constexpr uint8_t kWaitEnd = 0x02;
+    static constexpr int kReplyWaitTicks = 40;
+    static constexpr int kReplyWaitTicksCardMode = 80;
+    static constexpr int kHeatUpLimitTicks = 600;
+    static constexpr int kFirstTempWaitTicks = 119;
+    static constexpr int kTempWaitTicks = 300;
 
     LUMOReader();
     ~LUMOReader() override;
@@ -109,6 +139,11 @@ public:
     int basePageIndex(int pageId) const;
     int pemzoPageIndex(int pageId) const;
     int startupState() const { return m_nStartupState; }
+    bool boardTesting() const { return m_bBoardTesting; }
+    uint8_t waitingForRespond() const { return m_bWaitingForRespond; }
+    const int32_t *selfTestWords() const { return m_selfTestWords; }
+    CTestBase *testBase() const { return m_testBase; }
+    const BarcodeDecoder &barcodeDecoder() const { return m_barcode; }
     int handshakeStep() const { return m_nHandshakeStep; }
     int handshakeTicks() const { return m_nHandshakeTicks; }
     bool silentNoCard() const { return m_bSilentNoCard; }
@@ -146,6 +181,10 @@ signals:
     void Disptips2Screen_signal();
 
 public slots:
+    // Cassette events of the built-in code reader and the board link, for the ready screen.
+    void on_QRInfo(int ret, int param);
+    // Board message 13: the calibration or QC card the board read (no words: no card).
+    void on_recvSDData(const BoardWords &words);
     // Start-up's verification check, 1200 ms after construction.
     void onCheckNeedQC();
     // The update overlay, then "reboot" after 1000 ms.
@@ -179,6 +218,8 @@ private:
     // Construction steps, in their order.
     void initForm();
     void initSqlDatabase();
+    void createTestEngine();
+    void connectInnerCodeReader();
     void initComThread();
     void initPemzoWidgets();
     void initConnections();
@@ -189,6 +230,31 @@ private:
     void startNetworkSetup();
     void loadCurrentCalibration();
     void initWidget();
+
+    // Board dispatch steps, by message.
+    void dispatchTestData(const BoardWords &words);
+    void dispatchMicroSwitch(const BoardWords &words);
+    void dispatchSelfCheck(const BoardWords &words, int board);
+    void dispatchRunEvent(const BoardWords &words);
+    void dispatchBoardState(const BoardWords &words);
+    void dispatchTemperature(const BoardWords &words, int kind);
+    void dispatchPidReadBack(const BoardWords &words, int kind);
+    void dispatchHardware(const BoardWords &words, int param);
+    // A result was routed: data arrived, end the run if the board said so, show it in the history.
+    void resultRouted();
+    // The board reported the end of a run.
+    void markRunEnd();
+    // Ends the run when its data was processed and its end reported.
+    void checkTestStop();
+    // Timer duties.
+    void handshakeTick();
+    void replyTimeoutTick();
+    // Returns false when the heating is off or asleep (the later heating duties are then skipped).
+    bool heatingWatchTick();
+    void temperatureArrivalTick();
+    void incubationSleepTick();
+    void incubationWakeTick(const QTime &now);
+    void showTemperatureLabel();
 
     // Moves from the current page to `page` on the base stack.
     void switchBasePage(int page);
@@ -215,7 +281,29 @@ private:
     uint8_t m_nHandshakeStep = 0;
     uint16_t m_nHandshakeTicks = 0;
     uint8_t m_bWaitingForRespond = 0;
+    bool m_bBoardTesting = false;
     bool m_bSilentNoCard = false;
+    int32_t m_selfTestWords[5] = {};
+    CTestBase *m_testBase = nullptr;
+    BarcodeDecoder m_barcode;
+
+    // Timer counters (ticks).
+    uint32_t m_tickCount = 0;
+    int m_replyWaitTicks = 0;
+    int m_heatUpTicks = 0;
+    int m_heatLogTicks = 10;
+    int m_tempWaitTicks = 0;
+    bool m_firstTempWait = true;
+    int m_idleTicks = 0;
+    QTime m_lastWakeCheck; // time of day at the previous tick, for the incubation wake-up
+    // Worker messages waiting while a box is open (one box at a time).
+    struct PendingMessage
+    {
+        int type;
+        QString text;
+    };
+    QList<PendingMessage> m_pendingMessages;
+    bool m_showingMessage = false;
 
     QTimer *m_mainTimer = nullptr;
     QTimer *m_qcCheckTimer = nullptr;

@@ -341,7 +341,7 @@ public:
     uint8_t data_bSampleIDUsed = 1; // the sample number has been used; a new automatic one is due
     uint8_t data_bCardOut = 0;      // the last action command was action 20 (also: data_bLastActionAbort)
     uint8_t data_bQCTest = 0;
-    uint8_t data_bQCDlgOpen = 0;
+    uint8_t data_bQCDlgOpen = 0;        // the base QC dialog is open (also: g_bQCDlgOpen)
     int32_t g_brightnessLevel = 0;      // "INIT/BRIGHTNESS"
     QString data_downLoadVersion;       // "INIT/DOWNLOADVERSION"
     QString data_downLoadVersion_stm32; // "INIT/DOWNLOADVERSION_STM32"
@@ -408,7 +408,7 @@ public:
     uint32_t g_ctLinePosQR[kLineLayouts][kLinePositions] = {};   // the same keys with "_QR"
     uint32_t g_ctLinePosTest[kLineLayouts][kLinePositions] = {}; // positions under test
     int32_t data_ctPosTestLine = 0;                              // row under test
-    uint8_t data_ctPosTesting = 0;
+    uint8_t data_ctPosTesting = 0;     // a run uses the positions under test (also: data_bCTPosTest)
     uint8_t data_ctPosTestNewCard = 0; // old/new card choice of the position test
     uint8_t data_pemzo_bCurveReversal = 0;
 
@@ -440,12 +440,21 @@ public:
     uint8_t data_enableSampleID = 0;   // "INIT/ENABLE_SAMPLEID"
     uint8_t data_enableOperatorID = 0; // "INIT/ENABLE_OPERATORID"
     uint8_t g_bHeatingAsleep = 0;
+    // Board handshake and run state kept by the main window's board dispatch and its timer.
+    int32_t data_codeSource = 0;          // 0 laser bar code, 1 1-D code by mirror, 2 2-D code by mirror
+    uint8_t data_bBoardGen3 = 0;          // the board's hardware text is "bb3.0"
+    uint8_t data_bSelfCheck2Pending = 0;  // the second board's self-check is to be asked again
+    uint16_t data_temperature2 = 0;       // second temperature word of the last report
+    int32_t data_heatingFault = 0;        // 0 normal, 1 heating abnormal, 2 sensor abnormal
+    uint8_t data_bHeatCheck = 0;          // a heat-up check is running
+    float data_heatCheckStartTemp = 0.0f; // temperature at the start of the heat-up check
+    itemListInfo_pemzo data_curItemInfo;  // item of the calibration card imported last
     uint8_t data_lowSignal = 0;
     uint8_t data_checkTestResult = 0;
     uint8_t data_confirmFirst = 0;
     uint8_t data_confirmRetest = 0;
     uint8_t data_fastNegative = 0;
-    QString data_strCodeText2; // under data_codeTextMutex
+    QString data_strCodeText2;           // under data_codeTextMutex
     uint8_t data_innerQRCodeMode = 0;    // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
     uint8_t data_microSwitch2 = 0;       // "INIT/MicroSwitch_2"
     int32_t data_incubation_start = 0;   // "INIT/INCUBATION_START": half-hour index

@@ -273,7 +273,8 @@ BoardCommand CDataEngine::TemCtrlSwitch() const
                               (data_tempCompensation + data_tempCompensation2);
         qDebug() << "Tc>>>>>>>>>>>>>>>>>>>>>>>>>" << target;
     }
-    const int32_t on = data_tempCtrl ? 1 : 0;
+    // The incubation sleep switches the heater off while the setting stays on.
+    const int32_t on = (data_tempCtrl && !g_bHeatingAsleep) ? 1 : 0;
     qDebug() << "sendTem>>>>>>>>>>>>>>>>>>" << target;
     qWarning() << "send temp ctrl:" << on;
     return BoardCommand::make(
