@@ -4,6 +4,7 @@
 #include "basescreens/functionwidget.h"
 #include "basescreens/systemsettings.h"
 #include "basescreens/timewidget.h"
+#include "basescreens/toolswidget.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
@@ -130,7 +131,14 @@ void Settings::add_Widget()
 {
     m_system = new SystemSettings(this);
     m_functions = new FunctionWidget(this);
-    m_tools = placeholderPage("ToolsWidget", this);
+    auto *tools = new ToolsWidget(this);
+    m_tools = tools;
+    connect(this, &Settings::showToolsWidget, tools, &ToolsWidget::onShowWidget);
+    connect(this, &Settings::DISP_CURVE_CTPOS_TEST, tools, &ToolsWidget::DISP_CURVE_CTPOS_TEST);
+    connect(this, &Settings::SetLineEditValue, tools, &ToolsWidget::SetLineEditValue);
+    connect(this, &Settings::onRecvQCData, tools, &ToolsWidget::setQCValue);
+    connect(this, &Settings::qcTestStart, tools, &ToolsWidget::qcTestStart);
+    connect(tools, &ToolsWidget::QcTestAction, this, &Settings::QcTestAction);
     m_time = new TimeWidget(this);
     auto *about = new About(this);
     m_about = about;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class KtPushButton;
+
+// The maintenance page of the settings container (page 10): a grid of buttons for program update, record
+// and log export to a USB stick, the About box, temperature control, board replacement and C/T line
+// positions, plus buttons built hidden (QC, user switch, factory reset, language, sample import, item gain
+// and three without action). Screens that are not part of this library install their opener as a hook
+// (setHook); a click whose hook is unset only logs. Owns its form; the container's QC and C/T relays are
+// re-emitted from here for those screens to connect to. User-interface thread only.
+class ToolsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Clicks that open screens living elsewhere.
+    enum class Hook : int
+    {
+        ProgramUpdate,
+        QualityControl,
+        RecordExport,
+        TemperatureCtrl,
+        BoardChange,
+        CTPosSet,
+        ImportSampleInfo,
+        ItemGain,
+    };
+    static constexpr int kHookCount = 8;
+    // Bit of the lowest UserConfig byte that lets an account export records.
+    static constexpr uint32_t kExportConfigBit = 0x80;
+
+    explicit ToolsWidget(QWidget *parent = nullptr);
+
+    // Installs (or with an empty function removes) the opener of a click; shared by every page.
+    static void setHook(Hook hook, std::function<void()> opener);
+
+    // The page's push button of an object name (e.g. "pushButton_exportLog"); nullptr when there is none.
+    KtPushButton *button(const QString &objectName) const;
+
+signals:
+    void DISP_CURVE_CTPOS_TEST();
+    void SetLineEditValue();
+    void setQCValue(int version);
+    void exportrecord(const QString &condition, const QString &directory);
+    void qcTestStart();
+    void QcTestAction();
+
+public slots:
+    void onShowWidget();
+    void on_ProgramUpdate_PushButton_clicked();
+    void on_QualityControl_PushButton_clicked();
+    void on_Export_PushButton_clicked();
+    void on_pushButton_Account_clicked();
+    void on_pushButton_itemGain_clicked();
+    void on_pushButton_temperatureCtrl_clicked();
+    void on_pushButton_factoryReset_clicked();
+    void on_pushButton_test_clicked();
+    void on_pushButton_logout_clicked();
+    void on_pushButton_params_clicked();
+    void on_pushButton_language_clicked();
+    void on_pushButton_importSampleInfo_clicked();
+    void on_pushButton_CTPosSet_clicked();
+    void on_pushButton_about_2_clicked();
+    void on_pushButton_exportLog_clicked();
+    void on_pushButton_changeBoard_clicked();
+
+private:
+    void buildForm();
+    static void runHook(Hook hook, const char *what);
+};
