@@ -55,18 +55,7 @@ QString judgementText(const TestRecordStruct &first)
             return value;
         return value + readGbkField(first.TestResult.ItemUnit);
     }
-    switch (first.CusInfo.PetType) {
-    case kSummaryNegative:
-        return QStringLiteral("Negative");
-    case kSummaryPositive:
-        return QStringLiteral("Positive");
-    case kSummaryWeakPositive:
-        return QStringLiteral("WeakPositive");
-    case kSummaryInvalid:
-        return QString::fromLatin1(kInvalidText);
-    default:
-        return {};
-    }
+    return recordSummaryText(first.CusInfo.PetType);
 }
 
 } // namespace
