@@ -393,6 +393,7 @@ public:
     QString data_pemzo_clientId;
     QList<itemListInfo_pemzo> data_pemzo_itemList;
     QList<itemListInfo_pemzo> data_pemzo_batchList;
+    itemListInfo_pemzo data_curItemInfo; // item information of the item last imported from the host
     QStringList data_pemzo_commentList;
     QString g_strOperatorID;
     QString g_strSampleID;

@@ -91,3 +91,18 @@ void sqlRecordToTestRecord(const sqlTestRecordStruct &source, TestRecordStruct *
     result.ResultEx = source.ResultEx;
     result.RetValid = 1;
 }
+
+QString recordSummaryText(uint8_t summary)
+{
+    switch (summary) {
+    case kSummaryNegative:
+        return QStringLiteral("Negative");
+    case kSummaryPositive:
+        return QStringLiteral("Positive");
+    case kSummaryWeakPositive:
+        return QStringLiteral("WeakPositive");
+    case kSummaryInvalid:
+        return QStringLiteral("Invalid");
+    }
+    return QString();
+}

@@ -102,6 +102,9 @@ struct TestResult
 
 constexpr uint8_t kJudgeInvalid = 0xFF;
 
+// "Negative", "Positive", "WeakPositive", "Invalid" for a RecordSummary; empty for any other value.
+QString recordSummaryText(uint8_t summary);
+
 // One result of one card: one element of g_CurRecordInfo.
 struct TestRecordStruct
 {

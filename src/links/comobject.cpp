@@ -196,10 +196,32 @@ void ComObject::tranceframe(ParseChannel &channel, const char *data, int len)
         if (!channel.iinp.isMulCmd(frame.nCmd)) {
             words.data = channel.words.get();
             words.count = std::max(0, std::min(frame.nDataLen, kFrameWords));
+        } else if (!collectCaliFrame(channel, frame)) {
+            continue;
+        } else {
+            words.data = channel.mulWords.get();
+            words.count = kCaliRecordWords;
         }
         QMutexLocker handler(&m_handlerMutex);
         AnswerOneFrame(frame, words);
     }
+}
+
+bool ComObject::collectCaliFrame(ParseChannel &channel, const IINPState_Ex &frame)
+{
+    // A record is handed on only when frame ids 0 and 1 of one transfer arrived whole; id 0 opens a
+    // transfer, so words of an earlier transfer are never taken.
+    int &frames = frame.nCmd == kHostCardRecord ? channel.cardFrames : channel.caliFrames;
+    if (frame.nID == 0)
+        frames = frame.nDataLen >= kFrameWords ? 1 : 0;
+    else if (frame.nID == 1 && frame.nDataLen >= kCaliRecordWords - kFrameWords)
+        frames |= 2;
+    else
+        frames = 0;
+    if (frames != 3)
+        return false;
+    frames = 0;
+    return true;
 }
 
 int ComObject::readUpdateBytes(char *buf, int len)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/cyclebuffer.h"
+#include "links/hostrecordlayout.h"
 #include "links/iinp.h"
 #include "links/serialport.h"
 
@@ -12,6 +13,7 @@
 #include <QVector>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -132,6 +134,7 @@ public:
     static constexpr int kBoardMsgReCaliCurve = 30;
     static constexpr int kBoardMsgBoardInfo = 35;
 
+    static constexpr int kCaliRecordWords = 1366; // a calibration record packed three bytes to a word
     static constexpr int kScreenChunkBytes = 3000;
     static constexpr int kResendIdCapacity = 328; // ids of one record-resend request
     static constexpr int kActionStartMeasurement = 15;
@@ -201,6 +204,28 @@ public:
     // The ids of a record-resend request: word 0 the count, then the ids as full 24-bit words; the count
     // is clamped to the words the frame carried and to kResendIdCapacity.
     static QVector<int32_t> resendRecordIds(const HostFrameWords &words);
+    // Record transfer (comobjectrecords.cpp): run in the thread that handles host frames, each to its end
+    // frame. Pages of kRecordPageSize records (tests shorten both the page and the pauses).
+    static constexpr int kRecordPageSize = 1000;
+    static constexpr int kRecordFrameWords = 540; // 539 packed words and the index
+    static constexpr int kTransferPauseMs = 100;
+    void setRecordPageSize(int records) { m_recordPageSize = std::max(1, records); }
+    void setTransferPauseMs(int ms) { m_transferPauseMs = std::max(0, ms); }
+    // One record frame: command 8, id 10, the 1616 bytes packed and the index word.
+    bool SendRecordItems(const hostrecord::CombineBytes &record, int index);
+    // The resend of the records with these ids (index = position in the list; a missing id sends nothing).
+    void SendMissingRecordsEx(const QVector<int32_t> &ids);
+    // Every stored record, newest first.
+    void SendAllRecordsEx();
+    // The current-test packets of message 4, wparam 1 (lparam 0: the current card's row of g_CurRecordInfo;
+    // else the first record buffer), and the curve of data_lastCurve.
+    void SendTestRecord(int lparam);
+    void SendTestResult(int lparam);
+    void SendTestCurve();
+    // Reception: a calibration record of command 11 (stored) or 14 (to the calibration card), assembled
+    // from 1366 words; a test record of command 29 (91 words), stored with an empty curve and sample data.
+    void RecvCaliData(const int32_t *words, int cmd);
+    void RecvRecord(const HostFrameWords &words);
     // The verification record of command 35 when it is sound ("QC", version 0x0100 with 76 bytes or
     // 0x0200 with 652, byte sum), else empty.
     static QByteArray verificationRecord(const HostFrameWords &words);
@@ -240,6 +265,9 @@ private:
         IINP iinp;
         std::unique_ptr<int32_t[]> words;
         std::unique_ptr<int32_t[]> mulWords;
+        // Frame ids (bit 0: id 0, bit 1: id 1) of the calibration transfer under way, per command 11 and 14.
+        int caliFrames = 0;
+        int cardFrames = 0;
     };
 
     int32_t portMode() const;
@@ -247,6 +275,7 @@ private:
     bool connectInWorker(const QString &addr, int port);
     void disconnectInWorker();
     void tranceframe(ParseChannel &channel, const char *data, int len);
+    bool collectCaliFrame(ParseChannel &channel, const IINPState_Ex &frame);
     void pollSerial();
     bool writeSerial(const char *data, int len);
     bool writeNet(const char *data, int len);
@@ -314,6 +343,9 @@ private:
     std::unique_ptr<QThread> m_workerThread;
     std::unique_ptr<QThread> m_timerThread;
     QTimer *m_pTimer = nullptr;
+
+    int m_recordPageSize = kRecordPageSize;
+    int m_transferPauseMs = kTransferPauseMs;
 };
 
 // The process's host link, created by the main window's worker set-up and kept until the process ends.

@@ -57,8 +57,6 @@ constexpr int kScreenIdHeader = 0;
 constexpr int kScreenIdChunk = 1;
 constexpr int kMaxWordValue = 0xFFFFFF; // what one word carries
 
-constexpr int kCaliRecordWords = packedWordCount(kCalibrationRecordSize); // 1366
-
 float fromThousandths(int32_t word)
 {
     return float(double(word) / 1000.0);
@@ -89,8 +87,8 @@ QByteArray unpackWords(const HostFrameWords &words, int len)
     return bytes;
 }
 
-// Work that belongs to the record transfer, the calibration and record reception and the program update,
-// which this link does not carry yet: the request is logged and the host gets no answer.
+// Work that belongs to the program update, which this link does not carry yet: the request is logged and the host gets
+// no answer.
 void notAvailableYet(const char *what, int cmd, int id)
 {
     qWarning("host link: %s (command %d, id %d) is not available", what, cmd, id);
@@ -170,17 +168,22 @@ void ComObject::AnswerOneFrame(const IINPState_Ex &state, const HostFrameWords &
             emit postBoardMessage(kBoardMsgBoardInfo, 1, 0);
         break;
 
-    // Not carried by this link yet: record transfer (8; resendRecordIds reads the resend list), the
-    // reception of calibration and test records (11, 14, 29) and the program update (12).
     case kHostRecords:
-        if (state.nID == 7 || state.nID == 8)
-            notAvailableYet("record transfer", state.nCmd, state.nID);
+        if (state.nID == 7)
+            SendMissingRecordsEx(resendRecordIds(words));
+        else if (state.nID == 8)
+            SendAllRecordsEx();
         break;
     case kHostCaliRecord:
     case kHostCardRecord:
-    case kHostTestRecord:
-        notAvailableYet("record reception", state.nCmd, state.nID);
+        // tranceframe hands these over once both frames of one transfer are in the multi-frame buffer.
+        if (words.has(kCaliRecordWords))
+            RecvCaliData(words.data, state.nCmd);
         break;
+    case kHostTestRecord:
+        RecvRecord(words);
+        break;
+    // Not carried by this link yet: the program update (12).
     case kHostUpdate:
         notAvailableYet("program update", state.nCmd, state.nID);
         break;
@@ -203,7 +206,9 @@ void ComObject::onThreadMessage(int cmd, int param1, int param2)
         break;
     case kMsgTestData:
         if (param1 == 1) {
-            notAvailableYet("current-test packets", kHostAction, param2);
+            SendTestRecord(param2);
+            SendTestResult(param2);
+            SendTestCurve();
         } else if (SendCodeCurve()) {
             const int32_t value = g_DataEngine.data_codeValue;
             sendFrame(kAnswerTestCode, 0, &value, 1);

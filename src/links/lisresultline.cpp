@@ -31,21 +31,6 @@ void appendField(QString &line, const QString &text)
     line += kFieldEnd;
 }
 
-QString summaryText(uint8_t summary)
-{
-    switch (summary) {
-    case kSummaryNegative:
-        return QStringLiteral("Negative");
-    case kSummaryPositive:
-        return QStringLiteral("Positive");
-    case kSummaryWeakPositive:
-        return QStringLiteral("WeakPositive");
-    case kSummaryInvalid:
-        return QStringLiteral("Invalid");
-    }
-    return QString();
-}
-
 // "dd-MM-yyyy hh:mm" of a stored test time; empty when the stored text has another form.
 QString lineTime(const QString &stored)
 {
@@ -64,7 +49,7 @@ QByteArray composeLisResultLine(const TestRecordStruct (&records)[kResultsPerCar
 {
     const TestRecordStruct &head = records[0];
     QString line = QStringLiteral("R|");
-    const QString summary = summaryText(head.CusInfo.PetType);
+    const QString summary = recordSummaryText(head.CusInfo.PetType);
     if (!summary.isEmpty())
         appendField(line, summary);
     appendField(line, lineTime(head.TestTime));

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/wordpacking.h"
+#include "hostframes.h"
 #include "links/canobject.h"
 #include "links/comobject.h"
 #include "logcapture.h"
@@ -23,47 +24,16 @@
 
 namespace {
 
-// A frame as the host sees it.
-struct HostFrame
-{
-    int cmd;
-    int id;
-    QVector<int32_t> words;
-};
-using HostFrames = QVector<HostFrame>;
+using readertest::HostFrame;
+using readertest::HostFrames;
 
 // A board-link message: msg, wparam, lparam.
 using BoardPost = QVector<int>;
 using BoardPosts = QVector<BoardPost>;
 
-QByteArray frame(int cmd, int id, const QVector<int32_t> &words)
-{
-    QByteArray bytes(IINP::extFrameSize(words.size()), '\0');
-    IINP::IINP_Packet_Ex(bytes.data(), cmd, id, words.constData(), words.size());
-    return bytes;
-}
-
-HostFrames decode(const QByteArray &bytes)
-{
-    static int32_t buffer[IINP::kExtMaxWords];
-    IINP parser;
-    parser.setRcvIntDataBuffer(buffer, IINP::kExtMaxWords);
-    HostFrames frames;
-    for (const char c : bytes) {
-        parser.Advance_Ex(uint8_t(c));
-        const IINPState_Ex &s = parser.stateEx();
-        if (s.nState == IINP::kFrameComplete && s.bValid == 1)
-            frames << HostFrame{s.nCmd, s.nID, QVector<int32_t>(buffer, buffer + s.nDataLen)};
-    }
-    return frames;
-}
-
-QVector<int32_t> packed(const QByteArray &bytes)
-{
-    QVector<int32_t> words(packedWordCount(bytes.size()));
-    packBytesToWords(words.data(), reinterpret_cast<const uint8_t *>(bytes.constData()), bytes.size());
-    return words;
-}
+constexpr auto frame = &readertest::hostFrame;
+constexpr auto decode = &readertest::decodeHostFrames;
+constexpr auto packed = &readertest::packedWords;
 
 QVector<int32_t> sequence(int first, int count)
 {
