@@ -393,7 +393,7 @@ public:
     QString data_pemzo_clientId;
     QList<itemListInfo_pemzo> data_pemzo_itemList;
     QList<itemListInfo_pemzo> data_pemzo_batchList;
-    itemListInfo_pemzo data_curItemInfo; // item information of the item last imported from the host
+    itemListInfo_pemzo data_curItemInfo; // item last imported (from the host or a calibration card)
     QStringList data_pemzo_commentList;
     QString g_strOperatorID;
     QString g_strSampleID;
@@ -449,7 +449,6 @@ public:
     int32_t data_heatingFault = 0;        // 0 normal, 1 heating abnormal, 2 sensor abnormal
     uint8_t data_bHeatCheck = 0;          // a heat-up check is running
     float data_heatCheckStartTemp = 0.0f; // temperature at the start of the heat-up check
-    itemListInfo_pemzo data_curItemInfo;  // item of the calibration card imported last
     uint8_t data_lowSignal = 0;
     uint8_t data_checkTestResult = 0;
     uint8_t data_confirmFirst = 0;
