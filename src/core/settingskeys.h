@@ -76,6 +76,8 @@ inline constexpr char kInitPrintConfig[] = "INIT/PRINTCONFIG";
 inline constexpr char kInitRecordNum[] = "INIT/RECORDNUM";
 inline constexpr char kInitUpdateFirstBoot[] = "INIT/UPDATEFIRSTBOOT";
 inline constexpr char kInitUsbUpdateFirstBoot[] = "INIT/USBUPDATEFIRSTBOOT";
+// PEM public key that application packages must be signed with; empty: packages are not signed.
+inline constexpr char kUpdatePublicKey[] = "UPDATE/PUBLICKEY";
 inline constexpr char kInitMulChannelChoice[] = "INIT/MULCHANNELCHOICE";
 inline constexpr char kInitLbLisMode[] = "INIT/LBLISMODE";
 inline constexpr char kInitPushUpdate[] = "INIT/PUSH_UPDATE";

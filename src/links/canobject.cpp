@@ -506,8 +506,12 @@ void CanObject::tranceframe()
                 return;
             m_bytesPending = false;
         }
-        for (int channel = 0; channel < kChannelCount; ++channel)
+        for (int channel = 0; channel < kChannelCount && !stopRequested(); ++channel) {
+            // The loader's requests are raw bytes, not IINP frames: the update serves ring 0 itself.
+            while (m_RomUpdating.load() && !stopRequested())
+                UpdateRomPro();
             drainChannel(channel);
+        }
     }
 }
 
@@ -531,6 +535,8 @@ void CanObject::drainChannel(int channel)
             AnswerOneFrame(state, channel);
             if (channel == kTestBoard)
                 checkMultiFrameCompletions();
+            if (m_RomUpdating.load())
+                return; // what follows is the loader's; the update reads it
         }
     }
 }
@@ -612,6 +618,9 @@ TimeoutStep tickMask(std::atomic<uint16_t> &mask, uint16_t complete, uint32_t ha
 
 void CanObject::onCountTimer()
 {
+    if (m_RomUpdating.load())
+        ++m_romIdleTicks;
+
     const TimeoutStep curve =
         tickMask(m_CurveFrameMask, kCurveComplete, m_curveHandovers.load(), m_curveWatch, kCurveTimeoutTicks);
     if (curve != TimeoutStep::None)

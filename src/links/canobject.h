@@ -221,6 +221,21 @@ public:
     // Asks board `target` to start its firmware loader (command 34, id 63, no data).
     int UpdateRom(uint8_t target);
 
+    // Firmware update (canobjectromupdate.cpp). The loader asks with 16-byte requests on channel 0 and gets
+    // 520-byte answers on the test board's identifier, one 512-byte page of kRomImagePath at a time.
+    static constexpr char kRomImagePath[] = "/home/root/Update/stm32.bin";
+    static constexpr int kRomRequestBytes = 16;
+    static constexpr int kRomPageBytes = 512;
+    static constexpr int kRomAnswerBytes = 7 + kRomPageBytes + 1; // 520
+    // The request's page number is 16 bits wide: a larger image cannot be served whole.
+    static constexpr int kRomMaxPages = 65536;
+    static constexpr qint64 kRomMaxImageBytes = qint64(kRomMaxPages) * kRomPageBytes;
+    // Count-timer ticks without a good request after which the update gives up (10 s at 200 ms).
+    static constexpr int kRomIdleTimeoutTicks = 50;
+    static constexpr int kRomPollMs = 5;
+    // One complete update run in the parser thread, while m_RomUpdating is set; always returns 0.
+    int UpdateRomPro();
+
     // State for supervision and tests; any thread.
     uint16_t curveFrameMask() const { return m_CurveFrameMask.load(); }
     uint16_t codeFrameMask() const { return m_CodeFrameMask.load(); }
@@ -250,6 +265,12 @@ signals:
     void errorMsg(int type, QString err);
     // Emitted by Getpos.
     void sendPos(int first, int second);
+
+    // Firmware update progress (parser thread): the image has been opened; a page has been served (total
+    // pages, pages done), or (0, 0) when the loader reported success; the run ended without success.
+    void startUpdateBin();
+    void updateBin(int total, int done);
+    void updateBinFailed(QString reason);
 
     // Board replies for the host and server links, which connect their message posts to these (queued):
     // postHostMessage carries host-link message msg (kLinkMsg*: 3 consistency constants, 26 card-write
@@ -302,7 +323,8 @@ public slots:
     // Sends the read-back requests that a board-replacement restore is waiting for; kRestoreCheckDelayMs
     // after the write in the link's thread, or called by the caller (TickSource::Caller).
     void onRestoreCheckTimer();
-    // Time-out supervision of the multi-frame replies; every 200 ms in the link's thread.
+    // Time-out supervision of the multi-frame replies and of a firmware update; every 200 ms in the link's
+    // thread.
     void onCountTimer();
     // Emits sendPos with the first four data bytes of the last CAN frame received, as two 16-bit values.
     void Getpos();
@@ -332,6 +354,10 @@ private:
     void readData();    // reader thread
     void tranceframe(); // parser thread
     void drainChannel(int channel);
+    // Reads one loader request from ring 0 and empties the ring; false when fewer than 16 bytes wait.
+    bool takeRomRequest(uint8_t *request);
+    void sendRomAnswer(int type, int page, const uint8_t *payload, int length);
+    void endRomUpdate(const QString &failure);
     void fileFrame(const can_frame &frame);
     void checkMultiFrameCompletions();
     void postUi(int cmd, const int32_t *words, int count, int param);
@@ -373,6 +399,11 @@ private:
     std::atomic<uint16_t> m_CodeFrameMask{0};
     std::atomic<uint8_t> ui8RcvCalNum_Mul{0};
     std::atomic<bool> m_RomUpdating{false};
+    // Count-timer ticks since the loader's last good request (link thread counts, parser thread clears).
+    std::atomic<int> m_romIdleTicks{0};
+    // The update's answer packet and page buffer, reused from answer to answer; parser thread alone.
+    uint8_t m_romAnswer[kRomAnswerBytes] = {};
+    uint8_t m_romPage[kRomPageBytes] = {};
     std::atomic<uint32_t> m_curveHandovers{0}; // replies handed to the user interface so far
     std::atomic<uint32_t> m_codeHandovers{0};
 
