@@ -14,9 +14,11 @@
 #include "queryrows.h"
 
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -134,8 +136,19 @@ HostFrames HostRecordsTest::exchange(const QByteArray &bytes, int quietMs)
 {
     if (!m_peer->send(bytes))
         return {};
-    std::thread poll([this] { m_link->onTimer(); });
-    const QByteArray got = m_peer->takeUntilQuiet(quietMs, 20000);
+    // Read while the link answers (a long answer would fill the terminal), and keep reading until the poll that
+    // answers has ended: a slow build can pause between pages for longer than the quiet gap.
+    std::atomic<bool> answered{false};
+    std::thread poll([this, &answered] {
+        m_link->onTimer();
+        answered = true;
+    });
+    QByteArray got;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        got += m_peer->takeUntilQuiet(quietMs, 20000);
+    } while (!answered && clock.elapsed() < 60000);
     poll.join();
     return decode(got + m_peer->takeUntilQuiet(50));
 }
