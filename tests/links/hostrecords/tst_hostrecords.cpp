@@ -138,18 +138,20 @@ HostFrames HostRecordsTest::exchange(const QByteArray &bytes, int quietMs)
         return {};
     // Read while the link answers (a long answer would fill the terminal), and keep reading until the poll that
     // answers has ended: a slow build can pause between pages for longer than the quiet gap.
+    // A QThread, like the link's own poll thread: its database connection is closed when it finishes.
     std::atomic<bool> answered{false};
-    std::thread poll([this, &answered] {
+    std::unique_ptr<QThread> poll(QThread::create([this, &answered] {
         m_link->onTimer();
         answered = true;
-    });
+    }));
+    poll->start();
     QByteArray got;
     QElapsedTimer clock;
     clock.start();
     do {
         got += m_peer->takeUntilQuiet(quietMs, 20000);
     } while (!answered && clock.elapsed() < 60000);
-    poll.join();
+    poll->wait();
     return decode(got + m_peer->takeUntilQuiet(50));
 }
 
