@@ -2,6 +2,7 @@
 
 #include "platform/rootpath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -47,6 +48,12 @@ void enterProcessRoot()
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     platform::prepareDesktopRoot();
+}
+
+void useProgramSettingsNames()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
+    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
 }
 
 QString processRoot()

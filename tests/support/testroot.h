@@ -14,6 +14,10 @@ namespace readertest {
 // Called by READER_TEST_MAIN before QApplication: creates the process root and moves into it.
 void enterProcessRoot();
 
+// The organisation and application names the program sets at start-up, so every settings helper opens
+// the same settings file as in the program.
+void useProgramSettingsNames();
+
 // The process root made by enterProcessRoot().
 QString processRoot();
 
@@ -51,6 +55,7 @@ private:
     {                                                                                                            \
         readertest::enterProcessRoot();                                                                          \
         QApplication app(argc, argv);                                                                            \
+        readertest::useProgramSettingsNames();                                                                   \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                 \
         TestObject tc;                                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                    \
@@ -62,6 +67,7 @@ private:
     {                                                                                                            \
         readertest::enterProcessRoot();                                                                          \
         QCoreApplication app(argc, argv);                                                                        \
+        readertest::useProgramSettingsNames();                                                                   \
         TestObject tc;                                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                    \
     }

@@ -209,7 +209,6 @@ class JudgementTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -261,11 +260,6 @@ private:
     bool m_databaseOpen = false;
 };
 
-void JudgementTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
-}
 
 void JudgementTest::init()
 {

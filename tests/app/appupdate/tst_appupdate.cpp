@@ -115,8 +115,6 @@ class TestAppUpdate : public QObject
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-        QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
         platform::CommandRunner::setRecordOnly(true);
     }
     void init()

@@ -218,8 +218,6 @@ private slots:
 void SysInitTest::initTestCase()
 {
     // As `main` does: the names select the settings file.
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
 }
 
 void SysInitTest::emptyFileGivesEveryDefault()

@@ -45,8 +45,6 @@ private:
 
 void AboutTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
 }
 

@@ -26,7 +26,6 @@ class FunctionWidgetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
 
     void onlyTemperatureAndInnerQrRowsAreOffered();
@@ -61,11 +60,6 @@ uint8_t &FunctionWidgetTest::flagOf(const QString &button)
     return e.data_innerQRCodeMode;
 }
 
-void FunctionWidgetTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
-}
 
 void FunctionWidgetTest::init()
 {

@@ -37,8 +37,6 @@ private:
 
 void LanguageWidgetTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_questions << box.text();
         return m_answer;

@@ -56,8 +56,6 @@ private:
 
 void SampleInfoTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_messages << box.text();

@@ -58,8 +58,6 @@ private:
 
 void SettingsContainerTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     m_root = std::make_unique<readertest::TestRoot>();
     QSettings().clear();

@@ -71,8 +71,6 @@ private:
 
 void ToolsTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     setShowMessageBoxFunction(&showMessageBox);
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_messages << box.text();

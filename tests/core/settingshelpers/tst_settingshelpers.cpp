@@ -40,8 +40,6 @@ private slots:
 void SettingsHelpersTest::initTestCase()
 {
     // As `main` does: the names select the settings file.
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
 }
 
 void SettingsHelpersTest::valuesRoundTripThroughTheFile_data()

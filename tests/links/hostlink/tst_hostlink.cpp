@@ -143,8 +143,6 @@ private:
 
 void HostLinkTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     qRegisterMetaType<HostWords>("HostWords");
 }
 

@@ -79,7 +79,6 @@ class HostRecordsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -103,11 +102,6 @@ private:
     std::unique_ptr<ComObject> m_link;
 };
 
-void HostRecordsTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
-}
 
 void HostRecordsTest::init()
 {

@@ -103,8 +103,6 @@ private:
 // One database for the test case (creating one costs many synchronous writes) with two stored calibrations.
 void InnerCodeThreadTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     m_root = std::make_unique<readertest::TestRoot>();
     QSettings().clear();
     g_DataEngine.data_itemDownload = 0;

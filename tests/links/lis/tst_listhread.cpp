@@ -143,7 +143,6 @@ class LisThreadTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -175,11 +174,6 @@ private:
     int64_t m_secondId = 0;
 };
 
-void LisThreadTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
-}
 
 void LisThreadTest::init()
 {

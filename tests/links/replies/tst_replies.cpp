@@ -277,7 +277,6 @@ class RepliesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
 
     void motorParameterFormsLandInTheBlock_data();
@@ -316,11 +315,6 @@ private slots:
     void restoreRefusesAMissingOrShortBackup();
 };
 
-void RepliesTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
-}
 
 void RepliesTest::init()
 {

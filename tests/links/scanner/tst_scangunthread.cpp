@@ -206,8 +206,6 @@ private:
 // stored calibrations.
 void ScanGunThreadTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     m_root = std::make_unique<readertest::TestRoot>();
     QVERIFY(SqlOperation::openDatabase());
 }

@@ -99,8 +99,6 @@ private slots:
 
 void TestEngineProcessingTest::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     QVERIFY(SqlOperation::openDatabase());
     // Durability is not under test here: the tables are dropped and made again for every case.
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("pragma synchronous = off")));

@@ -109,7 +109,6 @@ class TestEngineStoringTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -132,11 +131,6 @@ private:
     std::unique_ptr<PtyPeer> m_unusedLisPeer;
 };
 
-void TestEngineStoringTest::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("dovek"));
-    QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
-}
 
 void TestEngineStoringTest::init()
 {
