@@ -127,6 +127,10 @@ bool CipherSqlDriver::openThroughCodec(const QString &db, const QString &passwor
     if (!options.isEmpty())
         options += QLatin1Char(';');
     options += QLatin1String(kUriOption);
+    // Writers of several threads wait for each other; a store must not fail because another thread is
+    // writing a long transaction (Qt's default wait is 5 s).
+    if (!connectOptions.contains(QLatin1String("QSQLITE_BUSY_TIMEOUT")))
+        options += QLatin1String(";QSQLITE_BUSY_TIMEOUT=30000");
 
     QByteArray key = password.toUtf8();
     bool opened = false;
