@@ -1,6 +1,7 @@
 #include "links/canobject.h"
 
 #include "core/littleendian.h"
+#include "links/romupdatepacket.h"
 #include "platform/rootpath.h"
 
 #include <QDebug>
@@ -12,8 +13,9 @@
 
 namespace {
 
-constexpr uint8_t kSync0 = 0xAA;
-constexpr uint8_t kSync1 = 0x55;
+using romupdate::byteSum;
+using romupdate::kSync0;
+using romupdate::kSync1;
 
 enum RomRequest : uint8_t
 {
@@ -24,14 +26,6 @@ enum RomRequest : uint8_t
     kSectionNum = 5,
     kRamToFlash = 6,
 };
-
-uint8_t byteSum(const uint8_t *bytes, int count)
-{
-    unsigned sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += bytes[i];
-    return static_cast<uint8_t>(sum & 0xFF);
-}
 
 } // namespace
 

@@ -43,7 +43,7 @@ ComObject::ParseChannel::ParseChannel() : words(new int32_t[kFrameWords]()), mul
     iinp.setMulCmdList({kHostCaliRecord, kHostCardRecord});
 }
 
-ComObject::ComObject(TickSource ticks) : QObject(nullptr), m_tickSource(ticks)
+ComObject::ComObject(TickSource ticks) : QObject(nullptr), m_tickSource(ticks), m_romRecv(new char[kRomRecvBytes]())
 {
     qRegisterMetaType<HostWords>("HostWords");
     m_serverIP = readSettingString(QString::fromLatin1(settingskeys::kPortsetReaderServerIp));
@@ -87,6 +87,8 @@ void ComObject::stop()
         return;
     Q_ASSERT(QThread::currentThread() != m_workerThread.get());
     m_started = false;
+    // A program update under way ends at its next poll instead of holding the worker.
+    m_workerThread->requestInterruption();
     if (m_timerThread) {
         QMetaObject::invokeMethod(
             m_pTimer, [this] { m_pTimer->stop(); }, Qt::BlockingQueuedConnection);
@@ -161,7 +163,7 @@ void ComObject::pollSerial()
         if (n <= 0)
             return;
         if (m_bUpdating.load()) {
-            QMutexLocker ring(&m_romMutex);
+            QMutexLocker ring(&g_hostRingMutex);
             const int kept = m_romBuffer.write(m_recvBuf, n);
             if (kept < n)
                 qWarning("host link: update ring full, %d bytes dropped", n - kept);
@@ -226,7 +228,7 @@ bool ComObject::collectCaliFrame(ParseChannel &channel, const IINPState_Ex &fram
 
 int ComObject::readUpdateBytes(char *buf, int len)
 {
-    QMutexLocker ring(&m_romMutex);
+    QMutexLocker ring(&g_hostRingMutex);
     return m_romBuffer.read(buf, len);
 }
 

@@ -187,6 +187,36 @@ public:
     // Takes up to len bytes out of the update ring; the count. Any thread.
     int readUpdateBytes(char *buf, int len);
 
+    // Program update from the host (comobjectromupdate.cpp): after command 12 the reader pulls the package
+    // over the UART at kUpdateBaud in frames of kRomFrameBytes, one 41-byte request per answer packet.
+    static constexpr int kRomFrameBytes = 20480;
+    static constexpr int kRomRequestBytes = 41;
+    static constexpr int kRomAnswerBytes = 8 + kRomFrameBytes + 1; // 20489
+    static constexpr int kRomRecvBytes = 65536;
+    static constexpr int kRomReadMax = 65535;
+    static constexpr qint64 kRomMaxBytes = 30LL * 1024 * 1024;
+    static constexpr int kRomSettleMs = 1000; // between the answer to command 12 and the rate change
+    static constexpr int kRomPollMs = 5;
+    static constexpr int kRomWaitTicks = 249; // a request is repeated after kRomWaitTicks + 2 empty polls
+    static constexpr int kRomRetries = 3;
+    enum RomRequest : int
+    {
+        kRomAskSize = 1,
+        kRomAskFrame = 2,
+        kRomAllReceived = 3,
+        kRomFailed = 4,
+        kRomInstallResult = 6,
+    };
+    // Values of a kRomFailed request.
+    static constexpr int kRomFailTooLarge = 1;
+    static constexpr int kRomFailWrite = 2;
+    // Runs the whole exchange in the calling (worker) thread; always 0.
+    int UpdateRomPro();
+    // Fills bytes 0, 1, 2, 4..7 and 40 of a kRomRequestBytes request; the others keep what they held. 1.
+    int SendRomPacket(char *packet, int type, short value);
+    // Tests shorten the pause before the rate change and the poll step (which sets the repeat interval).
+    void setUpdatePacing(int settleMs, int pollMs);
+
     // The screenshot of host command 70: `request` asks the main window to save the screen as
     // kScreenshotFile in the working folder (it runs in the link's parsing thread and must not wait for
     // the user-interface thread); the main window calls screenshotDone when the file is written or failed.
@@ -300,6 +330,18 @@ private:
     bool SendScreenImage();
     bool sendPacked(int cmd, int id, const uint8_t *bytes, int len);
 
+    // The program update's steps (comobjectromupdate.cpp).
+    enum class RomPacket
+    {
+        None, // not a whole packet in the ring yet
+        Bad,  // taken, but its start bytes, sum or count are wrong
+        Good,
+    };
+    void sendRomRequest(int type, int value);
+    RomPacket takeRomPacket();
+    void handleRomPacket(int &result, bool &installed);
+    void repeatRomRequest();
+
     TickSource m_tickSource;
 
     // The UART: opening and closing exclude reads and writes; writes exclude each other.
@@ -326,10 +368,21 @@ private:
     QByteArray m_netQueue;
     bool m_netFlushScheduled = false;
 
-    // The program update's ring of UART bytes.
+    // The program update: the ring of UART bytes (under g_hostRingMutex), the packet taken out of it, the
+    // request being sent and the exchange's state. The request marker and retry count live across updates.
     std::atomic<bool> m_bUpdating{false};
-    QMutex m_romMutex;
     CCycleBuffer m_romBuffer;
+    std::unique_ptr<char[]> m_romRecv;
+    char m_romPacket[kRomRequestBytes] = {};
+    int m_frameType = 0;
+    int m_frameID = 0;
+    int m_frameBytes = 0;
+    int m_totalFrame = 0;
+    int m_curFrame = 0;
+    int m_romRequestMarker = -1;
+    int m_romRetryCount = 0;
+    int m_romSettleMs = kRomSettleMs;
+    int m_romPollMs = kRomPollMs;
 
     // The screenshot hand-shake.
     std::function<void()> m_screenshotRequest;

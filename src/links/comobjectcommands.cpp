@@ -87,13 +87,6 @@ QByteArray unpackWords(const HostFrameWords &words, int len)
     return bytes;
 }
 
-// Work that belongs to the program update, which this link does not carry yet: the request is logged and the host gets
-// no answer.
-void notAvailableYet(const char *what, int cmd, int id)
-{
-    qWarning("host link: %s (command %d, id %d) is not available", what, cmd, id);
-}
-
 } // namespace
 
 void ComObject::AnswerOneFrame(const IINPState_Ex &state, const HostFrameWords &words)
@@ -183,9 +176,8 @@ void ComObject::AnswerOneFrame(const IINPState_Ex &state, const HostFrameWords &
     case kHostTestRecord:
         RecvRecord(words);
         break;
-    // Not carried by this link yet: the program update (12).
     case kHostUpdate:
-        notAvailableYet("program update", state.nCmd, state.nID);
+        emit PostMessage(kMsgUpdate, 0, 0);
         break;
     default:
         break;
@@ -215,7 +207,7 @@ void ComObject::onThreadMessage(int cmd, int param1, int param2)
         }
         break;
     case kMsgUpdate:
-        notAvailableYet("program update", kHostUpdate, 0);
+        UpdateRomPro();
         break;
     case kMsgDevInfo:
         SendDevInfo();

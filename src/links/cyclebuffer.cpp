@@ -75,6 +75,14 @@ int CCycleBuffer::write(const char *buf, int len)
     return copied;
 }
 
+void CCycleBuffer::clear()
+{
+    m_nReadPos = 0;
+    m_nWritePos = 0;
+    m_bEmpty = true;
+    m_bFull = false;
+}
+
 int CCycleBuffer::getUsedSize() const
 {
     if (m_bEmpty)

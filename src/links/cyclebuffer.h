@@ -21,6 +21,8 @@ public:
     // Copies as many of the len bytes as there is room for; returns the count (0 when len <= 0 or full).
     int write(const char *buf, int len);
     int getUsedSize() const;
+    // Drops every unread byte.
+    void clear();
     int getFreeSize() const { return m_nBufSize - getUsedSize(); }
     int capacity() const { return m_nBufSize; }
     bool isEmpty() const { return m_bEmpty; }

@@ -1,23 +1,17 @@
 #include "testroot.h"
 
-#include "app/updatehelper.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
+#include "links/updatehelper.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
+#include "updatepackage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QtTest>
-
-#include <openssl/bio.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
-#include <memory>
 
 using namespace updatehelper;
 
@@ -28,71 +22,17 @@ QString rooted(const char *path)
     return platform::resolvePath(QString::fromLatin1(path));
 }
 
-// Where a package's program leaves a trace when it runs.
 QString ranMarker()
 {
-    return rooted("/tmp/selftest-ran");
+    return readertest::updateRanMarker();
 }
 
-// Builds a package whose program answers "-f" with `answer`; extra members (tar -P keeps them as given) are
-// added from the staging folder.
 QByteArray makePackage(const QString &answer, const QStringList &extraMembers = {})
 {
-    const QString staging = rooted("/tmp/staging");
-    QDir(staging).removeRecursively();
-    QDir().mkpath(staging + QStringLiteral("/home/root"));
-    QFile program(staging + QStringLiteral("/home/root/LUMOReader"));
-    if (!program.open(QIODevice::WriteOnly))
-        return {};
-    program.write(
-        QStringLiteral("#!/bin/sh\n: > '%1'\n[ \"$1\" = -f ] && echo %2\n").arg(ranMarker(), answer).toUtf8());
-    program.close();
-    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
-    QFile outside(rooted("/tmp/outside.txt"));
-    if (outside.open(QIODevice::WriteOnly))
-        outside.write("x");
-    outside.close();
-
-    const QString package = rooted(kPackagePath);
-    QDir().mkpath(QFileInfo(package).path());
-    QFile::remove(package);
-    QStringList arguments{QStringLiteral("-cPf"), package, QStringLiteral("-C"), staging, QStringLiteral("home")};
-    arguments += extraMembers;
-    if (QProcess::execute(QStringLiteral("tar"), arguments) != 0)
-        return {};
-    QFile file(package);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readertest::makeUpdatePackage(rooted(kPackagePath), answer, extraMembers);
 }
 
-struct KeyPair
-{
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                                            &EVP_PKEY_free};
-
-    QByteArray publicPem() const
-    {
-        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
-        PEM_write_bio_PUBKEY(bio.get(), key.get());
-        char *data = nullptr;
-        const long len = BIO_get_mem_data(bio.get(), &data);
-        return QByteArray(data, int(len));
-    }
-    QByteArray sign(const QByteArray &bytes) const
-    {
-        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-        size_t len = 0;
-        if (EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1 ||
-            EVP_DigestSign(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                           size_t(bytes.size())) != 1)
-            return {};
-        QByteArray signature(int(len), '\0');
-        if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char *>(signature.data()), &len,
-                           reinterpret_cast<const unsigned char *>(bytes.constData()), size_t(bytes.size())) != 1)
-            return {};
-        signature.resize(int(len));
-        return signature;
-    }
-};
+using KeyPair = readertest::UpdateKeyPair;
 
 void writeSignature(const QByteArray &signature)
 {
@@ -113,10 +53,7 @@ class TestAppUpdate : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        platform::CommandRunner::setRecordOnly(true);
-    }
+    void initTestCase() { platform::CommandRunner::setRecordOnly(true); }
     void init()
     {
         QSettings().clear();

@@ -1,4 +1,4 @@
-#include "app/updatehelper.h"
+#include "links/updatehelper.h"
 
 #include "core/dataengine.h"
 #include "core/globals.h"
