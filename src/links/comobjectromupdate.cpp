@@ -209,33 +209,26 @@ void ComObject::handleRomPacket(int &result, bool &installed)
     }
 }
 
-// After a wait without a packet: asks again for what is missing. A request repeated past kRomRetries
-// after its first repetition ends the update.
+// After a wait without a packet: asks again for what is missing (the size while it is unknown, marker -1;
+// else the frame due). A request whose marker differs from the last one starts a new count; one repeated
+// when kRomRetries repetitions have been counted already ends the update.
 void ComObject::repeatRomRequest()
 {
     const qint64 written = QFileInfo(platform::resolvePath(QString::fromLatin1(updatehelper::kPackagePath))).size();
-    if (m_totalFrame == 0) {
+    const bool askSize = m_totalFrame == 0;
+    const int marker = askSize ? -1 : m_curFrame;
+    if (askSize) {
         sendRomRequest(kRomAskSize, 0);
         qDebug() << "request ROMSIZE" << written;
-        if (m_romRequestMarker != -1) {
-            m_romRequestMarker = -1;
-            m_romRetryCount = 0;
-        } else if (m_romRetryCount > kRomRetries) {
-            qDebug() << "request ROMSIZE out of time";
-            m_romRetryCount = 0;
-            m_bUpdating.store(false);
-        } else {
-            ++m_romRetryCount;
-        }
-        return;
+    } else {
+        sendRomRequest(kRomAskFrame, m_curFrame);
+        qDebug() << "request frmeid: " << m_curFrame << written;
     }
-    sendRomRequest(kRomAskFrame, m_curFrame);
-    qDebug() << "request frmeid: " << m_curFrame << written;
-    if (m_romRequestMarker != m_curFrame) {
-        m_romRequestMarker = m_curFrame;
+    if (m_romRequestMarker != marker) {
+        m_romRequestMarker = marker;
         m_romRetryCount = 0;
     } else if (m_romRetryCount > kRomRetries) {
-        qDebug() << "request ROMDATA out of time";
+        qDebug() << (askSize ? "request ROMSIZE out of time" : "request ROMDATA out of time");
         m_romRetryCount = 0;
         m_bUpdating.store(false);
     } else {
