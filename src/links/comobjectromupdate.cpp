@@ -135,8 +135,6 @@ ComObject::RomPacket ComObject::takeRomPacket()
         qDebug() << "cbRead: " << count;
         m_romBuffer.clear();
     }
-    if (count < kRomAnswerBytes)
-        return RomPacket::None;
     const char *packet = m_romRecv.get();
     const int bytes = readU16le(reinterpret_cast<const uint8_t *>(packet), kRomAnswerBytes, 6);
     // A data count above the frame would take the check byte and the next packet's bytes for data.
