@@ -26,7 +26,9 @@ constexpr int kMaxAccessPoints = 50;
 
 // The access points of the latest scan, strongest first, and the joined one. Written by the Wi-Fi reply
 // parser (and emptied by a new scan), read by the screens: hold g_wifiInfoMutex for both, and copy out
-// what a screen shows. The mutex also guards the texts of spressifat_ipstatus[WIFI_M].
+// what a screen shows. The mutex also guards the texts of spressifat_ipstatus[WIFI_M]. The parser takes it
+// while it holds the receive record's lock, so nobody may send a command (which clears the record) while
+// holding it.
 extern ESPRESSIFAT_SSIDLIST g_apList[kMaxAccessPoints];
 extern uint8_t g_apCount;
 extern ESPRESSIFAT_SSIDLIST g_curAp;
@@ -53,8 +55,8 @@ enum WifiResponse
     kWifiDisconnected = 5, // the module lost its access point
 };
 
-// The Wi-Fi module's AT dialogues and its reply parser. Everything is static; the dialogues run in the
-// Wi-Fi worker's thread, the parser in its read timer's thread.
+// Operations on the Wi-Fi module, all static. The reply parser runs in the Wi-Fi read timer's thread; the
+// AT dialogues that poll what it sets run in the Wi-Fi worker's thread.
 class WiFiCmd
 {
 public:

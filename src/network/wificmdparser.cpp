@@ -466,9 +466,9 @@ Step Pass::accessPointList(int c)
             }
             g_apList[i] = g_apListNew[best];
             g_apListNew[best] = g_apListNew[i];
-            qDebug() << "SortAplist: "
-                     << QByteArray(g_apList[i].ssid, g_apList[i].ssidLen > 32 ? 31 : g_apList[i].ssidLen)
-                     << g_apList[i].rssi << g_apList[i].ssidLen;
+            const ESPRESSIFAT_SSIDLIST &ap = g_apList[i];
+            qDebug() << "SortAplist: " << QByteArray(ap.ssid, int(strnlen(ap.ssid, sizeof(ap.ssid)))) << ap.rssi
+                     << ap.ssidLen;
         }
         g_apCount = uint8_t(n);
     }
