@@ -69,6 +69,8 @@ int main(int argc, char *argv[])
     bool valid = parser.isSet(linkOption);
     for (const QString &spec : parser.values(apOption)) {
         WifiSimAccessPoint ap;
+        ap.mac = QByteArray("c8:3a:35:00:00:") +
+                 QByteArray::number(config.accessPoints.size() + 1, 16).rightJustified(2, '0');
         valid = valid && parseAccessPoint(spec, &ap);
         config.accessPoints.append(ap);
     }

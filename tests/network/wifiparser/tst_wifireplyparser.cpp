@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 
 namespace {
@@ -113,6 +115,7 @@ private slots:
     void movesUnconsumedBytesToTheStart();
     void clearsAFullRecord();
     void dropsServerDataWithoutOutstandingSocket();
+    void survivesArbitraryReplies();
 };
 
 void WifiReplyParserTest::init()
@@ -298,6 +301,62 @@ void WifiReplyParserTest::dropsServerDataWithoutOutstandingSocket()
     QCOMPARE(socket.receivedData(), QByteArray());
     HttpSocket::recvData("late", 4);
     QCOMPARE(socket.receivedData(), QByteArray("late"));
+}
+
+// Fragments of every reply, noise and bad headers in random order and random reads: the record stays
+// consistent and no more data comes out than went in (run under the sanitizers for the bounds).
+void WifiReplyParserTest::survivesArbitraryReplies()
+{
+    const QByteArrayList pieces = {"+IPD,",
+                                   "+IPD,0,",
+                                   "5:",
+                                   "hello",
+                                   "+IPD,0,99999999:",
+                                   "SEND OK",
+                                   "OK\r\n",
+                                   "ERROR",
+                                   "STATUS:3\r\n+CIPSTATUS:0,\"TCP\",\"",
+                                   "10.0.0.1\",80,",
+                                   "1234,0\r\n",
+                                   "+CWLAP:(",
+                                   "3,\"",
+                                   kSsid32,
+                                   "\",-45,",
+                                   "\"aa:bb\",1)\r\n",
+                                   "+CWJAP:\"",
+                                   "0,CLOSED",
+                                   "\r\n>",
+                                   "WIFI DISCONNECT",
+                                   "+CIFSR:STAIP,\"",
+                                   "+CWMODE:",
+                                   QByteArray(40, '"'),
+                                   QByteArray(3, '\0'),
+                                   "\r\n",
+                                   ",",
+                                   "-"};
+    QRandomGenerator random(4711);
+    HttpSocket socket;
+    CCycleBuffer ring;
+    WifiReplyHooks hooks;
+    hooks.dataRing = &ring;
+    int fed = 0;
+    for (int pass = 0; pass < 3000; ++pass) {
+        QByteArray read;
+        const int parts = random.bounded(1, 8);
+        for (int i = 0; i < parts; ++i)
+            read += pieces[random.bounded(pieces.size())];
+        fed += read.size();
+        g_wifiUartRev.append(read.constData(), read.size());
+        WiFiCmd::ParseWIFIATData(g_wifiUartRev, hooks);
+
+        std::lock_guard<std::mutex> guard(g_wifiUartRev.lock);
+        const UartRevATStruct &record = g_wifiUartRev;
+        QVERIFY(record.count >= 0 && record.count <= UartRevATStruct::kSize);
+        QVERIFY(record.readPos >= 0 && record.readPos < UartRevATStruct::kSize);
+        QCOMPARE(record.head, (record.readPos + record.count) % UartRevATStruct::kSize);
+    }
+    QVERIFY(socket.receivedData().size() <= fed);
+    QVERIFY(int(g_apCount) <= kMaxAccessPoints);
 }
 
 READER_CORE_TEST_MAIN(WifiReplyParserTest)
