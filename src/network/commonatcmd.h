@@ -83,8 +83,8 @@ struct UartRevATStruct
 extern UartRevATStruct g_wifiUartRev;
 extern UartRevATStruct g_gprsUartRev;
 
-// The module information the cellular reply parsers fill (texts are terminated; each holds at most its
-// length in characters).
+// The module information the cellular reply parsers fill in their thread; the heartbeat frame and the
+// About page read it without a lock. Texts are terminated; each holds at most its length in characters.
 struct ModuleInfo
 {
     static constexpr int kSnLen = 15;
