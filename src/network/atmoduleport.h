@@ -1,0 +1,51 @@
+#pragma once
+
+#include "links/serialport.h"
+
+#include <atomic>
+#include <shared_mutex>
+
+struct UartRevATStruct;
+
+// The serial port of one network module and the receive record its replies go to. It owns the port
+// record; the module's worker embeds one and attaches it to the AT layer (AT_AttachPort), which writes
+// command lines through it.
+//
+// Threads: write() and changeBaud() run in the module worker's thread, readInto() in its read timer's
+// thread. Reads and writes may overlap; reopening the port (open, changeBaud, close) waits until neither
+// runs, so no read or write ever uses a descriptor that is being closed.
+class AtModulePort
+{
+public:
+    static constexpr int kWritePiece = 2048;
+    static constexpr int kReadChunk = 4096;
+
+    // channel: the AT channel whose data-mode byte write() stores; record: where readInto() appends.
+    AtModulePort(int channel, UartRevATStruct &record);
+    ~AtModulePort();
+    AtModulePort(const AtModulePort &) = delete;
+    AtModulePort &operator=(const AtModulePort &) = delete;
+
+    // Opens `portNumber` (serial_open, so a mapped pseudo-terminal stands in for the UART) at `baud`.
+    bool open(int portNumber, int baud);
+    void close();
+    bool isOpen() const;
+    // Closes the port and opens it again at `baud` (logged "changebaud"); the open's result is returned.
+    bool changeBaud(int baud);
+    int baud() const { return m_baud.load(); }
+
+    // Clears the receive record, stores `data` in the channel's data-mode byte and writes len bytes in
+    // pieces of at most kWritePiece. 0 when all were written; -1 (logged) when a piece went out short.
+    int write(const char *buf, int len, bool data);
+    // One duty of the read timer: reads what the port holds (kReadChunk at a time, again while a read
+    // fills its chunk) and appends it to the record. Returns the bytes appended, -1 when the port is closed.
+    int readInto();
+
+private:
+    int m_channel;
+    UartRevATStruct &m_record;
+    SerialPort m_port;
+    int m_portNumber = -1;
+    std::atomic<int> m_baud{115200};
+    mutable std::shared_mutex m_portLock; // exclusive while the descriptor changes
+};

@@ -1,0 +1,127 @@
+#include "wifisimsession.h"
+
+#include "wifisim.h"
+
+#include "links/serialport.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kReadChunk = 4096;
+constexpr int kPowerOnBaud = 115200;
+
+} // namespace
+
+WifiSimSession::WifiSimSession(WifiSim &sim) : m_sim(sim)
+{
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+        m_slavePath = QString::fromLocal8Bit(::ptsname(m_master));
+    if (!m_slavePath.isEmpty())
+        m_slave = ::open(m_slavePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_slave >= 0) {
+        // Raw, so the line discipline neither echoes what the module writes nor rewrites line ends.
+        termios settings{};
+        ::tcgetattr(m_slave, &settings);
+        ::cfmakeraw(&settings);
+        ::cfsetispeed(&settings, serial_baud_to_speed(kPowerOnBaud));
+        ::cfsetospeed(&settings, serial_baud_to_speed(kPowerOnBaud));
+        ::tcsetattr(m_slave, TCSANOW, &settings);
+    }
+    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0 || m_slave < 0) {
+        m_slavePath.clear();
+        return;
+    }
+    m_thread = std::thread(&WifiSimSession::serve, this);
+}
+
+WifiSimSession::~WifiSimSession()
+{
+    m_running.store(false);
+    if (m_wake[1] >= 0) {
+        const char byte = 0;
+        (void)!::write(m_wake[1], &byte, 1);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    for (int fd : {m_wake[0], m_wake[1], m_slave, m_master}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+bool WifiSimSession::sendReport(const QByteArray &bytes)
+{
+    return writeAll(bytes);
+}
+
+void WifiSimSession::serve()
+{
+    char buf[kReadChunk];
+    while (m_running.load()) {
+        pollfd entries[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        const int ready = ::poll(entries, 2, -1);
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (entries[1].revents != 0)
+            break;
+        if (!(entries[0].revents & POLLIN))
+            continue;
+        const ssize_t n = ::read(m_master, buf, sizeof(buf));
+        if (n <= 0)
+            continue;
+        const QByteArray replies = m_sim.receive(QByteArray(buf, int(n)), lineBaud());
+        if (!replies.isEmpty())
+            writeAll(replies);
+    }
+}
+
+int WifiSimSession::lineBaud() const
+{
+    termios settings{};
+    if (::tcgetattr(m_master, &settings) != 0)
+        return 0;
+    return serial_speed_to_baud(::cfgetospeed(&settings));
+}
+
+bool WifiSimSession::writeAll(const QByteArray &bytes)
+{
+    std::lock_guard<std::mutex> guard(m_writeMutex);
+    const int piece = m_sim.splitPieceBytes();
+    const int gapMs = m_sim.splitGapMs();
+    for (int offset = 0; offset < bytes.size();) {
+        if (offset > 0 && piece > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+        const int size = piece > 0 ? std::min(piece, int(bytes.size()) - offset) : int(bytes.size()) - offset;
+        int written = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (written < size) {
+            const ssize_t n = ::write(m_master, bytes.constData() + offset + written, size_t(size - written));
+            if (n > 0) {
+                written += int(n);
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
+            if (timer.elapsed() > kWriteDeadlineMs)
+                return false; // nobody reads the port: the rest is lost, as on a wire
+            pollfd entry{m_master, POLLOUT, 0};
+            ::poll(&entry, 1, 10);
+        }
+        offset += size;
+        m_writes.fetch_add(1);
+    }
+    return true;
+}
