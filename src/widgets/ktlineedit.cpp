@@ -8,8 +8,15 @@
 
 namespace {
 
-// The stand-in for the on-screen keyboards: a modal prompt of the same kind.
-void openInputPrompt(KtLineEdit *edit, bool fullKeyboard)
+KtLineEdit::KeyboardOpener &keyboardOpener()
+{
+    static KtLineEdit::KeyboardOpener opener = &KtLineEdit::openPlainPrompt;
+    return opener;
+}
+
+} // namespace
+
+void KtLineEdit::openPlainPrompt(KtLineEdit *edit, bool fullKeyboard)
 {
     InputPrompt prompt(fullKeyboard ? InputPrompt::Kind::Text : InputPrompt::Kind::Number, edit->placeholderText());
     const bool password = fullKeyboard && edit->echoMode() == QLineEdit::PasswordEchoOnEdit;
@@ -23,19 +30,11 @@ void openInputPrompt(KtLineEdit *edit, bool fullKeyboard)
         target->setText(prompt.resultText());
 }
 
-KtLineEdit::KeyboardOpener &keyboardOpener()
-{
-    static KtLineEdit::KeyboardOpener opener = openInputPrompt;
-    return opener;
-}
-
-} // namespace
-
 KtLineEdit::KtLineEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void KtLineEdit::setKeyboardOpener(KeyboardOpener opener)
 {
-    keyboardOpener() = opener ? std::move(opener) : KeyboardOpener(openInputPrompt);
+    keyboardOpener() = opener ? std::move(opener) : KeyboardOpener(&KtLineEdit::openPlainPrompt);
 }
 
 void KtLineEdit::mouseReleaseEvent(QMouseEvent *event)

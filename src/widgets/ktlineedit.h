@@ -25,6 +25,8 @@ public:
     // full keyboard, so a password is always typed anew), show it, write the confirmed text back.
     using KeyboardOpener = std::function<void(KtLineEdit *edit, bool fullKeyboard)>;
     static void setKeyboardOpener(KeyboardOpener opener);
+    // The opener in force until one is installed: a modal InputPrompt of the field's kind.
+    static void openPlainPrompt(KtLineEdit *edit, bool fullKeyboard);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
