@@ -7,6 +7,7 @@
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "keyboards/frminput.h"
+#include "keyboards/frmnum.h"
 #include "keyboards/keyboardopener.h"
 #include "links/gpiohelpers.h"
 #include "platform/rootpath.h"
@@ -120,6 +121,7 @@ void prepareProcess(QTranslator &translator)
     // The keyboards are built once, after the language (their captions follow it) and before any screen;
     // they outlive every restart of the main window.
     frmInput::Instance()->Init(QStringLiteral("bottom"), QStringLiteral("black"));
+    frmNum::Instance()->Init(QStringLiteral("darkgray"));
     KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
 
     widgets::setBuzzer([](int milliseconds) { buzzer_beep(milliseconds); });

@@ -27,8 +27,14 @@ struct KeyboardRequest
 
 using AnswerHook = std::function<std::optional<QString>(const KeyboardRequest &request)>;
 
-// The hook in force; empty when the keyboards are shown.
-const AnswerHook &answerHook();
 void setAnswerHook(AnswerHook hook);
+
+// What a keyboard of that kind shows in its input line.
+KeyboardRequest requestFor(KeyboardRequest::Kind kind, const QLineEdit &input);
+
+// In place of showing a keyboard: when a hook is set, passes its answer to confirm (the text) or cancel and
+// returns true; returns false when the keyboard is to be shown.
+bool answerByHook(const KeyboardRequest &request, const std::function<void(const QString &text)> &confirm,
+                  const std::function<void()> &cancel);
 
 } // namespace keyboards

@@ -134,32 +134,15 @@ void frmInput::bindTo(QLineEdit *edit)
     ui->Input_lineEdit->setText(edit->echoMode() == QLineEdit::PasswordEchoOnEdit ? QString() : edit->text());
     ui->Input_lineEdit->selectAll();
 
-    if (const keyboards::AnswerHook &hook = keyboards::answerHook()) {
-        const std::optional<QString> answer = hook(request());
-        if (answer) {
-            ui->Input_lineEdit->setText(*answer);
-            confirmInput();
-        } else {
-            cancelInput();
-        }
-        return;
-    }
-    setVisible(true);
+    if (!answerByHook())
+        setVisible(true);
 }
 
 int frmInput::exec()
 {
-    const keyboards::AnswerHook &hook = keyboards::answerHook();
-    if (!hook)
+    if (!answerByHook())
         return QDialog::exec();
-    const std::optional<QString> answer = hook(request());
-    if (!answer) {
-        cancelInput();
-        return QDialog::Rejected;
-    }
-    ui->Input_lineEdit->setText(*answer);
-    confirmInput();
-    return QDialog::Accepted;
+    return result();
 }
 
 void frmInput::setAnswerHook(keyboards::AnswerHook hook)
@@ -167,15 +150,15 @@ void frmInput::setAnswerHook(keyboards::AnswerHook hook)
     keyboards::setAnswerHook(std::move(hook));
 }
 
-keyboards::KeyboardRequest frmInput::request() const
+bool frmInput::answerByHook()
 {
-    keyboards::KeyboardRequest request;
-    request.kind = keyboards::KeyboardRequest::Kind::Text;
-    request.placeholder = ui->Input_lineEdit->placeholderText();
-    request.text = ui->Input_lineEdit->text();
-    request.selectedText = ui->Input_lineEdit->selectedText();
-    request.echoMode = ui->Input_lineEdit->echoMode();
-    return request;
+    return keyboards::answerByHook(
+        keyboards::requestFor(keyboards::KeyboardRequest::Kind::Text, *ui->Input_lineEdit),
+        [this](const QString &text) {
+            ui->Input_lineEdit->setText(text);
+            confirmInput();
+        },
+        [this] { cancelInput(); });
 }
 
 void frmInput::initPinyinDictionary()

@@ -69,7 +69,8 @@ private:
     void clearCandidates();
     void confirmInput();
     void cancelInput();
-    keyboards::KeyboardRequest request() const;
+    // True when the answer hook stood in for the user.
+    bool answerByHook();
 
     bool m_bEnglishLayout = false;
     QString m_currentType = QStringLiteral("min");

@@ -1,6 +1,7 @@
 #include "keyboardopener.h"
 
 #include "keyboards/frminput.h"
+#include "keyboards/frmnum.h"
 #include "widgets/ktlineedit.h"
 
 namespace keyboards {
@@ -10,7 +11,7 @@ void openKeyboard(KtLineEdit *edit, bool fullKeyboard)
     if (fullKeyboard)
         frmInput::Instance()->bindTo(edit);
     else
-        KtLineEdit::openPlainPrompt(edit, fullKeyboard);
+        frmNum::Instance()->bindTo(edit);
 }
 
 } // namespace keyboards

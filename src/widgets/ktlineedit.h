@@ -9,8 +9,8 @@
 // or the numeric keypad when useFullKeyboard is 0), which writes the confirmed text back. Lives in the
 // user-interface thread, as a child of its form.
 //
-// Which keyboard opens is the installed opener's business: start-up installs the on-screen keyboards with
-// setKeyboardOpener; until then a modal InputPrompt (text or number) stands in.
+// The keyboards live above this library: start-up installs them with setKeyboardOpener. Until then a
+// release opens nothing.
 class KtLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -25,8 +25,6 @@ public:
     // full keyboard, so a password is always typed anew), show it, write the confirmed text back.
     using KeyboardOpener = std::function<void(KtLineEdit *edit, bool fullKeyboard)>;
     static void setKeyboardOpener(KeyboardOpener opener);
-    // The opener in force until one is installed: a modal InputPrompt of the field's kind.
-    static void openPlainPrompt(KtLineEdit *edit, bool fullKeyboard);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "keyboards/frminput.h"
+#include "keyboards/frmnum.h"
 #include "widgets/ktlineedit.h"
 
 #include "testroot.h"
@@ -18,58 +19,68 @@ class StartupKeyboardsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void keyboardIsBuiltOnceAndOutlivesRestarts();
+    void keyboardsAreBuiltOnceAndOutliveRestarts();
 
 private:
-    static QList<frmInput *> keyboards();
+    template <typename Keyboard> static QList<Keyboard *> built()
+    {
+        QList<Keyboard *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *keyboard = qobject_cast<Keyboard *>(widget))
+                found << keyboard;
+        }
+        return found;
+    }
 };
 
-QList<frmInput *> StartupKeyboardsTest::keyboards()
+void StartupKeyboardsTest::keyboardsAreBuiltOnceAndOutliveRestarts()
 {
-    QList<frmInput *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *keyboard = qobject_cast<frmInput *>(widget))
-            found << keyboard;
-    }
-    return found;
-}
-
-void StartupKeyboardsTest::keyboardIsBuiltOnceAndOutlivesRestarts()
-{
-    QVERIFY(keyboards().isEmpty());
+    QVERIFY(built<frmInput>().isEmpty());
+    QVERIFY(built<frmNum>().isEmpty());
     QTranslator translator;
     prepareProcess(translator);
-    const QList<frmInput *> built = keyboards();
-    QCOMPARE(built.size(), 1);
-    QCOMPARE(built.first(), frmInput::Instance());
-    QCOMPARE(built.first()->geometry(), QRect(0, 120, 800, 480));
+    QCOMPARE(built<frmInput>(), QList<frmInput *>{frmInput::Instance()});
+    QCOMPARE(built<frmNum>(), QList<frmNum *>{frmNum::Instance()});
+    QCOMPARE(frmInput::Instance()->geometry(), QRect(0, 120, 800, 480));
+    QVERIFY(frmNum::Instance()->styleSheet().contains(QLatin1String("background-color: #464646")));
 
     QList<int> codes{777, 777, 0};
-    QList<frmInput *> seenByWindows;
+    QList<QObject *> seenByWindows;
     QList<QLineEdit *> boundFields;
-    KtLineEdit *field = nullptr;
+    KtLineEdit *textField = nullptr;
+    KtLineEdit *numberField = nullptr;
     const int code = runRestartLoop(
         [&] {
-            seenByWindows << keyboards();
+            for (frmInput *keyboard : built<frmInput>())
+                seenByWindows << keyboard;
+            for (frmNum *keypad : built<frmNum>())
+                seenByWindows << keypad;
             auto window = std::make_unique<QWidget>();
-            field = new KtLineEdit(window.get());
-            field->setText(QStringLiteral("25"));
+            textField = new KtLineEdit(window.get());
+            numberField = new KtLineEdit(window.get());
+            numberField->useFullKeyboard = 0;
             return window;
         },
         [&] {
-            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::mouseClick(textField, Qt::LeftButton);
             boundFields << frmInput::Instance()->targetEdit();
             frmInput::Instance()->hide();
+            QTest::mouseClick(numberField, Qt::LeftButton);
+            boundFields << frmNum::Instance()->targetEdit();
+            frmNum::Instance()->hide();
             return codes.takeFirst();
         });
 
     QCOMPARE(code, 0);
-    QCOMPARE(seenByWindows, (QList<frmInput *>{built.first(), built.first(), built.first()}));
-    QCOMPARE(boundFields.size(), 3);
+    const QList<QObject *> both{frmInput::Instance(), frmNum::Instance()};
+    QCOMPARE(seenByWindows, both + both + both);
+    QCOMPARE(boundFields.size(), 6);
     QVERIFY(!boundFields.contains(nullptr));
-    // Each window's field was destroyed with its window; the keyboard lets go of it.
+    // Each window's fields were destroyed with it; the keyboards let go of them.
     QCOMPARE(frmInput::Instance()->targetEdit(), nullptr);
-    QCOMPARE(keyboards().size(), 1);
+    QCOMPARE(frmNum::Instance()->targetEdit(), nullptr);
+    QCOMPARE(built<frmInput>().size(), 1);
+    QCOMPARE(built<frmNum>().size(), 1);
 }
 
 READER_TEST_MAIN(StartupKeyboardsTest)
