@@ -4,13 +4,17 @@
 
 #include "core/globals.h"
 #include "keyboards/colourschemes.h"
+#include "keyboards/deadkeys.h"
 #include "keyboards/functionkeywords.h"
+#include "keyboards/keycaptions.h"
 
 #include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <array>
+#include <optional>
 #include <utility>
 
 static void registerKeyboardResources()
@@ -32,13 +36,8 @@ const QString kTypeDigits = QStringLiteral("num");
 
 constexpr int kLetterPage = 0;
 constexpr int kDigitPage = 1;
-constexpr int kFirstLayoutLanguage = 2; // languages from here on have letter layouts of their own
-constexpr int kLastLayoutLanguage = 27;
-
-bool hasOwnLayout(int language)
-{
-    return language >= kFirstLayoutLanguage && language <= kLastLayoutLanguage;
-}
+constexpr int kEnglish = 1;
+constexpr int kMaxPinyinLetters = 27;
 
 // Text a physical key may put into the line: no Backspace, Return, Escape or a scanner's trailing CR.
 bool isPrintable(const QString &text)
@@ -190,13 +189,7 @@ void frmInput::initForm()
     setWindowModality(Qt::ApplicationModal);
 
     if (const keyboards::FunctionKeyWords *words = keyboards::functionKeyWords(g_Language)) {
-        ui->btnClose->setText(words->close);
-        ui->btnClose_2->setText(words->close);
-        ui->btnSpace->setText(words->space);
-        ui->btnSpace_2->setText(words->spaceDigits);
-        ui->btnEnter->setText(words->enter);
-        ui->btnEnter_2->setText(words->enter);
-        ui->btnCapsLock->setText(words->shift);
+        setFunctionKeyWords(*words);
         ui->btnDelete->setToolButtonStyle(Qt::ToolButtonIconOnly);
         ui->btnDelete_2->setToolButtonStyle(Qt::ToolButtonIconOnly);
         ui->widget_2->hide();
@@ -230,16 +223,27 @@ void frmInput::updateKeyLabels(const QString &type)
 {
     ui->btnCapsLock->setIcon(QIcon(m_currentType == kTypeUpper ? QStringLiteral(":/res/CapsLockDn.png")
                                                                : QStringLiteral(":/res/CapsLock.png")));
-    if (hasOwnLayout(g_Language))
+    if (const keyboards::KeyLayout *national = keyboards::nationalLayout(g_Language)) {
+        setFunctionKeyWords(m_bEnglishLayout ? keyboards::englishFunctionKeyWords()
+                                             : *keyboards::functionKeyWords(g_Language));
+        if (type != kTypeLower && type != kTypeUpper)
+            return;
+        const bool upper = type == kTypeUpper;
+        const keyboards::KeyLayout &layout = m_bEnglishLayout ? keyboards::englishLayout() : *national;
+        const auto &captions = upper ? layout.upper : layout.lower;
+        for (int i = 0; i < keyboards::kLayoutKeys; ++i) {
+            if (captions[size_t(i)])
+                key(keyboards::kLayoutKeyNames[size_t(i)])->setText(QString::fromUtf8(captions[size_t(i)]));
+        }
+        ui->btnType->setText(QString::fromUtf8(upper ? layout.upperCode : layout.lowerCode));
+        ui->btnSep->setText(QString::fromUtf8(layout.separator));
         return;
+    }
 
     const bool pinyin = type == kTypePinyin;
     if (type == kTypeUpper || type == kTypeLower || pinyin) {
         const bool upper = type == kTypeUpper;
-        for (QPushButton *key : findChildren<QPushButton *>()) {
-            if (key->property("btnLetter").toBool())
-                key->setText(upper ? key->text().toUpper() : key->text().toLower());
-        }
+        setLetterCase(upper);
         ui->btnType->setText(pinyin ? QStringLiteral("中") : upper ? QStringLiteral("EN") : QStringLiteral("en"));
         ui->btnEN->setText(upper ? QStringLiteral("EN") : QStringLiteral("en"));
         ui->widget_2->setVisible(pinyin);
@@ -251,6 +255,30 @@ void frmInput::updateKeyLabels(const QString &type)
     clearCandidates();
     ui->labPY->clear();
     m_pinyin.clear();
+}
+
+void frmInput::setFunctionKeyWords(const keyboards::FunctionKeyWords &words)
+{
+    ui->btnClose->setText(words.close);
+    ui->btnClose_2->setText(words.close);
+    ui->btnSpace->setText(words.space);
+    ui->btnSpace_2->setText(words.spaceDigits);
+    ui->btnEnter->setText(words.enter);
+    ui->btnEnter_2->setText(words.enter);
+    ui->btnCapsLock->setText(words.shift);
+}
+
+void frmInput::setLetterCase(bool upper)
+{
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        if (button->property("btnLetter").toBool())
+            button->setText(upper ? button->text().toUpper() : button->text().toLower());
+    }
+}
+
+QAbstractButton *frmInput::key(const char *name) const
+{
+    return findChild<QAbstractButton *>(QLatin1String(name));
 }
 
 void frmInput::selectCandidate(int index)
@@ -290,14 +318,160 @@ bool frmInput::eventFilter(QObject *watched, QEvent *event)
 
 void frmInput::btn_clicked()
 {
-    const QObject *key = sender();
-    if (!key)
+    auto *pressed = qobject_cast<QAbstractButton *>(sender());
+    if (!pressed)
         return;
-    const QString name = key->objectName();
-    if (name == QLatin1String("btnEnter") || name == QLatin1String("btnEnter_2"))
+    if (runCommandKey(pressed->objectName())) {
+        clearDeadKeys();
+        return;
+    }
+    enterKey(pressed);
+}
+
+bool frmInput::runCommandKey(const QString &name)
+{
+    if (name == QLatin1String("btnType")) {
+        switchType();
+        updateKeyLabels(m_currentType);
+    } else if (name == QLatin1String("btnCapsLock")) {
+        if (m_currentType == kTypeLower || m_currentType == kTypeUpper) {
+            m_currentType = m_currentType == kTypeLower ? kTypeUpper : kTypeLower;
+            updateKeyLabels(m_currentType);
+        }
+    } else if (name == QLatin1String("btnFullKey")) {
+        ui->stackedWidget->setCurrentIndex(kLetterPage);
+        if (m_currentType == kTypePinyin) {
+            ui->widget_2->show();
+            ui->widget_3->show();
+        }
+    } else if (name == QLatin1String("btnNumKey")) {
+        clearCandidates();
+        ui->labPY->clear();
+        m_pinyin.clear();
+        ui->widget_2->hide();
+        ui->widget_3->hide();
+        ui->stackedWidget->setCurrentIndex(kDigitPage);
+    } else if (name == QLatin1String("btnDelete") || name == QLatin1String("btnDelete_2")) {
+        deleteBack();
+    } else if (name == QLatin1String("btnPre")) {
+        showPreviousCandidates();
+    } else if (name == QLatin1String("btnNext")) {
+        showNextCandidates();
+    } else if (name == QLatin1String("btnEnter") || name == QLatin1String("btnEnter_2")) {
         confirmInput();
-    else if (name == QLatin1String("btnClose") || name == QLatin1String("btnClose_2"))
+    } else if (name == QLatin1String("btnClose") || name == QLatin1String("btnClose_2")) {
         cancelInput();
+    } else if (name == QLatin1String("btnSpace") || name == QLatin1String("btnSpace_2")) {
+        insertText(QStringLiteral(" "));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void frmInput::switchType()
+{
+    if (keyboards::nationalLayout(g_Language)) {
+        // National and English layouts alternate, always starting in lower case.
+        m_bEnglishLayout = !m_bEnglishLayout;
+        m_currentType = kTypeLower;
+    } else if (g_Language == kEnglish) {
+        if (m_currentType == kTypeLower || m_currentType == kTypeUpper)
+            m_currentType = m_currentType == kTypeLower ? kTypeUpper : kTypeLower;
+    } else if (m_currentType == kTypeLower || m_currentType == kTypeUpper) {
+        m_currentType = kTypePinyin;
+    } else if (m_currentType == kTypePinyin) {
+        m_currentType = kTypeLower;
+    }
+}
+
+void frmInput::deleteBack()
+{
+    if (m_currentType != kTypePinyin || m_pinyin.isEmpty()) {
+        ui->Input_lineEdit->backspace();
+        return;
+    }
+    // With words picked, Delete takes the picks back and keeps every letter.
+    if (m_pickedWords.isEmpty())
+        m_pinyin.chop(1);
+    m_pickedWords.clear();
+    if (!m_pinyin.isEmpty()) {
+        searchCandidates();
+    } else {
+        clearCandidates();
+        clearPinyin();
+    }
+}
+
+void frmInput::enterKey(const QAbstractButton *pressed)
+{
+    QString text = pressed->text();
+    if (text == QLatin1String("&&"))
+        text = QStringLiteral("&");
+    if (keyboards::hasDeadKeys(g_Language))
+        text = applyDeadKey(text);
+    if (m_currentType != kTypePinyin) {
+        insertText(text);
+        return;
+    }
+
+    if (pressed->property("btnOther").toBool()) {
+        // Symbols wait while a pinyin is shown.
+        if (ui->labPY->text().isEmpty())
+            insertText(text);
+    } else if (pressed->property("btnNum").toBool()) {
+        if (m_pinyin.isEmpty())
+            insertText(text);
+        else
+            selectCandidate(pressed->objectName().right(1).toInt());
+    } else if (pressed->property("btnLetter").toBool()) {
+        if (m_pinyin.size() >= kMaxPinyinLetters)
+            return; // refused, and a pending accent stays pending
+        m_pinyin += pressed->text().toLower();
+        searchCandidates();
+    }
+    clearDeadKeys();
+}
+
+QString frmInput::applyDeadKey(const QString &text)
+{
+    const std::array<bool *, keyboards::kDeadKeys> flags = {&m_bAcute,     &m_bGrave, &m_bCircumflex, &m_bTilde,
+                                                            &m_bDiaeresis, &m_bBreve, &m_bOgonek,     &m_bDoubleAcute};
+    for (int index = 0; index < keyboards::kDeadKeys; ++index) {
+        if (!*flags[size_t(index)])
+            continue;
+        *flags[size_t(index)] = false;
+        const std::optional<QString> composed = keyboards::composeDeadKey(g_Language, index, text);
+        return composed ? *composed : keyboards::deadKeyCharacter(index) + text;
+    }
+    const int index = keyboards::deadKeyIndex(g_Language, text);
+    if (index < 0)
+        return text;
+    // The empty text is still inserted: a selected line goes at once.
+    *flags[size_t(index)] = true;
+    return QString();
+}
+
+void frmInput::clearDeadKeys()
+{
+    m_bAcute = m_bGrave = m_bCircumflex = m_bTilde = false;
+    m_bDiaeresis = m_bBreve = m_bOgonek = m_bDoubleAcute = false;
+}
+
+void frmInput::searchCandidates()
+{
+    // Without a pinyin dictionary no candidate is found and the pinyin line stays as it is.
+}
+
+void frmInput::showPreviousCandidates() {}
+
+void frmInput::showNextCandidates() {}
+
+void frmInput::clearPinyin()
+{
+    ui->labPY->clear();
+    m_pinyin.clear();
+    m_pickedWords.clear();
 }
 
 void frmInput::confirmInput()

@@ -7,8 +7,13 @@
 #include <QPointer>
 #include <QStringList>
 
+class QAbstractButton;
 class QLabel;
 class Ui_frmInput;
+
+namespace keyboards {
+struct FunctionKeyWords;
+}
 
 // The full on-screen keyboard: a dialog with its own input line over two key pages (letters; digits and
 // symbols) and a pinyin candidate area. It is used two ways: the one process-wide instance (Instance(),
@@ -48,6 +53,8 @@ public:
     QLineEdit *targetEdit() const { return m_targetEdit; }
     QString currentType() const { return m_currentType; }
     bool englishLayout() const { return m_bEnglishLayout; }
+    // Pinyin letters typed and not yet turned into words.
+    QString pinyin() const { return m_pinyin; }
 
     static void setAnswerHook(keyboards::AnswerHook hook);
 
@@ -65,8 +72,23 @@ private:
     void initProperty();
     void initForm();
     void updateKeyLabels(const QString &type);
+    void setFunctionKeyWords(const keyboards::FunctionKeyWords &words);
+    void setLetterCase(bool upper);
+    QAbstractButton *key(const char *name) const;
+    // The command keys; false when name is an input key.
+    bool runCommandKey(const QString &name);
+    void switchType();
+    void deleteBack();
+    void enterKey(const QAbstractButton *pressed);
+    // Combines a pending accent with text, or makes text the pending accent (then nothing is typed yet).
+    QString applyDeadKey(const QString &text);
+    void clearDeadKeys();
+    void searchCandidates();
+    void showPreviousCandidates();
+    void showNextCandidates();
     void selectCandidate(int index);
     void clearCandidates();
+    void clearPinyin();
     void confirmInput();
     void cancelInput();
     // True when the answer hook stood in for the user.

@@ -9,7 +9,7 @@ namespace {
 constexpr int kFirstLanguage = 1;
 constexpr int kLastLanguage = 27;
 constexpr int kGerman = 7;
-constexpr int kCustomerLanguage = 27; // the customer translation keeps the German keyboard
+constexpr int kCustomerLanguage = 27;
 
 struct Words
 {
@@ -44,11 +44,11 @@ constexpr std::array<Words, 26> kWords = {{
     {"Zapri", "Preslednica", "Presle\ndnica", "Enter", "Shift"},        // 19 Slovenian
     {"Zatvoriti", "Razmaknica", "Razmak\nnica", "Enter", "Shift"},      // 20 Croatian
     {"Близу", "Paзмaк", nullptr, "Enter", "Shift"},                     // 21 Serbian
-    {"Близо", "Интервал", "Интер\nвал", "Enter", "Shift"},              // 22 Bulgarian
-    {"Затвори", "Пpaзно Место", "Пpaзно\nМесто", "Enter", "Shift"},     // 23 Macedonian
-    {"Sulje", "Väli", nullptr, "Enter", "Vaihto"},                      // 24 Finnish
-    {"Luk", "Mellemrum", "Melle\nmrum", "Enter", "Skift"},              // 25 Danish
-    {"Stäng", "Mellanslag", "Mellan\nslag", "Retur", "Skift"},          // 26 Swedish
+    {"Близо", "Интервал", nullptr, "Enter", "Shift"}, // 22 Bulgarian: the digit page shows the word on one line too
+    {"Затвори", "Пpaзно Место", "Пpaзно\nМесто", "Enter", "Shift"}, // 23 Macedonian
+    {"Sulje", "Väli", nullptr, "Enter", "Vaihto"},                  // 24 Finnish
+    {"Luk", "Mellemrum", "Melle\nmrum", "Enter", "Skift"},          // 25 Danish
+    {"Stäng", "Mellanslag", "Mellan\nslag", "Retur", "Skift"},      // 26 Swedish
 }};
 
 FunctionKeyWords toWords(const Words &words)
@@ -60,6 +60,11 @@ FunctionKeyWords toWords(const Words &words)
 
 } // namespace
 
+int keyboardLanguage(int language)
+{
+    return language == kCustomerLanguage ? kGerman : language;
+}
+
 const FunctionKeyWords *functionKeyWords(int language)
 {
     static const auto table = [] {
@@ -70,9 +75,7 @@ const FunctionKeyWords *functionKeyWords(int language)
     }();
     if (language < kFirstLanguage || language > kLastLanguage)
         return nullptr;
-    if (language == kCustomerLanguage)
-        language = kGerman;
-    return &table[size_t(language - kFirstLanguage)];
+    return &table[size_t(keyboardLanguage(language) - kFirstLanguage)];
 }
 
 const FunctionKeyWords &englishFunctionKeyWords()

@@ -6,6 +6,9 @@
 // literal texts of the keyboard, not translations, so a missing translation file cannot blank them.
 namespace keyboards {
 
+// The language whose keyboard language uses: the customer translation (27) keeps the German one (7).
+int keyboardLanguage(int language);
+
 struct FunctionKeyWords
 {
     QString close;       // both close keys
