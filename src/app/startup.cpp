@@ -6,9 +6,13 @@
 
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "keyboards/frminput.h"
+#include "keyboards/frmnum.h"
+#include "keyboards/keyboardopener.h"
 #include "links/gpiohelpers.h"
 #include "platform/rootpath.h"
 #include "widgets/buzzerhook.h"
+#include "widgets/ktlineedit.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QApplication>
@@ -114,7 +118,11 @@ void prepareProcess(QTranslator &translator)
     qDebug() << "g_Language" << g_Language;
     installLanguage(translator, g_Language, QCoreApplication::applicationDirPath());
 
-    // The on-screen keyboards are created here, before any screen, once they exist in the program.
+    // The keyboards are built once, after the language (their captions follow it) and before any screen;
+    // they outlive every restart of the main window.
+    frmInput::Instance()->Init(QStringLiteral("bottom"), QStringLiteral("black"));
+    frmNum::Instance()->Init(QStringLiteral("darkgray"));
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
 
     widgets::setBuzzer([](int milliseconds) { buzzer_beep(milliseconds); });
     MessageBoxDlg::setEngineFlags({[] { return g_DataEngine.data_bBoardBusy != 0; },

@@ -5,9 +5,9 @@
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
+#include "keyboards/frminput.h"
 #include "links/iinp.h"
 #include "platform/commandrunner.h"
-#include "widgets/inputprompt.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
 
@@ -182,7 +182,7 @@ void About::onRecvProductInfo(const QByteArray &words, int type)
 
 void About::on_pushButton_Sn_set_clicked()
 {
-    InputPrompt prompt(InputPrompt::Kind::Text, tr("Input the serial number"));
+    frmInput prompt(tr("Input the serial number"));
     prompt.setInputText(m_sn->text());
     if (prompt.exec() != QDialog::Accepted)
         return;

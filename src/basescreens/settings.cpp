@@ -10,7 +10,7 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "widgets/inputprompt.h"
+#include "keyboards/frminput.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -276,8 +276,9 @@ bool Settings::raiseAccessLevel()
         level = 2;
         return true;
     }
-    InputPrompt prompt(InputPrompt::Kind::Number, tr("请输入管理员密码"));
+    frmInput prompt(tr("请输入管理员密码"));
     prompt.setInputEchoMode(QLineEdit::PasswordEchoOnEdit);
+    prompt.setCurrentType(QStringLiteral("num"));
     if (prompt.exec() != QDialog::Accepted)
         return false;
     const QString entered = prompt.resultText();

@@ -9,8 +9,8 @@
 // or the numeric keypad when useFullKeyboard is 0), which writes the confirmed text back. Lives in the
 // user-interface thread, as a child of its form.
 //
-// Which keyboard opens is the installed opener's business: start-up installs the on-screen keyboards with
-// setKeyboardOpener; until then a modal InputPrompt (text or number) stands in.
+// The keyboards live above this library: start-up installs them with setKeyboardOpener. Until then a
+// release opens nothing.
 class KtLineEdit : public QLineEdit
 {
     Q_OBJECT

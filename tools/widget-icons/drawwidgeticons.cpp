@@ -1,6 +1,12 @@
-// draw-widget-icons <folder>: draws the icons of the touch widgets into <folder> (src/widgets/res):
+// draw-widget-icons <widgets folder> <keyboards folder>: draws the icons of the touch widgets into
+// <widgets folder> (src/widgets/res):
 //   delete.png      28 x 28, a grey waste bin: the delete button of an account row
 //   deleteIcon.png  16 x 15, a red badge with a white cross: the delete badge of a label
+// and those of the full keyboard's keys into <keyboards folder> (src/keyboards/res):
+//   pageUp.png, pageDown.png  14 x 24, a chevron: the candidate page keys
+//   space.png                 26 x 11, an open bracket: the space key
+//   backspace.png             30 x 30, a left-pointing tag with a cross: the delete keys
+//   CapsLock.png, CapsLockDn.png  20 x 20, an upward arrow, outlined and filled: the Shift key
 // Run it with QT_QPA_PLATFORM=offscreen and commit the files it writes.
 
 #include <QDir>
@@ -8,6 +14,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
+#include <QPolygonF>
 
 #include <cstdio>
 
@@ -54,19 +62,88 @@ QImage drawDeleteBadge()
     return image;
 }
 
+// Key pictures are drawn in the captions' dark grey, so they read on white and on grey keys alike.
+const QColor kKeyInk(51, 51, 51);
+
+QPen keyPen(qreal width)
+{
+    return QPen(kKeyInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QImage drawChevron(bool up)
+{
+    QImage image = transparentImage(14, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(keyPen(2.5));
+    const qreal tip = up ? 7 : 17;
+    const qreal ends = up ? 15 : 9;
+    painter.drawPolyline(QPolygonF({QPointF(2, ends), QPointF(7, tip), QPointF(12, ends)}));
+    return image;
+}
+
+QImage drawSpaceBar()
+{
+    QImage image = transparentImage(26, 11);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(keyPen(2));
+    painter.drawPolyline(QPolygonF({QPointF(2, 2), QPointF(2, 9), QPointF(24, 9), QPointF(24, 2)}));
+    return image;
+}
+
+QImage drawBackspace()
+{
+    QImage image = transparentImage(30, 30);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(keyPen(2));
+    painter.drawPolygon(QPolygonF({QPointF(2, 15), QPointF(10, 6), QPointF(28, 6), QPointF(28, 24), QPointF(10, 24)}));
+    painter.drawLine(QPointF(14, 11), QPointF(22, 19));
+    painter.drawLine(QPointF(22, 11), QPointF(14, 19));
+    return image;
+}
+
+QImage drawShiftArrow(bool filled)
+{
+    QImage image = transparentImage(20, 20);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(keyPen(1.6));
+    painter.setBrush(filled ? QBrush(kKeyInk) : QBrush(Qt::NoBrush));
+    painter.drawPolygon(QPolygonF({QPointF(10, 2), QPointF(18, 10), QPointF(13.5, 10), QPointF(13.5, 18),
+                                   QPointF(6.5, 18), QPointF(6.5, 10), QPointF(2, 10)}));
+    return image;
+}
+
+bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
+{
+    for (const auto &image : images) {
+        if (!image.second.save(folder.filePath(image.first)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw-widget-icons <folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: draw-widget-icons <widgets folder> <keyboards folder>\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool ok = drawWasteBin().save(folder.filePath(QStringLiteral("delete.png"))) &&
-                    drawDeleteBadge().save(folder.filePath(QStringLiteral("deleteIcon.png")));
+    const bool ok =
+        saveAll(QDir(QString::fromLocal8Bit(argv[1])), {{QStringLiteral("delete.png"), drawWasteBin()},
+                                                        {QStringLiteral("deleteIcon.png"), drawDeleteBadge()}}) &&
+        saveAll(QDir(QString::fromLocal8Bit(argv[2])), {{QStringLiteral("pageUp.png"), drawChevron(true)},
+                                                        {QStringLiteral("pageDown.png"), drawChevron(false)},
+                                                        {QStringLiteral("space.png"), drawSpaceBar()},
+                                                        {QStringLiteral("backspace.png"), drawBackspace()},
+                                                        {QStringLiteral("CapsLock.png"), drawShiftArrow(false)},
+                                                        {QStringLiteral("CapsLockDn.png"), drawShiftArrow(true)}});
     if (!ok)
-        std::fprintf(stderr, "could not write the icons into %s\n", argv[1]);
+        std::fprintf(stderr, "could not write the icons\n");
     return ok ? 0 : 1;
 }

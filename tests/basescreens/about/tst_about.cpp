@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
+#include "keyboards/frminput.h"
 #include "links/iinp.h"
 #include "widgets/ktpushbutton.h"
 
@@ -14,6 +15,7 @@
 #include <QTextCodec>
 
 #include <cstring>
+#include <optional>
 
 // The About page and dialog: version, serial-number and address texts, and the host's product information.
 class AboutTest : public QObject
@@ -28,6 +30,7 @@ private slots:
     void versionTexts();
     void serialNumberFallsBackToDeviceIdentity();
     void shownPageListsAddressesAndSerialEditByLevel();
+    void serialNumberIsTypedOnKeyboardPrompt();
     void productInfoIsStoredByType_data();
     void productInfoIsStoredByType();
     void productInfoKeepsAtMost49Bytes();
@@ -114,6 +117,30 @@ void AboutTest::shownPageListsAddressesAndSerialEditByLevel()
     g_DataEngine.g_accessLevel = 0;
     about.onShowWidget();
     QVERIFY(about.serialEditButton()->isHidden());
+}
+
+void AboutTest::serialNumberIsTypedOnKeyboardPrompt()
+{
+    g_DataEngine.data_snCode = QStringLiteral("SN-1");
+    About about;
+    QList<keyboards::KeyboardRequest> prompts;
+    std::optional<QString> answer = QStringLiteral("SN-42");
+    frmInput::setAnswerHook([&](const keyboards::KeyboardRequest &request) {
+        prompts << request;
+        return answer;
+    });
+    about.serialEditButton()->click();
+    answer.reset();
+    about.serialEditButton()->click();
+    frmInput::setAnswerHook(nullptr);
+
+    QCOMPARE(prompts.size(), 2);
+    QCOMPARE(prompts[0].placeholder, QStringLiteral("Input the serial number"));
+    QCOMPARE(prompts[0].selectedText, QStringLiteral("SN-1"));
+    QCOMPARE(prompts[1].selectedText, QStringLiteral("SN-42"));
+    QCOMPARE(g_DataEngine.data_snCode, QStringLiteral("SN-42"));
+    QCOMPARE(QSettings().value(settingskeys::kInitSnCode).toString(), QStringLiteral("SN-42"));
+    QCOMPARE(about.label("label_SNCode")->text(), QStringLiteral("SN-42"));
 }
 
 void AboutTest::productInfoIsStoredByType_data()

@@ -3,6 +3,8 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "keyboards/frminput.h"
+#include "keyboards/keyboardopener.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 // The login window: the remembered login and the accounts it offers, the check-box coupling, the check
 // against the user table, the maintenance account and the confirmed factory reset through the phrase.
@@ -37,6 +40,7 @@ private slots:
     void rememberedLoginFillsWindow();
     void autoLoginImpliesRememberedPassword();
     void choosingAccountFillsItsRememberedState();
+    void releasedPasswordFieldIsTypedOnFullKeyboard();
     void atMostTwentyAccountsOffered();
     void loginReplacesCurrentUserAndStoresRememberedLogin();
     void wrongPasswordKeepsWindowAndUser();
@@ -166,6 +170,27 @@ void LoginTest::choosingAccountFillsItsRememberedState()
     QVERIFY(m_window->passwordEdit()->text().isEmpty());
     QVERIFY(!m_window->rememberBox()->isChecked());
     QVERIFY(m_window->autoLoginBox()->isChecked());
+}
+
+void LoginTest::releasedPasswordFieldIsTypedOnFullKeyboard()
+{
+    setLoginRow(QStringLiteral("nurse"), QStringLiteral("secret"), 1, 0);
+    openWindow();
+    QList<keyboards::KeyboardRequest> seen;
+    frmInput::setAnswerHook([&seen](const keyboards::KeyboardRequest &request) {
+        seen << request;
+        return std::optional<QString>(QStringLiteral("typed"));
+    });
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    QTest::mouseClick(m_window->passwordEdit(), Qt::LeftButton);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    frmInput::setAnswerHook(nullptr);
+
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].kind, keyboards::KeyboardRequest::Kind::Text);
+    QVERIFY(seen[0].text.isEmpty()); // a password is typed anew
+    QCOMPARE(seen[0].echoMode, QLineEdit::PasswordEchoOnEdit);
+    QCOMPARE(m_window->passwordEdit()->text(), QStringLiteral("typed"));
 }
 
 void LoginTest::atMostTwentyAccountsOffered()

@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "keyboards/frminput.h"
+#include "keyboards/keyboardopener.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -21,6 +23,7 @@
 #include <cstring>
 
 #include <memory>
+#include <optional>
 
 // Sample data entered for the next test (SampleInfoWidget) and corrected in a stored record
 // (SampleEditWidget), over a real database.
@@ -41,6 +44,7 @@ private slots:
     void removingTesterAsksThenDeletes();
     void ageUnitCyclesAndUnknownUnitKeepsFormText();
     void genderBoxesAreExclusive();
+    void ageFieldIsTypedOnKeypad();
     void clearEmptiesTextFieldsOnly();
     void itemPartOnlyWhenAsked();
     void editStoresSampleDataAndChangedNumber();
@@ -214,6 +218,26 @@ void SampleInfoTest::ageUnitCyclesAndUnknownUnitKeepsFormText()
     }
     QCOMPARE(shown, (QStringList{"岁", "月", "天", "岁"}));
     QCOMPARE(form.ageUnit, 0);
+}
+
+void SampleInfoTest::ageFieldIsTypedOnKeypad()
+{
+    SampleInfoWidget form;
+    form.ageEdit()->setText(QStringLiteral("30"));
+    QList<keyboards::KeyboardRequest> seen;
+    frmInput::setAnswerHook([&seen](const keyboards::KeyboardRequest &request) {
+        seen << request;
+        return std::optional<QString>(QStringLiteral("42"));
+    });
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    QTest::mouseClick(form.ageEdit(), Qt::LeftButton);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    frmInput::setAnswerHook(nullptr);
+
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].kind, keyboards::KeyboardRequest::Kind::Number);
+    QCOMPARE(seen[0].selectedText, QStringLiteral("30"));
+    QCOMPARE(form.ageEdit()->text(), QStringLiteral("42"));
 }
 
 void SampleInfoTest::genderBoxesAreExclusive()

@@ -5,7 +5,7 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "widgets/inputprompt.h"
+#include "keyboards/frminput.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -66,8 +66,8 @@ void SettingsContainerTest::initTestCase()
         m_messages << box.text();
         return 1;
     });
-    InputPrompt::setAnswerHook([this](const InputPrompt &prompt) {
-        m_prompts << prompt.placeholder();
+    frmInput::setAnswerHook([this](const keyboards::KeyboardRequest &prompt) {
+        m_prompts << prompt.placeholder;
         return m_answer;
     });
 }
@@ -90,7 +90,7 @@ void SettingsContainerTest::cleanup()
 void SettingsContainerTest::cleanupTestCase()
 {
     MessageBoxDlg::setAnswerHook({});
-    InputPrompt::setAnswerHook({});
+    frmInput::setAnswerHook({});
     SqlOperation::closeDatabase();
     m_root.reset();
 }

@@ -1,107 +1,104 @@
 #include "testroot.h"
 
-#include "widgets/inputprompt.h"
+#include "keyboards/frminput.h"
+#include "keyboards/keyboardopener.h"
 #include "widgets/ktlineedit.h"
-#include "widgets/ktpushbutton.h"
 
 #include <QtTest>
 
 #include <optional>
 
-// A released KtLineEdit opens the stand-in prompt; the prompt's answer hook plays the user.
+// A released KtLineEdit binds the keyboard of its kind through the opener start-up installs; the keyboards'
+// answer hook plays the user.
 class KtLineEditTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
 
-    void releaseOpensPromptOfFieldKind_data();
-    void releaseOpensPromptOfFieldKind();
-    void passwordFieldStartsWithEmptyPrompt();
-    void cancelledPromptLeavesText();
+    void releaseBindsKeyboardOfFieldKind_data();
+    void releaseBindsKeyboardOfFieldKind();
+    void passwordFieldStartsWithEmptyKeyboard();
+    void closedKeyboardLeavesText();
     void noKeyboardOpensNothing();
-    void installedOpenerReplacesPrompt();
-    void numberPromptTakesOnlyNumberKeys();
+    void withoutOpenerReleaseOpensNothing();
 
 private:
-    struct Seen
-    {
-        int prompts = 0;
-        InputPrompt::Kind kind = InputPrompt::Kind::Text;
-        QString input;
-        QString selected;
-    };
-    static void answerWith(Seen *seen, std::optional<QString> answer);
+    void answerWith(std::optional<QString> answer);
+
+    QList<keyboards::KeyboardRequest> m_seen;
 };
+
+void KtLineEditTest::init()
+{
+    m_seen.clear();
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+}
 
 void KtLineEditTest::cleanup()
 {
-    InputPrompt::setAnswerHook(nullptr);
+    frmInput::setAnswerHook(nullptr);
     KtLineEdit::setKeyboardOpener(nullptr);
 }
 
-void KtLineEditTest::answerWith(Seen *seen, std::optional<QString> answer)
+void KtLineEditTest::answerWith(std::optional<QString> answer)
 {
-    InputPrompt::setAnswerHook([seen, answer](const InputPrompt &prompt) {
-        ++seen->prompts;
-        seen->kind = prompt.kind();
-        seen->input = prompt.inputText();
-        seen->selected = prompt.selectedInputText();
+    frmInput::setAnswerHook([this, answer](const keyboards::KeyboardRequest &request) {
+        m_seen << request;
         return answer;
     });
 }
 
-void KtLineEditTest::releaseOpensPromptOfFieldKind_data()
+void KtLineEditTest::releaseBindsKeyboardOfFieldKind_data()
 {
     QTest::addColumn<int>("useFullKeyboard");
-    QTest::addColumn<bool>("numberPrompt");
+    QTest::addColumn<bool>("keypad");
     QTest::newRow("full keyboard") << 1 << false;
     QTest::newRow("numeric keypad") << 0 << true;
 }
 
-void KtLineEditTest::releaseOpensPromptOfFieldKind()
+void KtLineEditTest::releaseBindsKeyboardOfFieldKind()
 {
     QFETCH(int, useFullKeyboard);
-    QFETCH(bool, numberPrompt);
+    QFETCH(bool, keypad);
     KtLineEdit edit;
     edit.useFullKeyboard = useFullKeyboard;
     edit.setText("12.5");
-    Seen seen;
-    answerWith(&seen, QStringLiteral("-3"));
+    answerWith(QStringLiteral("-3"));
 
     QTest::mouseClick(&edit, Qt::LeftButton);
 
-    QCOMPARE(seen.prompts, 1);
-    QCOMPARE(seen.kind, numberPrompt ? InputPrompt::Kind::Number : InputPrompt::Kind::Text);
-    QCOMPARE(seen.input, QStringLiteral("12.5"));
-    QCOMPARE(seen.selected, QStringLiteral("12.5"));
+    QCOMPARE(m_seen.size(), 1);
+    QCOMPARE(m_seen[0].kind,
+             keypad ? keyboards::KeyboardRequest::Kind::Number : keyboards::KeyboardRequest::Kind::Text);
+    QCOMPARE(m_seen[0].text, QStringLiteral("12.5"));
+    QCOMPARE(m_seen[0].selectedText, QStringLiteral("12.5"));
     QCOMPARE(edit.text(), QStringLiteral("-3"));
 }
 
-void KtLineEditTest::passwordFieldStartsWithEmptyPrompt()
+void KtLineEditTest::passwordFieldStartsWithEmptyKeyboard()
 {
     KtLineEdit edit;
     edit.setEchoMode(QLineEdit::PasswordEchoOnEdit);
     edit.setText("old secret");
-    Seen seen;
-    answerWith(&seen, QStringLiteral("new secret"));
+    answerWith(QStringLiteral("new secret"));
 
     QTest::mouseClick(&edit, Qt::LeftButton);
 
-    QCOMPARE(seen.prompts, 1);
-    QVERIFY(seen.input.isEmpty());
+    QCOMPARE(m_seen.size(), 1);
+    QVERIFY(m_seen[0].text.isEmpty());
     QCOMPARE(edit.text(), QStringLiteral("new secret"));
 }
 
-void KtLineEditTest::cancelledPromptLeavesText()
+void KtLineEditTest::closedKeyboardLeavesText()
 {
     KtLineEdit edit;
     edit.setText("kept");
-    Seen seen;
-    answerWith(&seen, std::nullopt);
+    answerWith(std::nullopt);
     QTest::mouseClick(&edit, Qt::LeftButton);
-    QCOMPARE(seen.prompts, 1);
+    QCOMPARE(m_seen.size(), 1);
     QCOMPARE(edit.text(), QStringLiteral("kept"));
 }
 
@@ -110,47 +107,21 @@ void KtLineEditTest::noKeyboardOpensNothing()
     KtLineEdit edit;
     edit.noKeyboard = true;
     edit.setText("kept");
-    Seen seen;
-    answerWith(&seen, QStringLiteral("changed"));
+    answerWith(QStringLiteral("changed"));
     QTest::mouseClick(&edit, Qt::LeftButton);
-    QCOMPARE(seen.prompts, 0);
+    QVERIFY(m_seen.isEmpty());
     QCOMPARE(edit.text(), QStringLiteral("kept"));
 }
 
-void KtLineEditTest::installedOpenerReplacesPrompt()
+void KtLineEditTest::withoutOpenerReleaseOpensNothing()
 {
-    Seen seen;
-    answerWith(&seen, QStringLiteral("from prompt"));
-    KtLineEdit *openedFor = nullptr;
-    bool openedFull = true;
-    KtLineEdit::setKeyboardOpener([&](KtLineEdit *edit, bool fullKeyboard) {
-        openedFor = edit;
-        openedFull = fullKeyboard;
-    });
+    KtLineEdit::setKeyboardOpener(nullptr);
     KtLineEdit edit;
-    edit.useFullKeyboard = 0;
-
+    edit.setText("kept");
+    answerWith(QStringLiteral("changed"));
     QTest::mouseClick(&edit, Qt::LeftButton);
-
-    QCOMPARE(openedFor, &edit);
-    QVERIFY(!openedFull);
-    QCOMPARE(seen.prompts, 0);
-}
-
-void KtLineEditTest::numberPromptTakesOnlyNumberKeys()
-{
-    InputPrompt prompt(InputPrompt::Kind::Number);
-    prompt.show();
-    auto *input = prompt.findChild<QLineEdit *>("lineEdit_input");
-    QVERIFY(input);
-    QTest::keyClicks(input, "1a2.-b");
-    QCOMPARE(prompt.inputText(), QStringLiteral("12.-"));
-
-    auto *ok = prompt.findChild<KtPushButton *>("pushButton_ok");
-    QVERIFY(ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QCOMPARE(prompt.result(), int(QDialog::Accepted));
-    QCOMPARE(prompt.resultText(), QStringLiteral("12.-"));
+    QVERIFY(m_seen.isEmpty());
+    QCOMPARE(edit.text(), QStringLiteral("kept"));
 }
 
 READER_TEST_MAIN(KtLineEditTest)

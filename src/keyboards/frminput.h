@@ -1,0 +1,119 @@
+#pragma once
+
+#include "keyboards/answerhook.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+
+class QAbstractButton;
+class QLabel;
+class Ui_frmInput;
+
+namespace keyboards {
+struct FunctionKeyWords;
+}
+
+// The full on-screen keyboard: a dialog with its own input line over two key pages (letters; digits and
+// symbols) and a pinyin candidate area. It is used two ways: the one process-wide instance (Instance(),
+// built by start-up, never destroyed) is bound to a released text field and writes Enter's text back into
+// it; screens build their own instance on the stack as a prompt, run it with exec() and read resultText().
+// Either way it is application-modal. Owns its form; the bound field is only watched. User-interface
+// thread only.
+class frmInput : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmInput(const QString &placeholder = QString());
+    ~frmInput() override;
+
+    // The process-wide keyboard, built on the first call.
+    static frmInput *Instance();
+
+    // Stores the colour scheme and applies it; the position is fixed by the form and not used.
+    void Init(const QString &position, const QString &style);
+    // "min", "max", "ch": letter page in that case or in pinyin input; "num": the digit page, type kept.
+    void setCurrentType(const QString &type);
+    // Unbinds the keyboard and puts text into the input line, all selected (a prompt editing a value).
+    void setInputText(const QString &text);
+    void setInputEchoMode(QLineEdit::EchoMode mode);
+    // Inserts at the cursor of the input line, replacing a selection.
+    void insertText(const QString &text);
+    // Binds the keyboard to edit and shows it: edit's text is copied in, all selected (a password typed anew
+    // for a PasswordEchoOnEdit field); Enter writes the input line back into edit.
+    void bindTo(QLineEdit *edit);
+    // Applies the scheme named by the last Init; an unknown name changes nothing.
+    void setStyle();
+
+    int exec() override;
+
+    QString resultText() const { return m_resultText; }
+    QLineEdit *targetEdit() const { return m_targetEdit; }
+    QString currentType() const { return m_currentType; }
+    bool englishLayout() const { return m_bEnglishLayout; }
+    // Pinyin letters typed and not yet turned into words.
+    QString pinyin() const { return m_pinyin; }
+
+    static void setAnswerHook(keyboards::AnswerHook hook);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void btn_clicked();
+    void changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,
+                     const QString &textColor);
+    void reClicked();
+    void on_btnSep_clicked();
+
+private:
+    void initPinyinDictionary();
+    void initProperty();
+    void initForm();
+    void updateKeyLabels(const QString &type);
+    void setFunctionKeyWords(const keyboards::FunctionKeyWords &words);
+    void setLetterCase(bool upper);
+    QAbstractButton *key(const char *name) const;
+    // The command keys; false when name is an input key.
+    bool runCommandKey(const QString &name);
+    void switchType();
+    void deleteBack();
+    void enterKey(const QAbstractButton *pressed);
+    // Combines a pending accent with text, or makes text the pending accent (then nothing is typed yet).
+    QString applyDeadKey(const QString &text);
+    void clearDeadKeys();
+    void searchCandidates();
+    void showPreviousCandidates();
+    void showNextCandidates();
+    void selectCandidate(int index);
+    void clearCandidates();
+    void clearPinyin();
+    void confirmInput();
+    void cancelInput();
+    // True when the answer hook stood in for the user.
+    bool answerByHook();
+
+    bool m_bEnglishLayout = false;
+    QString m_currentType = QStringLiteral("min");
+    Ui_frmInput *ui;
+    QString m_resultText;
+    // Watched, not owned: a restart destroys every screen while the keyboard lives on.
+    QPointer<QLineEdit> m_targetEdit;
+    QString m_style; // empty until Init names a scheme
+    QList<QLabel *> m_candidateLabels;
+    QStringList m_candidates;
+    QStringList m_pageCandidates;
+    int m_candidatePos = 0;
+    int m_candidateCount = 0;
+    QString m_pinyin;
+    QStringList m_pickedWords;
+    bool m_bAcute = false;
+    bool m_bGrave = false;
+    bool m_bCircumflex = false;
+    bool m_bTilde = false;
+    bool m_bDiaeresis = false;
+    bool m_bBreve = false;
+    bool m_bOgonek = false;
+    bool m_bDoubleAcute = false;
+};
