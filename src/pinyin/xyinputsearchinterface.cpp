@@ -1,0 +1,7 @@
+#include "pinyin/xyinputsearchinterface.h"
+
+XYInputSearchInterface *XYInputSearchInterface::Instance()
+{
+    static XYInputSearchInterface *instance = new XYInputSearchInterface;
+    return instance;
+}
