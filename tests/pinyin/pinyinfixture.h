@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QTest>
 
 // Dictionaries for the pinyin tests: the fixture word list converted by pinyin-dict, and the connection
 // "XYInput" pointed at a copy of it, as the program points it at its own file.
@@ -55,6 +56,13 @@ inline bool useDictionaryCopy(const QString &master, const QString &copy)
 inline QStringList dictionaryRows(const QString &statement, const QString &connection = pinyindict::kConnectionName)
 {
     return sqlRows(QSqlDatabase::database(connection), statement);
+}
+
+// Runs a statement on the dictionary connection; a failure fails the test.
+inline void execOnDictionary(const QString &statement)
+{
+    QSqlQuery query(QSqlDatabase::database(pinyindict::kConnectionName));
+    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
 }
 
 } // namespace readertest

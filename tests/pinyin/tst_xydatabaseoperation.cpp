@@ -49,12 +49,6 @@ Found find(const QString &key, const QString &extra, const QString &table, int m
     return found;
 }
 
-void exec(const QString &statement)
-{
-    QSqlQuery query(QSqlDatabase::database(pinyindict::kConnectionName));
-    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
-}
-
 } // namespace
 
 void tst_XYDatabaseOperation::initTestCase()
@@ -154,9 +148,11 @@ void tst_XYDatabaseOperation::findsInTheNamedTable()
 void tst_XYDatabaseOperation::returnsTrimmedRowsMostUsedFirst()
 {
     for (int i = 0; i < 250; ++i)
-        exec(QStringLiteral("INSERT INTO userPinyin (pinyin, chinese, extra, times) VALUES ('ma', 'w%1', '1', %1)")
-                 .arg(i));
-    exec(QStringLiteral("INSERT INTO userPinyin (pinyin, chinese, extra, times) VALUES ('ma\t ', '  吗 ', '1', 900)"));
+        execOnDictionary(
+            QStringLiteral("INSERT INTO userPinyin (pinyin, chinese, extra, times) VALUES ('ma', 'w%1', '1', %1)")
+                .arg(i));
+    execOnDictionary(
+        QStringLiteral("INSERT INTO userPinyin (pinyin, chinese, extra, times) VALUES ('ma\t ', '  吗 ', '1', 900)"));
 
     Found found = find(QStringLiteral("ma%"), QStringLiteral("1"), QStringLiteral("userPinyin"), 3);
     QCOMPARE(found.rows,
@@ -220,7 +216,7 @@ void tst_XYDatabaseOperation::keysThatLookLikeSqlFindTheirOwnRows()
 
 void tst_XYDatabaseOperation::updatesWithoutLoweringTheCount()
 {
-    exec(QStringLiteral(
+    execOnDictionary(QStringLiteral(
         "INSERT INTO userPinyin (pinyin, chinese, extra, times, stick) VALUES ('ni''hao', '你好', '2', 5, 0)"));
     XYDatabaseOperation *db = XYDatabaseOperation::Instance();
     XYTranslateItem item(QStringLiteral("basePinyin_N"), QStringLiteral("你好"), QStringLiteral("ni'hao"),
@@ -240,7 +236,8 @@ void tst_XYDatabaseOperation::updatesWithoutLoweringTheCount()
 
 void tst_XYDatabaseOperation::insertsANewRow()
 {
-    exec(QStringLiteral("INSERT INTO userPinyin (id, pinyin, chinese, extra, times) VALUES (40, 'ma', '吗', '1', 2)"));
+    execOnDictionary(
+        QStringLiteral("INSERT INTO userPinyin (id, pinyin, chinese, extra, times) VALUES (40, 'ma', '吗', '1', 2)"));
     XYDatabaseOperation *db = XYDatabaseOperation::Instance();
     XYTranslateItem item(QStringLiteral("singlePinyin"), QStringLiteral("妈"), QStringLiteral("ma"),
                          QStringLiteral("1"), -1, 4, true);
