@@ -1,5 +1,6 @@
 #include "pinyin/xyinputsearchinterface.h"
 
+#include "pinyin/dictionarytables.h"
 #include "pinyin/xydatabaseoperation.h"
 
 namespace {
@@ -190,7 +191,7 @@ void XYInputSearchInterface::saveItem(XYTranslateItem *item)
     if (!item || item->key.isEmpty())
         return;
     ++item->times;
-    if (item->table.toLower().contains(QLatin1String("english"))) {
+    if (pinyindict::isEnglishTable(item->table)) {
         XYDatabaseOperation::Instance()->insertData(item, kUserEnglish);
         return;
     }
