@@ -204,6 +204,9 @@ int Worksheet::columnCount(int row) const
 
 // --- Workbook ---
 
+namespace {
+
+// Cleaned as renameSheet says: forbidden and control characters and end apostrophes to "_", 31 units.
 std::wstring cleanSheetName(const std::wstring &name)
 {
     static const std::wstring kForbidden = L"[]:*?/\\";
@@ -218,6 +221,8 @@ std::wstring cleanSheetName(const std::wstring &name)
         cleaned.back() = L'_';
     return cleaned;
 }
+
+} // namespace
 
 Workbook::Workbook() = default;
 Workbook::~Workbook() = default;

@@ -95,7 +95,8 @@ private:
 };
 
 // The workbook: its sheets in order, their names and cells. Saves and loads files; the path is passed as
-// bytes and reaches the file system unchanged, so the caller chooses its encoding.
+// bytes and reaches the file system unchanged, so the caller chooses its encoding. Lives in the thread of
+// its caller (an export or import worker) and is never shared.
 class Workbook
 {
 public:
@@ -135,8 +136,5 @@ private:
     friend class BookReader;
     std::vector<std::unique_ptr<Worksheet>> m_sheets;
 };
-
-// The name renameSheet gives a sheet for `name`.
-std::wstring cleanSheetName(const std::wstring &name);
 
 } // namespace YExcel

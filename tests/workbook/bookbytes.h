@@ -36,7 +36,7 @@ inline int findRecord(const QByteArray &stream, uint16_t type, int nth = 0)
     return -1;
 }
 
-// The compound file's pieces, 512-byte sectors.
+// Sectors and directory entries of the compound file, 512-byte sectors.
 constexpr int kSector = 512;
 inline int sectorOffset(uint32_t sector)
 {

@@ -154,7 +154,7 @@ void WorkbookReadTest::readsXlwtCellsAsTheImportsSeeThem()
     QCOMPARE(QByteArray(sheet.cell(2, 1)->narrowText()), QByteArray("Gr\xFC\xDF"
                                                                     "e")); // Latin-1 bytes
     QCOMPARE(sheet.cell(0, 1)->integer(), -7);
-    QCOMPARE(sheet.cell(2, 0)->wideText(), L"");
+    QCOMPARE(std::wstring(sheet.cell(2, 0)->wideText()), std::wstring());
     QVERIFY(!sheet.cell(65536, 0));
     QVERIFY(!sheet.cell(0, 256));
     QVERIFY(!sheet.cell(-1, 0));
