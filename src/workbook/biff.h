@@ -41,9 +41,10 @@ constexpr uint16_t Bof = 0x0809;
 constexpr uint16_t kBiff8Version = 0x0600;
 constexpr uint16_t kBofGlobals = 0x0005;
 constexpr uint16_t kBofWorksheet = 0x0010;
-constexpr int kMaxRecordData = 8224; // bytes of data one BIFF8 record may carry
-constexpr int kMaxCellText = 32767;  // UTF-16 units of one cell text
-constexpr int kMaxSheetName = 31;    // UTF-16 units of a sheet name
+constexpr int kMaxRecordData = 8224;         // bytes of data one BIFF8 record may carry
+constexpr int kMaxCellText = 32767;          // UTF-16 units of one cell text
+constexpr int kMaxSheetName = 31;            // UTF-16 units of a sheet name
+constexpr uint32_t kMiniStreamCutoff = 4096; // streams below this size live in the compound file's mini stream
 
 // UCS-4 to UTF-16, at most `maxUnits` units without splitting a pair; code points that are no characters
 // become U+FFFD.
@@ -66,7 +67,7 @@ private:
     static void setRk(Cell &cell, uint32_t rk);
 };
 
-// The compound file holding `stream` as its "Workbook" stream.
+// The compound file holding `stream` as its "Workbook" stream, in the mini stream when it is small.
 QByteArray packCompoundFile(const QByteArray &stream);
 // The "Workbook" stream of a compound file; false for anything else, a "Book" (BIFF5) stream included.
 bool unpackWorkbookStream(const QByteArray &file, QByteArray &stream);

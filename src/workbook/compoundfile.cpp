@@ -22,7 +22,6 @@ constexpr uint32_t kFree = 0xFFFFFFFF;
 constexpr uint32_t kNoStream = 0xFFFFFFFF;
 
 constexpr size_t kHeaderDifat = 109; // FAT sector numbers the header itself holds
-constexpr uint32_t kMiniCutoff = 4096;
 constexpr size_t kMiniSector = 64;
 constexpr size_t kEntryBytes = 128;
 
@@ -232,7 +231,7 @@ bool findRootStream(const std::vector<Entry> &entries, const char *name, int &fo
 QByteArray packCompoundFile(const QByteArray &stream)
 {
     const size_t size = size_t(stream.size());
-    const bool mini = size < kMiniCutoff;
+    const bool mini = size < kMiniStreamCutoff;
     const size_t miniSectors = mini ? sectorsFor(size, kMiniSector) : 0;
     const size_t miniStreamBytes = miniSectors * kMiniSector;
     const size_t miniStreamSectors = sectorsFor(miniStreamBytes, kSector);
@@ -285,7 +284,7 @@ QByteArray packCompoundFile(const QByteArray &stream)
     putU16(file, kHMiniShift, 6);
     putU32(file, kHFatCount, uint32_t(fatSectors));
     putU32(file, kHFirstDir, dirSector);
-    putU32(file, kHMiniCutoff, kMiniCutoff);
+    putU32(file, kHMiniCutoff, kMiniStreamCutoff);
     putU32(file, kHFirstMiniFat, mini ? firstMiniFat : kEndOfChain);
     putU32(file, kHMiniFatCount, uint32_t(miniFatSectors));
     putU32(file, kHFirstDifat, difatSectors ? firstDifat : kEndOfChain);
@@ -399,7 +398,7 @@ bool unpackWorkbookStream(const QByteArray &bytes, QByteArray &stream)
         return false;
     const size_t size = size_t(entry.size);
 
-    if (size >= kMiniCutoff) {
+    if (size >= kMiniStreamCutoff) {
         return followChain(fat, entry.start, file.sectors(), sectorsFor(size, file.sectorBytes()), chain) &&
                readSectors(file, chain, size, stream);
     }

@@ -275,7 +275,13 @@ bool Workbook::renameSheet(int index, const wchar_t *name)
 
 QByteArray Workbook::toBytes() const
 {
-    return packCompoundFile(writeBookStream(*this));
+    // A small workbook's stream is padded past the mini-stream size, as other writers do: a workbook
+    // stream in the mini stream is legal but not what every spreadsheet program expects. Readers stop at
+    // the last sheet's end record and never see the padding.
+    QByteArray stream = writeBookStream(*this);
+    if (stream.size() < int(kMiniStreamCutoff))
+        stream.append(QByteArray(int(kMiniStreamCutoff) - stream.size(), '\0'));
+    return packCompoundFile(stream);
 }
 
 bool Workbook::fromBytes(const QByteArray &file)

@@ -1,3 +1,4 @@
+#include "bookbytes.h"
 #include "bookcompare.h"
 #include "testfiles.h"
 #include "testroot.h"
@@ -53,7 +54,7 @@ private slots:
     void writtenCellsOpenInXlrdAndReadBack();
     void renameFollowsSheetNameRules_data();
     void renameFollowsSheetNameRules();
-    void smallWorkbookLivesInTheMiniStream();
+    void smallWorkbookIsPaddedPastTheMiniStream();
     void largestExportShapeSaves();
     void failedSaveLeavesNothing();
     void pathBytesReachTheFileSystemUnchanged();
@@ -154,7 +155,7 @@ void WorkbookTest::renameFollowsSheetNameRules()
     QCOMPARE(bookcompare::fromWide(book.sheetName(index)), result);
 }
 
-void WorkbookTest::smallWorkbookLivesInTheMiniStream()
+void WorkbookTest::smallWorkbookIsPaddedPastTheMiniStream()
 {
     readertest::TestRoot root;
     Workbook book;
@@ -162,8 +163,8 @@ void WorkbookTest::smallWorkbookLivesInTheMiniStream()
     book.sheet(0)->cell(0, 0)->setInteger(1);
     setText(*book.sheet(0), 0, 1, QStringLiteral("小"));
     const QByteArray file = book.toBytes();
-    QVERIFY(headerField(file, kHeaderMiniFatCount) > 0);
-    QVERIFY(file.size() < 4096); // a regular stream alone would take eight sectors
+    QCOMPARE(headerField(file, kHeaderMiniFatCount), 0u);
+    QCOMPARE(headerField(file, bookbytes::entryOffset(file, 1) + 120), 4096u); // the workbook stream's size
 
     const QString path = root.path() + QStringLiteral("/small.xls");
     QVERIFY(readertest::writeFileBytes(path, file));

@@ -90,6 +90,7 @@ class WorkbookReadTest : public QObject
 private slots:
     void readsXlwtCellsAsTheImportsSeeThem();
     void readsTextsSplitOverContinueRecords();
+    void readsStreamsInTheMiniStream();
     void readsFourKibSectors();
     void readsTextChangingWidthAtRecordBoundary();
     void refusesDamagedFiles_data();
@@ -183,6 +184,23 @@ void WorkbookReadTest::readsTextsSplitOverContinueRecords()
              QStringLiteral("text 0599 ") + QStringLiteral("abcdefghij").repeated(599 % 7 + 1));
 }
 
+// The layer pads its own workbooks past the mini stream; other writers put small streams there.
+void WorkbookReadTest::readsStreamsInTheMiniStream()
+{
+    readertest::TestRoot root;
+    Workbook written;
+    smallBook(written);
+    const QByteArray file = YExcel::packCompoundFile(streamOf(written));
+    QVERIFY(readU32le(file, 64) > 0); // mini FAT sectors
+    const QString path = root.path() + QStringLiteral("/mini.xls");
+    QVERIFY(readertest::writeFileBytes(path, file));
+    const QString difference = bookcompare::againstXlrd(written, xlstool::dump(path)); // the layout is sound
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    Workbook read;
+    QVERIFY(read.load(QFile::encodeName(path)));
+    QCOMPARE(bookcompare::againstReadBack(written, read), QString());
+}
+
 void WorkbookReadTest::readsFourKibSectors()
 {
     Workbook written;
@@ -243,7 +261,7 @@ void WorkbookReadTest::refusesDamagedFiles_data()
     smallBook(small);
     largeBook(large, 400);
     largeBook(huge, 8000);
-    const QByteArray smallFile = small.toBytes();
+    const QByteArray smallFile = YExcel::packCompoundFile(streamOf(small)); // in the mini stream
     const QByteArray largeFile = large.toBytes();
     const QByteArray largeStream = streamOf(large);
     const uint32_t streamStart = entryStart(largeFile, 1);
