@@ -18,7 +18,7 @@ namespace {
 
 constexpr wchar_t kReplacement = 0xFFFD;
 // Far above any workbook the exports write or the imports expect; keeps a stray file from exhausting memory.
-constexpr off_t kMaxLoadBytes = 256 * 1024 * 1024;
+constexpr off_t kMaxLoadBytes = 64 * 1024 * 1024;
 
 bool isCharacter(wchar_t c)
 {

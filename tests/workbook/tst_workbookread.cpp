@@ -93,6 +93,7 @@ private slots:
     void readsStreamsInTheMiniStream();
     void readsFourKibSectors();
     void readsTextChangingWidthAtRecordBoundary();
+    void refusesFilesBeyondTheSizeLimit();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
 };
@@ -250,6 +251,21 @@ void WorkbookReadTest::readsTextChangingWidthAtRecordBoundary()
     QVERIFY(cell);
     QCOMPARE(cell->type(), CellType::WideText);
     QCOMPARE(std::wstring(cell->wideText()), std::wstring(L"abc\x6D4B\xE9"));
+}
+
+// A workbook file is read whole; one far beyond anything the system writes or reads is refused unread.
+void WorkbookReadTest::refusesFilesBeyondTheSizeLimit()
+{
+    readertest::TestRoot root;
+    Workbook written;
+    const QString path = root.path() + QStringLiteral("/grown.xls");
+    QVERIFY(largeBook(written, 400).save(QFile::encodeName(path)));
+    QFile file(path);
+    QVERIFY(file.resize(64 * 1024 * 1024)); // zeros after the last sector: unused space
+    Workbook read;
+    QVERIFY(read.load(QFile::encodeName(path)));
+    QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+    QVERIFY(!read.load(QFile::encodeName(path)));
 }
 
 void WorkbookReadTest::refusesDamagedFiles_data()
