@@ -88,6 +88,7 @@ class WorkbookReadTest : public QObject
     Q_OBJECT
 
 private slots:
+    void readsXlwtCellsAsTheImportsSeeThem_data();
     void readsXlwtCellsAsTheImportsSeeThem();
     void readsTextsSplitOverContinueRecords();
     void readsStreamsInTheMiniStream();
@@ -98,11 +99,34 @@ private slots:
     void refusesDamagedFiles();
 };
 
+void WorkbookReadTest::readsXlwtCellsAsTheImportsSeeThem_data()
+{
+    QTest::addColumn<bool>("inMiniStream");
+    QTest::newRow("as xlwt wrote it") << false;
+    // xlwt pads every stream to 4096 bytes; without the padding the same records live in the mini stream.
+    QTest::newRow("moved into the mini stream") << true;
+}
+
 void WorkbookReadTest::readsXlwtCellsAsTheImportsSeeThem()
 {
+    QFETCH(bool, inMiniStream);
     readertest::TestRoot root;
-    const QString path = root.path() + QStringLiteral("/values.xls");
+    QString path = root.path() + QStringLiteral("/values.xls");
     QVERIFY(xlstool::make(QStringLiteral("values"), path));
+    if (inMiniStream) {
+        QByteArray stream;
+        QVERIFY(YExcel::unpackWorkbookStream(readertest::fileBytes(path), stream));
+        const int padding = findRecord(stream, 0); // the padding reads as records of type 0
+        QVERIFY(padding > 0);
+        stream.truncate(padding);
+        QVERIFY(stream.size() < 4096);
+        const QByteArray file = YExcel::packCompoundFile(stream);
+        QVERIFY(readU32le(file, 64) > 0); // mini FAT sectors
+        const QString moved = root.path() + QStringLiteral("/mini.xls");
+        QVERIFY(readertest::writeFileBytes(moved, file));
+        QCOMPARE(xlstool::dump(moved), xlstool::dump(path)); // xlrd sees the same workbook
+        path = moved;
+    }
     Workbook book;
     QVERIFY(book.load(QFile::encodeName(path)));
     QCOMPARE(book.sheetCount(), 2);
