@@ -1,9 +1,9 @@
-#include "testroot.h"
+#include "fuzzbudget.h"
 #include "iinpharness.h"
+#include "testroot.h"
 
 #include "links/iinp.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -20,15 +20,7 @@ using iinptest::FrameKind;
 
 namespace {
 
-constexpr qint64 kBudgetMs = 1500;
 constexpr int kMaxRounds = 200000;
-constexpr int kMinRounds = 200;
-
-// At least kMinRounds whatever the machine's load, then until the budget or kMaxRounds is spent.
-bool keepGoing(int rounds, const QElapsedTimer &clock)
-{
-    return rounds < kMinRounds || (rounds < kMaxRounds && clock.elapsed() < kBudgetMs);
-}
 
 using Bytes = std::vector<uint8_t>;
 
@@ -153,13 +145,6 @@ private:
     std::mt19937 m_random;
 };
 
-quint32 fuzzSeed()
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("READER_FUZZ_SEED").toUInt(&ok);
-    return ok ? seed : 0x11A9u;
-}
-
 QString hexOf(const Bytes &bytes)
 {
     const QByteArray raw(reinterpret_cast<const char *>(bytes.data()),
@@ -180,14 +165,13 @@ int expectedStored(const Channel &c, const Frame &f)
 // One bounded run: the seed, the generator, one parser per channel and the round budget.
 struct Session
 {
-    Session() : seed(fuzzSeed()), fuzzer(seed)
+    Session() : seed(readertest::fuzzSeed(0x11A9u)), fuzzer(seed), budget(kMaxRounds)
     {
         for (const Channel &c : kChannels)
             parsers.push_back(std::make_unique<CheckedParser>(c.kind, c.intCapacity, c.mulCapacity, c.mulCmds));
-        clock.start();
     }
 
-    bool more() const { return keepGoing(rounds, clock); }
+    bool more() const { return budget.keepGoing(rounds); }
     QString failure() const { return QStringLiteral("seed %1 round %2: %3").arg(seed).arg(rounds).arg(broken); }
 
     // Feeds bytes to every parser; false (the reason in failure()) at the first broken invariant.
@@ -209,7 +193,7 @@ struct Session
     const quint32 seed;
     Fuzzer fuzzer;
     std::vector<std::unique_ptr<CheckedParser>> parsers;
-    QElapsedTimer clock;
+    readertest::FuzzBudget budget;
     int rounds = 0;
     QString broken;
 };
