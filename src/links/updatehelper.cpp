@@ -82,26 +82,6 @@ bool signatureIsValid(const QByteArray &package, const QByteArray &signature, co
                             static_cast<size_t>(package.size())) == 1;
 }
 
-// True when no key is configured, or the package's detached signature verifies with it.
-bool authentic(const QString &packageFile)
-{
-    const QByteArray publicKey = readSettingString(QString::fromLatin1(settingskeys::kUpdatePublicKey)).toLatin1();
-    if (publicKey.trimmed().isEmpty())
-        return true;
-    QFile signatureFile(packageFile + QLatin1String(kSignatureSuffix));
-    QFile package(packageFile);
-    if (!signatureFile.open(QIODevice::ReadOnly) || signatureFile.size() > kMaxSignatureBytes ||
-        !package.open(QIODevice::ReadOnly)) {
-        qWarning() << "update: the package carries no signature";
-        return false;
-    }
-    if (!signatureIsValid(package.readAll(), signatureFile.readAll(), publicKey)) {
-        qWarning() << "update: the package signature does not verify";
-        return false;
-    }
-    return true;
-}
-
 // Unpacks the package into dir after checking every member's path, then runs the new program's self-test.
 bool selfTestPasses(const QString &packageFile, const QString &dir)
 {
@@ -143,6 +123,25 @@ bool selfTestPasses(const QString &packageFile, const QString &dir)
 
 } // namespace
 
+bool signatureAccepted(const QString &packageFile)
+{
+    const QByteArray publicKey = readSettingString(QString::fromLatin1(settingskeys::kUpdatePublicKey)).toLatin1();
+    if (publicKey.trimmed().isEmpty())
+        return true;
+    QFile signatureFile(packageFile + QLatin1String(kSignatureSuffix));
+    QFile package(packageFile);
+    if (!signatureFile.open(QIODevice::ReadOnly) || signatureFile.size() > kMaxSignatureBytes ||
+        !package.open(QIODevice::ReadOnly)) {
+        qWarning() << "update: the package carries no signature";
+        return false;
+    }
+    if (!signatureIsValid(package.readAll(), signatureFile.readAll(), publicKey)) {
+        qWarning() << "update: the package signature does not verify";
+        return false;
+    }
+    return true;
+}
+
 bool writeFileCopy(const QString &source, const QString &target)
 {
     QFile::remove(target);
@@ -170,7 +169,7 @@ bool checkPackage(const QString &packageFile)
         return false;
     }
     // Nothing in the package runs before its origin is established.
-    if (!authentic(packageFile))
+    if (!signatureAccepted(packageFile))
         return false;
     if (g_DataEngine.g_accessLevel == 2)
         return true;

@@ -35,6 +35,10 @@ enum UpdateResult : int
 // opened, the piece would reach beyond kMaxPackageBytes, or fewer bytes were written.
 bool write_raw_rom(const QString &name, const char *data, int offset, int len);
 
+// True when no key is configured ("UPDATE/PUBLICKEY" empty), or the detached signature file + kSignatureSuffix
+// verifies file's bytes with the key. The caller keeps file below kMaxPackageBytes (it is read whole).
+bool signatureAccepted(const QString &file);
+
 // Checks the package at packageFile (a real path) without changing anything: true when it is at most
 // kMaxPackageBytes, its signature verifies (when a key is configured) and, below access level 2, its
 // members stay inside their folder and its program answers the self-test with kFactoryCode within
