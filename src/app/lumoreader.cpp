@@ -4,6 +4,7 @@
 #include "networksetup.h"
 #include "startup.h"
 
+#include "basescreens/toolswidget.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
 #include "core/packeddatetime.h"
@@ -11,6 +12,7 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "engineering/updateprogram.h"
 #include "links/innercodethread.h"
 #include "links/scangunthread.h"
 #include "platform/commandrunner.h"
@@ -232,6 +234,13 @@ void LUMOReader::initConnections()
         connect(g_pScanGunThread, &ScanGunThread::errorMsg, this, &LUMOReader::onPreShowMsg);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
+
+    // The update dialog sits above the base screens: the Tools page's "更新程序" opens it through this hook,
+    // and so does a board update that starts while no update dialog is open.
+    ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
+    if (g_pCanObject)
+        connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
+
     // The other workers and the screens connect here as they join the program: the host link, the
     // Wi-Fi, server and cloud workers, the import worker, the temperature window and the
     // customer-edition screens' changeWgt.

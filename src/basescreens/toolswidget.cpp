@@ -150,6 +150,12 @@ void ToolsWidget::on_ProgramUpdate_PushButton_clicked()
     runHook(Hook::ProgramUpdate, "program update");
 }
 
+void ToolsWidget::onStartUpdateBin()
+{
+    if (g_bUpdateDlgOpen == 0)
+        runHook(Hook::ProgramUpdate, "program update");
+}
+
 void ToolsWidget::on_QualityControl_PushButton_clicked()
 {
     runHook(Hook::QualityControl, "quality control");

@@ -39,6 +39,11 @@ public:
     // Installs (or with an empty function removes) the opener of a click; shared by every page.
     static void setHook(Hook hook, std::function<void()> opener);
 
+    // A board firmware update has started: runs the ProgramUpdate opener, so its progress shows, unless an
+    // update dialog is open already (g_bUpdateDlgOpen). Static: the page that installs the opener connects
+    // the board link's startUpdateBin to it, whether or not a Tools page exists.
+    static void onStartUpdateBin();
+
     // The page's push button of an object name (e.g. "pushButton_exportLog"); nullptr when there is none.
     KtPushButton *button(const QString &objectName) const;
 

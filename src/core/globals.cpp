@@ -44,4 +44,6 @@ UserInfo g_curUser;
 
 bool g_bLargeScreen = false;
 
+uint8_t g_bUpdateDlgOpen = 0;
+
 std::atomic<uint8_t> g_netOK{0};

@@ -88,6 +88,10 @@ extern UserInfo g_curUser;
 // layout by it.
 extern bool g_bLargeScreen;
 
+// 1 while an update dialog exists (from the end of its construction to its destruction), else 0: the Tools
+// page opens a dialog of its own for a board update only while none is open. User-interface thread.
+extern uint8_t g_bUpdateDlgOpen;
+
 // The cloud host resolves over the system's wired network: the network check sets it from its thread, the
 // status bar reads it.
 extern std::atomic<uint8_t> g_netOK;

@@ -82,26 +82,6 @@ bool signatureIsValid(const QByteArray &package, const QByteArray &signature, co
                             static_cast<size_t>(package.size())) == 1;
 }
 
-// True when no key is configured, or the package's detached signature verifies with it.
-bool authentic(const QString &packageFile)
-{
-    const QByteArray publicKey = readSettingString(QString::fromLatin1(settingskeys::kUpdatePublicKey)).toLatin1();
-    if (publicKey.trimmed().isEmpty())
-        return true;
-    QFile signatureFile(packageFile + QLatin1String(kSignatureSuffix));
-    QFile package(packageFile);
-    if (!signatureFile.open(QIODevice::ReadOnly) || signatureFile.size() > kMaxSignatureBytes ||
-        !package.open(QIODevice::ReadOnly)) {
-        qWarning() << "update: the package carries no signature";
-        return false;
-    }
-    if (!signatureIsValid(package.readAll(), signatureFile.readAll(), publicKey)) {
-        qWarning() << "update: the package signature does not verify";
-        return false;
-    }
-    return true;
-}
-
 // Unpacks the package into dir after checking every member's path, then runs the new program's self-test.
 bool selfTestPasses(const QString &packageFile, const QString &dir)
 {
@@ -141,40 +121,79 @@ bool selfTestPasses(const QString &packageFile, const QString &dir)
     return ok && value == kFactoryCode;
 }
 
-// Writes the accepted package under a temporary name and renames it over "/qzpack.tar", so a failed copy
-// leaves the older package in place.
-bool handOver(const QString &packageFile)
+} // namespace
+
+bool signatureAccepted(const QString &packageFile)
 {
-    const QString target = platform::resolvePath(QString::fromLatin1(kInstalledPackage));
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    QFile source(packageFile);
-    QFile out(partial);
-    if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QByteArray publicKey = readSettingString(QString::fromLatin1(settingskeys::kUpdatePublicKey)).toLatin1();
+    if (publicKey.trimmed().isEmpty())
+        return true;
+    QFile signatureFile(packageFile + QLatin1String(kSignatureSuffix));
+    QFile package(packageFile);
+    if (!signatureFile.open(QIODevice::ReadOnly) || signatureFile.size() > kMaxSignatureBytes ||
+        !package.open(QIODevice::ReadOnly)) {
+        qWarning() << "update: the package carries no signature";
+        return false;
+    }
+    if (!signatureIsValid(package.readAll(), signatureFile.readAll(), publicKey)) {
+        qWarning() << "update: the package signature does not verify";
+        return false;
+    }
+    return true;
+}
+
+bool writeFileCopy(const QString &source, const QString &target)
+{
+    QFile::remove(target);
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     bool ok = true;
-    while (ok && !source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 16);
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
         ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    ok = ok && out.flush() && out.size() == source.size();
+    ok = ok && out.flush() && out.size() == in.size();
     out.close();
-    if (!ok) {
-        QFile::remove(partial);
+    if (!ok)
+        QFile::remove(target);
+    return ok;
+}
+
+bool checkPackage(const QString &packageFile)
+{
+    const QFileInfo info(packageFile);
+    if (!info.isFile() || info.size() > kMaxPackageBytes) {
+        qWarning() << "update: no package, or one above" << kMaxPackageBytes << "bytes";
         return false;
     }
-    QDir rootDir(QFileInfo(target).path());
-    const QStringList older = rootDir.entryList({QStringLiteral("qzpack*.tar")}, QDir::Files);
+    // Nothing in the package runs before its origin is established.
+    if (!signatureAccepted(packageFile))
+        return false;
+    if (g_DataEngine.g_accessLevel == 2)
+        return true;
+    const QString tmp = platform::resolvePath(QStringLiteral("/tmp"));
+    QDir().mkpath(tmp);
+    QTemporaryDir dir(tmp + QStringLiteral("/qzpack-XXXXXX"));
+    return dir.isValid() && selfTestPasses(packageFile, dir.path());
+}
+
+bool handOverPackage(const QString &packageFile, const QString &target)
+{
+    const QString partial = target + QStringLiteral(".part");
+    if (!writeFileCopy(packageFile, partial))
+        return false;
+    QDir targetDir(QFileInfo(target).path());
+    const QStringList older = targetDir.entryList({QStringLiteral("qzpack*.tar")}, QDir::Files);
     for (const QString &name : older)
-        rootDir.remove(name);
+        targetDir.remove(name);
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
         return false;
     }
     return true;
 }
-
-} // namespace
 
 bool write_raw_rom(const QString &name, const char *data, int offset, int len)
 {
@@ -200,24 +219,9 @@ bool write_raw_rom(const QString &name, const char *data, int offset, int len)
 int updateExe(const QString &path)
 {
     const QString packageFile = platform::resolvePath(path);
-    const QFileInfo info(packageFile);
-    if (!info.isFile() || info.size() > kMaxPackageBytes) {
-        qWarning() << "update: no package, or one above" << kMaxPackageBytes << "bytes";
+    if (!checkPackage(packageFile))
         return kCheckFailed;
-    }
-    // Nothing in the package runs before its origin is established.
-    if (!authentic(packageFile))
-        return kCheckFailed;
-
-    if (g_DataEngine.g_accessLevel != 2) {
-        const QString tmp = platform::resolvePath(QStringLiteral("/tmp"));
-        QDir().mkpath(tmp);
-        QTemporaryDir dir(tmp + QStringLiteral("/qzpack-XXXXXX"));
-        if (!dir.isValid() || !selfTestPasses(packageFile, dir.path()))
-            return kCheckFailed;
-    }
-
-    if (!handOver(packageFile))
+    if (!handOverPackage(packageFile, platform::resolvePath(QString::fromLatin1(kInstalledPackage))))
         return kCopyFailed;
     QFile::remove(packageFile);
     QFile::remove(packageFile + QLatin1String(kSignatureSuffix));

@@ -1,0 +1,469 @@
+#include "engineering/updateprogram.h"
+
+#include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "database/sqloperation.h"
+#include "links/canobject.h"
+#include "links/updatehelper.h"
+#include "platform/commandrunner.h"
+#include "platform/rootpath.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/sharedlooks.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstdio>
+
+struct UpdateProgramForm
+{
+    QLabel *label = nullptr;
+    QTextEdit *textEdit = nullptr;
+    QWidget *layoutWidget = nullptr;
+    KtPushButton *updateBtn = nullptr;
+    KtPushButton *pushButton_netUpdate = nullptr;
+    KtPushButton *pushButton_updateSplash = nullptr;
+    KtPushButton *pushButton_reboot = nullptr;
+    KtPushButton *closeBtn = nullptr;
+    KtPushButton *pushButton_updateBin = nullptr;
+    KtPushButton *pushButton_updateBin_X = nullptr;
+    KtPushButton *pushButton_updateBin_Y = nullptr;
+    KtPushButton *pushButton_updateBin_T = nullptr;
+
+    std::array<KtPushButton *, 9> buttons() const
+    {
+        return {updateBtn,
+                pushButton_netUpdate,
+                pushButton_updateSplash,
+                pushButton_reboot,
+                closeBtn,
+                pushButton_updateBin,
+                pushButton_updateBin_X,
+                pushButton_updateBin_Y,
+                pushButton_updateBin_T};
+    }
+};
+
+namespace {
+
+using namespace settingskeys;
+
+constexpr char kMediaFolder[] = "/run/media";
+constexpr char kUpdateFolder[] = "/Update";
+constexpr char kSystemIni[] = "/system.ini";
+constexpr char kSplashName[] = "psplash";
+constexpr char kSplashProgram[] = "/usr/bin/psplash";
+constexpr char kInstalledName[] = "qzpack.tar";
+// "INIT/RESET" of a package's system.ini that applies the reset set at once.
+constexpr int kResetNow = 2;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+KtPushButton *makeButton(QWidget *parent, const char *name, const char *text)
+{
+    auto *button = new KtPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QCoreApplication::translate("updateProgram", text));
+    button->setMinimumSize(120, 40);
+    QFont font = button->font();
+    font.setPointSize(13);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_unique<UpdateProgramForm>())
+{
+    buildForm();
+    setWindowFlags(Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("#updateProgram{border: 1px solid rgb(0,0,0)}"));
+    for (KtPushButton *pushButton : ui->buttons())
+        setBlueButtonStyle(pushButton);
+    ui->pushButton_updateBin_X->hide();
+    ui->pushButton_updateBin_Y->hide();
+    ui->pushButton_updateBin_T->hide();
+    ui->textEdit->setFocus();
+    centreOnDesktop(this);
+
+    connect(this, &updateProgram::showWidget, this, &updateProgram::onShowWidget);
+    if (g_pCanObject)
+        connect(g_pCanObject, &CanObject::updateBin, this, &updateProgram::onUpdateBin);
+    m_restartTimer = new QTimer(this);
+    m_restartTimer->setInterval(kRestartDotMs);
+    connect(m_restartTimer, &QTimer::timeout, this, &updateProgram::onRestartTick);
+    QMetaObject::connectSlotsByName(this);
+
+    ui->pushButton_updateBin->show();
+    ui->pushButton_netUpdate->hide();
+    if (g_DataEngine.g_accessLevel <= 0) {
+        for (KtPushButton *pushButton : ui->buttons())
+            pushButton->hide();
+    }
+    ui->pushButton_reboot->hide();
+    g_bUpdateDlgOpen = 1;
+    m_bAutoReboot = false;
+    m_bNoReboot = false;
+}
+
+updateProgram::~updateProgram()
+{
+    g_bUpdateDlgOpen = 0;
+}
+
+void updateProgram::buildForm()
+{
+    setObjectName(QStringLiteral("updateProgram"));
+    setFixedSize(kWidth, kHeight);
+    setWindowTitle(QStringLiteral("Dialog"));
+
+    ui->label = new QLabel(tr("程序更新"), this);
+    ui->label->setObjectName(QStringLiteral("label"));
+    ui->label->setGeometry(20, 10, 640, 29);
+    QFont titleFont = ui->label->font();
+    titleFont.setPointSize(14);
+    ui->label->setFont(titleFont);
+    ui->label->setAlignment(Qt::AlignCenter);
+
+    ui->textEdit = new QTextEdit(this);
+    ui->textEdit->setObjectName(QStringLiteral("textEdit"));
+    ui->textEdit->setGeometry(20, 40, 640, 185);
+    QFont logFont(QStringLiteral("文泉驿微米黑"));
+    logFont.setPointSize(16);
+    ui->textEdit->setFont(logFont);
+    ui->textEdit->setFocusPolicy(Qt::NoFocus);
+    ui->textEdit->setReadOnly(true);
+
+    // Both rows of buttons below the log and inside the dialog's border.
+    ui->layoutWidget = new QWidget(this);
+    ui->layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
+    ui->layoutWidget->setGeometry(20, 229, 640, 90);
+    auto *verticalLayout = new QVBoxLayout(ui->layoutWidget);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    auto *horizontalLayout = new QHBoxLayout;
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    auto *horizontalLayout_2 = new QHBoxLayout;
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    verticalLayout->addLayout(horizontalLayout);
+    verticalLayout->addLayout(horizontalLayout_2);
+
+    QWidget *area = ui->layoutWidget;
+    ui->updateBtn = makeButton(area, "updateBtn", QT_TR_NOOP("更新程序"));
+    ui->pushButton_netUpdate = makeButton(area, "pushButton_netUpdate", QT_TR_NOOP("网络更新"));
+    ui->pushButton_updateSplash = makeButton(area, "pushButton_updateSplash", QT_TR_NOOP("更新启动界面"));
+    ui->pushButton_reboot = makeButton(area, "pushButton_reboot", QT_TR_NOOP("重启"));
+    ui->closeBtn = makeButton(area, "closeBtn", QT_TR_NOOP("返回"));
+    ui->pushButton_updateBin = makeButton(area, "pushButton_updateBin", QT_TR_NOOP("更新BIN"));
+    ui->pushButton_updateBin_X = makeButton(area, "pushButton_updateBin_X", QT_TR_NOOP("更新X轴"));
+    ui->pushButton_updateBin_Y = makeButton(area, "pushButton_updateBin_Y", QT_TR_NOOP("更新Y轴"));
+    ui->pushButton_updateBin_T = makeButton(area, "pushButton_updateBin_T", QT_TR_NOOP("更新温控"));
+    for (KtPushButton *pushButton :
+         {ui->updateBtn, ui->pushButton_netUpdate, ui->pushButton_updateSplash, ui->pushButton_reboot, ui->closeBtn})
+        horizontalLayout->addWidget(pushButton);
+    for (KtPushButton *pushButton :
+         {ui->pushButton_updateBin, ui->pushButton_updateBin_X, ui->pushButton_updateBin_Y, ui->pushButton_updateBin_T})
+        horizontalLayout_2->addWidget(pushButton);
+    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
+
+void updateProgram::runModal()
+{
+    updateProgram dialog;
+    dialog.exec();
+}
+
+QFileInfoList updateProgram::usbSticks()
+{
+    const QDir media(platform::resolvePath(key(kMediaFolder)));
+    const QFileInfoList entries =
+        media.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries)
+        qDebug() << entry.fileName() << entry.filePath();
+    return entries;
+}
+
+QFileInfoList updateProgram::programPackages(const QDir &folder)
+{
+    return folder.entryInfoList({QStringLiteral("qzpack*.tar")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QTextEdit *updateProgram::log() const
+{
+    return ui->textEdit;
+}
+
+KtPushButton *updateProgram::button(const QString &objectName) const
+{
+    return findChild<KtPushButton *>(objectName);
+}
+
+void updateProgram::updateText(const QString &text)
+{
+    ui->textEdit->moveCursor(QTextCursor::End);
+    ui->textEdit->insertPlainText(text + QLatin1Char('\n'));
+    ui->textEdit->moveCursor(QTextCursor::End);
+    emit showWidget();
+}
+
+void updateProgram::onShowWidget()
+{
+    QCoreApplication::processEvents();
+}
+
+void updateProgram::onUpdateBin(int totalID, int curID)
+{
+    if (totalID > 0)
+        updateText(tr("Update BIN: %1/%2").arg(curID).arg(totalID));
+}
+
+bool updateProgram::beginAction()
+{
+    if (m_actionRunning)
+        return false;
+    m_actionRunning = true;
+    ui->layoutWidget->setEnabled(false);
+    return true;
+}
+
+void updateProgram::endAction()
+{
+    m_actionRunning = false;
+    ui->layoutWidget->setEnabled(true);
+}
+
+void updateProgram::on_updateBtn_clicked()
+{
+    updateExe();
+}
+
+void updateProgram::on_closeBtn_clicked()
+{
+    ui->textEdit->clear();
+    close();
+}
+
+void updateProgram::updateExe()
+{
+    if (!beginAction())
+        return;
+    updateText(tr("开始更新程序,请稍等..."));
+
+    bool stickFound = false;
+    bool copyFailed = false;
+    QString installedFrom;
+    QDir rootDir(platform::resolvePath(QStringLiteral("/")));
+    const QFileInfoList sticks = usbSticks();
+    for (const QFileInfo &stick : sticks) {
+        stickFound = true;
+        const QString updateFolder = stick.filePath() + QLatin1String(kUpdateFolder);
+        if (!QFileInfo(updateFolder).isDir())
+            continue;
+        // Below the factory level a missing package ends the install; at the factory level the copy step
+        // reports it and the next stick is tried.
+        const QFileInfoList packages = programPackages(QDir(updateFolder));
+        if (packages.isEmpty() && g_DataEngine.g_accessLevel != 2) {
+            updateText(tr("新程序未找到!"));
+            endAction();
+            return;
+        }
+        // The signature holds at every level; the self-test is skipped at the factory level.
+        if (!packages.isEmpty() && !updatehelper::checkPackage(packages.first().filePath())) {
+            updateText(tr("更新包不匹配!"));
+            endAction();
+            return;
+        }
+        updateText(tr("正在拷贝程序,请稍等..."));
+        if (copyProgram(QDir(updateFolder), rootDir)) {
+            installedFrom = updateFolder;
+            break;
+        }
+        copyFailed = true;
+    }
+
+    if (installedFrom.isEmpty()) {
+        if (!stickFound)
+            updateText(tr("未找到U盘，请确认U盘已插入并重试..."));
+        else if (!copyFailed)
+            updateText(tr("未找到Update文件夹..."));
+        endAction();
+        return;
+    }
+
+    // The package stands: only now do its settings and the first-boot flags change.
+    const QString systemIni = installedFrom + QLatin1String(kSystemIni);
+    if (QFileInfo(systemIni).isFile())
+        applySystemIni(systemIni);
+    writeSettingInt(key(kInitUpdateFirstBoot), 1);
+    writeSettingInt(key(kInitUsbUpdateFirstBoot), 1);
+    platform::syncDisks();
+    updateText(tr("拷贝程序成功"));
+    updateText(tr("请重启仪器以完成更新..."));
+    ui->pushButton_reboot->setVisible(true);
+    endAction();
+}
+
+bool updateProgram::copyProgram(QDir fromDir, QDir &toDir)
+{
+    const QFileInfoList packages = programPackages(fromDir);
+    if (packages.isEmpty()) {
+        updateText(tr("新程序未找到!"));
+        return false;
+    }
+    // Written under a temporary name first: a failed copy leaves the waiting package where it was.
+    if (!updatehelper::handOverPackage(packages.first().filePath(), toDir.filePath(QLatin1String(kInstalledName)))) {
+        updateText(tr("拷贝新程序出错!"));
+        return false;
+    }
+    return true;
+}
+
+void updateProgram::applySystemIni(const QString &path)
+{
+    const QSettings ini(path, QSettings::IniFormat);
+    const int reset = ini.value(key(kInitReset), 0).toInt();
+    if (reset == kResetNow) {
+        applyResetSet();
+        return;
+    }
+    qDebug() << "sqlflag:" << reset;
+    writeSettingInt(key(kInitReset), reset);
+    writeSettingInt(key(kTopInitSetupWizard), reset);
+}
+
+void updateProgram::applyResetSet()
+{
+    CDataEngine &engine = g_DataEngine;
+    engine.data_setupWizard = 1;
+    writeSettingInt(key(kTopInitSetupWizard), 1);
+    engine.data_autoPrint = 0;
+    writeSettingInt(key(kInitAutoPrint), 0);
+    engine.data_commenting = 0;
+    writeSettingInt(key(kTopInitCommenting), 0);
+    engine.data_tempCtrl = 1;
+    writeSettingInt(key(kInitTempCtrl), 1);
+    engine.data_microSwitch = 1;
+    resetMicroSwitchSettings();
+    // The cloud account goes with the reset; neither its old nor its new values are logged.
+    engine.data_cloudUserName.clear();
+    writeSettingString(key(kTopInitPemzoHttpUserName), QString());
+    engine.data_cloudPassword.clear();
+    writeSettingString(key(kTopInitPemzoHttpPassword), QString());
+    engine.data_loginSuccess = 0;
+    writeSettingInt(key(kTopInitLoginSuccess), 0);
+    platform::syncDisks();
+
+    SqlOperation::dropSelectedItemTable();
+    SqlOperation::initSelectedItemTable();
+    SqlOperation::clearAllRecords();
+    writeSettingInt(key(kInitReset), 0);
+}
+
+void updateProgram::on_pushButton_updateSplash_clicked()
+{
+    if (!beginAction())
+        return;
+    updateText(tr("开始更新启动界面,请稍等..."));
+    bool stickFound = false;
+    bool updateFolderFound = false;
+    const QFileInfoList sticks = usbSticks();
+    for (const QFileInfo &stick : sticks) {
+        stickFound = true;
+        const QString updateFolder = stick.filePath() + QLatin1String(kUpdateFolder);
+        if (!QFileInfo(updateFolder).isDir())
+            continue;
+        updateFolderFound = true;
+        updateText(tr("正在更新启动界面,请稍等..."));
+        const QString splash = updateFolder + QLatin1Char('/') + QLatin1String(kSplashName);
+        if (!QFileInfo(splash).isFile()) {
+            updateText(tr("未找到启动界面文件!"));
+            continue;
+        }
+        if (!replaceSplash(splash)) {
+            updateText(tr("更新启动界面出错!"));
+            continue;
+        }
+        platform::syncDisks();
+        updateText(tr("更新启动界面完成!"));
+        updateText(tr("请重启仪器以完成更新..."));
+        ui->pushButton_reboot->setVisible(true);
+    }
+    if (!stickFound)
+        updateText(tr("未找到U盘，请确认U盘已插入并重试..."));
+    else if (!updateFolderFound)
+        updateText(tr("未找到Update文件夹..."));
+    endAction();
+}
+
+bool updateProgram::replaceSplash(const QString &source)
+{
+    if (QFileInfo(source).size() > updatehelper::kMaxPackageBytes || !updatehelper::signatureAccepted(source))
+        return false;
+    // The old program stays until the new one stands complete beside it; the rename replaces it at once.
+    const QString target = platform::resolvePath(key(kSplashProgram));
+    const QString partial = target + QStringLiteral(".new");
+    if (!updatehelper::writeFileCopy(source, partial))
+        return false;
+    const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (!QFile::setPermissions(partial, executable) ||
+        std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        qWarning() << "psplash cannot be put in place";
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+void updateProgram::on_pushButton_reboot_clicked()
+{
+    if (!beginAction())
+        return;
+    updateText(tr("准备重启,请稍等..."));
+    QThread::usleep(200);
+    updatehelper::rebootForUpdate();
+    m_restartDots = 0;
+    m_restartTimer->start();
+}
+
+void updateProgram::onRestartTick()
+{
+    ui->textEdit->moveCursor(QTextCursor::End);
+    ui->textEdit->insertPlainText(QStringLiteral("."));
+    if (++m_restartDots < kRestartDots)
+        return;
+    // Still running: the restart did not happen, and the dialog is usable again.
+    m_restartTimer->stop();
+    endAction();
+}
+
+void updateProgram::on_pushButton_netUpdate_clicked() {}
+
+void updateProgram::onNetUpdateMsg(QString msg, int state)
+{
+    if (g_DataEngine.data_pushUpdate) {
+        qDebug() << "void updateProgram::onNetUpdateMsg(QString, int)" << msg;
+        return;
+    }
+    updateText(msg);
+    if (state == 1)
+        ui->pushButton_reboot->setVisible(true);
+}

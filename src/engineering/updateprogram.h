@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDialog>
+#include <QDir>
+#include <QFileInfoList>
+#include <QString>
+
+#include <memory>
+
+class KtPushButton;
+class QTextEdit;
+class QTimer;
+struct UpdateProgramForm;
+
+// The modal update dialog: installs a program package or a boot splash program from a USB stick, shows the
+// progress of a board firmware update, and restarts the instrument. Everything it does is reported as lines
+// of its log. Opened on the opener's stack in one of three modes (default; m_bAutoReboot: the end of a
+// board update restarts; m_bNoReboot: it only closes) and destroyed when its exec() returns.
+//
+// Its actions run in the user-interface thread and block it while packages are checked and copied; each
+// log line processes the pending events, so the log is painted as an action proceeds. While an action runs
+// the buttons are disabled and a second start is refused. Owns its form and its restart timer; sets
+// g_bUpdateDlgOpen for its lifetime. User-interface thread only.
+class updateProgram : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 680;
+    static constexpr int kHeight = 325;
+    // The restart writes a dot a second, this many times, while the instrument goes down.
+    static constexpr int kRestartDots = 100;
+    static constexpr int kRestartDotMs = 1000;
+
+    explicit updateProgram(QWidget *parent = nullptr);
+    ~updateProgram() override;
+
+    // Modes, set by the opener between construction and exec(); when both are set the restart wins.
+    bool m_bAutoReboot = false;
+    bool m_bNoReboot = false;
+
+    // Builds a dialog in its default mode, runs it and destroys it (the Tools page's opener).
+    static void runModal();
+
+    // Each directory of "/run/media" (a mounted USB stick), in case-insensitive name order.
+    static QFileInfoList usbSticks();
+    // The program packages ("qzpack*.tar", files only, any case) of a folder, in case-insensitive order.
+    static QFileInfoList programPackages(const QDir &folder);
+
+    QTextEdit *log() const;
+    // The dialog's push button of an object name ("updateBtn", "pushButton_reboot", ...); nullptr if none.
+    KtPushButton *button(const QString &objectName) const;
+    // Drives the restart's dots; a test may shorten its interval.
+    QTimer *restartTimer() const { return m_restartTimer; }
+    bool isActionRunning() const { return m_actionRunning; }
+
+signals:
+    void showWidget();
+
+public slots:
+    // Appends one line to the log and lets the application process its pending events.
+    void updateText(const QString &text);
+    void onShowWidget();
+    // Board firmware update progress: pages done of total pages.
+    void onUpdateBin(int totalID, int curID);
+
+private slots:
+    void on_updateBtn_clicked();
+    void on_closeBtn_clicked();
+    void updateExe();
+    bool copyProgram(QDir fromDir, QDir &toDir);
+    void on_pushButton_updateSplash_clicked();
+    void on_pushButton_reboot_clicked();
+    void on_pushButton_netUpdate_clicked();
+    void onNetUpdateMsg(QString msg, int state);
+
+private:
+    void buildForm();
+    // False (and nothing changes) while another action runs; otherwise disables the buttons.
+    bool beginAction();
+    void endAction();
+    void applySystemIni(const QString &path);
+    void applyResetSet();
+    bool replaceSplash(const QString &source);
+    void onRestartTick();
+
+    std::unique_ptr<UpdateProgramForm> ui;
+    QTimer *m_restartTimer = nullptr;
+    int m_restartDots = 0;
+    bool m_actionRunning = false;
+};
