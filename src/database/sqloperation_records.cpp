@@ -363,6 +363,14 @@ QString filterCondition(const RecordFilter &filter, const QString &table, QVaria
     return condition;
 }
 
+// The keys of one page, for "where key in (...)" with the same order by: the offset is walked over the keys
+// alone (an index, or the table's key) instead of over whole, joined rows. `condition` is a filterCondition;
+// the limit and offset placeholders follow its values.
+QString pageKeys(const QString &keysFrom, const QString &condition, const QString &order)
+{
+    return QStringLiteral("select %1 where 1%2 order by %3 limit ? offset ?").arg(keysFrom, condition, order);
+}
+
 // SQLite takes a negative limit as "no limit": a page never asks for more than the caller has room for.
 int pageLimit(int limit, int capacity)
 {
@@ -549,9 +557,11 @@ bool SqlOperation::selectRecordPage(int offset, int limit, const RecordFilter &f
     QVariantList values;
     const QString statement =
         QStringLiteral("select rdex.*, rd.* from TestRecordEx rdex left outer join TestRecord rd on rdex.id=rd.id "
-                       "where 1") +
-        filterCondition(filter, QStringLiteral("rd."), values) +
-        QStringLiteral(" order by rdex.id desc, rdex.idex desc limit ? offset ?");
+                       "where rdex.idex in (") +
+        pageKeys(QStringLiteral("rdex.idex from TestRecordEx rdex left outer join TestRecord rd on rdex.id=rd.id"),
+                 filterCondition(filter, QStringLiteral("rd."), values),
+                 QStringLiteral("rdex.id desc, rdex.idex desc")) +
+        QStringLiteral(") order by rdex.id desc, rdex.idex desc");
     values << pageLimit(limit, capacity) << std::max(0, offset);
     return selectRecord(statement, values, rows, capacity, count);
 }
@@ -563,9 +573,10 @@ bool SqlOperation::selectExportRecord_pemzo(int offset, int limit, const RecordF
     if (!groups || capacity <= 0)
         return false;
     QVariantList values;
-    const QString statement = QStringLiteral("select * from TestRecord where 1") +
-                              filterCondition(filter, QString(), values) +
-                              QStringLiteral(" order by id desc limit ? offset ?");
+    const QString statement = QStringLiteral("select * from TestRecord where id in (") +
+                              pageKeys(QStringLiteral("id from TestRecord"), filterCondition(filter, QString(), values),
+                                       QStringLiteral("id desc")) +
+                              QStringLiteral(") order by id desc");
     values << pageLimit(limit, capacity) << std::max(0, offset);
     qCDebug(lcDatabase).noquote() << statement;
     QSqlQuery query(database());
@@ -590,8 +601,11 @@ bool SqlOperation::selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct
     if (!rows || capacity <= 0)
         return false;
     QSqlQuery query(database());
-    if (!runStatement(query, QStringLiteral("select * from TestRecord order by id desc limit ? offset ?"),
-                      {pageLimit(limit, capacity), std::max(0, offset)}, {"select history:"}))
+    static const QString statement =
+        QStringLiteral("select * from TestRecord where id in (") +
+        pageKeys(QStringLiteral("id from TestRecord"), QString(), QStringLiteral("id desc")) +
+        QStringLiteral(") order by id desc");
+    if (!runStatement(query, statement, {pageLimit(limit, capacity), std::max(0, offset)}, {"select history:"}))
         return false;
     constexpr uint8_t kCardTypeListedWithLine = 2;
     while (count < capacity && query.next()) {
