@@ -157,10 +157,18 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// One line of the table: the medians in ms of both variants and their ratio.
+void report(const char *name, const std::array<std::vector<double>, 2> &samples)
+{
+    const double plain = median(samples[0]);
+    const double encrypted = median(samples[1]);
+    std::printf("%-44s %12.3f %12.3f %8.2f\n", name, plain, encrypted, plain > 0 ? encrypted / plain : 0.0);
+    std::fflush(stdout);
+}
+
 // Runs `step(round)` `rounds` times on each variant, alternating them; the step returns false on a failure.
-// Prints the medians in ms (per `perUnit` units of work) and their ratio.
-bool measure(const char *name, std::array<Variant, 2> &variants, int rounds, double perUnit,
-             const std::function<bool(int)> &step)
+// Prints the medians in ms and their ratio.
+bool measure(const char *name, std::array<Variant, 2> &variants, int rounds, const std::function<bool(int)> &step)
 {
     std::array<std::vector<double>, 2> samples;
     for (int round = 0; round < rounds; ++round) {
@@ -173,13 +181,40 @@ bool measure(const char *name, std::array<Variant, 2> &variants, int rounds, dou
                 std::fprintf(stderr, "%s failed on %s\n", name, variants[size_t(v)].label);
                 return false;
             }
-            samples[size_t(v)].push_back(timer.nsecsElapsed() / 1e6 / perUnit);
+            samples[size_t(v)].push_back(timer.nsecsElapsed() / 1e6);
         }
     }
-    const double plain = median(samples[0]);
-    const double encrypted = median(samples[1]);
-    std::printf("%-44s %12.3f %12.3f %8.2f\n", name, plain, encrypted, plain > 0 ? encrypted / plain : 0.0);
-    std::fflush(stdout);
+    report(name, samples);
+    return true;
+}
+
+// The opening is timed inside reopen: closing the connection before it is not part of it. With `newFile`, each
+// opening makes a new file beside the variant's (a first start, a factory reset) and removes it again.
+bool measureOpening(const char *name, std::array<Variant, 2> &variants, int rounds, bool newFile)
+{
+    std::array<std::vector<double>, 2> samples;
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const int v = (round + k) % 2;
+            Variant &variant = variants[size_t(v)];
+            if (!newFile) {
+                samples[size_t(v)].push_back(reopen(variant));
+                continue;
+            }
+            Variant fresh{v ? "encrypted-new" : "plain-new", variant.driver, variant.path + QStringLiteral(".new"), {}};
+            QFile::remove(fresh.path);
+            samples[size_t(v)].push_back(reopen(fresh));
+            use(fresh);
+            fresh.db = QSqlDatabase();
+            SqlOperation::closeDatabase();
+            QFile::remove(fresh.path);
+        }
+    }
+    for (const std::vector<double> &variant : samples) {
+        if (std::any_of(variant.begin(), variant.end(), [](double ms) { return ms < 0; }))
+            return false;
+    }
+    report(name, samples);
     return true;
 }
 
@@ -242,22 +277,8 @@ int main(int argc, char *argv[])
         parser.value(exportTestsOption).toInt() > 0 ? parser.value(exportTestsOption).toInt() : tests;
 
     std::printf("\n%-44s %12s %12s %8s\n", "median, ms", "plain", "encrypted", "ratio");
-    bool ok = true;
-    // The opening is timed inside reopen: closing the connection before it is not part of it.
-    {
-        std::array<std::vector<double>, 2> samples;
-        for (int round = 0; ok && round < rounds; ++round) {
-            for (int k = 0; k < 2; ++k) {
-                const int v = (round + k) % 2;
-                const double ms = reopen(variants[size_t(v)]);
-                ok = ok && ms >= 0;
-                samples[size_t(v)].push_back(ms);
-            }
-        }
-        const double plain = median(samples[0]);
-        const double encrypted = median(samples[1]);
-        std::printf("%-44s %12.3f %12.3f %8.2f\n", "opening (openDatabase)", plain, encrypted, encrypted / plain);
-    }
+    bool ok = measureOpening("opening (openDatabase)", variants, rounds, false) &&
+              measureOpening("new file (openDatabase where there is none)", variants, std::min(rounds, 11), true);
 
     // Offsets drawn once, the same for both variants.
     QRandomGenerator random(kSeed);
@@ -308,14 +329,14 @@ int main(int argc, char *argv[])
         use(variant);
         ok = ok && historyPage(0) && customerPage(0) && fullScan(0);
     }
-    ok = ok && measure("history page (selectRecordPage, 6 lines)", variants, rounds, 1, historyPage);
-    ok = ok && measure("customer page (selectRecord_pemzo, 6 tests)", variants, rounds, 1, customerPage);
+    ok = ok && measure("history page (selectRecordPage, 6 lines)", variants, rounds, historyPage);
+    ok = ok && measure("customer page (selectRecord_pemzo, 6 tests)", variants, rounds, customerPage);
     const QByteArray exportName =
         QStringLiteral("export of %1 tests (selectExportRecord_pemzo)").arg(exportTests).toLatin1();
-    ok = ok && measure(exportName.constData(), variants, exportRounds, 1, exportAll);
-    ok = ok && measure("full scan with curves (plain SQL)", variants, rounds, 1, fullScan);
+    ok = ok && measure(exportName.constData(), variants, exportRounds, exportAll);
+    ok = ok && measure("full scan with curves (plain SQL)", variants, rounds, fullScan);
     int stored = 0;
-    ok = ok && measure("store (addTestRecord), per store", variants, stores, 1, [&](int) { return store(++stored); });
+    ok = ok && measure("store (addTestRecord), per store", variants, stores, [&](int) { return store(++stored); });
     std::printf("\nsynchronous = %d; load average at the end: %s", count(QStringLiteral("pragma synchronous")),
                 qPrintable([] {
                     QFile file(QStringLiteral("/proc/loadavg"));
