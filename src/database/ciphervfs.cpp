@@ -85,7 +85,8 @@ struct CipherFile
     sqlite3_file *real = nullptr;
     FileKind kind = FileKind::Plain;
     std::shared_ptr<const PageCipher> cipher;
-    const char *databaseName = nullptr;   // main database: the name it was opened under (journals find it by it)
+    std::unique_ptr<PageCipher::Context> codec; // set up once for all pages of this file
+    const char *databaseName = nullptr;         // main database: the name it was opened under (journals find it by it)
     int pageSize = 0;                     // main database: learned from page 1 or the first write; journal: header
     KeyCheck keyCheck = KeyCheck::NotYet; // main database
     CipherFile *database = nullptr;       // journal: its main database file, closed after the journal
@@ -161,6 +162,17 @@ int readDatabase(CipherFile *file, uint8_t *out, int amount, sqlite3_int64 offse
         std::memset(out, 0, size_t(amount));
         return rc;
     }
+    if (amount == pageSize && offset % pageSize == 0 && offset > 0) {
+        // What SQLite asks for nearly always: one whole page other than page 1, deciphered where it lands.
+        const int rc = file->real->pMethods->xRead(file->real, out, amount, offset);
+        if (rc == SQLITE_IOERR_SHORT_READ)
+            std::memset(out, 0, size_t(amount)); // past the end: zeros, nothing to decipher
+        if (rc != SQLITE_OK)
+            return rc;
+        if (!file->cipher->decryptPage(*file->codec, uint32_t(offset / pageSize) + 1, out, out, pageSize))
+            std::memset(out, 0, size_t(pageSize));
+        return SQLITE_OK;
+    }
     uint8_t *stored = scratchPage(file, 2 * pageSize);
     uint8_t *plain = stored + pageSize;
     bool shortRead = false;
@@ -176,7 +188,7 @@ int readDatabase(CipherFile *file, uint8_t *out, int amount, sqlite3_int64 offse
         } else if (rc != SQLITE_OK) {
             return rc;
         } else {
-            const bool ok = file->cipher->decryptPage(pageNumber, stored, plain, pageSize);
+            const bool ok = file->cipher->decryptPage(*file->codec, pageNumber, stored, plain, pageSize);
             if (pageNumber == 1)
                 file->keyCheck = ok ? KeyCheck::Passed : KeyCheck::Failed;
             if (!ok)
@@ -199,7 +211,7 @@ bool databaseKeyPassed(CipherFile *file)
         std::vector<uint8_t> page(2 * size_t(pageSize));
         if (file->real->pMethods->xRead(file->real, page.data(), pageSize, 0) != SQLITE_OK)
             return false;
-        const bool ok = file->cipher->decryptPage(1, page.data(), page.data() + pageSize, pageSize);
+        const bool ok = file->cipher->decryptPage(*file->codec, 1, page.data(), page.data() + pageSize, pageSize);
         file->keyCheck = ok ? KeyCheck::Passed : KeyCheck::Failed;
     }
     return file->keyCheck == KeyCheck::Passed;
@@ -216,7 +228,7 @@ int writeDatabase(CipherFile *file, const uint8_t *data, int amount, sqlite3_int
         return SQLITE_IOERR_WRITE;
     uint8_t *stored = scratchPage(file, amount);
     const uint32_t pageNumber = uint32_t(offset / amount) + 1;
-    if (!file->cipher->encryptPage(pageNumber, data, stored, amount))
+    if (!file->cipher->encryptPage(*file->codec, pageNumber, data, stored, amount))
         return SQLITE_IOERR_WRITE;
     return file->real->pMethods->xWrite(file->real, stored, amount, offset);
 }
@@ -238,6 +250,20 @@ void learnJournalPageSize(CipherFile *file, const uint8_t *data, int amount)
     }
 }
 
+// SQLite journals a page's content from before the transaction, which is the page the database file still
+// holds: the file's ciphertext is the enciphered image, with no need to encipher it again. Not for page 1 of a
+// legacy-layout file, whose journal image takes the current layout; false then, or when the page cannot be read.
+bool storedDatabaseImage(CipherFile *file, uint32_t pageNumber, uint8_t *out, int pageSize)
+{
+    CipherFile *database = file->database;
+    if (!database || database->pageSize != pageSize)
+        return false;
+    const sqlite3_int64 offset = sqlite3_int64(pageNumber - 1) * pageSize;
+    if (database->real->pMethods->xRead(database->real, out, pageSize, offset) != SQLITE_OK)
+        return false;
+    return pageNumber != 1 || PageCipher::hasCurrentLayout(out);
+}
+
 int writeJournal(CipherFile *file, const uint8_t *data, int amount, sqlite3_int64 offset)
 {
     RecordTracker &track = file->writes;
@@ -246,7 +272,8 @@ int writeJournal(CipherFile *file, const uint8_t *data, int amount, sqlite3_int6
 
     if (track.step == RecordTracker::Step::PageNumber && pageSize && amount == pageSize && offset == track.next) {
         uint8_t *stored = scratchPage(file, pageSize);
-        if (!file->cipher->encryptPage(track.pageNumber, data, stored, pageSize))
+        if (!storedDatabaseImage(file, track.pageNumber, stored, pageSize) &&
+            !file->cipher->encryptPage(*file->codec, track.pageNumber, data, stored, pageSize))
             return SQLITE_IOERR_WRITE;
         track.cipherSum = journalSampleSum(stored, pageSize);
         track.plainSum = journalSampleSum(data, pageSize);
@@ -286,11 +313,9 @@ int readJournal(CipherFile *file, uint8_t *out, int amount, sqlite3_int64 offset
         track.step = RecordTracker::Step::Idle;
         if (!file->database || !databaseKeyPassed(file->database))
             return SQLITE_NOTADB;
-        uint8_t *stored = scratchPage(file, pageSize);
-        std::memcpy(stored, out, size_t(pageSize));
-        if (!file->cipher->decryptPage(track.pageNumber, stored, out, pageSize))
+        track.cipherSum = journalSampleSum(out, pageSize);
+        if (!file->cipher->decryptPage(*file->codec, track.pageNumber, out, out, pageSize))
             std::memset(out, 0, size_t(pageSize)); // its checksum will not match: SQLite ends the playback
-        track.cipherSum = journalSampleSum(stored, pageSize);
         track.plainSum = journalSampleSum(out, pageSize);
         track.step = RecordTracker::Step::Image;
         track.next = offset + pageSize;
@@ -570,6 +595,8 @@ int vfsOpen(sqlite3_vfs *, const char *name, sqlite3_file *pFile, int flags, int
     file->base.pMethods = &kIoMethods;
     file->kind = kind;
     file->cipher = std::move(cipher);
+    if (kind != FileKind::Plain)
+        file->codec = std::make_unique<PageCipher::Context>();
     file->database = database;
     if (kind == FileKind::MainDatabase) {
         file->databaseName = name;

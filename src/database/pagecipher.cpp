@@ -1,10 +1,11 @@
 #include "database/pagecipher.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -33,10 +34,12 @@ void putLe32(uint8_t *out, uint32_t value)
     out[3] = uint8_t(value >> 24);
 }
 
-bool digest(const EVP_MD *md, const uint8_t *data, size_t length, uint8_t *out)
+// One digest on a reused context; the algorithm comes fetched, so no lookup happens here.
+bool digest(EVP_MD_CTX *context, const EVP_MD *md, const uint8_t *data, size_t length, uint8_t *out)
 {
     unsigned int outLength = 0;
-    return EVP_Digest(data, length, out, &outLength, md, nullptr) == 1;
+    return context && md && EVP_DigestInit_ex(context, md, nullptr) == 1 &&
+           EVP_DigestUpdate(context, data, length) == 1 && EVP_DigestFinal_ex(context, out, &outLength) == 1;
 }
 
 // The page-size field of a database header: big-endian 16 bits, where 1 stands for 65536.
@@ -45,11 +48,6 @@ int headerPageSize(const uint8_t *header)
     const int value = header[16] * 256 + header[17] * 65536;
     return PageCipher::isValidPageSize(value) ? value : 0;
 }
-
-struct CipherContextFree
-{
-    void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
-};
 
 } // namespace
 
@@ -60,10 +58,11 @@ PageCipher::PageCipher(const QByteArray &password)
     std::memcpy(block, password.constData(), size_t(used));
     std::memcpy(block + used, kPasswordPad, size_t(kKeySize - used));
 
-    bool ok = digest(EVP_sha256(), block, kKeySize, m_masterKey.data());
+    Context context;
+    bool ok = digest(context.m_digest, context.m_sha256, block, kKeySize, m_masterKey.data());
     for (int round = 0; ok && round < kKeyRounds; ++round) {
         std::memcpy(block, m_masterKey.data(), kKeySize);
-        ok = digest(EVP_sha256(), block, kKeySize, m_masterKey.data());
+        ok = digest(context.m_digest, context.m_sha256, block, kKeySize, m_masterKey.data());
     }
     OPENSSL_cleanse(block, sizeof block);
     if (!ok) // a key no password can produce: every page check fails
@@ -75,28 +74,61 @@ PageCipher::~PageCipher()
     OPENSSL_cleanse(m_masterKey.data(), m_masterKey.size());
 }
 
-PageCipher::Key PageCipher::pageKey(uint32_t pageNumber) const
+PageCipher::Context::Context()
+    : m_aes(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)), m_sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr)),
+      m_md5(EVP_MD_fetch(nullptr, "MD5", nullptr)), m_cipher(EVP_CIPHER_CTX_new()), m_digest(EVP_MD_CTX_new())
 {
-    uint8_t input[kKeySize + 8];
-    std::memcpy(input, m_masterKey.data(), kKeySize);
-    putLe32(input + kKeySize, pageNumber);
-    std::memcpy(input + kKeySize + 4, kPageKeySalt, sizeof kPageKeySalt);
-    Key key{};
-    digest(EVP_sha256(), input, sizeof input, key.data());
-    OPENSSL_cleanse(input, sizeof input);
-    return key;
+    // Bound to the algorithm once; each page then only sets key, IV and direction.
+    if (m_aes && m_cipher && EVP_CipherInit_ex2(m_cipher, m_aes, nullptr, nullptr, 1, nullptr) != 1) {
+        EVP_CIPHER_CTX_free(m_cipher);
+        m_cipher = nullptr;
+    }
 }
 
-PageCipher::Iv PageCipher::pageIv(uint32_t pageNumber)
+PageCipher::Context::~Context()
 {
-    uint8_t input[16];
+    EVP_CIPHER_CTX_free(m_cipher); // wipes the key schedule
+    EVP_MD_CTX_free(m_digest);
+    EVP_CIPHER_free(m_aes);
+    EVP_MD_free(m_sha256);
+    EVP_MD_free(m_md5);
+    if (!m_scratch.empty())
+        OPENSSL_cleanse(m_scratch.data(), m_scratch.size());
+}
+
+bool PageCipher::pageKeyAndIv(Context &context, uint32_t pageNumber, const Key &masterKey, Key &key, Iv &iv)
+{
+    uint8_t input[kKeySize + 8];
+    std::memcpy(input, masterKey.data(), kKeySize);
+    putLe32(input + kKeySize, pageNumber);
+    std::memcpy(input + kKeySize + 4, kPageKeySalt, sizeof kPageKeySalt);
+    bool ok = digest(context.m_digest, context.m_sha256, input, sizeof input, key.data());
+    OPENSSL_cleanse(input, sizeof input);
+
     int64_t z = int64_t(pageNumber) + 1;
     for (int i = 0; i < 4; ++i) {
         z = (kIvMultiplier * z) % kIvModulus;
         putLe32(input + 4 * i, uint32_t(z));
     }
+    return digest(context.m_digest, context.m_md5, input, 16, iv.data()) && ok;
+}
+
+PageCipher::Key PageCipher::pageKey(uint32_t pageNumber) const
+{
+    Context context;
+    Key key{};
     Iv iv{};
-    digest(EVP_md5(), input, sizeof input, iv.data());
+    pageKeyAndIv(context, pageNumber, m_masterKey, key, iv);
+    return key;
+}
+
+PageCipher::Iv PageCipher::pageIv(uint32_t pageNumber)
+{
+    Context context;
+    Key key{};
+    Key none{};
+    Iv iv{};
+    pageKeyAndIv(context, pageNumber, none, key, iv);
     return iv;
 }
 
@@ -110,67 +142,100 @@ bool PageCipher::hasCurrentLayout(const uint8_t *stored24)
     return headerPageSize(stored24) != 0 && stored24[21] == 0x40 && stored24[22] == 0x20 && stored24[23] == 0x20;
 }
 
-bool PageCipher::cbc(bool encrypt, const Key &key, const Iv &iv, const uint8_t *in, uint8_t *out, int length) const
+bool PageCipher::cbc(Context &context, bool encrypt, const Key &key, const Iv &iv, const uint8_t *in, uint8_t *out,
+                     int length)
 {
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
-    if (!context || length % 16 != 0)
+    if (!context.m_cipher || length % 16 != 0)
         return false;
-    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+    unsigned int noPadding = 0;
+    const OSSL_PARAM params[] = {OSSL_PARAM_construct_uint(OSSL_CIPHER_PARAM_PADDING, &noPadding),
+                                 OSSL_PARAM_construct_end()};
+    // No cipher given: the context keeps the one it is bound to instead of being set up anew.
+    if (EVP_CipherInit_ex2(context.m_cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0, params) != 1)
         return false;
-    EVP_CIPHER_CTX_set_padding(context.get(), 0);
+    // Whole blocks and no padding: the update does all the work, there is nothing to finish.
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, in, length) != 1 || written != length)
-        return false;
-    int tail = 0;
-    return EVP_CipherFinal_ex(context.get(), out + written, &tail) == 1 && tail == 0;
+    return EVP_CipherUpdate(context.m_cipher, out, &written, in, length) == 1 && written == length;
 }
 
 bool PageCipher::encryptPage(uint32_t pageNumber, const uint8_t *plain, uint8_t *out, int pageSize,
                              PageOneLayout layout) const
 {
+    Context context;
+    return encryptPage(context, pageNumber, plain, out, pageSize, layout);
+}
+
+bool PageCipher::encryptPage(Context &context, uint32_t pageNumber, const uint8_t *plain, uint8_t *out, int pageSize,
+                             PageOneLayout layout) const
+{
     if (!isValidPageSize(pageSize))
         return false;
-    const Key key = pageKey(pageNumber);
-    const Iv iv = pageIv(pageNumber);
-    if (pageNumber != 1 || layout == PageOneLayout::Legacy)
-        return cbc(true, key, iv, plain, out, pageSize);
-
-    // Current layout: the magic and the rest of the page are two chains that both start from the page's IV;
-    // the first 8 bytes of the rest move to offset 8 so that bytes 16..23 can stay in clear.
-    uint8_t magic[kHeaderSize];
-    std::unique_ptr<uint8_t[]> rest(new uint8_t[size_t(pageSize - kHeaderSize)]);
-    if (!cbc(true, key, iv, plain, magic, kHeaderSize) ||
-        !cbc(true, key, iv, plain + kHeaderSize, rest.get(), pageSize - kHeaderSize))
+    Key key{};
+    Iv iv{};
+    if (!pageKeyAndIv(context, pageNumber, m_masterKey, key, iv))
         return false;
-    std::memcpy(out, magic, 8);
-    std::memcpy(out + 8, rest.get(), 8);
-    std::memcpy(out + kClearHeaderBegin, plain + kClearHeaderBegin, kClearHeaderLength);
-    std::memcpy(out + 24, rest.get() + 8, size_t(pageSize - 24));
-    return true;
+    const bool ok = [&] {
+        if (pageNumber != 1 || layout == PageOneLayout::Legacy)
+            return cbc(context, true, key, iv, plain, out, pageSize);
+
+        // Current layout: the magic and the rest of the page are two chains that both start from the page's IV;
+        // the first 8 bytes of the rest move to offset 8 so that bytes 16..23 can stay in clear.
+        uint8_t magic[kHeaderSize];
+        context.m_scratch.resize(size_t(pageSize));
+        uint8_t *rest = context.m_scratch.data();
+        if (!cbc(context, true, key, iv, plain, magic, kHeaderSize) ||
+            !cbc(context, true, key, iv, plain + kHeaderSize, rest, pageSize - kHeaderSize))
+            return false;
+        std::memcpy(out, magic, 8);
+        std::memcpy(out + 8, rest, 8);
+        std::memcpy(out + kClearHeaderBegin, plain + kClearHeaderBegin, kClearHeaderLength);
+        std::memcpy(out + 24, rest + 8, size_t(pageSize - 24));
+        return true;
+    }();
+    OPENSSL_cleanse(key.data(), key.size());
+    return ok;
 }
 
 bool PageCipher::decryptPage(uint32_t pageNumber, const uint8_t *stored, uint8_t *out, int pageSize) const
 {
+    Context context;
+    return decryptPage(context, pageNumber, stored, out, pageSize);
+}
+
+bool PageCipher::decryptPage(Context &context, uint32_t pageNumber, const uint8_t *stored, uint8_t *out,
+                             int pageSize) const
+{
     if (!isValidPageSize(pageSize))
         return false;
-    const Key key = pageKey(pageNumber);
-    const Iv iv = pageIv(pageNumber);
-    if (pageNumber != 1)
-        return cbc(false, key, iv, stored, out, pageSize);
-
-    if (!hasCurrentLayout(stored)) {
-        return cbc(false, key, iv, stored, out, pageSize) && std::memcmp(out, kSqliteMagic, kHeaderSize) == 0;
-    }
-    std::unique_ptr<uint8_t[]> rest(new uint8_t[size_t(pageSize - kHeaderSize)]);
-    std::memcpy(rest.get(), stored + 8, 8);
-    std::memcpy(rest.get() + 8, stored + 24, size_t(pageSize - 24));
-    if (!cbc(false, key, iv, rest.get(), out + kHeaderSize, pageSize - kHeaderSize))
+    Key key{};
+    Iv iv{};
+    if (!pageKeyAndIv(context, pageNumber, m_masterKey, key, iv))
         return false;
-    // The deciphered bytes 16..23 must repeat the clear ones: that is the password check.
-    if (std::memcmp(out + kHeaderSize, stored + kClearHeaderBegin, kClearHeaderLength) != 0)
-        return false;
-    std::memcpy(out, kSqliteMagic, kHeaderSize);
-    return true;
+    const bool ok = [&] {
+        if (pageNumber != 1)
+            return cbc(context, false, key, iv, stored, out, pageSize);
+        if (!hasCurrentLayout(stored)) {
+            return cbc(context, false, key, iv, stored, out, pageSize) &&
+                   std::memcmp(out, kSqliteMagic, kHeaderSize) == 0;
+        }
+        // The chain is stored bytes 8..15 and 24..P-1; it deciphers into out[16..P), which in place overlaps
+        // the stored bytes, so the clear header is kept aside for the password check.
+        uint8_t clear[kClearHeaderLength];
+        std::memcpy(clear, stored + kClearHeaderBegin, kClearHeaderLength);
+        context.m_scratch.resize(size_t(pageSize));
+        uint8_t *chain = context.m_scratch.data();
+        std::memcpy(chain, stored + 8, 8);
+        std::memcpy(chain + 8, stored + 24, size_t(pageSize - 24));
+        if (!cbc(context, false, key, iv, chain, out + kHeaderSize, pageSize - kHeaderSize))
+            return false;
+        // The deciphered bytes 16..23 must repeat the clear ones: that is the password check.
+        if (std::memcmp(out + kHeaderSize, clear, kClearHeaderLength) != 0)
+            return false;
+        std::memcpy(out, kSqliteMagic, kHeaderSize);
+        return true;
+    }();
+    OPENSSL_cleanse(key.data(), key.size());
+    return ok;
 }
 
 int PageCipher::pageSizeFromPageOne(const uint8_t *stored32) const
@@ -180,10 +245,13 @@ int PageCipher::pageSizeFromPageOne(const uint8_t *stored32) const
         return headerPageSize(stored32);
     }
     // CBC lets a prefix be deciphered on its own.
+    Context context;
+    Key key{};
+    Iv iv{};
     uint8_t plain[32];
-    if (!cbc(false, pageKey(1), pageIv(1), stored32, plain, sizeof plain))
-        return 0;
-    if (std::memcmp(plain, kSqliteMagic, kHeaderSize) != 0)
+    const bool ok = pageKeyAndIv(context, 1, m_masterKey, key, iv) && cbc(context, false, key, iv, stored32, plain, 32);
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!ok || std::memcmp(plain, kSqliteMagic, kHeaderSize) != 0)
         return 0;
     return headerPageSize(plain);
 }

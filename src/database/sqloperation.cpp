@@ -28,7 +28,7 @@ struct TableSpec
 {
     const char *name;
     const char *create;
-    const char *index;        // nullptr: no index
+    const char *index;        // nullptr: no index; else "if not exists": it is also added to an existing table
     bool logCreate;           // the record tables log their create statement and its result
     bool (*insertDefaults)(); // nullptr: no default rows
 };
@@ -53,7 +53,7 @@ const TableSpec kTestRecordEx = {
     "ItemUnit text, JudgeResult text, Range text, Concentration text, NeedCaliValue real, ResultDensity real, "
     "ItemIndex integer, bJudgeResult integer, DispIndex integer, BoundLvalue real, BoundHvalue real, "
     "NormalLvalue real, NormalHvalue real, Radix integer, ResultEx blob)",
-    "create index recordid_index on TestRecordEx(id)", true, nullptr};
+    "create index if not exists recordid_index on TestRecordEx(id)", true, nullptr};
 
 const TableSpec kTestRecordAttach = {
     "TestRecordAttach",
@@ -61,10 +61,11 @@ const TableSpec kTestRecordAttach = {
     "OwnerName text, Tester text, Weight real, PetType integer, Gender integer, Age integer, AgeUnit integer, "
     "Nation text, Birth text, Address text, IDNumber text, SampleName text, Department text, "
     "SampleSource text, SampleAddr text, PlaceOfOrigin text, SampleNum integer)",
-    nullptr, true, nullptr};
+    // Every read of a test's sample data looks it up by id.
+    "create index if not exists attachid_index on TestRecordAttach(id)", true, nullptr};
 
 const TableSpec kTestRecordCurve = {"TestRecordCurve", "create table TestRecordCurve(id integer, points blob)",
-                                    "create index curveid_index on TestRecordCurve(id)", true, nullptr};
+                                    "create index if not exists curveid_index on TestRecordCurve(id)", true, nullptr};
 
 const TableSpec kQCRecord = {
     "QCRecord",
@@ -75,7 +76,7 @@ const TableSpec kQCRecord = {
     nullptr, false, nullptr};
 
 const TableSpec kQCRecordCurve = {"QCRecordCurve", "create table QCRecordCurve(id integer, points blob)",
-                                  "create index qccurveid_index on QCRecordCurve(id)", false, nullptr};
+                                  "create index if not exists qccurveid_index on QCRecordCurve(id)", false, nullptr};
 
 const TableSpec kQCRecord2 = {
     "QCRecord2",
@@ -89,7 +90,7 @@ const TableSpec kQCRecord2 = {
     nullptr, false, nullptr};
 
 const TableSpec kQCRecordCurve2 = {"QCRecordCurve2", "create table QCRecordCurve2(id integer, points blob)",
-                                   "create index qccurveid_index2 on QCRecordCurve2(id)", false, nullptr};
+                                   "create index if not exists qccurveid_index2 on QCRecordCurve2(id)", false, nullptr};
 
 const TableSpec kGroupIDTable = {"GroupIDTable",
                                  "create table GroupIDTable(GroupID integer primary key, NetGroupID integer)", nullptr,
@@ -344,8 +345,8 @@ bool createTableIfMissing(const TableSpec &spec)
     if (!sqlstatement::selectCount(QStringLiteral("select count(*) from sqlite_master where type='table' and name=?"),
                                    {QString::fromLatin1(spec.name)}, tables))
         return false;
-    if (tables == 1)
-        return true; // an existing table is never altered
+    if (tables == 1) // an existing table is never altered; an index is not part of what older readers see
+        return !spec.index || SqlOperation::sqlQueryExec(QString::fromLatin1(spec.index));
     bool ok = SqlOperation::sqlQueryExec(QString::fromLatin1(spec.create));
     if (spec.logCreate)
         qCDebug(lcDatabase).noquote() << spec.create << (ok ? "true" : "false");
@@ -404,11 +405,17 @@ bool SqlOperation::openDatabase()
     }
     publishConnection(QFileInfo(g_sqlDatabase.databaseName()).absoluteFilePath(), g_sqlDatabase.password());
 
+    // One transaction: a new file's tables and default rows cost one sync, not one each. What a failed step
+    // leaves created stays, as it would step by step.
+    sqlstatement::SqlTransaction transaction;
+    bool created = true;
     for (const TableSpec *spec : kOpeningOrder) {
-        if (!createTableIfMissing(*spec))
-            return false;
+        created = createTableIfMissing(*spec);
+        if (!created)
+            break;
     }
-    return true;
+    const bool committed = !transaction.isOpen() || transaction.commit();
+    return created && committed;
 }
 
 void SqlOperation::closeDatabase()

@@ -322,18 +322,52 @@ void readSampleData(const QSqlQuery &query, CustomerInfo &info)
     info.SampleNum = int32_t(integer(query, attach::kSampleNum));
 }
 
-// Up to `room` lines of one test into rows[0..), in the order they were stored; the count read.
-int readTestLines(int64_t recordId, sqlTestRecordStruct *rows, int room)
+// The reads the page readers make for every test of a page, each statement prepared once for all of them. Lives
+// on the stack of the thread whose connection it uses.
+class TestDetailReader
 {
-    QSqlQuery query(SqlOperation::database());
-    if (!runStatement(query, QStringLiteral("select * from TestRecordEx where id=? order by idex limit ?"),
-                      {qlonglong(recordId), room}, {"selectCusInfo:"}))
-        return 0;
-    int read = 0;
-    while (read < room && query.next())
-        readLine(query, 0, rows[read++]);
-    return read;
-}
+public:
+    TestDetailReader() : m_lines(SqlOperation::database()), m_sampleData(SqlOperation::database()) {}
+
+    // Up to `room` lines of one test into rows[0..), in the order they were stored; the count read.
+    int lines(int64_t recordId, sqlTestRecordStruct *rows, int room)
+    {
+        if (!ready(m_lines, m_linesPrepared, "select * from TestRecordEx where id=? order by idex limit ?") ||
+            !execPrepared(m_lines, {qlonglong(recordId), room}, {"selectCusInfo:"}))
+            return 0;
+        int read = 0;
+        while (read < room && m_lines.next())
+            readLine(m_lines, 0, rows[read++]);
+        return read;
+    }
+
+    // The test's sample data into `info`, which stays as it was when the test has none; false when the statement
+    // failed.
+    bool sampleData(int64_t recordId, CustomerInfo &info)
+    {
+        if (!ready(m_sampleData, m_sampleDataPrepared, "select * from TestRecordAttach where id=? limit 1") ||
+            !execPrepared(m_sampleData, {qlonglong(recordId)}, {"selectCusInfo:"}))
+            return false;
+        if (m_sampleData.next()) {
+            readSampleData(m_sampleData, info);
+            qCDebug(lcDatabase) << "info.idCusInfo" << info.idattach;
+        }
+        return true;
+    }
+
+private:
+    static bool ready(QSqlQuery &query, bool &prepared, const char *statement)
+    {
+        if (!prepared)
+            prepared = prepareStatement(query, QString::fromLatin1(statement), {"selectCusInfo:"});
+        return prepared;
+    }
+
+    QSqlQuery m_lines;
+    QSqlQuery m_sampleData;
+    bool m_linesPrepared = false;
+    bool m_sampleDataPrepared = false;
+};
 
 // The "and ..." fragments of a filter for a statement that ends in "where 1"; `table` qualifies the columns
 // ("rd." in the joined reads, empty where TestRecord stands alone).
@@ -361,6 +395,14 @@ QString filterCondition(const RecordFilter &filter, const QString &table, QVaria
         values << filter.testTimeTo.toString(QLatin1String(kTimeFormat));
     }
     return condition;
+}
+
+// The keys of one page, for "where key in (...)" with the same order by: the offset is walked over the keys
+// alone (an index, or the table's key) instead of over whole, joined rows. `condition` is a filterCondition;
+// the limit and offset placeholders follow its values.
+QString pageKeys(const QString &keysFrom, const QString &condition, const QString &order)
+{
+    return QStringLiteral("select %1 where 1%2 order by %3 limit ? offset ?").arg(keysFrom, condition, order);
 }
 
 // SQLite takes a negative limit as "no limit": a page never asks for more than the caller has room for.
@@ -515,11 +557,12 @@ bool SqlOperation::selectRecord(const QString &statement, const QVariantList &va
                               << "columns, not" << query.record().count();
         return false;
     }
+    TestDetailReader details;
     while (count < capacity && query.next()) {
         sqlTestRecordStruct &row = rows[count];
         readLine(query, 0, row);
         readTest(query, line::kColumns, row);
-        if (!selectRecordCusInfo(row.id, row.CusInfo)) {
+        if (!details.sampleData(row.id, row.CusInfo)) {
             qCDebug(lcDatabase) << "select cusinfo:";
             return false;
         }
@@ -549,9 +592,11 @@ bool SqlOperation::selectRecordPage(int offset, int limit, const RecordFilter &f
     QVariantList values;
     const QString statement =
         QStringLiteral("select rdex.*, rd.* from TestRecordEx rdex left outer join TestRecord rd on rdex.id=rd.id "
-                       "where 1") +
-        filterCondition(filter, QStringLiteral("rd."), values) +
-        QStringLiteral(" order by rdex.id desc, rdex.idex desc limit ? offset ?");
+                       "where rdex.idex in (") +
+        pageKeys(QStringLiteral("rdex.idex from TestRecordEx rdex left outer join TestRecord rd on rdex.id=rd.id"),
+                 filterCondition(filter, QStringLiteral("rd."), values),
+                 QStringLiteral("rdex.id desc, rdex.idex desc")) +
+        QStringLiteral(") order by rdex.id desc, rdex.idex desc");
     values << pageLimit(limit, capacity) << std::max(0, offset);
     return selectRecord(statement, values, rows, capacity, count);
 }
@@ -563,19 +608,21 @@ bool SqlOperation::selectExportRecord_pemzo(int offset, int limit, const RecordF
     if (!groups || capacity <= 0)
         return false;
     QVariantList values;
-    const QString statement = QStringLiteral("select * from TestRecord where 1") +
-                              filterCondition(filter, QString(), values) +
-                              QStringLiteral(" order by id desc limit ? offset ?");
+    const QString statement = QStringLiteral("select * from TestRecord where id in (") +
+                              pageKeys(QStringLiteral("id from TestRecord"), filterCondition(filter, QString(), values),
+                                       QStringLiteral("id desc")) +
+                              QStringLiteral(") order by id desc");
     values << pageLimit(limit, capacity) << std::max(0, offset);
     qCDebug(lcDatabase).noquote() << statement;
     QSqlQuery query(database());
     if (!runStatement(query, statement, values, {"selectExportRecord_pemzo:"}))
         return false;
+    TestDetailReader details;
     while (count < capacity && query.next()) {
         sqlTestRecordStruct(&group)[kResultsPerCard] = groups[count];
         readTest(query, 0, group[0]);
-        group[0].RetNum = uint8_t(readTestLines(group[0].id, group, kResultsPerCard));
-        if (!selectRecordCusInfo(group[0].id, group[0].CusInfo)) {
+        group[0].RetNum = uint8_t(details.lines(group[0].id, group, kResultsPerCard));
+        if (!details.sampleData(group[0].id, group[0].CusInfo)) {
             qCWarning(lcDatabase) << "select cusinfo:";
             return false;
         }
@@ -590,16 +637,20 @@ bool SqlOperation::selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct
     if (!rows || capacity <= 0)
         return false;
     QSqlQuery query(database());
-    if (!runStatement(query, QStringLiteral("select * from TestRecord order by id desc limit ? offset ?"),
-                      {pageLimit(limit, capacity), std::max(0, offset)}, {"select history:"}))
+    static const QString statement =
+        QStringLiteral("select * from TestRecord where id in (") +
+        pageKeys(QStringLiteral("id from TestRecord"), QString(), QStringLiteral("id desc")) +
+        QStringLiteral(") order by id desc");
+    if (!runStatement(query, statement, {pageLimit(limit, capacity), std::max(0, offset)}, {"select history:"}))
         return false;
     constexpr uint8_t kCardTypeListedWithLine = 2;
+    TestDetailReader details;
     while (count < capacity && query.next()) {
         sqlTestRecordStruct &row = rows[count];
         readTest(query, 0, row);
         if (row.CardType == kCardTypeListedWithLine)
-            readTestLines(row.id, &row, 1);
-        if (!selectRecordCusInfo(row.id, row.CusInfo)) {
+            details.lines(row.id, &row, 1);
+        if (!details.sampleData(row.id, row.CusInfo)) {
             qCDebug(lcDatabase) << "select cusinfo:";
             return false;
         }
@@ -610,15 +661,7 @@ bool SqlOperation::selectRecord_pemzo(int offset, int limit, sqlTestRecordStruct
 
 bool SqlOperation::selectRecordCusInfo(int64_t recordId, CustomerInfo &info)
 {
-    QSqlQuery query(database());
-    if (!runStatement(query, QStringLiteral("select * from TestRecordAttach where id=? limit 1"), {qlonglong(recordId)},
-                      {"selectCusInfo:"}))
-        return false;
-    if (query.next()) {
-        readSampleData(query, info);
-        qCDebug(lcDatabase) << "info.idCusInfo" << info.idattach;
-    }
-    return true;
+    return TestDetailReader().sampleData(recordId, info);
 }
 
 bool SqlOperation::selectRecordCurve(int64_t recordId, int32_t (&curve)[kCurvePoints])

@@ -1,3 +1,4 @@
+#include "referencedecoder.h"
 #include "testroot.h"
 
 #include "database/ciphersqldriver.h"
@@ -89,11 +90,13 @@ private slots:
     void writtenFileHoldsNoPlaintext();
     void legacyFileTurnsCurrentAtNextWrite();
     void interruptedTransactionRollsBackFromEncipheredJournal();
+    void journalOfStoredPagesPlaysBackIntoAFileOtherReadersRead();
     void refusesWalMode();
     void transactionsOfQtApiReachSqlite();
 
 private:
     void fillLikeReferenceFile(Connection &connection);
+    void copyWithHotJournal(const QString &path, const QString &copyPath, QByteArray &committed);
 };
 
 void CipherSqlDriverTest::readsReferenceFilesWithDefaultPassword_data()
@@ -228,33 +231,41 @@ void CipherSqlDriverTest::legacyFileTurnsCurrentAtNextWrite()
     QCOMPARE(reopened.value("pragma integrity_check").toString(), QStringLiteral("ok"));
 }
 
-void CipherSqlDriverTest::interruptedTransactionRollsBackFromEncipheredJournal()
+// Commits 300 rows "committed-row-text-N" to a new file at `path` (its bytes then in `committed`), then copies
+// it to `copyPath` in the middle of a transaction that spilled changed pages into the file: a file whose
+// writer died, with a hot journal beside it.
+void CipherSqlDriverTest::copyWithHotJournal(const QString &path, const QString &copyPath, QByteArray &committed)
 {
-    readertest::TestRoot root;
-    const QString path = root.file("busy.db");
-    const QString copyPath = root.file("crashed.db");
-    const QByteArray marker = "committed-row-text";
     Connection writer(path, kPassword);
     QVERIFY(writer.open());
     QVERIFY(writer.exec("create table r(id integer primary key, note text, fill blob)"));
     QVERIFY(writer.exec("begin"));
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300; ++i)
         QVERIFY(writer.exec(
-            QStringLiteral("insert into r(note, fill) values('%1-%2', zeroblob(900))").arg(QString(marker)).arg(i)));
-    }
+            QStringLiteral("insert into r(note, fill) values('committed-row-text-%1', zeroblob(900))").arg(i)));
     QVERIFY(writer.exec("commit"));
-    const QByteArray committed = readFile(path);
+    committed = readFile(path);
 
-    // A tiny page cache makes the transaction spill changed pages into the file before it ends; a copy taken
-    // then looks like a file whose writer died, with a hot journal beside it.
+    // A tiny page cache makes the transaction spill changed pages into the file before it ends.
     QVERIFY(writer.exec("pragma cache_size = 2"));
     QVERIFY(writer.exec("begin"));
     QVERIFY(writer.exec("update r set note = 'changed', fill = zeroblob(800)"));
     QVERIFY(QFile::copy(path, copyPath));
     QVERIFY(QFile::copy(path + "-journal", copyPath + "-journal"));
     QVERIFY(writer.exec("rollback"));
-
     QVERIFY2(readFile(copyPath) != committed, "the transaction did not spill; the test proves nothing");
+}
+
+void CipherSqlDriverTest::interruptedTransactionRollsBackFromEncipheredJournal()
+{
+    readertest::TestRoot root;
+    const QString path = root.file("busy.db");
+    const QString copyPath = root.file("crashed.db");
+    const QByteArray marker = "committed-row-text";
+    QByteArray committed;
+    copyWithHotJournal(path, copyPath, committed);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray journal = readFile(copyPath + "-journal");
     QVERIFY(journal.size() > 10 * kPageSize);
     QVERIFY(!journal.contains(marker));
@@ -302,6 +313,82 @@ void CipherSqlDriverTest::interruptedTransactionRollsBackFromEncipheredJournal()
     QCOMPARE(recovered.value("select count(*) from r where note = 'changed'").toInt(), 0);
     QCOMPARE(recovered.value("pragma integrity_check").toString(), QStringLiteral("ok"));
     QVERIFY(!QFile::exists(copyPath + "-journal") || readFile(copyPath + "-journal").isEmpty());
+}
+
+void CipherSqlDriverTest::journalOfStoredPagesPlaysBackIntoAFileOtherReadersRead()
+{
+    readertest::TestRoot root;
+    const QString path = root.file("busy.db");
+    const QString copyPath = root.file("crashed.db");
+    QByteArray committed;
+    copyWithHotJournal(path, copyPath, committed);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Every record of every segment holds the page exactly as the committed file stores it, and a checksum over
+    // those stored bytes.
+    const QByteArray journal = readFile(copyPath + "-journal");
+    const auto be32 = [&journal](int offset) {
+        return uint32_t(uchar(journal[offset])) << 24 | uint32_t(uchar(journal[offset + 1])) << 16 |
+               uint32_t(uchar(journal[offset + 2])) << 8 | uint32_t(uchar(journal[offset + 3]));
+    };
+    const int sector = int(be32(20));
+    QVERIFY(sector >= 512);
+    const int recordSize = 4 + kPageSize + 4;
+    int records = 0;
+    for (int header = 0; header + sector <= journal.size() && journal.mid(header, 8).toHex() == "d9d505f920a163d7";) {
+        const int segmentRecords =
+            be32(header + 8) ? int(be32(header + 8)) : (journal.size() - header - sector) / recordSize;
+        const uint32_t nonce = be32(header + 12);
+        for (int r = 0; r < segmentRecords; ++r) {
+            const int at = header + sector + r * recordSize;
+            QVERIFY(at + recordSize <= journal.size());
+            const uint32_t pageNumber = be32(at);
+            QVERIFY(pageNumber >= 1 && int(pageNumber) * kPageSize <= committed.size());
+            const QByteArray image = journal.mid(at + 4, kPageSize);
+            QVERIFY2(image == committed.mid(int(pageNumber - 1) * kPageSize, kPageSize),
+                     qPrintable(QString::number(pageNumber)));
+            uint32_t sum = nonce;
+            for (int i = kPageSize - 200; i > 0; i -= 200)
+                sum += uchar(image[i]);
+            QCOMPARE(be32(at + 4 + kPageSize), sum);
+            ++records;
+        }
+        const int end = header + sector + segmentRecords * recordSize;
+        header = (end + sector - 1) / sector * sector;
+    }
+    QVERIFY(records >= 10);
+
+    // Played back by the driver, the file is the committed one again, and a reader of the format that shares
+    // no code with ours gives a plain SQLite file with the committed rows.
+    {
+        Connection recovered(copyPath, kPassword);
+        QVERIFY2(recovered.open(), qPrintable(recovered.db().lastError().text()));
+        QCOMPARE(recovered.value("select count(*) from r").toInt(), 300);
+    }
+    QCOMPARE(readFile(copyPath), committed);
+    const QByteArray plain = referencedecoder::decipherFile(readFile(copyPath), kPassword.toUtf8());
+    QCOMPARE(plain.size(), committed.size());
+    const QString plainPath = root.file("plain.db");
+    {
+        QFile out(plainPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(plain), plain.size());
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain-reader"));
+        db.setDatabaseName(plainPath);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("pragma integrity_check") && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
+        QVERIFY(query.exec("select count(*), sum(note like 'committed-row-text-%') from r") && query.next());
+        QCOMPARE(query.value(0).toInt(), 300);
+        QCOMPARE(query.value(1).toInt(), 300);
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain-reader"));
 }
 
 void CipherSqlDriverTest::refusesWalMode()

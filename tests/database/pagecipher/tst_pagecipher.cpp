@@ -61,6 +61,8 @@ private slots:
     void bothReferenceFilesDecipherToOnePlaintext();
     void reencipheringPlaintextGivesReferenceFilesBack_data();
     void reencipheringPlaintextGivesReferenceFilesBack();
+    void oneContextDeciphersInPlaceAndEnciphersBack_data();
+    void oneContextDeciphersInPlaceAndEnciphersBack();
     void wrongPasswordFailsPageOneCheck_data();
     void wrongPasswordFailsPageOneCheck();
     void pageSizeReadFromEitherLayout();
@@ -149,6 +151,45 @@ void PageCipherTest::reencipheringPlaintextGivesReferenceFilesBack()
                                    PageCipher::PageOneLayout(layout)));
     }
     QCOMPARE(again.toHex(), stored.toHex());
+}
+
+void PageCipherTest::oneContextDeciphersInPlaceAndEnciphersBack_data()
+{
+    reencipheringPlaintextGivesReferenceFilesBack_data();
+}
+
+// What the VFS does with a file: one context for every page and both directions, pages deciphered in place.
+void PageCipherTest::oneContextDeciphersInPlaceAndEnciphersBack()
+{
+    QFETCH(QString, file);
+    QFETCH(int, layout);
+    PageCipher cipher(kPassword);
+    PageCipher::Context context;
+    const QByteArray stored = fixture(file);
+    QCOMPARE(stored.size(), 2 * kPageSize);
+
+    QByteArray plain = stored;
+    QByteArray again(stored.size(), '\0');
+    for (int round = 0; round < 2; ++round) {
+        plain = stored;
+        for (int page = 0; page < 2; ++page) {
+            uint8_t *inPlace = reinterpret_cast<uint8_t *>(plain.data()) + page * kPageSize;
+            QVERIFY(cipher.decryptPage(context, uint32_t(page + 1), inPlace, inPlace, kPageSize));
+            QVERIFY(cipher.encryptPage(context, uint32_t(page + 1), inPlace,
+                                       reinterpret_cast<uint8_t *>(again.data()) + page * kPageSize, kPageSize,
+                                       PageCipher::PageOneLayout(layout)));
+        }
+        QCOMPARE(QCryptographicHash::hash(plain, QCryptographicHash::Sha256).toHex(),
+                 QByteArray("d8f8b04a9b267011ae020b6f5448f331b7f9bd554a1382df6eedf0e3831f63d4"));
+        QCOMPARE(again.toHex(), stored.toHex());
+    }
+    // A failed check on the same context leaves it fit for the next page.
+    PageCipher wrong("qolvu7392");
+    QByteArray page = stored.left(kPageSize);
+    QVERIFY(!wrong.decryptPage(context, 1, bytes(page), reinterpret_cast<uint8_t *>(page.data()), kPageSize));
+    page = stored.left(kPageSize);
+    QVERIFY(cipher.decryptPage(context, 1, bytes(page), reinterpret_cast<uint8_t *>(page.data()), kPageSize));
+    QCOMPARE(page, plain.left(kPageSize));
 }
 
 void PageCipherTest::wrongPasswordFailsPageOneCheck_data()

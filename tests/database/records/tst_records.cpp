@@ -41,6 +41,7 @@ private slots:
     void sampleDataUpdatesReachTheRightRow();
     void countsForHistoryAndUploadQueue();
     void filterNarrowsByIdCardNameAndTime();
+    void pagesAtEveryOffsetFollowTheWholeOrder();
     void childrenTakeTheirOwnTestsIdWhenANewerTestAppears();
     void failedHeadInsertStoresNothing();
     void failedLineInsertStoresNothingOfTheTest();
@@ -562,6 +563,65 @@ void RecordsTest::filterNarrowsByIdCardNameAndTime()
     QVERIFY(SqlOperation::selectRecordPage(0, 5, namesInNovember, rows, kResultsPerCard, count));
     QCOMPARE(count, 2);
     QCOMPARE(rows[0].id, idA);
+}
+
+// Every page of every reader is the matching slice of one statement that orders all the rows, with and without a
+// filter, past a gap left by a removed test and past a line without a test.
+void RecordsTest::pagesAtEveryOffsetFollowTheWholeOrder()
+{
+    for (int i = 0; i < 9; ++i) {
+        Card c = card(QStringLiteral("p%1").arg(i), 1 + i % 3);
+        QStringToUtf8(i % 2 ? QStringLiteral("A") : QStringLiteral("B"), c[0].CardName);
+        QVERIFY(store(c) > 0);
+    }
+    QVERIFY(SqlOperation::sqlQueryExec("delete from TestRecord where SampleID = 'p4'"));
+    QVERIFY(SqlOperation::sqlQueryExec("delete from TestRecordEx where id in (select id from TestRecordEx "
+                                       "where id not in (select id from TestRecord) limit 1)"));
+    RecordFilter onlyA;
+    onlyA.cardNames = QStringList{QStringLiteral("A")};
+
+    const auto column = [](const QString &statement) {
+        QStringList values;
+        QSqlQuery query(SqlOperation::database());
+        if (!query.exec(statement))
+            return QStringList{query.lastError().text()};
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
+    };
+    const QString lineOrder = "from TestRecordEx rdex left outer join TestRecord rd on rdex.id=rd.id where 1 %1 "
+                              "order by rdex.id desc, rdex.idex desc";
+    const QString testOrder = "from TestRecord where 1 %1 order by id desc";
+    for (const RecordFilter &filter : {RecordFilter(), onlyA}) {
+        const QString condition = filter.isEmpty() ? QString() : QStringLiteral("and CardName = 'A'");
+        const QStringList lines = column("select rdex.idex " + lineOrder.arg(condition));
+        const QStringList tests = column("select id " + testOrder.arg(condition));
+        const QStringList allTests = column("select id " + testOrder.arg(QString()));
+        QVERIFY(lines.size() > 6 && tests.size() > 3);
+        constexpr int kPage = 4;
+        for (int offset = 0; offset <= lines.size(); ++offset) {
+            sqlTestRecordStruct rows[kPage];
+            int count = -1;
+            QVERIFY(SqlOperation::selectRecordPage(offset, kPage, filter, rows, kPage, count));
+            QStringList read;
+            for (int i = 0; i < count; ++i)
+                read << QString::number(rows[i].idex);
+            QCOMPARE(read, lines.mid(offset, kPage));
+
+            sqlTestRecordStruct groups[kPage][kResultsPerCard];
+            QVERIFY(SqlOperation::selectExportRecord_pemzo(offset, kPage, filter, groups, kPage, count));
+            read.clear();
+            for (int i = 0; i < count; ++i)
+                read << QString::number(groups[i][0].id);
+            QCOMPARE(read, tests.mid(offset, kPage));
+
+            QVERIFY(SqlOperation::selectRecord_pemzo(offset, kPage, rows, kPage, count));
+            read.clear();
+            for (int i = 0; i < count; ++i)
+                read << QString::number(rows[i].id);
+            QCOMPARE(read, allTests.mid(offset, kPage));
+        }
+    }
 }
 
 void RecordsTest::childrenTakeTheirOwnTestsIdWhenANewerTestAppears()

@@ -3,6 +3,7 @@
 #include "testroot.h"
 
 #include "database/ciphersqldriver.h"
+#include "database/pagecipher.h"
 #include "database/sqloperation.h"
 
 #include <QDir>
@@ -65,6 +66,23 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The file change counter of the database header (bytes 24..27 of page 1): one more for every committed write
+// transaction. -1 when page 1 does not decipher with the default password.
+int changeCounter(const QString &path)
+{
+    const QByteArray file = readFile(path);
+    constexpr int kPageSize = 4096;
+    if (file.size() < kPageSize)
+        return -1;
+    QByteArray page(kPageSize, '\0');
+    if (!PageCipher(SqlOperation::kDefaultPassword)
+             .decryptPage(1, reinterpret_cast<const uint8_t *>(file.constData()),
+                          reinterpret_cast<uint8_t *>(page.data()), kPageSize))
+        return -1;
+    const auto byte = [&page](int i) { return uint32_t(uchar(page[i])); };
+    return int(byte(24) << 24 | byte(25) << 16 | byte(26) << 8 | byte(27));
+}
+
 } // namespace
 
 class SqlOperationTest : public QObject
@@ -76,6 +94,8 @@ private slots:
     void cleanup();
 
     void freshFileGetsEveryTableIndexAndDefaultRowOnce();
+    void newFileIsOneCommitAndReopeningWritesNothing();
+    void sampleDataIndexIsAddedToAnOlderFile();
     void tablesKeepColumnOrderAndTypeWords_data();
     void tablesKeepColumnOrderAndTypeWords();
     void missingTableIsCreatedAndOtherRowsStay();
@@ -121,8 +141,9 @@ void SqlOperationTest::freshFileGetsEveryTableIndexAndDefaultRowOnce()
     QCOMPARE(g_sqlDatabase.driverName(), QStringLiteral("SQLITECIPHER"));
     QVERIFY(QFile::exists(m_root->file("project.db")));
 
-    const QStringList indexes = {"curveid_index|TestRecordCurve", "qccurveid_index|QCRecordCurve",
-                                 "qccurveid_index2|QCRecordCurve2", "recordid_index|TestRecordEx"};
+    const QStringList indexes = {"attachid_index|TestRecordAttach", "curveid_index|TestRecordCurve",
+                                 "qccurveid_index|QCRecordCurve", "qccurveid_index2|QCRecordCurve2",
+                                 "recordid_index|TestRecordEx"};
     const QStringList users = {"1|admin|50928164|255|272|0|0|0", "2|user|50928164|255|16|0|0|0"};
     const QStringList login = {"1|<null>|<null>|0|0"};
     const QString indexQuery = "select name, tbl_name from sqlite_master where type='index' and sql is not null "
@@ -138,6 +159,32 @@ void SqlOperationTest::freshFileGetsEveryTableIndexAndDefaultRowOnce()
         }
         QVERIFY(SqlOperation::openDatabase());
     }
+}
+
+void SqlOperationTest::newFileIsOneCommitAndReopeningWritesNothing()
+{
+    QVERIFY(SqlOperation::openDatabase());
+    SqlOperation::closeDatabase();
+    const QString path = m_root->file("project.db");
+    QCOMPARE(changeCounter(path), 1);
+    const QByteArray created = readFile(path);
+
+    QVERIFY(SqlOperation::openDatabase());
+    SqlOperation::closeDatabase();
+    QCOMPARE(readFile(path), created);
+}
+
+void SqlOperationTest::sampleDataIndexIsAddedToAnOlderFile()
+{
+    QVERIFY(SqlOperation::openDatabase());
+    QVERIFY(SqlOperation::sqlQueryExec("drop index attachid_index"));
+    SqlOperation::closeDatabase();
+
+    QVERIFY(SqlOperation::openDatabase());
+    QCOMPARE(queryRows("select sql from sqlite_master where name = 'attachid_index'"),
+             QStringList{"CREATE INDEX attachid_index on TestRecordAttach(id)"});
+    const QString plan = queryRows("explain query plan select * from TestRecordAttach where id=1 limit 1").join(' ');
+    QVERIFY2(plan.contains("USING INDEX attachid_index"), qPrintable(plan));
 }
 
 void SqlOperationTest::tablesKeepColumnOrderAndTypeWords_data()
@@ -382,7 +429,7 @@ void SqlOperationTest::clearAllRecordsEmptiesRecordTablesOnly()
         QCOMPARE(count(table), 3);
     QCOMPARE(count("user"), 2);
     QCOMPARE(queryRows("select name from sqlite_master where type='index' and sql is not null order by name"),
-             QStringList({"curveid_index", "qccurveid_index", "qccurveid_index2", "recordid_index"}));
+             QStringList({"attachid_index", "curveid_index", "qccurveid_index", "qccurveid_index2", "recordid_index"}));
     // Dropping a table drops its autoincrement counter too.
     QVERIFY(SqlOperation::sqlQueryExec("insert into TestRecord(SampleID) values('new')"));
     QCOMPARE(queryRows("select id from TestRecord"), QStringList{"1"});
