@@ -28,7 +28,26 @@ SampleInfoWidget::ItemChooser &itemChooser()
     return chooser;
 }
 
+SampleInfoWidget::AnswerHook &answerHook()
+{
+    static SampleInfoWidget::AnswerHook hook;
+    return hook;
+}
+
 } // namespace
+
+void SampleInfoWidget::setAnswerHook(AnswerHook hook)
+{
+    answerHook() = std::move(hook);
+}
+
+int SampleInfoWidget::exec()
+{
+    if (!answerHook())
+        return QDialog::exec();
+    setResult(0);
+    return answerHook()(*this);
+}
 
 void SampleInfoWidget::setItemChooser(ItemChooser chooser)
 {

@@ -32,6 +32,13 @@ public:
     using ItemChooser = std::function<bool(CalibrationStructHelper &calibration)>;
     static void setItemChooser(ItemChooser chooser);
 
+    // Test hook: while an answer hook is set, exec() shows nothing and returns what the hook answers (1
+    // finished, 0 cancelled); the hook sees the prepared form and may fill it and press its buttons.
+    // Production code never sets it.
+    using AnswerHook = std::function<int(SampleInfoWidget &form)>;
+    static void setAnswerHook(AnswerHook hook);
+    int exec() override;
+
     bool updateSampleType();
     void updateItemInfo();
     void setInputEnabled(bool on);

@@ -285,6 +285,7 @@ public:
     uint8_t data_TestMotorParams[kTestMotorParamsSize] = {};
     uint8_t data_MotorParamsEx[kMotorParamsExSize] = {}; // bytes 4..5 preset, see the constructor
     uint8_t OldTestControlParams = 0; // the test board reported its motor parameters in the old short form
+    uint8_t data_bMotorLoad = 0;      // motor-load reports are switched on (the machine-debug load switch)
 
     // 6. Server push state.
     int32_t data_biaoquID[kBiaoquSlots] = {}; // calibration curves to fetch from the maker's server

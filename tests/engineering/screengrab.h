@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+// With READER_GRAB_DIR set, saves what the screen shows at 800 x 600 as <dir>/<name>.png, for a person to
+// look at; a test run without it saves nothing.
+inline void saveScreenGrab(QWidget &screen, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("READER_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    const QPixmap shot = screen.grab();
+    QPixmap canvas(800, 600);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawPixmap(0, 0, shot);
+    painter.end();
+    canvas.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
