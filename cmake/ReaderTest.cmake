@@ -33,3 +33,14 @@ function(reader_add_sanitized_tests_target)
         add_dependencies(sanitized_tests ${tests})
     endif()
 endfunction()
+
+# reader_use_pinyin_fixture(<test>)
+#
+# Gives a test the pinyin dictionary helpers (tests/pinyin/pinyinfixture.h) and the pinyin-dict program
+# that converts the fixture word list, so it runs on a dictionary built the way the shipped one is.
+function(reader_use_pinyin_fixture name)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/pinyin)
+    target_link_libraries(${name} PRIVATE pinyin Qt5::Sql)
+    target_compile_definitions(${name} PRIVATE PINYIN_DICT_TOOL="$<TARGET_FILE:pinyin-dict>")
+    add_dependencies(${name} pinyin-dict)
+endfunction()

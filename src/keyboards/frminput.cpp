@@ -7,6 +7,9 @@
 #include "keyboards/deadkeys.h"
 #include "keyboards/functionkeywords.h"
 #include "keyboards/keycaptions.h"
+#include "pinyin/dictionarytables.h"
+#include "pinyin/xydatabaseoperation.h"
+#include "pinyin/xyinputsearchinterface.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -38,6 +41,7 @@ constexpr int kLetterPage = 0;
 constexpr int kDigitPage = 1;
 constexpr int kEnglish = 1;
 constexpr int kMaxPinyinLetters = 27;
+constexpr int kCandidatesPerPage = 10;
 
 // Text a physical key may put into the line: no Backspace, Return, Escape or a scanner's trailing CR.
 bool isPrintable(const QString &text)
@@ -162,7 +166,11 @@ bool frmInput::answerByHook()
 
 void frmInput::initPinyinDictionary()
 {
-    // No pinyin dictionary is opened yet: in "ch" the keyboard offers no candidates.
+    XYInputSearchInterface::Instance();
+    XYDatabaseOperation::Instance();
+    // Without the dictionary the keyboard still types; the pinyin line shows syllables, no candidates.
+    if (!pinyindict::openDictionaryConnection())
+        qDebug() << Q_FUNC_INFO << __LINE__ << "Load lexicon failed!";
 }
 
 void frmInput::initProperty()
@@ -281,10 +289,109 @@ QAbstractButton *frmInput::key(const char *name) const
     return findChild<QAbstractButton *>(QLatin1String(name));
 }
 
+void frmInput::appendPinyinLetter(const QString &letter)
+{
+    if (m_pinyin.isEmpty()) {
+        // Picks left behind by the number page or a type change belong to an abandoned input.
+        m_pickedWords.clear();
+        XYInputSearchInterface::Instance()->resetSearch();
+    }
+    m_pinyin += letter.toLower();
+    searchCandidates();
+}
+
+void frmInput::searchCandidates()
+{
+    XYInputSearchInterface *engine = XYInputSearchInterface::Instance();
+    showFirstPageOf(engine->searchTranslates(m_pinyin));
+    ui->labPY->setText(QString(engine->m_keyword).remove(QLatin1Char('%')));
+}
+
+void frmInput::searchWithoutPicks()
+{
+    XYInputSearchInterface::Instance()->resetSearch();
+    m_pickedWords.clear();
+    if (!m_pinyin.isEmpty()) {
+        searchCandidates();
+    } else {
+        clearCandidates();
+        clearPinyin();
+    }
+}
+
+void frmInput::showFirstPageOf(const QList<XYTranslateItem *> &items)
+{
+    clearCandidates();
+    for (const XYTranslateItem *item : items)
+        m_candidates << item->translate;
+    m_candidateCount = m_candidates.size();
+    showCandidates();
+}
+
+void frmInput::showCandidates()
+{
+    m_pageCandidates.clear();
+    for (QLabel *label : qAsConst(m_candidateLabels))
+        label->clear();
+    for (int i = 0; i < kCandidatesPerPage && m_candidatePos < m_candidateCount; ++i, ++m_candidatePos) {
+        const QString &candidate = m_candidates.at(m_candidatePos);
+        m_candidateLabels.at(i)->setText(QStringLiteral("%1.%2").arg(QString::number(i), candidate));
+        m_pageCandidates << candidate;
+    }
+}
+
+void frmInput::showPreviousCandidates()
+{
+    if (m_candidatePos < 2 * kCandidatesPerPage)
+        m_candidatePos = 0;
+    else if (m_candidatePos % kCandidatesPerPage == 0)
+        m_candidatePos -= 2 * kCandidatesPerPage;
+    else // from the last, partial page
+        m_candidatePos = m_candidateCount - m_candidateCount % kCandidatesPerPage - kCandidatesPerPage;
+    showCandidates();
+}
+
+void frmInput::showNextCandidates()
+{
+    if (m_candidatePos < m_candidateCount)
+        showCandidates();
+}
+
 void frmInput::selectCandidate(int index)
 {
-    // Without a pinyin dictionary there is never a candidate to pick.
-    Q_UNUSED(index)
+    if (index < 0 || index >= m_pageCandidates.size())
+        return;
+    const QString text = m_pageCandidates.at(index);
+    // Only the last page can be partial; every other page ends on a multiple of ten.
+    const int absolute = m_candidatePos >= kCandidatesPerPage && m_candidatePos % kCandidatesPerPage == 0
+                             ? m_candidatePos - kCandidatesPerPage + index
+                             : index + m_candidateCount / kCandidatesPerPage * kCandidatesPerPage;
+
+    // Another keyboard (a prompt) may have used the engine since this bar was filled: completing now would
+    // pick or learn an entry the user never saw.
+    if (!engineOffers(absolute, text)) {
+        searchWithoutPicks();
+        return;
+    }
+
+    QString display;
+    const QList<XYTranslateItem *> rest = XYInputSearchInterface::Instance()->completeInput(text, absolute, display);
+    ui->labPY->setText(display);
+    if (rest.isEmpty()) {
+        insertText(m_pickedWords.join(QString()) + text);
+        clearCandidates();
+        clearPinyin();
+        return;
+    }
+    m_pickedWords << text;
+    showFirstPageOf(rest);
+}
+
+bool frmInput::engineOffers(int index, const QString &text) const
+{
+    const XYInputSearchInterface *engine = XYInputSearchInterface::Instance();
+    return index < engine->m_currentItems.size() && engine->m_currentItems.at(index)->translate == text &&
+           engine->m_completeItem.translate == m_pickedWords.join(QString());
 }
 
 void frmInput::clearCandidates()
@@ -394,13 +501,7 @@ void frmInput::deleteBack()
     // With words picked, Delete takes the picks back and keeps every letter.
     if (m_pickedWords.isEmpty())
         m_pinyin.chop(1);
-    m_pickedWords.clear();
-    if (!m_pinyin.isEmpty()) {
-        searchCandidates();
-    } else {
-        clearCandidates();
-        clearPinyin();
-    }
+    searchWithoutPicks();
 }
 
 void frmInput::enterKey(const QAbstractButton *pressed)
@@ -427,8 +528,7 @@ void frmInput::enterKey(const QAbstractButton *pressed)
     } else if (pressed->property("btnLetter").toBool()) {
         if (m_pinyin.size() >= kMaxPinyinLetters)
             return; // refused, and a pending accent stays pending
-        m_pinyin += pressed->text().toLower();
-        searchCandidates();
+        appendPinyinLetter(pressed->text());
     }
     clearDeadKeys();
 }
@@ -458,20 +558,12 @@ void frmInput::clearDeadKeys()
     m_bDiaeresis = m_bBreve = m_bOgonek = m_bDoubleAcute = false;
 }
 
-void frmInput::searchCandidates()
-{
-    // Without a pinyin dictionary no candidate is found and the pinyin line stays as it is.
-}
-
-void frmInput::showPreviousCandidates() {}
-
-void frmInput::showNextCandidates() {}
-
 void frmInput::clearPinyin()
 {
     ui->labPY->clear();
     m_pinyin.clear();
     m_pickedWords.clear();
+    XYInputSearchInterface::Instance()->resetSearch();
 }
 
 void frmInput::confirmInput()

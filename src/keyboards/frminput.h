@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QLabel;
 class Ui_frmInput;
+class XYTranslateItem;
 
 namespace keyboards {
 struct FunctionKeyWords;
@@ -19,8 +20,10 @@ struct FunctionKeyWords;
 // symbols) and a pinyin candidate area. It is used two ways: the one process-wide instance (Instance(),
 // built by start-up, never destroyed) is bound to a released text field and writes Enter's text back into
 // it; screens build their own instance on the stack as a prompt, run it with exec() and read resultText().
-// Either way it is application-modal. Owns its form; the bound field is only watched. User-interface
-// thread only.
+// Either way it is application-modal. Owns its form; the bound field is only watched. In pinyin input the
+// candidate bar keeps only texts: the entries belong to the one pinyin engine that every keyboard shares,
+// and the dictionary connection is opened by every construction until it is open. User-interface thread
+// only.
 class frmInput : public QDialog
 {
     Q_OBJECT
@@ -83,10 +86,18 @@ private:
     // Combines a pending accent with text, or makes text the pending accent (then nothing is typed yet).
     QString applyDeadKey(const QString &text);
     void clearDeadKeys();
+    void appendPinyinLetter(const QString &letter);
     void searchCandidates();
+    // Forgets the picks and the engine's state and searches the whole pinyin again (or clears the bar).
+    void searchWithoutPicks();
+    // Takes the texts of the engine's list (the entries stay the engine's) and shows its first page.
+    void showFirstPageOf(const QList<XYTranslateItem *> &items);
+    void showCandidates();
     void showPreviousCandidates();
     void showNextCandidates();
     void selectCandidate(int index);
+    // Whether the shared engine still holds this keyboard's phrase with `text` at `index` of its list.
+    bool engineOffers(int index, const QString &text) const;
     void clearCandidates();
     void clearPinyin();
     void confirmInput();
