@@ -15,12 +15,15 @@
 
 #include "core/globals.h"
 #include "links/canobject.h"
+#include "links/comobject.h"
+#include "links/comobject_h0.h"
 #include "links/gpiohelpers.h"
 #include "links/innercodethread.h"
 #include "links/listhread.h"
 #include "links/printthread.h"
 #include "links/scangunthread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
@@ -106,6 +109,29 @@ void stopWorker(Worker *&worker, WorkerThreads &threads, ClosePorts closePorts)
     worker = nullptr;
 }
 
+// Host commands 3/1, 41 and 72/1 ask the board link for data; its replies come back as host-link messages.
+void connectHostAndBoardLinks()
+{
+    if (!g_pCanObject)
+        return;
+    QObject::connect(g_pComObject, &ComObject::postBoardMessage, g_pCanObject, &CanObject::PostMessage);
+    QObject::connect(g_pCanObject, &CanObject::postHostMessage, g_pComObject, &ComObject::PostMessage);
+}
+
+// The host's screenshot: the link's parsing thread asks and waits for screenshotDone, so the screen is
+// grabbed later in the user-interface thread and the link told from there.
+void requestScreenshot()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            const bool saved = LUMOReader::saveScreenshot();
+            if (g_pComObject)
+                g_pComObject->screenshotDone(saved);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 void LUMOReader::initComThread()
@@ -115,8 +141,15 @@ void LUMOReader::initComThread()
     if (!g_pCanObject)
         CanObject::create();
 
-    // 2. The host-PC link ComObject (serial port 7 at 115200 baud or TCP, 100 ms polling timer thread, port
-    // selection A 0, B 7, M 7) joins here with its own issue.
+    // 2. The host-PC link: serial port 7 at 115200 baud or TCP by "PORTSET/READERPORT", its 100 ms poll in a
+    // timer thread. Host commands that need the board reach it through the board link and come back the
+    // same way.
+    if (!g_pComObject) {
+        g_pComObject = new ComObject;
+        connectHostAndBoardLinks();
+        g_pComObject->setScreenshotHook(requestScreenshot);
+        g_pComObject->start();
+    }
 
     // 3. The LIS link. Only port 7 takes part (A 0, B 7, M 7), set before its first initCom.
     if (!g_pLisThread) {
@@ -130,13 +163,16 @@ void LUMOReader::initComThread()
 
     // 4. The serial ports of the host and LIS links, again for every window. A port that is still open from
     // an earlier window is closed by serial_open before it is opened again, so a rebuild leaks nothing.
+    // Both links use port 7: a serial LIS takes it from the host link.
     if (g_DataEngine.data_lisPort == kLisPortSerial) {
-        // The host link's closeCom comes first here once the host link exists.
+        g_pComObject->closeCom();
         g_pLisThread->initCom();
+    } else if (g_DataEngine.data_readerPort == ComObject::kPortSerial) {
+        if (!g_pComObject->initCom())
+            qWarning() << "host link: port" << ComObject::kHostPort << "cannot be opened";
     }
-    // Otherwise, with "PORTSET/READERPORT" 1, the host link's initCom opens port 7 here (host link issue).
 
-    // 5. ExportThread (export to the USB stick) joins here with its own issue.
+    // 5. The export worker ExportThread (export to the USB stick): its own thread, no timer, no connection.
 
     // 6. The barcode scanner on port 2; no message connection.
     if (!g_pScanGunThread) {
@@ -147,8 +183,9 @@ void LUMOReader::initComThread()
                           g_scanGunThreads);
     }
 
-    // 7.-10. The Wi-Fi worker WiFiThread, the ServerCommunication singleton (user-interface thread), the
-    // periodic re-upload uploadThread and the network check ServerThread join here with their issues.
+    // 7.-10. The Wi-Fi worker WiFiThread (its port is opened when the board reports its hardware), the
+    // ServerCommunication singleton (stays in the user-interface thread), the periodic re-upload uploadThread
+    // (20 s poll) and the network check ServerThread (1 s timer, first check at once).
 
     // 11. The printer on port 5: its set-up bytes (and g_printerCodePage) follow the display language.
     if (!g_pPrintThread) {
@@ -157,11 +194,18 @@ void LUMOReader::initComThread()
         startWorkerThread(g_pPrintThread, QStringLiteral("printer"), g_printThreads);
     }
 
-    // 12.-13. The USB-stick worker importThread with its kernel event socket, and its two connections to each
-    // new window plus its start-up check (message 5), join here with the import issue.
+    // 12.-13. The USB-stick worker importThread with its kernel event socket and 200 ms poll; each new window
+    // connects to its two signals and asks it for the USB-stick check (message 5).
 
-    // 14.-16. The cloud client http_pemzo, the USB software update updateThread and the second board variant
-    // ComObject_H0 (serial port 8, 100 ms polling timer thread) join here with their issues.
+    // 14.-15. The cloud client http_pemzo (1 s timer) and the USB software update worker updateThread.
+
+    // 16. The serial-attached measurement board on port 8, its 100 ms poll in a timer thread. Opening logs
+    // its outcome; the link runs (and reads nothing) with the port closed.
+    if (!g_pComObject_H0) {
+        g_pComObject_H0 = new ComObject_H0;
+        g_pComObject_H0->openPort();
+        g_pComObject_H0->start();
+    }
 }
 
 InnerCodeThread *LUMOReader::createInnerCodeThread(bool startReader)
@@ -181,7 +225,12 @@ InnerCodeThread *LUMOReader::createInnerCodeThread(bool startReader)
 
 void LUMOReader::shutdownComThreads()
 {
-    // The scanner and the code reader close their ports when they are deleted.
+    // The serial board link, the scanner and the code reader close their ports when they are deleted.
+    if (g_pComObject_H0) {
+        g_pComObject_H0->stop();
+        delete g_pComObject_H0;
+        g_pComObject_H0 = nullptr;
+    }
     const auto closesItself = [](QObject *) {};
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
     stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) {
@@ -190,6 +239,12 @@ void LUMOReader::shutdownComThreads()
     });
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
+    if (g_pComObject) {
+        g_pComObject->stop();
+        g_pComObject->closeCom();
+        delete g_pComObject;
+        g_pComObject = nullptr;
+    }
     if (g_pCanObject) {
         g_pCanObject->stop();
         delete g_pCanObject;
