@@ -316,32 +316,12 @@ void HostRecordsTest::calibrationRecordReportCodes()
     QCOMPARE(readertest::queryRows("select count(*) from CalDataTable where itemID = 32"), QStringList{"0"});
 }
 
-namespace {
-
-QVector<int32_t> uploadWords(float density, float low, float high, int radix, uint8_t lineNum)
-{
-    uint8_t item[hostrecord::kItemSize] = {};
-    std::memcpy(item, "UP-1", 4);
-    std::memcpy(item + 0x14, "CRP", 3);
-    writeF32le(item, sizeof item, 0x90, low);
-    writeF32le(item, sizeof item, 0x94, high);
-    writeF32le(item, sizeof item, 0xBC, density);
-    item[0xC2] = 9;
-    item[0xC4] = lineNum;
-    item[0xCB] = uint8_t(radix);
-    writeU32le(item, sizeof item, 0xCC, 954124205u);
-    writeU16le(item, sizeof item, 0xE0, 77);
-    QVector<int32_t> words(packedWordCount(hostrecord::kItemSize));
-    packBytesToWords(words.data(), item, hostrecord::kItemSize);
-    return words;
-}
-
-} // namespace
-
 void HostRecordsTest::uploadedRecordIsStoredWithValueTextAndEmptyCurve()
 {
     g_CurveData[g_DataEngine.data_CurMulCardTest].CurveData[0] = 999; // never taken for an upload
-    QVERIFY(exchange(frame(ComObject::kHostTestRecord, 0, uploadWords(0.05f, 0.1f, 10.0f, 2, 3)), 150).isEmpty());
+    QVERIFY(
+        exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3)), 150)
+            .isEmpty());
     QCOMPARE(readertest::queryRows("select rd.SampleID, rd.TestTime, rd.ItemLineNum, rdex.ItemName, "
                                    "rdex.Concentration from TestRecord rd join TestRecordEx rdex "
                                    "on rdex.id = rd.id"),
@@ -354,7 +334,7 @@ void HostRecordsTest::uploadedRecordIsStoredWithValueTextAndEmptyCurve()
 void HostRecordsTest::uploadStoreFailureIsReported()
 {
     QCOMPARE(readertest::queryRows("drop table TestRecordEx"), QStringList());
-    const HostFrames frames = exchange(frame(ComObject::kHostTestRecord, 0, uploadWords(1.0f, 0.1f, 10.0f, 1, 0)));
+    const HostFrames frames = exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(1.0f, 0.1f, 10.0f, 1, 0)));
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames[0].cmd, ComObject::kAnswerResult);
     QCOMPARE(frames[0].id, 2);
