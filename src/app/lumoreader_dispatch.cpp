@@ -157,9 +157,11 @@ void postToBoard(int msg, int wparam, int lparam)
 bool LUMOReader::saveScreenshot()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return false;
-    const bool saved = screen->grabWindow(0).save(QString::fromLatin1(ComObject::kScreenshotFile), "JPG");
+    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    // A platform without a screen to read (offscreen) gives nothing: the window is what the screen shows.
+    if (shot.isNull() && g_pMainWidget)
+        shot = g_pMainWidget->grab();
+    const bool saved = !shot.isNull() && shot.save(QString::fromLatin1(ComObject::kScreenshotFile), "JPG");
     if (!saved)
         qWarning() << "screenshot not saved";
     return saved;

@@ -293,6 +293,23 @@ void ReaderProcessTest::hostProgramTalksToTheRunningReader()
                             [](const HostFrames &f) { return hasFrame(f, ComObject::kHostBoardInfo, 0); });
     QVERIFY2(hasFrame(frames, ComObject::kHostBoardInfo, 0), qPrintable(reader.logText().right(2000)));
 
+    // The screenshot: the window saves the screen, the link sends it.
+    // Header: type, size, chunk size; then the chunks, each with its number.
+    const auto wholeImage = [](const HostFrames &f) {
+        if (f.isEmpty() || f[0].cmd != ComObject::kHostScreenshot || f[0].words.size() != 3 || f[0].words[2] <= 0)
+            return false;
+        const int chunks = (f[0].words[1] + f[0].words[2] - 1) / f[0].words[2];
+        return f.size() == 1 + chunks;
+    };
+    frames = host->exchange(readertest::hostFrame(ComObject::kHostScreenshot, 0, {}), wholeImage);
+    QVERIFY2(wholeImage(frames), qPrintable(reader.logText().right(2000)));
+    QCOMPARE(frames[1].id, 1);
+    QCOMPARE(frames[1].words.value(0), 0);
+    uint8_t jpegStart[2] = {};
+    unpackWordsToBytes(jpegStart, frames[1].words.constData() + 1, 2);
+    QCOMPARE(int(jpegStart[0]), 0xFF);
+    QCOMPARE(int(jpegStart[1]), 0xD8);
+
     // A record the host stores, then the record transfer of every stored record.
     QVERIFY(host->send(readertest::hostFrame(ComObject::kHostTestRecord, 0,
                                              readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3))));
