@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -96,6 +97,22 @@ public:
             QTest::qWait(50);
         }
         return true;
+    }
+
+    // Commands for the simulated board's control socket; its answers.
+    QByteArray boardControl(const QByteArray &commands)
+    {
+        QLocalSocket control;
+        control.connectToServer(m_root.path() + QStringLiteral("/tmp/board.sock"));
+        if (!control.waitForConnected(kWaitMs) || control.write(commands) != commands.size())
+            return {};
+        QByteArray answers;
+        const QDeadlineTimer deadline(kWaitMs);
+        while (answers.count('\n') < commands.count('\n') && !deadline.hasExpired()) {
+            control.waitForReadyRead(50);
+            answers += control.readAll();
+        }
+        return answers;
     }
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
@@ -310,22 +327,31 @@ void ReaderProcessTest::hostProgramTalksToTheRunningReader()
     QCOMPARE(int(jpegStart[0]), 0xFF);
     QCOMPARE(int(jpegStart[1]), 0xD8);
 
-    // A record the host stores, then the record transfer of every stored record.
+    // A cassette measured at the simulated board (with the default calibration record of a fresh reader) and
+    // a record the host stores; then the record transfer of every stored record, newest first.
+    QCOMPARE(reader.boardControl("insert\nscenario positive\nmeasure\n"), QByteArray("ok\nok\nok\n"));
+    QVERIFY2(reader.waitForLog(QStringLiteral("run finished")), qPrintable(reader.logText().right(2000)));
     QVERIFY(host->send(readertest::hostFrame(ComObject::kHostTestRecord, 0,
                                              readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3))));
     frames = host->exchange(readertest::hostFrame(ComObject::kHostRecords, 8, {}),
                             [](const HostFrames &f) { return hasFrame(f, ComObject::kHostRecords, 5); });
     QVERIFY(hasFrame(frames, ComObject::kHostRecords, 5));
-    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames.size(), 4);
     QCOMPARE(frames[0].id, 1);
-    QCOMPARE(frames[0].words, QVector<int32_t>{1});
-    QCOMPARE(frames[1].id, 10);
-    QByteArray record(hostrecord::kCombineSize, '\0');
-    QVERIFY(frames[1].words.size() >= packedWordCount(hostrecord::kCombineSize));
-    unpackWordsToBytes(reinterpret_cast<uint8_t *>(record.data()), frames[1].words.constData(),
-                       hostrecord::kCombineSize);
-    QVERIFY(record.startsWith("UP-1"));
-    QVERIFY(record.contains("CRP"));
+    QCOMPARE(frames[0].words, QVector<int32_t>{2});
+    QByteArray records[2];
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(frames[1 + i].id, 10);
+        QVERIFY(frames[1 + i].words.size() >= packedWordCount(hostrecord::kCombineSize));
+        records[i] = QByteArray(hostrecord::kCombineSize, '\0');
+        unpackWordsToBytes(reinterpret_cast<uint8_t *>(records[i].data()), frames[1 + i].words.constData(),
+                           hostrecord::kCombineSize);
+    }
+    QVERIFY(records[0].startsWith("UP-1"));
+    QCOMPARE(records[0].mid(0x14, 4), QByteArray("CRP\0", 4));
+    // The measured one, stored as the first record.
+    QVERIFY(!records[1].startsWith("UP-1"));
+    QVERIFY(reader.logText().contains(QStringLiteral("test data of card 0 stage 7 record 1")));
 
     // Bad input on both ports: random bytes, then frames cut short. Both links keep answering.
     const QByteArray ping = readertest::hostFrame(ComObject::kHostPing, 0, {});
