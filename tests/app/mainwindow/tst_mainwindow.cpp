@@ -554,7 +554,7 @@ void MainWindowTest::defaultCalibrationRecordLayout()
     QSet<int> listed;
     const QList<QPair<int, int>> fields = {{0, 4},    {8, 4},    {16, 4},   {91, 1},   {1624, 105}, {1885, 1},
                                            {1892, 1}, {1900, 2}, {1932, 2}, {1952, 4}, {1956, 4},   {1996, 4},
-                                           {2196, 4}, {2260, 4}, {2320, 1}, {3696, 4}, {3995, 30}, {4080, 1}};
+                                           {2196, 4}, {2260, 4}, {2320, 1}, {3696, 4}, {3995, 30},  {4080, 1}};
     for (const auto &field : fields) {
         for (int i = 0; i < field.second; ++i)
             listed.insert(field.first + i);

@@ -65,8 +65,7 @@ public:
 
     void setSetting(const QString &key, const QVariant &value)
     {
-        QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat)
-            .setValue(key, value);
+        QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).setValue(key, value);
     }
     void mapPort(int port, const QString &device) { m_portMap += QStringLiteral("%1=%2\n").arg(port).arg(device); }
 
@@ -231,8 +230,7 @@ private:
 
 bool hasFrame(const HostFrames &frames, int cmd, int id)
 {
-    return std::any_of(frames.begin(), frames.end(),
-                       [&](const HostFrame &f) { return f.cmd == cmd && f.id == id; });
+    return std::any_of(frames.begin(), frames.end(), [&](const HostFrame &f) { return f.cmd == cmd && f.id == id; });
 }
 
 QByteArray junk(int bytes, quint32 seed)
@@ -331,8 +329,8 @@ void ReaderProcessTest::hostProgramTalksToTheRunningReader()
     // a record the host stores; then the record transfer of every stored record, newest first.
     QCOMPARE(reader.boardControl("insert\nscenario positive\nmeasure\n"), QByteArray("ok\nok\nok\n"));
     QVERIFY2(reader.waitForLog(QStringLiteral("run finished")), qPrintable(reader.logText().right(2000)));
-    QVERIFY(host->send(readertest::hostFrame(ComObject::kHostTestRecord, 0,
-                                             readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3))));
+    QVERIFY(host->send(
+        readertest::hostFrame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3))));
     frames = host->exchange(readertest::hostFrame(ComObject::kHostRecords, 8, {}),
                             [](const HostFrames &f) { return hasFrame(f, ComObject::kHostRecords, 5); });
     QVERIFY(hasFrame(frames, ComObject::kHostRecords, 5));
@@ -363,18 +361,18 @@ void ReaderProcessTest::hostProgramTalksToTheRunningReader()
     // A frame cut short may take the next one's start with it: the host repeats its request.
     bool answered = false;
     for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
-        answered = hasFrame(host->exchange(ping + ping,
-                                           [](const HostFrames &f) { return hasFrame(f, ComObject::kHostPing, 0); }),
-                            ComObject::kHostPing, 0);
+        answered = hasFrame(
+            host->exchange(ping + ping, [](const HostFrames &f) { return hasFrame(f, ComObject::kHostPing, 0); }),
+            ComObject::kHostPing, 0);
     }
     QVERIFY(answered);
     HostEnd board(&port8);
     answered = false;
     for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
-        answered = hasFrame(
-            board.exchange(state + state,
-                           [](const HostFrames &f) { return hasFrame(f, h0cmd::CMD_H0_ACTION_SCAN, 0); }),
-            h0cmd::CMD_H0_ACTION_SCAN, 0);
+        answered =
+            hasFrame(board.exchange(state + state,
+                                    [](const HostFrames &f) { return hasFrame(f, h0cmd::CMD_H0_ACTION_SCAN, 0); }),
+                     h0cmd::CMD_H0_ACTION_SCAN, 0);
     }
     QVERIFY(answered);
     QVERIFY(reader.isRunning());

@@ -121,8 +121,8 @@ void SqlOperationTest::freshFileGetsEveryTableIndexAndDefaultRowOnce()
     QCOMPARE(g_sqlDatabase.driverName(), QStringLiteral("SQLITECIPHER"));
     QVERIFY(QFile::exists(m_root->file("project.db")));
     // The owner's alone, like the settings; its journal takes the same mode.
-    const QFile::Permissions anyoneElse = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
-                                          QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions anyoneElse =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
     QCOMPARE(QFile::permissions(m_root->file("project.db")) & anyoneElse, QFile::Permissions());
 
     const QStringList indexes = {"curveid_index|TestRecordCurve", "qccurveid_index|QCRecordCurve",

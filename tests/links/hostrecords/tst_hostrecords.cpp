@@ -319,9 +319,8 @@ void HostRecordsTest::calibrationRecordReportCodes()
 void HostRecordsTest::uploadedRecordIsStoredWithValueTextAndEmptyCurve()
 {
     g_CurveData[g_DataEngine.data_CurMulCardTest].CurveData[0] = 999; // never taken for an upload
-    QVERIFY(
-        exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3)), 150)
-            .isEmpty());
+    QVERIFY(exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3)), 150)
+                .isEmpty());
     QCOMPARE(readertest::queryRows("select rd.SampleID, rd.TestTime, rd.ItemLineNum, rdex.ItemName, "
                                    "rdex.Concentration from TestRecord rd join TestRecordEx rdex "
                                    "on rdex.id = rd.id"),
@@ -334,7 +333,8 @@ void HostRecordsTest::uploadedRecordIsStoredWithValueTextAndEmptyCurve()
 void HostRecordsTest::uploadStoreFailureIsReported()
 {
     QCOMPARE(readertest::queryRows("drop table TestRecordEx"), QStringList());
-    const HostFrames frames = exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(1.0f, 0.1f, 10.0f, 1, 0)));
+    const HostFrames frames =
+        exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(1.0f, 0.1f, 10.0f, 1, 0)));
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames[0].cmd, ComObject::kAnswerResult);
     QCOMPARE(frames[0].id, 2);
