@@ -201,12 +201,7 @@ void LUMOReader::initSqlDatabase()
 
 void LUMOReader::createTestEngine()
 {
-    // The judgement's database lookups are process-wide; one installation serves every window.
-    static bool lookupsInstalled = false;
-    if (!lookupsInstalled) {
-        CTestBase::installDatabaseLookups();
-        lookupsInstalled = true;
-    }
+    // Its database look-ups are installed with the workers (initComThread), before any reply can arrive.
     m_testBase = new CTestBase(this);
 }
 

@@ -22,6 +22,7 @@
 #include "links/listhread.h"
 #include "links/printthread.h"
 #include "links/scangunthread.h"
+#include "testengine/ctestbase.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -136,6 +137,13 @@ void requestScreenshot()
 
 void LUMOReader::initComThread()
 {
+    // The judgement's database look-ups are process-wide, like the workers that deliver the scans.
+    static bool lookupsInstalled = false;
+    if (!lookupsInstalled) {
+        CTestBase::installDatabaseLookups();
+        lookupsInstalled = true;
+    }
+
     // 1. The measurement-board link: its socket, reader and parser loops, 200 ms timer and link thread
     // (CanObject::create and CanObject::start).
     if (!g_pCanObject)
