@@ -22,6 +22,7 @@
 #include "links/listhread.h"
 #include "links/printthread.h"
 #include "links/scangunthread.h"
+#include "links/workthreadobject.h"
 #include "testengine/ctestbase.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ WorkerThreads g_lisThreads;
 WorkerThreads g_scanGunThreads;
 WorkerThreads g_printThreads;
 WorkerThreads g_innerCodeThreads;
+WorkerThreads g_serialBoardThreads;
 
 // A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
 // started with the inherited priority.
@@ -84,12 +86,13 @@ void startPollingTimer(Worker *worker, void (Worker::*onTimer)(), int periodMs, 
     threads.timer = thread;
 }
 
+// Delivers this thread's posted events while it waits, so a worker blocked in a blocking-queued signal to
+// the user-interface thread can end.
 void endThread(QThread *&thread)
 {
     if (!thread)
         return;
-    thread->quit();
-    thread->wait();
+    finishThread(thread);
     delete thread;
     thread = nullptr;
 }
@@ -211,8 +214,10 @@ void LUMOReader::initComThread()
     // its outcome; the link runs (and reads nothing) with the port closed.
     if (!g_pComObject_H0) {
         g_pComObject_H0 = new ComObject_H0;
-        g_pComObject_H0->openPort();
-        g_pComObject_H0->start();
+        g_pComObject_H0->initCom();
+        startWorkerThread(g_pComObject_H0, QStringLiteral("h0-link"), g_serialBoardThreads);
+        startPollingTimer(g_pComObject_H0, &ComObject_H0::onTimer, ComObject_H0::kPollMs, QStringLiteral("h0-timer"),
+                          g_serialBoardThreads);
     }
 }
 
@@ -233,13 +238,9 @@ InnerCodeThread *LUMOReader::createInnerCodeThread(bool startReader)
 
 void LUMOReader::shutdownComThreads()
 {
-    // The serial board link, the scanner and the code reader close their ports when they are deleted.
-    if (g_pComObject_H0) {
-        g_pComObject_H0->stop();
-        delete g_pComObject_H0;
-        g_pComObject_H0 = nullptr;
-    }
+    // The scanner and the code reader close their ports when they are deleted.
     const auto closesItself = [](QObject *) {};
+    stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
     stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) {
         if (printer->isPortOpen())

@@ -5,10 +5,12 @@
 #include "core/boardcommandh0.h"
 #include "core/globals.h"
 #include "links/comobject_h0.h"
+#include "links/workthreadobject.h"
 #include "platform/serialportmap.h"
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -122,7 +124,7 @@ void TestBoardVariant::init()
     QVERIFY(m_peer->isValid());
     platform::setSerialPortOverride(ComObject_H0::kPort, m_peer->slavePath());
     m_link = std::make_unique<ComObject_H0>();
-    QCOMPARE(m_link->openPort(), 0);
+    QCOMPARE(m_link->initCom(), 0);
 
     CDataEngine &e = g_DataEngine;
     e.data_bQCTest = 0;
@@ -416,7 +418,7 @@ void TestBoardVariant::closedPortDropsFramesAndPollsNothing()
     m_peer->hangUp();
     platform::setSerialPortOverride(ComObject_H0::kPort, QStringLiteral("/nonexistent/ttyUSB0"));
     ComObject_H0 closed;
-    QCOMPARE(closed.openPort(), -1);
+    QCOMPARE(closed.initCom(), -1);
     QVERIFY(!closed.isPortOpen());
     QCOMPARE(closed.write("x", 1), -1);
     QCOMPARE(closed.sendCommand(CMD_H0_CHECK_STATE, 0, nullptr, 0), -1);
@@ -439,7 +441,18 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
             deliveredIn = QThread::currentThread();
         },
         Qt::BlockingQueuedConnection);
-    m_link->start();
+    // The threads the composition root gives it.
+    QThread linkThread;
+    QThread timerThread;
+    auto *timer = new QTimer;
+    timer->setInterval(ComObject_H0::kPollMs);
+    connect(timer, &QTimer::timeout, m_link.get(), &ComObject_H0::onTimer, Qt::DirectConnection);
+    connect(&timerThread, &QThread::started, timer, QOverload<>::of(&QTimer::start));
+    connect(&timerThread, &QThread::finished, timer, &QObject::deleteLater);
+    timer->moveToThread(&timerThread);
+    m_link->moveToThread(&linkThread);
+    linkThread.start();
+    timerThread.start();
 
     emit m_link->PostMessage(CMD_H0_CHECK_STATE, 0, 0);
     const std::vector<SentFrame> sent = parseSent(m_peer->take(IINP::extFrameSize(0)));
@@ -452,8 +465,11 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
     QCOMPARE(cmds, (std::vector<int>{CMD_H0_SOURCE_DATA, CMD_H0_CHECK_STATE}));
     QCOMPARE(deliveredIn, QThread::currentThread());
 
-    m_link->stop();
-    QCOMPARE(m_link->thread(), QThread::currentThread());
+    finishThread(&timerThread);
+    QThread *const here = QThread::currentThread();
+    QMetaObject::invokeMethod(
+        m_link.get(), [this, here] { m_link->moveToThread(here); }, Qt::BlockingQueuedConnection);
+    finishThread(&linkThread);
 }
 
 READER_CORE_TEST_MAIN(TestBoardVariant)
