@@ -43,6 +43,7 @@ struct WorkerThreads
     QThread *timer = nullptr;
 };
 
+WorkerThreads g_hostThreads;
 WorkerThreads g_lisThreads;
 WorkerThreads g_scanGunThreads;
 WorkerThreads g_printThreads;
@@ -103,6 +104,9 @@ void endThread(QThread *&thread)
 template <typename Worker, typename ClosePorts>
 void stopWorker(Worker *&worker, WorkerThreads &threads, ClosePorts closePorts)
 {
+    // A long job in the worker's thread (the host's program update) ends at its next look.
+    if (threads.worker)
+        threads.worker->requestInterruption();
     endThread(threads.timer);
     if (worker)
         closePorts(worker);
@@ -159,7 +163,9 @@ void LUMOReader::initComThread()
         g_pComObject = new ComObject;
         connectHostAndBoardLinks();
         g_pComObject->setScreenshotHook(requestScreenshot);
-        g_pComObject->start();
+        startWorkerThread(g_pComObject, QStringLiteral("host-link"), g_hostThreads);
+        startPollingTimer(g_pComObject, &ComObject::onTimer, ComObject::kPollMs, QStringLiteral("host-poll"),
+                          g_hostThreads);
     }
 
     // 3. The LIS link. Only port 7 takes part (A 0, B 7, M 7), set before its first initCom.
@@ -248,12 +254,7 @@ void LUMOReader::shutdownComThreads()
     });
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
-    if (g_pComObject) {
-        g_pComObject->stop();
-        g_pComObject->closeCom();
-        delete g_pComObject;
-        g_pComObject = nullptr;
-    }
+    stopWorker(g_pComObject, g_hostThreads, [](ComObject *host) { host->closeCom(); });
     if (g_pCanObject) {
         g_pCanObject->stop();
         delete g_pCanObject;

@@ -162,7 +162,7 @@ void AboutTest::productInfoFromTheHostLinkReachesEachPage()
     QVERIFY(host.isValid());
     platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
     g_DataEngine.data_readerPort = ComObject::kPortSerial;
-    auto link = std::make_unique<ComObject>(ComObject::TickSource::Caller);
+    auto link = std::make_unique<ComObject>();
     QVERIFY(link->initCom());
     g_pComObject = link.get();
     About first;

@@ -1,16 +1,15 @@
 #include "calibrationbuilder.h"
+#include "linkthreads.h"
 #include "ptypeer.h"
 #include "testroot.h"
 
 #include "core/boardcommandh0.h"
 #include "core/globals.h"
 #include "links/comobject_h0.h"
-#include "links/workthreadobject.h"
 #include "platform/serialportmap.h"
 
 #include <QSignalSpy>
 #include <QThread>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -441,18 +440,8 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
             deliveredIn = QThread::currentThread();
         },
         Qt::BlockingQueuedConnection);
-    // The threads the composition root gives it.
-    QThread linkThread;
-    QThread timerThread;
-    auto *timer = new QTimer;
-    timer->setInterval(ComObject_H0::kPollMs);
-    connect(timer, &QTimer::timeout, m_link.get(), &ComObject_H0::onTimer, Qt::DirectConnection);
-    connect(&timerThread, &QThread::started, timer, QOverload<>::of(&QTimer::start));
-    connect(&timerThread, &QThread::finished, timer, &QObject::deleteLater);
-    timer->moveToThread(&timerThread);
-    m_link->moveToThread(&linkThread);
-    linkThread.start();
-    timerThread.start();
+    auto threads = std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject_H0::onTimer,
+                                                             int(ComObject_H0::kPollMs));
 
     emit m_link->PostMessage(CMD_H0_CHECK_STATE, 0, 0);
     const std::vector<SentFrame> sent = parseSent(m_peer->take(IINP::extFrameSize(0)));
@@ -465,11 +454,8 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
     QCOMPARE(cmds, (std::vector<int>{CMD_H0_SOURCE_DATA, CMD_H0_CHECK_STATE}));
     QCOMPARE(deliveredIn, QThread::currentThread());
 
-    finishThread(&timerThread);
-    QThread *const here = QThread::currentThread();
-    QMetaObject::invokeMethod(
-        m_link.get(), [this, here] { m_link->moveToThread(here); }, Qt::BlockingQueuedConnection);
-    finishThread(&linkThread);
+    threads.reset();
+    QCOMPARE(m_link->thread(), QThread::currentThread());
 }
 
 READER_CORE_TEST_MAIN(TestBoardVariant)

@@ -7,6 +7,7 @@
 #include "core/wordpacking.h"
 #include "database/sqloperation.h"
 #include "hostframes.h"
+#include "linkthreads.h"
 #include "links/comobject.h"
 #include "links/hostrecordlayout.h"
 #include "platform/serialportmap.h"
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<readertest::PtyPeer> m_peer;
     std::unique_ptr<ComObject> m_link;
+    std::unique_ptr<readertest::LinkThreads> m_linkThreads;
 };
 
 
@@ -111,14 +113,15 @@ void HostRecordsTest::init()
     m_peer = std::make_unique<readertest::PtyPeer>();
     QVERIFY(m_peer->isValid());
     platform::setSerialPortOverride(ComObject::kHostPort, m_peer->slavePath());
-    m_link = std::make_unique<ComObject>(ComObject::TickSource::Caller);
+    m_link = std::make_unique<ComObject>();
     m_link->setTransferPauseMs(0);
-    m_link->start();
+    m_linkThreads = std::make_unique<readertest::LinkThreads>(m_link.get());
     QVERIFY(m_link->initCom());
 }
 
 void HostRecordsTest::cleanup()
 {
+    m_linkThreads.reset();
     m_link.reset();
     m_peer.reset();
     platform::clearSerialPortOverrides();
