@@ -13,6 +13,7 @@
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
 #include "engineering/updateprogram.h"
+#include "links/comobject_h0.h"
 #include "links/innercodethread.h"
 #include "links/scangunthread.h"
 #include "platform/commandrunner.h"
@@ -175,7 +176,8 @@ void LUMOReader::initSqlDatabase()
 
     bool resetConfirmed = false;
     if (!opened) {
-        qDebug() << SqlOperation::lastErrorText();
+        // Service tells a wrong password, a cut file and a foreign file apart by this line.
+        qWarning().noquote() << "database refused:" << SqlOperation::lastErrorText();
         if (showMessageBox(tr("数据存储异常，需恢复出厂，所有数据将丢失，是否继续？"), MessageBoxDlg::OkCancel,
                            MessageBoxDlg::ModePlain) == 1) {
             writeSettingInt(key(kInitReset), 1);
@@ -201,12 +203,7 @@ void LUMOReader::initSqlDatabase()
 
 void LUMOReader::createTestEngine()
 {
-    // The judgement's database lookups are process-wide; one installation serves every window.
-    static bool lookupsInstalled = false;
-    if (!lookupsInstalled) {
-        CTestBase::installDatabaseLookups();
-        lookupsInstalled = true;
-    }
+    // Its database look-ups are installed with the workers (initComThread), before any reply can arrive.
     m_testBase = new CTestBase(this);
 }
 
@@ -232,6 +229,9 @@ void LUMOReader::initConnections()
     }
     if (g_pScanGunThread)
         connect(g_pScanGunThread, &ScanGunThread::errorMsg, this, &LUMOReader::onPreShowMsg);
+    if (g_pComObject_H0)
+        connect(g_pComObject_H0, &ComObject_H0::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
+                Qt::BlockingQueuedConnection);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 
@@ -240,10 +240,6 @@ void LUMOReader::initConnections()
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
-
-    // The other workers and the screens connect here as they join the program: the host link, the
-    // Wi-Fi, server and cloud workers, the import worker, the temperature window and the
-    // customer-edition screens' changeWgt.
 }
 
 void LUMOReader::userLogin()
@@ -392,7 +388,9 @@ QByteArray LUMOReader::defaultCalibrationRecord(const QDateTime &now)
     record.setU8(kDefaultCurvePoints, 2);
     record.setU16(v85::kCtPos, kDefaultCPosition);
     record.setU16(v85::kCtPos + 2, kDefaultT1Position);
-    record.setGbk(v85::kUtf8CardName, v85::kUtf8CardNameWidth, QStringLiteral("test"));
+    // The name is read from its UTF-8 field only when the mark says so.
+    record.setUtf8(v85::kUtf8CardName, v85::kUtf8CardNameWidth, QStringLiteral("test"));
+    record.setU8(v85::kMinVersion, v85::kUtf8CardNameMark);
     return record.toByteArray();
 }
 

@@ -157,6 +157,9 @@ public:
     // kept for the process). With startReader the reader is powered, its port opened and its worker and timer
     // threads started; otherwise the object only exists. Later calls return the existing worker unchanged.
     static InnerCodeThread *createInnerCodeThread(bool startReader);
+    // The host's screenshot: the primary screen saved as "image.jpg" (JPEG) in the working folder; whether
+    // it was written.
+    static bool saveScreenshot();
 
 signals:
     void DISP_CURVE_CTPOS_TEST();
@@ -240,6 +243,10 @@ private:
     void dispatchTemperature(const BoardWords &words, int kind);
     void dispatchPidReadBack(const BoardWords &words, int kind);
     void dispatchHardware(const BoardWords &words, int param);
+    void dispatchH0SourceData(const BoardWords &words);
+    void dispatchH0MicroSwitch(const BoardWords &words);
+    // A judged scan goes to the verification screen, the C/T position test or the result, with its beep.
+    void routeJudgedScan();
     // A result was routed: data arrived, end the run if the board said so, show it in the history.
     void resultRouted();
     // The board reported the end of a run.

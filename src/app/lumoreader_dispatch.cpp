@@ -6,6 +6,7 @@
 #include "lumoreaderform.h"
 #include "startup.h"
 
+#include "core/boardcommandh0.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "core/kitorigin.h"
@@ -14,6 +15,8 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "links/comobject.h"
+#include "links/comobject_h0.h"
 #include "links/gpiohelpers.h"
 #include "links/iinp.h"
 #include "links/innercodethread.h"
@@ -25,7 +28,10 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 
 #include <cmath>
 #include <cstring>
@@ -148,6 +154,19 @@ void postToBoard(int msg, int wparam, int lparam)
 
 } // namespace
 
+bool LUMOReader::saveScreenshot()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    // A platform without a screen to read (offscreen) gives nothing: the window is what the screen shows.
+    if (shot.isNull() && g_pMainWidget)
+        shot = g_pMainWidget->grab();
+    const bool saved = !shot.isNull() && shot.save(QString::fromLatin1(ComObject::kScreenshotFile), "JPG");
+    if (!saved)
+        qWarning() << "screenshot not saved";
+    return saved;
+}
+
 void LUMOReader::setClockForTests(std::function<QTime()> clock)
 {
     clockOverride() = std::move(clock);
@@ -208,6 +227,22 @@ void LUMOReader::onThreadMessage(int cmd, const BoardWords &words, int param)
     case CMD_BUSY_STATE:
         engine.data_bBoardBusy = word(words, 0) != 0 ? 1 : 0;
         break;
+    case h0cmd::CMD_H0_SOURCE_DATA:
+        dispatchH0SourceData(words);
+        break;
+    case h0cmd::CMD_H0_MICROSWITCH_INFO:
+        dispatchH0MicroSwitch(words);
+        break;
+    case h0cmd::CMD_H0_CHECK_STATE:
+        // The serial board is ready: measure the item selected.
+        if (g_pComObject_H0)
+            emit g_pComObject_H0->PostMessage(h0cmd::CMD_H0_ACTION_SCAN, h0cmd::kActionMeasure,
+                                              h0cmd::kKindSelectedItem);
+        break;
+    case h0cmd::CMD_H0_ERROR_INFO:
+        qInfo() << "serial board: end of run, code" << word(words, 0);
+        markRunEnd();
+        break;
     default:
         break;
     }
@@ -232,6 +267,31 @@ void LUMOReader::dispatchTestData(const BoardWords &words)
         checkTestStop();
         return;
     }
+    routeJudgedScan();
+}
+
+void LUMOReader::dispatchH0SourceData(const BoardWords &words)
+{
+    // A status word of 0 ends the run before its data is handled.
+    if (word(words, 0) == 0)
+        markRunEnd();
+    g_DataEngine.data_CurMulCardTest = 0;
+    const TestOutcome outcome = m_testBase->ProcessTestData(words);
+    qInfo() << "serial board test data: stage" << int(outcome.stage) << "record" << outcome.recordId;
+    routeJudgedScan();
+}
+
+void LUMOReader::dispatchH0MicroSwitch(const BoardWords &words)
+{
+    const bool present = word(words, 0) != 0;
+    g_DataEngine.data_bCassetteIn = present ? 1 : 0;
+    if (word(words, 1) == 1)
+        m_bBoardTesting = true;
+}
+
+void LUMOReader::routeJudgedScan()
+{
+    const CDataEngine &engine = g_DataEngine;
     if (engine.data_bQCTest || engine.data_ctPosTesting) {
         if (!engine.data_bQCTest)
             emit DISP_CURVE_CTPOS_TEST();

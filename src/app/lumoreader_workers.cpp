@@ -15,12 +15,17 @@
 
 #include "core/globals.h"
 #include "links/canobject.h"
+#include "links/comobject.h"
+#include "links/comobject_h0.h"
 #include "links/gpiohelpers.h"
 #include "links/innercodethread.h"
 #include "links/listhread.h"
 #include "links/printthread.h"
 #include "links/scangunthread.h"
+#include "links/workthreadobject.h"
+#include "testengine/ctestbase.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
@@ -38,10 +43,12 @@ struct WorkerThreads
     QThread *timer = nullptr;
 };
 
+WorkerThreads g_hostThreads;
 WorkerThreads g_lisThreads;
 WorkerThreads g_scanGunThreads;
 WorkerThreads g_printThreads;
 WorkerThreads g_innerCodeThreads;
+WorkerThreads g_serialBoardThreads;
 
 // A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
 // started with the inherited priority.
@@ -80,12 +87,13 @@ void startPollingTimer(Worker *worker, void (Worker::*onTimer)(), int periodMs, 
     threads.timer = thread;
 }
 
+// Delivers this thread's posted events while it waits, so a worker blocked in a blocking-queued signal to
+// the user-interface thread can end.
 void endThread(QThread *&thread)
 {
     if (!thread)
         return;
-    thread->quit();
-    thread->wait();
+    finishThread(thread);
     delete thread;
     thread = nullptr;
 }
@@ -96,6 +104,9 @@ void endThread(QThread *&thread)
 template <typename Worker, typename ClosePorts>
 void stopWorker(Worker *&worker, WorkerThreads &threads, ClosePorts closePorts)
 {
+    // A long job in the worker's thread (the host's program update) ends at its next look.
+    if (threads.worker)
+        threads.worker->requestInterruption();
     endThread(threads.timer);
     if (worker)
         closePorts(worker);
@@ -106,17 +117,56 @@ void stopWorker(Worker *&worker, WorkerThreads &threads, ClosePorts closePorts)
     worker = nullptr;
 }
 
+// Host commands 3/1, 41 and 72/1 ask the board link for data; its replies come back as host-link messages.
+void connectHostAndBoardLinks()
+{
+    if (!g_pCanObject)
+        return;
+    QObject::connect(g_pComObject, &ComObject::postBoardMessage, g_pCanObject, &CanObject::PostMessage);
+    QObject::connect(g_pCanObject, &CanObject::postHostMessage, g_pComObject, &ComObject::PostMessage);
+}
+
+// The host's screenshot: the link's parsing thread asks and waits for screenshotDone, so the screen is
+// grabbed later in the user-interface thread and the link told from there.
+void requestScreenshot()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            const bool saved = LUMOReader::saveScreenshot();
+            if (g_pComObject)
+                g_pComObject->screenshotDone(saved);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 void LUMOReader::initComThread()
 {
+    // The judgement's database look-ups are process-wide, like the workers that deliver the scans.
+    static bool lookupsInstalled = false;
+    if (!lookupsInstalled) {
+        CTestBase::installDatabaseLookups();
+        lookupsInstalled = true;
+    }
+
     // 1. The measurement-board link: its socket, reader and parser loops, 200 ms timer and link thread
     // (CanObject::create and CanObject::start).
     if (!g_pCanObject)
         CanObject::create();
 
-    // 2. The host-PC link ComObject (serial port 7 at 115200 baud or TCP, 100 ms polling timer thread, port
-    // selection A 0, B 7, M 7) joins here with its own issue.
+    // 2. The host-PC link: serial port 7 at 115200 baud or TCP by "PORTSET/READERPORT", its 100 ms poll in a
+    // timer thread. Host commands that need the board reach it through the board link and come back the
+    // same way.
+    if (!g_pComObject) {
+        g_pComObject = new ComObject;
+        connectHostAndBoardLinks();
+        g_pComObject->setScreenshotHook(requestScreenshot);
+        startWorkerThread(g_pComObject, QStringLiteral("host-link"), g_hostThreads);
+        startPollingTimer(g_pComObject, &ComObject::onTimer, ComObject::kPollMs, QStringLiteral("host-poll"),
+                          g_hostThreads);
+    }
 
     // 3. The LIS link. Only port 7 takes part (A 0, B 7, M 7), set before its first initCom.
     if (!g_pLisThread) {
@@ -130,13 +180,16 @@ void LUMOReader::initComThread()
 
     // 4. The serial ports of the host and LIS links, again for every window. A port that is still open from
     // an earlier window is closed by serial_open before it is opened again, so a rebuild leaks nothing.
+    // Both links use port 7: a serial LIS takes it from the host link.
     if (g_DataEngine.data_lisPort == kLisPortSerial) {
-        // The host link's closeCom comes first here once the host link exists.
+        g_pComObject->closeCom();
         g_pLisThread->initCom();
+    } else if (g_DataEngine.data_readerPort == ComObject::kPortSerial) {
+        if (!g_pComObject->initCom())
+            qWarning() << "host link: port" << ComObject::kHostPort << "cannot be opened";
     }
-    // Otherwise, with "PORTSET/READERPORT" 1, the host link's initCom opens port 7 here (host link issue).
 
-    // 5. ExportThread (export to the USB stick) joins here with its own issue.
+    // 5. The export worker ExportThread (export to the USB stick): its own thread, no timer, no connection.
 
     // 6. The barcode scanner on port 2; no message connection.
     if (!g_pScanGunThread) {
@@ -147,8 +200,9 @@ void LUMOReader::initComThread()
                           g_scanGunThreads);
     }
 
-    // 7.-10. The Wi-Fi worker WiFiThread, the ServerCommunication singleton (user-interface thread), the
-    // periodic re-upload uploadThread and the network check ServerThread join here with their issues.
+    // 7.-10. The Wi-Fi worker WiFiThread (its port is opened when the board reports its hardware), the
+    // ServerCommunication singleton (stays in the user-interface thread), the periodic re-upload uploadThread
+    // (20 s poll) and the network check ServerThread (1 s timer, first check at once).
 
     // 11. The printer on port 5: its set-up bytes (and g_printerCodePage) follow the display language.
     if (!g_pPrintThread) {
@@ -157,11 +211,20 @@ void LUMOReader::initComThread()
         startWorkerThread(g_pPrintThread, QStringLiteral("printer"), g_printThreads);
     }
 
-    // 12.-13. The USB-stick worker importThread with its kernel event socket, and its two connections to each
-    // new window plus its start-up check (message 5), join here with the import issue.
+    // 12.-13. The USB-stick worker importThread with its kernel event socket and 200 ms poll; each new window
+    // connects to its two signals and asks it for the USB-stick check (message 5).
 
-    // 14.-16. The cloud client http_pemzo, the USB software update updateThread and the second board variant
-    // ComObject_H0 (serial port 8, 100 ms polling timer thread) join here with their issues.
+    // 14.-15. The cloud client http_pemzo (1 s timer) and the USB software update worker updateThread.
+
+    // 16. The serial-attached measurement board on port 8, its 100 ms poll in a timer thread. Opening logs
+    // its outcome; the link runs (and reads nothing) with the port closed.
+    if (!g_pComObject_H0) {
+        g_pComObject_H0 = new ComObject_H0;
+        g_pComObject_H0->initCom();
+        startWorkerThread(g_pComObject_H0, QStringLiteral("h0-link"), g_serialBoardThreads);
+        startPollingTimer(g_pComObject_H0, &ComObject_H0::onTimer, ComObject_H0::kPollMs, QStringLiteral("h0-timer"),
+                          g_serialBoardThreads);
+    }
 }
 
 InnerCodeThread *LUMOReader::createInnerCodeThread(bool startReader)
@@ -183,6 +246,7 @@ void LUMOReader::shutdownComThreads()
 {
     // The scanner and the code reader close their ports when they are deleted.
     const auto closesItself = [](QObject *) {};
+    stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
     stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) {
         if (printer->isPortOpen())
@@ -190,6 +254,7 @@ void LUMOReader::shutdownComThreads()
     });
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
+    stopWorker(g_pComObject, g_hostThreads, [](ComObject *host) { host->closeCom(); });
     if (g_pCanObject) {
         g_pCanObject->stop();
         delete g_pCanObject;

@@ -45,6 +45,8 @@ constexpr int kFirstLoggedSkin = 12;
 constexpr int kLastLoggedSkin = 26;
 
 int g_signalPipe[2] = {-1, -1};
+// Set in the user-interface thread when a termination signal has been taken.
+bool g_terminationRequested = false;
 
 void writeToSignalPipe(int)
 {
@@ -145,6 +147,9 @@ void quitOnTerminationSignals()
         while (::read(g_signalPipe[1], drained, sizeof(drained)) > 0) {
         }
         qInfo() << "termination signal: leaving";
+        // Ends every event loop running now, a modal box's too, and every one started before the next
+        // QCoreApplication::exec; the restart loop must not start that one.
+        g_terminationRequested = true;
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};
@@ -162,8 +167,16 @@ int runRestartLoop(const std::function<std::unique_ptr<QWidget>()> &buildWindow,
     do {
         qInfo() << kProgramVersion;
         std::unique_ptr<QWidget> window = buildWindow();
+        // A signal taken while the window was built (in a modal box) ends the process here.
+        if (terminationRequested())
+            return 0;
         window->show();
         code = runEventLoop();
-    } while (code == kRestartCode);
+    } while (code == kRestartCode && !terminationRequested());
     return code;
+}
+
+bool terminationRequested()
+{
+    return g_terminationRequested;
 }

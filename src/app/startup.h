@@ -45,10 +45,13 @@ bool isLargeScreen(const QSize &desktop);
 void prepareProcess(QTranslator &translator);
 
 // Ends the event loop with 0 on SIGINT and SIGTERM, so a signal ends the process through the same path as
-// a quit: the window is destroyed and the workers are stopped.
+// a quit: the window is destroyed and the workers are stopped. A signal taken while a modal box is open
+// during the window's construction is remembered (terminationRequested), and the restart loop returns.
 void quitOnTerminationSignals();
+bool terminationRequested();
 
 // The restart loop: logs the version, builds a window, runs the event loop, destroys the window, and does
-// it again while the loop returns kRestartCode. Returns the last exit code.
+// it again while the loop returns kRestartCode. Returns the last exit code; returns 0 without running the
+// event loop once a termination signal has been taken.
 int runRestartLoop(const std::function<std::unique_ptr<QWidget>()> &buildWindow,
                    const std::function<int()> &runEventLoop);

@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QLabel>
 
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -46,6 +45,8 @@ About::About(QWidget *parent) : QWidget(parent)
           static_cast<QWidget *>(m_sim), static_cast<QWidget *>(m_snSet), static_cast<QWidget *>(m_hosName)})
         hidden->hide();
     initWidget();
+    if (g_pComObject)
+        connect(g_pComObject, &ComObject::recvProductInfo, this, &About::onRecvProductInfo);
 }
 
 void About::buildForm()
@@ -157,14 +158,12 @@ void About::storeText(QString &member, const char *key, const QString &text)
     startSync();
 }
 
-void About::onRecvProductInfo(const QByteArray &words, int type)
+void About::onRecvProductInfo(const HostWords &words, int type)
 {
-    if (type < 0 || type > 2 || words.size() < int(kProductInfoWords * sizeof(int32_t)))
+    if (type < 0 || type > 2 || words.size() < kProductInfoWords)
         return;
-    int32_t packed[kProductInfoWords];
-    std::memcpy(packed, words.constData(), sizeof packed);
     char bytes[kProductInfoBytes] = {};
-    IINP::GetStructDataFromIINPLong(bytes, packed, kProductInfoBytes);
+    IINP::GetStructDataFromIINPLong(bytes, words.constData(), kProductInfoBytes);
     bytes[kProductInfoBytes - 1] = 0;
     const QString text = readGbkField(bytes);
     CDataEngine &engine = g_DataEngine;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "links/comobject.h" // HostWords
+
 #include <QWidget>
 
 class KtPushButton;
@@ -8,8 +9,9 @@ class QLabel;
 
 // The about page: program and board versions, serial number, LAN and WLAN addresses, and (above access
 // level 0) the serial edit. It also stores the product information the host program sends (model, serial
-// number, site name). Owns its form. User-interface thread only; the host link hands its words over as a
-// copied QByteArray, so nothing here reads a link's buffer.
+// number, site name): each page listens to the process's host link while both exist. Owns its form.
+// User-interface thread only; the host link hands its words over as a copy, so nothing here reads a link's
+// buffer.
 class About : public QWidget
 {
     Q_OBJECT
@@ -36,8 +38,8 @@ signals:
     void changeWidgetIndex(int index);
 
 public slots:
-    // `words`: kProductInfoWords int32 words in host order (a copy); shorter data is ignored.
-    void onRecvProductInfo(const QByteArray &words, int type);
+    // `words`: kProductInfoWords words as the host frame carried them; shorter data is ignored.
+    void onRecvProductInfo(const HostWords &words, int type);
     void onShowWidget();
     void initWidget();
     void on_pushButton_Sn_set_clicked();

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <atomic>
 #include <cstdint>
 
 // Sizes of the board parameter blocks; their inner layouts are addressed by block offset through
@@ -341,7 +342,7 @@ public:
     int32_t data_Cmd31Flag = 0;
     uint8_t data_bSampleIDUsed = 1; // the sample number has been used; a new automatic one is due
     uint8_t data_bCardOut = 0;      // the last action command was action 20 (also: data_bLastActionAbort)
-    uint8_t data_bQCTest = 0;
+    std::atomic<uint8_t> data_bQCTest{0}; // written by the screens, read by the serial board link's thread
     uint8_t data_bQCDlgOpen = 0;        // the base QC dialog is open (also: g_bQCDlgOpen)
     int32_t g_brightnessLevel = 0;      // "INIT/BRIGHTNESS"
     QString data_downLoadVersion;       // "INIT/DOWNLOADVERSION"

@@ -14,6 +14,9 @@
 
 #include <atomic>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 QSqlDatabase g_sqlDatabase;
 QString g_sqlOpenError;
 
@@ -398,6 +401,12 @@ bool SqlOperation::openDatabase()
         g_sqlDatabase.setDatabaseName(QString::fromLatin1(kDatabaseFileName));
         g_sqlDatabase.setPassword(databasePassword());
     }
+    // A new file is the owner's alone, as the settings are (SQLite would make it readable by everyone, and
+    // gives its journals the file's mode). An empty file is an empty database.
+    const int created = ::open(QFile::encodeName(g_sqlDatabase.databaseName()).constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (created >= 0)
+        ::close(created);
     if (!g_sqlDatabase.open()) {
         g_sqlOpenError = g_sqlDatabase.lastError().text();
         withdrawConnection();

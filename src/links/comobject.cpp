@@ -13,20 +13,11 @@
 #include <QReadLocker>
 #include <QTcpSocket>
 #include <QThread>
-#include <QTimer>
 #include <QWriteLocker>
 
 ComObject *g_pComObject = nullptr;
 
 namespace {
-
-void finishThread(QThread *thread)
-{
-    if (!thread)
-        return;
-    thread->quit();
-    thread->wait();
-}
 
 // The timer makes an attempt only for an address it can use as it is.
 bool usableAddress(const QString &addr, int port)
@@ -43,7 +34,7 @@ ComObject::ParseChannel::ParseChannel() : words(new int32_t[kFrameWords]()), mul
     iinp.setMulCmdList({kHostCaliRecord, kHostCardRecord});
 }
 
-ComObject::ComObject(TickSource ticks) : QObject(nullptr), m_tickSource(ticks), m_romRecv(new char[kRomRecvBytes]())
+ComObject::ComObject() : QObject(nullptr), m_romRecv(new char[kRomRecvBytes]())
 {
     qRegisterMetaType<HostWords>("HostWords");
     m_serverIP = readSettingString(QString::fromLatin1(settingskeys::kPortsetReaderServerIp));
@@ -53,53 +44,9 @@ ComObject::ComObject(TickSource ticks) : QObject(nullptr), m_tickSource(ticks), 
 
 ComObject::~ComObject()
 {
-    stop();
-    delete m_pTimer;
     QWriteLocker lock(&m_portLock);
     if (m_serialPort.fd >= 0)
         serial_close(&m_serialPort);
-}
-
-void ComObject::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    m_workerThread = std::make_unique<QThread>();
-    m_workerThread->setObjectName(QStringLiteral("host-link"));
-    if (m_tickSource == TickSource::OwnTimer) {
-        m_timerThread = std::make_unique<QThread>();
-        m_timerThread->setObjectName(QStringLiteral("host-poll"));
-        m_pTimer = new QTimer;
-        m_pTimer->setInterval(kPollMs);
-        m_pTimer->moveToThread(m_timerThread.get());
-        connect(m_pTimer, &QTimer::timeout, this, &ComObject::onTimer, Qt::DirectConnection);
-        connect(m_timerThread.get(), &QThread::started, m_pTimer, QOverload<>::of(&QTimer::start));
-        m_timerThread->start();
-    }
-    moveToThread(m_workerThread.get());
-    m_workerThread->start();
-}
-
-void ComObject::stop()
-{
-    if (!m_started)
-        return;
-    Q_ASSERT(QThread::currentThread() != m_workerThread.get());
-    m_started = false;
-    // A program update under way ends at its next poll instead of holding the worker.
-    m_workerThread->requestInterruption();
-    if (m_timerThread) {
-        QMetaObject::invokeMethod(
-            m_pTimer, [this] { m_pTimer->stop(); }, Qt::BlockingQueuedConnection);
-        finishThread(m_timerThread.get());
-    }
-    // Back to the caller's thread (with the socket, a child), so the object can be used and destroyed there.
-    QThread *caller = QThread::currentThread();
-    if (m_workerThread->isRunning())
-        QMetaObject::invokeMethod(
-            this, [this, caller] { moveToThread(caller); }, Qt::BlockingQueuedConnection);
-    finishThread(m_workerThread.get());
 }
 
 // UART

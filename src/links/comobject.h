@@ -22,8 +22,6 @@
 #include <utility>
 
 class QTcpSocket;
-class QThread;
-class QTimer;
 
 // The words of one host frame as the handler sees them: only the words the frame carried (at most the
 // receive buffer), so a command that reads beyond them can tell instead of reading an earlier frame's.
@@ -47,10 +45,11 @@ using HostWords = QVector<int32_t>;
 // the ring of update bytes and the host command handler (AnswerOneFrame, comobjectcommands.cpp), which
 // answers the host and posts work to the board link through postBoardMessage.
 //
-// Threads: after start() the object lives in a worker thread of its own, where onThreadMessage (every posted
-// send), the socket (created, read and written only there) and TCP frame handling run. The 100 ms poll
-// (onTimer) runs in a timer thread of its own with a direct connection, so UART frames are parsed and
-// handled there. write() may be called from any thread: UART writes are serialised by a lock; bytes for the
+// Threads: the worker set-up that creates it gives it a worker thread of its own, where onThreadMessage
+// (every posted send), the socket (created, read and written only there) and TCP frame handling run, and a
+// 100 ms poll (onTimer) in a timer thread of its own with a direct connection, so UART frames are parsed and
+// handled there. A program update under way ends when the worker thread is asked to stop
+// (QThread::requestInterruption). write() may be called from any thread: UART writes are serialised by a lock; bytes for the
 // socket from another thread are queued to the worker and sent there in the order they were queued. One
 // lock keeps the handler from running for both transports at once; it is held while the handler emits, so
 // receivers connected directly must not wait for the link.
@@ -140,25 +139,13 @@ public:
     static constexpr int kActionStartMeasurement = 15;
     static constexpr char kScreenshotFile[] = "image.jpg";
 
-    enum class TickSource
-    {
-        OwnTimer, // the 100 ms poll in a timer thread
-        Caller,   // the caller calls onTimer (tests)
-    };
-
     // Reads the TCP address from "PORTSET/READERSERVERIP" and "PORTSET/READERSERVERPORT". The UART stays
     // closed (initCom opens it).
-    explicit ComObject(TickSource ticks = TickSource::OwnTimer);
-    // Stops the link (see stop()).
+    ComObject();
+    // Closes the UART.
     ~ComObject() override;
     ComObject(const ComObject &) = delete;
     ComObject &operator=(const ComObject &) = delete;
-
-    // Starts the worker thread (and the timer thread) and moves the object to the worker. Call once, from
-    // the creating thread.
-    void start();
-    // Ends both threads and hands the object back to the calling thread. Not from the link's threads.
-    void stop();
 
     // The host UART: port 7 at 115200 baud. initCom is true when the port opened.
     bool initCom();
@@ -342,8 +329,6 @@ private:
     void handleRomPacket(int &result, bool &installed);
     void repeatRomRequest();
 
-    TickSource m_tickSource;
-
     // The UART: opening and closing exclude reads and writes; writes exclude each other.
     SerialPort m_serialPort;
     QReadWriteLock m_portLock;
@@ -390,12 +375,6 @@ private:
     QWaitCondition m_screenshotCond;
     bool m_screenshotPending = false;
     bool m_screenshotSaved = false;
-
-    // Threads.
-    bool m_started = false;
-    std::unique_ptr<QThread> m_workerThread;
-    std::unique_ptr<QThread> m_timerThread;
-    QTimer *m_pTimer = nullptr;
 
     int m_recordPageSize = kRecordPageSize;
     int m_transferPauseMs = kTransferPauseMs;

@@ -1,12 +1,9 @@
 #include "links/comobject_h0.h"
 
 #include "core/globals.h"
-#include "links/workthreadobject.h"
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -17,16 +14,6 @@ ComObject_H0 *g_pComObject_H0 = nullptr;
 
 namespace {
 constexpr int kMaxCode = 1023; // command codes and ids an extended frame carries
-}
-
-ComObject_H0 *ComObject_H0::create()
-{
-    if (g_pComObject_H0)
-        return g_pComObject_H0;
-    g_pComObject_H0 = new ComObject_H0;
-    g_pComObject_H0->openPort();
-    g_pComObject_H0->start();
-    return g_pComObject_H0;
 }
 
 ComObject_H0::ComObject_H0() : m_curveWords(kMessageWords, 0)
@@ -40,12 +27,10 @@ ComObject_H0::ComObject_H0() : m_curveWords(kMessageWords, 0)
 
 ComObject_H0::~ComObject_H0()
 {
-    stop();
-    if (m_serialPort.fd >= 0)
-        serial_close(&m_serialPort);
+    closeCom();
 }
 
-int ComObject_H0::openPort()
+int ComObject_H0::initCom()
 {
     const int result = serial_open(&m_serialPort, kPort, kBaud);
     if (result < 0)
@@ -55,50 +40,18 @@ int ComObject_H0::openPort()
     return result;
 }
 
-void ComObject_H0::start()
+void ComObject_H0::closeCom()
 {
-    if (m_linkThread)
-        return;
-    m_pTimerThread = std::make_unique<QThread>();
-    m_pTimerThread->setObjectName(QStringLiteral("h0-timer"));
-    m_pTimer = new QTimer;
-    m_pTimer->setInterval(kPollMs);
-    m_pTimer->moveToThread(m_pTimerThread.get());
-    connect(m_pTimer, &QTimer::timeout, this, &ComObject_H0::onTimer, Qt::DirectConnection);
-    connect(m_pTimerThread.get(), &QThread::started, m_pTimer, QOverload<>::of(&QTimer::start));
-    // Emitted in the timer thread as it ends: the timer stops in its own thread.
-    connect(m_pTimerThread.get(), &QThread::finished, m_pTimer, &QTimer::stop, Qt::DirectConnection);
-    m_pTimerThread->start();
-
-    m_linkThread = std::make_unique<QThread>();
-    m_linkThread->setObjectName(QStringLiteral("h0-link"));
-    moveToThread(m_linkThread.get());
-    m_linkThread->start();
-}
-
-void ComObject_H0::stop()
-{
-    if (!m_linkThread)
-        return;
-    Q_ASSERT(QThread::currentThread() != m_linkThread.get());
-    finishThread(m_pTimerThread.get());
-    delete m_pTimer;
-    m_pTimer = nullptr;
-    m_pTimerThread.reset();
-
-    QThread *caller = QThread::currentThread();
-    if (m_linkThread->isRunning())
-        QMetaObject::invokeMethod(
-            this, [this, caller] { moveToThread(caller); }, Qt::BlockingQueuedConnection);
-    finishThread(m_linkThread.get());
-    m_linkThread.reset();
+    QMutexLocker lock(&m_writeMutex); // a send from the link's thread may still be under way
+    if (m_serialPort.fd >= 0)
+        serial_close(&m_serialPort);
 }
 
 int ComObject_H0::write(const char *data, int len)
 {
+    QMutexLocker lock(&m_writeMutex);
     if (m_serialPort.fd < 0)
         return -1;
-    QMutexLocker lock(&m_writeMutex);
     return serial_write(&m_serialPort, data, len);
 }
 

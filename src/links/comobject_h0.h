@@ -13,9 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-class QThread;
-class QTimer;
-
 // The link to the serial-attached "H0" measurement board: serial port 8 ("/dev/ttyUSB0") at 115200 baud,
 // extended IINP frames. It owns the port, the frame parser and its buffers, and the mask of the parts of a
 // measurement that have arrived. It sends the scan command (message 200, words from
@@ -26,11 +23,11 @@ class QTimer;
 //   203 micro switch, 204 state (param = frame id), 205 error report: message with the frame's words.
 // Data frames with an id other than 0 are ignored, so a stray one cannot keep a measurement from completing.
 //
-// Threads: after start() the object lives in a thread of its own, where onThreadMessage runs; a 100 ms
-// timer in a separate timer thread calls onTimer through a direct connection, so reading, parsing and the
-// signals run there. postUiThreadMessage carries a copy of the words, so it may be connected queued or
-// blocking-queued. The frame mask is atomic; g_DataEngine members are written without a lock. Sends take
-// the object's write lock, so two frames never interleave whichever threads send them.
+// Threads: the composition root that creates it gives it a thread of its own, where onThreadMessage runs,
+// and a 100 ms timer in a separate timer thread that calls onTimer through a direct connection, so reading,
+// parsing and the signals run there. postUiThreadMessage carries a copy of the words, so it may be
+// connected queued or blocking-queued. The frame mask is atomic; g_DataEngine members are written without a
+// lock. Sends take the object's write lock, so two frames never interleave whichever threads send them.
 class ComObject_H0 : public QObject
 {
     Q_OBJECT
@@ -53,27 +50,18 @@ public:
     static constexpr int kMessageWords = kFrameWords;
     static constexpr int kLinePositionWords = 6; // reply 202: words 0..5 positions, 6..11 values
 
-    // The process's one link (g_pComObject_H0): constructs it, opens the port and starts it. Returns the
-    // existing link when there is one. Call from the user-interface thread.
-    static ComObject_H0 *create();
-
     ComObject_H0();
-    // Stops the link (stop()) and closes the port.
+    // Closes the port.
     ~ComObject_H0() override;
     ComObject_H0(const ComObject_H0 &) = delete;
     ComObject_H0 &operator=(const ComObject_H0 &) = delete;
 
     // Opens port 8 at 115200 baud; 0, or -1 with the port closed. Either result is logged as a warning; the
     // link works the same way after both (with a closed port the poll reads nothing and sends are dropped).
-    int openPort();
+    int initCom();
+    // Closes the port; call once the poll has ended.
+    void closeCom();
     bool isPortOpen() const { return m_serialPort.fd >= 0; }
-
-    // Starts the timer thread (the poll) and the link's own thread and moves the object there. Call once,
-    // from the thread that created the object.
-    void start();
-    // Ends both threads and hands the object back to the calling thread. While it waits it delivers the
-    // calling thread's posted events, so a poll blocked in a blocking-queued signal to it is released.
-    void stop();
 
     // Writes len bytes to the board: the count written, or -1 when the port is closed.
     int write(const char *data, int len);
@@ -104,9 +92,6 @@ private:
 
     SerialPort m_serialPort;
     IINP m_iinp;
-    QTimer *m_pTimer = nullptr;
-    std::unique_ptr<QThread> m_pTimerThread;
-    std::unique_ptr<QThread> m_linkThread;
     std::atomic<int> m_frameMask{0};
     QMutex m_writeMutex;
 
@@ -118,5 +103,5 @@ private:
     BoardWords m_curveWords; // data frame 0 of the measurement under way, taken when it arrived
 };
 
-// The process's second-board link: made by ComObject_H0::create and kept until the process ends.
+// The process's second-board link: made by the main window's worker set-up and kept until the process ends.
 extern ComObject_H0 *g_pComObject_H0;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/littleendian.h"
 #include "core/wordpacking.h"
+#include "links/hostrecordlayout.h"
 #include "links/iinp.h"
 
 #include <QByteArray>
 #include <QVector>
 
 #include <cstdint>
+#include <cstring>
 
 namespace readertest {
 
@@ -48,6 +51,26 @@ inline QVector<int32_t> packedWords(const QByteArray &bytes)
 {
     QVector<int32_t> words(packedWordCount(bytes.size()));
     packBytesToWords(words.data(), reinterpret_cast<const uint8_t *>(bytes.constData()), bytes.size());
+    return words;
+}
+
+// The words of a test record as the host uploads it (command 29): sample "UP-1", item "CRP", the value,
+// its range and how it is shown, taken 2024-03-15 12:30:45.
+inline QVector<int32_t> uploadRecordWords(float density, float low, float high, int radix, uint8_t lineNum)
+{
+    uint8_t item[hostrecord::kItemSize] = {};
+    std::memcpy(item, "UP-1", 4);
+    std::memcpy(item + 0x14, "CRP", 3);
+    writeF32le(item, sizeof item, 0x90, low);
+    writeF32le(item, sizeof item, 0x94, high);
+    writeF32le(item, sizeof item, 0xBC, density);
+    item[0xC2] = 9;
+    item[0xC4] = lineNum;
+    item[0xCB] = uint8_t(radix);
+    writeU32le(item, sizeof item, 0xCC, 954124205u);
+    writeU16le(item, sizeof item, 0xE0, 77);
+    QVector<int32_t> words(packedWordCount(hostrecord::kItemSize));
+    packBytesToWords(words.data(), item, hostrecord::kItemSize);
     return words;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include <utility>
+
 #include <algorithm>
 #include <cstring>
 
@@ -256,6 +258,30 @@ void BoardSim::receiveFrame(const can_frame &frame, const FrameSink &out)
         const IINPState_Ex &state = parser.state();
         if (state.nState == IINP::kFrameComplete && state.bValid == 1)
             handleCommand(board, state, m_parserWords[board], out);
+    }
+}
+
+void BoardSim::requestFromOutside(OutsideRequest request)
+{
+    QMutexLocker lock(&m_mutex);
+    m_outsideRequests.append(request);
+}
+
+void BoardSim::serveOutsideRequests(const FrameSink &out)
+{
+    QMutexLocker lock(&m_mutex);
+    const QVector<OutsideRequest> requests = std::exchange(m_outsideRequests, {});
+    for (const OutsideRequest request : requests) {
+        switch (request) {
+        case OutsideRequest::CassetteIn:
+        case OutsideRequest::CassetteOut:
+            m_noCard = request == OutsideRequest::CassetteOut;
+            reply(out, kTestBoard, kCmdMicroSwitch, 0, {m_noCard ? 0 : 1});
+            break;
+        case OutsideRequest::Measure:
+            measure({kActionMeasure}, out);
+            break;
+        }
     }
 }
 

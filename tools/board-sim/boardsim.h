@@ -121,6 +121,19 @@ public:
     // its replies are.
     bool sendReport(int board, int cmd, int id, const QVector<int32_t> &words, const FrameSink &out);
 
+    // What someone at the board does (the program's control socket): a cassette put in or taken out (the
+    // switch report follows, and the slot holds a strip or not), or a measurement of the cassette as if the
+    // link had asked for one (action 15 with the configured line positions). Queued from any thread and
+    // carried out by serveOutsideRequests in the serving thread, so the frames never mix with a reply's.
+    enum class OutsideRequest
+    {
+        CassetteIn,
+        CassetteOut,
+        Measure,
+    };
+    void requestFromOutside(OutsideRequest request);
+    void serveOutsideRequests(const FrameSink &out);
+
     // What happened so far.
     QVector<SimCommand> receivedCommands() const;
     QVector<SimFrame> receivedFrames() const;
@@ -170,6 +183,7 @@ private:
     bool m_noCard = false;
     QVector<int> m_forgetfulWrites; // write commands whose blocks are not kept
     QByteArray m_calibrationCard;
+    QVector<OutsideRequest> m_outsideRequests;
 
     // Parameter blocks as the link last wrote them, echoed when it asks: (board, command, id) -> words.
     std::map<std::array<int, 3>, QVector<int32_t>> m_stored;

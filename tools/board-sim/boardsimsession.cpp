@@ -3,6 +3,7 @@
 #include "boardsim.h"
 #include "platform/canseam.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <poll.h>
@@ -47,10 +48,12 @@ void BoardSimSession::serve()
     };
     auto nextTick = Clock::now() + std::chrono::milliseconds(m_tickMs);
     while (linkAlive) {
-        int timeoutMs = -1;
+        // Requests from outside the link are looked at on every pass, so a pass lasts at most this long.
+        constexpr int kOutsideRequestPollMs = 100;
+        int timeoutMs = kOutsideRequestPollMs;
         if (m_tickMs > 0) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Clock::now());
-            timeoutMs = int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+            timeoutMs = int(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, kOutsideRequestPollMs));
         }
         pollfd entries[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         const int ready = ::poll(entries, m_wakeFd >= 0 ? 2 : 1, timeoutMs);
@@ -61,11 +64,13 @@ void BoardSimSession::serve()
         }
         if (entries[1].revents != 0)
             break;
-        if (ready == 0) {
+        m_sim.serveOutsideRequests(out);
+        if (m_tickMs > 0 && Clock::now() >= nextTick) {
             m_sim.tick(out);
             nextTick += std::chrono::milliseconds(m_tickMs);
-            continue;
         }
+        if (ready == 0)
+            continue;
         can_frame frame{};
         const platform::CanIo got = platform::readCanFrame(m_fd, &frame, 0);
         if (got == platform::CanIo::Ok)

@@ -3,10 +3,13 @@
 //
 //   board-sim --listen <root>/tmp/can.sock [--scenario negative|weak|positive|invalid|nocard]
 //             [--positions C,T1,...] [--card N] [--incubation SECONDS] [--tick MS]
+//             [--calibration-card FILE] [--control <root>/tmp/board.sock]
 //
-// Ends on SIGINT or SIGTERM.
+// The control socket takes what a person does at the board (boardsimcontrol.h): insert, remove, measure,
+// scenario, card. Ends on SIGINT or SIGTERM.
 
 #include "boardsim.h"
+#include "boardsimcontrol.h"
 #include "boardsimserver.h"
 
 #include <QCommandLineParser>
@@ -64,7 +67,14 @@ int main(int argc, char *argv[])
                                               QStringLiteral("seconds"), QStringLiteral("0"));
     const QCommandLineOption tickOption(QStringLiteral("tick"), QStringLiteral("Board tick in milliseconds."),
                                         QStringLiteral("ms"), QStringLiteral("1000"));
-    parser.addOptions({listenOption, scenarioOption, positionsOption, cardOption, incubationOption, tickOption});
+    const QCommandLineOption calibrationCardOption(QStringLiteral("calibration-card"),
+                                                   QStringLiteral("The calibration card in the reader (4096 bytes)."),
+                                                   QStringLiteral("file"));
+    const QCommandLineOption controlOption(QStringLiteral("control"),
+                                           QStringLiteral("Socket path for insert, remove, measure, scenario, card."),
+                                           QStringLiteral("path"));
+    parser.addOptions({listenOption, scenarioOption, positionsOption, cardOption, incubationOption, tickOption,
+                       calibrationCardOption, controlOption});
     parser.process(app);
 
     BoardSimConfig config;
@@ -84,6 +94,20 @@ int main(int argc, char *argv[])
     config.curve.scenario = *scenario;
 
     BoardSim board(config);
+    BoardSimControl control(board);
+    if (parser.isSet(calibrationCardOption)) {
+        const QString answer = control.handle(QStringLiteral("card ") + parser.value(calibrationCardOption));
+        if (answer != QLatin1String("ok")) {
+            std::fprintf(stderr, "board-sim: %s\n", qPrintable(answer));
+            return 2;
+        }
+    }
+    QString controlError;
+    if (parser.isSet(controlOption) && !control.listen(parser.value(controlOption), &controlError)) {
+        std::fprintf(stderr, "board-sim: no control socket at %s: %s\n", qPrintable(parser.value(controlOption)),
+                     qPrintable(controlError));
+        return 1;
+    }
     BoardSimServer server(board, tickMs);
     QString error;
     if (!server.listen(parser.value(listenOption), &error)) {

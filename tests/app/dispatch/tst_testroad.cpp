@@ -1,5 +1,7 @@
 #include "../../testengine/scanfixture.h"
 #include "calibrationbuilder.h"
+#include "hostframes.h"
+#include "ptypeer.h"
 #include "testroot.h"
 
 #include "app/lumoreader.h"
@@ -9,8 +11,10 @@
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "links/canobject.h"
+#include "links/comobject_h0.h"
 #include "links/gpiohelpers.h"
 #include "platform/canseam.h"
+#include "platform/serialportmap.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QSqlQuery>
@@ -19,6 +23,8 @@
 
 #include <cmath>
 #include <memory>
+
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(SimScenario)
 
@@ -54,14 +60,24 @@ private slots:
     void windowCompletesHandshakeWithBoard();
     void readyScreenActionsEndWithStoredJudgedResults_data();
     void readyScreenActionsEndWithStoredJudgedResults();
+    void serialBoardRunEndsWithStoredJudgedRecord();
 
 private:
+    // The item the ready screen prepares: stored, selected and running, with the C/T positions the board is
+    // told to scan at.
+    void prepareItem();
+    // Checks the stored record of the run against the run's rows and the curve the board sent.
+    void verifyStoredRecord(const SimCurve &scan, SimScenario scenario);
+    // What the serial board's port has sent so far (without waiting).
+    QByteArray readSerialBoard();
+
     // Ticks the main timer (handling the replies in between) until the handshake is done; false when the
     // give-up time passed.
     bool completeHandshake();
 
     BoardSim m_board;
     std::unique_ptr<BoardSimSession> m_session;
+    readertest::PtyPeer m_serialBoard;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
     QStringList m_boxes;
@@ -88,6 +104,9 @@ void TestRoadTest::initTestCase()
         m_boxes << box.text();
         return 1;
     });
+    // The serial board link is made with the first window and kept.
+    QVERIFY(m_serialBoard.isValid());
+    platform::setSerialPortOverride(ComObject_H0::kPort, m_serialBoard.slavePath());
 }
 
 void TestRoadTest::init()
@@ -162,18 +181,7 @@ void TestRoadTest::readyScreenActionsEndWithStoredJudgedResults()
     QFETCH(float, minDensity);
     QFETCH(float, maxDensity);
     QVERIFY(completeHandshake());
-
-    // The item the ready screen prepared: stored, selected and running, with the C/T positions the board
-    // is told to scan at.
-    testengine::resetRun();
-    readertest::CalibrationBuilder item = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
-    CalibrationStructHelper stored;
-    QVERIFY(stored.setCalibrationStruct(item.bytes(), true));
-    QVERIFY(SqlOperation::addCaliData(stored, 0));
-    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), true));
-    QVERIFY(g_EntireParamsOut.setCalibrationStruct(item.bytes(), true));
-    for (int line = 0; line < kLinePositions; ++line)
-        g_DataEngine.g_ctLinePos[kLineRow][line] = uint32_t(kBoardPeaks[std::size_t(line)]);
+    prepareItem();
     m_board.setScenario(scenario);
     const int scansBefore = m_board.scansSent();
 
@@ -185,7 +193,30 @@ void TestRoadTest::readyScreenActionsEndWithStoredJudgedResults()
     QCOMPARE(m_board.scansSent(), scansBefore + 1);
     QCOMPARE(m_window->boardTesting(), false);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
+    verifyStoredRecord(m_board.lastScan(), scenario);
+    const TestRecordStruct *row = g_CurRecordInfo[0];
+    sqlTestRecordStruct back[kResultsPerCard];
+    int lines = 0;
+    QVERIFY(SqlOperation::selectRecordLines(row[0].id, back, kResultsPerCard, lines));
+    QVERIFY2(back[0].ResultDensity >= minDensity && back[0].ResultDensity <= maxDensity,
+             qPrintable(QString::number(back[0].ResultDensity)));
+}
 
+void TestRoadTest::prepareItem()
+{
+    testengine::resetRun();
+    readertest::CalibrationBuilder item = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
+    CalibrationStructHelper stored;
+    QVERIFY(stored.setCalibrationStruct(item.bytes(), true));
+    QVERIFY(SqlOperation::addCaliData(stored, 0));
+    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), true));
+    QVERIFY(g_EntireParamsOut.setCalibrationStruct(item.bytes(), true));
+    for (int line = 0; line < kLinePositions; ++line)
+        g_DataEngine.g_ctLinePos[kLineRow][line] = uint32_t(kBoardPeaks[std::size_t(line)]);
+}
+
+void TestRoadTest::verifyStoredRecord(const SimCurve &scan, SimScenario scenario)
+{
     // The judged results read back identical to what the run holds.
     const TestRecordStruct *row = g_CurRecordInfo[0];
     const int64_t id = row[0].id;
@@ -202,7 +233,6 @@ void TestRoadTest::readyScreenActionsEndWithStoredJudgedResults()
         QCOMPARE(back[i].CTValue[0], row[i].CTValue[0]);
         QCOMPARE(back[i].CTValue[1], row[i].CTValue[1]);
     }
-    const SimCurve scan = m_board.lastScan();
     int32_t points[kCurvePoints] = {};
     QVERIFY(SqlOperation::selectRecordCurve(id, points));
     QVERIFY(std::equal(scan.points.cbegin(), scan.points.cend(), points));
@@ -216,8 +246,58 @@ void TestRoadTest::readyScreenActionsEndWithStoredJudgedResults()
         QVERIFY2(std::abs(back[i].NeedCaliValue - float(simTestRatio(scenario))) < 0.02f,
                  qPrintable(QString::number(back[i].NeedCaliValue)));
     }
-    QVERIFY2(back[0].ResultDensity >= minDensity && back[0].ResultDensity <= maxDensity,
-             qPrintable(QString::number(back[0].ResultDensity)));
+}
+
+QByteArray TestRoadTest::readSerialBoard()
+{
+    QByteArray got;
+    char buf[4096];
+    ssize_t n = 0;
+    while ((n = ::read(m_serialBoard.master(), buf, sizeof buf)) > 0)
+        got.append(buf, int(n));
+    return got;
+}
+
+// The serial-attached board's road: cassette in and run start, its state report, the reader's scan
+// command, the line positions and the curve, the end of the run; a judged record is stored.
+void TestRoadTest::serialBoardRunEndsWithStoredJudgedRecord()
+{
+    QVERIFY(g_pComObject_H0 && g_pComObject_H0->isPortOpen());
+    prepareItem();
+    SimCurveSpec spec = m_board.config().curve;
+    spec.scenario = SimScenario::Positive;
+    spec.linePositions = kBoardPeaks;
+    const SimCurve scan = makeSimulatedCurve(spec);
+    readSerialBoard();
+
+    QVERIFY(m_serialBoard.send(readertest::hostFrame(h0cmd::CMD_H0_MICROSWITCH_INFO, 0, {1, 1})));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->boardTesting(), 10000);
+    QCOMPARE(int(g_DataEngine.data_bCassetteIn), 1);
+
+    // The board's state report is answered with the scan command of the item selected.
+    QVERIFY(m_serialBoard.send(readertest::hostFrame(h0cmd::CMD_H0_CHECK_STATE, 0, {})));
+    QByteArray sent;
+    const auto scanCommandSent = [&] {
+        sent += readSerialBoard();
+        const readertest::HostFrames frames = readertest::decodeHostFrames(sent);
+        return frames.size() == 1 && frames[0].cmd == h0cmd::CMD_H0_ACTION_SCAN &&
+               frames[0].words.size() == h0cmd::kActionWords;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(scanCommandSent(), 10000);
+
+    QVector<int32_t> lines(scan.positions.cbegin(), scan.positions.cend());
+    lines += QVector<int32_t>(scan.heights.cbegin(), scan.heights.cend());
+    QVERIFY(m_serialBoard.send(readertest::hostFrame(h0cmd::CMD_ALGRET_INFO, 0, lines) +
+                               readertest::hostFrame(h0cmd::CMD_H0_SOURCE_DATA, 0,
+                                                     QVector<int32_t>(scan.points.cbegin(), scan.points.cend()))));
+    QTRY_COMPARE_WITH_TIMEOUT(countRows(QStringLiteral("TestRecord")), 1, 10000);
+    QCOMPARE(int(m_window->waitingForRespond()), int(LUMOReader::kWaitData));
+
+    QVERIFY(m_serialBoard.send(readertest::hostFrame(h0cmd::CMD_H0_ERROR_INFO, 0, {0})));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->waitingForRespond(), uint8_t(0), 10000);
+    QCOMPARE(m_window->boardTesting(), false);
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
+    verifyStoredRecord(scan, SimScenario::Positive);
 }
 
 READER_TEST_MAIN(TestRoadTest)

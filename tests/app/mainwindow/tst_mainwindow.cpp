@@ -545,14 +545,16 @@ void MainWindowTest::defaultCalibrationRecordLayout()
     QCOMPARE(record.u8(2320), uint8_t(2));
     QCOMPARE(record.u16(3696), uint16_t(100));
     QCOMPARE(record.u16(3698), uint16_t(200));
-    QCOMPARE(record.gbk(3995, 30), QStringLiteral("test"));
+    QCOMPARE(record.utf8(3995, 30), QStringLiteral("test"));
+    QCOMPARE(record.u8(4080), uint8_t(255)); // the UTF-8 name mark
+    QCOMPARE(record.cardName(), QStringLiteral("test"));
     QCOMPARE(record.i32(calrecord::kChecksumOffset), 0);
 
     // Every byte not listed is 0.
     QSet<int> listed;
     const QList<QPair<int, int>> fields = {{0, 4},    {8, 4},    {16, 4},   {91, 1},   {1624, 105}, {1885, 1},
                                            {1892, 1}, {1900, 2}, {1932, 2}, {1952, 4}, {1956, 4},   {1996, 4},
-                                           {2196, 4}, {2260, 4}, {2320, 1}, {3696, 4}, {3995, 30}};
+                                           {2196, 4}, {2260, 4}, {2320, 1}, {3696, 4}, {3995, 30},  {4080, 1}};
     for (const auto &field : fields) {
         for (int i = 0; i < field.second; ++i)
             listed.insert(field.first + i);

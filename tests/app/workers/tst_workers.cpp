@@ -7,6 +7,8 @@
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "links/canobject.h"
+#include "links/comobject.h"
+#include "links/comobject_h0.h"
 #include "links/innercodethread.h"
 #include "links/listhread.h"
 #include "links/printthread.h"
@@ -14,6 +16,7 @@
 #include "platform/serialportmap.h"
 #include "widgets/messageboxdlg.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +60,23 @@ int holdersOf(const QString &device)
     return holders;
 }
 
+// The thread count once it has held still for a while: a finished thread's task lingers a moment after
+// QThread::wait, and a new one shows before it has named itself.
+int settledThreadCount()
+{
+    constexpr int kStillReads = 6;
+    QDeadlineTimer deadline(20000);
+    int last = threadCount();
+    int still = 0;
+    while (still < kStillReads && !deadline.hasExpired()) {
+        QTest::qWait(50);
+        const int now = threadCount();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
 // The process's threads by the names their QThread gave them.
 QStringList threadNames()
 {
@@ -90,10 +110,11 @@ long long cpuTicksOf(const QString &name)
 }
 
 // Workers the composition root names and starts.
-const QStringList kWorkerThreadNames = {QStringLiteral("can-reader"),    QStringLiteral("can-parser"),
-                                        QStringLiteral("can-link"),      QStringLiteral("lis"),
-                                        QStringLiteral("lis-timer"),     QStringLiteral("scangun"),
-                                        QStringLiteral("scangun-timer"), QStringLiteral("printer")};
+const QStringList kWorkerThreadNames = {
+    QStringLiteral("can-reader"), QStringLiteral("can-parser"), QStringLiteral("can-link"),
+    QStringLiteral("host-link"),  QStringLiteral("host-poll"),  QStringLiteral("lis"),
+    QStringLiteral("lis-timer"),  QStringLiteral("scangun"),    QStringLiteral("scangun-timer"),
+    QStringLiteral("printer"),    QStringLiteral("h0-link"),    QStringLiteral("h0-timer")};
 
 } // namespace
 
@@ -109,6 +130,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    void restartsKeepThreadAndDescriptorCounts_data();
     void restartsKeepThreadAndDescriptorCounts();
     void eachWorkerRunsInItsOwnThreads();
     void lisPortFollowsLisSetting_data();
@@ -134,6 +156,7 @@ private:
     std::unique_ptr<readertest::PtyPeer> m_printer;
     std::unique_ptr<readertest::PtyPeer> m_lis;
     std::unique_ptr<readertest::PtyPeer> m_innerCode;
+    std::unique_ptr<readertest::PtyPeer> m_serialBoard;
     std::unique_ptr<LUMOReader> m_window;
     QStringList m_boxes;
 };
@@ -161,7 +184,10 @@ void WorkersTest::init()
     m_printer = std::make_unique<readertest::PtyPeer>();
     m_lis = std::make_unique<readertest::PtyPeer>();
     m_innerCode = std::make_unique<readertest::PtyPeer>();
-    QVERIFY(m_scanner->isValid() && m_printer->isValid() && m_lis->isValid() && m_innerCode->isValid());
+    m_serialBoard = std::make_unique<readertest::PtyPeer>();
+    QVERIFY(m_scanner->isValid() && m_printer->isValid() && m_lis->isValid() && m_innerCode->isValid() &&
+            m_serialBoard->isValid());
+    platform::setSerialPortOverride(ComObject_H0::kPort, m_serialBoard->slavePath());
     platform::setSerialPortOverride(kScanGunPort, m_scanner->slavePath());
     platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
     platform::setSerialPortOverride(kLisPortNumber, m_lis->slavePath());
@@ -180,6 +206,7 @@ void WorkersTest::cleanup()
     m_printer.reset();
     m_lis.reset();
     m_innerCode.reset();
+    m_serialBoard.reset();
     m_root.reset();
 }
 
@@ -210,29 +237,48 @@ void WorkersTest::restart(int times)
     }
 }
 
+void WorkersTest::restartsKeepThreadAndDescriptorCounts_data()
+{
+    QTest::addColumn<int>("lisPort");
+    QTest::addColumn<int>("readerPort");
+
+    QTest::newRow("port 7 lent to the LIS link") << int(kLisPortSerial) << int(ComObject::kPortLentToLis);
+    QTest::newRow("port 7 the host link's") << int(kLisPortNetwork) << int(ComObject::kPortSerial);
+}
+
 void WorkersTest::restartsKeepThreadAndDescriptorCounts()
 {
+    QFETCH(int, lisPort);
+    QFETCH(int, readerPort);
+    g_DataEngine.data_lisPort = lisPort;
+    g_DataEngine.data_readerPort = readerPort;
     startBoard();
     restart(1);
-    QVERIFY(g_pCanObject && g_pLisThread && g_pScanGunThread && g_pPrintThread);
+    QVERIFY(g_pCanObject && g_pComObject && g_pLisThread && g_pScanGunThread && g_pPrintThread && g_pComObject_H0);
     QTRY_VERIFY(m_board->hasConnection());
     CanObject *const link = g_pCanObject;
+    ComObject *const host = g_pComObject;
     LisThread *const lis = g_pLisThread;
     ScanGunThread *const scanner = g_pScanGunThread;
     PrintThread *const printer = g_pPrintThread;
-    const int threadsAfterOne = threadCount();
+    ComObject_H0 *const serialBoard = g_pComObject_H0;
+    const int threadsAfterOne = settledThreadCount();
     const int descriptorsAfterOne = descriptorCount();
 
     restart(3);
 
-    QCOMPARE(threadCount(), threadsAfterOne);
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsAfterOne, 20000);
     QCOMPARE(descriptorCount(), descriptorsAfterOne);
     QCOMPARE(g_pCanObject, link);
+    QCOMPARE(g_pComObject, host);
     QCOMPARE(g_pLisThread, lis);
     QCOMPARE(g_pScanGunThread, scanner);
     QCOMPARE(g_pPrintThread, printer);
-    // The LIS port, reopened for every window, is held once.
+    QCOMPARE(g_pComObject_H0, serialBoard);
+    // Port 7, reopened for every window by the one link that has it, is held once.
     QCOMPARE(holdersOf(m_lis->slavePath()), 1);
+    QCOMPARE(g_pComObject->isComOpen(), readerPort == ComObject::kPortSerial);
+    QCOMPARE(holdersOf(m_serialBoard->slavePath()), 1);
     QCOMPARE(holdersOf(m_scanner->slavePath()), 1);
     QCOMPARE(holdersOf(m_printer->slavePath()), 1);
     QCOMPARE(m_board->connectionsAccepted(), 1);
@@ -380,7 +426,8 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
 
     LUMOReader::shutdownComThreads();
 
-    QVERIFY(!g_pCanObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread);
+    QVERIFY(!g_pCanObject && !g_pComObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread &&
+            !g_pComObject_H0);
     // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
     const auto noWorkerThreadLeft = [] {
         const QStringList names = threadNames();
@@ -391,6 +438,7 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     QCOMPARE(holdersOf(m_lis->slavePath()), 0);
     QCOMPARE(holdersOf(m_scanner->slavePath()), 0);
     QCOMPARE(holdersOf(m_printer->slavePath()), 0);
+    QCOMPARE(holdersOf(m_serialBoard->slavePath()), 0);
     QTRY_VERIFY(!m_board->hasConnection());
 
     // A second shutdown finds nothing to do.
@@ -412,21 +460,22 @@ void WorkersTest::innerCodeReaderIsMadeOnce()
     QFETCH(int, holders);
     startBoard();
     restart(1);
-    const int threadsBefore = threadCount();
+    const int threadsBefore = settledThreadCount();
 
     InnerCodeThread *const reader = LUMOReader::createInnerCodeThread(startReader);
     QVERIFY(reader);
     reader->setPassWaitMs(50);
     QCOMPARE(g_pInnerCodeThread, reader);
-    const int threadsAfterFirst = threadCount();
-    QCOMPARE(threadsAfterFirst - threadsBefore, startReader ? 2 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore + (startReader ? 2 : 0), 20000);
+    const int threadsAfterFirst = settledThreadCount();
+    QCOMPARE(threadsAfterFirst, threadsBefore + (startReader ? 2 : 0));
     QCOMPARE(holdersOf(m_innerCode->slavePath()), holders);
     QTRY_COMPARE(threadNames().contains(QStringLiteral("innercode")), startReader);
 
     // Later reports, also after a restart, make nothing new.
     restart(1);
     QCOMPARE(LUMOReader::createInnerCodeThread(true), reader);
-    QCOMPARE(threadCount(), threadsAfterFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsAfterFirst, 20000);
     QCOMPARE(holdersOf(m_innerCode->slavePath()), holders);
 
     m_window.reset();

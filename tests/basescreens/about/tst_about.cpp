@@ -4,9 +4,13 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "keyboards/frminput.h"
+#include "links/comobject.h"
 #include "links/iinp.h"
+#include "platform/serialportmap.h"
 #include "widgets/ktpushbutton.h"
 
+#include "hostframes.h"
+#include "ptypeer.h"
 #include "testroot.h"
 
 #include <QLabel>
@@ -16,6 +20,7 @@
 
 #include <cstring>
 #include <optional>
+#include <memory>
 
 // The About page and dialog: version, serial-number and address texts, and the host's product information.
 class AboutTest : public QObject
@@ -34,15 +39,16 @@ private slots:
     void productInfoIsStoredByType_data();
     void productInfoIsStoredByType();
     void productInfoKeepsAtMost49Bytes();
+    void productInfoFromTheHostLinkReachesEachPage();
 
 private:
-    static QByteArray packText(const QByteArray &text)
+    static HostWords packText(const QByteArray &text)
     {
         char bytes[About::kProductInfoBytes] = {};
         std::memcpy(bytes, text.constData(), size_t(qMin(text.size(), About::kProductInfoBytes)));
-        int32_t words[About::kProductInfoWords] = {};
-        IINP::GetIINPLongFromStructData(words, bytes, About::kProductInfoBytes);
-        return QByteArray(reinterpret_cast<const char *>(words), int(sizeof words));
+        HostWords words(About::kProductInfoWords, 0);
+        IINP::GetIINPLongFromStructData(words.data(), bytes, About::kProductInfoBytes);
+        return words;
     }
 };
 
@@ -171,8 +177,33 @@ void AboutTest::productInfoKeepsAtMost49Bytes()
     About about;
     about.onRecvProductInfo(packText(QByteArray(60, 'S')), 1);
     QCOMPARE(g_DataEngine.data_snCode, QString(49, QLatin1Char('S')));
-    about.onRecvProductInfo(QByteArray(8, '\0'), 1); // too short: ignored
+    about.onRecvProductInfo(HostWords(2, 0), 1); // too short: ignored
     QCOMPARE(g_DataEngine.data_snCode, QString(49, QLatin1Char('S')));
+}
+
+// The host program's product text (command 71, type in the frame id) over a real host link on a pty: every
+// page that exists stores it.
+void AboutTest::productInfoFromTheHostLinkReachesEachPage()
+{
+    readertest::PtyPeer host;
+    QVERIFY(host.isValid());
+    platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
+    g_DataEngine.data_readerPort = ComObject::kPortSerial;
+    auto link = std::make_unique<ComObject>();
+    QVERIFY(link->initCom());
+    g_pComObject = link.get();
+    About first;
+    About second;
+
+    QVERIFY(host.send(readertest::hostFrame(ComObject::kHostProductText, 2, packText("Site 9"))));
+    QTRY_VERIFY_WITH_TIMEOUT((link->onTimer(), first.label("label_hosName")->text() == QStringLiteral("Site 9")),
+                             10000);
+    QCOMPARE(second.label("label_hosName")->text(), QStringLiteral("Site 9"));
+    QCOMPARE(QSettings().value(settingskeys::kInitHosName).toString(), QStringLiteral("Site 9"));
+
+    g_pComObject = nullptr;
+    link.reset();
+    platform::clearSerialPortOverrides();
 }
 
 READER_TEST_MAIN(AboutTest)

@@ -140,6 +140,10 @@ void SqlOperationTest::freshFileGetsEveryTableIndexAndDefaultRowOnce()
     QCOMPARE(g_sqlDatabase.connectionName(), QString::fromLatin1(QSqlDatabase::defaultConnection));
     QCOMPARE(g_sqlDatabase.driverName(), QStringLiteral("SQLITECIPHER"));
     QVERIFY(QFile::exists(m_root->file("project.db")));
+    // The owner's alone, like the settings; its journal takes the same mode.
+    const QFile::Permissions anyoneElse =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(m_root->file("project.db")) & anyoneElse, QFile::Permissions());
 
     const QStringList indexes = {"attachid_index|TestRecordAttach", "curveid_index|TestRecordCurve",
                                  "qccurveid_index|QCRecordCurve", "qccurveid_index2|QCRecordCurve2",
@@ -484,6 +488,8 @@ void SqlOperationTest::resetEmptiesAndRecreates()
 
     QVERIFY(SqlOperation::resetSqlDatabase());
     QVERIFY(g_sqlDatabase.isOpen());
+    QCOMPARE(QFile::permissions(m_root->file("project.db")) & (QFile::ReadOther | QFile::ReadGroup),
+             QFile::Permissions());
     QCOMPARE(tableNames(), kAllTables);
     for (const QString &table : kAllTables)
         QCOMPARE(count(table), table == "user" ? 2 : table == "login" ? 1 : 0);

@@ -1,4 +1,5 @@
 #include "calibrationbuilder.h"
+#include "linkthreads.h"
 #include "ptypeer.h"
 #include "testroot.h"
 
@@ -122,7 +123,7 @@ void TestBoardVariant::init()
     QVERIFY(m_peer->isValid());
     platform::setSerialPortOverride(ComObject_H0::kPort, m_peer->slavePath());
     m_link = std::make_unique<ComObject_H0>();
-    QCOMPARE(m_link->openPort(), 0);
+    QCOMPARE(m_link->initCom(), 0);
 
     CDataEngine &e = g_DataEngine;
     e.data_bQCTest = 0;
@@ -416,7 +417,7 @@ void TestBoardVariant::closedPortDropsFramesAndPollsNothing()
     m_peer->hangUp();
     platform::setSerialPortOverride(ComObject_H0::kPort, QStringLiteral("/nonexistent/ttyUSB0"));
     ComObject_H0 closed;
-    QCOMPARE(closed.openPort(), -1);
+    QCOMPARE(closed.initCom(), -1);
     QVERIFY(!closed.isPortOpen());
     QCOMPARE(closed.write("x", 1), -1);
     QCOMPARE(closed.sendCommand(CMD_H0_CHECK_STATE, 0, nullptr, 0), -1);
@@ -439,7 +440,8 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
             deliveredIn = QThread::currentThread();
         },
         Qt::BlockingQueuedConnection);
-    m_link->start();
+    auto threads = std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject_H0::onTimer,
+                                                             int(ComObject_H0::kPollMs));
 
     emit m_link->PostMessage(CMD_H0_CHECK_STATE, 0, 0);
     const std::vector<SentFrame> sent = parseSent(m_peer->take(IINP::extFrameSize(0)));
@@ -452,7 +454,7 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
     QCOMPARE(cmds, (std::vector<int>{CMD_H0_SOURCE_DATA, CMD_H0_CHECK_STATE}));
     QCOMPARE(deliveredIn, QThread::currentThread());
 
-    m_link->stop();
+    threads.reset();
     QCOMPARE(m_link->thread(), QThread::currentThread());
 }
 

@@ -5,6 +5,7 @@
 #include "core/littleendian.h"
 #include "core/wordpacking.h"
 #include "hostframes.h"
+#include "linkthreads.h"
 #include "links/canobject.h"
 #include "links/comobject.h"
 #include "logcapture.h"
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<CanObject> m_board;
     std::unique_ptr<QSignalSpy> m_boardSpy;
     std::unique_ptr<ComObject> m_link;
+    std::unique_ptr<readertest::LinkThreads> m_linkThreads;
 };
 
 void HostLinkTest::initTestCase()
@@ -155,14 +157,15 @@ void HostLinkTest::init()
     // messages posted to it are what counts.
     m_board = std::make_unique<CanObject>(-1, std::function<int()>(), CanObject::TickSource::Caller);
     m_boardSpy = std::make_unique<QSignalSpy>(m_board.get(), &CanObject::PostMessage);
-    m_link = std::make_unique<ComObject>(ComObject::TickSource::Caller);
+    m_link = std::make_unique<ComObject>();
     connect(m_link.get(), &ComObject::postBoardMessage, m_board.get(), &CanObject::PostMessage);
     connect(m_board.get(), &CanObject::postHostMessage, m_link.get(), &ComObject::PostMessage);
-    m_link->start();
+    m_linkThreads = std::make_unique<readertest::LinkThreads>(m_link.get());
 }
 
 void HostLinkTest::cleanup()
 {
+    m_linkThreads.reset();
     m_link.reset();
     m_boardSpy.reset();
     m_board.reset();

@@ -7,6 +7,7 @@
 #include "core/wordpacking.h"
 #include "database/sqloperation.h"
 #include "hostframes.h"
+#include "linkthreads.h"
 #include "links/comobject.h"
 #include "links/hostrecordlayout.h"
 #include "platform/serialportmap.h"
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<readertest::PtyPeer> m_peer;
     std::unique_ptr<ComObject> m_link;
+    std::unique_ptr<readertest::LinkThreads> m_linkThreads;
 };
 
 
@@ -111,14 +113,15 @@ void HostRecordsTest::init()
     m_peer = std::make_unique<readertest::PtyPeer>();
     QVERIFY(m_peer->isValid());
     platform::setSerialPortOverride(ComObject::kHostPort, m_peer->slavePath());
-    m_link = std::make_unique<ComObject>(ComObject::TickSource::Caller);
+    m_link = std::make_unique<ComObject>();
     m_link->setTransferPauseMs(0);
-    m_link->start();
+    m_linkThreads = std::make_unique<readertest::LinkThreads>(m_link.get());
     QVERIFY(m_link->initCom());
 }
 
 void HostRecordsTest::cleanup()
 {
+    m_linkThreads.reset();
     m_link.reset();
     m_peer.reset();
     platform::clearSerialPortOverrides();
@@ -316,32 +319,11 @@ void HostRecordsTest::calibrationRecordReportCodes()
     QCOMPARE(readertest::queryRows("select count(*) from CalDataTable where itemID = 32"), QStringList{"0"});
 }
 
-namespace {
-
-QVector<int32_t> uploadWords(float density, float low, float high, int radix, uint8_t lineNum)
-{
-    uint8_t item[hostrecord::kItemSize] = {};
-    std::memcpy(item, "UP-1", 4);
-    std::memcpy(item + 0x14, "CRP", 3);
-    writeF32le(item, sizeof item, 0x90, low);
-    writeF32le(item, sizeof item, 0x94, high);
-    writeF32le(item, sizeof item, 0xBC, density);
-    item[0xC2] = 9;
-    item[0xC4] = lineNum;
-    item[0xCB] = uint8_t(radix);
-    writeU32le(item, sizeof item, 0xCC, 954124205u);
-    writeU16le(item, sizeof item, 0xE0, 77);
-    QVector<int32_t> words(packedWordCount(hostrecord::kItemSize));
-    packBytesToWords(words.data(), item, hostrecord::kItemSize);
-    return words;
-}
-
-} // namespace
-
 void HostRecordsTest::uploadedRecordIsStoredWithValueTextAndEmptyCurve()
 {
     g_CurveData[g_DataEngine.data_CurMulCardTest].CurveData[0] = 999; // never taken for an upload
-    QVERIFY(exchange(frame(ComObject::kHostTestRecord, 0, uploadWords(0.05f, 0.1f, 10.0f, 2, 3)), 150).isEmpty());
+    QVERIFY(exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3)), 150)
+                .isEmpty());
     QCOMPARE(readertest::queryRows("select rd.SampleID, rd.TestTime, rd.ItemLineNum, rdex.ItemName, "
                                    "rdex.Concentration from TestRecord rd join TestRecordEx rdex "
                                    "on rdex.id = rd.id"),
@@ -354,7 +336,8 @@ void HostRecordsTest::uploadedRecordIsStoredWithValueTextAndEmptyCurve()
 void HostRecordsTest::uploadStoreFailureIsReported()
 {
     QCOMPARE(readertest::queryRows("drop table TestRecordEx"), QStringList());
-    const HostFrames frames = exchange(frame(ComObject::kHostTestRecord, 0, uploadWords(1.0f, 0.1f, 10.0f, 1, 0)));
+    const HostFrames frames =
+        exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(1.0f, 0.1f, 10.0f, 1, 0)));
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames[0].cmd, ComObject::kAnswerResult);
     QCOMPARE(frames[0].id, 2);

@@ -4,6 +4,7 @@
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "hostframes.h"
+#include "linkthreads.h"
 #include "links/comobject.h"
 #include "links/updatehelper.h"
 #include "logcapture.h"
@@ -138,6 +139,7 @@ private:
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<readertest::PtyPeer> m_peer;
     std::unique_ptr<ComObject> m_link;
+    std::unique_ptr<readertest::LinkThreads> m_linkThreads;
 };
 
 void HostUpdateTest::init()
@@ -153,11 +155,13 @@ void HostUpdateTest::init()
     m_link = std::make_unique<ComObject>();
     m_link->setUpdatePacing(kSettleMs, kPollMs);
     QVERIFY(m_link->initCom());
-    m_link->start();
+    m_linkThreads = std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject::onTimer,
+                                                                  int(ComObject::kPollMs));
 }
 
 void HostUpdateTest::cleanup()
 {
+    m_linkThreads.reset();
     m_link.reset();
     m_peer.reset();
     platform::clearSerialPortOverrides();

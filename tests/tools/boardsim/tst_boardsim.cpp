@@ -1,12 +1,19 @@
 #include "testroot.h"
 
 #include "board-sim/boardsim.h"
+#include "board-sim/boardsimcontrol.h"
 #include "board-sim/simcurve.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(SimScenario)
 
@@ -133,6 +140,7 @@ private slots:
     void motorMovesAreEchoedWithTheirSequenceNumber();
     void codeReaderAnswersWithItsText();
     void motorLoadIsReportedOnEachTickWhileOn();
+    void controlSocketActsAtTheBoard();
 };
 
 void BoardSimTest::curvePeaksSitAtTheLinesWithScenarioHeights_data()
@@ -464,6 +472,61 @@ void BoardSimTest::motorLoadIsReportedOnEachTickWhileOn()
 
     command(board, wire.sink(), 0, 36, 0, {0});
     board.tick(wire.sink());
+    QCOMPARE(wire.frameCount(), 0);
+}
+
+// What a person does at the board, typed into the program's control socket: answered line by line, and
+// carried out on the wire in the order given.
+void BoardSimTest::controlSocketActsAtTheBoard()
+{
+    readertest::TestRoot root;
+    BoardSim board;
+    BoardSimControl control(board);
+    const QString path = root.file(QStringLiteral("/board.sock"));
+    QString error;
+    QVERIFY2(control.listen(path, &error), qPrintable(error));
+    QFile card(root.file(QStringLiteral("/card.bin")));
+    QVERIFY(card.open(QIODevice::WriteOnly) && card.write(QByteArray(4096, 'Q')) == 4096);
+    card.close();
+
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    QVERIFY(::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+    const QByteArray commands = "insert\nscenario positive\nmeasure\nscenario bogus\ncard /no/such/file\ncard " +
+                                QFile::encodeName(card.fileName()) + "\nremove\njump\n";
+    QCOMPARE(::write(client, commands.constData(), std::size_t(commands.size())), ssize_t(commands.size()));
+    const QByteArray expected = "ok\nok\nok\nerror: unknown scenario\nerror: cannot read the card file\nok\nok\n"
+                                "error: unknown command\n";
+    QByteArray answers;
+    const QDeadlineTimer deadline(20000);
+    while (answers.size() < expected.size() && !deadline.hasExpired()) {
+        pollfd entry{client, POLLIN, 0};
+        char buf[256];
+        if (::poll(&entry, 1, 50) > 0) {
+            const ssize_t got = ::read(client, buf, sizeof buf);
+            if (got <= 0)
+                break;
+            answers.append(buf, int(got));
+        }
+    }
+    ::close(client);
+    QCOMPARE(answers, expected);
+
+    Wire wire;
+    board.serveOutsideRequests(wire.sink());
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), QStringLiteral("100/9/0/1 100/11/0/1 100/1/0/62 100/1/1/62 100/1/2/62 100/1/3/62 "
+                                               "100/1/4/62 100/1/5/40 100/1/6/1 100/30/0/12 100/11/0/1 100/9/0/1"));
+    QCOMPARE(replies.first().words[0], 1);
+    QCOMPARE(replies.last().words[0], 0);
+    SimCurveSpec positive = board.config().curve;
+    positive.scenario = SimScenario::Positive;
+    QCOMPARE(board.lastScan().heights, makeSimulatedCurve(positive).heights);
+    // Served once: nothing is repeated.
+    board.serveOutsideRequests(wire.sink());
     QCOMPARE(wire.frameCount(), 0);
 }
 

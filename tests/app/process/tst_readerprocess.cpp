@@ -1,0 +1,423 @@
+#include "hostframes.h"
+#include "ptypeer.h"
+#include "testroot.h"
+
+#include "core/boardcommandh0.h"
+#include "links/comobject.h"
+#include "links/hostrecordlayout.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include <csignal>
+#include <poll.h>
+#include <unistd.h>
+
+using readertest::HostFrame;
+using readertest::HostFrames;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+// The reader as scripts/start runs it (the start scripts/run ends in), in a desktop root of its own with
+// the simulated board: the settings and the serial-port map are written before it starts.
+class ReaderProcess
+{
+public:
+    ReaderProcess()
+    {
+        QDir().mkpath(home());
+        QDir().mkpath(m_root.path() + QStringLiteral("/etc"));
+    }
+    // A reader that did not end by a signal is killed with its board, so no test leaves one behind.
+    ~ReaderProcess()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        for (const qint64 pid : children())
+            ::kill(pid_t(pid), SIGKILL);
+        m_process.kill();
+        m_process.waitForFinished(kWaitMs);
+    }
+    ReaderProcess(const ReaderProcess &) = delete;
+    ReaderProcess &operator=(const ReaderProcess &) = delete;
+
+    QString home() const { return m_root.path() + QStringLiteral("/home/root"); }
+    QString logText() const
+    {
+        QFile log(home() + QStringLiteral("/log.txt"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    void setSetting(const QString &key, const QVariant &value)
+    {
+        QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).setValue(key, value);
+    }
+    void mapPort(int port, const QString &device) { m_portMap += QStringLiteral("%1=%2\n").arg(port).arg(device); }
+
+    bool start()
+    {
+        QFile map(m_root.path() + QStringLiteral("/etc/serialports.conf"));
+        if (!map.open(QIODevice::WriteOnly) || map.write(m_portMap.toUtf8()) != m_portMap.toUtf8().size())
+            return false;
+        map.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("READER_ROOT"), m_root.path());
+        env.insert(QStringLiteral("READER_BUILD"), QStringLiteral(READER_BUILD_DIR));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral(READER_START_SCRIPT), QStringList());
+        return m_process.waitForStarted(kWaitMs);
+    }
+
+    bool waitForLog(const QString &text)
+    {
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!logText().contains(text)) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+
+    // Commands for the simulated board's control socket; its answers.
+    QByteArray boardControl(const QByteArray &commands)
+    {
+        QLocalSocket control;
+        control.connectToServer(m_root.path() + QStringLiteral("/tmp/board.sock"));
+        if (!control.waitForConnected(kWaitMs) || control.write(commands) != commands.size())
+            return {};
+        QByteArray answers;
+        const QDeadlineTimer deadline(kWaitMs);
+        while (answers.count('\n') < commands.count('\n') && !deadline.hasExpired()) {
+            control.waitForReadyRead(50);
+            answers += control.readAll();
+        }
+        return answers;
+    }
+
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+
+    // The script's children: the board and the reader.
+    QList<qint64> children() const
+    {
+        QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(m_process.processId()));
+        QList<qint64> pids;
+        if (list.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &pid : list.readAll().split(' ')) {
+                if (pid.trimmed().toLongLong() > 0)
+                    pids << pid.trimmed().toLongLong();
+            }
+        }
+        return pids;
+    }
+
+    // How many descriptors the script's children (the reader) hold on `device`.
+    int holdersOf(const QString &device) const
+    {
+        int holders = 0;
+        for (const qint64 pid : children()) {
+            const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+            if (!fds.exists())
+                continue;
+            for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+                if (QFileInfo(fds.filePath(fd)).symLinkTarget() == device)
+                    ++holders;
+            }
+        }
+        return holders;
+    }
+
+    // SIGTERM, as a service manager or Ctrl-C ends it; true when it ended by itself with 0.
+    bool terminate()
+    {
+        m_process.terminate();
+        return m_process.waitForFinished(kWaitMs) && m_process.exitStatus() == QProcess::NormalExit &&
+               m_process.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_portMap;
+    QProcess m_process;
+};
+
+// The host PC program's end of the link: a pseudo-terminal or the socket the reader connected to.
+class HostEnd
+{
+public:
+    explicit HostEnd(readertest::PtyPeer *pty) : m_pty(pty) {}
+    explicit HostEnd(QTcpSocket *socket) : m_socket(socket) {}
+
+    bool send(const QByteArray &bytes)
+    {
+        if (m_pty)
+            return m_pty->send(bytes);
+        const bool written = m_socket->write(bytes) == bytes.size();
+        m_socket->flush();
+        return written;
+    }
+
+    // Sends `request` and gathers the reader's frames until `done` holds for them (or the deadline passed).
+    HostFrames exchange(const QByteArray &request, const std::function<bool(const HostFrames &)> &done)
+    {
+        m_received.clear();
+        if (!send(request))
+            return {};
+        const QDeadlineTimer deadline(kWaitMs);
+        HostFrames frames;
+        while (!deadline.hasExpired()) {
+            m_received += readSome();
+            frames = readertest::decodeHostFrames(m_received);
+            if (done(frames))
+                break;
+        }
+        return frames;
+    }
+
+    // What arrives within `ms` after `request`.
+    QByteArray receivedWithin(const QByteArray &request, int ms)
+    {
+        QByteArray got;
+        if (!send(request))
+            return got;
+        const QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            got += readSome();
+        return got;
+    }
+
+private:
+    QByteArray readSome()
+    {
+        if (m_socket) {
+            m_socket->waitForReadyRead(50);
+            return m_socket->readAll();
+        }
+        pollfd entry{m_pty->master(), POLLIN, 0};
+        QByteArray got;
+        if (::poll(&entry, 1, 50) > 0) {
+            char buf[4096];
+            const ssize_t n = ::read(m_pty->master(), buf, sizeof buf);
+            if (n > 0)
+                got.append(buf, int(n));
+        }
+        return got;
+    }
+
+    readertest::PtyPeer *m_pty = nullptr;
+    QTcpSocket *m_socket = nullptr;
+    QByteArray m_received;
+};
+
+bool hasFrame(const HostFrames &frames, int cmd, int id)
+{
+    return std::any_of(frames.begin(), frames.end(), [&](const HostFrame &f) { return f.cmd == cmd && f.id == id; });
+}
+
+QByteArray junk(int bytes, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray out(bytes, '\0');
+    for (char &c : out)
+        c = char(random.bounded(256));
+    return out;
+}
+
+} // namespace
+
+// The reader process as a user starts it, with the simulated board, talked to by a host PC program over
+// port 7 or TCP and by a serial board on port 8.
+class ReaderProcessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostProgramTalksToTheRunningReader_data();
+    void hostProgramTalksToTheRunningReader();
+    void uartLentToLisLeavesPortSevenToIt();
+    void terminationWhileAskingAboutTheDatabaseEndsTheReader();
+};
+
+void ReaderProcessTest::hostProgramTalksToTheRunningReader_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("serial port 7") << false;
+    QTest::newRow("TCP") << true;
+}
+
+void ReaderProcessTest::hostProgramTalksToTheRunningReader()
+{
+    QFETCH(bool, tcp);
+    readertest::PtyPeer port7;
+    readertest::PtyPeer port8;
+    QVERIFY(port7.isValid() && port8.isValid());
+    QTcpServer server;
+    ReaderProcess reader;
+    reader.mapPort(ComObject::kHostPort, port7.slavePath());
+    reader.mapPort(8, port8.slavePath());
+    reader.setSetting(QStringLiteral("INIT/LisPort"), 0);
+    if (tcp) {
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        reader.setSetting(QStringLiteral("PORTSET/READERPORT"), int(ComObject::kPortNetwork));
+        reader.setSetting(QStringLiteral("PORTSET/READERSERVERIP"), QStringLiteral("127.0.0.1"));
+        reader.setSetting(QStringLiteral("PORTSET/READERSERVERPORT"), int(server.serverPort()));
+    } else {
+        reader.setSetting(QStringLiteral("PORTSET/READERPORT"), int(ComObject::kPortSerial));
+    }
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+
+    std::unique_ptr<HostEnd> host;
+    if (tcp) {
+        QVERIFY(server.waitForNewConnection(kWaitMs));
+        host = std::make_unique<HostEnd>(server.nextPendingConnection());
+    } else {
+        host = std::make_unique<HostEnd>(&port7);
+    }
+
+    // Ping.
+    HostFrames frames = host->exchange(readertest::hostFrame(ComObject::kHostPing, 0, {}),
+                                       [](const HostFrames &f) { return hasFrame(f, ComObject::kHostPing, 0); });
+    QVERIFY(hasFrame(frames, ComObject::kHostPing, 0));
+    QCOMPARE(frames.constFirst().words, QVector<int32_t>{0});
+
+    // The device information (with the host's time) and the board information the board link fetches.
+    frames = host->exchange(readertest::hostFrame(ComObject::kHostDevInfo, 0, {2025, 3, 5, 8, 25, 6}),
+                            [](const HostFrames &f) { return hasFrame(f, ComObject::kHostDevInfo, 0); });
+    QVERIFY(hasFrame(frames, ComObject::kHostDevInfo, 0));
+    frames = host->exchange(readertest::hostFrame(ComObject::kHostBoardInfo, 1, {}),
+                            [](const HostFrames &f) { return hasFrame(f, ComObject::kHostBoardInfo, 0); });
+    QVERIFY2(hasFrame(frames, ComObject::kHostBoardInfo, 0), qPrintable(reader.logText().right(2000)));
+
+    // The screenshot: the window saves the screen, the link sends it.
+    // Header: type, size, chunk size; then the chunks, each with its number.
+    const auto wholeImage = [](const HostFrames &f) {
+        if (f.isEmpty() || f[0].cmd != ComObject::kHostScreenshot || f[0].words.size() != 3 || f[0].words[2] <= 0)
+            return false;
+        const int chunks = (f[0].words[1] + f[0].words[2] - 1) / f[0].words[2];
+        return f.size() == 1 + chunks;
+    };
+    frames = host->exchange(readertest::hostFrame(ComObject::kHostScreenshot, 0, {}), wholeImage);
+    QVERIFY2(wholeImage(frames), qPrintable(reader.logText().right(2000)));
+    QCOMPARE(frames[1].id, 1);
+    QCOMPARE(frames[1].words.value(0), 0);
+    uint8_t jpegStart[2] = {};
+    unpackWordsToBytes(jpegStart, frames[1].words.constData() + 1, 2);
+    QCOMPARE(int(jpegStart[0]), 0xFF);
+    QCOMPARE(int(jpegStart[1]), 0xD8);
+
+    // A cassette measured at the simulated board (with the default calibration record of a fresh reader) and
+    // a record the host stores; then the record transfer of every stored record, newest first.
+    QCOMPARE(reader.boardControl("insert\nscenario positive\nmeasure\n"), QByteArray("ok\nok\nok\n"));
+    QVERIFY2(reader.waitForLog(QStringLiteral("run finished")), qPrintable(reader.logText().right(2000)));
+    QVERIFY(host->send(
+        readertest::hostFrame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(0.05f, 0.1f, 10.0f, 2, 3))));
+    frames = host->exchange(readertest::hostFrame(ComObject::kHostRecords, 8, {}),
+                            [](const HostFrames &f) { return hasFrame(f, ComObject::kHostRecords, 5); });
+    QVERIFY(hasFrame(frames, ComObject::kHostRecords, 5));
+    QCOMPARE(frames.size(), 4);
+    QCOMPARE(frames[0].id, 1);
+    QCOMPARE(frames[0].words, QVector<int32_t>{2});
+    QByteArray records[2];
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(frames[1 + i].id, 10);
+        QVERIFY(frames[1 + i].words.size() >= packedWordCount(hostrecord::kCombineSize));
+        records[i] = QByteArray(hostrecord::kCombineSize, '\0');
+        unpackWordsToBytes(reinterpret_cast<uint8_t *>(records[i].data()), frames[1 + i].words.constData(),
+                           hostrecord::kCombineSize);
+    }
+    QVERIFY(records[0].startsWith("UP-1"));
+    QCOMPARE(records[0].mid(0x14, 4), QByteArray("CRP\0", 4));
+    // The measured one, stored as the first record.
+    QVERIFY(!records[1].startsWith("UP-1"));
+    QVERIFY(reader.logText().contains(QStringLiteral("test data of card 0 stage 7 record 1")));
+
+    // Bad input on both ports: random bytes, then frames cut short. Both links keep answering.
+    const QByteArray ping = readertest::hostFrame(ComObject::kHostPing, 0, {});
+    const QByteArray state = readertest::hostFrame(h0cmd::CMD_H0_CHECK_STATE, 0, {});
+    QVERIFY(host->send(junk(4096, 7) + ping.left(ping.size() / 2) +
+                       readertest::hostFrame(ComObject::kHostRecords, 8, {}).left(5)));
+    QVERIFY(port8.send(junk(4096, 8) + state.left(state.size() - 1) +
+                       readertest::hostFrame(h0cmd::CMD_H0_SOURCE_DATA, 0, QVector<int32_t>(350, 9)).left(300)));
+    // A frame cut short may take the next one's start with it: the host repeats its request.
+    bool answered = false;
+    for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
+        answered = hasFrame(
+            host->exchange(ping + ping, [](const HostFrames &f) { return hasFrame(f, ComObject::kHostPing, 0); }),
+            ComObject::kHostPing, 0);
+    }
+    QVERIFY(answered);
+    HostEnd board(&port8);
+    answered = false;
+    for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
+        answered =
+            hasFrame(board.exchange(state + state,
+                                    [](const HostFrames &f) { return hasFrame(f, h0cmd::CMD_H0_ACTION_SCAN, 0); }),
+                     h0cmd::CMD_H0_ACTION_SCAN, 0);
+    }
+    QVERIFY(answered);
+    QVERIFY(reader.isRunning());
+    QVERIFY(reader.terminate());
+}
+
+void ReaderProcessTest::uartLentToLisLeavesPortSevenToIt()
+{
+    readertest::PtyPeer port7;
+    QVERIFY(port7.isValid());
+    ReaderProcess reader;
+    reader.mapPort(ComObject::kHostPort, port7.slavePath());
+    reader.setSetting(QStringLiteral("INIT/LisPort"), 1);
+    reader.setSetting(QStringLiteral("PORTSET/READERPORT"), int(ComObject::kPortLentToLis));
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+
+    // The LIS link holds the port alone, and the host link answers nothing there.
+    QTRY_COMPARE_WITH_TIMEOUT(reader.holdersOf(port7.slavePath()), 1, kWaitMs);
+    HostEnd host(&port7);
+    const QByteArray got = host.receivedWithin(readertest::hostFrame(ComObject::kHostPing, 0, {}), 1500);
+    QVERIFY2(readertest::decodeHostFrames(got).isEmpty(), got.toHex().constData());
+    QVERIFY(reader.terminate());
+}
+
+// A termination signal while the start-up asks whether an unusable database may be replaced: the reader
+// ends at once, the file untouched, and the refusal is in the log with the driver's reason.
+void ReaderProcessTest::terminationWhileAskingAboutTheDatabaseEndsTheReader()
+{
+    ReaderProcess reader;
+    const QByteArray unusable = junk(64 * 1024, 64);
+    QFile database(reader.home() + QStringLiteral("/project.db"));
+    QVERIFY(database.open(QIODevice::WriteOnly) && database.write(unusable) == unusable.size());
+    database.close();
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("Warning:")) &&
+                 reader.waitForLog(QStringLiteral("database refused: file is not a database")),
+             qPrintable(reader.logText()));
+
+    QVERIFY(reader.terminate());
+    QVERIFY(reader.logText().contains(QStringLiteral("termination signal")));
+    QVERIFY(database.open(QIODevice::ReadOnly));
+    QCOMPARE(database.readAll(), unusable);
+}
+
+READER_TEST_MAIN(ReaderProcessTest)
+
+#include "tst_readerprocess.moc"
