@@ -403,10 +403,10 @@ bool SqlOperation::openDatabase()
     }
     // A new file is the owner's alone, as the settings are (SQLite would make it readable by everyone, and
     // gives its journals the file's mode). An empty file is an empty database.
-    const int created = ::open(QFile::encodeName(g_sqlDatabase.databaseName()).constData(),
+    const int newFile = ::open(QFile::encodeName(g_sqlDatabase.databaseName()).constData(),
                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (created >= 0)
-        ::close(created);
+    if (newFile >= 0)
+        ::close(newFile);
     if (!g_sqlDatabase.open()) {
         g_sqlOpenError = g_sqlDatabase.lastError().text();
         withdrawConnection();
@@ -417,14 +417,14 @@ bool SqlOperation::openDatabase()
     // One transaction: a new file's tables and default rows cost one sync, not one each. What a failed step
     // leaves created stays, as it would step by step.
     sqlstatement::SqlTransaction transaction;
-    bool created = true;
+    bool tablesReady = true;
     for (const TableSpec *spec : kOpeningOrder) {
-        created = createTableIfMissing(*spec);
-        if (!created)
+        tablesReady = createTableIfMissing(*spec);
+        if (!tablesReady)
             break;
     }
     const bool committed = !transaction.isOpen() || transaction.commit();
-    return created && committed;
+    return tablesReady && committed;
 }
 
 void SqlOperation::closeDatabase()
