@@ -313,7 +313,9 @@ bool Workbook::save(const QByteArray &path) const
     }
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, bytes);
+    // Flushed before the rename: a stick pulled after a save that reported success must not keep a short file
+    // under the workbook's name, and a write error the cache held back fails the save here.
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.constData(), path.constData()) != 0) {
         ::unlink(temporary.constData());
@@ -325,7 +327,8 @@ bool Workbook::save(const QByteArray &path) const
 bool Workbook::load(const QByteArray &path)
 {
     close();
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a named pipe at the path fails the type check below instead of waiting for a writer.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat info;

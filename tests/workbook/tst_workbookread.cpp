@@ -9,6 +9,13 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Reading workbooks from outside: files made by xlwt at test time, a file with 4096-byte sectors, a text
 // that changes width at a record boundary, and damaged files, each of which must fail the load cleanly.
 
@@ -95,6 +102,8 @@ private slots:
     void readsFourKibSectors();
     void readsTextChangingWidthAtRecordBoundary();
     void refusesFilesBeyondTheSizeLimit();
+    void refusesWhatIsNoFile_data();
+    void refusesWhatIsNoFile();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
 };
@@ -290,6 +299,42 @@ void WorkbookReadTest::refusesFilesBeyondTheSizeLimit()
     QVERIFY(read.load(QFile::encodeName(path)));
     QVERIFY(file.resize(64 * 1024 * 1024 + 1));
     QVERIFY(!read.load(QFile::encodeName(path)));
+}
+
+void WorkbookReadTest::refusesWhatIsNoFile_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("folder") << false;
+    QTest::newRow("named pipe nobody writes") << true;
+}
+
+// A stick can carry a folder or a named pipe under a workbook's name: the load fails at once, never waits.
+void WorkbookReadTest::refusesWhatIsNoFile()
+{
+    QFETCH(bool, pipe);
+    readertest::TestRoot root;
+    const QByteArray path = QFile::encodeName(root.path() + QStringLiteral("/import.xls"));
+    QVERIFY(pipe ? ::mkfifo(path.constData(), 0600) == 0 : QDir().mkdir(QFile::decodeName(path)));
+
+    std::atomic<int> result{-1};
+    std::thread loader([&] {
+        Workbook book;
+        result = book.load(path) ? 1 : 0;
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (result.load() < 0 && waited.elapsed() < 20000)
+        QThread::msleep(10);
+    const bool ended = result.load() >= 0;
+    if (!ended) {
+        // Free the blocked reader: a writer that closes at once ends its read with nothing.
+        const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    loader.join();
+    QVERIFY2(ended, "the load waited for a writer");
+    QCOMPARE(result.load(), 0);
 }
 
 void WorkbookReadTest::refusesDamagedFiles_data()
