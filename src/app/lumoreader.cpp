@@ -13,10 +13,13 @@
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
 #include "engineering/updateprogram.h"
+#include "links/comobject.h"
 #include "links/innercodethread.h"
 #include "links/scangunthread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
+#include "screens/chooseitemwgt.h"
+#include "screens/pemzopageids.h"
 #include "testengine/ctestbase.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
@@ -241,9 +244,14 @@ void LUMOReader::initConnections()
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
 
-    // The other workers and the screens connect here as they join the program: the host link, the
-    // Wi-Fi, server and cloud workers, the import worker, the temperature window and the
-    // customer-edition screens' changeWgt.
+    // An item imported from a calibration card or from the host joins the offered items.
+    auto *chooseItem = static_cast<chooseItemWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_CHOOSE_ITEM)]);
+    connect(this, &LUMOReader::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+    if (g_pComObject)
+        connect(g_pComObject, &ComObject::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+
+    // The other workers and the screens connect here as they join the program: the Wi-Fi, server and cloud
+    // workers, the import worker, the temperature window and the customer-edition screens' changeWgt.
 }
 
 void LUMOReader::userLogin()
