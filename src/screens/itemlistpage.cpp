@@ -4,6 +4,7 @@
 #include "screens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/widgetresources.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -29,6 +30,7 @@ QFont pageFont(int points)
 ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     : PemzoPage(pageId, parent), m_group(new QButtonGroup(this))
 {
+    ensureWidgetResources();
     resize(800, 480);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));

@@ -456,6 +456,7 @@ void ItemChoiceTest::screensAsTheUserSeesThem()
         m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
         QCOMPARE(itemPage()->buttons().size(), names.size());
         saveScreenGrab(*itemPage(), QStringLiteral("choose-item-%1").arg(language));
+        saveScreenGrab(*m_flow->window(), QStringLiteral("window-choose-item-%1").arg(language));
         chooseItem(names.at(0));
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_BATCH));
         FlowFixture::tap(batchPage()->buttons().at(0));
