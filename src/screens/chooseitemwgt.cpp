@@ -8,7 +8,6 @@
 #include "widgets/messageboxdlg.h"
 
 #include <QDebug>
-#include <QFont>
 
 namespace {
 
@@ -21,9 +20,7 @@ chooseItemWgt::chooseItemWgt(QWidget *parent)
 {
     pushButton_readSD = named<KtPushButton>(this, QStringLiteral("pushButton_readSD"));
     pushButton_readSD->setGeometry(24, 412, 368, 56);
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(14);
-    pushButton_readSD->setFont(font);
+    pushButton_readSD->setFont(pageFont(14));
     pushButton_readSD->setText(tr("Read a new curve"));
     pushButton_readSD->setStyleSheet(
         QStringLiteral("QPushButton{color:#000000;background-color:transparent;border:1px solid #595959;}"));

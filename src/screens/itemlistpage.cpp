@@ -14,19 +14,6 @@
 #include <QScroller>
 #include <QScrollerProperties>
 
-namespace {
-
-const QString kFontFamily = QStringLiteral("NanumBarunGothic");
-
-QFont pageFont(int points)
-{
-    QFont font(kFontFamily);
-    font.setPointSize(points);
-    return font;
-}
-
-} // namespace
-
 ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     : PemzoPage(pageId, parent), m_group(new QButtonGroup(this))
 {
@@ -47,11 +34,11 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     scrollAreaWidgetContents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background-color:#FFFFFF;}"));
     widget = named<QWidget>(scrollAreaWidgetContents, QStringLiteral("widget"));
     widget->setGeometry(0, 0, kListWidth, 321);
-    widget->setStyleSheet(QStringLiteral(
-        "QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
-        "border-radius:0px;}"
-        "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;image:url(:/res/itemSelected.png);"
-        "image-position:right;padding-right:20px;}"));
+    widget->setStyleSheet(
+        QStringLiteral("QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
+                       "border-radius:0px;}"
+                       "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;image:url(:/res/itemSelected.png);"
+                       "image-position:right;padding-right:20px;}"));
     // The buttons are placed by geometry; the layout only carries the form's spacing.
     gridLayout = new QGridLayout(widget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -69,9 +56,8 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     pushButton_continue->setGeometry(408, 412, 368, 56);
     pushButton_continue->setFont(pageFont(14));
     pushButton_continue->setText(tr("Continue"));
-    pushButton_continue->setStyleSheet(
-        QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;}"
-                       "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;}"));
+    pushButton_continue->setStyleSheet(QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;}"
+                                                      "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;}"));
     pushButton_continue->setEnabled(false);
 
     pushButton_back = named<KtPushButton>(this, QStringLiteral("pushButton_back"));
@@ -80,6 +66,13 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
         QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
 
     m_group->setExclusive(true);
+}
+
+QFont ItemListPage::pageFont(int points)
+{
+    QFont font(QStringLiteral("NanumBarunGothic"));
+    font.setPointSize(points);
+    return font;
 }
 
 void ItemListPage::prepareTouchList(QScrollArea *area)

@@ -193,19 +193,19 @@ void ItemChoiceTest::itemContinueFollowsTheDecisionTable_data()
     QTest::addColumn<QString>("emptied"); // of c(assette QR), o(perator), s(ample)
 
     // Qualitative items: signed out, the QR setting decides.
-    QTest::newRow("qual, scanner, QR needed") << false << 1 << false << false << -1 << true << true << true << 9 << 0
-                                              << 0 << true << "";
-    QTest::newRow("qual, no QR, operator") << false << 1 << false << false << -1 << false << true << true << 10 << 0
-                                           << 0 << false << "c";
-    QTest::newRow("qual, no QR, sample only") << false << 1 << false << false << -1 << false << false << true << 10
-                                              << 1 << 0 << false << "co";
+    QTest::newRow("qual, scanner, QR needed")
+        << false << 1 << false << false << -1 << true << true << true << 9 << 0 << 0 << true << "";
+    QTest::newRow("qual, no QR, operator")
+        << false << 1 << false << false << -1 << false << true << true << 10 << 0 << 0 << false << "c";
+    QTest::newRow("qual, no QR, sample only")
+        << false << 1 << false << false << -1 << false << false << true << 10 << 1 << 0 << false << "co";
     QTest::newRow("qual, no QR, no identifiers")
         << false << 1 << false << false << -1 << false << false << false << 8 << 0 << 0 << false << "cos";
     QTest::newRow("qual, built-in reader, QR needed")
         << false << 1 << true << false << -1 << true << true << true << 10 << 0 << 0 << true << "c";
     // Signed in: the site's items decide, an item the site does not list needs the code.
-    QTest::newRow("signed in, not listed") << false << 1 << false << true << -1 << false << true << true << 9 << 0
-                                           << 0 << true << "";
+    QTest::newRow("signed in, not listed")
+        << false << 1 << false << true << -1 << false << true << true << 9 << 0 << 0 << true << "";
     QTest::newRow("signed in, listed without QR")
         << false << 1 << false << true << 0 << true << true << true << 10 << 0 << 0 << false << "c";
     QTest::newRow("signed in, listed with QR")
@@ -215,8 +215,8 @@ void ItemChoiceTest::itemContinueFollowsTheDecisionTable_data()
                                       << true << "";
     QTest::newRow("quant, one batch, straight to ready")
         << true << 1 << false << false << -1 << false << false << false << 8 << 0 << 1 << false << "cos";
-    QTest::newRow("quant, two batches") << true << 2 << false << false << -1 << false << false << false << 29 << 0
-                                        << -1 << false << "";
+    QTest::newRow("quant, two batches") << true << 2 << false << false << -1 << false << false << false << 29 << 0 << -1
+                                        << false << "";
     QTest::newRow("quant, three batches, signed in")
         << true << 3 << true << true << 1 << false << false << false << 29 << 0 << -1 << true << "";
 }
