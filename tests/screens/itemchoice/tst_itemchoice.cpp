@@ -3,12 +3,14 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "keyboards/frminput.h"
 #include "database/sqloperation.h"
 #include "screens/chooseitemwgt.h"
 #include "screens/pemzopageids.h"
 #include "screens/selectbatchwgt.h"
 #include "screens/selectsampletypewgt.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -59,6 +61,7 @@ private slots:
     void batchPageLoadsTheChosenBatch();
     void sampleTypePageMatchesNameToTheItemsCode();
     void screensAsTheUserSeesThem();
+    void fixtureAnswersKeyboardsAndBoxesInOrder();
 
 private:
     // Shows page 4, taps the button of `itemName` and Continue.
@@ -475,6 +478,24 @@ void ItemChoiceTest::screensAsTheUserSeesThem()
         }
     }
     g_Language = 1;
+}
+
+void ItemChoiceTest::fixtureAnswersKeyboardsAndBoxesInOrder()
+{
+    m_flow->keyboardAnswers = {QStringLiteral("OP-7"), std::nullopt};
+    frmInput first(QStringLiteral("Operator ID"));
+    QCOMPARE(first.exec(), 1);
+    QCOMPARE(first.resultText(), QStringLiteral("OP-7"));
+    frmInput second(QStringLiteral("Sample ID"));
+    QCOMPARE(second.exec(), 0);
+    frmInput third(QStringLiteral("Nothing queued"));
+    QCOMPARE(third.exec(), 0);
+    QCOMPARE(m_flow->keyboardRequests.size(), 3);
+    QCOMPARE(m_flow->keyboardRequests.first().placeholder, QStringLiteral("Operator ID"));
+
+    m_flow->boxAnswer = 0;
+    QCOMPARE(showMessageBox(QStringLiteral("Sure?"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain), 0);
+    QCOMPARE(m_flow->boxes, QStringList{"Sure?"});
 }
 
 READER_TEST_MAIN(ItemChoiceTest)
