@@ -3,8 +3,8 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
-#include "keyboards/frminput.h"
 #include "database/sqloperation.h"
+#include "keyboards/frminput.h"
 #include "screens/chooseitemwgt.h"
 #include "screens/pemzopageids.h"
 #include "screens/selectbatchwgt.h"
