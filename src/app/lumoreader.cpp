@@ -13,11 +13,14 @@
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
 #include "engineering/updateprogram.h"
+#include "links/comobject.h"
 #include "links/comobject_h0.h"
 #include "links/innercodethread.h"
 #include "links/scangunthread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
+#include "screens/chooseitemwgt.h"
+#include "screens/pemzopageids.h"
 #include "testengine/ctestbase.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
@@ -240,6 +243,12 @@ void LUMOReader::initConnections()
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
+
+    // An item imported from a calibration card or from the host joins the offered items.
+    auto *chooseItem = static_cast<chooseItemWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_CHOOSE_ITEM)]);
+    connect(this, &LUMOReader::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+    if (g_pComObject)
+        connect(g_pComObject, &ComObject::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
 }
 
 void LUMOReader::userLogin()

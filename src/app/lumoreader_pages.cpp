@@ -171,6 +171,9 @@ void LUMOReader::initPemzoWidgets()
         m_pemzoScreens[index] = screen;
         connect(screen, &PemzoPage::changeWgt, this, &LUMOReader::onChangeWidgetIndex_pemzo);
     }
+    // The item choice sets up its own list; the batch and sample-type lists are set up here.
+    ItemListPage::prepareTouchList(static_cast<selectBatchWgt *>(m_pemzoScreens[28])->scrollArea);
+    ItemListPage::prepareTouchList(static_cast<selectSampleTypeWgt *>(m_pemzoScreens[29])->scrollArea);
     auto *qcResult = static_cast<qc_testResultWgt *>(m_pemzoScreens[25]);
     connect(qcResult, &qc_testResultWgt::bHideNetStateLogo, this, &LUMOReader::onHideNetStateLogo);
     connect(qcResult, &qc_testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);

@@ -395,6 +395,7 @@ public:
     QString data_pemzo_clientId;
     QList<itemListInfo_pemzo> data_pemzo_itemList;
     QList<itemListInfo_pemzo> data_pemzo_batchList;
+    QStringList data_pemzo_sampleTypeList; // names the sample-type page offers; the program fills none
     itemListInfo_pemzo data_curItemInfo; // item last imported (from the host or a calibration card)
     QStringList data_pemzo_commentList;
     QString g_strOperatorID;

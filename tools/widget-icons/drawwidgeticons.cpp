@@ -2,6 +2,8 @@
 // <widgets folder> (src/widgets/res):
 //   delete.png      28 x 28, a grey waste bin: the delete button of an account row
 //   deleteIcon.png  16 x 15, a red badge with a white cross: the delete badge of a label
+//   back.png        24 x 24, a left-pointing chevron: the back button of the customer screens
+//   itemSelected.png  20 x 20, a blue tick: the mark of the chosen entry in a list of choices
 // and those of the full keyboard's keys into <keyboards folder> (src/keyboards/res):
 //   pageUp.png, pageDown.png  14 x 24, a chevron: the candidate page keys
 //   space.png                 26 x 11, an open bracket: the space key
@@ -116,6 +118,26 @@ QImage drawShiftArrow(bool filled)
     return image;
 }
 
+QImage drawBackChevron()
+{
+    QImage image = transparentImage(24, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(51, 51, 51), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(15, 4), QPointF(7, 12), QPointF(15, 20)}));
+    return image;
+}
+
+QImage drawSelectedTick()
+{
+    QImage image = transparentImage(20, 20);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 133, 242), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(3, 10.5), QPointF(8, 15.5), QPointF(17, 5)}));
+    return image;
+}
+
 bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
 {
     for (const auto &image : images) {
@@ -136,7 +158,9 @@ int main(int argc, char *argv[])
     }
     const bool ok =
         saveAll(QDir(QString::fromLocal8Bit(argv[1])), {{QStringLiteral("delete.png"), drawWasteBin()},
-                                                        {QStringLiteral("deleteIcon.png"), drawDeleteBadge()}}) &&
+                                                        {QStringLiteral("deleteIcon.png"), drawDeleteBadge()},
+                                                        {QStringLiteral("back.png"), drawBackChevron()},
+                                                        {QStringLiteral("itemSelected.png"), drawSelectedTick()}}) &&
         saveAll(QDir(QString::fromLocal8Bit(argv[2])), {{QStringLiteral("pageUp.png"), drawChevron(true)},
                                                         {QStringLiteral("pageDown.png"), drawChevron(false)},
                                                         {QStringLiteral("space.png"), drawSpaceBar()},

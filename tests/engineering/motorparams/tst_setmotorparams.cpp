@@ -1,6 +1,6 @@
 #include "testroot.h"
 
-#include "../screengrab.h"
+#include "screengrab.h"
 #include "../simboardlink.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"

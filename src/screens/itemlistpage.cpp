@@ -1,0 +1,168 @@
+#include "screens/itemlistpage.h"
+
+#include "core/globals.h"
+#include "screens/pemzopageids.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
+#include "widgets/widgetresources.h"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScroller>
+#include <QScrollerProperties>
+
+ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
+    : PemzoPage(pageId, parent), m_group(new QButtonGroup(this))
+{
+    ensureWidgetResources();
+    resize(800, 480);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));
+
+    label_2 = named<QLabel>(this, QStringLiteral("label_2"));
+    label_2->setGeometry(0, 400, 800, 80);
+
+    scrollArea = named<QScrollArea>(this, QStringLiteral("scrollArea"));
+    scrollArea->setGeometry(232, 132, 336, 268);
+    scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background-color:#FFFFFF;border:none;}"));
+    scrollArea->setWidgetResizable(false);
+    scrollAreaWidgetContents = named<QWidget>(nullptr, QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents->setGeometry(0, 0, 336, 268);
+    scrollAreaWidgetContents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background-color:#FFFFFF;}"));
+    widget = named<QWidget>(scrollAreaWidgetContents, QStringLiteral("widget"));
+    widget->setGeometry(0, 0, kListWidth, 321);
+    widget->setStyleSheet(
+        QStringLiteral("QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
+                       "border-radius:0px;}"
+                       "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;image:url(:/res/itemSelected.png);"
+                       "image-position:right;padding-right:20px;}"));
+    // The buttons are placed by geometry; the layout only carries the form's spacing.
+    gridLayout = new QGridLayout(widget);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setHorizontalSpacing(0);
+    gridLayout->setVerticalSpacing(20);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+
+    label = named<QLabel>(this, QStringLiteral("label"));
+    label->setGeometry(48, 72, 711, 36);
+    label->setFont(pageFont(24));
+    label->setText(title);
+
+    pushButton_continue = named<KtPushButton>(this, QStringLiteral("pushButton_continue"));
+    pushButton_continue->setGeometry(408, 412, 368, 56);
+    pushButton_continue->setFont(pageFont(14));
+    pushButton_continue->setText(tr("Continue"));
+    pushButton_continue->setStyleSheet(QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;}"
+                                                      "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;}"));
+    pushButton_continue->setEnabled(false);
+
+    pushButton_back = named<KtPushButton>(this, QStringLiteral("pushButton_back"));
+    pushButton_back->setGeometry(0, 0, 56, 56);
+    pushButton_back->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+
+    m_group->setExclusive(true);
+}
+
+QFont ItemListPage::pageFont(int points)
+{
+    QFont font(QStringLiteral("NanumBarunGothic"));
+    font.setPointSize(points);
+    return font;
+}
+
+void ItemListPage::prepareTouchList(QScrollArea *area)
+{
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+    QScroller::grabGesture(area, QScroller::TouchGesture);
+    QScroller *scroller = QScroller::scroller(area);
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn));
+    scroller->setScrollerProperties(properties);
+}
+
+int ItemListPage::checkedIndex() const
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons.at(i)->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void ItemListPage::onBtnClicked()
+{
+    pushButton_continue->setEnabled(checkedIndex() >= 0);
+}
+
+void ItemListPage::clearBtns()
+{
+    pushButton_continue->setEnabled(false);
+    for (KtPushButton *button : qAsConst(m_buttons)) {
+        m_group->removeButton(button);
+        delete button;
+    }
+    m_buttons.clear();
+    scrollArea->hide();
+    scrollAreaWidgetContents->resize(kListWidth, 0);
+    widget->resize(kListWidth, 0);
+}
+
+void ItemListPage::setButtonTexts(const QStringList &texts)
+{
+    clearBtns();
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *button = named<KtPushButton>(widget, QStringLiteral("pushButton%1").arg(i + 1));
+        button->moveCancelsClick = true;
+        button->setText(texts.at(i));
+        button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->move(1, kButtonPitch * i);
+        button->setCheckable(true);
+        connect(button, &QPushButton::clicked, this, &ItemListPage::onBtnClicked);
+        m_buttons.append(button);
+        m_group->addButton(button);
+        button->show();
+    }
+    scrollAreaWidgetContents->resize(kListWidth, kButtonPitch * texts.size());
+    widget->resize(kListWidth, kButtonPitch * texts.size());
+    scrollArea->show();
+}
+
+void ItemListPage::uncheckAll()
+{
+    // An exclusive group keeps one button checked: lift the exclusivity to clear it.
+    m_group->setExclusive(false);
+    for (KtPushButton *button : qAsConst(m_buttons))
+        button->setChecked(false);
+    m_group->setExclusive(true);
+}
+
+bool ItemListPage::refuseWhileBoardBusy()
+{
+    if (!g_DataEngine.data_bBoardBusy)
+        return false;
+    showMessageBox(tr("Reading new curve please wait..."), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    return true;
+}
+
+void ItemListPage::goToIdentifierStep()
+{
+    CDataEngine &engine = g_DataEngine;
+    if (engine.data_enableOperatorID) {
+        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 0, 0);
+        return;
+    }
+    engine.g_strOperatorID.clear();
+    if (engine.data_enableSampleID) {
+        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 1, 0);
+        return;
+    }
+    engine.g_strSampleID.clear();
+    emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+}

@@ -1,0 +1,175 @@
+#include "flowfixture.h"
+
+#include "board-sim/boardsimsession.h"
+#include "core/calibrationstructhelper.h"
+#include "core/globals.h"
+#include "database/sqloperation.h"
+#include "keyboards/frminput.h"
+#include "links/canobject.h"
+#include "links/gpiohelpers.h"
+#include "platform/canseam.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace readertest {
+
+FlowFixture::FlowFixture()
+{
+    useProgramSettingsNames();
+    int fds[2] = {-1, -1};
+    if (!platform::createCanSocketPair(fds))
+        qFatal("FlowFixture: no CAN socket pair");
+    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
+    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
+    g_pCanObject->start();
+
+    MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
+        boxes << box.text();
+        return boxAnswer;
+    });
+    frmInput::setAnswerHook([this](const keyboards::KeyboardRequest &request) -> std::optional<QString> {
+        keyboardRequests << request;
+        return keyboardAnswers.isEmpty() ? std::nullopt : keyboardAnswers.takeFirst();
+    });
+}
+
+FlowFixture::~FlowFixture()
+{
+    end();
+    // Stops the workers the windows created and the board link (g_pCanObject).
+    LUMOReader::shutdownComThreads();
+    m_session.reset();
+    MessageBoxDlg::setAnswerHook(nullptr);
+    frmInput::setAnswerHook(nullptr);
+}
+
+void FlowFixture::begin()
+{
+    end();
+    m_root = std::make_unique<TestRoot>();
+    resetWorkflowState();
+    boxes.clear();
+    boxAnswer = 1;
+    keyboardRequests.clear();
+    keyboardAnswers.clear();
+    if (!SqlOperation::openDatabase())
+        qWarning() << "FlowFixture: the database did not open:" << SqlOperation::lastErrorText();
+}
+
+void FlowFixture::end()
+{
+    destroyWindow();
+    buzzer_stop_all();
+    if (m_root) {
+        SqlOperation::closeDatabase();
+        m_root.reset();
+    }
+}
+
+void FlowFixture::resetWorkflowState()
+{
+    CDataEngine &engine = g_DataEngine;
+    engine.data_setupWizard = 0;
+    engine.data_tempCtrl = 0;
+    engine.data_loginSuccess = 0;
+    engine.data_qrActive = 1;
+    engine.data_innerQRCodeMode = 0;
+    engine.data_enableOperatorID = 1;
+    engine.data_enableSampleID = 1;
+    engine.data_bBoardBusy = 0;
+    engine.data_pemzo_qrActive_out = 1;
+    engine.g_nConfirmStep = -1;
+    engine.g_nReadyTestType = -1;
+    engine.g_strOperatorID.clear();
+    engine.g_strSampleID.clear();
+    engine.g_strCassetteQR.clear();
+    engine.data_pemzo_itemList.clear();
+    engine.data_pemzo_batchList.clear();
+    engine.data_pemzo_sampleTypeList.clear();
+    engine.data_curItemInfo = itemListInfo_pemzo();
+    engine.data_curSampleType = 0;
+    engine.data_curSampleTypeCode = 0;
+    g_EntireParams = CalibrationStructHelper();
+}
+
+bool FlowFixture::storeCalibration(const CalibrationBuilder &record)
+{
+    CalibrationStructHelper helper;
+    return helper.setCalibrationStruct(record.bytes(), true) && SqlOperation::addCaliData(helper, 0);
+}
+
+bool FlowFixture::insertCalibrationRow(const CalibrationBuilder &record, const QByteArray &blob)
+{
+    const CalibrationRecord values = record.record();
+    return SqlOperation::sqlQueryExec(
+        QStringLiteral("insert into CalDataTable values(null,?,?,?,?,?,?,?,?)"),
+        {values.itemID(), SqlOperation::packBatch(values.batchYear(), values.batchMonth(), values.batchDay()),
+         values.cardName(), values.batchStr(), blob.isEmpty() ? record.bytes() : blob, 0, values.cardMode(),
+         values.isQuantitative()});
+}
+
+bool FlowFixture::selectItemForSite(int itemID)
+{
+    return SqlOperation::addSelectedItem(itemID);
+}
+
+bool FlowFixture::setSiteItem(int itemID, bool qrActive)
+{
+    return SqlOperation::addSiteInfoItem(itemID, qrActive);
+}
+
+CalibrationBuilder FlowFixture::item(int itemID, bool quantitative, const QString &name, int batchNo,
+                                     const QString &batchText)
+{
+    CalibrationBuilder record = CalibrationBuilder::typical(calrecord::kLayout0508);
+    record.item(itemID).batch(batchNo, 2024, 3).batchText(batchText).quantitative(quantitative ? 2 : 1).cardName(name);
+    return record;
+}
+
+LUMOReader &FlowFixture::buildWindow()
+{
+    destroyWindow();
+    m_window = std::make_unique<LUMOReader>();
+    m_window->mainTimer()->stop();
+    QThreadPool::globalInstance()->waitForDone();
+    return *m_window;
+}
+
+void FlowFixture::destroyWindow()
+{
+    if (!m_window)
+        return;
+    m_window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+bool FlowFixture::completeHandshake()
+{
+    for (int tick = 0; tick < LUMOReader::kHandshakeGiveUpTicks; ++tick) {
+        QTest::qWait(20); // the link's replies arrive as blocking-queued calls
+        m_window->onTimer();
+        if (m_window->handshakeStep() != LUMOReader::kHandshakePolling)
+            return m_window->handshakeStep() == LUMOReader::kHandshakeDone;
+    }
+    return false;
+}
+
+int FlowFixture::currentPage() const
+{
+    return m_window ? m_window->curPage() : 0;
+}
+
+void FlowFixture::showPage(int pageId, int type1, int type2)
+{
+    m_window->onChangeWidgetIndex_pemzo(pageId, type1, type2);
+}
+
+void FlowFixture::tap(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+} // namespace readertest

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "calibrationbuilder.h"
+#include "testroot.h"
+
+#include "app/lumoreader.h"
+#include "app/lumoreaderform.h"
+#include "board-sim/boardsim.h"
+#include "keyboards/answerhook.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStackedWidget>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class BoardSimSession;
+class QWidget;
+
+// The world of a customer-screen flow test: the main window built offscreen in a fresh test root, the
+// simulated board behind the process's board link (g_pCanObject over a CAN socket pair, BoardSim answering
+// in its own thread), every message box and keyboard answered by hooks that record what the user was shown,
+// and a database seeded with the calibration rows, selected items and site items a test needs.
+//
+// Use: one fixture per test object, made in initTestCase (it owns the board link for the whole process) and
+// destroyed in cleanupTestCase; begin() in init() and end() in cleanup(). Seed the database after begin()
+// and before buildWindow(): the item choice reads its items when the window is built. The main timer is
+// stopped after each build so nothing runs behind a test's back; tests that need the board's handshake tick
+// it with completeHandshake().
+//
+// Seeding by value (calibrations, items, site items) binds every value; no SQL text is built from one.
+//
+// User-interface thread only.
+namespace readertest {
+
+class FlowFixture
+{
+public:
+    FlowFixture();
+    ~FlowFixture();
+    FlowFixture(const FlowFixture &) = delete;
+    FlowFixture &operator=(const FlowFixture &) = delete;
+
+    // A fresh root with an open database; the test-workflow state of g_DataEngine and the answers are set
+    // back to their defaults (see resetWorkflowState).
+    void begin();
+    // The window, the database connection and the root go.
+    void end();
+
+    // The values of a device left at its settings' defaults and of a process that ran no test: signed out,
+    // cassette QR required, handheld scanner, both identifier pages on, board idle, no setup wizard, no
+    // temperature control; empty identifiers and lists; g_EntireParams the all-zero record.
+    static void resetWorkflowState();
+
+    // Seeding (database open: between begin() and end()).
+    // Through the program's own store (its batch limits and sample types apply).
+    static bool storeCalibration(const CalibrationBuilder &record);
+    // A row inserted as it is (no batch limit): the record's item, packed batch, card name, batch text and
+    // item kind go to their columns, `blob` (the record's bytes when empty) to pstruct.
+    static bool insertCalibrationRow(const CalibrationBuilder &record, const QByteArray &blob = QByteArray());
+    static bool selectItemForSite(int itemID);
+    static bool setSiteItem(int itemID, bool qrActive);
+    // A quantitative (item kind 2) or qualitative (kind 1) typical record of `itemID`, batch `batchNo` of
+    // March 2024, card name `name`, batch text `batchText`.
+    static CalibrationBuilder item(int itemID, bool quantitative, const QString &name, int batchNo = 1,
+                                   const QString &batchText = QStringLiteral("240301"));
+
+    // The window: built anew (a previous one is destroyed first, as main does after exit code 777).
+    LUMOReader &buildWindow();
+    void destroyWindow();
+    LUMOReader *window() const { return m_window.get(); }
+    // Ticks the main timer until the board handshake is done; false when the give-up time passed.
+    bool completeHandshake();
+
+    // The customer page shown (its page id) and a page's screen.
+    int currentPage() const;
+    template <typename T> T *screen(int pageId) const
+    {
+        return qobject_cast<T *>(m_window->form()->stackedWidget_2->widget(m_window->pemzoPageIndex(pageId)));
+    }
+    // Switches pages as a screen's changeWgt does.
+    void showPage(int pageId, int type1 = 0, int type2 = 0);
+    // A left click on `widget`, as a finger tap without movement.
+    static void tap(QWidget *widget);
+
+    // Answers. Message boxes answer `boxAnswer` (1 Ok, 0 Cancel; default 1) and their texts are kept in
+    // order. Keyboards answer the queued texts in order (nullopt = Close), and Close when none is queued;
+    // each request is kept.
+    QStringList boxes;
+    int boxAnswer = 1;
+    QList<keyboards::KeyboardRequest> keyboardRequests;
+    QList<std::optional<QString>> keyboardAnswers;
+
+    BoardSim &board() { return m_board; }
+
+private:
+    BoardSim m_board;
+    std::unique_ptr<BoardSimSession> m_session;
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<LUMOReader> m_window;
+};
+
+} // namespace readertest
