@@ -413,9 +413,9 @@ bool frmInput::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress && isVisible()) {
-        // Logs the key, never its text: the line may be a password.
+        // Logs the event alone: the line may be a password, and a key code names the letter as well as its text.
         const auto *key = static_cast<QKeyEvent *>(event);
-        qDebug() << "KeyPress" << key->key();
+        qDebug() << "KeyPress";
         if (isPrintable(key->text()))
             insertText(key->text());
         return true;
