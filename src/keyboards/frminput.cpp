@@ -304,7 +304,8 @@ void frmInput::searchCandidates()
 {
     XYInputSearchInterface *engine = XYInputSearchInterface::Instance();
     showFirstPageOf(engine->searchTranslates(m_pinyin));
-    ui->labPY->setText(QString(engine->m_keyword).remove(QLatin1Char('%')));
+    m_searchedKeyword = engine->m_keyword;
+    ui->labPY->setText(QString(m_searchedKeyword).remove(QLatin1Char('%')));
 }
 
 void frmInput::searchWithoutPicks()
@@ -390,7 +391,10 @@ void frmInput::selectCandidate(int index)
 bool frmInput::engineOffers(int index, const QString &text) const
 {
     const XYInputSearchInterface *engine = XYInputSearchInterface::Instance();
-    return index < engine->m_currentItems.size() && engine->m_currentItems.at(index)->translate == text &&
+    // A prompt's search can leave the same texts in the same places under another pinyin (nih for nihao): the
+    // engine would then count the prompt's syllables.
+    return engine->m_keyword == m_searchedKeyword && index < engine->m_currentItems.size() &&
+           engine->m_currentItems.at(index)->translate == text &&
            engine->m_completeItem.translate == m_pickedWords.join(QString());
 }
 
@@ -413,9 +417,9 @@ bool frmInput::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress && isVisible()) {
-        // Logs the key, never its text: the line may be a password.
+        // Logs the event alone: the line may be a password, and a key code names the letter as well as its text.
         const auto *key = static_cast<QKeyEvent *>(event);
-        qDebug() << "KeyPress" << key->key();
+        qDebug() << "KeyPress";
         if (isPrintable(key->text()))
             insertText(key->text());
         return true;

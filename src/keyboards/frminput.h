@@ -96,7 +96,7 @@ private:
     void showPreviousCandidates();
     void showNextCandidates();
     void selectCandidate(int index);
-    // Whether the shared engine still holds this keyboard's phrase with `text` at `index` of its list.
+    // Whether the shared engine still holds this keyboard's search and phrase with `text` at `index` of its list.
     bool engineOffers(int index, const QString &text) const;
     void clearCandidates();
     void clearPinyin();
@@ -119,6 +119,8 @@ private:
     int m_candidateCount = 0;
     QString m_pinyin;
     QStringList m_pickedWords;
+    // The engine's pattern of the search the bar shows: a pick is completed only against that search.
+    QString m_searchedKeyword;
     bool m_bAcute = false;
     bool m_bGrave = false;
     bool m_bCircumflex = false;

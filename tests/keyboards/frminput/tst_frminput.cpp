@@ -350,6 +350,9 @@ void FrmInputTest::passwordFieldStartsEmptyAndStaysMasked()
     keyboard->bindTo(&field);
     QVERIFY(inputLine(keyboard)->text().isEmpty());
     QCOMPARE(inputLine(keyboard)->echoMode(), QLineEdit::PasswordEchoOnEdit);
+    // The debug line of each key names the event only: neither the letter nor its key code is logged.
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtDebugMsg, "KeyPress");
     QTest::keyClicks(keyboard, QStringLiteral("new"));
     QTest::mouseClick(key(keyboard, "btnEnter_2"), Qt::LeftButton);
     QCOMPARE(field.text(), QStringLiteral("new"));

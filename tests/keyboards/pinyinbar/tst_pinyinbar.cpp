@@ -388,13 +388,18 @@ void tst_PinyinBar::promptInBetweenNeverPicksForTheSharedKeyboard_data()
     QTest::addColumn<QString>("promptLetters");
     QTest::addColumn<QString>("promptKey");
     QTest::addColumn<QString>("promptText");
+    QTest::addColumn<bool>("pickFirst"); // 你 picked before the prompt, 好 after it; else 你 after it
     QTest::newRow("prompt picks a word") << "ma"
                                          << "btn0"
-                                         << "吗";
+                                         << "吗" << true;
     // Same candidates in the same places, but not after this keyboard's pick.
     QTest::newRow("prompt searches the same syllable") << "hao"
                                                        << "btnClose"
-                                                       << "";
+                                                       << "" << true;
+    // Same candidates in the same places for nih as for nihao, but the engine counts two other syllables.
+    QTest::newRow("prompt searches a shorter pinyin") << "nih"
+                                                      << "btnClose"
+                                                      << "" << false;
 }
 
 void tst_PinyinBar::promptInBetweenNeverPicksForTheSharedKeyboard()
@@ -402,11 +407,13 @@ void tst_PinyinBar::promptInBetweenNeverPicksForTheSharedKeyboard()
     QFETCH(QString, promptLetters);
     QFETCH(QString, promptKey);
     QFETCH(QString, promptText);
+    QFETCH(bool, pickFirst);
     frmInput *keyboard = sharedKeyboard();
     QLineEdit field;
     keyboard->bindTo(&field);
     type(keyboard, QStringLiteral("nihao"));
-    press(keyboard, QStringLiteral("btn2")); // 你
+    if (pickFirst)
+        press(keyboard, QStringLiteral("btn2")); // 你
     press(keyboard, QStringLiteral("btnClose"));
 
     {
@@ -419,8 +426,8 @@ void tst_PinyinBar::promptInBetweenNeverPicksForTheSharedKeyboard()
     const QStringList learnedBefore = learnedWords();
 
     keyboard->bindTo(&field);
-    QCOMPARE(labelText(keyboard, 0), QStringLiteral("0.好"));
-    press(keyboard, QStringLiteral("btn0"));
+    QCOMPARE(labelText(keyboard, 0), pickFirst ? QStringLiteral("0.好") : QStringLiteral("0.你好"));
+    press(keyboard, pickFirst ? QStringLiteral("btn0") : QStringLiteral("btn2"));
     // Nothing is typed or learned; the whole pinyin is offered again.
     QVERIFY(inputLine(keyboard)->text().isEmpty());
     QCOMPARE(learnedWords(), learnedBefore);
