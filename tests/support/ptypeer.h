@@ -53,12 +53,17 @@ public:
         return got;
     }
 
-    // What the port sent until the line has been quiet for `quietMs` (or `timeoutMs` passed).
+    // What the port sent until the line has been quiet for `quietMs` after its first bytes (or `timeoutMs`
+    // passed).
     QByteArray takeUntilQuiet(int quietMs = 100, int timeoutMs = 2000)
     {
+        // On a loaded machine the first bytes may come later than one quiet gap: wait for them until the
+        // deadline, and only then for the line to fall quiet.
         QByteArray got;
         QElapsedTimer timer;
         timer.start();
+        if (!readSome(got, timeoutMs))
+            return got;
         while (timer.elapsed() < timeoutMs && readSome(got, quietMs)) {
         }
         return got;

@@ -41,7 +41,7 @@ public:
         while (posted.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             printed += peer.takeUntilQuiet(20, 200);
         *status = posted.get();
-        printed += peer.takeUntilQuiet(50);
+        printed += peer.takeUntilQuiet(50, 300);
         return printed;
     }
 

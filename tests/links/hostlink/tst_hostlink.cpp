@@ -131,7 +131,7 @@ private slots:
 private:
     void startSerial();
     void deliver(const QByteArray &bytes);
-    HostFrames answers(int quietMs = 150);
+    HostFrames answers(int quietMs = 150, int timeoutMs = 5000);
     BoardPosts boardPosts() const;
     void resetEngine();
 
@@ -216,9 +216,9 @@ void HostLinkTest::deliver(const QByteArray &bytes)
     m_link->onTimer();
 }
 
-HostFrames HostLinkTest::answers(int quietMs)
+HostFrames HostLinkTest::answers(int quietMs, int timeoutMs)
 {
-    return decode(m_peer->takeUntilQuiet(quietMs));
+    return decode(m_peer->takeUntilQuiet(quietMs, timeoutMs));
 }
 
 BoardPosts HostLinkTest::boardPosts() const
@@ -234,7 +234,7 @@ void HostLinkTest::serialFramesReachHandlerSplitAndDoubled()
     startSerial();
     const QByteArray ping = frame(ComObject::kHostPing, 0, {});
     deliver(ping.left(3));
-    QVERIFY(answers(100).isEmpty());
+    QVERIFY(answers(100, 300).isEmpty());
     deliver(ping.mid(3));
     HostFrames got = answers();
     QCOMPARE(got.size(), 1);
@@ -256,7 +256,7 @@ void HostLinkTest::updateModeDivertsSerialBytesToRing()
     m_link->setUpdating(true);
     const QByteArray ping = frame(ComObject::kHostPing, 0, {});
     deliver(ping);
-    QVERIFY(answers(100).isEmpty());
+    QVERIFY(answers(100, 300).isEmpty());
     char buf[64];
     QCOMPARE(m_link->readUpdateBytes(buf, sizeof buf), ping.size());
     QCOMPARE(QByteArray(buf, ping.size()), ping);
@@ -499,7 +499,7 @@ void HostLinkTest::screenshotFailureSendsNothing()
     QVERIFY(readertest::writeFileBytes(QStringLiteral("image.jpg"), QByteArray("stale")));
     m_link->setScreenshotHook([this] { m_link->screenshotDone(false); });
     deliver(frame(ComObject::kHostScreenshot, 0, {}));
-    QVERIFY(answers(100).isEmpty());
+    QVERIFY(answers(100, 300).isEmpty());
 }
 
 void HostLinkTest::boardRepliesForTheHostAreAnswered()

@@ -146,10 +146,10 @@ HostFrames HostRecordsTest::exchange(const QByteArray &bytes, int quietMs)
     QElapsedTimer clock;
     clock.start();
     do {
-        got += m_peer->takeUntilQuiet(quietMs, 20000);
+        got += m_peer->takeUntilQuiet(quietMs, quietMs);
     } while (!answered && clock.elapsed() < 60000);
     poll->wait();
-    return decode(got + m_peer->takeUntilQuiet(50));
+    return decode(got + m_peer->takeUntilQuiet(50, 300));
 }
 
 void HostRecordsTest::fullTransferSendsEveryRecordInPagesNewestFirst()

@@ -72,7 +72,7 @@ public:
         if (m_thread.joinable()) {
             m_stop = true;
             m_thread.join();
-            m_bytes += m_peer.takeUntilQuiet(50);
+            m_bytes += m_peer.takeUntilQuiet(50, 300);
         }
         return m_bytes;
     }
