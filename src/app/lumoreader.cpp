@@ -13,6 +13,7 @@
 #include "database/sqloperation.h"
 #include "links/innercodethread.h"
 #include "links/scangunthread.h"
+#include "network/wifithread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "testengine/ctestbase.h"
@@ -230,6 +231,8 @@ void LUMOReader::initConnections()
     }
     if (g_pScanGunThread)
         connect(g_pScanGunThread, &ScanGunThread::errorMsg, this, &LUMOReader::onPreShowMsg);
+    if (g_pWiFiThread)
+        connect(g_pWiFiThread, &WiFiThread::wifiResponse, this, &LUMOReader::onWifiResponse);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
     // The other workers and the screens connect here as they join the program: the host link, the
@@ -474,6 +477,13 @@ void LUMOReader::updateWifiState(int flag)
     } else {
         showNetworkError(ui->label_wifiSignal, ui->label_unConnect_wifi);
     }
+}
+
+// Every report changes the flags the link-state reader reads, so each one redraws the icon from them.
+void LUMOReader::onWifiResponse(int cmd)
+{
+    qDebug() << "wifi response" << cmd;
+    updateWifiState(wifiLinkState().joined ? 0 : 1);
 }
 
 void LUMOReader::on_checkNetConnect()

@@ -20,6 +20,8 @@
 #include "links/listhread.h"
 #include "links/printthread.h"
 #include "links/scangunthread.h"
+#include "network/netsleep.h"
+#include "network/wifithread.h"
 
 #include <QDebug>
 #include <QThread>
@@ -42,6 +44,7 @@ WorkerThreads g_lisThreads;
 WorkerThreads g_scanGunThreads;
 WorkerThreads g_printThreads;
 WorkerThreads g_innerCodeThreads;
+WorkerThreads g_wifiThreads;
 
 // A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
 // started with the inherited priority.
@@ -147,8 +150,25 @@ void LUMOReader::initComThread()
                           g_scanGunThreads);
     }
 
-    // 7.-10. The Wi-Fi worker WiFiThread, the ServerCommunication singleton (user-interface thread), the
-    // periodic re-upload uploadThread and the network check ServerThread join here with their issues.
+    // 7. The Wi-Fi worker. Its read timer polls from the start; the port stays closed (reads return at once)
+    // until the board's first hardware reply runs initCom (dispatchHardware). The status bar reads the
+    // worker's joined flag and the joined network's signal.
+    if (!g_pWiFiThread) {
+        g_pWiFiThread = new WiFiThread;
+        setWifiLinkStateReader([] {
+            WifiLinkState state;
+            state.joined = g_pWiFiThread && g_pWiFiThread->isWifiConnected();
+            std::lock_guard<std::mutex> guard(g_wifiInfoMutex);
+            state.signal = g_curAp.rssi;
+            return state;
+        });
+        startWorkerThread(g_pWiFiThread, QStringLiteral("wifi"), g_wifiThreads);
+        startPollingTimer(g_pWiFiThread, &WiFiThread::onTimer, WiFiThread::kReadTimerMs, QStringLiteral("wifi-timer"),
+                          g_wifiThreads);
+    }
+
+    // 8.-10. The ServerCommunication singleton (user-interface thread), the periodic re-upload uploadThread
+    // and the network check ServerThread join here with their issues.
 
     // 11. The printer on port 5: its set-up bytes (and g_printerCodePage) follow the display language.
     if (!g_pPrintThread) {
@@ -188,6 +208,13 @@ void LUMOReader::shutdownComThreads()
         if (printer->isPortOpen())
             serial_close(printer->printerPort());
     });
+    // A Wi-Fi job may be in the middle of a dialogue that lasts seconds; without waits every dialogue ends
+    // at once in its time-out, so the worker's thread ends promptly.
+    setWifiLinkStateReader(nullptr);
+    {
+        const network::ScopedSleepScale noWaits(0.0);
+        stopWorker(g_pWiFiThread, g_wifiThreads, [](WiFiThread *wifi) { wifi->closeCom(); });
+    }
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
     if (g_pCanObject) {
