@@ -138,13 +138,13 @@ bool WiFiCmd::Config_WIFIModuleBar()
             converse([] { sendCmd(3, "UART_CUR", "576000", 6, "8", 1, "1", 1, "0", 1, "0", 1); }, kCommandPollMs, 1);
         worker->changeBaud(WiFiThread::kFastBaud);
         if (answer == AT_RES_OK) {
-            qDebug("WIFI_SetBaud success");
+            qInfo("WIFI_SetBaud success: %d baud", WiFiThread::kFastBaud);
             return true;
         }
     } else {
         worker->changeBaud(WiFiThread::kFastBaud);
         if (bCheckATResponse()) {
-            qDebug("WIFI_SetBaud success");
+            qInfo("WIFI_SetBaud success: %d baud", WiFiThread::kFastBaud);
             return true;
         }
     }

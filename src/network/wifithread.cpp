@@ -6,6 +6,9 @@
 
 #include <QDebug>
 #include <QMutexLocker>
+#include <QStringList>
+
+#include <cstring>
 
 WiFiThread *g_pWiFiThread = nullptr;
 std::atomic<int> g_wifiPortIndex{WiFiThread::kPortDefault};
@@ -68,7 +71,7 @@ void WiFiThread::initCom(int portIndex)
     g_wifiPortIndex.store(portIndex);
     WiFiCmd::WIFI_PowerCycle();
     if (m_port.open(portIndex, kPowerOnBaud))
-        qDebug("WiFiThread Opening Com Port success");
+        qInfo("WiFiThread Opening Com Port success");
     else
         qWarning("Error: WiFiThread Opening Com Port false");
     postThreadMessage(GPRSCMD_WIFI_INIT, 0, 0);
@@ -204,12 +207,27 @@ void WiFiThread::scan()
         WiFiCmd::WIFI_QuitAP();
         WiFiCmd::HandleWIFIScan(0);
     }
+    logAccessPoints();
     const int r = WiFiCmd::WIFI_CheckIPStatus();
     m_bLinkUp.store(r == WiFiCmd::kIpLinkOpen);
-    qDebug() << "GPRSCMD_WIFI_SCAN" << r;
+    qInfo() << "GPRSCMD_WIFI_SCAN" << r;
     m_bScanning.store(false);
     HandleWifiResponse(kWifiJobDone);
     emit WLANSwitchChanged(1);
+}
+
+void WiFiThread::logAccessPoints()
+{
+    QStringList names;
+    {
+        std::lock_guard<std::mutex> guard(g_wifiInfoMutex);
+        for (int i = 0; i < g_apCount; ++i) {
+            const ESPRESSIFAT_SSIDLIST &ap = g_apList[i];
+            names << QString::fromUtf8(ap.ssid, int(strnlen(ap.ssid, sizeof(ap.ssid)))) +
+                         QStringLiteral(" (-%1 dBm)").arg(ap.rssi);
+        }
+    }
+    qInfo() << "wifi scan:" << names.size() << "access points:" << names.join(QStringLiteral(", "));
 }
 
 void WiFiThread::join()

@@ -108,6 +108,7 @@ public slots:
 private:
     void initModule();
     void scan();
+    void logAccessPoints();
     void join();
     void reset();
     void switchOn();
