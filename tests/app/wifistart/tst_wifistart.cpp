@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "procinfo.h"
 #include "testroot.h"
 
 #include "app/lumoreader.h"
@@ -15,7 +16,6 @@
 #include "wifi-sim/wifisimsession.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QThreadPool>
 #include <QtTest>
@@ -26,29 +26,6 @@
 namespace {
 
 constexpr int kDeadlineMs = 60000;
-
-int threadsNamed(const QString &name)
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && QString::fromLatin1(comm.readAll()).trimmed() == name)
-            ++count;
-    }
-    return count;
-}
-
-int holdersOf(const QString &device)
-{
-    int holders = 0;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
-        if (QFileInfo(fds.filePath(fd)).symLinkTarget() == device)
-            ++holders;
-    }
-    return holders;
-}
 
 int apCount()
 {
@@ -148,9 +125,9 @@ void WifiStartTest::firstHardwareReplyStartsModuleOnce()
     QTRY_VERIFY_WITH_TIMEOUT(window->form()->label_wifiSignal->styleSheet().contains("wifi.png"), kDeadlineMs);
     QCOMPARE(LUMOReader::wifiLinkState().signal, 61);
 
-    const int threads = threadsNamed("wifi") + threadsNamed("wifi-timer");
-    const int holders = holdersOf(m_session->slavePath());
-    QCOMPARE(threadsNamed("wifi-timer"), 1);
+    const int threads = readertest::threadsNamed("wifi") + readertest::threadsNamed("wifi-timer");
+    const int holders = readertest::holdersOf(m_session->slavePath());
+    QCOMPARE(readertest::threadsNamed("wifi-timer"), 1);
     const int initialisations = m_module->commandCount("AT+GMR");
     QCOMPARE(initialisations, 1);
     readertest::LogCapture log;
@@ -162,8 +139,8 @@ void WifiStartTest::firstHardwareReplyStartsModuleOnce()
         QThreadPool::globalInstance()->waitForDone();
     }
     QCOMPARE(g_pWiFiThread, worker);
-    QCOMPARE(threadsNamed("wifi") + threadsNamed("wifi-timer"), threads);
-    QCOMPARE(holdersOf(m_session->slavePath()), holders);
+    QCOMPARE(readertest::threadsNamed("wifi") + readertest::threadsNamed("wifi-timer"), threads);
+    QCOMPARE(readertest::holdersOf(m_session->slavePath()), holders);
     QCOMPARE(m_module->commandCount("AT+GMR"), initialisations);
     // A new window draws the joined network at once.
     QVERIFY(window->form()->label_wifiSignal->styleSheet().contains("wifi.png"));
