@@ -19,16 +19,6 @@ namespace {
 constexpr int kHandshakeTimeoutSeconds = 10;
 constexpr int kReadChunk = 4096;
 
-SSL_CTX *ctx(void *p)
-{
-    return static_cast<SSL_CTX *>(p);
-}
-
-SSL *ssl(void *p)
-{
-    return static_cast<SSL *>(p);
-}
-
 void setBlocking(int fd, bool blocking)
 {
     const int flags = ::fcntl(fd, F_GETFL);
@@ -78,7 +68,7 @@ LoopbackServer::~LoopbackServer()
         if (fd >= 0)
             ::close(fd);
     }
-    SSL_CTX_free(ctx(m_ctx));
+    SSL_CTX_free(m_ctx);
 }
 
 void LoopbackServer::setAnswer(const QByteArray &bytes)
@@ -142,7 +132,7 @@ void LoopbackServer::accept()
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
     if (m_ctx) {
-        SSL *session = SSL_new(ctx(m_ctx));
+        SSL *session = SSL_new(m_ctx);
         m_ssl = session;
         SSL_set_fd(session, fd);
         if (SSL_accept(session) != 1) {
@@ -161,9 +151,9 @@ void LoopbackServer::readClient()
     for (;;) {
         int n = 0;
         if (m_ssl) {
-            n = SSL_read(ssl(m_ssl), buf, sizeof(buf));
+            n = SSL_read(m_ssl, buf, sizeof(buf));
             if (n <= 0) {
-                const int error = SSL_get_error(ssl(m_ssl), n);
+                const int error = SSL_get_error(m_ssl, n);
                 ERR_clear_error();
                 if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE)
                     return;
@@ -197,7 +187,7 @@ void LoopbackServer::sendAnswer(const QByteArray &answer)
 {
     setBlocking(m_client, true);
     if (m_ssl)
-        SSL_write(ssl(m_ssl), answer.constData(), answer.size());
+        SSL_write(m_ssl, answer.constData(), answer.size());
     else
         (void)!::write(m_client, answer.constData(), size_t(answer.size()));
     setBlocking(m_client, false);
@@ -206,8 +196,8 @@ void LoopbackServer::sendAnswer(const QByteArray &answer)
 void LoopbackServer::dropClient()
 {
     if (m_ssl) {
-        SSL_shutdown(ssl(m_ssl));
-        SSL_free(ssl(m_ssl));
+        SSL_shutdown(m_ssl);
+        SSL_free(m_ssl);
         ERR_clear_error();
         m_ssl = nullptr;
     }

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+// OpenSSL's SSL_CTX and SSL.
+struct ssl_ctx_st;
+struct ssl_st;
+
 // A server on 127.0.0.1 (a port the system picks) for one client at a time, plain TCP or TLS with the
 // test CA's "localhost" certificate: the far end of the simulated Wi-Fi module's links in tests. It keeps
 // every byte it receives, answers a client's first bytes with the answer it was given (as a server answers
@@ -42,8 +46,8 @@ private:
     void dropClient();
     void wake();
 
-    void *m_ctx = nullptr; // SSL_CTX
-    void *m_ssl = nullptr; // SSL of the current client
+    ssl_ctx_st *m_ctx = nullptr;
+    ssl_st *m_ssl = nullptr; // the current client's TLS session
     int m_listen = -1;
     int m_client = -1;
     int m_wake[2] = {-1, -1};

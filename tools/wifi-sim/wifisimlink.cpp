@@ -23,16 +23,6 @@ namespace {
 constexpr int kReadChunk = 4096;
 constexpr int kTlsWriteChunk = 16384;
 
-SSL_CTX *ctx(void *p)
-{
-    return static_cast<SSL_CTX *>(p);
-}
-
-SSL *ssl(void *p)
-{
-    return static_cast<SSL *>(p);
-}
-
 // Only this machine: the simulated module never reaches another host.
 bool loopbackAddress(const QByteArray &host, in_addr *address)
 {
@@ -131,10 +121,10 @@ WifiSimLink::~WifiSimLink()
     if (m_thread.joinable())
         m_thread.join();
     if (m_ssl) {
-        SSL_shutdown(ssl(m_ssl));
-        SSL_free(ssl(m_ssl));
+        SSL_shutdown(m_ssl);
+        SSL_free(m_ssl);
     }
-    SSL_CTX_free(ctx(m_ctx));
+    SSL_CTX_free(m_ctx);
     ERR_clear_error();
     for (int fd : {m_fd, m_wake[0], m_wake[1]}) {
         if (fd >= 0)
@@ -193,9 +183,9 @@ bool WifiSimLink::readServer()
     for (;;) {
         int n = 0;
         if (m_ssl) {
-            n = SSL_read(ssl(m_ssl), buf, sizeof(buf));
+            n = SSL_read(m_ssl, buf, sizeof(buf));
             if (n <= 0) {
-                const int error = SSL_get_error(ssl(m_ssl), n);
+                const int error = SSL_get_error(m_ssl, n);
                 ERR_clear_error();
                 return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
             }
@@ -220,9 +210,9 @@ bool WifiSimLink::writeServer()
         if (m_ssl) {
             // A write that has to wait is repeated with the same length, as TLS requires.
             const int len = m_tlsWriteLen > 0 ? m_tlsWriteLen : std::min(int(m_out.size()), kTlsWriteChunk);
-            n = SSL_write(ssl(m_ssl), m_out.constData(), len);
+            n = SSL_write(m_ssl, m_out.constData(), len);
             if (n <= 0) {
-                const int error = SSL_get_error(ssl(m_ssl), n);
+                const int error = SSL_get_error(m_ssl, n);
                 ERR_clear_error();
                 m_tlsWriteLen = len;
                 return error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;

@@ -9,6 +9,10 @@
 #include <mutex>
 #include <thread>
 
+// OpenSSL's SSL_CTX and SSL.
+struct ssl_ctx_st;
+struct ssl_st;
+
 // The simulated module's one server link: a real TCP connection, or a TLS connection it terminates itself
 // as a client (trusting the CA file it is given and checking the host name), to a host on this machine
 // only ("localhost" or a loopback address). It relays what the server sends to `data` and reports the
@@ -46,8 +50,8 @@ private:
     bool writeServer();
 
     int m_fd = -1;
-    void *m_ctx = nullptr; // SSL_CTX
-    void *m_ssl = nullptr; // SSL
+    ssl_ctx_st *m_ctx = nullptr;
+    ssl_st *m_ssl = nullptr;
     int m_wake[2] = {-1, -1};
     QByteArray m_remoteAddress;
     int m_remotePort = 0;
