@@ -17,6 +17,7 @@
 #include "links/comobject_h0.h"
 #include "links/innercodethread.h"
 #include "links/scangunthread.h"
+#include "network/wifithread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "screens/chooseitemwgt.h"
@@ -235,6 +236,8 @@ void LUMOReader::initConnections()
     if (g_pComObject_H0)
         connect(g_pComObject_H0, &ComObject_H0::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
                 Qt::BlockingQueuedConnection);
+    if (g_pWiFiThread)
+        connect(g_pWiFiThread, &WiFiThread::wifiResponse, this, &LUMOReader::onWifiResponse);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 
@@ -490,6 +493,13 @@ void LUMOReader::updateWifiState(int flag)
     } else {
         showNetworkError(ui->label_wifiSignal, ui->label_unConnect_wifi);
     }
+}
+
+// Every report changes the flags the link-state reader reads, so each one redraws the icon from them.
+void LUMOReader::onWifiResponse(int cmd)
+{
+    qDebug() << "wifi response" << cmd;
+    updateWifiState(wifiLinkState().joined ? 0 : 1);
 }
 
 void LUMOReader::on_checkNetConnect()

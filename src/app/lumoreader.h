@@ -213,6 +213,8 @@ public slots:
     void on_pushButton_settings_clicked();
     // Worker messages for the user: errorMsg -> onPreShowMsg -> queued showMsg -> onShowMsg.
     void onPreShowMsg(int type, QString err);
+    // The Wi-Fi worker's reports: the network icon follows the module's joined state.
+    void onWifiResponse(int cmd);
     void onShowMsg(int type, QString err);
     void onBtnUpdate();
     void DispTips2Screen();

@@ -20,6 +20,7 @@
 #include "links/gpiohelpers.h"
 #include "links/iinp.h"
 #include "links/innercodethread.h"
+#include "network/wifithread.h"
 #include "platform/commandrunner.h"
 #include "testengine/ctestbase.h"
 #include "widgets/messageboxdlg.h"
@@ -33,6 +34,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -512,7 +514,11 @@ void LUMOReader::dispatchHardware(const BoardWords &words, int param)
         if (text == QLatin1String("bb3.0"))
             engine.data_bBoardGen3 = 1;
     }
-    // The Wi-Fi worker joins the program with its own module; it starts here once it exists.
+    // The Wi-Fi module starts on the first hardware reply of the process; a rebuilt window or a later reply
+    // changes nothing.
+    static std::atomic<bool> wifiStarted{false};
+    if (g_pWiFiThread && !wifiStarted.exchange(true))
+        g_pWiFiThread->initCom(WiFiThread::portIndexFor(engine.data_bBoardGen3 != 0));
 }
 
 void LUMOReader::on_QRInfo(int ret, int param)

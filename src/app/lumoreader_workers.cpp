@@ -24,6 +24,8 @@
 #include "links/scangunthread.h"
 #include "links/workthreadobject.h"
 #include "testengine/ctestbase.h"
+#include "network/netsleep.h"
+#include "network/wifithread.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -49,6 +51,7 @@ WorkerThreads g_scanGunThreads;
 WorkerThreads g_printThreads;
 WorkerThreads g_innerCodeThreads;
 WorkerThreads g_serialBoardThreads;
+WorkerThreads g_wifiThreads;
 
 // A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
 // started with the inherited priority.
@@ -200,9 +203,25 @@ void LUMOReader::initComThread()
                           g_scanGunThreads);
     }
 
-    // 7.-10. The Wi-Fi worker WiFiThread (its port is opened when the board reports its hardware), the
-    // ServerCommunication singleton (stays in the user-interface thread), the periodic re-upload uploadThread
-    // (20 s poll) and the network check ServerThread (1 s timer, first check at once).
+    // 7. The Wi-Fi worker. Its read timer polls from the start; the port stays closed (reads return at once)
+    // until the board's first hardware reply runs initCom (dispatchHardware). The status bar reads the
+    // worker's joined flag and the joined network's signal.
+    if (!g_pWiFiThread) {
+        g_pWiFiThread = new WiFiThread;
+        setWifiLinkStateReader([] {
+            WifiLinkState state;
+            state.joined = g_pWiFiThread && g_pWiFiThread->isWifiConnected();
+            std::lock_guard<std::mutex> guard(g_wifiInfoMutex);
+            state.signal = g_curAp.rssi;
+            return state;
+        });
+        startWorkerThread(g_pWiFiThread, QStringLiteral("wifi"), g_wifiThreads);
+        startPollingTimer(g_pWiFiThread, &WiFiThread::onTimer, WiFiThread::kReadTimerMs, QStringLiteral("wifi-timer"),
+                          g_wifiThreads);
+    }
+
+    // 8.-10. The ServerCommunication singleton (stays in the user-interface thread), the periodic re-upload
+    // uploadThread (20 s poll) and the network check ServerThread (1 s timer, first check at once).
 
     // 11. The printer on port 5: its set-up bytes (and g_printerCodePage) follow the display language.
     if (!g_pPrintThread) {
@@ -252,6 +271,13 @@ void LUMOReader::shutdownComThreads()
         if (printer->isPortOpen())
             serial_close(printer->printerPort());
     });
+    // A Wi-Fi job may be in the middle of a dialogue that lasts seconds; without waits every dialogue ends
+    // at once in its time-out, so the worker's thread ends promptly.
+    setWifiLinkStateReader(nullptr);
+    {
+        const network::ScopedSleepScale noWaits(0.0);
+        stopWorker(g_pWiFiThread, g_wifiThreads, [](WiFiThread *wifi) { wifi->closeCom(); });
+    }
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
     stopWorker(g_pComObject, g_hostThreads, [](ComObject *host) { host->closeCom(); });

@@ -212,6 +212,7 @@ void SysInit()
     e.data_enableSampleID = in.flag(kInitEnableSampleId, true);
     e.data_enableOperatorID = in.flag(kInitEnableOperatorId, true);
     fillDefaultCloudUrl(e);
+    e.data_moduleUrl = e.data_httpURL;
     e.data_backupBitInfo = in.int32(kInitBackupBitInfo, 0);
     e.data_innerQRCodeMode = in.flag(kInitInnerQrCodeMode, false);
     e.data_incubationReadOnly = in.flag(kInitIncubationReadOnly, true);

@@ -471,4 +471,9 @@ public:
     uint8_t data_bCassetteIn = 0;    // the cassette switch reports a cassette
     uint8_t data_bUpdateDone = 0;    // an application update has been installed
     uint8_t data_bWifiConnected = 0; // the Wi-Fi module has joined a network with a usable signal
+
+    // 21. The Wi-Fi module's server link (Wi-Fi worker thread; the flags are read by the hub's timer).
+    QString data_moduleUrl;                           // URL of the current exchange over the module socket
+    std::atomic<uint8_t> data_bWifiLinkResetting{0};  // the server link is being reopened
+    std::atomic<uint8_t> data_bWifiStatusChecking{0}; // the access-point and link check runs
 };

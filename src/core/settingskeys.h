@@ -114,6 +114,8 @@ inline constexpr char kLisPort[] = "LIS/PORT";
 // "SERVER/" group.
 inline constexpr char kServerIp[] = "SERVER/IP";
 inline constexpr char kServerPort[] = "SERVER/PORT";
+// The data server used when "SERVER/IP" is empty (the Wi-Fi module's plain TCP link).
+inline constexpr char kServerDefaultIp[] = "SERVER/DEFAULT_IP";
 
 // "HTTP/" group.
 inline constexpr char kHttpHttpUrl[] = "HTTP/HTTPURL";

@@ -2,6 +2,8 @@
 
 #include "commonatcmd.h"
 
+#include "core/espconnectconfig.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -55,11 +57,75 @@ enum WifiResponse
     kWifiDisconnected = 5, // the module lost its access point
 };
 
+// The network the next join uses, filled by the screens that pick one. Read and written under
+// g_espConnectConfigMutex (the join copies it when it starts). The password is never logged.
+extern ESPCONNECTCONFIG g_espConnectConfig;
+extern std::mutex g_espConnectConfigMutex;
+
+// The plain-TCP server address as AT_GetHostIPPort leaves it: the host in double quotes, terminated, and
+// the port text with its length. Wi-Fi worker thread only.
+constexpr int kAtHostSize = 64;
+constexpr int kAtHostMaxChars = 60;
+constexpr int kAtPortMaxChars = 5;
+extern char g_atHost[kAtHostSize];
+extern char g_atPort[kAtPortMaxChars + 1];
+extern uint8_t g_atPortLen;
+
+// Fills g_atHost and g_atPort from "SERVER/IP" and "SERVER/PORT"; when either is empty the default host
+// ("SERVER/DEFAULT_IP") and port 1024 are used and written back. False (and both emptied) when the host
+// holds anything but host-name or address characters or the port is not 1..65535.
+bool AT_GetHostIPPort();
+
 // Operations on the Wi-Fi module, all static. The reply parser runs in the Wi-Fi read timer's thread; the
-// AT dialogues that poll what it sets run in the Wi-Fi worker's thread.
+// AT dialogues that poll what it sets run in the Wi-Fi worker's thread (g_pWiFiThread's port), one at a
+// time, and block it for as long as the dialogue lasts. Every wait goes through network::sleepMs.
 class WiFiCmd
 {
 public:
+    // Results of WIFI_CheckIPStatus.
+    enum IpStatus
+    {
+        kIpLinkOpen = 0,  // STATUS 3: joined, server link open
+        kIpNoAnswer = 1,  // no answer, station mode not set, or status 5 / unknown at the end
+        kIpMuxNotSet = 2, // single-link mode not set or not confirmed
+        kIpJoinedNoLink = 4,
+        kIpNotJoined = 5, // STATUS 5 before the access-point query
+    };
+
+    // The shape of every dialogue on channel 0: send, then read the state every pollMs up to `polls` times;
+    // while it still waits, send again (the AT layer refuses and counts, and ends the wait in a time-out).
+    // Returns the final state.
+    static int32_t converse(const std::function<void()> &send, int pollMs, int polls);
+
+    static void WIFI_Enable(char on);
+    static int WIFI_PowerCycle();
+    static void SendATTest();
+    static bool bCheckATResponse();
+    static bool ExitTransmitMode();
+    static int WIFI_SetStationMode();
+    static bool WIFI_QuitAP();
+    static bool Config_WIFIModuleBar();
+    static bool WIFI_InitStatus();
+    static void HandleWIFIScan(int unused);
+    // Joins the network of g_espConnectConfig. SSID and password go out with '"', ',' and '\' escaped by a
+    // backslash; one holding CR, LF or NUL is refused (logged, nothing sent). False when refused.
+    static bool HandleWifiJoin();
+    static void HandleWifiDisconnect();
+    static int WIFI_CheckIPStatus();
+
+    // The server link: AT probe, then AT+CIPCLOSE; true on OK. Changes no link flag.
+    static bool WIFI_CloseLink();
+    // Sends len bytes over the server link in pieces of kSendPiece, each announced by AT+CIPSEND. False
+    // when a piece is not accepted or its "SEND OK" does not come. Callable from any thread; one send at a
+    // time.
+    static constexpr int kSendPiece = 1000;
+    static bool WIFI_SendData(class WiFiThread *worker, const char *data, int len);
+
+    // The quoted, escaped text of a join parameter; empty when `bytes` holds CR, LF or NUL.
+    static QByteArray quoteJoinText(const QByteArray &bytes);
+    // Host names and addresses a link may be opened to: letters, digits, '.', '-', 1..60 characters.
+    static bool isLinkHost(const QByteArray &host);
+
     // One parse pass over the Wi-Fi receive record (run when its count is not 0): turns replies into the
     // channel-0 state, keeps spressifat_ipstatus[WIFI_M], the access-point lists and g_curAp current,
     // moves "+IPD" payloads through hooks.dataRing to HttpSocket::recvData, and reports through the hooks.

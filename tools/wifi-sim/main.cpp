@@ -2,9 +2,10 @@
 // pseudo-terminal; the reader's Wi-Fi port is mapped to it (a "N=<path>" line of the serial port map).
 //
 //   wifi-sim --link <path> [--ap SSID,RSSI[,PASSWORD[,ECN]]]... [--baud 115200|576000] [--silent]
-//            [--error COMMAND]... [--split BYTES]
+//            [--error COMMAND]... [--split BYTES] [--ca-file PEM]
 //
-// --link makes <path> a symbolic link to the pseudo-terminal. Ends on SIGINT or SIGTERM.
+// --link makes <path> a symbolic link to the pseudo-terminal; --ca-file is the CA its TLS links trust (its
+// links reach only this machine). Ends on SIGINT or SIGTERM.
 
 #include "wifisim.h"
 #include "wifisimsession.h"
@@ -62,7 +63,9 @@ int main(int argc, char *argv[])
                                          QStringLiteral("command"));
     const QCommandLineOption splitOption(QStringLiteral("split"), QStringLiteral("Write replies in pieces."),
                                          QStringLiteral("bytes"), QStringLiteral("0"));
-    parser.addOptions({linkOption, apOption, baudOption, silentOption, errorOption, splitOption});
+    const QCommandLineOption caOption(QStringLiteral("ca-file"), QStringLiteral("CA certificate TLS links trust."),
+                                      QStringLiteral("pem"));
+    parser.addOptions({linkOption, apOption, baudOption, silentOption, errorOption, splitOption, caOption});
     parser.process(app);
 
     WifiSimConfig config;
@@ -77,6 +80,7 @@ int main(int argc, char *argv[])
     bool baudOk = false;
     bool splitOk = false;
     config.baud = parser.value(baudOption).toInt(&baudOk);
+    config.caFile = parser.value(caOption);
     const int split = parser.value(splitOption).toInt(&splitOk);
     if (!valid || !baudOk || !splitOk || split < 0) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));

@@ -1,5 +1,7 @@
 #include "wifisim.h"
 
+#include "wifisimlink.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -13,6 +15,8 @@ constexpr char kJoinWrongPassword[] = "+CWJAP:1\r\n\r\nFAIL\r\n";
 constexpr char kJoinNoAccessPoint[] = "+CWJAP:3\r\n\r\nFAIL\r\n";
 // CIPSTATUS digits.
 constexpr char kStatusGotIp = '2';
+constexpr char kStatusLinkOpen = '3';
+constexpr char kStatusLinkClosed = '4';
 constexpr char kStatusNoAccessPoint = '5';
 const int kSpeeds[] = {9600, 19200, 38400, 57600, 115200, 230400, 460800, 576000, 921600};
 
@@ -31,7 +35,29 @@ WifiSim::WifiSim(const WifiSimConfig &config) : m_config(config)
         {"UART_CUR", std::bind(&WifiSim::setSpeed, this, _1, _2)},
         {"CIPSTAMAC", std::bind(&WifiSim::setStationMac, this, _1, _2)},
         {"GMR", std::bind(&WifiSim::version, this, _1, _2)},
+        {"CIPSTART", std::bind(&WifiSim::startLink, this, _1, _2)},
+        {"CIPSEND", std::bind(&WifiSim::sendOverLink, this, _1, _2)},
+        {"CIPCLOSE", std::bind(&WifiSim::closeLink, this, _1, _2)},
     };
+}
+
+WifiSim::~WifiSim()
+{
+    QMutexLocker guard(&m_mutex);
+    m_link.reset();
+}
+
+void WifiSim::setReportSink(std::function<void(const QByteArray &)> sink)
+{
+    std::lock_guard<std::mutex> guard(m_sinkMutex);
+    m_sink = std::move(sink);
+}
+
+void WifiSim::report(const QByteArray &bytes)
+{
+    std::lock_guard<std::mutex> guard(m_sinkMutex);
+    if (m_sink)
+        m_sink(bytes);
 }
 
 WifiSimConfig WifiSim::config() const
@@ -63,6 +89,12 @@ QByteArray WifiSim::receive(const QByteArray &bytes, int lineBaud)
     m_pendingBaud = lineBaud;
     m_pending.append(bytes);
     for (;;) {
+        if (m_sendRemaining > 0) {
+            out.append(takeSendData());
+            if (m_sendRemaining > 0)
+                break;
+            continue;
+        }
         const bool understood = lineBaud == m_config.baud;
         if (m_pending.startsWith(kEscape)) {
             m_pending.remove(0, 3);
@@ -123,7 +155,7 @@ QByteArray WifiSim::answer(const QByteArray &line)
         return error();
     }
     const auto handler = m_handlers.find(name);
-    if (handler == m_handlers.end() || allFail || m_errorCommands.contains(name))
+    if (handler == m_handlers.end() || allFail || m_errorCommands.contains(name) || m_errorCommands.contains(line))
         return error();
     return handler->second(form, args);
 }
@@ -190,8 +222,91 @@ QByteArray WifiSim::linkStatus(Form form, const QByteArray &)
 {
     if (form != Form::Execute)
         return error();
-    const char digit = m_joined >= 0 ? kStatusGotIp : kStatusNoAccessPoint;
+    if (m_joined < 0)
+        return QByteArray("STATUS:") + kStatusNoAccessPoint + kLineEnd + "\r\nOK\r\n";
+    if (m_link && !m_link->isClosed()) {
+        const QByteArray type = m_link->isTls() ? "SSL" : "TCP";
+        return QByteArray("STATUS:") + kStatusLinkOpen + kLineEnd + "+CIPSTATUS:0,\"" + type + "\",\"" +
+               m_link->remoteAddress() + "\"," + QByteArray::number(m_link->remotePort()) + "," +
+               QByteArray::number(m_link->localPort()) + ",0" + kLineEnd + "\r\nOK\r\n";
+    }
+    const char digit = m_hadLink ? kStatusLinkClosed : kStatusGotIp;
     return QByteArray("STATUS:") + digit + kLineEnd + "\r\nOK\r\n";
+}
+
+QByteArray WifiSim::startLink(Form form, const QByteArray &args)
+{
+    QVector<QByteArray> params = splitParameters(args);
+    const bool multiple = m_config.mux == '1';
+    QByteArray linkId;
+    if (multiple && !params.isEmpty())
+        linkId = params.takeFirst();
+    if (form != Form::Set || params.size() < 3 || (params[0] != "TCP" && params[0] != "SSL"))
+        return error();
+    if (m_joined < 0)
+        return "no ip\r\n\r\nERROR\r\n";
+    if (m_link && !m_link->isClosed())
+        return "ALREADY CONNECTED\r\n\r\nERROR\r\n";
+    m_link.reset();
+    bool isNumber = false;
+    const int port = params[2].toInt(&isNumber);
+    const QByteArray prefix = multiple ? linkId + "," : QByteArray();
+    QString why;
+    m_link = WifiSimLink::open(
+        params[1], isNumber ? port : 0, params[0] == "SSL", m_config.caFile,
+        [this, multiple, linkId](const QByteArray &data) {
+            for (int at = 0; at < data.size(); at += kIpdBlock) {
+                const QByteArray block = data.mid(at, kIpdBlock);
+                const QByteArray header = multiple ? "+IPD," + linkId + "," : QByteArray("+IPD,");
+                report("\r\n" + header + QByteArray::number(block.size()) + ":" + block);
+            }
+        },
+        [this, prefix] { report(prefix + "CLOSED\r\n"); }, &why);
+    if (!m_link)
+        return "ERROR\r\n" + prefix + "CLOSED\r\n";
+    m_hadLink = true;
+    return prefix + "CONNECT\r\n\r\nOK\r\n";
+}
+
+QByteArray WifiSim::sendOverLink(Form form, const QByteArray &args)
+{
+    QVector<QByteArray> params = splitParameters(args);
+    if (m_config.mux == '1' && !params.isEmpty())
+        params.removeFirst();
+    bool isNumber = false;
+    const int count = params.isEmpty() ? 0 : params[0].toInt(&isNumber);
+    if (form != Form::Set || !isNumber || count < 1 || count > kMaxSendBytes)
+        return error();
+    if (!m_link || m_link->isClosed())
+        return "link is not valid\r\n\r\nERROR\r\n";
+    m_sendRemaining = count;
+    m_sendData.clear();
+    return ok() + "> ";
+}
+
+QByteArray WifiSim::takeSendData()
+{
+    const int taken = std::min(m_sendRemaining, int(m_pending.size()));
+    m_sendData.append(m_pending.left(taken));
+    m_pending.remove(0, taken);
+    m_sendRemaining -= taken;
+    if (m_sendRemaining > 0)
+        return QByteArray();
+    m_linkData.append(m_sendData);
+    if (!m_link || !m_link->send(m_sendData))
+        return "\r\nSEND FAIL\r\n";
+    if (m_withholdSendOk)
+        return QByteArray();
+    return "\r\nRecv " + QByteArray::number(m_sendData.size()) + " bytes\r\n\r\nSEND OK\r\n";
+}
+
+QByteArray WifiSim::closeLink(Form form, const QByteArray &)
+{
+    if (form != Form::Execute || !m_link)
+        return error();
+    const bool wasOpen = !m_link->isClosed();
+    m_link.reset();
+    return wasOpen ? QByteArray("CLOSED\r\n\r\nOK\r\n") : error();
 }
 
 QByteArray WifiSim::setMode(Form form, const QByteArray &args)
@@ -266,8 +381,14 @@ QVector<QByteArray> WifiSim::splitParameters(const QByteArray &args)
     QVector<QByteArray> params;
     QByteArray current;
     bool quoted = false;
+    bool escaped = false;
     for (const char ch : args) {
-        if (ch == '"') {
+        if (escaped) {
+            current.append(ch);
+            escaped = false;
+        } else if (ch == '\\' && quoted) {
+            escaped = true;
+        } else if (ch == '"') {
             quoted = !quoted;
         } else if (ch == ',' && !quoted) {
             params.append(current);
@@ -295,31 +416,37 @@ void WifiSim::setAnswersError(const QByteArray &name, bool error)
         m_errorCommands.remove(name);
 }
 
+// The split settings are atomics: the session reads them while it writes, which the link's relay thread
+// may do while a command holds the module's mutex.
 void WifiSim::setSplitReplies(int pieceBytes, int gapMs)
 {
-    QMutexLocker guard(&m_mutex);
-    m_splitPieceBytes = std::max(pieceBytes, 0);
-    m_splitGapMs = std::max(gapMs, 0);
+    m_splitPieceBytes.store(std::max(pieceBytes, 0));
+    m_splitGapMs.store(std::max(gapMs, 0));
 }
 
 int WifiSim::splitPieceBytes() const
 {
-    QMutexLocker guard(&m_mutex);
-    return m_splitPieceBytes;
+    return m_splitPieceBytes.load();
 }
 
 int WifiSim::splitGapMs() const
 {
+    return m_splitGapMs.load();
+}
+
+void WifiSim::setWithholdsSendOk(bool withhold)
+{
     QMutexLocker guard(&m_mutex);
-    return m_splitGapMs;
+    m_withholdSendOk = withhold;
 }
 
 void WifiSim::clearFaults()
 {
     QMutexLocker guard(&m_mutex);
     m_silent = false;
+    m_withholdSendOk = false;
     m_errorCommands.clear();
-    m_splitPieceBytes = 0;
+    m_splitPieceBytes.store(0);
 }
 
 QVector<WifiSimCommand> WifiSim::receivedCommands() const
@@ -373,4 +500,16 @@ QByteArray WifiSim::stationMac() const
 {
     QMutexLocker guard(&m_mutex);
     return m_config.stationMac;
+}
+
+bool WifiSim::linkOpen() const
+{
+    QMutexLocker guard(&m_mutex);
+    return m_link && !m_link->isClosed();
+}
+
+QByteArray WifiSim::linkData() const
+{
+    QMutexLocker guard(&m_mutex);
+    return m_linkData;
 }

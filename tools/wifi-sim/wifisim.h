@@ -3,10 +3,16 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QSet>
+#include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
+
+class WifiSimLink;
 
 // One access point the simulated module can see.
 struct WifiSimAccessPoint
@@ -32,6 +38,7 @@ struct WifiSimConfig
                              "SDK version:3.0.5(b29dcd3)\r\n"
                              "compile time:Oct 15 2021 18:00:00\r\n"
                              "Bin version(Wroom 02):1.7.5";
+    QString caFile; // the CA a TLS link trusts (the test CA's certificate)
 };
 
 // One command line the module received (without its line end; "+++" as it came), the line speed it came
@@ -48,24 +55,34 @@ struct WifiSimCommand
 // It knows probe and echo (AT, ATE0, ATE1), the operating mode (CWMODE), the serial speed (UART_CUR, which
 // answers at the old speed and then moves), scanning (CWLAP over the configured access points), joining
 // and leaving (CWJAP ending in "WIFI GOT IP" and "OK", CWJAP?, CWQAP), the link status (CIPSTATUS),
-// single or multiple links (CIPMUX), the station MAC (CIPSTAMAC), the firmware version (GMR) and "+++";
-// anything else is answered with ERROR. Commands are looked up in a table by name and form, so further
-// commands are one entry each.
+// single or multiple links (CIPMUX), the station MAC (CIPSTAMAC), the firmware version (GMR), "+++", and
+// the server link: CIPSTART opens a real TCP or TLS connection to a host on this machine (WifiSimLink),
+// CIPSEND takes the announced bytes after its "> " prompt and answers "SEND OK", what the server sends
+// comes back as "+IPD" reports and its close as "CLOSED", CIPCLOSE ends the link. Anything else is
+// answered with ERROR. Commands are looked up in a table by name and form, so further commands are one
+// entry each. Quoted parameters take the module's escapes ('\' before '"', ',' and '\').
 //
 // Failure switches: a silent module, ERROR answers to chosen commands (or all), a module listening at
 // another speed (WifiSimConfig::baud), replies written in small pieces with pauses (the serving session
 // reads splitPieceBytes/splitGapMs).
 //
-// Threads: every member may be called from any thread; one mutex guards all state.
+// Threads: every member may be called from any thread; one mutex guards the module's state. The link's
+// relay thread reports through the report sink without that mutex, so closing a link from a command never
+// waits on it.
 class WifiSim
 {
 public:
+    // Server data goes out in "+IPD" blocks of at most this many bytes, as the module receives segments.
+    static constexpr int kIpdBlock = 1460;
+    static constexpr int kMaxSendBytes = 2048;
+
     static constexpr int kLogLimit = 100000;
     static constexpr int kMaxLine = 4096;
     static constexpr int kDefaultSplitGapMs = 150;
     static constexpr char kAllCommands[] = "*";
 
     explicit WifiSim(const WifiSimConfig &config = WifiSimConfig());
+    ~WifiSim();
     WifiSim(const WifiSim &) = delete;
     WifiSim &operator=(const WifiSim &) = delete;
 
@@ -75,14 +92,18 @@ public:
 
     // The wire side: bytes the host sent while its line ran at lineBaud. Returns what the module answers.
     QByteArray receive(const QByteArray &bytes, int lineBaud);
+    // Where the module's own reports (server data, a closed link) are written; the serving session sets it.
+    void setReportSink(std::function<void(const QByteArray &)> sink);
 
     // Failure switches.
     void setSilent(bool silent);
     // Commands named here (as in "CWMODE", "UART_CUR", "AT" for the probe; kAllCommands for every one)
-    // are answered with ERROR.
+    // or given as their whole line ("AT+CIPMUX=0") are answered with ERROR.
     void setAnswersError(const QByteArray &name, bool error);
     // Replies go out in pieces of this many bytes, gapMs apart; 0 sends each reply whole.
     void setSplitReplies(int pieceBytes, int gapMs = kDefaultSplitGapMs);
+    // The data of a CIPSEND is taken (and sent on) but never confirmed with "SEND OK".
+    void setWithholdsSendOk(bool withhold);
     int splitPieceBytes() const;
     int splitGapMs() const;
     void clearFaults();
@@ -97,6 +118,9 @@ public:
     char mux() const;
     QByteArray joinedSsid() const;
     QByteArray stationMac() const;
+    bool linkOpen() const;
+    // Every byte sent over server links so far.
+    QByteArray linkData() const;
 
 private:
     // How a command line is written after "AT+NAME".
@@ -122,6 +146,12 @@ private:
     QByteArray setSpeed(Form form, const QByteArray &args);
     QByteArray setStationMac(Form form, const QByteArray &args);
     QByteArray version(Form form, const QByteArray &args);
+    QByteArray startLink(Form form, const QByteArray &args);
+    QByteArray sendOverLink(Form form, const QByteArray &args);
+    QByteArray closeLink(Form form, const QByteArray &args);
+    // The data of a CIPSEND, taken from the pending bytes; the answer once all have come.
+    QByteArray takeSendData();
+    void report(const QByteArray &bytes);
 
     static QByteArray ok(const QByteArray &body = QByteArray());
     static QByteArray error();
@@ -135,10 +165,19 @@ private:
     int m_pendingBaud = 0;
 
     bool m_silent = false;
+    bool m_withholdSendOk = false;
     QSet<QByteArray> m_errorCommands;
-    int m_splitPieceBytes = 0;
-    int m_splitGapMs = kDefaultSplitGapMs;
+    std::atomic<int> m_splitPieceBytes{0};
+    std::atomic<int> m_splitGapMs{kDefaultSplitGapMs};
 
     int m_joined = -1; // index of the joined access point
+    std::unique_ptr<WifiSimLink> m_link;
+    bool m_hadLink = false;
+    int m_sendRemaining = 0; // data bytes a CIPSEND still expects
+    QByteArray m_sendData;
+    QByteArray m_linkData;
+
+    std::mutex m_sinkMutex;
+    std::function<void(const QByteArray &)> m_sink;
     QVector<WifiSimCommand> m_received;
 };

@@ -43,11 +43,13 @@ WifiSimSession::WifiSimSession(WifiSim &sim) : m_sim(sim)
         m_slavePath.clear();
         return;
     }
+    m_sim.setReportSink([this](const QByteArray &bytes) { writeAll(bytes); });
     m_thread = std::thread(&WifiSimSession::serve, this);
 }
 
 WifiSimSession::~WifiSimSession()
 {
+    m_sim.setReportSink(nullptr);
     m_running.store(false);
     if (m_wake[1] >= 0) {
         const char byte = 0;
