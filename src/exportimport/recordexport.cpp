@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -173,7 +174,8 @@ void ExportThread::exportRecordCsv(const RecordFilter &filter, const QString &di
 {
     m_curFileCount = m_totalCount;
     const bool factory = factoryColumns();
-    QFile file(QString::fromLocal8Bit(filePath(dir, recordFileName(QDateTime::currentDateTime(), 1, 1, ".csv"))));
+    // QFile hands the file system the local 8-bit form of the path, the bytes filePath gives the workbooks.
+    QFile file(dir + QLatin1Char('/') + recordFileName(QDateTime::currentDateTime(), 1, 1, ".csv"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
         qDebug() << "file open field!";
         emit closeDialog();
