@@ -14,6 +14,7 @@
 #include "lumoreader.h"
 
 #include "core/globals.h"
+#include "exportimport/exportthread.h"
 #include "links/canobject.h"
 #include "links/comobject.h"
 #include "links/comobject_h0.h"
@@ -51,6 +52,7 @@ WorkerThreads g_scanGunThreads;
 WorkerThreads g_printThreads;
 WorkerThreads g_innerCodeThreads;
 WorkerThreads g_serialBoardThreads;
+WorkerThreads g_exportThreads;
 WorkerThreads g_wifiThreads;
 
 // A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
@@ -193,6 +195,10 @@ void LUMOReader::initComThread()
     }
 
     // 5. The export worker ExportThread (export to the USB stick): its own thread, no timer, no connection.
+    if (!g_pExportThread) {
+        g_pExportThread = new ExportThread;
+        startWorkerThread(g_pExportThread, QStringLiteral("export"), g_exportThreads);
+    }
 
     // 6. The barcode scanner on port 2; no message connection.
     if (!g_pScanGunThread) {
@@ -279,6 +285,7 @@ void LUMOReader::shutdownComThreads()
         stopWorker(g_pWiFiThread, g_wifiThreads, [](WiFiThread *wifi) { wifi->closeCom(); });
     }
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
+    stopWorker(g_pExportThread, g_exportThreads, closesItself);
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
     stopWorker(g_pComObject, g_hostThreads, [](ComObject *host) { host->closeCom(); });
     if (g_pCanObject) {

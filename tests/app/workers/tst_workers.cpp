@@ -6,6 +6,7 @@
 #include "board-sim/boardsimserver.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
+#include "exportimport/exportthread.h"
 #include "links/canobject.h"
 #include "links/comobject.h"
 #include "links/comobject_h0.h"
@@ -114,7 +115,8 @@ const QStringList kWorkerThreadNames = {
     QStringLiteral("can-reader"), QStringLiteral("can-parser"), QStringLiteral("can-link"),
     QStringLiteral("host-link"),  QStringLiteral("host-poll"),  QStringLiteral("lis"),
     QStringLiteral("lis-timer"),  QStringLiteral("scangun"),    QStringLiteral("scangun-timer"),
-    QStringLiteral("printer"),    QStringLiteral("h0-link"),    QStringLiteral("h0-timer")};
+    QStringLiteral("printer"),    QStringLiteral("h0-link"),    QStringLiteral("h0-timer"),
+    QStringLiteral("export")};
 
 } // namespace
 
@@ -262,6 +264,8 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     ScanGunThread *const scanner = g_pScanGunThread;
     PrintThread *const printer = g_pPrintThread;
     ComObject_H0 *const serialBoard = g_pComObject_H0;
+    ExportThread *const exporter = g_pExportThread;
+    QVERIFY(exporter);
     const int threadsAfterOne = settledThreadCount();
     const int descriptorsAfterOne = descriptorCount();
 
@@ -275,6 +279,7 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     QCOMPARE(g_pScanGunThread, scanner);
     QCOMPARE(g_pPrintThread, printer);
     QCOMPARE(g_pComObject_H0, serialBoard);
+    QCOMPARE(g_pExportThread, exporter);
     // Port 7, reopened for every window by the one link that has it, is held once.
     QCOMPARE(holdersOf(m_lis->slavePath()), 1);
     QCOMPARE(g_pComObject->isComOpen(), readerPort == ComObject::kPortSerial);
@@ -427,7 +432,7 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     LUMOReader::shutdownComThreads();
 
     QVERIFY(!g_pCanObject && !g_pComObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread &&
-            !g_pComObject_H0);
+            !g_pComObject_H0 && !g_pExportThread);
     // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
     const auto noWorkerThreadLeft = [] {
         const QStringList names = threadNames();
