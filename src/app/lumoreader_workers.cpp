@@ -33,6 +33,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr int kLisPollMs = 200;
@@ -46,6 +49,7 @@ struct WorkerThreads
     QThread *timer = nullptr;
 };
 
+WorkerThreads g_boardLinkThreads;
 WorkerThreads g_hostThreads;
 WorkerThreads g_lisThreads;
 WorkerThreads g_scanGunThreads;
@@ -122,6 +126,64 @@ void stopWorker(Worker *&worker, WorkerThreads &threads, ClosePorts closePorts)
     worker = nullptr;
 }
 
+// The board link's loop threads: its reader and its frame parser.
+struct BoardLoopThreads
+{
+    QThread *reader = nullptr;
+    QThread *parser = nullptr;
+};
+
+BoardLoopThreads g_boardLoopThreads;
+
+// A thread that runs `loop` once started and deletes the loop's runner when it finishes.
+QThread *startLoopThread(std::function<void()> loop, const QString &name)
+{
+    auto *runner = new WorkThreadObject(std::move(loop));
+    auto *thread = new QThread;
+    thread->setObjectName(name);
+    runner->moveToThread(thread);
+    QObject::connect(thread, &QThread::started, runner, &WorkThreadObject::startWorkThread);
+    QObject::connect(thread, &QThread::finished, runner, &QObject::deleteLater);
+    thread->start();
+    return thread;
+}
+
+// The board link's reader and parser loops in threads of their own, then the link's thread with its count
+// timer. The timer lives in the link's thread, not in a timer thread: the time-out supervision shares its
+// bookkeeping with the commands and must not run beside them.
+void startBoardLink(CanObject *link)
+{
+    g_boardLoopThreads.reader = startLoopThread([link] { link->readData(); }, QStringLiteral("can-reader"));
+    g_boardLoopThreads.parser = startLoopThread([link] { link->tranceframe(); }, QStringLiteral("can-parser"));
+
+    auto *thread = new QThread;
+    thread->setObjectName(QStringLiteral("can-link"));
+    auto *countTimer = new QTimer;
+    countTimer->setInterval(CanObject::kCountTimerMs);
+    QObject::connect(countTimer, &QTimer::timeout, link, &CanObject::onCountTimer);
+    countTimer->moveToThread(thread);
+    QObject::connect(thread, &QThread::started, countTimer, QOverload<>::of(&QTimer::start));
+    QObject::connect(thread, &QThread::finished, countTimer, &QObject::deleteLater);
+    link->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, link, &QObject::deleteLater);
+    thread->start();
+    g_boardLinkThreads.worker = thread;
+}
+
+// The loops first: asked to stop and woken where they block, then ended while this thread's posted events
+// are delivered, so a parser blocked in a blocking-queued reply to the user-interface thread gets free. Only
+// then the link's thread, whose count timer goes with it and which deletes the link: no command or
+// time-out runs on a link whose loops are still filing frames, and none after it is gone. The link closes
+// its descriptor when it is deleted.
+void stopBoardLink()
+{
+    if (g_pCanObject)
+        g_pCanObject->requestStop();
+    endThread(g_boardLoopThreads.reader);
+    endThread(g_boardLoopThreads.parser);
+    stopWorker(g_pCanObject, g_boardLinkThreads, [](CanObject *) {});
+}
+
 // Host commands 3/1, 41 and 72/1 ask the board link for data; its replies come back as host-link messages.
 void connectHostAndBoardLinks()
 {
@@ -156,10 +218,12 @@ void LUMOReader::initComThread()
         lookupsInstalled = true;
     }
 
-    // 1. The measurement-board link: its socket, reader and parser loops, 200 ms timer and link thread
-    // (CanObject::create and CanObject::start).
-    if (!g_pCanObject)
-        CanObject::create();
+    // 1. The measurement-board link: its socket, reader and parser loops, and its thread with the 200 ms
+    // count timer.
+    if (!g_pCanObject) {
+        g_pCanObject = CanObject::create();
+        startBoardLink(g_pCanObject);
+    }
 
     // 2. The host-PC link: serial port 7 at 115200 baud or TCP by "PORTSET/READERPORT", its 100 ms poll in a
     // timer thread. Host commands that need the board reach it through the board link and come back the
@@ -288,9 +352,6 @@ void LUMOReader::shutdownComThreads()
     stopWorker(g_pExportThread, g_exportThreads, closesItself);
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
     stopWorker(g_pComObject, g_hostThreads, [](ComObject *host) { host->closeCom(); });
-    if (g_pCanObject) {
-        g_pCanObject->stop();
-        delete g_pCanObject;
-        g_pCanObject = nullptr;
-    }
+    // The board link last, as it was made first: the host link sends to it until it has stopped.
+    stopBoardLink();
 }

@@ -1,7 +1,6 @@
 #include "links/canobject.h"
 
 #include "core/globals.h"
-#include "links/workthreadobject.h"
 #include "platform/canseam.h"
 #include "platform/rootpath.h"
 
@@ -49,9 +48,6 @@ int channelOfReceiveId(canid_t id)
 
 CanObject *CanObject::create()
 {
-    if (g_pCanObject)
-        return g_pCanObject;
-
     int fd = -1;
     std::function<int()> reopen;
     if (platform::isDeviceRoot()) {
@@ -69,9 +65,7 @@ CanObject *CanObject::create()
         if (fd < 0)
             qWarning().noquote() << "CanObject: no simulated board at" << path << "yet; retrying";
     }
-    g_pCanObject = new CanObject(fd, std::move(reopen));
-    g_pCanObject->start();
-    return g_pCanObject;
+    return new CanObject(fd, std::move(reopen));
 }
 
 CanObject::CanObject(int canFd, std::function<int()> reopen, TickSource ticks)
@@ -85,90 +79,33 @@ CanObject::CanObject(int canFd, std::function<int()> reopen, TickSource ticks)
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0)
         qWarning() << "CanObject: eventfd:" << std::strerror(errno);
-    connect(this, &CanObject::PostMessage, this, &CanObject::onThreadMessage);
-}
-
-CanObject::~CanObject()
-{
-    stop();
-    m_parser.reset();
-    m_reader.reset();
-    platform::closeCanSocket(m_canFd.exchange(-1));
-    if (m_wakeFd >= 0)
-        ::close(m_wakeFd);
-}
-
-void CanObject::start()
-{
-    if (m_started || m_stopping.load())
-        return;
-    m_started = true;
-
-    m_readerThread = std::make_unique<QThread>();
-    m_readerThread->setObjectName(QStringLiteral("can-reader"));
-    m_reader = std::make_unique<WorkThreadObject>([this] { readData(); });
-    m_reader->moveToThread(m_readerThread.get());
-    connect(m_readerThread.get(), &QThread::started, m_reader.get(), &WorkThreadObject::startWorkThread);
-
-    m_parserThread = std::make_unique<QThread>();
-    m_parserThread->setObjectName(QStringLiteral("can-parser"));
-    m_parser = std::make_unique<WorkThreadObject>([this] { tranceframe(); });
-    m_parser->moveToThread(m_parserThread.get());
-    connect(m_parserThread.get(), &QThread::started, m_parser.get(), &WorkThreadObject::startWorkThread);
-
-    m_linkThread = std::make_unique<QThread>();
-    m_linkThread->setObjectName(QStringLiteral("can-link"));
     if (m_tickSource == TickSource::OwnTimer) {
-        m_countTimer = new QTimer(this);
-        m_countTimer->setInterval(kCountTimerMs);
-        connect(m_countTimer, &QTimer::timeout, this, &CanObject::onCountTimer);
-        connect(m_linkThread.get(), &QThread::started, m_countTimer, QOverload<>::of(&QTimer::start));
+        // A child, so it moves to the link's thread with the link.
         m_restoreCheckTimer = new QTimer(this);
         m_restoreCheckTimer->setSingleShot(true);
         m_restoreCheckTimer->setInterval(kRestoreCheckDelayMs);
         connect(m_restoreCheckTimer, &QTimer::timeout, this, &CanObject::onRestoreCheckTimer);
     }
-
-    m_readerThread->start();
-    m_parserThread->start();
-    moveToThread(m_linkThread.get());
-    m_linkThread->start();
+    connect(this, &CanObject::PostMessage, this, &CanObject::onThreadMessage);
 }
 
-void CanObject::stop()
+CanObject::~CanObject()
 {
-    if (!m_started)
-        return;
-    Q_ASSERT(QThread::currentThread() != m_linkThread.get());
-    m_started = false;
+    platform::closeCanSocket(m_canFd.exchange(-1));
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+void CanObject::requestStop()
+{
     m_stopping = true;
     if (m_wakeFd >= 0) {
         const uint64_t one = 1;
         if (::write(m_wakeFd, &one, sizeof(one)) < 0)
             qWarning() << "CanObject: cannot wake the reader:" << std::strerror(errno);
     }
-    {
-        QMutexLocker lock(&m_pendingMutex);
-        m_bytesArrived.wakeAll();
-    }
-    finishThread(m_readerThread.get());
-    finishThread(m_parserThread.get());
-
-    // Back to the caller's thread, so the object can be used and destroyed there.
-    QThread *caller = QThread::currentThread();
-    if (m_linkThread->isRunning()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, caller] {
-                if (m_countTimer)
-                    m_countTimer->stop();
-                if (m_restoreCheckTimer)
-                    m_restoreCheckTimer->stop();
-                moveToThread(caller);
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    finishThread(m_linkThread.get());
+    QMutexLocker lock(&m_pendingMutex);
+    m_bytesArrived.wakeAll();
 }
 
 // Sending

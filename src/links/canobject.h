@@ -15,11 +15,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-class QThread;
 class QTimer;
-class WorkThreadObject;
 
 // The data words of one board reply as the user-interface side receives them: a copy taken by the link
 // before it emits, so the receiver owns it and may keep it. Empty where the reply has no data.
@@ -38,15 +35,16 @@ using BoardWords = QVector<int32_t>;
 // transport-mode move sequence, and tells the main window (postUiThreadMessage), the screens (the other
 // signals) and the host and server links (postHostMessage, postServerMessage).
 //
-// Threads: after start() the object lives in a QThread of its own, where onThreadMessage and onCountTimer
-// run; a reader thread files received CAN frames into the rings, and a parser thread turns the ring bytes
-// into IINP frames and calls AnswerOneFrame. sendData may be called from any thread: one send lock keeps
-// the CAN frames of two messages from interleaving. The masks and the card-frame count are atomics, written
-// by the parser thread and read and cleared by the link's thread. No lock is held while a signal is
-// emitted, so postUiThreadMessage may be connected blocking-queued.
+// Threads: the worker set-up gives it three (LUMOReader::initComThread). The object lives in the link's
+// thread, where onThreadMessage and onCountTimer run; readData runs in a reader thread that files received
+// CAN frames into the rings, and tranceframe in a parser thread that turns the ring bytes into IINP frames
+// and calls AnswerOneFrame. sendData may be called from any thread: one send lock keeps the CAN frames of
+// two messages from interleaving. The masks and the card-frame count are atomics, written by the parser
+// thread and read and cleared by the link's thread. No lock is held while a signal is emitted, so
+// postUiThreadMessage may be connected blocking-queued.
 //
 // A link whose descriptor failed or whose peer went away does not spin: sends fail with -1, the reader
-// either waits for a new descriptor from its reopen function (desktop) or blocks until stop().
+// either waits for a new descriptor from its reopen function (desktop) or blocks until requestStop().
 class CanObject : public QObject
 {
     Q_OBJECT
@@ -178,36 +176,33 @@ public:
     static constexpr int kQrCodeOther = 2;
     static constexpr int kCodeTextMaxBytes = 100;
 
-    // Who drives the time-out supervision: the link's 200 ms timer, or the caller through onCountTimer
-    // (tests, so that a time-out needs no waiting).
+    // Who fires the delayed read-back of a board-replacement restore: a single-shot timer of the link's
+    // own, or the caller through onRestoreCheckTimer (tests, so that the delay needs no waiting).
     enum class TickSource
     {
         OwnTimer,
         Caller
     };
 
-    // The process's one link (g_pCanObject): opens the board descriptor through the platform seam
-    // (SocketCAN "can0" on the instrument; on a desktop root the seqpacket socket "<root>/tmp/can.sock" of
-    // the simulated board, reconnected whenever it goes away), starts the link and stores it. Returns the
-    // existing link when there is one. Call from the user-interface thread.
+    // A new link over the platform's board descriptor (SocketCAN "can0" on the instrument; on a desktop root
+    // the seqpacket socket "<root>/tmp/can.sock" of the simulated board, reconnected whenever it goes away).
+    // It runs nothing until it is given its threads. Call from the user-interface thread.
     static CanObject *create();
 
     // A link over canFd (owned from here on; -1 for none). reopen, when set, is called in the reader thread
     // for a new descriptor while there is none (a failed connect, a vanished peer).
     explicit CanObject(int canFd, std::function<int()> reopen = {}, TickSource ticks = TickSource::OwnTimer);
-    // Stops the link (see stop()).
+    // Closes the descriptor. Only once readData and tranceframe have returned.
     ~CanObject() override;
     CanObject(const CanObject &) = delete;
     CanObject &operator=(const CanObject &) = delete;
 
-    // Starts the reader and parser threads, the count timer and the link's own thread, and moves the object
-    // there. Call once, from the thread that created the object.
-    void start();
-    // Ends the three threads and hands the object back to the calling thread; the descriptor stays open
-    // until destruction. While it waits it delivers the calling thread's posted events, so a parser
-    // blocked in a blocking-queued postUiThreadMessage to this thread is released. Not from the link's
-    // own threads.
-    void stop();
+    // The reader and parser loops, each run in a thread of its own; they return once a stop is requested.
+    void readData();
+    void tranceframe();
+    // Asks both loops to return and wakes them where they block (the reader in poll, the parser waiting
+    // for bytes); they cannot be run again afterwards. Any thread.
+    void requestStop();
 
     // Sends len bytes to board `type` as CAN frames of up to 8 bytes, 4 ms apart. Returns 0 when all were
     // written (also for len <= 0), -1 at the first failed write (the rest is not sent). Any thread.
@@ -323,8 +318,8 @@ public slots:
     // Sends the read-back requests that a board-replacement restore is waiting for; kRestoreCheckDelayMs
     // after the write in the link's thread, or called by the caller (TickSource::Caller).
     void onRestoreCheckTimer();
-    // Time-out supervision of the multi-frame replies and of a firmware update; every 200 ms in the link's
-    // thread.
+    // Time-out supervision of the multi-frame replies and of a firmware update; in the link's thread, every
+    // kCountTimerMs from the timer the worker set-up gives the link there (tests call it themselves).
     void onCountTimer();
     // Emits sendPos with the first four data bytes of the last CAN frame received, as two 16-bit values.
     void Getpos();
@@ -351,8 +346,6 @@ private:
     // The words of a channel's last ordinary frame: the frame's own, the rest of the 62 zero.
     void postChannelWords(int cmd, const IINPState_Ex &state, int channel, int param);
 
-    void readData();    // reader thread
-    void tranceframe(); // parser thread
     void drainChannel(int channel);
     // Reads one loader request from ring 0 and empties the ring; false when fewer than 16 bytes wait.
     bool takeRomRequest(uint8_t *request);
@@ -423,18 +416,11 @@ private:
     bool m_restoreCheckBoardInfo = false;
     QTimer *m_restoreCheckTimer = nullptr;
 
-    // Threads and stopping.
+    // Stopping the loops.
     std::atomic<bool> m_stopping{false};
-    int m_wakeFd = -1; // eventfd: readable once stop() has been asked for
-    bool m_started = false;
-    QTimer *m_countTimer = nullptr;
-    std::unique_ptr<QThread> m_linkThread;
-    std::unique_ptr<QThread> m_readerThread;
-    std::unique_ptr<QThread> m_parserThread;
-    std::unique_ptr<WorkThreadObject> m_reader;
-    std::unique_ptr<WorkThreadObject> m_parser;
+    int m_wakeFd = -1; // eventfd: readable once a stop has been requested
 };
 
-// The process's board link: made by CanObject::create, kept (and its threads running) until the process
-// ends, so it outlives a rebuild of the main window.
+// The process's board link: made and given its threads by the worker set-up, kept until the process ends,
+// so it outlives a rebuild of the main window.
 extern CanObject *g_pCanObject;

@@ -10,7 +10,8 @@ class QThread;
 // connects that thread's `started` to startWorkThread. The function returns only when its owner asks it to
 // stop; the thread's event loop then starts and the owner's quit() ends it.
 //
-// Owned by the object whose loop it runs (the CAN link owns two: its reader and its frame parser).
+// Made by whoever gives the loop its thread (the worker set-up runs the board link's reader and frame parser
+// in two) and deleted once that thread has ended.
 class WorkThreadObject : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linkthreads.h"
+
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimsession.h"
 #include "links/canobject.h"
@@ -10,13 +12,14 @@
 #include <memory>
 
 // The process's board link (g_pCanObject) over a CAN socket pair whose other end a simulated board serves
-// in its own thread. started: the link runs its threads, so board answers come back as signals; otherwise
-// it sends from the calling thread and nothing is read. tickMs: the board's tick (motor-load reports).
+// in its own thread. started: the link runs on threads of its own, so board answers come back as signals;
+// otherwise it sends from the calling thread and nothing is read. tickMs: the board's tick (motor-load reports).
 struct SimBoardLink
 {
     BoardSim board;
     std::unique_ptr<BoardSimSession> session;
     std::unique_ptr<CanObject> link;
+    std::unique_ptr<readertest::BoardLinkThreads> threads;
 
     explicit SimBoardLink(bool started = true, int tickMs = 0)
     {
@@ -26,12 +29,13 @@ struct SimBoardLink
         session = std::make_unique<BoardSimSession>(board, fds[1], tickMs);
         link = std::make_unique<CanObject>(fds[0], std::function<int()>(), CanObject::TickSource::Caller);
         if (started)
-            link->start();
+            threads = std::make_unique<readertest::BoardLinkThreads>(link.get());
         g_pCanObject = link.get();
     }
     ~SimBoardLink()
     {
         g_pCanObject = nullptr;
+        threads.reset();
         link.reset();
         session.reset();
     }

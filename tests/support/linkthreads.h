@@ -1,11 +1,13 @@
 #pragma once
 
+#include "links/canobject.h"
 #include "links/workthreadobject.h"
 
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace readertest {
@@ -53,6 +55,50 @@ private:
     QObject *m_link;
     QThread m_linkThread;
     std::unique_ptr<QThread> m_timerThread;
+};
+
+// One loop of a link (a WorkThreadObject) in a thread of its own, started at once. The loop must have been
+// asked to return before this is destroyed; the wait delivers this thread's posted events.
+class LoopThread
+{
+public:
+    explicit LoopThread(std::function<void()> loop) : m_runner(std::move(loop))
+    {
+        m_runner.moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::started, &m_runner, &WorkThreadObject::startWorkThread);
+        m_thread.start();
+    }
+    ~LoopThread() { finishThread(&m_thread); }
+    LoopThread(const LoopThread &) = delete;
+    LoopThread &operator=(const LoopThread &) = delete;
+
+private:
+    QThread m_thread;
+    WorkThreadObject m_runner;
+};
+
+// The threads the worker set-up gives the board link: its reader and parser loops and its own thread. No
+// count timer: tests tick the time-outs themselves. Destroying it asks the loops to stop and ends them first
+// (a parser blocked in a blocking-queued reply to this thread is served meanwhile), then hands the link back
+// as LinkThreads does, so the test can still use and delete it.
+class BoardLinkThreads
+{
+public:
+    explicit BoardLinkThreads(CanObject *link)
+        : m_link(link), m_linkThreads(link), m_reader([link] { link->readData(); }),
+          m_parser([link] { link->tranceframe(); })
+    {
+    }
+    ~BoardLinkThreads() { m_link->requestStop(); }
+    BoardLinkThreads(const BoardLinkThreads &) = delete;
+    BoardLinkThreads &operator=(const BoardLinkThreads &) = delete;
+
+private:
+    // Destroyed in reverse: the link's thread outlives the loops.
+    CanObject *m_link;
+    LinkThreads m_linkThreads;
+    LoopThread m_reader;
+    LoopThread m_parser;
 };
 
 } // namespace readertest

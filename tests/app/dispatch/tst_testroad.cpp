@@ -1,6 +1,7 @@
 #include "../../testengine/scanfixture.h"
 #include "calibrationbuilder.h"
 #include "hostframes.h"
+#include "linkthreads.h"
 #include "ptypeer.h"
 #include "testroot.h"
 
@@ -77,6 +78,7 @@ private:
 
     BoardSim m_board;
     std::unique_ptr<BoardSimSession> m_session;
+    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
     readertest::PtyPeer m_serialBoard;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
@@ -98,7 +100,7 @@ void TestRoadTest::initTestCase()
     QVERIFY(platform::createCanSocketPair(fds));
     g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
     m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    g_pCanObject->start();
+    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_boxes << box.text();
@@ -131,6 +133,7 @@ void TestRoadTest::cleanup()
 
 void TestRoadTest::cleanupTestCase()
 {
+    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
     LUMOReader::shutdownComThreads();
     m_session.reset();
     MessageBoxDlg::setAnswerHook(nullptr);

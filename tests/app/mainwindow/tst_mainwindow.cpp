@@ -1,4 +1,5 @@
 #include "calibrationbuilder.h"
+#include "linkthreads.h"
 #include "queryrows.h"
 #include "testfiles.h"
 #include "testroot.h"
@@ -122,6 +123,7 @@ private:
 
     BoardSim m_board;
     std::unique_ptr<BoardSimSession> m_session;
+    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
     std::unique_ptr<readertest::TestRoot> m_root;
     QStringList m_questions;
     int m_answer = 0;
@@ -137,7 +139,7 @@ void MainWindowTest::initTestCase()
     QVERIFY(platform::createCanSocketPair(fds));
     g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
     m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    g_pCanObject->start();
+    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_questions << QStringLiteral("%1|%2|%3").arg(box.text()).arg(box.buttons()).arg(box.mode());
@@ -173,6 +175,7 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::cleanupTestCase()
 {
+    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
     LUMOReader::shutdownComThreads();
     QVERIFY(!g_pCanObject);
     QVERIFY(!g_pPrintThread);

@@ -1,3 +1,4 @@
+#include "linkthreads.h"
 #include "logcapture.h"
 #include "testroot.h"
 
@@ -87,6 +88,7 @@ private:
 
     BoardSim m_board;
     std::unique_ptr<BoardSimSession> m_session;
+    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
     std::unique_ptr<readertest::TestRoot> m_root;
 };
 
@@ -98,7 +100,7 @@ void PageStackTest::initTestCase()
     QVERIFY(platform::createCanSocketPair(fds));
     g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
     m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    g_pCanObject->start();
+    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
     MessageBoxDlg::setAnswerHook([](const MessageBoxDlg &) { return 0; });
 }
 
@@ -126,6 +128,7 @@ void PageStackTest::cleanup()
 
 void PageStackTest::cleanupTestCase()
 {
+    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
     LUMOReader::shutdownComThreads();
     m_session.reset();
     MessageBoxDlg::setAnswerHook(nullptr);

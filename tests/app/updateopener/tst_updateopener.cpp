@@ -1,3 +1,4 @@
+#include "linkthreads.h"
 #include "testroot.h"
 
 #include "app/lumoreader.h"
@@ -40,6 +41,7 @@ private slots:
 private:
     BoardSim m_board;
     std::unique_ptr<BoardSimSession> m_session;
+    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
 };
@@ -72,7 +74,7 @@ void UpdateOpenerTest::initTestCase()
     QVERIFY(platform::createCanSocketPair(fds));
     g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
     m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    g_pCanObject->start();
+    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
     MessageBoxDlg::setAnswerHook([](const MessageBoxDlg &) { return 0; });
 }
 
@@ -95,6 +97,7 @@ void UpdateOpenerTest::cleanup()
 
 void UpdateOpenerTest::cleanupTestCase()
 {
+    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
     LUMOReader::shutdownComThreads();
     m_session.reset();
     MessageBoxDlg::setAnswerHook(nullptr);

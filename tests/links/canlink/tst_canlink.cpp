@@ -1,3 +1,4 @@
+#include "linkthreads.h"
 #include "testroot.h"
 
 #include "board-sim/boardsim.h"
@@ -67,6 +68,7 @@ struct SimRig
     UiSide ui;
     std::unique_ptr<BoardSimSession> session;
     std::unique_ptr<CanObject> link;
+    std::unique_ptr<readertest::BoardLinkThreads> threads;
 
     SimRig()
     {
@@ -76,11 +78,12 @@ struct SimRig
         link = std::make_unique<CanObject>(fds[0], std::function<int()>(), CanObject::TickSource::Caller);
         session = std::make_unique<BoardSimSession>(board, fds[1]);
         ui.attach(link.get());
-        link->start();
+        threads = std::make_unique<readertest::BoardLinkThreads>(link.get());
     }
     ~SimRig()
     {
-        link.reset(); // first: its stop() serves a reply still waiting for this thread
+        threads.reset(); // first: ending them serves a reply still waiting for this thread
+        link.reset();
         session.reset();
     }
 
@@ -168,6 +171,7 @@ struct RawRig
     UiSide ui;
     std::unique_ptr<RawBoard> board;
     std::unique_ptr<CanObject> link;
+    std::unique_ptr<readertest::BoardLinkThreads> threads;
 
     explicit RawRig(bool started = true)
     {
@@ -178,9 +182,13 @@ struct RawRig
         board = std::make_unique<RawBoard>(fds[1]);
         ui.attach(link.get());
         if (started)
-            link->start();
+            threads = std::make_unique<readertest::BoardLinkThreads>(link.get());
     }
-    ~RawRig() { link.reset(); }
+    ~RawRig()
+    {
+        threads.reset();
+        link.reset();
+    }
 
     void tick(int times)
     {
@@ -611,6 +619,7 @@ void CanLinkTest::survivesTheBoardDisconnecting()
     QCOMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
     QElapsedTimer clock;
     clock.start();
+    rig.threads.reset();
     rig.link.reset();
     QVERIFY(clock.elapsed() < 2000);
 }
@@ -625,10 +634,10 @@ void CanLinkTest::desktopLinkFindsAndRefindsTheSimulatedBoard()
     BoardSimServer server(board, 0);
     UiSide ui;
 
-    CanObject *link = CanObject::create();
-    QCOMPARE(g_pCanObject, link);
-    QCOMPARE(CanObject::create(), link);
-    ui.attach(link);
+    const std::unique_ptr<CanObject> link(CanObject::create());
+    QVERIFY(link);
+    const readertest::BoardLinkThreads threads(link.get());
+    ui.attach(link.get());
 
     QString error;
     QVERIFY2(server.listen(socketPath, &error), qPrintable(error));
@@ -641,9 +650,6 @@ void CanLinkTest::desktopLinkFindsAndRefindsTheSimulatedBoard()
     QTRY_VERIFY(server.hasConnection());
     emit link->PostMessage(CanObject::CMD_ACTION_SCAN, 15, 0);
     QTRY_COMPARE(ui.count(CanObject::CMD_TEST_DATA), 2);
-
-    delete g_pCanObject;
-    g_pCanObject = nullptr;
 }
 
 READER_CORE_TEST_MAIN(CanLinkTest)

@@ -1,3 +1,4 @@
+#include "linkthreads.h"
 #include "testroot.h"
 
 #include "board-sim/boardsim.h"
@@ -222,6 +223,7 @@ struct Rig
     BoardSim board;
     int boardFd = -1;
     std::unique_ptr<CanObject> link;
+    std::unique_ptr<readertest::BoardLinkThreads> threads;
     QVector<SimCommand> replies;
     IINP replyParsers[BoardSim::kBoards];
     int32_t replyWords[BoardSim::kBoards][IINP::kShortMaxWords] = {};
@@ -236,10 +238,11 @@ struct Rig
             return;
         link = std::make_unique<CanObject>(fds[0], std::function<int()>(), CanObject::TickSource::Caller);
         boardFd = fds[1];
-        link->start();
+        threads = std::make_unique<readertest::BoardLinkThreads>(link.get());
     }
     ~Rig()
     {
+        threads.reset();
         link.reset();
         platform::closeCanSocket(boardFd);
     }

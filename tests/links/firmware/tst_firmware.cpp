@@ -1,3 +1,4 @@
+#include "linkthreads.h"
 #include "testroot.h"
 
 #include "links/canobject.h"
@@ -104,6 +105,7 @@ struct Rig
     UpdateWatcher watcher;
     std::unique_ptr<Loader> loader;
     std::unique_ptr<CanObject> link;
+    std::unique_ptr<readertest::BoardLinkThreads> threads;
 
     Rig()
     {
@@ -113,9 +115,13 @@ struct Rig
         link = std::make_unique<CanObject>(fds[0], std::function<int()>(), CanObject::TickSource::Caller);
         loader = std::make_unique<Loader>(fds[1]);
         watcher.attach(link.get());
-        link->start();
+        threads = std::make_unique<readertest::BoardLinkThreads>(link.get());
     }
-    ~Rig() { link.reset(); }
+    ~Rig()
+    {
+        threads.reset();
+        link.reset();
+    }
 
     bool handOver()
     {

@@ -1,3 +1,4 @@
+#include "linkthreads.h"
 #include "testroot.h"
 
 #include "board-sim/boardsim.h"
@@ -133,6 +134,7 @@ struct Rig
     Recorder rec;
     int boardFd = -1;
     std::unique_ptr<CanObject> link;
+    std::unique_ptr<readertest::BoardLinkThreads> threads;
 
     Rig()
     {
@@ -142,11 +144,12 @@ struct Rig
         link = std::make_unique<CanObject>(fds[0], std::function<int()>(), CanObject::TickSource::Caller);
         boardFd = fds[1];
         rec.attach(link.get());
-        link->start();
+        threads = std::make_unique<readertest::BoardLinkThreads>(link.get());
     }
     ~Rig()
     {
-        link.reset(); // first: its stop() serves a reply still waiting for this thread
+        threads.reset(); // first: ending them serves a reply still waiting for this thread
+        link.reset();
         platform::closeCanSocket(boardFd);
     }
 
