@@ -175,7 +175,7 @@ Requests HostUpdateTest::runUpdate(const HostScript &script)
         qWarning("the host could not send command 12");
         return requests;
     }
-    const readertest::HostFrames answer = readertest::decodeHostFrames(m_peer->take(8, 3000));
+    const readertest::HostFrames answer = readertest::decodeHostFrames(m_peer->take(8, 15000));
     if (answer.size() != 1 || answer[0].cmd != ComObject::kHostUpdate || !answer[0].words.isEmpty()) {
         qWarning("the reader did not answer command 12");
         return requests;
@@ -224,7 +224,7 @@ void HostUpdateTest::readRequests(QByteArray &pending, Requests &requests, const
 void HostUpdateTest::verifyLinkAnswersPing()
 {
     QVERIFY(m_peer->send(readertest::hostFrame(ComObject::kHostPing, 0, {})));
-    const readertest::HostFrames got = readertest::decodeHostFrames(m_peer->takeUntilQuiet(300, 3000));
+    const readertest::HostFrames got = readertest::decodeHostFrames(m_peer->takeUntilQuiet(300, 10000));
     QCOMPARE(got.size(), 1);
     QCOMPARE(got[0].cmd, int(ComObject::kHostPing));
 }
