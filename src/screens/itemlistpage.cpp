@@ -52,27 +52,12 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     label->setFont(pageFont(24));
     label->setText(title);
 
-    pushButton_continue = named<KtPushButton>(this, QStringLiteral("pushButton_continue"));
-    pushButton_continue->setGeometry(408, 412, 368, 56);
-    pushButton_continue->setFont(pageFont(14));
-    pushButton_continue->setText(tr("Continue"));
-    pushButton_continue->setStyleSheet(QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;}"
-                                                      "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;}"));
+    pushButton_continue = addFooterButton(tr("Continue"));
     pushButton_continue->setEnabled(false);
 
-    pushButton_back = named<KtPushButton>(this, QStringLiteral("pushButton_back"));
-    pushButton_back->setGeometry(0, 0, 56, 56);
-    pushButton_back->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+    pushButton_back = addBackButton();
 
     m_group->setExclusive(true);
-}
-
-QFont ItemListPage::pageFont(int points)
-{
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(points);
-    return font;
 }
 
 void ItemListPage::prepareTouchList(QScrollArea *area)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
+
+class KtPushButton;
 
 // One page of the customer edition's stack (the main window's `stackedWidget_2`). Every customer screen
 // derives from it: it carries the page id that shows it, the screen's mode member that its refresh reads
@@ -24,6 +27,9 @@ public:
     // The screen's own mode member (the page switch's "type := type1").
     int type() const { return m_nType; }
     void setType(int type) { m_nType = type; }
+
+    // Whether the selected item (g_EntireParams) is quantitative.
+    static bool selectedItemIsQuantitative();
 
     // The common refresh the page switch calls; the base only notes it.
     virtual void updateWgt();
@@ -49,6 +55,13 @@ protected:
         widget->setObjectName(name);
         return widget;
     }
+
+    // The forms' font at `points`.
+    static QFont pageFont(int points);
+    // The forms' common buttons: the back arrow at the top left, and the blue footer button (408, 412,
+    // 368 x 56, 14 pt) showing `text`, disabled in grey.
+    KtPushButton *addBackButton();
+    KtPushButton *addFooterButton(const QString &text);
 
     // True while the page is the current page of the stack it lies in.
     bool isCurrentPage() const;
