@@ -4,7 +4,6 @@
 #include "screens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
-#include "widgets/widgetresources.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -17,10 +16,7 @@
 ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     : PemzoPage(pageId, parent), m_group(new QButtonGroup(this))
 {
-    ensureWidgetResources();
-    resize(800, 480);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));
+    prepareForm();
 
     label_2 = named<QLabel>(this, QStringLiteral("label_2"));
     label_2->setGeometry(0, 400, 800, 80);
@@ -134,20 +130,4 @@ bool ItemListPage::refuseWhileBoardBusy()
         return false;
     showMessageBox(tr("Reading new curve please wait..."), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
     return true;
-}
-
-void ItemListPage::goToIdentifierStep()
-{
-    CDataEngine &engine = g_DataEngine;
-    if (engine.data_enableOperatorID) {
-        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 0, 0);
-        return;
-    }
-    engine.g_strOperatorID.clear();
-    if (engine.data_enableSampleID) {
-        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 1, 0);
-        return;
-    }
-    engine.g_strSampleID.clear();
-    emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
 }

@@ -62,9 +62,6 @@ protected:
 
     // Shared steps of the Continue buttons. True (after telling the user) while the board reads a card.
     bool refuseWhileBoardBusy();
-    // Asks for the operator ID, the sample ID or the ready page by the two identifier settings, emptying
-    // the identifiers that are skipped.
-    void goToIdentifierStep();
 
 private:
     QButtonGroup *m_group = nullptr;

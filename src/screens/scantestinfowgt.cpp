@@ -5,7 +5,6 @@
 #include "screens/pemzopageids.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/widgetresources.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -15,10 +14,7 @@
 
 scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_TEST_INFO, parent)
 {
-    ensureWidgetResources();
-    resize(800, 480);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#scanTestInfoWgt{background-color:#FFFFFF;}"));
+    prepareForm();
 
     pushButton_back = addBackButton();
 
@@ -47,10 +43,7 @@ scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SC
     pushButton_continue = addFooterButton(tr("Continue"));
     pushButton_continue->setEnabled(false);
 
-    label_2 = named<QLabel>(this, QStringLiteral("label_2"));
-    label_2->setGeometry(0, 400, 800, 80);
-    label_2->setStyleSheet(QStringLiteral("background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
-                                          "stop:0 rgba(0, 0, 0, 0.12),stop:0.05 #FFFFFF ,stop:1 #FFFFFF);"));
+    label_2 = addFooterBand(QStringLiteral("label_2"));
     label_2->lower();
 
     connect(pushButton_back, &QPushButton::clicked, this, &scanTestInfoWgt::on_pushButton_back_clicked);
@@ -176,20 +169,13 @@ void scanTestInfoWgt::on_pushButton_back_clicked()
     }
     const bool qrPage = !selectedItemIsQuantitative() && engine.data_pemzo_qrActive_out;
     const int qrPageId = engine.data_innerQRCodeMode ? PEMZO_INTERFACE_SCAN_QR_2 : PEMZO_INTERFACE_SCAN_QR;
-    switch (engine.g_nConfirmStep) {
-    case -1:
+    if (engine.g_nConfirmStep == -1) {
         emit changeWgt(PEMZO_INTERFACE_CHOOSE_ITEM, 0, 0);
-        break;
-    case 1:
-    case 2:
-        if (qrPage) {
-            emit changeWgt(qrPageId, 0, 0);
-            break;
-        }
-        engine.g_nConfirmStep = engine.g_nConfirmStep == 1 ? -1 : 1;
-        emit changeWgt(PEMZO_INTERFACE_TEST_RESULT, 0, 0);
-        break;
-    default:
-        break;
+        return;
     }
+    if ((engine.g_nConfirmStep == 1 || engine.g_nConfirmStep == 2) && qrPage) {
+        emit changeWgt(qrPageId, 0, 0);
+        return;
+    }
+    backToResultPage();
 }
