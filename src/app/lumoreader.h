@@ -22,6 +22,7 @@ class LUMOReaderForm;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class scanQRWgt_2;
 
 // The main window, built anew by `main` in each cycle of the restart loop. Its constructor is the
 // system's start-up sequence: the database (first-boot and reset flags, opening with the factory-reset
@@ -241,6 +242,8 @@ private:
     void dispatchMicroSwitch(const BoardWords &words);
     void dispatchSelfCheck(const BoardWords &words, int board);
     void dispatchRunEvent(const BoardWords &words);
+    // The built-in reader's cassette-QR page.
+    scanQRWgt_2 *cassetteQrPage() const;
     void dispatchBoardState(const BoardWords &words);
     void dispatchTemperature(const BoardWords &words, int kind);
     void dispatchPidReadBack(const BoardWords &words, int kind);

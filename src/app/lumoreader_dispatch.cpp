@@ -22,6 +22,8 @@
 #include "links/innercodethread.h"
 #include "network/wifithread.h"
 #include "platform/commandrunner.h"
+#include "screens/pemzopageids.h"
+#include "screens/scanqrwgt_2.h"
 #include "testengine/ctestbase.h"
 #include "widgets/messageboxdlg.h"
 
@@ -339,8 +341,15 @@ void LUMOReader::dispatchMicroSwitch(const BoardWords &words)
     engine.data_bCassetteIn = present ? 1 : 0;
     if (m_bBoardTesting || engine.data_testMode == kTestModeNoCard || !present || !engine.data_microSwitch2)
         return;
-    if (m_nCurPage != kReadyTestPage && engine.data_bQCDlgOpen)
+    if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
+        cassetteQrPage()->MicroSwitchChanged();
+    else if (m_nCurPage != kReadyTestPage && engine.data_bQCDlgOpen)
         emit qcTestStart();
+}
+
+scanQRWgt_2 *LUMOReader::cassetteQrPage() const
+{
+    return static_cast<scanQRWgt_2 *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SCAN_QR_2]]);
 }
 
 void LUMOReader::dispatchSelfCheck(const BoardWords &words, int board)
@@ -384,7 +393,12 @@ void LUMOReader::dispatchRunEvent(const BoardWords &words)
         if (!g_pInnerCodeThread)
             createInnerCodeThread(event == kInnerReaderStart);
         connectInnerCodeReader();
-        if (engine.data_innerQRCodeMode && engine.data_testMode == kTestModeQrScan)
+        if (!engine.data_innerQRCodeMode || engine.data_testMode != kTestModeQrScan)
+            break;
+        // The ready page takes the read when it is current; the built-in reader's QR page when that is.
+        if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
+            cassetteQrPage()->startQRScan(false);
+        else
             qInfo() << "code reader ready for the scan";
         break;
     default:
@@ -525,6 +539,10 @@ void LUMOReader::on_QRInfo(int ret, int param)
 {
     if (!g_DataEngine.data_innerQRCodeMode || g_DataEngine.data_testMode != kTestModeQrScan)
         return;
+    if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2) {
+        cassetteQrPage()->on_QRInfo(ret, param);
+        return;
+    }
     qInfo() << "code reader result" << ret << param;
 }
 

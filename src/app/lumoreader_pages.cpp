@@ -43,6 +43,7 @@
 #include "widgets/ktpushbutton.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QLoggingCategory>
 #include <QPoint>
 #include <QStackedWidget>
@@ -174,6 +175,11 @@ void LUMOReader::initPemzoWidgets()
     // The item choice sets up its own list; the batch and sample-type lists are set up here.
     ItemListPage::prepareTouchList(static_cast<selectBatchWgt *>(m_pemzoScreens[28])->scrollArea);
     ItemListPage::prepareTouchList(static_cast<selectSampleTypeWgt *>(m_pemzoScreens[29])->scrollArea);
+    // The identifier page reads the scanner, which types like a keyboard, through its own filter.
+    auto *testInfo = static_cast<scanTestInfoWgt *>(m_pemzoScreens[7]);
+    testInfo->grabKeyboard();
+    testInfo->installEventFilter(testInfo);
+    testInfo->comboBox->setView(new QListView(testInfo->comboBox));
     auto *qcResult = static_cast<qc_testResultWgt *>(m_pemzoScreens[25]);
     connect(qcResult, &qc_testResultWgt::bHideNetStateLogo, this, &LUMOReader::onHideNetStateLogo);
     connect(qcResult, &qc_testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);

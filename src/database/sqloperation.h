@@ -243,6 +243,9 @@ public:
     static bool addQRString(const QString &qr);
     static bool getSampleIDCount(int &count);
     static bool getOperatorIDCount(int &count);
+    // The remembered identifiers in table order (oldest first); empty when they cannot be read.
+    static QStringList selectSampleIDs();
+    static QStringList selectOperatorIDs();
     // `count` = 1 when the cassette text was used before, else 0.
     static bool getQRStringCount(int &count, const QString &qr);
 

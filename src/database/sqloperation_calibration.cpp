@@ -118,6 +118,20 @@ bool addToHistory(const History &history, const QString &text)
     return SqlOperation::sqlQueryExec(trim);
 }
 
+// The texts of a history table in table order; empty when the read fails (logged by runStatement).
+QStringList historyTexts(const History &history)
+{
+    QSqlQuery query(SqlOperation::database());
+    if (!runStatement(
+            query, QStringLiteral("select %1 from %2").arg(QLatin1String(history.column), QLatin1String(history.table)),
+            {}, {history.operation}))
+        return {};
+    QStringList texts;
+    while (query.next())
+        texts << query.value(0).toString();
+    return texts;
+}
+
 // Copies at most `size - 1` bytes of `text` into a zero-filled field, so the field stays zero-terminated.
 void copyBoundedBytes(const QByteArray &text, char *field, int size)
 {
@@ -436,6 +450,16 @@ bool SqlOperation::getSampleIDCount(int &count)
 bool SqlOperation::getOperatorIDCount(int &count)
 {
     return selectCount(historyCountStatement(kOperatorIDHistory), {}, count, {kOperatorIDHistory.operation});
+}
+
+QStringList SqlOperation::selectSampleIDs()
+{
+    return historyTexts(kSampleIDHistory);
+}
+
+QStringList SqlOperation::selectOperatorIDs()
+{
+    return historyTexts(kOperatorIDHistory);
 }
 
 bool SqlOperation::getQRStringCount(int &count, const QString &qr)

@@ -9,12 +9,6 @@
 
 #include <QDebug>
 
-namespace {
-
-constexpr int kQuantitativeItem = 2; // the record's item kind of a quantitative item
-
-} // namespace
-
 chooseItemWgt::chooseItemWgt(QWidget *parent)
     : ItemListPage(PEMZO_INTERFACE_CHOOSE_ITEM, tr("Choose test to run"), parent)
 {
@@ -132,7 +126,7 @@ void chooseItemWgt::on_pushButton_continue_clicked()
 
     CDataEngine &engine = g_DataEngine;
     engine.data_pemzo_qrActive_out = cassetteQrRequired() ? 1 : 0;
-    if (g_EntireParams.isQuantitative() == kQuantitativeItem) {
+    if (selectedItemIsQuantitative()) {
         int count = 0;
         SqlOperation::selectAllQuantitativeItem(g_EntireParams.itemID(), engine.data_pemzo_batchList, count);
         qWarning() << "selectAllQuantitativeItem:" << count;

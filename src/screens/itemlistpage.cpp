@@ -4,7 +4,6 @@
 #include "screens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
-#include "widgets/widgetresources.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -17,10 +16,7 @@
 ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     : PemzoPage(pageId, parent), m_group(new QButtonGroup(this))
 {
-    ensureWidgetResources();
-    resize(800, 480);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));
+    prepareForm();
 
     label_2 = named<QLabel>(this, QStringLiteral("label_2"));
     label_2->setGeometry(0, 400, 800, 80);
@@ -52,27 +48,12 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     label->setFont(pageFont(24));
     label->setText(title);
 
-    pushButton_continue = named<KtPushButton>(this, QStringLiteral("pushButton_continue"));
-    pushButton_continue->setGeometry(408, 412, 368, 56);
-    pushButton_continue->setFont(pageFont(14));
-    pushButton_continue->setText(tr("Continue"));
-    pushButton_continue->setStyleSheet(QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;}"
-                                                      "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;}"));
+    pushButton_continue = addFooterButton(tr("Continue"));
     pushButton_continue->setEnabled(false);
 
-    pushButton_back = named<KtPushButton>(this, QStringLiteral("pushButton_back"));
-    pushButton_back->setGeometry(0, 0, 56, 56);
-    pushButton_back->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+    pushButton_back = addBackButton();
 
     m_group->setExclusive(true);
-}
-
-QFont ItemListPage::pageFont(int points)
-{
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(points);
-    return font;
 }
 
 void ItemListPage::prepareTouchList(QScrollArea *area)
@@ -149,20 +130,4 @@ bool ItemListPage::refuseWhileBoardBusy()
         return false;
     showMessageBox(tr("Reading new curve please wait..."), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
     return true;
-}
-
-void ItemListPage::goToIdentifierStep()
-{
-    CDataEngine &engine = g_DataEngine;
-    if (engine.data_enableOperatorID) {
-        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 0, 0);
-        return;
-    }
-    engine.g_strOperatorID.clear();
-    if (engine.data_enableSampleID) {
-        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 1, 0);
-        return;
-    }
-    engine.g_strSampleID.clear();
-    emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
 }

@@ -2,7 +2,6 @@
 
 #include "screens/pemzopage.h"
 
-#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,8 +55,6 @@ public slots:
 
 protected:
     ItemListPage(int pageId, const QString &title, QWidget *parent);
-    // The forms' font at `points`.
-    static QFont pageFont(int points);
 
     // Replaces the buttons by one per text, none checked, and shows the list.
     void setButtonTexts(const QStringList &texts);
@@ -65,9 +62,6 @@ protected:
 
     // Shared steps of the Continue buttons. True (after telling the user) while the board reads a card.
     bool refuseWhileBoardBusy();
-    // Asks for the operator ID, the sample ID or the ready page by the two identifier settings, emptying
-    // the identifiers that are skipped.
-    void goToIdentifierStep();
 
 private:
     QButtonGroup *m_group = nullptr;

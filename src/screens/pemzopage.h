@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
+
+class KtPushButton;
+class QLabel;
 
 // One page of the customer edition's stack (the main window's `stackedWidget_2`). Every customer screen
 // derives from it: it carries the page id that shows it, the screen's mode member that its refresh reads
@@ -24,6 +28,9 @@ public:
     // The screen's own mode member (the page switch's "type := type1").
     int type() const { return m_nType; }
     void setType(int type) { m_nType = type; }
+
+    // Whether the selected item (g_EntireParams) is quantitative.
+    static bool selectedItemIsQuantitative();
 
     // The common refresh the page switch calls; the base only notes it.
     virtual void updateWgt();
@@ -49,6 +56,31 @@ protected:
         widget->setObjectName(name);
         return widget;
     }
+
+    // The common start of a form: 800 x 480 on white (a style sheet on the class name), with the widget
+    // library's pictures loaded.
+    void prepareForm();
+    // The forms' font at `points`.
+    static QFont pageFont(int points);
+    // The forms' common buttons: the back arrow at the top left, and the blue footer button (408, 412,
+    // 368 x 56, 14 pt) showing `text`, disabled in grey.
+    KtPushButton *addBackButton();
+    KtPushButton *addFooterButton(const QString &text);
+    // The busy animation `label_2` (384, 199, 32 x 32, scaled).
+    QLabel *addBusyIndicator();
+    // The footer band `name` (0, 400, 800 x 80) with its shadow at the top edge.
+    QLabel *addFooterBand(const QString &name);
+
+    // Asks for the operator ID, the sample ID or the ready page by the two identifier settings, emptying
+    // the identifiers that are skipped.
+    void goToIdentifierStep();
+    // Where a test goes once its cassette's QR code is taken (or skipped), by g_nConfirmStep: an ordinary
+    // test to the identifier step (`identifiersNext`) or the ready page; a confirmation test to the ready
+    // page with the previous cassette read again (quantitative) or the previous test's parameters.
+    void routeAfterCassetteQr(bool identifiersNext);
+    // Back to the result page during a confirmation chain, one step back (g_nConfirmStep 1 to -1, 2 to 1);
+    // false, nothing done, for any other step.
+    bool backToResultPage();
 
     // True while the page is the current page of the stack it lies in.
     bool isCurrentPage() const;

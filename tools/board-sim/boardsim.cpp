@@ -19,7 +19,7 @@ constexpr int kCmdConsistency = 6;
 constexpr int kCmdWriteCard = 12;
 constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0)
 constexpr int kCmdSelfCheck = 10;
-constexpr int kCmdRunEvent = 11; // report: run started (1) or finished (0)
+constexpr int kCmdRunEvent = 11; // report: run started (1) or finished (0), code reader at work (2)
 constexpr int kCmdReadCard = 13;
 constexpr int kCmdMotorDebug = 14;
 constexpr int kCmdCodeInfo = 23;
@@ -34,8 +34,10 @@ constexpr int kCmdStart = 41;
 
 constexpr int kActionMeasure = 15;
 constexpr int kActionResendScan = 16;
+constexpr int kActionReadCode = 17;
 constexpr int kActionCardOut = 20;
 constexpr int kActionTakeIn = 22;
+constexpr int32_t kRunEventCodeReader = 2;
 
 constexpr int kTestBoard = 0;
 constexpr int kTemperatureBoard = 1;
@@ -420,6 +422,11 @@ void BoardSim::handleAction(const QVector<int32_t> &words, const FrameSink &out)
     case kActionResendScan:
         if (m_haveScan && !m_noCard)
             sendScan(out);
+        break;
+    case kActionReadCode:
+        reply(out, kTestBoard, kCmdRunEvent, 0, {kRunEventCodeReader});
+        if (!m_config.codeReaderPolled && !m_config.codeText.isEmpty())
+            sendCodeText(out);
         break;
     case kActionCardOut:
         m_incubationLeft = 0;

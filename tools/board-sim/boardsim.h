@@ -46,6 +46,9 @@ struct BoardSimConfig
     QByteArray hardwareText = "bb3.0";              // hardware reply, 64 bytes
     int32_t ambientTenths = 250;                    // block temperature before heating, 0.1 °C
     QByteArray codeText;                            // what the code reader (23) reads, GBK; empty: nothing
+    // A read (action 17) is announced (run event 2) and then answered with the code text unasked, or, for a
+    // reader that must be polled, only when asked (23).
+    bool codeReaderPolled = false;
 };
 
 // The three measurement boards as the CAN link sees them: it takes the link's CAN frames (test board
@@ -55,7 +58,8 @@ struct BoardSimConfig
 // parameters, board information, PID values), takes the temperature switch and target (26, id 0; target in
 // tenths) and reports temperatures on each tick while heating is on, takes a card in (action 22, with an
 // incubation countdown) and measures it (action 15: the seven scan frames of a 350-point curve and the
-// line-position frame, framed by run-start and run-end reports); action 16 sends the last scan again. A
+// line-position frame, framed by run-start and run-end reports); action 16 sends the last scan again;
+// action 17 reads the cassette's QR code with the built-in reader (see codeReaderPolled). A
 // card write (12, ids 0..22) becomes the card in the reader and is answered with a write result of 1.
 // Parameter blocks written to it (motor parameters 3, consistency arrays 5, board information 35) are kept
 // and read back when asked (4, 6, 35); motor-debug moves (14) are answered with their sequence number once

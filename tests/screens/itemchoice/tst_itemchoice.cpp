@@ -213,9 +213,10 @@ void ItemChoiceTest::itemContinueFollowsTheDecisionTable_data()
         << false << 1 << false << true << 0 << true << true << true << 10 << 0 << 0 << false << "c";
     QTest::newRow("signed in, listed with QR")
         << false << 1 << false << true << 1 << false << false << false << 9 << 0 << 0 << true << "";
-    // Quantitative items: one batch reads only; two or more open the batch choice.
-    QTest::newRow("quant, one batch") << true << 1 << false << false << -1 << true << true << true << 9 << 0 << 1
-                                      << true << "";
+    // Quantitative items: one batch reads only (the cassette QR page passes it on at once, code emptied); two
+    // or more open the batch choice.
+    QTest::newRow("quant, one batch") << true << 1 << false << false << -1 << true << true << true << 10 << 0 << 1
+                                      << true << "c";
     QTest::newRow("quant, one batch, straight to ready")
         << true << 1 << false << false << -1 << false << false << false << 8 << 0 << 1 << false << "cos";
     QTest::newRow("quant, two batches") << true << 2 << false << false << -1 << false << false << false << 29 << 0 << -1
