@@ -357,7 +357,6 @@ public:
     uint8_t data_bQuantitative = 1;
     uint8_t data_bChannelInvalid = 0;
     uint8_t data_bCodeRead = 0;   // a code text came from the board (also: data_bCodeReceived)
-    int32_t data_nCodeReaderKind = 0; // non-zero: the board's code reader must be polled with message 23
     QString data_strCodeText; // under data_codeTextMutex
     // Guards data_scanSampleID and data_strCodeText: the code readers write them from their timer threads.
     QMutex data_codeTextMutex;

@@ -128,7 +128,7 @@ void scanQRWgt_2::startQRScan(bool bCtrl)
 
 void scanQRWgt_2::onTimer()
 {
-    if (!g_DataEngine.data_nCodeReaderKind)
+    if (!g_DataEngine.data_codeSource)
         return;
     if (++m_tick % kTicksPerSecond != 0)
         return;

@@ -24,7 +24,7 @@ FlowFixture::FlowFixture()
         qFatal("FlowFixture: no CAN socket pair");
     g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
     m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    g_pCanObject->start();
+    m_boardThreads = std::make_unique<BoardLinkThreads>(g_pCanObject);
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         boxes << box.text();
@@ -39,7 +39,8 @@ FlowFixture::FlowFixture()
 FlowFixture::~FlowFixture()
 {
     end();
-    // Stops the workers the windows created and the board link (g_pCanObject).
+    // The link back in this thread, where the shutdown of the workers the windows created deletes it.
+    m_boardThreads.reset();
     LUMOReader::shutdownComThreads();
     m_session.reset();
     MessageBoxDlg::setAnswerHook(nullptr);

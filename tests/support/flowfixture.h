@@ -7,6 +7,7 @@
 #include "app/lumoreaderform.h"
 #include "board-sim/boardsim.h"
 #include "keyboards/answerhook.h"
+#include "linkthreads.h"
 
 #include <QByteArray>
 #include <QList>
@@ -99,6 +100,7 @@ public:
 private:
     BoardSim m_board;
     std::unique_ptr<BoardSimSession> m_session;
+    std::unique_ptr<BoardLinkThreads> m_boardThreads;
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
 };

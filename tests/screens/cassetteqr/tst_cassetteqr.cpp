@@ -282,7 +282,7 @@ void CassetteQrTest::buildWithBoardReader(const QByteArray &code, bool polled)
     engine.data_innerQRCodeMode = 1;
     engine.data_qrActive = 1;
     engine.data_microSwitch2 = 0;
-    engine.data_nCodeReaderKind = polled ? 1 : 0;
+    engine.data_codeSource = polled ? 1 : 0;
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
     selectItem(false); // the window starts with its own record
