@@ -2,6 +2,7 @@
 
 #include "links/iinp.h"
 #include "simcurve.h"
+#include "simfirmwareloader.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -121,6 +122,14 @@ public:
     // its replies are.
     bool sendReport(int board, int cmd, int id, const QVector<int32_t> &words, const FrameSink &out);
 
+    // The firmware loader that each board runs after taking command 34 (simfirmwareloader.h): its failure
+    // switches, its pending requests (the serving thread calls serviceFirmwareLoader when
+    // firmwareLoaderDueMs has run out; -1: nothing pending) and what it received.
+    void setFirmwareLoaderFaults(const SimLoaderFaults &faults);
+    void serviceFirmwareLoader(const FrameSink &out);
+    int firmwareLoaderDueMs() const;
+    SimFirmwareLoader firmwareLoader() const;
+
     // What happened so far.
     QVector<SimCommand> receivedCommands() const;
     QVector<SimFrame> receivedFrames() const;
@@ -190,4 +199,5 @@ private:
     // A card write under way: its packed words, and which frames have arrived.
     QVector<int32_t> m_cardWrite;
     uint32_t m_cardWriteFrames = 0;
+    SimFirmwareLoader m_loader;
 };
