@@ -1,13 +1,11 @@
+#include "simulatedboardlink.h"
 #include "testroot.h"
 
-#include "board-sim/boardsim.h"
-#include "board-sim/boardsimsession.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "engineering/updateprogram.h"
 #include "links/canobject.h"
-#include "platform/canseam.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
@@ -108,19 +106,15 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!g_pCanObject->isRomUpdating(), 10000);
     }
 
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
+    readertest::SimulatedBoardLink m_link;
+    BoardSim &m_board = m_link.board;
     std::unique_ptr<readertest::TestRoot> m_root;
 };
 
 void FirmwareUpdateTest::initTestCase()
 {
     platform::CommandRunner::setRecordOnly(true);
-    int fds[2] = {-1, -1};
-    QVERIFY(platform::createCanSocketPair(fds));
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    g_pCanObject->start();
+    QVERIFY(m_link.open());
 }
 
 void FirmwareUpdateTest::init()
@@ -141,10 +135,7 @@ void FirmwareUpdateTest::cleanup()
 
 void FirmwareUpdateTest::cleanupTestCase()
 {
-    g_pCanObject->stop();
-    delete g_pCanObject;
-    g_pCanObject = nullptr;
-    m_session.reset();
+    m_link.close();
 }
 
 void FirmwareUpdateTest::updateBinRunsToTheEndTheModeGives_data()
