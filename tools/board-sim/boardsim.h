@@ -61,7 +61,8 @@ struct BoardSimConfig
 // Parameter blocks written to it (motor parameters 3, consistency arrays 5, board information 35) are kept
 // and read back when asked (4, 6, 35); motor-debug moves (14) are answered with their sequence number once
 // made; the code reader (23) answers with the configured code text; motor-load reports (36) go out on each
-// tick while switched on; switching the heating off is answered with a report saying so.
+// tick while switched on; switching the heating off is answered with a report saying so. Command 34 hands
+// the addressed board over to its firmware loader (simfirmwareloader.h), which asks for the staged image.
 // Every frame and every IINP command it receives is recorded for tests (the oldest are dropped beyond
 // kLogLimit entries, so a long desktop run does not grow without bound).
 //
