@@ -33,12 +33,18 @@ void SimFirmwareLoader::start(int board, Clock::time_point now)
     ++m_started[board];
 }
 
+bool SimFirmwareLoader::takesFrame(const can_frame &frame) const
+{
+    if (!m_active || frame.can_id != kAnswerId)
+        return false;
+    // An answer's first frame opens with the sync bytes; IINP commands never do.
+    return !m_partial.isEmpty() ||
+           (frame.can_dlc >= 2 && frame.data[0] == romupdate::kSync0 && frame.data[1] == romupdate::kSync1);
+}
+
 void SimFirmwareLoader::receive(const can_frame &frame, const FrameSink &out, Clock::time_point now)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(frame.data), std::min<int>(frame.can_dlc, CAN_MAX_DLEN));
-    // An answer starts with its sync bytes on a frame of its own; anything else before one is noise.
-    if (m_partial.isEmpty() && !bytes.startsWith("\xAA\x55"))
-        return;
     m_partial += bytes;
     m_due = now + std::chrono::milliseconds(kRetryMs); // the answer is under way
     if (m_partial.size() < kAnswerBytes)

@@ -65,8 +65,9 @@ public:
     bool isActive() const { return m_active; }
     // Board `board` took command 34: its loader starts a run.
     void start(int board, Clock::time_point now);
-    // True for a frame the running loader takes (an answer of the reader).
-    bool takesFrame(const can_frame &frame) const { return m_active && frame.can_id == kAnswerId; }
+    // True for a frame the running loader takes: a frame of the reader's answers (the first opens with the
+    // sync bytes). Other frames, such as commands, are left to the board.
+    bool takesFrame(const can_frame &frame) const;
     void receive(const can_frame &frame, const FrameSink &out, Clock::time_point now);
     // The first request after the start and the repeated ones, when due.
     void service(const FrameSink &out, Clock::time_point now);
