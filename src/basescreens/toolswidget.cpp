@@ -10,8 +10,8 @@
 #include "core/settingskeys.h"
 #include "links/canobject.h"
 #include "links/updatehelper.h"
-#include "platform/rootpath.h"
 #include "platform/commandrunner.h"
+#include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
@@ -364,8 +364,8 @@ bool ToolsWidget::installDownloadedFirmware(bool combined)
 {
     const QString staged = platform::resolvePath(QString::fromLatin1(CanObject::kRomImagePath));
     QDir().mkpath(QFileInfo(staged).path());
-    const bool stored = updatehelper::replaceWithCopy(
-        platform::resolvePath(QString::fromLatin1(kDownloadedFirmware)), staged, {QStringLiteral("stm32.bin*")});
+    const bool stored = updatehelper::replaceWithCopy(platform::resolvePath(QString::fromLatin1(kDownloadedFirmware)),
+                                                      staged, {QStringLiteral("stm32.bin*")});
     g_DataEngine.data_downLoadVersion_stm32.clear();
     writeSettingString(settingKey(settingskeys::kInitDownloadVersionStm32), QString());
     if (!stored && combined)

@@ -27,8 +27,8 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 
 struct UpdateProgramForm
 {
@@ -119,10 +119,10 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     centreOnDesktop(this);
 
     connect(this, &updateProgram::showWidget, this, &updateProgram::onShowWidget);
-    if (g_pCanObject)
+    if (g_pCanObject) {
         connect(g_pCanObject, &CanObject::updateBin, this, &updateProgram::onUpdateBin);
-    if (g_pCanObject)
         connect(g_pCanObject, &CanObject::updateBinFailed, this, &updateProgram::onUpdateBinFailed);
+    }
     m_restartTimer = new QTimer(this);
     m_restartTimer->setInterval(kRestartDotMs);
     connect(m_restartTimer, &QTimer::timeout, this, &updateProgram::onRestartTick);
@@ -322,15 +322,12 @@ void updateProgram::onFirmwareInstalled()
 
 void updateProgram::onFirmwareSettled()
 {
-    if (m_bAutoReboot) {
+    // The restart mode wins over the close mode; without a mode only a maintenance user keeps the dialog.
+    const bool restart = m_bAutoReboot || (!m_bNoReboot && g_DataEngine.g_accessLevel <= 0);
+    if (restart)
         platform::CommandRunner::run(QStringLiteral("reboot"), {QStringLiteral("-f")});
+    if (restart || m_bNoReboot)
         accept();
-    } else if (m_bNoReboot) {
-        accept();
-    } else if (g_DataEngine.g_accessLevel <= 0) {
-        platform::CommandRunner::run(QStringLiteral("reboot"), {QStringLiteral("-f")});
-        accept();
-    }
     endFirmwareUpdate();
 }
 

@@ -60,8 +60,8 @@ void SimFirmwareLoader::takeAnswer(const QByteArray &answer, const FrameSink &ou
     const int length = readU16le(bytes, kAnswerBytes, 2);
     const int page = readU16le(bytes, kAnswerBytes, 4);
     const bool matches = m_waiting && bytes[0] == romupdate::kSync0 && bytes[1] == romupdate::kSync1 &&
-                         bytes[kAnswerBytes - 1] == romupdate::byteSum(bytes, kAnswerBytes - 1) &&
-                         bytes[6] == m_type && length <= kPageBytes && (m_type != kAskPage || page == m_page);
+                         bytes[kAnswerBytes - 1] == romupdate::byteSum(bytes, kAnswerBytes - 1) && bytes[6] == m_type &&
+                         length <= kPageBytes && (m_type != kAskPage || page == m_page);
     if (!matches)
         return; // asked again when the time is up
     ++m_answers[m_type];
@@ -106,8 +106,8 @@ void SimFirmwareLoader::nextStep(const FrameSink &out, Clock::time_point now)
 
 void SimFirmwareLoader::ask(int type, int page, const FrameSink &out, Clock::time_point now)
 {
-    uint8_t request[kRequestBytes] = {romupdate::kSync0, romupdate::kSync1, 0, uint8_t(type), uint8_t(page & 0xFF),
-                                      uint8_t((page >> 8) & 0xFF)};
+    uint8_t request[kRequestBytes] = {romupdate::kSync0, romupdate::kSync1,    0,
+                                      uint8_t(type),     uint8_t(page & 0xFF), uint8_t((page >> 8) & 0xFF)};
     const bool good = m_faults.badChecksumRequests <= 0;
     if (!good)
         --m_faults.badChecksumRequests;

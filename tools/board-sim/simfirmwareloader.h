@@ -75,11 +75,11 @@ public:
     int msUntilDue(Clock::time_point now) const;
 
     // What the loaders did so far.
-    QByteArray image(int board) const;     // the pages of the last run of `board` that reported success
-    int completedRuns(int board) const;    // runs of `board` that reported success
-    int startedRuns(int board) const;      // runs of `board` (commands 34 it took)
+    QByteArray image(int board) const;  // the pages of the last run of `board` that reported success
+    int completedRuns(int board) const; // runs of `board` that reported success
+    int startedRuns(int board) const;   // runs of `board` (commands 34 it took)
     QVector<SimLoaderRequest> requests() const { return m_requests; }
-    int answersTaken(int type) const;      // matching answers of the reader, by request type
+    int answersTaken(int type) const; // matching answers of the reader, by request type
 
 private:
     void ask(int type, int page, const FrameSink &out, Clock::time_point now);

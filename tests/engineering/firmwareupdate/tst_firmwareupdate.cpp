@@ -44,9 +44,8 @@ QByteArray fileBytes(const QString &path)
 int commandsTo(const BoardSim &board, int target, int cmd)
 {
     const QVector<SimCommand> commands = board.receivedCommands();
-    return int(std::count_if(commands.cbegin(), commands.cend(), [&](const SimCommand &command) {
-        return command.board == target && command.cmd == cmd;
-    }));
+    return int(std::count_if(commands.cbegin(), commands.cend(),
+                             [&](const SimCommand &command) { return command.board == target && command.cmd == cmd; }));
 }
 
 } // namespace
@@ -233,7 +232,8 @@ void FirmwareUpdateTest::imageSizeIsCheckedBeforeAnythingStagedChanges()
         QCOMPARE(logLines(*dialog), QStringList{QStringLiteral("开始更新BIN,请稍等...")});
         return;
     }
-    QCOMPARE(logLines(*dialog), (QStringList{QStringLiteral("开始更新BIN,请稍等..."), QStringLiteral("BIN文件格式错误!")}));
+    QCOMPARE(logLines(*dialog),
+             (QStringList{QStringLiteral("开始更新BIN,请稍等..."), QStringLiteral("BIN文件格式错误!")}));
     QCOMPARE(fileBytes(staged()), before);
     QVERIFY(!dialog->isActionRunning());
     // Nothing was posted: a marker command sent after it arrives with nothing before it.
@@ -283,12 +283,13 @@ void FirmwareUpdateTest::noStickFolderOrImageStagesNothing_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("no stick") << QString() << "on_pushButton_updateBin_clicked"
                               << QStringLiteral("未找到U盘，请确认U盘已插入并重试...");
-    QTest::newRow("no Update folder") << "sda1/readme.txt" << "on_pushButton_updateBin_clicked"
-                                      << QStringLiteral("未找到Update文件夹...");
-    QTest::newRow("no image") << "sda1/Update/qzpack.tar" << "on_pushButton_updateBin_clicked"
-                              << QStringLiteral("新程序未找到!");
+    QTest::newRow("no Update folder") << "sda1/readme.txt"
+                                      << "on_pushButton_updateBin_clicked" << QStringLiteral("未找到Update文件夹...");
+    QTest::newRow("no image") << "sda1/Update/qzpack.tar"
+                              << "on_pushButton_updateBin_clicked" << QStringLiteral("新程序未找到!");
     QTest::newRow("no temperature board image")
-        << "sda1/Update/TestStm32_v3.bin" << "on_pushButton_updateBin_T_clicked" << QStringLiteral("新程序未找到!");
+        << "sda1/Update/TestStm32_v3.bin"
+        << "on_pushButton_updateBin_T_clicked" << QStringLiteral("新程序未找到!");
 }
 
 void FirmwareUpdateTest::noStickFolderOrImageStagesNothing()

@@ -111,11 +111,11 @@ void NetworkInstallTest::installsWhatTheDownloadHolds_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("contents");
-    QTest::addColumn<int>("answer");        // the question's answer: 1 OK, 0 Cancel
-    QTest::addColumn<QString>("selfTest");  // the downloaded program's answer; empty: no package
-    QTest::addColumn<bool>("firmware");     // a downloaded firmware image is there
-    QTest::addColumn<QString>("question");  // empty: none asked
-    QTest::addColumn<bool>("installed");    // "/qzpack.tar" is the downloaded package
+    QTest::addColumn<int>("answer");       // the question's answer: 1 OK, 0 Cancel
+    QTest::addColumn<QString>("selfTest"); // the downloaded program's answer; empty: no package
+    QTest::addColumn<bool>("firmware");    // a downloaded firmware image is there
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<bool>("installed");   // "/qzpack.tar" is the downloaded package
     QTest::addColumn<bool>("chunkKept");
     QTest::addColumn<bool>("boardUpdated"); // the test board's loader took the image
     QTest::addColumn<bool>("failureShown");
@@ -125,12 +125,12 @@ void NetworkInstallTest::installsWhatTheDownloadHolds_data()
     const QString firmware = QString::fromLatin1(kFirmwareQuestion);
     QTest::newRow("program") << 1 << 0 << 1 << "229" << false << program << true << false << false << false
                              << QStringList{"reboot"};
-    QTest::newRow("release of a program") << 3 << 1 << 1 << "229" << false << program << true << true << false
-                                          << false << QStringList{"reboot"};
-    QTest::newRow("program that fails its check") << 1 << 0 << 1 << "7" << false << program << false << false
-                                                  << false << true << QStringList();
-    QTest::newRow("program, cancelled") << 1 << 0 << 0 << "229" << false << program << false << true << false
-                                        << false << QStringList();
+    QTest::newRow("release of a program")
+        << 3 << 1 << 1 << "229" << false << program << true << true << false << false << QStringList{"reboot"};
+    QTest::newRow("program that fails its check")
+        << 1 << 0 << 1 << "7" << false << program << false << false << false << true << QStringList();
+    QTest::newRow("program, cancelled") << 1 << 0 << 0 << "229" << false << program << false << true << false << false
+                                        << QStringList();
     QTest::newRow("nothing pending") << 0 << 3 << 1 << "229" << true << QString() << false << true << false << false
                                      << QStringList();
     QTest::newRow("firmware") << 2 << 0 << 1 << QString() << true << firmware << false << true << true << false

@@ -66,10 +66,7 @@ struct Rig
     }
 
     void startUpdate(int target) { emit link->PostMessage(CanObject::kMsgUpdateRom, target, 0); }
-    bool ended() const
-    {
-        return !watcher.failures.isEmpty() || watcher.progress.contains(qMakePair(0, 0));
-    }
+    bool ended() const { return !watcher.failures.isEmpty() || watcher.progress.contains(qMakePair(0, 0)); }
     void tick(int times)
     {
         for (int i = 0; i < times; ++i)
