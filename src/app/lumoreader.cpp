@@ -242,8 +242,10 @@ void LUMOReader::initConnections()
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 
     // The update dialog sits above the base screens: the Tools page's "更新程序" opens it through this hook,
-    // and so does a board update that starts while no update dialog is open.
+    // and so does a board update that starts while no update dialog is open; a downloaded firmware's
+    // install runs it in its restart mode.
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
+    ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
 

@@ -6,7 +6,12 @@
 #include "basescreens/loginwidget.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "links/canobject.h"
+#include "links/updatehelper.h"
 #include "platform/commandrunner.h"
+#include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
@@ -14,9 +19,12 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <array>
@@ -256,4 +264,118 @@ void ToolsWidget::on_pushButton_exportLog_clicked()
 void ToolsWidget::on_pushButton_changeBoard_clicked()
 {
     runHook(Hook::BoardChange, "board replacement");
+}
+
+namespace {
+
+// Where a network download leaves the board firmware of the test board.
+constexpr char kDownloadedFirmware[] = "/home/root/Update/stm32";
+
+enum DownloadKind : int
+{
+    kDownloadProgram = 1,
+    kDownloadFirmware = 2,
+    kDownloadRelease = 3,
+};
+enum ReleaseContents : int
+{
+    kReleaseProgram = 1,
+    kReleaseFirmware = 2,
+    kReleaseBoth = 3,
+};
+
+QString settingKey(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+void showStoreFailure()
+{
+    showMessageBox(trTools("存储固件失败，请重新下载固件！"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+}
+
+void forgetDownloadedProgram()
+{
+    g_DataEngine.data_downLoadVersion.clear();
+    writeSettingString(settingKey(settingskeys::kInitDownloadVersion), QString());
+}
+
+} // namespace
+
+void ToolsWidget::onShowRebootDialog()
+{
+    const int kind = g_DataEngine.data_downloadKind;
+    const int contents = kind == kDownloadRelease ? g_DataEngine.data_releaseContents : 0;
+    bool program = kind == kDownloadProgram || (kind == kDownloadRelease && contents == kReleaseProgram);
+    bool firmware = kind == kDownloadFirmware || (kind == kDownloadRelease && contents == kReleaseFirmware);
+    if (kind == kDownloadRelease && contents == kReleaseBoth)
+        program = firmware = true;
+    if (!program && !firmware)
+        return;
+
+    const char *question =
+        program && !firmware
+            ? QT_TRANSLATE_NOOP("ToolsWidget", "新固件下载完成,是否立即重启仪器完成更新?")
+            : QT_TRANSLATE_NOOP("ToolsWidget", "The firmware download is complete, do you want to install the "
+                                               "update now? The instrument will automatically restart after the "
+                                               "installation and update are completed.");
+    if (showMessageBox(trTools(question), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
+        return;
+
+    const bool combined = program && firmware;
+    if (program) {
+        if (!installDownloadedProgram(kind == kDownloadProgram))
+            return;
+        if (!combined) {
+            QThread::usleep(200);
+            platform::CommandRunner::startDetached(QStringLiteral("reboot"));
+            return;
+        }
+        qDebug() << "update finished >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>";
+    }
+    if (!installDownloadedFirmware(combined))
+        return;
+    if (combined)
+        qDebug() << "update finished1111 >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>";
+    else
+        platform::CommandRunner::startDetached(QStringLiteral("reboot"));
+}
+
+bool ToolsWidget::installDownloadedProgram(bool clearChunkPath)
+{
+    // The check, the hand-over by rename, the download's removal and the first-boot flag are the host
+    // link's install; a package it refuses is handled as one that could not be stored.
+    const int result = updatehelper::updateExe(QString::fromLatin1(updatehelper::kPackagePath));
+    forgetDownloadedProgram();
+    if (clearChunkPath) {
+        g_DataEngine.data_chunkedPath.clear();
+        writeSettingString(settingKey(settingskeys::kInitChunkedPath), QString());
+    }
+    if (result != updatehelper::kInstalled) {
+        qWarning() << "downloaded package not installed:" << result;
+        platform::syncDisks();
+        showStoreFailure();
+        return false;
+    }
+    return true;
+}
+
+bool ToolsWidget::installDownloadedFirmware(bool combined)
+{
+    const QString staged = platform::resolvePath(QString::fromLatin1(CanObject::kRomImagePath));
+    QDir().mkpath(QFileInfo(staged).path());
+    const bool stored = updatehelper::replaceWithCopy(platform::resolvePath(QString::fromLatin1(kDownloadedFirmware)),
+                                                      staged, {QStringLiteral("stm32.bin*")});
+    g_DataEngine.data_downLoadVersion_stm32.clear();
+    writeSettingString(settingKey(settingskeys::kInitDownloadVersionStm32), QString());
+    if (!stored && combined)
+        forgetDownloadedProgram();
+    platform::syncDisks();
+    if (!stored) {
+        // A combined release keeps its program package in place for the next start.
+        showStoreFailure();
+        return false;
+    }
+    runHook(Hook::FirmwareInstall, "firmware install");
+    return true;
 }

@@ -29,8 +29,10 @@ public:
         CTPosSet,
         ImportSampleInfo,
         ItemGain,
+        // Runs the update dialog in its restart mode while the test board takes the staged firmware.
+        FirmwareInstall,
     };
-    static constexpr int kHookCount = 8;
+    static constexpr int kHookCount = 9;
     // Bit of the lowest UserConfig byte that lets an account export records.
     static constexpr uint32_t kExportConfigBit = 0x80;
 
@@ -73,8 +75,15 @@ public slots:
     void on_pushButton_about_2_clicked();
     void on_pushButton_exportLog_clicked();
     void on_pushButton_changeBoard_clicked();
+    // A network download is complete (g_DataEngine.data_downloadKind, data_releaseContents): asks whether to
+    // install it now and installs the program package, the board firmware or both, then restarts.
+    void onShowRebootDialog();
 
 private:
     void buildForm();
     static void runHook(Hook hook, const char *what);
+    // The downloaded package as "/qzpack.tar"; false (and the failure shown) when it was not installed.
+    bool installDownloadedProgram(bool clearChunkPath);
+    // The downloaded image staged for the test board and its update run; false when it could not be staged.
+    bool installDownloadedFirmware(bool combined);
 };

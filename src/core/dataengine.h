@@ -422,6 +422,11 @@ public:
 
     // 18. Download, cloud and group state.
     QString data_chunkedPath; // "INIT/CHUNKED_PATH"
+    // A completed network download, set before it is announced: 1 program package, 2 board firmware, 3 a
+    // release of both kinds, 0 nothing pending; for kind 3 what the release holds: 1 program, 2 firmware,
+    // 3 both.
+    int32_t data_downloadKind = 0;
+    int32_t data_releaseContents = 0;
     QStringList data_chunkUrlList;
     uint8_t data_bUploadFailed = 0;
     uint8_t data_runTestKind = 0;     // item kind of the running test as sent to the board; 2 quantitative

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 struct UpdateProgramForm
 {
@@ -68,6 +69,20 @@ constexpr char kSystemIni[] = "/system.ini";
 constexpr char kSplashName[] = "psplash";
 constexpr char kSplashProgram[] = "/usr/bin/psplash";
 constexpr char kInstalledName[] = "qzpack.tar";
+constexpr char kStagingFolder[] = "/home/root/Update/";
+
+// The starts of the named boards: their image's name, the board link's board number and the start text.
+struct BoardStart
+{
+    const char *filter;
+    int board;
+    const char *text;
+};
+constexpr BoardStart kBoardStarts[] = {
+    {"ControlStm32*.bin", CanObject::kControlBoard, "开始更新X轴固件,请稍等..."},
+    {"TestStm32*.bin", CanObject::kTestBoard, "开始更新Y轴固件,请稍等..."},
+    {"TempStm32*.bin", CanObject::kTemperatureBoard, "开始更新温控固件,请稍等..."},
+};
 // "INIT/RESET" of a package's system.ini that applies the reset set at once.
 constexpr int kResetNow = 2;
 
@@ -104,11 +119,30 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     centreOnDesktop(this);
 
     connect(this, &updateProgram::showWidget, this, &updateProgram::onShowWidget);
-    if (g_pCanObject)
+    if (g_pCanObject) {
         connect(g_pCanObject, &CanObject::updateBin, this, &updateProgram::onUpdateBin);
+        connect(g_pCanObject, &CanObject::updateBinFailed, this, &updateProgram::onUpdateBinFailed);
+    }
     m_restartTimer = new QTimer(this);
     m_restartTimer->setInterval(kRestartDotMs);
     connect(m_restartTimer, &QTimer::timeout, this, &updateProgram::onRestartTick);
+    m_installTimer = new QTimer(this);
+    m_installTimer->setSingleShot(true);
+    m_installTimer->setInterval(kFirmwareInstallMs);
+    connect(m_installTimer, &QTimer::timeout, this, &updateProgram::onFirmwareInstalled);
+    m_settleTimer = new QTimer(this);
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setInterval(kFirmwareSettleMs);
+    connect(m_settleTimer, &QTimer::timeout, this, &updateProgram::onFirmwareSettled);
+    m_takeOverTimer = new QTimer(this);
+    m_takeOverTimer->setSingleShot(true);
+    m_takeOverTimer->setInterval(kBoardTakeOverMs);
+    connect(m_takeOverTimer, &QTimer::timeout, this, [this] {
+        if (m_firmwareRunning && !(g_pCanObject && g_pCanObject->isRomUpdating())) {
+            qWarning() << "the board did not take the firmware update over";
+            endFirmwareUpdate();
+        }
+    });
     QMetaObject::connectSlotsByName(this);
 
     ui->pushButton_updateBin->show();
@@ -190,6 +224,15 @@ void updateProgram::runModal()
     dialog.exec();
 }
 
+void updateProgram::runFirmwareInstall()
+{
+    updateProgram dialog;
+    dialog.m_bAutoReboot = true;
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, CanObject::kTestBoard, 0);
+    dialog.exec();
+}
+
 QFileInfoList updateProgram::usbSticks()
 {
     const QDir media(platform::resolvePath(key(kMediaFolder)));
@@ -198,6 +241,27 @@ QFileInfoList updateProgram::usbSticks()
     for (const QFileInfo &entry : entries)
         qDebug() << entry.fileName() << entry.filePath();
     return entries;
+}
+
+QStringList updateProgram::stickUpdateFolders(bool *stickFound)
+{
+    const QFileInfoList sticks = usbSticks();
+    *stickFound = !sticks.isEmpty();
+    QStringList folders;
+    for (const QFileInfo &stick : sticks) {
+        const QString updateFolder = stick.filePath() + QLatin1String(kUpdateFolder);
+        if (QFileInfo(updateFolder).isDir())
+            folders << updateFolder;
+    }
+    return folders;
+}
+
+void updateProgram::reportMissingStick(bool stickFound, bool updateFolderFound)
+{
+    if (!stickFound)
+        updateText(tr("未找到U盘，请确认U盘已插入并重试..."));
+    else if (!updateFolderFound)
+        updateText(tr("未找到Update文件夹..."));
 }
 
 QFileInfoList updateProgram::programPackages(const QDir &folder)
@@ -230,8 +294,133 @@ void updateProgram::onShowWidget()
 
 void updateProgram::onUpdateBin(int totalID, int curID)
 {
-    if (totalID > 0)
+    if (totalID > 0) {
         updateText(tr("Update BIN: %1/%2").arg(curID).arg(totalID));
+        return;
+    }
+    if (totalID != 0 || curID != 0)
+        return;
+    m_takeOverTimer->stop();
+    // Also when another screen started the update: nothing else starts while the board installs.
+    if (!m_firmwareRunning && beginAction())
+        m_firmwareRunning = true;
+    g_DataEngine.data_localVersion = 0;
+    writeSettingInt(key(kTopInitLocalVersion), 0);
+    platform::syncDisks();
+    updateText(tr("The update is being installed, please do not power off the instrument!"));
+    updateText(QString());
+    m_installTimer->start();
+}
+
+void updateProgram::onFirmwareInstalled()
+{
+    updateText(tr("Update completed!"));
+    updateText(QString());
+    QThread::usleep(200);
+    m_settleTimer->start();
+}
+
+void updateProgram::onFirmwareSettled()
+{
+    // The restart mode wins over the close mode; without a mode only a maintenance user keeps the dialog.
+    const bool restart = m_bAutoReboot || (!m_bNoReboot && g_DataEngine.g_accessLevel <= 0);
+    if (restart)
+        platform::CommandRunner::run(QStringLiteral("reboot"), {QStringLiteral("-f")});
+    if (restart || m_bNoReboot)
+        accept();
+    endFirmwareUpdate();
+}
+
+void updateProgram::onUpdateBinFailed(const QString &reason)
+{
+    m_takeOverTimer->stop();
+    updateText(reason);
+    endFirmwareUpdate();
+}
+
+void updateProgram::endFirmwareUpdate()
+{
+    if (!m_firmwareRunning)
+        return;
+    m_firmwareRunning = false;
+    endAction();
+}
+
+void updateProgram::on_pushButton_updateBin_clicked()
+{
+    if ((g_pCanObject && g_pCanObject->isRomUpdating()) || !beginAction())
+        return;
+    updateText(tr("开始更新BIN,请稍等..."));
+    startFirmwareUpdate(QStringLiteral("*.bin"), CanObject::kTestBoard);
+}
+
+void updateProgram::on_pushButton_updateBin_X_clicked()
+{
+    updatebinPro(0);
+}
+
+void updateProgram::on_pushButton_updateBin_Y_clicked()
+{
+    updatebinPro(1);
+}
+
+void updateProgram::on_pushButton_updateBin_T_clicked()
+{
+    updatebinPro(2);
+}
+
+void updateProgram::updatebinPro(int8_t index)
+{
+    if ((g_pCanObject && g_pCanObject->isRomUpdating()) || index < 0 || index >= int8_t(std::size(kBoardStarts)))
+        return;
+    if (!beginAction())
+        return;
+    const BoardStart &start = kBoardStarts[index];
+    updateText(QString::fromUtf8(start.text));
+    startFirmwareUpdate(QLatin1String(start.filter), start.board);
+}
+
+void updateProgram::startFirmwareUpdate(const QString &filter, int board)
+{
+    const QString staging = platform::resolvePath(key(kStagingFolder));
+    if (!QDir().mkpath(staging))
+        qDebug() << "新建/home/root/Update/ fail";
+
+    bool stickFound = false;
+    const QStringList updateFolders = stickUpdateFolders(&stickFound);
+    for (const QString &updateFolder : updateFolders) {
+        const QFileInfoList images =
+            QDir(updateFolder).entryInfoList({filter}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        if (images.isEmpty()) {
+            updateText(tr("新程序未找到!"));
+            endAction();
+            return;
+        }
+        const QFileInfo &image = images.first();
+        qDebug() << image.fileName();
+        // Checked before anything staged changes: a refused image leaves the one staged before.
+        if (image.size() > kMaxFirmwareBytes) {
+            updateText(tr("BIN文件格式错误!"));
+            endAction();
+            return;
+        }
+        // The board link reads the staging file while it serves the board: it appears whole, by rename.
+        if (!updatehelper::replaceWithCopy(image.filePath(),
+                                           platform::resolvePath(QString::fromLatin1(CanObject::kRomImagePath)),
+                                           {QStringLiteral("*.bin")})) {
+            updateText(tr("拷贝新程序出错!"));
+            continue;
+        }
+        platform::syncDisks();
+        // One image per start: a further stick would overwrite the file the board is being served.
+        m_firmwareRunning = true;
+        m_takeOverTimer->start();
+        if (g_pCanObject)
+            emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, board, 0);
+        return;
+    }
+    reportMissingStick(stickFound, !updateFolders.isEmpty());
+    endAction();
 }
 
 bool updateProgram::beginAction()
@@ -267,15 +456,10 @@ void updateProgram::updateExe()
     updateText(tr("开始更新程序,请稍等..."));
 
     bool stickFound = false;
-    bool copyFailed = false;
     QString installedFrom;
     QDir rootDir(platform::resolvePath(QStringLiteral("/")));
-    const QFileInfoList sticks = usbSticks();
-    for (const QFileInfo &stick : sticks) {
-        stickFound = true;
-        const QString updateFolder = stick.filePath() + QLatin1String(kUpdateFolder);
-        if (!QFileInfo(updateFolder).isDir())
-            continue;
+    const QStringList updateFolders = stickUpdateFolders(&stickFound);
+    for (const QString &updateFolder : updateFolders) {
         // Below the factory level a missing package ends the install; at the factory level the copy step
         // reports it and the next stick is tried.
         const QFileInfoList packages = programPackages(QDir(updateFolder));
@@ -295,14 +479,11 @@ void updateProgram::updateExe()
             installedFrom = updateFolder;
             break;
         }
-        copyFailed = true;
     }
 
     if (installedFrom.isEmpty()) {
-        if (!stickFound)
-            updateText(tr("未找到U盘，请确认U盘已插入并重试..."));
-        else if (!copyFailed)
-            updateText(tr("未找到Update文件夹..."));
+        // A folder that was looked at has told its own failure.
+        reportMissingStick(stickFound, !updateFolders.isEmpty());
         endAction();
         return;
     }
@@ -382,14 +563,8 @@ void updateProgram::on_pushButton_updateSplash_clicked()
         return;
     updateText(tr("开始更新启动界面,请稍等..."));
     bool stickFound = false;
-    bool updateFolderFound = false;
-    const QFileInfoList sticks = usbSticks();
-    for (const QFileInfo &stick : sticks) {
-        stickFound = true;
-        const QString updateFolder = stick.filePath() + QLatin1String(kUpdateFolder);
-        if (!QFileInfo(updateFolder).isDir())
-            continue;
-        updateFolderFound = true;
+    const QStringList updateFolders = stickUpdateFolders(&stickFound);
+    for (const QString &updateFolder : updateFolders) {
         updateText(tr("正在更新启动界面,请稍等..."));
         const QString splash = updateFolder + QLatin1Char('/') + QLatin1String(kSplashName);
         if (!QFileInfo(splash).isFile()) {
@@ -405,10 +580,7 @@ void updateProgram::on_pushButton_updateSplash_clicked()
         updateText(tr("请重启仪器以完成更新..."));
         ui->pushButton_reboot->setVisible(true);
     }
-    if (!stickFound)
-        updateText(tr("未找到U盘，请确认U盘已插入并重试..."));
-    else if (!updateFolderFound)
-        updateText(tr("未找到Update文件夹..."));
+    reportMissingStick(stickFound, !updateFolders.isEmpty());
     endAction();
 }
 

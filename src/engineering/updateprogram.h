@@ -5,6 +5,7 @@
 #include <QFileInfoList>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class KtPushButton;
@@ -31,6 +32,13 @@ public:
     // The restart writes a dot a second, this many times, while the instrument goes down.
     static constexpr int kRestartDots = 100;
     static constexpr int kRestartDotMs = 1000;
+    // A board firmware image fills at most 116 pages of 512 bytes.
+    static constexpr qint64 kMaxFirmwareBytes = 0xE800;
+    // After the board reports its update complete: it installs the image, then settles before the end.
+    static constexpr int kFirmwareInstallMs = 15000;
+    static constexpr int kFirmwareSettleMs = 2000;
+    // A board that has not taken the update over by then will not: the buttons are usable again.
+    static constexpr int kBoardTakeOverMs = 10000;
 
     explicit updateProgram(QWidget *parent = nullptr);
     ~updateProgram() override;
@@ -41,9 +49,14 @@ public:
 
     // Builds a dialog in its default mode, runs it and destroys it (the Tools page's opener).
     static void runModal();
+    // Builds a dialog in its restart mode, asks the test board to take the staged firmware image, runs the
+    // dialog and destroys it (the opener of a downloaded firmware's install).
+    static void runFirmwareInstall();
 
     // Each directory of "/run/media" (a mounted USB stick), in case-insensitive name order.
     static QFileInfoList usbSticks();
+    // The "/Update" folders of the mounted sticks, in the sticks' order; stickFound: any stick is mounted.
+    static QStringList stickUpdateFolders(bool *stickFound);
     // The program packages ("qzpack*.tar", files only, any case) of a folder, in case-insensitive order.
     static QFileInfoList programPackages(const QDir &folder);
 
@@ -52,6 +65,9 @@ public:
     KtPushButton *button(const QString &objectName) const;
     // Drives the restart's dots; a test may shorten its interval.
     QTimer *restartTimer() const { return m_restartTimer; }
+    // The waits after a completed board update, in turn; a test may shorten them.
+    QTimer *firmwareInstallTimer() const { return m_installTimer; }
+    QTimer *firmwareSettleTimer() const { return m_settleTimer; }
     bool isActionRunning() const { return m_actionRunning; }
 
 signals:
@@ -61,8 +77,11 @@ public slots:
     // Appends one line to the log and lets the application process its pending events.
     void updateText(const QString &text);
     void onShowWidget();
-    // Board firmware update progress: pages done of total pages.
+    // Board firmware update progress: pages done of total pages; (0, 0) when the board reports the update
+    // complete.
     void onUpdateBin(int totalID, int curID);
+    // The board link ended the update without success.
+    void onUpdateBinFailed(const QString &reason);
 
 private slots:
     void on_updateBtn_clicked();
@@ -73,19 +92,40 @@ private slots:
     void on_pushButton_reboot_clicked();
     void on_pushButton_netUpdate_clicked();
     void onNetUpdateMsg(QString msg, int state);
+    void on_pushButton_updateBin_clicked();
+    void on_pushButton_updateBin_X_clicked();
+    void on_pushButton_updateBin_Y_clicked();
+    void on_pushButton_updateBin_T_clicked();
+
+public:
+    // The start of one named board: 0 turntable control board ("ControlStm32*.bin"), 1 test board
+    // ("TestStm32*.bin"), 2 temperature control board ("TempStm32*.bin"). Nothing while an update runs.
+    void updatebinPro(int8_t index);
 
 private:
     void buildForm();
     // False (and nothing changes) while another action runs; otherwise disables the buttons.
     bool beginAction();
     void endAction();
+    // Logs that no stick, or no update folder on any stick, was found (nothing when one was).
+    void reportMissingStick(bool stickFound, bool updateFolderFound);
     void applySystemIni(const QString &path);
     void applyResetSet();
     bool replaceSplash(const QString &source);
     void onRestartTick();
+    // Stages the first image matching filter from a stick and asks board `board` to take it.
+    void startFirmwareUpdate(const QString &filter, int board);
+    void onFirmwareInstalled();
+    void onFirmwareSettled();
+    void endFirmwareUpdate();
 
     std::unique_ptr<UpdateProgramForm> ui;
     QTimer *m_restartTimer = nullptr;
     int m_restartDots = 0;
+    QTimer *m_installTimer = nullptr;
+    QTimer *m_settleTimer = nullptr;
+    QTimer *m_takeOverTimer = nullptr;
+    // Set from the posted start until the board update ends (buttons disabled meanwhile).
+    bool m_firmwareRunning = false;
     bool m_actionRunning = false;
 };

@@ -179,20 +179,28 @@ bool checkPackage(const QString &packageFile)
     return dir.isValid() && selfTestPasses(packageFile, dir.path());
 }
 
-bool handOverPackage(const QString &packageFile, const QString &target)
+bool replaceWithCopy(const QString &source, const QString &target, const QStringList &olderFiles)
 {
     const QString partial = target + QStringLiteral(".part");
-    if (!writeFileCopy(packageFile, partial))
+    if (!writeFileCopy(source, partial))
         return false;
     QDir targetDir(QFileInfo(target).path());
-    const QStringList older = targetDir.entryList({QStringLiteral("qzpack*.tar")}, QDir::Files);
-    for (const QString &name : older)
-        targetDir.remove(name);
+    const QString partialName = QFileInfo(partial).fileName();
+    const QStringList older = targetDir.entryList(olderFiles, QDir::Files);
+    for (const QString &name : older) {
+        if (name != partialName)
+            targetDir.remove(name);
+    }
     if (!QFile::rename(partial, target)) {
         QFile::remove(partial);
         return false;
     }
     return true;
+}
+
+bool handOverPackage(const QString &packageFile, const QString &target)
+{
+    return replaceWithCopy(packageFile, target, {QStringLiteral("qzpack*.tar")});
 }
 
 bool write_raw_rom(const QString &name, const char *data, int offset, int len)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -47,6 +48,11 @@ bool checkPackage(const QString &packageFile);
 
 // Writes a byte copy of source as target (real paths), replacing target; a failed copy leaves no target.
 bool writeFileCopy(const QString &source, const QString &target);
+
+// Puts a copy of source in place of target (real paths): the copy is written as target + ".part", then the
+// files of target's folder that match olderFiles (wildcards, case as given) are removed, then it is renamed.
+// A failed copy leaves target's folder as it was; source stays.
+bool replaceWithCopy(const QString &source, const QString &target, const QStringList &olderFiles);
 
 // Puts a copy of packageFile in place of target (real paths): the copy is written under a temporary name,
 // the older "qzpack*.tar" files of target's folder are removed only once it stands, then it is renamed.

@@ -31,6 +31,8 @@ constexpr int kCmdLinePositions = 30;
 constexpr int kCmdBusy = 32; // report: busy (1) or idle (0)
 constexpr int kCmdBoardInfo = 35;
 constexpr int kCmdStart = 41;
+constexpr int kCmdUpdateRom = 34; // the board's loader takes over (answered with id 63, no data)
+constexpr int kUpdateRomReplyId = 63;
 
 constexpr int kActionMeasure = 15;
 constexpr int kActionResendScan = 16;
@@ -252,6 +254,10 @@ void BoardSim::receiveFrame(const can_frame &frame, const FrameSink &out)
     if (found == std::end(kCommandId))
         return;
     const int board = int(found - std::begin(kCommandId));
+    if (m_loader.takesFrame(frame)) {
+        m_loader.receive(frame, out, SimFirmwareLoader::Clock::now());
+        return;
+    }
     IINP &parser = m_parsers[board];
     const int len = std::min<int>(frame.can_dlc, CAN_MAX_DLEN);
     appendBounded(m_frames, SimFrame{frame.can_id, QByteArray(reinterpret_cast<const char *>(frame.data), len)});
@@ -308,6 +314,30 @@ bool BoardSim::sendReport(int board, int cmd, int id, const QVector<int32_t> &wo
     if (board < 0 || board >= kBoards)
         return false;
     return reply(out, board, cmd, id, words);
+}
+
+void BoardSim::setFirmwareLoaderFaults(const SimLoaderFaults &faults)
+{
+    QMutexLocker lock(&m_mutex);
+    m_loader.setFaults(faults);
+}
+
+void BoardSim::serviceFirmwareLoader(const FrameSink &out)
+{
+    QMutexLocker lock(&m_mutex);
+    m_loader.service(out, SimFirmwareLoader::Clock::now());
+}
+
+int BoardSim::firmwareLoaderDueMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_loader.msUntilDue(SimFirmwareLoader::Clock::now());
+}
+
+SimFirmwareLoader BoardSim::firmwareLoader() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_loader;
 }
 
 void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t *words, const FrameSink &out)
@@ -402,6 +432,10 @@ void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t
     case kCmdWriteCard:
         if (board == kTestBoard)
             takeCardWrite(id, command.words, out);
+        break;
+    case kCmdUpdateRom:
+        reply(out, board, kCmdUpdateRom, kUpdateRomReplyId, {});
+        m_loader.start(board, SimFirmwareLoader::Clock::now());
         break;
     case kCmdStart: // the board (re)starts: no card run is under way any more
         ++m_starts[board];

@@ -2,6 +2,7 @@
 
 #include "links/iinp.h"
 #include "simcurve.h"
+#include "simfirmwareloader.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -64,7 +65,8 @@ struct BoardSimConfig
 // Parameter blocks written to it (motor parameters 3, consistency arrays 5, board information 35) are kept
 // and read back when asked (4, 6, 35); motor-debug moves (14) are answered with their sequence number once
 // made; the code reader (23) answers with the configured code text; motor-load reports (36) go out on each
-// tick while switched on; switching the heating off is answered with a report saying so.
+// tick while switched on; switching the heating off is answered with a report saying so. Command 34 hands
+// the addressed board over to its firmware loader (simfirmwareloader.h), which asks for the staged image.
 // Every frame and every IINP command it receives is recorded for tests (the oldest are dropped beyond
 // kLogLimit entries, so a long desktop run does not grow without bound).
 //
@@ -138,6 +140,14 @@ public:
     void requestFromOutside(OutsideRequest request);
     void serveOutsideRequests(const FrameSink &out);
 
+    // The firmware loader that each board runs after taking command 34 (simfirmwareloader.h): its failure
+    // switches, its pending requests (the serving thread calls serviceFirmwareLoader when
+    // firmwareLoaderDueMs has run out; -1: nothing pending) and what it received.
+    void setFirmwareLoaderFaults(const SimLoaderFaults &faults);
+    void serviceFirmwareLoader(const FrameSink &out);
+    int firmwareLoaderDueMs() const;
+    SimFirmwareLoader firmwareLoader() const;
+
     // What happened so far.
     QVector<SimCommand> receivedCommands() const;
     QVector<SimFrame> receivedFrames() const;
@@ -208,4 +218,5 @@ private:
     // A card write under way: its packed words, and which frames have arrived.
     QVector<int32_t> m_cardWrite;
     uint32_t m_cardWriteFrames = 0;
+    SimFirmwareLoader m_loader;
 };

@@ -55,6 +55,9 @@ void BoardSimSession::serve()
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Clock::now());
             timeoutMs = int(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, kOutsideRequestPollMs));
         }
+        const int loaderMs = m_sim.firmwareLoaderDueMs();
+        if (loaderMs >= 0 && (timeoutMs < 0 || loaderMs < timeoutMs))
+            timeoutMs = loaderMs;
         pollfd entries[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         const int ready = ::poll(entries, m_wakeFd >= 0 ? 2 : 1, timeoutMs);
         if (ready < 0) {
@@ -65,6 +68,7 @@ void BoardSimSession::serve()
         if (entries[1].revents != 0)
             break;
         m_sim.serveOutsideRequests(out);
+        m_sim.serviceFirmwareLoader(out);
         if (m_tickMs > 0 && Clock::now() >= nextTick) {
             m_sim.tick(out);
             nextTick += std::chrono::milliseconds(m_tickMs);

@@ -1,8 +1,9 @@
 #include "linkthreads.h"
 #include "testroot.h"
 
+#include "board-sim/boardsim.h"
+#include "board-sim/boardsimsession.h"
 #include "links/canobject.h"
-#include "links/iinp.h"
 #include "platform/canseam.h"
 #include "platform/rootpath.h"
 
@@ -40,80 +41,23 @@ public:
     }
 };
 
-uint8_t byteSum(const uint8_t *bytes, int count)
-{
-    unsigned sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += bytes[i];
-    return uint8_t(sum & 0xFF);
-}
-
-// The board's firmware loader, written by hand on the other end of the CAN socketpair.
-class Loader
-{
-public:
-    explicit Loader(int fd) : m_fd(fd) {}
-    ~Loader() { platform::closeCanSocket(m_fd); }
-    Loader(const Loader &) = delete;
-    Loader &operator=(const Loader &) = delete;
-
-    // The test board's reply to command 34, which hands the link over to the loader.
-    bool replyUpdateRom()
-    {
-        char bytes[IINP::kShortMaxBytes];
-        const int len = IINP::IINP_Packet(bytes, CanObject::CMD_UPDATE_ROM, 63, nullptr, 0);
-        return sendRaw(reinterpret_cast<const uint8_t *>(bytes), len);
-    }
-    bool request(int type, int page = 0, bool goodChecksum = true)
-    {
-        uint8_t bytes[CanObject::kRomRequestBytes] = {
-            0xAA, 0x55, 0, uint8_t(type), uint8_t(page & 0xFF), uint8_t(page >> 8)};
-        bytes[15] = uint8_t(byteSum(bytes, 15) + (goodChecksum ? 0 : 1));
-        return sendRaw(bytes, sizeof(bytes));
-    }
-    // One answer of the link: 65 frames on the test board's identifier, or empty when none came in time.
-    QByteArray answer(int timeoutMs = 3000)
-    {
-        QByteArray bytes;
-        can_frame frame{};
-        while (bytes.size() < CanObject::kRomAnswerBytes &&
-               platform::readCanFrame(m_fd, &frame, timeoutMs) == platform::CanIo::Ok) {
-            if (frame.can_id == 0x7FF)
-                bytes.append(reinterpret_cast<const char *>(frame.data), frame.can_dlc);
-        }
-        return bytes;
-    }
-
-private:
-    bool sendRaw(const uint8_t *bytes, int len)
-    {
-        for (int offset = 0; offset < len; offset += CAN_MAX_DLEN) {
-            can_frame frame{};
-            frame.can_id = 0x100;
-            frame.can_dlc = __u8(std::min(CAN_MAX_DLEN, len - offset));
-            std::memcpy(frame.data, bytes + offset, frame.can_dlc);
-            if (!platform::writeCanFrame(m_fd, frame))
-                return false;
-        }
-        return true;
-    }
-    int m_fd;
-};
-
+// The link over a socket pair whose other end is the simulated board, with its firmware loader.
 struct Rig
 {
     UpdateWatcher watcher;
-    std::unique_ptr<Loader> loader;
+    BoardSim board;
+    std::unique_ptr<BoardSimSession> session;
     std::unique_ptr<CanObject> link;
     std::unique_ptr<readertest::BoardLinkThreads> threads;
 
-    Rig()
+    explicit Rig(const SimLoaderFaults &faults = SimLoaderFaults())
     {
+        board.setFirmwareLoaderFaults(faults);
         int fds[2] = {-1, -1};
         if (!platform::createCanSocketPair(fds))
             return;
         link = std::make_unique<CanObject>(fds[0], std::function<int()>(), CanObject::TickSource::Caller);
-        loader = std::make_unique<Loader>(fds[1]);
+        session = std::make_unique<BoardSimSession>(board, fds[1]);
         watcher.attach(link.get());
         threads = std::make_unique<readertest::BoardLinkThreads>(link.get());
     }
@@ -121,12 +65,11 @@ struct Rig
     {
         threads.reset();
         link.reset();
+        session.reset();
     }
 
-    bool handOver()
-    {
-        return loader->replyUpdateRom() && QTest::qWaitFor([this] { return watcher.started > 0; }, 5000);
-    }
+    void startUpdate(int target) { emit link->PostMessage(CanObject::kMsgUpdateRom, target, 0); }
+    bool ended() const { return !watcher.failures.isEmpty() || watcher.progress.contains(qMakePair(0, 0)); }
     void tick(int times)
     {
         for (int i = 0; i < times; ++i)
@@ -150,95 +93,99 @@ QByteArray writeImage(qint64 size)
     return bytes;
 }
 
-int u16At(const QByteArray &bytes, int offset)
-{
-    return uint8_t(bytes[offset]) | (uint8_t(bytes[offset + 1]) << 8);
-}
-
-bool checksumOk(const QByteArray &answer)
-{
-    return answer.size() == CanObject::kRomAnswerBytes &&
-           byteSum(reinterpret_cast<const uint8_t *>(answer.constData()), CanObject::kRomAnswerBytes - 1) ==
-               uint8_t(answer.back());
-}
-
 } // namespace
 
+// The board link's firmware service against the simulated board's loader: a run from command 34 to the
+// loader's success on each board, the loader's failures, and images the link refuses.
 class TestFirmwareUpdate : public QObject
 {
     Q_OBJECT
 private slots:
-    void servesEveryPageAndEndsOnTheLoadersSuccess()
+    void servesEveryPageToTheBoardsLoader_data()
     {
+        QTest::addColumn<int>("target");
+        QTest::newRow("test board") << CanObject::kTestBoard;
+        QTest::newRow("temperature board") << CanObject::kTemperatureBoard;
+        QTest::newRow("control board") << CanObject::kControlBoard;
+    }
+    void servesEveryPageToTheBoardsLoader()
+    {
+        QFETCH(int, target);
         const QByteArray image = writeImage(1025);
         Rig rig;
         QVERIFY(rig.link);
-        QVERIFY(rig.handOver());
-        QVERIFY(rig.link->isRomUpdating());
+        rig.startUpdate(target);
+        QVERIFY(QTest::qWaitFor([&] { return rig.ended(); }, 60000));
 
-        QVERIFY(rig.loader->request(1));
-        const QByteArray size = rig.loader->answer();
-        QVERIFY(checksumOk(size));
-        QCOMPARE(u16At(size, 2), 4);
-        QCOMPARE(int(size[6]), 1);
-        QCOMPARE(u16At(size, 7), 1025);
-
-        for (int page = 0; page < 3; ++page) {
-            QVERIFY(rig.loader->request(2, page));
-            const QByteArray answer = rig.loader->answer();
-            QVERIFY(checksumOk(answer));
-            const int length = page < 2 ? 512 : 1;
-            QCOMPARE(u16At(answer, 2), length);
-            QCOMPARE(u16At(answer, 4), page);
-            QCOMPARE(int(answer[6]), 2);
-            QCOMPARE(answer.mid(7, length), image.mid(page * 512, length));
-        }
-        QVERIFY(rig.loader->request(3));
-        QVERIFY(QTest::qWaitFor([&] { return !rig.link->isRomUpdating(); }, 5000));
-        QTRY_COMPARE(rig.watcher.progress.size(), 4);
-        QCOMPARE(rig.watcher.progress.at(2), qMakePair(3, 3));
-        QCOMPARE(rig.watcher.progress.last(), qMakePair(0, 0));
+        const QVector<QPair<int, int>> expected{{3, 1}, {3, 2}, {3, 3}, {0, 0}};
+        QTRY_COMPARE(rig.watcher.progress, expected);
+        QCOMPARE(rig.watcher.started, 1);
         QVERIFY(rig.watcher.failures.isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return !rig.link->isRomUpdating(); }, 5000));
+        const SimFirmwareLoader loader = rig.board.firmwareLoader();
+        QCOMPARE(loader.completedRuns(target), 1);
+        QCOMPARE(loader.image(target), image);
     }
 
-    void aPageBeyondTheImageEndsTheRunAsAFailure()
+    void aRequestWithABadChecksumGetsNoAnswerAndIsAskedAgain()
     {
+        const QByteArray image = writeImage(600);
+        SimLoaderFaults faults;
+        faults.badChecksumRequests = 1;
+        Rig rig(faults);
+        rig.startUpdate(CanObject::kTestBoard);
+        QVERIFY(QTest::qWaitFor([&] { return rig.ended(); }, 60000));
+        QVERIFY(rig.watcher.failures.isEmpty());
+
+        // The size was asked twice, the first time with a bad checksum, and answered once.
+        const SimFirmwareLoader loader = rig.board.firmwareLoader();
+        const QVector<SimLoaderRequest> requests = loader.requests();
+        QVERIFY(requests.size() >= 2);
+        QCOMPARE(requests.at(0).type, int(SimFirmwareLoader::kAskFileSize));
+        QVERIFY(!requests.at(0).goodChecksum);
+        QCOMPARE(requests.at(1).type, int(SimFirmwareLoader::kAskFileSize));
+        QCOMPARE(loader.answersTaken(SimFirmwareLoader::kAskFileSize), 1);
+        QCOMPARE(loader.image(CanObject::kTestBoard), image);
+    }
+
+    void loaderFailuresEndTheRunWithoutSuccess_data()
+    {
+        QTest::addColumn<bool>("beyondEnd");
+        QTest::addColumn<bool>("eraseError");
+        QTest::newRow("a page beyond the image") << true << false;
+        QTest::newRow("the board cannot erase") << false << true;
+    }
+    void loaderFailuresEndTheRunWithoutSuccess()
+    {
+        QFETCH(bool, beyondEnd);
+        QFETCH(bool, eraseError);
         writeImage(1024);
-        Rig rig;
-        QVERIFY(rig.handOver());
-        QVERIFY(rig.loader->request(2, 2));
-        QTRY_COMPARE(rig.watcher.failures.size(), 1);
-        QVERIFY(!rig.link->isRomUpdating());
-        QVERIFY(rig.loader->answer(100).isEmpty());
-    }
-
-    void aRequestWithABadChecksumGetsNoAnswer()
-    {
-        writeImage(600);
-        Rig rig;
-        QVERIFY(rig.handOver());
-        QVERIFY(rig.loader->request(1, 0, false));
-        QVERIFY(rig.loader->answer(300).isEmpty());
-        QVERIFY(rig.loader->request(1));
-        QVERIFY(checksumOk(rig.loader->answer()));
-        QVERIFY(rig.link->isRomUpdating());
+        SimLoaderFaults faults;
+        faults.askBeyondEnd = beyondEnd;
+        faults.eraseError = eraseError;
+        Rig rig(faults);
+        rig.startUpdate(CanObject::kTestBoard);
+        QVERIFY(QTest::qWaitFor([&] { return rig.ended(); }, 60000));
+        QCOMPARE(rig.watcher.failures.size(), 1);
+        QVERIFY(!rig.watcher.progress.contains(qMakePair(0, 0)));
+        QVERIFY(QTest::qWaitFor([&] { return !rig.link->isRomUpdating(); }, 5000));
+        QCOMPARE(rig.board.firmwareLoader().completedRuns(CanObject::kTestBoard), 0);
     }
 
     void aLoaderThatStopsAskingEndsTheRunAfterTheTimeOut()
     {
-        writeImage(600);
-        Rig rig;
-        QVERIFY(rig.handOver());
+        writeImage(1500);
+        SimLoaderFaults faults;
+        faults.stopAfterPages = 1;
+        Rig rig(faults);
+        rig.startUpdate(CanObject::kTestBoard);
+        QVERIFY(QTest::qWaitFor([&] { return rig.watcher.progress.size() == 1; }, 60000));
         rig.tick(CanObject::kRomIdleTimeoutTicks - 1);
-        QVERIFY(rig.loader->request(1)); // a good request restarts the count
-        QVERIFY(!rig.loader->answer().isEmpty());
-        rig.tick(CanObject::kRomIdleTimeoutTicks - 1);
-        QTest::qWait(50);
         QVERIFY(rig.link->isRomUpdating());
         rig.tick(1);
         QVERIFY(QTest::qWaitFor([&] { return !rig.link->isRomUpdating(); }, 5000));
         QTRY_COMPARE(rig.watcher.failures.size(), 1);
-        QVERIFY(rig.watcher.progress.isEmpty());
+        QCOMPARE(rig.watcher.progress, (QVector<QPair<int, int>>{{3, 1}}));
     }
 
     void refusesAnImageBeyondThePageCounter_data()
@@ -254,7 +201,7 @@ private slots:
         QFETCH(bool, served);
         writeImage(size);
         Rig rig;
-        QVERIFY(rig.loader->replyUpdateRom());
+        rig.startUpdate(CanObject::kTestBoard);
         QVERIFY(QTest::qWaitFor([&] { return rig.watcher.started > 0 || !rig.watcher.failures.isEmpty(); }, 5000));
         QCOMPARE(rig.watcher.started > 0, served);
         QCOMPARE(rig.link->isRomUpdating(), served);
@@ -264,7 +211,7 @@ private slots:
     {
         QFile::remove(platform::resolvePath(QString::fromLatin1(CanObject::kRomImagePath)));
         Rig rig;
-        QVERIFY(rig.loader->replyUpdateRom());
+        rig.startUpdate(CanObject::kTestBoard);
         QTRY_COMPARE(rig.watcher.failures.size(), 1);
         QVERIFY(!rig.link->isRomUpdating());
         QCOMPARE(rig.watcher.started, 0);
