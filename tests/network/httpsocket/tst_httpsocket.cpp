@@ -106,10 +106,9 @@ void HttpSocketTest::completesAnswer_data()
                           QByteArray(24, 'z')}
         << -1 << QByteArray();
     QTest::newRow("neither header") << QByteArrayList{"HTTP/1.1 200 OK\r\nServer:x\r\n\r\nbody"} << -1 << QByteArray();
+    static const char withZero[] = "HTTP/1.1 200 OK\r\nTransfer-Encoding:chunked\r\n\r\n6\r\nab\0cd!\r\n0\r\n\r\n";
     QTest::newRow("chunked body cut at 0 byte")
-        << QByteArrayList{QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding:chunked\r\n\r\n6\r\nab\0cd!\r\n0\r\n\r\n",
-                                     70)}
-        << 1 << QByteArray("ab");
+        << QByteArrayList{QByteArray(withZero, int(sizeof withZero) - 1)} << 1 << QByteArray("ab");
 }
 
 void HttpSocketTest::completesAnswer()

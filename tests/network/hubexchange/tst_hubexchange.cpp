@@ -1,5 +1,6 @@
 #include "testroot.h"
 #include "wifireadloop.h"
+#include "wifiworkerthreads.h"
 
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -134,32 +135,13 @@ void HubExchangeTest::startModule(const QString &caFile)
 
     m_worker = new WiFiThread;
     g_pWiFiThread = m_worker;
-    m_workerThread = new QThread;
-    m_worker->moveToThread(m_workerThread);
-    connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_workerThread->start();
-
-    auto *timer = new QTimer;
-    timer->setInterval(WiFiThread::kReadTimerMs);
-    connect(timer, &QTimer::timeout, m_worker, &WiFiThread::onTimer, Qt::DirectConnection);
-    m_timerThread = new QThread;
-    connect(m_timerThread, &QThread::started, timer, QOverload<>::of(&QTimer::start));
-    timer->moveToThread(m_timerThread);
-    connect(m_timerThread, &QThread::finished, timer, &QObject::deleteLater);
-    m_timerThread->start();
+    readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
 
     g_wifiPortIndex.store(WiFiThread::kPortDefault);
     m_worker->changeBaud(config.baud);
     QVERIFY(m_worker->isPortOpen());
 
-    {
-        std::lock_guard<std::mutex> guard(g_espConnectConfigMutex);
-        g_espConnectConfig = ESPCONNECTCONFIG();
-        std::memcpy(g_espConnectConfig.ssid, "Lab", 3);
-        g_espConnectConfig.ssidlength = 3;
-        std::memcpy(g_espConnectConfig.password, "s3cret", 6);
-        g_espConnectConfig.pwlength = 6;
-    }
+    readertest::setJoinConfig("Lab", "s3cret");
     QVERIFY(WiFiCmd::HandleWifiJoin());
 }
 
