@@ -153,7 +153,8 @@ void WifiStartTest::firstHardwareReplyStartsModuleOnce()
     QElapsedTimer clock;
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, kDeadlineMs);
-    QVERIFY(clock.elapsed() >= 2500);
+    // The first tick may come at once; each further one a second later (a coarse timer may be 5 % early).
+    QVERIFY(clock.elapsed() >= (ticks.count() - 1) * 900);
     QVERIFY(ticks.count() <= clock.elapsed() / 1000 + 1);
 
     // A message of a worker thread reaches the window's message box.
