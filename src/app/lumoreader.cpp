@@ -17,6 +17,7 @@
 #include "links/comobject_h0.h"
 #include "links/innercodethread.h"
 #include "links/scangunthread.h"
+#include "network/servercommunication.h"
 #include "network/wifithread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
@@ -238,6 +239,9 @@ void LUMOReader::initConnections()
                 Qt::BlockingQueuedConnection);
     if (g_pWiFiThread)
         connect(g_pWiFiThread, &WiFiThread::wifiResponse, this, &LUMOReader::onWifiResponse);
+    if (g_pServerCommunication)
+        connect(g_pServerCommunication, QOverload<int, QString>::of(&ServerCommunication::errorMsg), this,
+                &LUMOReader::onPreShowMsg);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 

@@ -26,6 +26,7 @@
 #include "links/workthreadobject.h"
 #include "testengine/ctestbase.h"
 #include "network/netsleep.h"
+#include "network/servercommunication.h"
 #include "network/wifithread.h"
 
 #include <QCoreApplication>
@@ -290,8 +291,20 @@ void LUMOReader::initComThread()
                           g_wifiThreads);
     }
 
-    // 8.-10. The ServerCommunication singleton (stays in the user-interface thread), the periodic re-upload
-    // uploadThread (20 s poll) and the network check ServerThread (1 s timer, first check at once).
+    // 8. The server and cloud hub: created here in the user-interface thread, where its 1 s timer and its
+    // signals stay; its jobs run in the Wi-Fi worker's thread. Board replies that the server asked for
+    // reach it queued.
+    if (!g_pServerCommunication) {
+        g_pServerCommunication = ServerCommunication::instance();
+        if (g_pCanObject)
+            QObject::connect(
+                g_pCanObject, &CanObject::postServerMessage, g_pServerCommunication,
+                [](int msg, int wparam, int lparam) { g_pServerCommunication->postThreadMessage(msg, wparam, lparam); },
+                Qt::QueuedConnection);
+    }
+
+    // 9.-10. The periodic re-upload uploadThread (20 s poll) and the network check ServerThread (1 s timer,
+    // first check at once).
 
     // 11. The printer on port 5: its set-up bytes (and g_printerCodePage) follow the display language.
     if (!g_pPrintThread) {

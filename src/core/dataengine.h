@@ -299,8 +299,12 @@ public:
     QString data_httpURL;             // server base address ("HTTP/HTTPURL" or "INIT_HTTPIP")
 
     // 7. Transfer bookkeeping and board backup.
-    int32_t data_RecordID = -2;          // test record being uploaded; -2 idle
-    int32_t data_RecordID_qc = -2;       // QC record being uploaded; -2 idle
+    // Upload slots: written by the uploads and the hub's watchdog in other threads, so atomic; each with
+    // the generation that uploadslot.h advances on every claim and every watchdog release.
+    std::atomic<int32_t> data_RecordID{-2};    // test record being uploaded; -2 idle
+    std::atomic<int32_t> data_RecordID_qc{-2}; // QC record being uploaded; -2 idle
+    std::atomic<uint32_t> data_RecordIDGeneration{0};
+    std::atomic<uint32_t> data_RecordIDGeneration_qc{0};
     int32_t data_PCCMD = 0;              // next motor or consistency reply goes to: 1 host link, 2 server, 0 screens
     int32_t data_lastUploadedID = -2;    // cloud upload of test records
     int32_t data_lastUploadedID_qc = -2; // cloud upload of QC records

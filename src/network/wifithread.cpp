@@ -1,12 +1,14 @@
 #include "wifithread.h"
 
 #include "netsleep.h"
+#include "servercommunication.h"
 
 #include "core/globals.h"
 
 #include <QDebug>
 #include <QMutexLocker>
 #include <QStringList>
+#include <QThread>
 
 #include <cstring>
 
@@ -20,6 +22,12 @@ bool isDeduplicated(int msg)
 {
     return msg == GPRSCMD_WIFI_SCAN || msg == GPRSCMD_WIFI_CONNECT || msg == GPRSCMD_WIFI_ENABLE ||
            msg == GPRSCMD_WIFI_DISABLE || msg == CPRSCMD_WIFI_STATUS_AP;
+}
+
+bool isWifiJob(int msg)
+{
+    return msg == CMD_IP_RESET || msg == GPRSCMD_WIFI_INIT || msg == GPRSCMD_WIFI_CONNECT ||
+           msg == GPRSCMD_WIFI_DISCONNECT || msg == GPRSCMD_WIFI_RESET || isDeduplicated(msg);
 }
 
 } // namespace
@@ -50,6 +58,12 @@ void WiFiThread::postThreadMessage(int msg, int wparam, int lparam)
             return;
         }
         m_pendingMsgs.append(msg);
+    }
+    // The hub's jobs run one at a time under its mutex: one posted from inside a job waits its turn.
+    if (!isWifiJob(msg) && QThread::currentThread() == thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, msg, wparam, lparam] { onThreadMessage(msg, wparam, lparam); }, Qt::QueuedConnection);
+        return;
     }
     emit PostMessage(msg, wparam, lparam);
 }
@@ -156,8 +170,10 @@ void WiFiThread::onThreadMessage(int msg, int wparam, int lparam)
         checkStatus();
         break;
     default:
-        // The server and cloud hub's jobs run here once the hub exists.
-        qWarning() << "wifi: unhandled job" << msg << wparam << lparam;
+        if (ServerCommunication *hub = g_pServerCommunication)
+            hub->onThreadMessage(msg, wparam, lparam);
+        else
+            qWarning() << "wifi: unhandled job" << msg << wparam << lparam;
         break;
     }
     removePending(msg);

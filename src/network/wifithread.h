@@ -12,7 +12,8 @@
 
 #include <atomic>
 
-// Job ids of WiFiThread::postThreadMessage. Every other id belongs to the server and cloud hub.
+// Job ids of WiFiThread::postThreadMessage. Every other id belongs to the server and cloud hub and runs in
+// this worker's thread through ServerCommunication::onThreadMessage.
 enum WifiJob
 {
     CMD_IP_RESET = 28,

@@ -1,6 +1,7 @@
 #include "logcapture.h"
 #include "procinfo.h"
 #include "testroot.h"
+#include "wifiworkerthreads.h"
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
@@ -9,6 +10,7 @@
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "network/netsleep.h"
+#include "network/servercommunication.h"
 #include "network/wifithread.h"
 #include "platform/serialportmap.h"
 #include "widgets/messageboxdlg.h"
@@ -22,6 +24,7 @@
 
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -104,6 +107,8 @@ void WifiStartTest::firstHardwareReplyStartsModuleOnce()
     auto window = std::make_unique<LUMOReader>();
     QVERIFY(g_pWiFiThread);
     WiFiThread *const worker = g_pWiFiThread;
+    ServerCommunication *const hub = g_pServerCommunication;
+    QVERIFY(hub);
     QTRY_VERIFY_WITH_TIMEOUT(worker->isPortOpen(), kDeadlineMs);
     QCOMPARE(g_wifiPortIndex.load(), WiFiThread::kPortBoardGen3);
     QTRY_COMPARE_WITH_TIMEOUT(m_module->baud(), WiFiThread::kFastBaud, kDeadlineMs);
@@ -111,14 +116,7 @@ void WifiStartTest::firstHardwareReplyStartsModuleOnce()
                              kDeadlineMs);
     QCOMPARE(m_module->commandCount("AT+CWLAP"), 1);
 
-    {
-        std::lock_guard<std::mutex> guard(g_espConnectConfigMutex);
-        g_espConnectConfig = ESPCONNECTCONFIG();
-        std::memcpy(g_espConnectConfig.ssid, "Lab", 3);
-        g_espConnectConfig.ssidlength = 3;
-        std::memcpy(g_espConnectConfig.password, "s3cret", 6);
-        g_espConnectConfig.pwlength = 6;
-    }
+    readertest::setJoinConfig("Lab", "s3cret");
     worker->postThreadMessage(GPRSCMD_WIFI_CONNECT, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(worker->isWifiConnected() && worker->pendingMessages().isEmpty(), kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(g_DataEngine.data_bWifiConnected, uint8_t(1), kDeadlineMs);
@@ -145,6 +143,23 @@ void WifiStartTest::firstHardwareReplyStartsModuleOnce()
     // A new window draws the joined network at once.
     QVERIFY(window->form()->label_wifiSignal->styleSheet().contains("wifi.png"));
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
+
+    // One hub for the process, its timer in this thread once a second.
+    QCOMPARE(g_pServerCommunication, hub);
+    QCOMPARE(ServerCommunication::instance(), hub);
+    QCOMPARE(hub->thread(), QThread::currentThread());
+    QVERIFY(hub->countTimer()->isActive());
+    QSignalSpy ticks(hub->countTimer(), &QTimer::timeout);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, kDeadlineMs);
+    // The first tick may come at once; each further one a second later (a coarse timer may be 5 % early).
+    QVERIFY(clock.elapsed() >= (ticks.count() - 1) * 900);
+    QVERIFY(ticks.count() <= clock.elapsed() / 1000 + 1);
+
+    // A message of a worker thread reaches the window's message box.
+    std::thread([hub] { emit hub->errorMsg(0, QStringLiteral("Upload failed")); }).join();
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{"Upload failed"}, kDeadlineMs);
     window.reset();
 }
 

@@ -22,8 +22,8 @@ void DataEngineTest::constructorSetsTheDocumentedDefaults()
 {
     const CDataEngine engine;
     QCOMPARE(engine.data_testMode, -1);
-    QCOMPARE(engine.data_RecordID, -2);
-    QCOMPARE(engine.data_RecordID_qc, -2);
+    QCOMPARE(engine.data_RecordID.load(), -2);
+    QCOMPARE(engine.data_RecordID_qc.load(), -2);
     QCOMPARE(engine.data_lastUploadedID, -2);
     QCOMPARE(engine.data_lastUploadedID_qc, -2);
     QCOMPARE(engine.g_nConfirmStep, -1);

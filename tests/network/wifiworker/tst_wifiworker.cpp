@@ -1,6 +1,7 @@
 #include "logcapture.h"
 #include "testroot.h"
 #include "wifireadloop.h"
+#include "wifiworkerthreads.h"
 
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -19,6 +20,8 @@
 
 #include <cstring>
 #include <memory>
+
+using readertest::setJoinConfig;
 
 namespace {
 
@@ -39,16 +42,6 @@ WifiSimAccessPoint accessPoint(const QByteArray &ssid, int rssi, const QByteArra
     ap.rssi = rssi;
     ap.password = password;
     return ap;
-}
-
-void setJoinConfig(const QByteArray &ssid, const QByteArray &password)
-{
-    std::lock_guard<std::mutex> guard(g_espConnectConfigMutex);
-    g_espConnectConfig = ESPCONNECTCONFIG();
-    std::memcpy(g_espConnectConfig.ssid, ssid.constData(), size_t(ssid.size()));
-    g_espConnectConfig.ssidlength = uint8_t(ssid.size());
-    std::memcpy(g_espConnectConfig.password, password.constData(), size_t(password.size()));
-    g_espConnectConfig.pwlength = uint8_t(password.size());
 }
 
 WifiSimConfig labModule(int baud = 576000)
@@ -196,19 +189,7 @@ void WifiWorkerTest::startModule(const WifiSimConfig &config)
     g_pWiFiThread = m_worker;
     connect(m_worker, &WiFiThread::wifiResponse, this, [this](int code) { m_responses.append(code); });
     connect(m_worker, &WiFiThread::WLANSwitchChanged, this, [this](int type) { m_switchChanges.append(type); });
-    m_workerThread = new QThread;
-    m_worker->moveToThread(m_workerThread);
-    connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_workerThread->start();
-
-    auto *timer = new QTimer;
-    timer->setInterval(WiFiThread::kReadTimerMs);
-    connect(timer, &QTimer::timeout, m_worker, &WiFiThread::onTimer, Qt::DirectConnection);
-    m_timerThread = new QThread;
-    connect(m_timerThread, &QThread::started, timer, QOverload<>::of(&QTimer::start));
-    timer->moveToThread(m_timerThread);
-    connect(m_timerThread, &QThread::finished, timer, &QObject::deleteLater);
-    m_timerThread->start();
+    readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
 
     g_wifiPortIndex.store(WiFiThread::kPortDefault);
     m_worker->changeBaud(config.baud);

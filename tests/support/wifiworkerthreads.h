@@ -1,0 +1,46 @@
+#pragma once
+
+#include "network/wificmd.h"
+#include "network/wifithread.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+#include <mutex>
+
+namespace readertest {
+
+// Runs `worker` in a thread of its own and its read timer in another, as the program does. The threads end
+// (and delete the worker and the timer) when they are quit.
+inline void startWifiWorkerThreads(WiFiThread *worker, QThread *&workerThread, QThread *&timerThread)
+{
+    workerThread = new QThread;
+    worker->moveToThread(workerThread);
+    QObject::connect(workerThread, &QThread::finished, worker, &QObject::deleteLater);
+    workerThread->start();
+
+    auto *timer = new QTimer;
+    timer->setInterval(WiFiThread::kReadTimerMs);
+    QObject::connect(timer, &QTimer::timeout, worker, &WiFiThread::onTimer, Qt::DirectConnection);
+    timerThread = new QThread;
+    QObject::connect(timerThread, &QThread::started, timer, QOverload<>::of(&QTimer::start));
+    timer->moveToThread(timerThread);
+    QObject::connect(timerThread, &QThread::finished, timer, &QObject::deleteLater);
+    timerThread->start();
+}
+
+// The network the next join job joins.
+inline void setJoinConfig(const QByteArray &ssid, const QByteArray &password)
+{
+    std::lock_guard<std::mutex> guard(g_espConnectConfigMutex);
+    g_espConnectConfig = ESPCONNECTCONFIG();
+    std::memcpy(g_espConnectConfig.ssid, ssid.constData(), size_t(ssid.size()));
+    g_espConnectConfig.ssidlength = uint8_t(ssid.size());
+    std::memcpy(g_espConnectConfig.password, password.constData(), size_t(password.size()));
+    g_espConnectConfig.pwlength = uint8_t(password.size());
+}
+
+} // namespace readertest
