@@ -27,9 +27,10 @@ class Workbook;
 // SqlOperation, which gives its thread a connection of its own, and touches no widget: progress, the end of an
 // export and its result leave as signals, which reach the progress dialog and the screens queued.
 //
-// The counters belong to the worker thread. The stop flag is the only state another thread writes: the
-// progress dialog's Cancel reaches on_stopExport through a direct connection, in the user-interface thread,
-// while an export runs; the export reads the flag between records.
+// The counters belong to the worker thread. The two stop flags (record exports, verification export) are the
+// only state another thread writes: the progress dialog's Cancel reaches on_stopExport or on_stopExport_qc
+// through a direct connection, in the user-interface thread, while an export runs; the export reads its flag
+// between records.
 class ExportThread : public QObject
 {
     Q_OBJECT
