@@ -2,6 +2,7 @@
 
 #include "lumoreaderform.h"
 #include "networksetup.h"
+#include "toolsexport.h"
 #include "startup.h"
 
 #include "basescreens/toolswidget.h"
@@ -250,6 +251,7 @@ void LUMOReader::initConnections()
     // install runs it in its restart mode.
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
+    installToolsRecordExportHook();
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
 

@@ -174,8 +174,8 @@ void ToolsWidget::on_Export_PushButton_clicked()
     QString disk;
     if (!findUDisk(disk))
         return;
-    // A null condition asks for every record; the export screen shows the progress and may cancel.
-    emit exportrecord(QString(), disk);
+    // An empty filter asks for every record; the export screen shows the progress and may cancel.
+    emit exportrecord(RecordFilter(), disk);
     runHook(Hook::RecordExport, "record export");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/recordfilter.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -53,7 +55,8 @@ signals:
     void DISP_CURVE_CTPOS_TEST();
     void SetLineEditValue();
     void setQCValue(int version);
-    void exportrecord(const QString &condition, const QString &directory);
+    // Export every record (the filter is empty) to the stick folder `directory`.
+    void exportrecord(const RecordFilter &filter, const QString &directory);
     void qcTestStart();
     void QcTestAction();
 

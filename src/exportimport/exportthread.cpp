@@ -13,6 +13,8 @@ ExportThread::ExportThread(QObject *parent) : QObject(parent), m_text(kTextBuffe
 {
     qRegisterMetaType<intMap>("intMap");
     qRegisterMetaType<RecordFilter>("RecordFilter");
+    qRegisterMetaType<TemperatureLog>("TemperatureLog");
+    qRegisterMetaType<QVariantList>("QVariantList");
 }
 
 QByteArray ExportThread::filePath(const QString &dir, const QString &name)
@@ -23,6 +25,11 @@ QByteArray ExportThread::filePath(const QString &dir, const QString &name)
 void ExportThread::on_stopExport()
 {
     m_bStopExport.store(true, std::memory_order_relaxed);
+}
+
+void ExportThread::on_stopExport_qc()
+{
+    m_bStopExport_qc.store(true, std::memory_order_relaxed);
 }
 
 void ExportThread::QString2wchar_t(wchar_t *wch, const QString &utfStr)
@@ -45,9 +52,51 @@ void ExportThread::setText(YExcel::Workbook &book, int sheet, int row, int colum
     cell->setWideText(m_text.data());
 }
 
+void ExportThread::nameCurveSheets(YExcel::Workbook &book, int rows, const QString &nameFormat,
+                                   const QString &countFormat)
+{
+    const int sheets = curveSheetCount(rows);
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        QString2wchar_t(m_text.data(), nameFormat.arg(sheet));
+        book.renameSheet(sheet, m_text.data());
+        const int curves = sheet < sheets ? kCurvesPerSheet : rows - kCurvesPerSheet * (sheet - 1);
+        setText(book, sheet, 0, 0, countFormat.arg(curves));
+    }
+}
+
+void ExportThread::writeCurve(YExcel::Workbook &book, int row, const int32_t (&curve)[kCurvePoints])
+{
+    YExcel::Worksheet *const sheet = book.sheet((row + kCurvesPerSheet - 1) / kCurvesPerSheet);
+    if (!sheet)
+        return;
+    const int column = (row - 1) % kCurvesPerSheet + 1;
+    for (int point = 0; point < kCurvePoints; ++point) {
+        if (YExcel::Cell *const cell = sheet->cell(point + 1, column))
+            cell->setInteger(curve[point]);
+    }
+}
+
+void ExportThread::beginRun(bool verification)
+{
+    m_run = verification
+                ? Run{&m_curFileCount_qc, &m_exportedCount_qc, &m_totalCount_qc, &m_bStopExport_qc,
+                      &ExportThread::saveExcel_qc}
+                : Run{&m_curFileCount, &m_exportedCount, &m_totalCount, &m_bStopExport, &ExportThread::saveExcel};
+    m_run.stop->store(false, std::memory_order_relaxed);
+    *m_run.curFileCount = 0;
+    *m_run.exportedCount = 0;
+    *m_run.totalCount = 0;
+}
+
+bool ExportThread::stopRequested() const
+{
+    return m_run.stop->load(std::memory_order_relaxed);
+}
+
 void ExportThread::reportProgress()
 {
-    const int percent = m_totalCount > 0 ? int(double(m_exportedCount) / m_totalCount * 100) : 0;
+    const int total = *m_run.totalCount;
+    const int percent = total > 0 ? int(double(*m_run.exportedCount) / total * 100) : 0;
     emit changeValue(percent);
 }
 
@@ -58,32 +107,37 @@ ExportThread::PagesEnd ExportThread::runPages(int firstOffset, int rows, const P
         int count = 0;
         if (!read(firstOffset + done, std::min(kRowsPerPage, rows - done), count))
             return PagesEnd::ReadFailed;
-        if (count > 0 && m_bStopExport.load(std::memory_order_relaxed))
+        if (count > 0 && stopRequested())
             return PagesEnd::Stopped;
         for (int i = 0; i < count; ++i) {
             write(i);
-            ++m_exportedCount;
-            if (i + 1 < count && m_bStopExport.load(std::memory_order_relaxed))
+            ++*m_run.exportedCount;
+            if (i + 1 < count && stopRequested())
                 return PagesEnd::Stopped;
         }
     }
     return PagesEnd::Done;
 }
 
+void ExportThread::clearCounters()
+{
+    *m_run.curFileCount = 0;
+    *m_run.exportedCount = 0;
+    *m_run.totalCount = 0;
+}
+
 void ExportThread::finishExport(bool ok)
 {
-    m_curFileCount = 0;
-    m_exportedCount = 0;
-    m_totalCount = 0;
+    clearCounters();
     if (ok)
         emit changeValue(100);
     emit closeDialog();
-    emit saveExcel(ok);
+    emit(this->*m_run.result)(ok);
 }
 
 void ExportThread::stopOnFailure()
 {
-    m_bStopExport.store(true, std::memory_order_relaxed);
+    m_run.stop->store(true, std::memory_order_relaxed);
     finishExport(false);
 }
 
@@ -94,9 +148,7 @@ void ExportThread::endExport(PagesEnd how)
         finishExport(true);
         break;
     case PagesEnd::Stopped:
-        m_curFileCount = 0;
-        m_exportedCount = 0;
-        m_totalCount = 0;
+        clearCounters();
         emit closeDialog();
         break;
     case PagesEnd::ReadFailed:
@@ -108,16 +160,17 @@ void ExportThread::endExport(PagesEnd how)
 
 void ExportThread::exportWorkbooks(const QString &dir, const WorkbookLayout &layout)
 {
-    const int workbooks = (m_totalCount + kRowsPerWorkbook - 1) / kRowsPerWorkbook;
+    const int total = *m_run.totalCount;
+    const int workbooks = (total + kRowsPerWorkbook - 1) / kRowsPerWorkbook;
     for (int number = 1; number <= workbooks; ++number) {
-        m_curFileCount = number < workbooks ? kRowsPerWorkbook : m_totalCount - kRowsPerWorkbook * (workbooks - 1);
+        *m_run.curFileCount = number < workbooks ? kRowsPerWorkbook : total - kRowsPerWorkbook * (workbooks - 1);
         YExcel::Workbook book;
-        if (!layout.begin(book, m_curFileCount)) {
+        if (!layout.begin(book, *m_run.curFileCount)) {
             stopOnFailure();
             return;
         }
         int row = 1;
-        const PagesEnd pages = runPages(kRowsPerWorkbook * (number - 1), m_curFileCount, layout.readPage,
+        const PagesEnd pages = runPages(kRowsPerWorkbook * (number - 1), *m_run.curFileCount, layout.readPage,
                                         [&](int index) { layout.writeRow(book, index, row++); });
         if (pages != PagesEnd::Done) {
             endExport(pages);

@@ -3,14 +3,19 @@
 #include "core/intmap.h"
 #include "core/testrecord.h"
 #include "database/recordfilter.h"
+#include "exportimport/temperaturelog.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
 #include <vector>
+
+class QTextStream;
 
 namespace YExcel {
 class Workbook;
@@ -22,9 +27,10 @@ class Workbook;
 // SqlOperation, which gives its thread a connection of its own, and touches no widget: progress, the end of an
 // export and its result leave as signals, which reach the progress dialog and the screens queued.
 //
-// The counters belong to the worker thread. The stop flag is the only state another thread writes: the
-// progress dialog's Cancel reaches on_stopExport through a direct connection, in the user-interface thread,
-// while an export runs; the export reads the flag between records.
+// The counters belong to the worker thread. The two stop flags (record exports, verification export) are the
+// only state another thread writes: the progress dialog's Cancel reaches on_stopExport or on_stopExport_qc
+// through a direct connection, in the user-interface thread, while an export runs; the export reads its flag
+// between records.
 class ExportThread : public QObject
 {
     Q_OBJECT
@@ -52,14 +58,31 @@ signals:
     void closeDialog();
     // The result of a record export; not sent when the export was stopped.
     void saveExcel(bool ok);
+    // The result of a verification-record export; not sent when the export was stopped.
+    void saveExcel_qc(bool ok);
+    // The result of a temperature-log export requested with tips 1.
+    void saveTmpRet(bool ok);
 
 public slots:
     void on_stopExport();
+    void on_stopExport_qc();
     // The customer edition's record export: `map`'s first key is the number of records to export (the newest
     // the filter takes); type kTypeWorkbook writes record workbooks of at most kRowsPerWorkbook records, or,
     // for an empty map, workbooks of the result lines the filter takes; any other type writes one CSV file.
     // Files go to `path`, the stick's folder. Access levels above 0 add the factory columns and the curves.
     void onExportRecord(const intMap &map, const RecordFilter &filter, QString path, int type);
+    // The verification-record export: `map`'s first key is the number of records to export, the newest that
+    // `condition` (an SQL fragment after "where 1 ", its "?" bound to `conditionValues`) takes; type
+    // kTypeWorkbook writes workbooks of at most kRowsPerWorkbook records, any other type one CSV file. Its
+    // counters, stop flag and result signal are its own.
+    void onExportRecord_qc(const intMap &map, QString condition, QVariantList conditionValues, QString path, int type);
+    // The base edition's export of every result line the filter takes (an empty filter: all) to workbooks in
+    // `pathStr`, 7 columns at access level 0, else 29 columns and curve sheets; the level is read as each
+    // workbook is begun.
+    void writeRecords(const RecordFilter &filter, QString pathStr);
+    // The temperature log and the PID parameters in one workbook in `pathStr`: with tips 1 under a stamped
+    // name and reported through saveTmpRet, otherwise as "Temperatue.xls", unreported. No progress, no dialog.
+    void writeTemperture(const TemperatureLog &log, QString pathStr, int tips);
 
 private:
     using RecordGroup = sqlTestRecordStruct[kResultsPerCard];
@@ -95,17 +118,37 @@ private:
     // page has rows, before its first and after each row but the last.
     PagesEnd runPages(int firstOffset, int rows, const PageReader &read, const RowWriter &write);
     void reportProgress();
-    // Counters to 0, then closeDialog and, unless the export was stopped, saveExcel with the result.
+    // Counters to 0, then closeDialog and, unless the export was stopped, the run's result signal.
     void endExport(PagesEnd how);
     void finishExport(bool ok);
     void stopOnFailure();
+    void clearCounters();
+    // Starts a request on the record exports' counters, stop flag and saveExcel, or on the verification
+    // export's own: counters 0, stop flag cleared.
+    void beginRun(bool verification);
+    bool stopRequested() const;
 
     void exportRecordWorkbooks(const RecordFilter &filter, const QString &dir);
     void exportResultLineWorkbooks(const RecordFilter &filter, const QString &dir);
     void exportRecordCsv(const RecordFilter &filter, const QString &dir);
+    // One CSV file `name` in `dir` of the run's total rows: the headers, then a line per row (`writeLine` writes
+    // its fields, each followed by a comma), each line closed by ",\n"; progress, stop and end as the workbooks.
+    void exportCsv(const QString &dir, const QString &name, const QVector<const char *> &headers,
+                   const PageReader &read, const std::function<void(QTextStream &, int)> &writeLine);
     // The page reader of the record layouts: clears the groups, then reads them newest test first.
     PageReader recordPageReader(const RecordFilter &filter, RecordGroup *groups) const;
 
+    // Names curve sheets 1..count of `book` with `nameFormat` (%1: the sheet's number) and writes the number of
+    // curves each holds (of a workbook of `rows` rows, kCurvesPerSheet a sheet) with `countFormat` into A1.
+    void nameCurveSheets(YExcel::Workbook &book, int rows, const QString &nameFormat, const QString &countFormat);
+    static int curveSheetCount(int rows) { return (rows + kCurvesPerSheet - 1) / kCurvesPerSheet; }
+    // The curve of data row `row` (1-based) into its curve sheet's column, points from row 1, as integers.
+    static void writeCurve(YExcel::Workbook &book, int row, const int32_t (&curve)[kCurvePoints]);
+    // A workbook of the record layouts: sheet 0 with the translated `headers` in row 0 and, with the factory
+    // columns, the curve sheets "Curve%1" with their "DataCount:%1"; false without a sheet 0.
+    bool beginRecordBook(YExcel::Workbook &book, int rows, bool factory, const QVector<const char *> &headers);
+    // The page reader of the result-line layouts: clears `rows` (kRowsPerPage long), then reads lines into it.
+    PageReader linePageReader(const RecordFilter &filter, std::vector<sqlTestRecordStruct> &rows) const;
     // Sets `cell` to `text` through the wide-text buffer (an empty text leaves the cell blank).
     void setText(YExcel::Workbook &book, int sheet, int row, int column, const QString &text);
     // The text as zero-terminated UCS-4 in `wch` (kTextBufferChars long): converted to the local 8-bit form and
@@ -116,6 +159,21 @@ private:
     int m_exportedCount = 0; // rows written so far in this export
     int m_totalCount = 0;    // rows this export writes
     std::atomic<bool> m_bStopExport{true};
+    int m_curFileCount_qc = 0;
+    int m_exportedCount_qc = 0;
+    int m_totalCount_qc = 0;
+    std::atomic<bool> m_bStopExport_qc{true};
+
+    // The counters, stop flag and result signal of the request being run (worker thread only).
+    struct Run
+    {
+        int *curFileCount;
+        int *exportedCount;
+        int *totalCount;
+        std::atomic<bool> *stop;
+        void (ExportThread::*result)(bool);
+    };
+    Run m_run{&m_curFileCount, &m_exportedCount, &m_totalCount, &m_bStopExport, &ExportThread::saveExcel};
     std::vector<wchar_t> m_text;
 };
 

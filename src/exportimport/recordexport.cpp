@@ -43,9 +43,7 @@ QString recordFileName(const QDateTime &stamp, int number, int workbooks, const 
 
 void ExportThread::onExportRecord(const intMap &map, const RecordFilter &filter, QString path, int type)
 {
-    m_bStopExport.store(false, std::memory_order_relaxed);
-    m_curFileCount = 0;
-    m_exportedCount = 0;
+    beginRun(false);
     // The history screen sends its count of the matching tests as the map's first key.
     m_totalCount = map.isEmpty() ? 0 : std::max(0, map.firstKey());
     if (type == kTypeWorkbook) {
@@ -75,6 +73,27 @@ ExportThread::PageReader ExportThread::recordPageReader(const RecordFilter &filt
     };
 }
 
+bool ExportThread::beginRecordBook(YExcel::Workbook &book, int rows, bool factory, const QVector<const char *> &headers)
+{
+    book.create(1 + (factory ? curveSheetCount(rows) : 0));
+    if (!book.sheet(0))
+        return false;
+    for (int column = 0; column < headers.size(); ++column)
+        setText(book, 0, 0, column, QCoreApplication::translate("ExportThread", headers[column]));
+    if (factory)
+        nameCurveSheets(book, rows, QStringLiteral("Curve%1"), QStringLiteral("DataCount:%1"));
+    return true;
+}
+
+ExportThread::PageReader ExportThread::linePageReader(const RecordFilter &filter,
+                                                      std::vector<sqlTestRecordStruct> &rows) const
+{
+    return [&filter, &rows](int offset, int limit, int &count) {
+        std::fill(rows.begin(), rows.end(), sqlTestRecordStruct());
+        return SqlOperation::selectRecordPage(offset, limit, filter, rows.data(), int(rows.size()), count);
+    };
+}
+
 void ExportThread::exportRecordWorkbooks(const RecordFilter &filter, const QString &dir)
 {
     const bool factory = factoryColumns();
@@ -85,21 +104,7 @@ void ExportThread::exportRecordWorkbooks(const RecordFilter &filter, const QStri
 
     WorkbookLayout layout;
     layout.fileName = [&stamp](int number, int workbooks) { return recordFileName(stamp, number, workbooks, ".xls"); };
-    layout.begin = [&](YExcel::Workbook &book, int rows) {
-        const int curveSheets = factory ? (rows + kCurvesPerSheet - 1) / kCurvesPerSheet : 0;
-        book.create(1 + curveSheets);
-        if (!book.sheet(0))
-            return false;
-        for (int column = 0; column < headers.size(); ++column)
-            setText(book, 0, 0, column, QCoreApplication::translate("ExportThread", headers[column]));
-        for (int sheet = 1; sheet <= curveSheets; ++sheet) {
-            QString2wchar_t(m_text.data(), QStringLiteral("Curve%1").arg(sheet));
-            book.renameSheet(sheet, m_text.data());
-            const int curves = sheet < curveSheets ? kCurvesPerSheet : rows - kCurvesPerSheet * (sheet - 1);
-            setText(book, sheet, 0, 0, QStringLiteral("DataCount:%1").arg(curves));
-        }
-        return true;
-    };
+    layout.begin = [&](YExcel::Workbook &book, int rows) { return beginRecordBook(book, rows, factory, headers); };
     layout.readPage = recordPageReader(filter, groups.get());
     layout.writeRow = [&](YExcel::Workbook &book, int index, int row) {
         const RecordGroup &group = groups[index];
@@ -110,14 +115,7 @@ void ExportThread::exportRecordWorkbooks(const RecordFilter &filter, const QStri
             return;
         // A test without a stored curve exports zeros.
         SqlOperation::selectRecordCurve(group[0].id, curve);
-        YExcel::Worksheet *const sheet = book.sheet((row + kCurvesPerSheet - 1) / kCurvesPerSheet);
-        if (!sheet)
-            return;
-        const int column = (row - 1) % kCurvesPerSheet + 1;
-        for (int point = 0; point < kCurvePoints; ++point) {
-            if (YExcel::Cell *const cell = sheet->cell(point + 1, column))
-                cell->setInteger(curve[point]);
-        }
+        writeCurve(book, row, curve);
     };
     exportWorkbooks(dir, layout);
 }
@@ -150,10 +148,7 @@ void ExportThread::exportResultLineWorkbooks(const RecordFilter &filter, const Q
             setText(book, 0, 0, column++, QString::fromUtf8(header));
         return true;
     };
-    layout.readPage = [&filter, &rows](int offset, int limit, int &count) {
-        std::fill(rows.begin(), rows.end(), sqlTestRecordStruct());
-        return SqlOperation::selectRecordPage(offset, limit, filter, rows.data(), int(rows.size()), count);
-    };
+    layout.readPage = linePageReader(filter, rows);
     layout.writeRow = [&](YExcel::Workbook &book, int index, int row) {
         const sqlTestRecordStruct &line = rows[std::size_t(index)];
         YExcel::Worksheet *const sheet = book.sheet(0);
@@ -172,34 +167,44 @@ void ExportThread::exportResultLineWorkbooks(const RecordFilter &filter, const Q
 
 void ExportThread::exportRecordCsv(const RecordFilter &filter, const QString &dir)
 {
-    m_curFileCount = m_totalCount;
     const bool factory = factoryColumns();
+    const std::unique_ptr<RecordGroup[]> groups(new RecordGroup[kRowsPerPage]);
+    int32_t curve[kCurvePoints];
+    exportCsv(dir, recordFileName(QDateTime::currentDateTime(), 1, 1, ".csv"), recordcolumns::headers(factory),
+              recordPageReader(filter, groups.get()), [&](QTextStream &out, int index) {
+                  const RecordGroup &group = groups[index];
+                  for (const QString &value : recordcolumns::values(group, factory))
+                      out << recordcolumns::csvField(value) << ',';
+                  if (factory) {
+                      SqlOperation::selectRecordCurve(group[0].id, curve);
+                      for (int32_t point : curve)
+                          out << point << ',';
+                  }
+              });
+}
+
+void ExportThread::exportCsv(const QString &dir, const QString &name, const QVector<const char *> &headers,
+                             const PageReader &read, const std::function<void(QTextStream &, int)> &writeLine)
+{
+    *m_run.curFileCount = *m_run.totalCount;
     // QFile hands the file system the local 8-bit form of the path, the bytes filePath gives the workbooks.
-    QFile file(dir + QLatin1Char('/') + recordFileName(QDateTime::currentDateTime(), 1, 1, ".csv"));
+    QFile file(dir + QLatin1Char('/') + name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
         qDebug() << "file open field!";
+        clearCounters();
         emit closeDialog();
-        emit saveExcel(false);
+        emit(this->*m_run.result)(false);
         return;
     }
     QTextStream out(&file);
     out.setCodec("UTF-8");
     out.setGenerateByteOrderMark(true);
-    for (const char *header : recordcolumns::headers(factory))
+    for (const char *header : headers)
         out << header << ',';
     out << ",\n";
 
-    const std::unique_ptr<RecordGroup[]> groups(new RecordGroup[kRowsPerPage]);
-    int32_t curve[kCurvePoints];
-    const PagesEnd pages = runPages(0, m_totalCount, recordPageReader(filter, groups.get()), [&](int index) {
-        const RecordGroup &group = groups[index];
-        for (const QString &value : recordcolumns::values(group, factory))
-            out << recordcolumns::csvField(value) << ',';
-        if (factory) {
-            SqlOperation::selectRecordCurve(group[0].id, curve);
-            for (int32_t point : curve)
-                out << point << ',';
-        }
+    const PagesEnd pages = runPages(0, *m_run.totalCount, read, [&](int index) {
+        writeLine(out, index);
         out << ",\n";
     });
     out.flush();

@@ -1,6 +1,7 @@
 #include "lisresultline.h"
 
 #include "core/dataengine.h"
+#include "core/deviceserial.h"
 #include "core/textcodec.h"
 
 #include <QDate>
@@ -69,10 +70,7 @@ QByteArray composeLisResultLine(const TestRecordStruct (&records)[kResultsPerCar
 
 QString lisDeviceSerial(const CDataEngine &engine)
 {
-    if (!engine.data_snCode.isEmpty())
-        return engine.data_snCode;
-    const char *id = engine.data_deviceIdText;
-    return QString::fromLatin1(id, int(strnlen(id, sizeof(engine.data_deviceIdText) - 1)));
+    return deviceSerialText(engine);
 }
 
 void shareHeadSampleData(TestRecordStruct (&records)[kResultsPerCard])

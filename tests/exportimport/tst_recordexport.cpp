@@ -2,7 +2,9 @@
 #include "exportfixtures.h"
 #include "testroot.h"
 
+#include "app/version.h"
 #include "core/globals.h"
+#include "core/qcrecord.h"
 #include "database/sqloperation.h"
 #include "exportimport/exportdialog.h"
 #include "exportimport/exportthread.h"
@@ -36,6 +38,9 @@ class Requester : public QObject
     Q_OBJECT
 signals:
     void exportRecord(const intMap &map, const RecordFilter &filter, QString path, int type);
+    void exportrecord(const RecordFilter &filter, QString path);
+    void exportTemperature(const TemperatureLog &log, QString path, int tips);
+    void exportRecord_qc(const intMap &map, QString condition, QVariantList values, QString path, int type);
 };
 
 // What the worker reported, received queued in the test's thread as a screen receives it.
@@ -46,10 +51,14 @@ public:
     QList<int> progress;
     int closed = 0;
     QList<bool> results;
+    QList<bool> temperatureResults;
+    QList<bool> verificationResults;
 public slots:
+    void onVerificationResult(bool ok) { verificationResults << ok; }
     void onValue(int value) { progress << value; }
     void onClose() { ++closed; }
     void onResult(bool ok) { results << ok; }
+    void onTemperatureResult(bool ok) { temperatureResults << ok; }
 };
 
 // One sheet as xlrd reads it: cell texts and numbers by (row, column).
@@ -187,11 +196,30 @@ private slots:
     void chineseStickFolderSaves();
     void cancelDuringSecondWorkbookKeepsTheFirst();
 
+    void baseEditionSplitsLinesIntoNumberedWorkbooks();
+    void baseEditionFactoryLayoutAddsCurveSheets();
+    void baseEditionBlanksUnparsableTimeAndNamesSheetByBoard();
+    void baseEditionWithoutLinesClosesSilently();
+
+    void temperatureLogFillsItsColumns_data();
+    void temperatureLogFillsItsColumns();
+    void temperatureFileNameFollowsTips();
+    void queuedTemperatureRequestsKeepTheirSnapshots();
+
+    void verificationColumns_data();
+    void verificationColumns();
+    void verificationSplitsIntoNumberedWorkbooks();
+    void verificationCancelKeepsTheFirstWorkbook();
+    void verificationEmptyMapClosesWithFailure();
+
 private:
     // Sends the request and returns once the worker has finished it, with its signals delivered.
     void runExport(const intMap &map, const RecordFilter &filter, const QString &dir, int type);
+    void waitForWorker();
+    QString cancelInSecondWorkbook(const std::function<void(const QString &)> &request, void (ExportThread::*stop)());
     QString newStick(const QString &name = QStringLiteral("stick"));
     void storeBulk(int count);
+    void storeVerificationBulk(int count);
 
     std::unique_ptr<readertest::TestRoot> m_root;
     QThread m_thread;
@@ -214,6 +242,9 @@ void RecordExportTest::initTestCase()
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
     connect(&m_requester, &Requester::exportRecord, m_worker, &ExportThread::onExportRecord);
+    connect(&m_requester, &Requester::exportrecord, m_worker, &ExportThread::writeRecords);
+    connect(&m_requester, &Requester::exportTemperature, m_worker, &ExportThread::writeTemperture);
+    connect(&m_requester, &Requester::exportRecord_qc, m_worker, &ExportThread::onExportRecord_qc);
 }
 
 void RecordExportTest::cleanupTestCase()
@@ -231,15 +262,22 @@ void RecordExportTest::init()
     connect(m_worker, &ExportThread::changeValue, m_outcome.get(), &Outcome::onValue);
     connect(m_worker, &ExportThread::closeDialog, m_outcome.get(), &Outcome::onClose);
     connect(m_worker, &ExportThread::saveExcel, m_outcome.get(), &Outcome::onResult);
+    connect(m_worker, &ExportThread::saveTmpRet, m_outcome.get(), &Outcome::onTemperatureResult);
+    connect(m_worker, &ExportThread::saveExcel_qc, m_outcome.get(), &Outcome::onVerificationResult);
+}
+
+void RecordExportTest::waitForWorker()
+{
+    // Runs after the requests in the worker's queue, so it returns once they have ended.
+    QMetaObject::invokeMethod(
+        m_worker, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents(m_outcome.get());
 }
 
 void RecordExportTest::runExport(const intMap &map, const RecordFilter &filter, const QString &dir, int type)
 {
     emit m_requester.exportRecord(map, filter, dir, type);
-    // Runs after the request in the worker's queue, so it returns once the export has ended.
-    QMetaObject::invokeMethod(
-        m_worker, [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::sendPostedEvents(m_outcome.get());
+    waitForWorker();
 }
 
 QString RecordExportTest::newStick(const QString &name)
@@ -599,15 +637,16 @@ void RecordExportTest::chineseStickFolderSaves()
     QCOMPARE(readBook(stick + QLatin1Char('/') + files.filter(QStringLiteral(".xls")).value(0)).value(0).rows, 4);
 }
 
-void RecordExportTest::cancelDuringSecondWorkbookKeepsTheFirst()
+// Runs `request` into a new stick while an offscreen ExportDialog is connected as a screen connects it, its
+// Cancel wired to `stop`; the worker is held at the second workbook's first progress report until Cancel has
+// been pressed. Checks what every cancelled workbook export leaves and returns the stick.
+QString RecordExportTest::cancelInSecondWorkbook(const std::function<void(const QString &)> &request,
+                                                 void (ExportThread::*stop)())
 {
-    storeBulk(1001);
-    // The history screen's dialog, connected as the screen connects it.
     ExportDialog dialog;
     connect(m_worker, &ExportThread::closeDialog, &dialog, &ExportDialog::on_closeDialog);
     connect(m_worker, &ExportThread::changeValue, &dialog, &ExportDialog::on_changeValue);
-    connect(&dialog, &ExportDialog::exportBreak, m_worker, &ExportThread::on_stopExport, Qt::DirectConnection);
-    // The worker holds at the first progress report of the second workbook until Cancel has been pressed.
+    connect(&dialog, &ExportDialog::exportBreak, m_worker, stop, Qt::DirectConnection);
     std::atomic<bool> reached{false};
     QSemaphore pressed;
     const QMetaObject::Connection hold = connect(
@@ -621,23 +660,452 @@ void RecordExportTest::cancelDuringSecondWorkbookKeepsTheFirst()
         Qt::DirectConnection);
     dialog.show();
     const QString stick = newStick();
-    emit m_requester.exportRecord({{2001, 0}}, RecordFilter(), stick, ExportThread::kTypeWorkbook);
-    QTRY_VERIFY_WITH_TIMEOUT(reached, 120000);
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_cancel")), Qt::LeftButton);
-    QVERIFY(dialog.isVisible()); // only the worker's end closes it
+    request(stick);
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(reached, 120000);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_cancel")), Qt::LeftButton);
+        QVERIFY(dialog.isVisible()); // only the worker's end closes it
+        pressed.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 120000);
+    }();
     pressed.release();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 120000);
     disconnect(hold);
-    QMetaObject::invokeMethod(
-        m_worker, [] {}, Qt::BlockingQueuedConnection);
-    QCoreApplication::sendPostedEvents(m_outcome.get());
-    QCOMPARE(m_outcome->closed, 1);
+    waitForWorker();
+    [&] {
+        QCOMPARE(m_outcome->closed, 1);
+        QCOMPARE(dialog.progressBar()->value(), 100);
+        const QStringList files = filesIn(stick);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].endsWith(QLatin1String("(1).xls")), qPrintable(files[0]));
+        QCOMPARE(readBook(stick + QLatin1Char('/') + files[0]).value(0).rows, 1001);
+    }();
+    return stick;
+}
+
+void RecordExportTest::cancelDuringSecondWorkbookKeepsTheFirst()
+{
+    storeBulk(1001);
+    cancelInSecondWorkbook(
+        [this](const QString &stick) {
+            emit m_requester.exportRecord({{2001, 0}}, RecordFilter(), stick, ExportThread::kTypeWorkbook);
+        },
+        &ExportThread::on_stopExport);
     QCOMPARE(m_outcome->results, QList<bool>());
-    QCOMPARE(dialog.progressBar()->value(), 100);
+}
+
+// The base edition's export: every line, numbered on across workbooks of at most 1000.
+void RecordExportTest::baseEditionSplitsLinesIntoNumberedWorkbooks()
+{
+    storeBulk(2500);
+    const QString stick = newStick();
+    emit m_requester.exportrecord(RecordFilter(), stick);
+    waitForWorker();
+    QCOMPARE(m_outcome->closed, 1);
+    QCOMPARE(m_outcome->results, QList<bool>{true});
+    QCOMPARE(m_outcome->progress.last(), 100);
+    const QStringList files = filesIn(stick);
+    QCOMPARE(files.size(), 3);
+    const QList<int> counts{1000, 1000, 500};
+    QSet<QString> samples;
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY2(files[k].endsWith(QStringLiteral("TestRecords(%1).xls").arg(k + 1)), qPrintable(files[k]));
+        QCOMPARE(files[k].left(20), files[0].left(20)); // one stamp
+        const QList<Sheet> book = readBook(stick + QLatin1Char('/') + files[k]);
+        QCOMPARE(book.size(), 1);
+        const Sheet &sheet = book[0];
+        QCOMPARE(sheet.row(0),
+                 (QStringList{"记录条数", "序号", "样本编号", "项目名称", "测试时间", "测试浓度", "测试结论"}));
+        QCOMPARE(sheet.rows, counts[k] + 1);
+        QCOMPARE(sheet.at(1, 0).toDouble(), double(counts[k]));
+        QVERIFY(!sheet.cells.contains({2, 0}));
+        for (int row = 1; row <= counts[k]; ++row) {
+            QCOMPARE(sheet.at(row, 1).toDouble(), double(1000 * k + row));
+            samples.insert(sheet.text(row, 2));
+        }
+        QCOMPARE(sheet.row(1).mid(3), (QStringList{"Sub1", "2025/11/03 10:20:30", "3.25", "Negative"}));
+    }
+    QCOMPARE(samples.size(), 2500); // every line once
+    QVERIFY(samples.contains(QStringLiteral("B1")) && samples.contains(QStringLiteral("B2500")));
+}
+
+void RecordExportTest::baseEditionFactoryLayoutAddsCurveSheets()
+{
+    storeBulk(600);
+    g_DataEngine.g_accessLevel = 2;
+    g_DataEngine.data_snCode = QStringLiteral("SN:7/A");
+    const QString stick = newStick();
+    emit m_requester.exportrecord(RecordFilter(), stick);
+    waitForWorker();
+    g_DataEngine.data_snCode.clear();
+    QCOMPARE(m_outcome->results, QList<bool>{true});
     const QStringList files = filesIn(stick);
     QCOMPARE(files.size(), 1);
-    QVERIFY2(files[0].endsWith(QLatin1String("(1).xls")), qPrintable(files[0]));
-    QCOMPARE(readBook(stick + QLatin1Char('/') + files[0]).value(0).rows, 1001);
+    QVERIFY2(files[0].endsWith(QLatin1String("TestRecords(1).xls")), qPrintable(files[0]));
+    const QList<Sheet> book = readBook(stick + QLatin1Char('/') + files[0]);
+    QCOMPARE(book.size(), 4);
+    QCOMPARE(book[0].name, QStringLiteral("结果 SN_7_A")); // the serial is free text; the sheet name rules apply
+    const Sheet &sheet = book[0];
+    QCOMPARE(sheet.columns, 29);
+    QCOMPARE(sheet.rows, 601);
+    QCOMPARE(sheet.text(0, 13), QStringLiteral("测量值"));
+    QCOMPARE(sheet.text(0, 28), QStringLiteral("检测人员"));
+    QCOMPARE(sheet.at(1, 0).toDouble(), 600.0);
+    QVERIFY(!sheet.cells.contains({2, 0}));
+    const QList<int> counts{250, 250, 100};
+    for (int j = 1; j <= 3; ++j) {
+        QCOMPARE(book[j].name, QStringLiteral("曲线%1").arg(j));
+        QCOMPARE(book[j].text(0, 0), QStringLiteral("本页数据量:%1条").arg(counts[j - 1]));
+        QCOMPARE(book[j].columns, counts[j - 1] + 1);
+        QCOMPARE(book[j].rows, kCurvePoints + 1);
+    }
+    // Row 251 and its curve, found by its sample id "B<n>" (curve seed n).
+    const QString sample = sheet.text(251, 1);
+    QVERIFY2(sample.startsWith(QLatin1Char('B')), qPrintable(sample));
+    const int seed = sample.mid(1).toInt();
+    QCOMPARE(book[2].at(1, 1).toDouble(), double(curvePoint(seed, 0)));
+    QCOMPARE(book[2].at(kCurvePoints, 1).toDouble(), double(curvePoint(seed, kCurvePoints - 1)));
+    QVERIFY(!book[2].cells.contains({1, 0}));
+    QVERIFY(!book[2].cells.contains({0, 1}));
+    const QStringList row = sheet.row(251);
+    QCOMPARE(row.mid(4, 4), (QStringList{"", "2025-11-03 10:20:30", "Sub1", "mg/L"}));
+    QCOMPARE(sheet.at(251, 2).toDouble(), 12.0);
+    QCOMPARE(sheet.at(251, 12).toDouble(), double(int32_t(4000000000u))); // C from the first slot
+    QCOMPARE(sheet.at(251, 13).toDouble(), 0.125);
+    QCOMPARE(row.mid(14, 3), (QStringList{"3.25", "", "Negative"}));
+    for (int t = 0; t < 4; ++t)
+        QCOMPARE(sheet.at(251, 22 + t).toDouble(), double(60 + 40 * (t + 1)));
+    QCOMPARE(sheet.at(251, 26).toDouble(), 60.0);
+    QCOMPARE(sheet.text(251, 28), sample); // the attachment's tester
+}
+
+void RecordExportTest::baseEditionBlanksUnparsableTimeAndNamesSheetByBoard()
+{
+    m_bulkStored = 0;
+    QVERIFY(clearTests());
+    TestSpec spec;
+    spec.sampleId = QStringLiteral("T1");
+    spec.testTime = QStringLiteral("03.11.2025 10:20");
+    const int64_t id = store(spec, 1);
+    QVERIFY(id > 0);
+    QVERIFY(removeSampleData(id));
+    g_DataEngine.data_snCode.clear();
+    qstrcpy(g_DataEngine.data_deviceIdText, "0123456789ABCDEF");
+    for (int level : {0, 1}) {
+        g_DataEngine.g_accessLevel = level;
+        const QString stick = newStick();
+        emit m_requester.exportrecord(RecordFilter(), stick);
+        waitForWorker();
+        const QStringList files = filesIn(stick);
+        QCOMPARE(files.size(), 1);
+        const QList<Sheet> book = readBook(stick + QLatin1Char('/') + files[0]);
+        QCOMPARE(book.size(), level == 0 ? 1 : 2);
+        QCOMPARE(book[0].name, QStringLiteral("结果 0123456789ABCDEF"));
+        QCOMPARE(book[0].text(1, level == 0 ? 2 : 1), QStringLiteral("T1"));
+        QCOMPARE(book[0].text(1, level == 0 ? 4 : 5), QString());
+        if (level != 0)
+            QCOMPARE(book[0].text(1, 28), QString()); // no sample-data row
+    }
+    QCOMPARE(m_outcome->results, (QList<bool>{true, true}));
+    g_DataEngine.data_deviceIdText[0] = '\0';
+}
+
+void RecordExportTest::baseEditionWithoutLinesClosesSilently()
+{
+    m_bulkStored = 0;
+    QVERIFY(clearTests());
+    const QString stick = newStick();
+    emit m_requester.exportrecord(RecordFilter(), stick);
+    waitForWorker();
+    QCOMPARE(m_outcome->closed, 1);
+    QCOMPARE(m_outcome->results, QList<bool>());
+    QVERIFY(filesIn(stick).isEmpty());
+}
+
+namespace {
+
+TemperatureLog temperatureLog(uint32_t count, float base)
+{
+    TemperatureLog log;
+    log.tempCount = count;
+    log.valueCount = count;
+    for (uint32_t i = 0; i < count; ++i) {
+        log.temps[i] = base + 0.25f * float(i % 40);
+        log.values[i] = float(1000 + i);
+    }
+    return log;
+}
+
+} // namespace
+
+void RecordExportTest::temperatureLogFillsItsColumns_data()
+{
+    QTest::addColumn<uint32_t>("count");
+    QTest::newRow("empty") << 0u;
+    QTest::newRow("some") << 7u;
+    QTest::newRow("full") << TemperatureLog::kCapacity;
+}
+
+void RecordExportTest::temperatureLogFillsItsColumns()
+{
+    QFETCH(uint32_t, count);
+    g_DataEngine.data_pidP = 1.5f;
+    g_DataEngine.data_pidI = 0.25f;
+    g_DataEngine.data_pidD = -2.0f;
+    const QString stick = newStick();
+    emit m_requester.exportTemperature(temperatureLog(count, 36.5f), stick, 0);
+    waitForWorker();
+    QCOMPARE(filesIn(stick), QStringList{"Temperatue.xls"});
+    QCOMPARE(m_outcome->temperatureResults, QList<bool>()); // reported only for tips 1
+    QCOMPARE(m_outcome->closed, 0);
+    QVERIFY(m_outcome->progress.isEmpty());
+    const QList<Sheet> book = readBook(stick + QStringLiteral("/Temperatue.xls"));
+    QCOMPARE(book.size(), 1);
+    const Sheet &sheet = book[0];
+    QCOMPARE(sheet.name, QStringLiteral("温度"));
+    QCOMPARE(sheet.at(0, 0).toDouble(), double(count));
+    QCOMPARE(sheet.at(0, 3).toDouble(), 1.5);
+    QCOMPARE(sheet.at(0, 4).toDouble(), 0.25);
+    QCOMPARE(sheet.at(0, 5).toDouble(), -2.0);
+    QCOMPARE(sheet.rows, std::max(1, int(count)));
+    for (int r = 0; r < int(count); ++r) {
+        QCOMPARE(sheet.at(r, 1).toDouble(), double(36.5f + 0.25f * float(r % 40)));
+        QCOMPARE(sheet.at(r, 2).toDouble(), double(1000 + r));
+    }
+    QVERIFY(!sheet.cells.contains({int(count), 1}) && !sheet.cells.contains({int(count), 2}));
+}
+
+void RecordExportTest::temperatureFileNameFollowsTips()
+{
+    const QString stick = newStick();
+    QFile old(stick + QStringLiteral("/Temperatue.xls"));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    emit m_requester.exportTemperature(temperatureLog(3, 20.0f), stick, 2); // replaces the fixed name
+    emit m_requester.exportTemperature(temperatureLog(4, 20.0f), stick, 1);
+    emit m_requester.exportTemperature(temperatureLog(4, 20.0f), stick + QStringLiteral("/missing"), 1);
+    emit m_requester.exportTemperature(temperatureLog(4, 20.0f), stick + QStringLiteral("/missing"), 0);
+    waitForWorker();
+    QCOMPARE(m_outcome->temperatureResults, (QList<bool>{true, false}));
+    const QStringList files = filesIn(stick);
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(readBook(stick + QStringLiteral("/Temperatue.xls")).value(0).at(0, 0).toDouble(), 3.0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\dh\\d\\dm\\d\\ds Temperatue\\.xls$"))
+                 .match(files[0])
+                 .hasMatch(),
+             qPrintable(files[0]));
+    QCOMPARE(readBook(stick + QLatin1Char('/') + files[0]).value(0).at(0, 0).toDouble(), 4.0);
+}
+
+void RecordExportTest::queuedTemperatureRequestsKeepTheirSnapshots()
+{
+    const QString first = newStick();
+    const QString second = newStick();
+    // Both wait in the worker's queue while it is held, so the second press happens before the first write.
+    QSemaphore release;
+    QMetaObject::invokeMethod(m_worker, [&release] { release.tryAcquire(1, 120000); });
+    TemperatureLog log = temperatureLog(10, 30.0f);
+    emit m_requester.exportTemperature(log, first, 0);
+    log = temperatureLog(20, 40.0f);
+    emit m_requester.exportTemperature(log, second, 0);
+    release.release();
+    waitForWorker();
+    const Sheet a = readBook(first + QStringLiteral("/Temperatue.xls")).value(0);
+    const Sheet b = readBook(second + QStringLiteral("/Temperatue.xls")).value(0);
+    QCOMPARE(a.at(0, 0).toDouble(), 10.0);
+    QCOMPARE(a.at(0, 1).toDouble(), 30.0);
+    QCOMPARE(a.rows, 10);
+    QCOMPARE(b.at(0, 0).toDouble(), 20.0);
+    QCOMPARE(b.at(0, 1).toDouble(), 40.0);
+    QCOMPARE(b.rows, 20);
+}
+
+namespace {
+
+_QC_pemzo_Result verificationRecord(const QString &comment, int32_t tempResult, int32_t ratioResult)
+{
+    _QC_pemzo_Result rec;
+    rec.CValue = -12;
+    rec.CRealPos = 60;
+    rec.T1RealPos = 100;
+    rec.T2RealPos = 140;
+    rec.T3RealPos = 180;
+    rec.T4RealPos = 220;
+    rec.TCValue1 = 1.234f;
+    rec.TCValue2 = 0.5f;
+    rec.TCValue3 = 2.0f;
+    rec.TCValue4 = 10.2f;
+    rec.TempResult = tempResult;
+    rec.RatioResult = ratioResult;
+    rec.TestCount = 7;
+    rec.SignalValue = 55;
+    rec.TestTime = QStringLiteral("2025-03-05 14:07:09");
+    rec.Comment = comment;
+    return rec;
+}
+
+} // namespace
+
+// `count` verification records, record n with comment "Q<n>"; record 1 is stored through the database layer,
+// the others are copies made in one transaction (the layer keeps at most a few hundred records of its own).
+void RecordExportTest::storeVerificationBulk(int count)
+{
+    QVERIFY(SqlOperation::sqlQueryExec("delete from QCRecord2"));
+    QVERIFY(SqlOperation::sqlQueryExec("delete from QCRecordCurve2"));
+    _QC_pemzo_Result rec = verificationRecord(QStringLiteral("Q1"), 0, 0);
+    int32_t curve[kCurvePoints];
+    fillCurve(curve, 1);
+    QVERIFY(SqlOperation::addQCRecord_pemzo(rec, curve, kCurvePoints));
+    int first = 0;
+    QVERIFY(SqlOperation::selectQCRecordMaxID_pemzo(first));
+    QStringList columns;
+    QSqlQuery info(SqlOperation::database());
+    QVERIFY(info.exec(QStringLiteral("pragma table_info(QCRecord2)")));
+    while (info.next()) {
+        const QString name = info.value(1).toString();
+        if (name != QLatin1String("id"))
+            columns << (name == QLatin1String("Comment") ? QStringLiteral("'Q' || v") : name);
+    }
+    const QString numbers =
+        QStringLiteral("with recursive n(v) as (select 2 union all select v + 1 from n where v < ?) ");
+    if (count < 2)
+        return;
+    QVERIFY(SqlOperation::sqlQueryExec("begin"));
+    QVERIFY(SqlOperation::sqlQueryExec(
+        numbers + QStringLiteral("insert into QCRecord2(id, %1) select v - 1 + ?, %2 from QCRecord2, n where id = ? "
+                                 "order by v")
+                      .arg(QString(columns.join(',')).replace(QStringLiteral("'Q' || v"), QStringLiteral("Comment")),
+                           columns.join(',')),
+        {count, first, first}));
+    QVERIFY(SqlOperation::sqlQueryExec(
+        numbers + QStringLiteral("insert into QCRecordCurve2(id, points) select v - 1 + ?, points "
+                                 "from QCRecordCurve2, n where id = ? order by v"),
+        {count, first, first}));
+    QVERIFY(SqlOperation::sqlQueryExec("commit"));
+    int stored = 0;
+    QVERIFY(SqlOperation::getQCRecordCount_pemzo(stored));
+    QCOMPARE(stored, count);
+}
+
+void RecordExportTest::verificationColumns_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("user") << 0;
+    QTest::newRow("administrator") << 1;
+}
+
+void RecordExportTest::verificationColumns()
+{
+    QFETCH(int, level);
+    g_DataEngine.g_accessLevel = level;
+    storeVerificationBulk(1);
+    QVERIFY(SqlOperation::sqlQueryExec("update QCRecord2 set RatioResult = 3, Comment = 'late'"));
+    g_DataEngine.data_snCode.clear();
+    qstrcpy(g_DataEngine.data_deviceIdText, "FEDCBA9876543210");
+    const QString stick = newStick();
+    emit m_requester.exportRecord_qc({{1, 0}}, QString(), {}, stick, ExportThread::kTypeWorkbook);
+    emit m_requester.exportRecord_qc({{1, 0}}, QString(), {}, stick, ExportThread::kTypeCsv);
+    waitForWorker();
+    g_DataEngine.data_deviceIdText[0] = '\0';
+    QCOMPARE(m_outcome->verificationResults, (QList<bool>{true, true}));
+    QCOMPARE(m_outcome->results, QList<bool>());
+    const QStringList files = filesIn(stick);
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(QRegularExpression(QStringLiteral("^QC_Records_\\d{14}\\.csv$")).match(files[0]).hasMatch(),
+             qPrintable(files[0]));
+    QVERIFY2(QRegularExpression(QStringLiteral("^QC_Records_\\d{14}\\.xls$")).match(files[1]).hasMatch(),
+             qPrintable(files[1]));
+
+    QStringList expected{"FEDCBA9876543210",
+                         QString::fromLatin1(kProgramVersion),
+                         "05-03-2025 14:07:09",
+                         "late",
+                         "7",
+                         "Successful",
+                         "Failed",
+                         "1.23",
+                         "0.50",
+                         "2.00",
+                         "10.20",
+                         "55"};
+    QStringList headers{"Reader serial no.", "Reader software version",
+                        "Time&Date",         "Comment",
+                        "Test interval",     "Temperature",
+                        "Reading",           "T1_Ratio",
+                        "T2_Ratio",          "T3_Ratio",
+                        "T4_Ratio",          "Line intensity"};
+    if (level != 0) {
+        expected << QStringList{"-12", "60", "100", "140", "180", "220"};
+        headers << QStringList{"C_Value", "C_RealPos", "T1_RealPos", "T2_RealPos", "T3_RealPos", "T4_RealPos"};
+    }
+    const QList<Sheet> book = readBook(stick + QLatin1Char('/') + files[1]);
+    QCOMPARE(book.size(), level == 0 ? 1 : 2);
+    QCOMPARE(book[0].columns, level == 0 ? 12 : 18);
+    QCOMPARE(book[0].rows, 2);
+    QCOMPARE(book[0].row(0), headers);
+    QCOMPARE(book[0].at(1, 4).type(), QVariant::LongLong); // integer cells, the others texts
+    QCOMPARE(book[0].at(1, 11).type(), QVariant::LongLong);
+    QCOMPARE(book[0].at(1, 7).type(), QVariant::String);
+    QCOMPARE(book[0].row(1), expected);
+    if (level != 0) {
+        QCOMPARE(book[1].name, QStringLiteral("Curve1"));
+        QCOMPARE(book[1].text(0, 0), QStringLiteral("DataCount:1"));
+        QCOMPARE(book[1].at(1, 1).toDouble(), double(curvePoint(1, 0)));
+        QCOMPARE(book[1].at(kCurvePoints, 1).toDouble(), double(curvePoint(1, kCurvePoints - 1)));
+    }
+
+    QString line = expected.join(',') + ',';
+    if (level != 0) {
+        for (int i = 0; i < kCurvePoints; ++i)
+            line += QString::number(curvePoint(1, i)) + ',';
+    }
+    const QByteArray csv = "\xEF\xBB\xBF" + (headers.join(',') + QStringLiteral(",,\n") + line + ",\n").toUtf8();
+    QCOMPARE(readFile(stick + QLatin1Char('/') + files[0]), csv);
+}
+
+void RecordExportTest::verificationSplitsIntoNumberedWorkbooks()
+{
+    storeVerificationBulk(1001);
+    const QString one = newStick();
+    const QString two = newStick();
+    emit m_requester.exportRecord_qc({{1000, 0}}, QString(), {}, one, ExportThread::kTypeWorkbook);
+    emit m_requester.exportRecord_qc({{1001, 0}}, QString(), {}, two, ExportThread::kTypeWorkbook);
+    waitForWorker();
+    QCOMPARE(m_outcome->verificationResults, (QList<bool>{true, true}));
+    const QStringList single = filesIn(one);
+    QCOMPARE(single.size(), 1);
+    QVERIFY2(!single[0].contains(QLatin1Char('(')), qPrintable(single[0]));
+    const Sheet first = readBook(one + QLatin1Char('/') + single[0]).value(0);
+    QCOMPARE(first.rows, 1001);
+    QCOMPARE(first.text(1, 3), QStringLiteral("Q1001")); // newest first
+    QCOMPARE(first.text(1000, 3), QStringLiteral("Q2"));
+    const QStringList numbered = filesIn(two);
+    QCOMPARE(numbered.size(), 2);
+    QVERIFY2(numbered[0].endsWith(QLatin1String("(1).xls")) && numbered[1].endsWith(QLatin1String("(2).xls")),
+             qPrintable(numbered.join(' ')));
+    const Sheet second = readBook(two + QLatin1Char('/') + numbered[1]).value(0);
+    QCOMPARE(second.rows, 2);
+    QCOMPARE(second.text(1, 3), QStringLiteral("Q1"));
+}
+
+void RecordExportTest::verificationCancelKeepsTheFirstWorkbook()
+{
+    storeVerificationBulk(1001);
+    cancelInSecondWorkbook(
+        [this](const QString &stick) {
+            emit m_requester.exportRecord_qc({{2001, 0}}, QString(), {}, stick, ExportThread::kTypeWorkbook);
+        },
+        &ExportThread::on_stopExport_qc);
+    QCOMPARE(m_outcome->verificationResults, QList<bool>());
+}
+
+void RecordExportTest::verificationEmptyMapClosesWithFailure()
+{
+    const QString stick = newStick();
+    emit m_requester.exportRecord_qc(intMap(), QString(), {}, stick, ExportThread::kTypeWorkbook);
+    waitForWorker();
+    QCOMPARE(m_outcome->closed, 1);
+    QCOMPARE(m_outcome->verificationResults, QList<bool>{false});
+    QVERIFY(filesIn(stick).isEmpty());
 }
 
 READER_TEST_MAIN(RecordExportTest)

@@ -274,8 +274,8 @@ void ToolsTest::clickWithHookRunsIt()
     g_curUser.UserConfig = 0x80;
     ToolsWidget page;
     QString exportedTo;
-    connect(&page, &ToolsWidget::exportrecord, [&exportedTo](const QString &condition, const QString &directory) {
-        QVERIFY(condition.isNull());
+    connect(&page, &ToolsWidget::exportrecord, [&exportedTo](const RecordFilter &filter, const QString &directory) {
+        QVERIFY(filter.isEmpty());
         exportedTo = directory;
     });
     page.button(QStringLiteral("ProgramUpdate_PushButton"))->click();

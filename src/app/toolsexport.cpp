@@ -1,0 +1,34 @@
+#include "toolsexport.h"
+
+#include "basescreens/toolswidget.h"
+#include "exportimport/exportdialog.h"
+#include "exportimport/exportthread.h"
+
+#include <QProgressBar>
+
+void connectToolsRecordExport(ToolsWidget *page)
+{
+    if (page && g_pExportThread)
+        QObject::connect(page, &ToolsWidget::exportrecord, g_pExportThread, &ExportThread::writeRecords,
+                         Qt::QueuedConnection);
+}
+
+void installToolsRecordExportHook()
+{
+    ToolsWidget::setHook(ToolsWidget::Hook::RecordExport, [] {
+        // One dialog for the run of the program, connected once, so a second export finds no second
+        // connection to the worker's signals.
+        static ExportDialog *dialog = nullptr;
+        if (!g_pExportThread)
+            return;
+        if (!dialog) {
+            dialog = new ExportDialog;
+            QObject::connect(g_pExportThread, &ExportThread::closeDialog, dialog, &ExportDialog::on_closeDialog);
+            QObject::connect(g_pExportThread, &ExportThread::changeValue, dialog, &ExportDialog::on_changeValue);
+            QObject::connect(dialog, &ExportDialog::exportBreak, g_pExportThread, &ExportThread::on_stopExport,
+                             Qt::DirectConnection);
+        }
+        dialog->progressBar()->setValue(0);
+        dialog->exec();
+    });
+}

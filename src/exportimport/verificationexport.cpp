@@ -1,0 +1,140 @@
+// The verification-record export: workbooks and the CSV file of QCRecord2, run by
+// ExportThread::onExportRecord_qc in the worker's thread.
+
+#include "exportimport/exportthread.h"
+#include "exportimport/recordcolumns.h"
+
+#include "app/version.h"
+#include "core/deviceserial.h"
+#include "core/globals.h"
+#include "core/qcrecord.h"
+#include "database/sqloperation.h"
+#include "workbook/workbook.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char *const kHeaders[] = {"Reader serial no.", "Reader software version",
+                                "Time&Date",         "Comment",
+                                "Test interval",     "Temperature",
+                                "Reading",           "T1_Ratio",
+                                "T2_Ratio",          "T3_Ratio",
+                                "T4_Ratio",          "Line intensity"};
+const char *const kFactoryHeaders[] = {"C_Value", "C_RealPos", "T1_RealPos", "T2_RealPos", "T3_RealPos", "T4_RealPos"};
+// Columns written as integer cells in the workbook.
+constexpr int kTestIntervalColumn = 4;
+constexpr int kLineIntensityColumn = 11;
+
+QVector<const char *> headers(bool factory)
+{
+    QVector<const char *> list(std::begin(kHeaders), std::end(kHeaders));
+    if (factory)
+        list += QVector<const char *>(std::begin(kFactoryHeaders), std::end(kFactoryHeaders));
+    return list;
+}
+
+QString passText(int32_t result)
+{
+    return result == 0 ? QCoreApplication::translate("ExportThread", "Successful")
+                       : QCoreApplication::translate("ExportThread", "Failed");
+}
+
+QStringList values(const _QC_pemzo_Result &rec, const QString &serial, bool factory)
+{
+    const QDateTime time = QDateTime::fromString(rec.TestTime, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QStringList list{serial,
+                     QString::fromLatin1(kProgramVersion),
+                     time.isValid() ? time.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")) : QString(),
+                     rec.Comment,
+                     QString::number(rec.TestCount),
+                     passText(rec.TempResult),
+                     passText(rec.RatioResult)};
+    for (float ratio : {rec.TCValue1, rec.TCValue2, rec.TCValue3, rec.TCValue4})
+        list << QString::number(double(ratio), 'f', 2);
+    list << QString::number(rec.SignalValue);
+    if (factory) {
+        for (int32_t value : {rec.CValue, rec.CRealPos, rec.T1RealPos, rec.T2RealPos, rec.T3RealPos, rec.T4RealPos})
+            list << QString::number(value);
+    }
+    return list;
+}
+
+QString fileName(const QDateTime &stamp, int number, int files, const char *extension)
+{
+    const QString suffix = files > 1 ? QStringLiteral("(%1)").arg(number) : QString();
+    return QStringLiteral("QC_Records_") + stamp.toString(QStringLiteral("yyyyMMddhhmmss")) + suffix +
+           QLatin1String(extension);
+}
+
+} // namespace
+
+void ExportThread::onExportRecord_qc(const intMap &map, QString condition, QVariantList conditionValues, QString path,
+                                     int type)
+{
+    beginRun(true);
+    if (map.isEmpty()) {
+        // No count to export: nothing is written, and the dialog must not stay open.
+        emit closeDialog();
+        emit saveExcel_qc(false);
+        return;
+    }
+    m_totalCount_qc = std::max(0, map.firstKey());
+    const bool factory = g_DataEngine.g_accessLevel != 0;
+    const QString serial = deviceSerialText(g_DataEngine);
+    const QDateTime stamp = QDateTime::currentDateTime();
+    std::vector<_QC_pemzo_Result> page(kRowsPerPage);
+    int32_t curve[kCurvePoints];
+    const PageReader read = [&](int offset, int limit, int &count) {
+        std::fill(page.begin(), page.end(), _QC_pemzo_Result());
+        return SqlOperation::selectQCRecordPage_pemzo(offset, limit, count, page.data(), int(page.size()), condition,
+                                                      conditionValues);
+    };
+    const auto readCurve = [&curve](int id) {
+        std::fill(std::begin(curve), std::end(curve), 0);
+        SqlOperation::selectQCRecordCurve_pemzo(id, curve, kCurvePoints);
+    };
+
+    if (type != kTypeWorkbook) {
+        exportCsv(path, fileName(stamp, 1, 1, ".csv"), headers(factory), read, [&](QTextStream &out, int index) {
+            const _QC_pemzo_Result &rec = page[std::size_t(index)];
+            for (const QString &value : values(rec, serial, factory))
+                out << recordcolumns::csvField(value) << ',';
+            if (factory) {
+                readCurve(rec.id);
+                for (int32_t point : curve)
+                    out << point << ',';
+            }
+        });
+        return;
+    }
+
+    const QVector<const char *> columns = headers(factory);
+    WorkbookLayout layout;
+    layout.fileName = [&stamp](int number, int workbooks) { return fileName(stamp, number, workbooks, ".xls"); };
+    layout.begin = [&](YExcel::Workbook &book, int rows) { return beginRecordBook(book, rows, factory, columns); };
+    layout.readPage = read;
+    layout.writeRow = [&](YExcel::Workbook &book, int index, int row) {
+        const _QC_pemzo_Result &rec = page[std::size_t(index)];
+        const QStringList cells = values(rec, serial, factory);
+        YExcel::Worksheet *const sheet = book.sheet(0);
+        for (int column = 0; column < cells.size(); ++column) {
+            if (column == kTestIntervalColumn)
+                sheet->cell(row, column)->setInteger(rec.TestCount);
+            else if (column == kLineIntensityColumn)
+                sheet->cell(row, column)->setInteger(rec.SignalValue);
+            else
+                setText(book, 0, row, column, cells[column]);
+        }
+        if (!factory)
+            return;
+        readCurve(rec.id);
+        writeCurve(book, row, curve);
+    };
+    exportWorkbooks(path, layout);
+}
