@@ -22,6 +22,7 @@ class LUMOReaderForm;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class readyTestWgt;
 class scanQRWgt_2;
 
 // The main window, built anew by `main` in each cycle of the restart loop. Its constructor is the
@@ -139,6 +140,7 @@ public:
     int curPage() const { return m_nCurPage; }
     int basePageIndex(int pageId) const;
     int pemzoPageIndex(int pageId) const;
+    readyTestWgt *readyTestPage() const;
     int startupState() const { return m_nStartupState; }
     bool boardTesting() const { return m_bBoardTesting; }
     uint8_t waitingForRespond() const { return m_bWaitingForRespond; }
@@ -217,6 +219,8 @@ public slots:
     // The Wi-Fi worker's reports: the network icon follows the module's joined state.
     void onWifiResponse(int cmd);
     void onShowMsg(int type, QString err);
+    // The ready page's report that the block reached its target temperature.
+    void onShowReadyDlg();
     void onBtnUpdate();
     void DispTips2Screen();
 
@@ -267,6 +271,8 @@ private:
     void incubationSleepTick();
     void incubationWakeTick(const QTime &now);
     void showTemperatureLabel();
+    // onShowMsg's cassette messages: 255 taken out during a run (a minute to put it back), 254 put back.
+    void showCassetteMessage(int type, const QString &text);
 
     // Moves from the current page to `page` on the base stack.
     void switchBasePage(int page);
@@ -316,6 +322,7 @@ private:
     };
     QList<PendingMessage> m_pendingMessages;
     bool m_showingMessage = false;
+    bool m_bShowingReady = false;
 
     QTimer *m_mainTimer = nullptr;
     QTimer *m_qcCheckTimer = nullptr;

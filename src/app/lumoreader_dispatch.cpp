@@ -22,7 +22,9 @@
 #include "links/innercodethread.h"
 #include "network/wifithread.h"
 #include "platform/commandrunner.h"
+#include "screens/homepagewgt.h"
 #include "screens/pemzopageids.h"
+#include "screens/readytestwgt.h"
 #include "screens/scanqrwgt_2.h"
 #include "testengine/ctestbase.h"
 #include "widgets/messageboxdlg.h"
@@ -80,6 +82,18 @@ constexpr int kHardwareBytes = 64;
 constexpr int kSelfTestWords = 5;
 constexpr int kTestModeNoCard = 2;
 constexpr int kTestModeQrScan = 5;
+constexpr int kTestModeReadOnly = 0;
+constexpr int kTestModeIncubation = 1;
+constexpr int kCassetteRemovedType = 255;
+constexpr int kCassetteBackType = 254;
+constexpr int kActionStop = 20;
+
+// Test modes whose runs the ready page started: it hears of their start and end.
+bool readyPageRun(int32_t mode)
+{
+    return mode == kTestModeReadOnly || mode == kTestModeIncubation || mode == kTestModeCheck ||
+           mode == kTestModeFastCheck;
+}
 constexpr int kReadyTestPage = 8;
 constexpr int kConsistencyConfigOffset = 244; // the configuration word: last field of the block
 constexpr int kBeepConfirm = 500;
@@ -265,8 +279,14 @@ void LUMOReader::dispatchTestData(const BoardWords &words)
     engine.data_CurMulCardTest = card;
     const TestOutcome outcome = m_testBase->ProcessTestData(words);
     qInfo() << "test data of card" << card << "stage" << int(outcome.stage) << "record" << outcome.recordId;
+    if (outcome.stage == TestStage::Stored)
+        engine.data_lastStoredRecordId = outcome.recordId;
 
     if (engine.data_testMode == kTestModeCheck || engine.data_testMode == kTestModeFastCheck) {
+        if (engine.data_testMode == kTestModeCheck)
+            readyTestPage()->on_recvCLineInfo();
+        else
+            readyTestPage()->on_recvInfo_FAST_4RNX();
         m_bWaitingForRespond |= kWaitData;
         checkTestStop();
         return;
@@ -282,6 +302,8 @@ void LUMOReader::dispatchH0SourceData(const BoardWords &words)
     g_DataEngine.data_CurMulCardTest = 0;
     const TestOutcome outcome = m_testBase->ProcessTestData(words);
     qInfo() << "serial board test data: stage" << int(outcome.stage) << "record" << outcome.recordId;
+    if (outcome.stage == TestStage::Stored)
+        g_DataEngine.data_lastStoredRecordId = outcome.recordId;
     routeJudgedScan();
 }
 
@@ -303,6 +325,7 @@ void LUMOReader::routeJudgedScan()
         resultRouted();
         return;
     }
+    readyTestPage()->on_recvSourceData();
     buzzer_beep(g_CurRecordInfo[0][0].CusInfo.PetType != 0 ? kBeepPetSample : kBeepConfirm);
     resultRouted();
 }
@@ -331,6 +354,8 @@ void LUMOReader::checkTestStop()
         g_DataEngine.data_bQCTest = 0;
     m_bWaitingForRespond = 0;
     qInfo() << "run finished";
+    if (readyPageRun(g_DataEngine.data_testMode))
+        readyTestPage()->testStop();
 }
 
 void LUMOReader::dispatchMicroSwitch(const BoardWords &words)
@@ -339,10 +364,14 @@ void LUMOReader::dispatchMicroSwitch(const BoardWords &words)
     const int32_t state = word(words, 0);
     const bool present = state != kMicroSwitchNotEnabled && state != 0;
     engine.data_bCassetteIn = present ? 1 : 0;
+    if (state == kMicroSwitchNotEnabled && !engine.data_bQCTest)
+        readyTestPage()->onMicroSwitchNotEnable();
     if (m_bBoardTesting || engine.data_testMode == kTestModeNoCard || !present || !engine.data_microSwitch2)
         return;
     if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
         cassetteQrPage()->MicroSwitchChanged();
+    else if (m_nCurPage == kReadyTestPage)
+        readyTestPage()->MicroSwitchChanged();
     else if (m_nCurPage != kReadyTestPage && engine.data_bQCDlgOpen)
         emit qcTestStart();
 }
@@ -387,6 +416,8 @@ void LUMOReader::dispatchRunEvent(const BoardWords &words)
         break;
     case kRunStarted:
         m_bBoardTesting = true;
+        if (readyPageRun(engine.data_testMode))
+            readyTestPage()->testStart();
         break;
     case kInnerReaderStart:
     case kInnerReaderNoPort:
@@ -399,7 +430,7 @@ void LUMOReader::dispatchRunEvent(const BoardWords &words)
         if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
             cassetteQrPage()->startQRScan(false);
         else
-            qInfo() << "code reader ready for the scan";
+            readyTestPage()->startQRScan(false);
         break;
     default:
         break;
@@ -539,11 +570,10 @@ void LUMOReader::on_QRInfo(int ret, int param)
 {
     if (!g_DataEngine.data_innerQRCodeMode || g_DataEngine.data_testMode != kTestModeQrScan)
         return;
-    if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2) {
+    if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
         cassetteQrPage()->on_QRInfo(ret, param);
-        return;
-    }
-    qInfo() << "code reader result" << ret << param;
+    else
+        readyTestPage()->on_QRInfo(ret, param);
 }
 
 // Calibration and QC cards
@@ -815,6 +845,7 @@ void LUMOReader::incubationWakeTick(const QTime &now)
     postToBoard(CanObject::kMsgTempCtrl, 0, 0);
     showTemperature(engine.data_tempCtrl != 0);
     qInfo() << "incubation heating awake";
+    emit static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]])->needCheckTemp();
 }
 
 void LUMOReader::onCheckNeedQC()
@@ -841,6 +872,10 @@ void LUMOReader::onPreShowMsg(int type, QString err)
 
 void LUMOReader::onShowMsg(int type, QString err)
 {
+    if (type == kCassetteRemovedType || type == kCassetteBackType) {
+        showCassetteMessage(type, err);
+        return;
+    }
     // One box at a time: what arrives while one is open waits for it to close.
     if (m_showingMessage) {
         m_pendingMessages.append({type, err});
@@ -858,6 +893,34 @@ void LUMOReader::onShowMsg(int type, QString err)
         next = m_pendingMessages.takeFirst();
     }
     m_showingMessage = false;
+}
+
+void LUMOReader::showCassetteMessage(int type, const QString &text)
+{
+    onChangeWidgetIndex_pemzo(kReadyTestPage, 0, 0);
+    if (type == kCassetteBackType) {
+        showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        emit sig_autoTest(false);
+        return;
+    }
+    // The cassette was taken out during a run: a minute to put it back and go on.
+    if (showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModeCassetteCountdown) == 1) {
+        emit sig_autoTest(true);
+        return;
+    }
+    postToBoard(CanObject::kMsgAction, kActionStop, 0);
+    showMessageBox(tr("Cassette has been removed, please start the test again."), MessageBoxDlg::Ok,
+                   MessageBoxDlg::ModePlain);
+    emit sig_onCardRemove();
+}
+
+void LUMOReader::onShowReadyDlg()
+{
+    if (m_bShowingReady)
+        return;
+    m_bShowingReady = true;
+    showMessageBox(tr("Ready, start test!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    m_bShowingReady = false;
 }
 
 void LUMOReader::DispTips2Screen() {}

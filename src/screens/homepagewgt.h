@@ -11,4 +11,8 @@ class homePageWgt : public PemzoPage
 
 public:
     explicit homePageWgt(QWidget *parent = nullptr);
+
+signals:
+    // The heating woke: the pages that wait for the block temperature watch it again.
+    void needCheckTemp();
 };

@@ -8,3 +8,8 @@ void insertThermometer::checkTargetTemp()
 {
     noteRefresh("checkTargetTemp");
 }
+
+void insertThermometer::onChangeTemp()
+{
+    checkTargetTemp();
+}
