@@ -2,6 +2,7 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "links/canobject.h"
 #include "screens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/widgetresources.h"
@@ -150,4 +151,10 @@ bool PemzoPage::isCurrentPage() const
 {
     const auto *stack = qobject_cast<const QStackedWidget *>(parentWidget());
     return stack && stack->currentWidget() == this;
+}
+
+void PemzoPage::postToBoard(int msg, int wparam, int lparam)
+{
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(msg, wparam, lparam);
 }

@@ -70,12 +70,6 @@ constexpr int kPromptTitle = 72;
 const QRect kLeftButtonBeside(24, 412, 368, 56);
 const QRect kLeftButtonAlone(408, 412, 368, 56);
 
-void postToBoard(int msg, int wparam, int lparam)
-{
-    if (g_pCanObject)
-        emit g_pCanObject->PostMessage(msg, wparam, lparam);
-}
-
 void message(const QString &text)
 {
     showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
@@ -271,13 +265,7 @@ void readyTestWgt::updateWgt()
         placeButtons();
     }
 
-    if (engine.data_microSwitch2 && !reRead) {
-        showInsertPrompt();
-    } else {
-        m_bWaitCassette = false;
-        m_strSavedPrompt.clear();
-        enableButtons(true);
-    }
+    promptForCassette(engine.data_microSwitch2 && !reRead);
 }
 
 void readyTestWgt::placeButtons()
@@ -295,6 +283,17 @@ void readyTestWgt::buttonsAfterRun()
 {
     pushButton_continue->setEnabled(true);
     pushButton_continue_2->setEnabled(g_DataEngine.data_tempCtrl != 0);
+}
+
+void readyTestWgt::promptForCassette(bool wait)
+{
+    if (wait) {
+        showInsertPrompt();
+        return;
+    }
+    m_bWaitCassette = false;
+    m_strSavedPrompt.clear();
+    enableButtons(true);
 }
 
 void readyTestWgt::showInsertPrompt()
@@ -560,13 +559,7 @@ void readyTestWgt::on_QRInfo(int ret, int param)
     postToBoard(CanObject::kMsgAction, kActionStop, 0);
     message(refusal);
     engine.data_testMode = kModeIdle;
-    if (engine.data_microSwitch2) {
-        showInsertPrompt();
-    } else {
-        m_bWaitCassette = false;
-        m_strSavedPrompt.clear();
-        enableButtons(true);
-    }
+    promptForCassette(engine.data_microSwitch2 != 0);
 }
 
 void readyTestWgt::startAfterQr()

@@ -101,7 +101,9 @@ private:
     bool canStartTest();
     // The cassette QR read with the board's reader.
     void showScanningQR();
-    // The insertion prompt: the title asks for the cassette and both buttons wait for the switch.
+    // The insertion prompt when `wait` (the title asks for the cassette and both buttons wait for the
+    // switch); otherwise both buttons are enabled.
+    void promptForCassette(bool wait);
     void showInsertPrompt();
     void endInsertPrompt();
     // The left button in its place beside the right one, or alone on the right.

@@ -101,6 +101,10 @@ void FlowFixture::resetWorkflowState()
     engine.g_bHeatingAsleep = 0;
     engine.g_strCurRole.clear();
     g_curUser.UserConfig = 0;
+    for (auto &card : g_CurRecordInfo) {
+        for (TestRecordStruct &result : card)
+            result = TestRecordStruct();
+    }
     engine.data_pemzo_qrActive_out = 1;
     engine.g_nConfirmStep = -1;
     engine.g_nReadyTestType = -1;

@@ -90,6 +90,7 @@ private slots:
     void quickCheck_data();
     void quickCheck();
     void cassetteSwitchAndCancelDuringCountdown();
+    void windowCassetteMessagesRestartOrStop();
     void backByModeAndStep_data();
     void backByModeAndStep();
     void builtInReaderStartsChosenRun_data();
@@ -307,6 +308,19 @@ void ReadyTestTest::watchdogsAndStartGate()
     engine.data_bBoardBusy = 0;
     QCOMPARE(m_flow->boxes, QStringList({QStringLiteral("电机异常，请重启!"), QStringLiteral("正在进行批量测试!")}));
     QCOMPARE(actions().size(), before);
+
+    // The automatic-test user function: every 3 s while idle, the other target and a read-only run.
+    g_curUser.UserConfig = 0x1;
+    engine.data_targetTemp = 50.0f;
+    const int heatPosts = posts(CanObject::kMsgTempCtrl);
+    tick(15);
+    QCOMPARE(actions().size(), before);
+    tick();
+    QCOMPARE(engine.data_targetTemp, 40.0f);
+    QCOMPARE(posts(CanObject::kMsgTempCtrl), heatPosts + 1);
+    QCOMPARE(actions().last(), Action(15, 0));
+    QCOMPARE(engine.data_testMode, 0);
+    g_curUser.UserConfig = 0;
 }
 
 void ReadyTestTest::temperatureGate_data()
@@ -625,6 +639,41 @@ void ReadyTestTest::cassetteSwitchAndCancelDuringCountdown()
     QCOMPARE(page()->countdown(), -1);
     QCOMPARE(engine.data_testMode, -1);
     QVERIFY(page()->pushButton_continue->isEnabled());
+}
+
+void ReadyTestTest::windowCassetteMessagesRestartOrStop()
+{
+    CDataEngine &engine = g_DataEngine;
+    build(FlowFixture::item(7, false, QStringLiteral("Strep A")));
+    LUMOReader &window = *m_flow->window();
+    QSignalSpy removed(&window, &LUMOReader::sig_onCardRemove);
+    const QString text = QStringLiteral("Cassette removed");
+
+    // Put back within the minute: the read-only run starts again.
+    m_flow->showPage(PEMZO_INTERFACE_HOME);
+    window.onShowMsg(255, text);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_READY_TEST));
+    QCOMPARE(m_flow->boxes, QStringList(text));
+    QCOMPARE(actions(), QList<Action>{Action(15, 0)});
+    QCOMPARE(removed.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.data_testMode, -1, kWaitMs); // the board's run ends
+
+    // Not put back: the stop, the message and the card-removed signal.
+    m_flow->boxes.clear();
+    m_flow->boxAnswer = 0;
+    window.onShowMsg(255, text);
+    QCOMPARE(m_flow->boxes, QStringList({text, kRemoved}));
+    QCOMPARE(actions().last(), Action(20, 0));
+    QCOMPARE(removed.count(), 1);
+
+    // Put back after the read: the message, then the incubation again.
+    m_flow->boxes.clear();
+    m_flow->boxAnswer = 1;
+    window.onShowMsg(254, text);
+    QCOMPARE(m_flow->boxes, QStringList(text));
+    QCOMPARE(actions().last(), Action(22, 1));
+    QCOMPARE(engine.data_testMode, 1);
+    page()->on_pushButton_stopHatch_clicked();
 }
 
 void ReadyTestTest::backByModeAndStep_data()
