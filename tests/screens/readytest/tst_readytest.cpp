@@ -688,25 +688,28 @@ void ReadyTestTest::backByModeAndStep_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("stepAfter");
+    QTest::addColumn<bool>("waitsForReRead");
 
     const int here = PEMZO_INTERFACE_READY_TEST, ids = PEMZO_INTERFACE_SCAN_TEST_INFO,
               result = PEMZO_INTERFACE_TEST_RESULT, qr = PEMZO_INTERFACE_SCAN_QR;
     const QString none;
-    QTest::newRow("QR read") << 5 << false << -1 << -1 << true << true << false << "Scanning QR Code" << here << -1;
-    QTest::newRow("incubating") << 1 << false << -1 << -1 << true << true << false << "正在测试!" << here << -1;
-    QTest::newRow("re-read declined") << -1 << true << -1 << -1 << true << true << false << none << result << -1;
+    QTest::newRow("QR read") << 5 << false << -1 << -1 << true << true << false << "Scanning QR Code" << here << -1 << false;
+    QTest::newRow("incubating") << 1 << false << -1 << -1 << true << true << false << "正在测试!" << here << -1 << false;
+    QTest::newRow("re-read declined") << -1 << true << -1 << -1 << true << true << false << none << result << -1 << false;
     QTest::newRow("manual choice") << -1 << false << -1 << 2 << true << true << false << none
-                                   << int(PEMZO_INTERFACE_SELECT_TEST) << -1;
-    QTest::newRow("sample ID") << -1 << false << -1 << -1 << true << true << false << none << ids << -1;
-    QTest::newRow("operator ID") << -1 << false << -1 << -1 << false << true << false << none << ids << -1;
+                                   << int(PEMZO_INTERFACE_SELECT_TEST) << -1 << false;
+    QTest::newRow("sample ID") << -1 << false << -1 << -1 << true << true << false << none << ids << -1 << false;
+    QTest::newRow("operator ID") << -1 << false << -1 << -1 << false << true << false << none << ids << -1 << false;
     QTest::newRow("item choice") << -1 << false << -1 << -1 << false << false << false << none
-                                 << int(PEMZO_INTERFACE_CHOOSE_ITEM) << -1;
-    QTest::newRow("chain rejected") << -1 << false << 0 << -1 << true << true << false << none << result << -1;
-    QTest::newRow("first confirmation") << -1 << false << 1 << 3 << true << true << false << none << qr << 1;
+                                 << int(PEMZO_INTERFACE_CHOOSE_ITEM) << -1 << false;
+    QTest::newRow("chain rejected") << -1 << false << 0 << -1 << true << true << false << none << result << -1 << false;
+    QTest::newRow("chain rejected, result waits for a re-read")
+        << -1 << false << 0 << -1 << true << true << false << none << result << -1 << true;
+    QTest::newRow("first confirmation") << -1 << false << 1 << 3 << true << true << false << none << qr << 1 << false;
     QTest::newRow("first confirmation, quantitative")
-        << -1 << false << 1 << 2 << true << true << true << none << result << -1;
+        << -1 << false << 1 << 2 << true << true << true << none << result << -1 << false;
     QTest::newRow("second confirmation, quantitative")
-        << -1 << false << 2 << 2 << true << true << true << none << result << 1;
+        << -1 << false << 2 << 2 << true << true << true << none << result << 1 << false;
 }
 
 void ReadyTestTest::backByModeAndStep()
@@ -721,9 +724,11 @@ void ReadyTestTest::backByModeAndStep()
     QFETCH(QString, box);
     QFETCH(int, page);
     QFETCH(int, stepAfter);
+    QFETCH(bool, waitsForReRead);
 
     CDataEngine &engine = g_DataEngine;
     build(FlowFixture::item(7, quantitative, QStringLiteral("Strep A")));
+    g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] = waitsForReRead ? 1 : 0;
     // The result last shown, with its role.
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecordAttach(id, Nation) values(41, 'Original')")));
     engine.data_lastStoredRecordId = 41;
@@ -744,7 +749,7 @@ void ReadyTestTest::backByModeAndStep()
     const bool roleEmptied = step == 0;
     QCOMPARE(engine.g_strCurRole.isEmpty(), roleEmptied);
     QCOMPARE(scalar(QStringLiteral("select Nation from TestRecordAttach where id = 41")),
-             roleEmptied ? QString() : QStringLiteral("Original"));
+             roleEmptied && !waitsForReRead ? QString() : QStringLiteral("Original"));
     engine.data_testMode = -1;
 }
 
