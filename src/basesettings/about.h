@@ -1,6 +1,6 @@
 #pragma once
 
-#include "links/comobject.h" // HostWords
+#include "hostlink/comobject.h" // HostWords
 
 #include <QWidget>
 
@@ -25,8 +25,9 @@ public:
 
     explicit About(QWidget *parent = nullptr);
 
-    // The page's version text ("v1.5.979_W " + board text up to its first "_"), the dialog's ("v1.5.979 " +
-    // board text up to its last "_") and the serial-number text (the stored serial, else the device identity).
+    // The page's version text (kProgramVersion + "_W " + board text up to its first "_"), the dialog's
+    // (kProgramVersion + " " + board text up to its last "_") and the serial-number text (the stored serial,
+    // else the device identity).
     static QString pageVersionText();
     static QString dialogVersionText();
     static QString serialNumberText();

@@ -1,6 +1,6 @@
-#include "basescreens/aboutdialog.h"
+#include "basesettings/aboutdialog.h"
 
-#include "basescreens/about.h"
+#include "basesettings/about.h"
 #include "core/globals.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"

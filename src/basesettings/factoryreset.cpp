@@ -1,4 +1,4 @@
-#include "basescreens/factoryreset.h"
+#include "basesettings/factoryreset.h"
 
 #include "core/globals.h"
 #include "core/settingshelpers.h"

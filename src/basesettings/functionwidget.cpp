@@ -1,9 +1,9 @@
-#include "basescreens/functionwidget.h"
+#include "basesettings/functionwidget.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/canobject.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 

@@ -1,4 +1,4 @@
-#include "basescreens/languagewidget.h"
+#include "basesettings/languagewidget.h"
 
 #include "core/globals.h"
 #include "core/settingshelpers.h"

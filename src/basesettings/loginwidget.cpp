@@ -1,6 +1,6 @@
-#include "basescreens/loginwidget.h"
+#include "basesettings/loginwidget.h"
 
-#include "basescreens/factoryreset.h"
+#include "basesettings/factoryreset.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/packeddatetime.h"

@@ -1,6 +1,6 @@
-#include "basescreens/sampleeditwidget.h"
+#include "basesettings/sampleeditwidget.h"
 
-#include "basescreens/sampleformparts.h"
+#include "basesettings/sampleformparts.h"
 #include "database/sqloperation.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"

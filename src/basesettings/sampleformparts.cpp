@@ -1,4 +1,4 @@
-#include "basescreens/sampleformparts.h"
+#include "basesettings/sampleformparts.h"
 
 #include "widgets/sharedlooks.h"
 

@@ -1,6 +1,6 @@
-#include "basescreens/sampleinfowidget.h"
+#include "basesettings/sampleinfowidget.h"
 
-#include "basescreens/sampleformparts.h"
+#include "basesettings/sampleformparts.h"
 #include "core/calibrationstructhelper.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"

@@ -1,6 +1,6 @@
-#include "basescreens/systemsettings.h"
+#include "basesettings/systemsettings.h"
 
-#include "basescreens/languagewidget.h"
+#include "basesettings/languagewidget.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
 

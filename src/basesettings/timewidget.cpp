@@ -1,7 +1,7 @@
-#include "basescreens/timewidget.h"
+#include "basesettings/timewidget.h"
 
 #include "core/globals.h"
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"

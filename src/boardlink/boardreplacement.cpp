@@ -1,8 +1,8 @@
-#include "links/boardreplacement.h"
+#include "boardlink/boardreplacement.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
-#include "links/canobject.h"
 
 #include <QCoreApplication>
 #include <QDebug>

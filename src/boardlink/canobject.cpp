@@ -1,4 +1,4 @@
-#include "links/canobject.h"
+#include "boardlink/canobject.h"
 
 #include "core/globals.h"
 #include "platform/canseam.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "boardlink/cyclebuffer.h"
+#include "boardlink/iinp.h"
 #include "core/boardcommand.h"
-#include "links/cyclebuffer.h"
-#include "links/iinp.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,7 +1,7 @@
 // CanObject: the boards' replies (AnswerOneFrame and its helpers), run in the parser thread. Kept apart from
 // the transport so that the reply set reads in one place.
 
-#include "links/canobject.h"
+#include "boardlink/canobject.h"
 
 #include "core/globals.h"
 #include "core/littleendian.h"

@@ -1,7 +1,7 @@
-#include "links/canobject.h"
+#include "boardlink/canobject.h"
 
+#include "boardlink/romupdatepacket.h"
 #include "core/littleendian.h"
-#include "links/romupdatepacket.h"
 #include "platform/rootpath.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "links/cyclebuffer.h"
+#include "boardlink/cyclebuffer.h"
 
 #include <QtGlobal>
 

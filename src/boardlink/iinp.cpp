@@ -1,4 +1,4 @@
-#include "links/iinp.h"
+#include "boardlink/iinp.h"
 
 #include "core/wordpacking.h"
 

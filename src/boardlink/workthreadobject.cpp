@@ -1,4 +1,4 @@
-#include "links/workthreadobject.h"
+#include "boardlink/workthreadobject.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "screens/cassetteqrcheck.h"
+#include "customerscreens/cassetteqrcheck.h"
 
 #include "core/calibrationrecord.h"
 #include "core/calibrationstructhelper.h"

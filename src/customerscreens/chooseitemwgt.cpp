@@ -2,8 +2,8 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
-#include "screens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The record history; its type is the mode (1 refills the list): its place in the customer stack; the screen's content
 // joins here.

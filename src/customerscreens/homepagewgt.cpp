@@ -1,5 +1,5 @@
 #include "homepagewgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 homePageWgt::homePageWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_HOME, parent) {}

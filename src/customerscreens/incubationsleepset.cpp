@@ -1,7 +1,7 @@
 #include "incubationsleepset.h"
 
 #include "core/globals.h"
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 #include <QComboBox>
 #include <QListView>

@@ -1,5 +1,5 @@
 #include "incubationstartset.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 incubationStartSet::incubationStartSet(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_INCUBATION_START, parent) {}

@@ -1,5 +1,5 @@
 #include "incubatorsetwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 incubatorSetWgt::incubatorSetWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_INCUBATOR, parent) {}

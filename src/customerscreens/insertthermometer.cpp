@@ -1,6 +1,6 @@
 #include "insertthermometer.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 insertThermometer::insertThermometer(QWidget *parent) : PemzoPage(PEMZO_QC_INTERFACE_INSERT_THERMOMETER, parent) {}
 

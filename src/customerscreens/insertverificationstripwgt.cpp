@@ -1,6 +1,6 @@
 #include "insertverificationstripwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 insertVerificationStripWgt::insertVerificationStripWgt(QWidget *parent)
     : PemzoPage(PEMZO_QC_INTERFACE_INSERT_STRIP, parent)

@@ -1,6 +1,6 @@
 #include "internetconnectionwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 internetConnectionWgt::internetConnectionWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_INTERNET_CONNECTION, parent)
 {

@@ -1,7 +1,7 @@
-#include "screens/itemlistpage.h"
+#include "customerscreens/itemlistpage.h"
 
 #include "core/globals.h"
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 

@@ -1,5 +1,5 @@
 #include "itemsyncwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 itemSyncWgt::itemSyncWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_ITEM_SYNC, parent) {}

@@ -1,8 +1,8 @@
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/widgetresources.h"
 

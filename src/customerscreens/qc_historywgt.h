@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The verification record list; the refresh flag makes its next refresh read the list anew. Its place in
 // the customer stack; the screen's content joins here.

@@ -1,7 +1,7 @@
 #include "qc_readytestwgt.h"
 
 #include "core/globals.h"
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "qc_testresultwgt.h"
 
 #include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
-#include "screens/pemzopageids.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
 

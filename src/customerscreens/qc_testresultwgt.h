@@ -2,7 +2,7 @@
 
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The ready-to-test page; its type is the read kind (0 qualitative, 1 quantitative): its place in the customer stack;
 // the screen's content joins here.

@@ -1,8 +1,8 @@
 #include "scanqrwgt.h"
 
 #include "core/globals.h"
-#include "screens/cassetteqrcheck.h"
-#include "screens/pemzopageids.h"
+#include "customerscreens/cassetteqrcheck.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 

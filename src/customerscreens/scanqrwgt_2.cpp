@@ -1,9 +1,9 @@
 #include "scanqrwgt_2.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
-#include "links/canobject.h"
-#include "screens/cassetteqrcheck.h"
-#include "screens/pemzopageids.h"
+#include "customerscreens/cassetteqrcheck.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 

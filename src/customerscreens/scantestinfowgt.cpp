@@ -1,8 +1,8 @@
 #include "scantestinfowgt.h"
 
 #include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
-#include "screens/pemzopageids.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 

@@ -1,6 +1,6 @@
 #include "schedulesettingswgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktlineedit.h"
 
 scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The screen-light page: its place in the customer stack; the screen's content joins here.
 //

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/itemlistinfo.h"
-#include "screens/itemlistpage.h"
+#include "customerscreens/itemlistpage.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "selectitem.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 selectItem::selectItem(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SELECT_ITEM, parent) {}
 

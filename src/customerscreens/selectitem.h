@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The item selection; its type is the list shown (0 and 2 the local lists, 1 the site's items from the
 // cloud). Its place in the customer stack; the screen's content joins here.

@@ -1,6 +1,6 @@
 #include "selectlanguagewgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QButtonGroup>

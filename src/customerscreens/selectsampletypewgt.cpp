@@ -2,7 +2,7 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QMap>

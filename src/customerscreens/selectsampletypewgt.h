@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/itemlistpage.h"
+#include "customerscreens/itemlistpage.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "selecttestmanually.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 selectTestManually::selectTestManually(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SELECT_TEST, parent) {}

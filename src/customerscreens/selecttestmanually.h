@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The manual test-choice page: its place in the customer stack; the screen's content joins here.
 //

@@ -1,6 +1,6 @@
 #include "selectwifiwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 selectWifiWgt::selectWifiWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SELECT_WIFI, parent) {}
 

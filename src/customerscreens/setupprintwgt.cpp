@@ -1,5 +1,5 @@
 #include "setupprintwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 setupPrintWgt::setupPrintWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SETUP_OPTIONS, parent) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The options page; its type is the option shown (9 the read-only function): its place in the customer stack; the
 // screen's content joins here.

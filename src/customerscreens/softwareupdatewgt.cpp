@@ -1,6 +1,6 @@
 #include "softwareupdatewgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "tempcheckwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 #include "widgets/ktlineedit.h"
 
 tempCheckWgt::tempCheckWgt(QWidget *parent)

@@ -1,5 +1,5 @@
 #include "testresultwgt.h"
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 testResultWgt::testResultWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_TEST_RESULT, parent) {}

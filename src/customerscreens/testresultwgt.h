@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The result page; type 1 shows a record from the history: its place in the customer stack; the screen's content joins
 // here.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopage.h"
+#include "customerscreens/pemzopage.h"
 
 // The update page (USB update): its place in the customer stack; the screen's content joins here.
 //

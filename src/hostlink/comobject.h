@@ -1,9 +1,9 @@
 #pragma once
 
-#include "links/cyclebuffer.h"
-#include "links/hostrecordlayout.h"
-#include "links/iinp.h"
-#include "links/serialport.h"
+#include "boardlink/cyclebuffer.h"
+#include "boardlink/iinp.h"
+#include "hostlink/hostrecordlayout.h"
+#include "peripherals/serialport.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -49,10 +49,10 @@ using HostWords = QVector<int32_t>;
 // (every posted send), the socket (created, read and written only there) and TCP frame handling run, and a
 // 100 ms poll (onTimer) in a timer thread of its own with a direct connection, so UART frames are parsed and
 // handled there. A program update under way ends when the worker thread is asked to stop
-// (QThread::requestInterruption). write() may be called from any thread: UART writes are serialised by a lock; bytes for the
-// socket from another thread are queued to the worker and sent there in the order they were queued. One
-// lock keeps the handler from running for both transports at once; it is held while the handler emits, so
-// receivers connected directly must not wait for the link.
+// (QThread::requestInterruption). write() may be called from any thread: UART writes are serialised by a lock; bytes
+// for the socket from another thread are queued to the worker and sent there in the order they were queued. One lock
+// keeps the handler from running for both transports at once; it is held while the handler emits, so receivers
+// connected directly must not wait for the link.
 class ComObject : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "links/comobject_h0.h"
+#include "hostlink/comobject_h0.h"
 
 #include "core/globals.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "boardlink/canobject.h" // BoardWords
+#include "boardlink/iinp.h"
 #include "core/boardcommand.h"
 #include "core/boardcommandh0.h"
-#include "links/canobject.h" // BoardWords
-#include "links/iinp.h"
-#include "links/serialport.h"
+#include "peripherals/serialport.h"
 
 #include <QMutex>
 #include <QObject>

@@ -9,7 +9,7 @@
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/wordpacking.h"
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

@@ -4,10 +4,10 @@
 
 #include "comobject.h"
 
+#include "boardlink/romupdatepacket.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
-#include "links/romupdatepacket.h"
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
 #include "platform/rootpath.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
 
 #include "core/dataengine.h"
 #include "core/globals.h"

@@ -1,4 +1,4 @@
-#include "links/idcardthread.h"
+#include "peripherals/idcardthread.h"
 
 #include "core/globals.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/globals.h"
 #include "core/textcodec.h"
-#include "links/gpiohelpers.h"
-#include "links/kitqrtext.h"
+#include "peripherals/gpiohelpers.h"
+#include "peripherals/kitqrtext.h"
 
 #include <QByteArray>
 #include <QMutexLocker>

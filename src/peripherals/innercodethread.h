@@ -1,7 +1,7 @@
 #pragma once
 
-#include "links/serialport.h"
-#include "links/serialtextgatherer.h"
+#include "peripherals/serialport.h"
+#include "peripherals/serialtextgatherer.h"
 
 #include <QDate>
 #include <QObject>

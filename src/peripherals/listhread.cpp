@@ -5,7 +5,7 @@
 #include "core/settingskeys.h"
 #include "database/recordfilter.h"
 #include "database/sqloperation.h"
-#include "links/lisresultline.h"
+#include "peripherals/lisresultline.h"
 
 #include <QDebug>
 #include <QMetaType>

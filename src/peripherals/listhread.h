@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/testrecord.h"
-#include "links/serialport.h"
+#include "peripherals/serialport.h"
 
 #include <QMap>
 #include <QMutex>
@@ -42,7 +42,7 @@ extern int32_t g_lisSelectedPort;
 extern int32_t g_lisPort2;
 
 // The link to the laboratory information system: owns its serial port records, its TCP socket and the LIS
-// address, and sends one line per test (links/lisresultline.h) over the serial port or TCP, as
+// address, and sends one line per test (peripherals/lisresultline.h) over the serial port or TCP, as
 // "INIT/LisPort" says. Whatever the LIS sends back is read and thrown away.
 //
 // Threads: built in the user-interface thread, then moved to a thread of its own, where every upload, batch

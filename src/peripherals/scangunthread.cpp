@@ -5,7 +5,7 @@
 #include "core/kitorigin.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "links/kitqrtext.h"
+#include "peripherals/kitqrtext.h"
 
 #include <QByteArray>
 #include <QMutexLocker>

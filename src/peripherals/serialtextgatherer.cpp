@@ -1,6 +1,6 @@
 #include "serialtextgatherer.h"
 
-#include "links/serialport.h"
+#include "peripherals/serialport.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "printthread.h"
 
 #include "core/globals.h"
-#include "links/reportbitimage.h"
-#include "links/testreport.h"
+#include "printing/reportbitimage.h"
+#include "printing/testreport.h"
 
 #include <QCoreApplication>
 #include <QDebug>

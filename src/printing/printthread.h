@@ -2,8 +2,8 @@
 
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
-#include "links/printerencoding.h"
-#include "links/serialport.h"
+#include "peripherals/serialport.h"
+#include "printing/printerencoding.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "links/testreport.h"
+#include "printing/testreport.h"
 
 #include <QByteArray>
 #include <QImage>
