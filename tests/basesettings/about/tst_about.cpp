@@ -1,17 +1,18 @@
-#include "basescreens/about.h"
-#include "basescreens/aboutdialog.h"
+#include "basesettings/about.h"
+#include "basesettings/aboutdialog.h"
+#include "boardlink/iinp.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
+#include "core/version.h"
+#include "hostlink/comobject.h"
 #include "keyboards/frminput.h"
-#include "links/comobject.h"
-#include "links/iinp.h"
 #include "platform/serialportmap.h"
 #include "widgets/ktpushbutton.h"
 
 #include "hostframes.h"
 #include "ptypeer.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -19,8 +20,8 @@
 #include <QTextCodec>
 
 #include <cstring>
-#include <optional>
 #include <memory>
+#include <optional>
 
 // The About page and dialog: version, serial-number and address texts, and the host's product information.
 class AboutTest : public QObject
@@ -74,10 +75,9 @@ void AboutTest::versionTexts_data()
     QTest::addColumn<QByteArray>("board");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("three parts") << QByteArray("A_B_C") << "v1.5.979_W A"
-                                 << "v1.5.979 A_B";
-    QTest::newRow("no underscore") << QByteArray("BOARD2") << "v1.5.979_W BOARD2"
-                                   << "v1.5.979 BOARD2";
+    const QString version = QLatin1String(kProgramVersion);
+    QTest::newRow("three parts") << QByteArray("A_B_C") << version + "_W A" << version + " A_B";
+    QTest::newRow("no underscore") << QByteArray("BOARD2") << version + "_W BOARD2" << version + " BOARD2";
 }
 
 void AboutTest::versionTexts()

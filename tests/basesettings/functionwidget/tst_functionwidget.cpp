@@ -1,14 +1,14 @@
-#include "basescreens/functionwidget.h"
+#include "basesettings/functionwidget.h"
+#include "boardlink/canobject.h"
 #include "core/boardcommand.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
-#include "links/canobject.h"
 #include "platform/canseam.h"
 #include "widgets/ktpushbutton.h"
 
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimsession.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -59,7 +59,6 @@ uint8_t &FunctionWidgetTest::flagOf(const QString &button)
         return e.data_faceCapture;
     return e.data_innerQRCodeMode;
 }
-
 
 void FunctionWidgetTest::init()
 {

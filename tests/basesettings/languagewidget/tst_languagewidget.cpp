@@ -1,11 +1,11 @@
-#include "basescreens/languagewidget.h"
+#include "basesettings/languagewidget.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QComboBox>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "basescreens/loginwidget.h"
+#include "basesettings/loginwidget.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
@@ -11,7 +11,7 @@
 #include "widgets/messageboxdlg.h"
 
 #include "queryrows.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "basescreens/sampleeditwidget.h"
-#include "basescreens/sampleinfowidget.h"
+#include "basesettings/sampleeditwidget.h"
+#include "basesettings/sampleinfowidget.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
@@ -12,7 +12,7 @@
 #include "widgets/mycombobox.h"
 
 #include "queryrows.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QDate>
 #include <QGroupBox>

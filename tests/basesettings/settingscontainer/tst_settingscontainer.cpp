@@ -1,6 +1,6 @@
-#include "basescreens/settings.h"
-#include "basescreens/systemsettings.h"
-#include "basescreens/timewidget.h"
+#include "basesettings/settings.h"
+#include "basesettings/systemsettings.h"
+#include "basesettings/timewidget.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
@@ -10,7 +10,7 @@
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
 
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QSettings>
 #include <QSignalSpy>

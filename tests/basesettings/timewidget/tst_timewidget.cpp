@@ -1,4 +1,4 @@
-#include "basescreens/timewidget.h"
+#include "basesettings/timewidget.h"
 #include "core/globals.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktlineedit.h"
@@ -6,7 +6,7 @@
 #include "widgets/messageboxdlg.h"
 
 #include "testfiles.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QLabel>
 #include <QRegularExpression>

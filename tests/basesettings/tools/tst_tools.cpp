@@ -1,5 +1,5 @@
-#include "basescreens/settings.h"
-#include "basescreens/toolswidget.h"
+#include "basesettings/settings.h"
+#include "basesettings/toolswidget.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
@@ -8,7 +8,7 @@
 
 #include "logcapture.h"
 #include "queryrows.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QDir>
 #include <QFile>

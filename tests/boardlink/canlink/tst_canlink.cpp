@@ -4,8 +4,8 @@
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimserver.h"
 #include "board-sim/boardsimsession.h"
+#include "boardlink/canobject.h"
 #include "core/globals.h"
-#include "links/canobject.h"
 #include "platform/canseam.h"
 #include "platform/rootpath.h"
 

@@ -2,10 +2,10 @@
 #include "testroot.h"
 
 #include "board-sim/boardsim.h"
+#include "boardlink/canobject.h"
 #include "calibrationbuilder.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
-#include "links/canobject.h"
 #include "platform/canseam.h"
 
 #include <QElapsedTimer>

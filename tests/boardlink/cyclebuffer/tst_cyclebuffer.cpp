@@ -1,6 +1,6 @@
 #include "testroot.h"
 
-#include "links/cyclebuffer.h"
+#include "boardlink/cyclebuffer.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "testroot.h"
 #include "iinpharness.h"
+#include "testroot.h"
 
-#include "links/iinp.h"
+#include "boardlink/iinp.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "iinpharness.h"
 #include "testroot.h"
 
-#include "links/iinp.h"
+#include "boardlink/iinp.h"
 
 #include <QtTest>
 

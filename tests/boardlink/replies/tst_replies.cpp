@@ -2,13 +2,13 @@
 #include "testroot.h"
 
 #include "board-sim/boardsim.h"
+#include "boardlink/boardreplacement.h"
+#include "boardlink/canobject.h"
 #include "calibrationbuilder.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/boardreplacement.h"
-#include "links/canobject.h"
 #include "logcapture.h"
 #include "platform/canseam.h"
 #include "testfiles.h"
@@ -317,7 +317,6 @@ private slots:
     void restoreRefusesAMissingOrShortBackup_data();
     void restoreRefusesAMissingOrShortBackup();
 };
-
 
 void RepliesTest::init()
 {

@@ -1,6 +1,6 @@
 #include "testroot.h"
 
-#include "app/barcodedecoder.h"
+#include "core/barcodedecoder.h"
 
 #include <QtTest>
 

@@ -3,12 +3,12 @@
 #include "core/calibrationrecord.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "customerscreens/cassetteqrcheck.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/scanqrwgt.h"
+#include "customerscreens/scanqrwgt_2.h"
 #include "database/sqloperation.h"
 #include "screengrab.h"
-#include "screens/cassetteqrcheck.h"
-#include "screens/pemzopageids.h"
-#include "screens/scanqrwgt.h"
-#include "screens/scanqrwgt_2.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QLabel>

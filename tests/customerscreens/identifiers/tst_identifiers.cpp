@@ -3,9 +3,9 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/scantestinfowgt.h"
 #include "database/sqloperation.h"
-#include "screens/pemzopageids.h"
-#include "screens/scantestinfowgt.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 

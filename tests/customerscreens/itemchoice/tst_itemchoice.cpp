@@ -3,12 +3,12 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "customerscreens/chooseitemwgt.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/selectbatchwgt.h"
+#include "customerscreens/selectsampletypewgt.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
-#include "screens/chooseitemwgt.h"
-#include "screens/pemzopageids.h"
-#include "screens/selectbatchwgt.h"
-#include "screens/selectsampletypewgt.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 

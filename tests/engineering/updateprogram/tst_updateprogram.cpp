@@ -1,13 +1,13 @@
-#include "testroot.h"
 #include "updatepackage.h"
+#include "widgettest.h"
 
-#include "basescreens/toolswidget.h"
+#include "basesettings/toolswidget.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "database/sqloperation.h"
 #include "engineering/updateprogram.h"
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 

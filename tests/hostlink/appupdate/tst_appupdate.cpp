@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "updatepackage.h"

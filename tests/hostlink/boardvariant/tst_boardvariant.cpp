@@ -5,7 +5,7 @@
 
 #include "core/boardcommandh0.h"
 #include "core/globals.h"
-#include "links/comobject_h0.h"
+#include "hostlink/comobject_h0.h"
 #include "platform/serialportmap.h"
 
 #include <QSignalSpy>
@@ -440,8 +440,8 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
             deliveredIn = QThread::currentThread();
         },
         Qt::BlockingQueuedConnection);
-    auto threads = std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject_H0::onTimer,
-                                                             int(ComObject_H0::kPollMs));
+    auto threads =
+        std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject_H0::onTimer, int(ComObject_H0::kPollMs));
 
     emit m_link->PostMessage(CMD_H0_CHECK_STATE, 0, 0);
     const std::vector<SentFrame> sent = parseSent(m_peer->take(IINP::extFrameSize(0)));

@@ -1,3 +1,4 @@
+#include "goldenfile.h"
 #include "testroot.h"
 
 #include "calibrationbuilder.h"
@@ -7,19 +8,19 @@
 #include "core/wordpacking.h"
 #include "database/sqloperation.h"
 #include "hostframes.h"
+#include "hostlink/comobject.h"
+#include "hostlink/hostrecordlayout.h"
 #include "linkthreads.h"
-#include "links/comobject.h"
-#include "links/hostrecordlayout.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
 #include "queryrows.h"
 
-#include <QSignalSpy>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -103,7 +104,6 @@ private:
     std::unique_ptr<ComObject> m_link;
     std::unique_ptr<readertest::LinkThreads> m_linkThreads;
 };
-
 
 void HostRecordsTest::init()
 {
@@ -192,6 +192,7 @@ void HostRecordsTest::recordImageCarriesSlotsTimeAndQuantitativeText()
     QCOMPARE(textAt(image, attach + 0xE6, 20), QStringLiteral("12.5ng/mL"));
     QCOMPARE(int(uint8_t(image[attach + 0xFA])), 2);
     QCOMPARE(textAt(image, attach + 0x50, 20), QString());
+    QCOMPARE(image.toHex(' '), readertest::goldenFile("hostlink/record-1616.bin", image).toHex(' '));
 }
 
 void HostRecordsTest::resendSendsFoundIdsWithTheirListIndexIncludingLargeIds()
@@ -241,9 +242,13 @@ void HostRecordsTest::currentTestPacketsAreThreeFrames()
         QCOMPARE(int(uint8_t(items[slot + 0xCA])), k < 2 ? 0 : 1);
         QCOMPARE(textAt(items, slot + 0x70, 15), QString());
     }
+    const QByteArray firstItem = items.left(hostrecord::kItemSize);
+    QCOMPARE(firstItem.toHex(' '), readertest::goldenFile("hostlink/item-272.bin", firstItem).toHex(' '));
     QCOMPARE(frames[1].cmd, 46);
     QCOMPARE(frames[1].words.size(), 84);
-    QCOMPARE(textAt(unpacked(frames[1].words, 0, hostrecord::kAttachSize), 0xE6, 20), QStringLiteral("12.5ng/mL"));
+    const QByteArray attachment = unpacked(frames[1].words, 0, hostrecord::kAttachSize);
+    QCOMPARE(textAt(attachment, 0xE6, 20), QStringLiteral("12.5ng/mL"));
+    QCOMPARE(attachment.toHex(' '), readertest::goldenFile("hostlink/attach-252.bin", attachment).toHex(' '));
     QCOMPARE(frames[2].cmd, 0);
     QCOMPARE(frames[2].words.size(), kCurvePoints);
     QCOMPARE(frames[2].words[7], 7);

@@ -4,9 +4,9 @@
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "hostframes.h"
+#include "hostlink/comobject.h"
+#include "hostlink/updatehelper.h"
 #include "linkthreads.h"
-#include "links/comobject.h"
-#include "links/updatehelper.h"
 #include "logcapture.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
@@ -155,8 +155,8 @@ void HostUpdateTest::init()
     m_link = std::make_unique<ComObject>();
     m_link->setUpdatePacing(kSettleMs, kPollMs);
     QVERIFY(m_link->initCom());
-    m_linkThreads = std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject::onTimer,
-                                                                  int(ComObject::kPollMs));
+    m_linkThreads =
+        std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject::onTimer, int(ComObject::kPollMs));
 }
 
 void HostUpdateTest::cleanup()
@@ -389,5 +389,5 @@ void HostUpdateTest::updateIsRefusedOverTcp()
     QCOMPARE(portSpeed(m_peer->master()), speed_t(B115200));
 }
 
-READER_TEST_MAIN(HostUpdateTest)
+READER_CORE_TEST_MAIN(HostUpdateTest)
 #include "tst_hostupdate.moc"

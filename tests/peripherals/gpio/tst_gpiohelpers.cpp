@@ -1,7 +1,7 @@
 #include "testfiles.h"
 #include "testroot.h"
 
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 #include "platform/commandrunner.h"
 
 #include <QDir>
@@ -415,5 +415,5 @@ void GpioHelpersTest::rtcDeviceRefusingTheRequestFails()
     QVERIFY(platform::CommandRunner::recordedCalls().isEmpty());
 }
 
-READER_TEST_MAIN(GpioHelpersTest)
+READER_CORE_TEST_MAIN(GpioHelpersTest)
 #include "tst_gpiohelpers.moc"

@@ -2,7 +2,7 @@
 #include "testroot.h"
 
 #include "core/globals.h"
-#include "links/idcardthread.h"
+#include "peripherals/idcardthread.h"
 #include "platform/serialportmap.h"
 
 #include <QMutex>

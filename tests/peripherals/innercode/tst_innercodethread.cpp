@@ -5,7 +5,7 @@
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/innercodethread.h"
+#include "peripherals/innercodethread.h"
 #include "platform/serialportmap.h"
 
 #include <QDir>

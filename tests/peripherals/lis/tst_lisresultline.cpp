@@ -2,7 +2,7 @@
 
 #include "core/dataengine.h"
 #include "core/textcodec.h"
-#include "links/lisresultline.h"
+#include "peripherals/lisresultline.h"
 
 #include <QVector>
 #include <QtTest>

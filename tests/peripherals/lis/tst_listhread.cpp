@@ -7,7 +7,7 @@
 #include "core/settingshelpers.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "links/listhread.h"
+#include "peripherals/listhread.h"
 #include "platform/serialportmap.h"
 
 #include <QElapsedTimer>
@@ -173,7 +173,6 @@ private:
     int64_t m_firstId = 0;
     int64_t m_secondId = 0;
 };
-
 
 void LisThreadTest::init()
 {

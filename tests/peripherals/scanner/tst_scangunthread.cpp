@@ -9,8 +9,8 @@
 #include "core/kitorigin.h"
 #include "core/settingskeys.h"
 #include "database/sqloperation.h"
-#include "links/kitqrtext.h"
-#include "links/scangunthread.h"
+#include "peripherals/kitqrtext.h"
+#include "peripherals/scangunthread.h"
 #include "platform/serialportmap.h"
 
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "ptypeer.h"
 #include "testroot.h"
 
-#include "links/serialport.h"
+#include "peripherals/serialport.h"
 #include "platform/serialportmap.h"
 
 #include <QDir>
@@ -563,5 +563,5 @@ void SerialPortTest::unmappedPortsGetDriverTuning()
     }
 }
 
-READER_TEST_MAIN(SerialPortTest)
+READER_CORE_TEST_MAIN(SerialPortTest)
 #include "tst_serialport.moc"

@@ -1,6 +1,6 @@
-#include "testroot.h"
+#include "guitest.h"
 
-#include "links/printerencoding.h"
+#include "printing/printerencoding.h"
 
 #include <QTextCodec>
 #include <QtTest>
@@ -214,5 +214,5 @@ void PrinterEncodingTest::selectionBytesFollowPage()
     QCOMPARE(codePageSelection(page).toHex(' '), bytes.toHex(' '));
 }
 
-READER_TEST_MAIN(PrinterEncodingTest)
+READER_GUI_TEST_MAIN(PrinterEncodingTest)
 #include "tst_printerencoding.moc"

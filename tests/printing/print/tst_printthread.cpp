@@ -1,10 +1,10 @@
+#include "guitest.h"
 #include "ptypeer.h"
 #include "runningprinter.h"
-#include "testroot.h"
 
 #include "core/globals.h"
-#include "links/printthread.h"
 #include "platform/serialportmap.h"
+#include "printing/printthread.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -286,5 +286,5 @@ void PrintThreadTest::lineWithoutSelectedPageSendsNothing()
     serial_close(printer.printerPort());
 }
 
-READER_TEST_MAIN(PrintThreadTest)
+READER_GUI_TEST_MAIN(PrintThreadTest)
 #include "tst_printthread.moc"

@@ -3,8 +3,8 @@
 #include "ptypeer.h"
 
 #include "core/globals.h"
-#include "links/printthread.h"
 #include "platform/serialportmap.h"
+#include "printing/printthread.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,12 +1,13 @@
+#include "goldenfile.h"
+#include "guitest.h"
 #include "ptypeer.h"
 #include "reportfixtures.h"
 #include "runningprinter.h"
-#include "testroot.h"
 
 #include "core/globals.h"
-#include "links/printthread.h"
-#include "links/reportbitimage.h"
-#include "links/testreport.h"
+#include "printing/printthread.h"
+#include "printing/reportbitimage.h"
+#include "printing/testreport.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -198,8 +199,11 @@ QByteArray TestReportTest::printReport(const Records *records)
 void TestReportTest::englishReportIsByteExact()
 {
     const Records records = twoLineRecord();
-    QCOMPARE(printReport(&records).toHex(' '), kEnglishReport.toHex(' '));
+    const QByteArray printed = printReport(&records);
+    QCOMPARE(printed.toHex(' '), kEnglishReport.toHex(' '));
     QCOMPARE(g_printerCodePage.load(), int(kCodePageWin1252));
+    // The reference file holds this same worked example, for comparisons outside this test.
+    QCOMPARE(printed.toHex(' '), readertest::goldenFile("printing/english-report.bin", printed).toHex(' '));
 }
 
 void TestReportTest::invalidResultReplacesAllResultLines()
@@ -538,5 +542,5 @@ void TestReportTest::imageFontsAreInstalled()
     QCOMPARE(QFontInfo(QFont(QStringLiteral("NanumBarunGothic"), 12)).family(), QStringLiteral("NanumBarunGothic"));
 }
 
-READER_TEST_MAIN(TestReportTest)
+READER_GUI_TEST_MAIN(TestReportTest)
 #include "tst_testreport.moc"

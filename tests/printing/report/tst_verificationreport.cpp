@@ -1,9 +1,9 @@
+#include "guitest.h"
 #include "ptypeer.h"
 #include "reportfixtures.h"
-#include "testroot.h"
 
 #include "core/globals.h"
-#include "links/printthread.h"
+#include "printing/printthread.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
@@ -230,5 +230,5 @@ void VerificationReportTest::testLineStopsAtZeroAndDropsControls()
     serial_close(printer.printerPort());
 }
 
-READER_TEST_MAIN(VerificationReportTest)
+READER_GUI_TEST_MAIN(VerificationReportTest)
 #include "tst_verificationreport.moc"
