@@ -1,11 +1,11 @@
 #include "engineering/updateprogram.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
 #include "network/servercommunication.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
