@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -51,9 +52,17 @@ void copyText(const Json::Value &value, char *field, int size)
     QStringToUtf8(QString::fromStdString(value.asString()), field, size);
 }
 
+// A JSON number as the record's 32-bit float; one beyond the float range is held at its limit rather than
+// converted out of range.
+float toFloat(double value)
+{
+    return float(
+        std::clamp(value, double(-std::numeric_limits<float>::max()), double(std::numeric_limits<float>::max())));
+}
+
 float numberOrZero(const Json::Value &value)
 {
-    return value.isDouble() ? float(value.asDouble()) : 0.0f;
+    return value.isDouble() ? toFloat(value.asDouble()) : 0.0f;
 }
 
 template <int N> QByteArray fieldBytes(const char (&field)[N])
@@ -118,7 +127,7 @@ void readCategory(const Json::Value &element, Velmora_Item &item)
         qWarning() << "qrIdString error";
     const Json::Value &temperature = element["temperature"];
     if (temperature.isDouble())
-        item.temperature = float(temperature.asDouble());
+        item.temperature = toFloat(temperature.asDouble());
     else if (!temperature.isNull())
         qWarning() << "temperature error";
     const Json::Value &incubation = element["incubationTime"];

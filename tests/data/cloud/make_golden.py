@@ -5,8 +5,8 @@ Written from the cloud's contract and the record layout alone, without the reade
 the member rules and the writers' formats (JsonCpp's FastWriter: one line, members sorted by name, doubles
 as "%.17g" with ".0" added to whole numbers, one line feed at the end; its StyledStreamWriter with a tab:
 nested objects and arrays of objects open on their own line after '" : '), the records the byte table of
-the cloud test types. The cases are the same as in tests/network/cloudjson/tst_cloudjson.cpp; change both
-together. Run from anywhere: python3 tests/data/cloud/make_golden.py
+the cloud test types. The body cases are those of tests/network/cloudjson/tst_cloudjson.cpp, the records those
+of tests/network/cloudtesttypes/tst_cloudtesttypes.cpp; change both sides together. Run from anywhere: python3 tests/data/cloud/make_golden.py
 """
 import json
 import os

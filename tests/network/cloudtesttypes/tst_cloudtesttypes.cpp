@@ -1,4 +1,5 @@
 #include "calibrationbuilder.h"
+#include "fuzzbudget.h"
 #include "logcapture.h"
 #include "queryrows.h"
 #include "testfiles.h"
@@ -17,7 +18,10 @@
 
 #include <json/reader.h>
 
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <random>
 
 // Cloud test types parsed and stored as calibration records, each test on a fresh "project.db": the records
 // of the worked examples against golden bytes written from the record layout alone
@@ -112,6 +116,76 @@ QByteArray answerOf(const QList<QByteArray> &testTypes)
     return q("{'data':[") + testTypes.join(',') + "]}";
 }
 
+// Random members for the bounded random-input run: values of every JSON type, numbers at the edges of the
+// fields they land in, texts that do not fit or end inside a character.
+class MemberFuzzer
+{
+public:
+    explicit MemberFuzzer(quint32 seed) : m_random(seed) {}
+
+    int below(int n) { return n <= 0 ? 0 : int(m_random() % quint32(n)); }
+
+    Json::Value value(int depth = 0)
+    {
+        static const Json::Int kInts[] = {0,
+                                          1,
+                                          4,
+                                          5,
+                                          -1,
+                                          20,
+                                          255,
+                                          256,
+                                          276,
+                                          65536,
+                                          70000,
+                                          std::numeric_limits<int32_t>::max(),
+                                          std::numeric_limits<int32_t>::min()};
+        switch (below(depth > 1 ? 6 : 8)) {
+        case 0:
+            return Json::Value();
+        case 1:
+            return Json::Value(below(2) == 1);
+        case 2:
+            return Json::Value(kInts[below(int(std::size(kInts)))]);
+        case 3: {
+            static const double kDoubles[] = {0.5, -0.0, 1e300, -1e300, 3.4e38, 1e-45, 4.5, 20.0};
+            return Json::Value(kDoubles[below(int(std::size(kDoubles)))]);
+        }
+        case 4: {
+            static const char *const kTexts[] = {"Cassette", "Strip", "ReverseJudgement", ""};
+            return Json::Value(kTexts[below(int(std::size(kTexts)))]);
+        }
+        case 5: {
+            std::string text;
+            const int length = below(45);
+            for (int i = 0; i < length; ++i)
+                text += below(4) == 0 ? "\xc3\xa9" : std::string(1, char('A' + below(26)));
+            return Json::Value(text + (below(3) == 0 ? "AA" : ""));
+        }
+        case 6: {
+            Json::Value list(Json::arrayValue);
+            const int n = below(8);
+            for (int i = 0; i < n; ++i) {
+                Json::Value entry(Json::objectValue);
+                entry["readerIndex"] = below(4) == 0 ? value(depth + 1) : Json::Value(below(6));
+                entry["substance"]["id"] = below(4) == 0 ? value(depth + 1) : Json::Value(below(300));
+                entry["substance"]["name"] = below(4) == 0 ? value(depth + 1) : value(2);
+                list.append(entry);
+            }
+            return list;
+        }
+        default: {
+            Json::Value object(Json::objectValue);
+            object["id"] = value(depth + 1);
+            return object;
+        }
+        }
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
 } // namespace
 
 class CloudTestTypesTest : public QObject
@@ -131,6 +205,7 @@ private slots:
     void rejectedAnswerStoresNothing();
     void item20KeepsItsQuantitativeCalibration();
     void failedStoreStopsTheRest();
+    void randomMembersNeverYieldABadRecord();
 
 private:
     std::unique_ptr<readertest::TestRoot> m_root;
@@ -329,6 +404,56 @@ void CloudTestTypesTest::failedStoreStopsTheRest()
     QCOMPARE(readertest::queryRows(QStringLiteral("select itemID from CalDataTable")), QStringList{"41"});
     QCOMPARE(download.finished, QStringList{kFailed});
     QCOMPARE(download.updates, 1);
+}
+
+void CloudTestTypesTest::randomMembersNeverYieldABadRecord()
+{
+    const char *const kMembers[] = {"id",         "name",     "judgingDirection", "positiveValue", "negativeValue",
+                                    "substances", "category", "qrIdString",       "temperature",   "incubationTime"};
+    const Json::Value seed =
+        parseAnswer(readertest::fileBytes(readertest::sourceDataPath("data/cloud/testtypes.json")));
+    QVERIFY(seed["data"].isArray());
+    MemberFuzzer fuzz(readertest::fuzzSeed(0xC10D7u));
+    readertest::FuzzBudget budget(20000);
+    int rounds = 0;
+    int built = 0;
+    {
+        // The parser logs every member it reads; thousands of rounds would only flood the test's output.
+        struct Quiet
+        {
+            QtMessageHandler previous =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+            ~Quiet() { qInstallMessageHandler(previous); }
+        } quiet;
+        for (; budget.keepGoing(rounds); ++rounds) {
+            Json::Value answer = seed;
+            Json::Value &data = answer["data"];
+            for (int change = 1 + fuzz.below(3); change > 0; --change)
+                data[Json::ArrayIndex(fuzz.below(int(data.size())))][kMembers[fuzz.below(int(std::size(kMembers)))]] =
+                    fuzz.value();
+            int count = -1;
+            const std::unique_ptr<Velmora_Item[]> items = packetjson2VelmorStruct(answer, count);
+            if (!items)
+                continue;
+            QCOMPARE(count, int(data.size()));
+            for (int i = 0; i < count; ++i) {
+                const Velmora_Item &item = items[std::size_t(i)];
+                QVERIFY(item.substanceCount <= kTestTypeSubstances);
+                CalibrationRecord record;
+                if (!buildTestTypeCalibration(item, kNow, record))
+                    continue;
+                ++built;
+                CalibrationRecord loaded;
+                CalibrationLoadStatus status;
+                QVERIFY2(loadCalibrationRecord(record.bytes().data(), record.bytes().size(), true, 0, loaded, &status),
+                         qPrintable(status.message));
+                // The card name never ends inside a character: it reads back as the bytes it was written from.
+                QCOMPARE(loaded.cardName().toUtf8(), QByteArray(item.name));
+            }
+        }
+    }
+    qInfo("%d rounds, %d records built", rounds, built);
+    QVERIFY(built > 0);
 }
 
 READER_CORE_TEST_MAIN(CloudTestTypesTest)
