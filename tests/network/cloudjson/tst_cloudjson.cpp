@@ -152,6 +152,7 @@ private slots:
     void verificationBodyMatchesGolden();
     void annotationIsNormalised_data();
     void annotationIsNormalised();
+    void storedRecordReadBackGivesTheSameBody();
     void bodyWithoutRecordBufferStaysEmpty();
 
 private:
@@ -281,6 +282,29 @@ void CloudJsonTest::annotationIsNormalised()
     QFETCH(QString, role);
     QFETCH(QString, sent);
     QCOMPARE(cloudjson::annotationForCloud(role), sent);
+}
+
+void CloudJsonTest::storedRecordReadBackGivesTheSameBody()
+{
+    // The re-upload road: the record goes through the store and comes back through sqlRecordToTestRecord.
+    loadUploadBuffer(recordCase(QStringLiteral("invalid_weakpositive")));
+    const int32_t curve[kCurvePoints] = {};
+    int64_t id = 0;
+    QVERIFY(SqlOperation::addTestRecord(g_DataEngine.data_uploadRecord, kResultsPerCard, 0, curve, id));
+    sqlTestRecordStruct rows[kResultsPerCard];
+    int count = 0;
+    QVERIFY(SqlOperation::selectRecordLines(id, rows, kResultsPerCard, count));
+    QCOMPARE(count, 3);
+    for (int i = 0; i < kResultsPerCard; ++i)
+        g_DataEngine.data_reuploadRecord[i] = TestRecordStruct();
+    for (int i = 0; i < count; ++i)
+        sqlRecordToTestRecord(rows[i], &g_DataEngine.data_reuploadRecord[i]);
+    g_DataEngine.data_pUploadRecord = g_DataEngine.data_reuploadRecord;
+
+    Json::Value body;
+    packetInput2Json_velmora(body);
+    QCOMPARE(QString::fromUtf8(cloudjson::compactBody(body)),
+             QString::fromUtf8(golden(QStringLiteral("invalid_weakpositive"))));
 }
 
 void CloudJsonTest::bodyWithoutRecordBufferStaysEmpty()
