@@ -161,6 +161,21 @@ bool writeFileCopy(const QString &source, const QString &target)
     return ok;
 }
 
+bool stageWithSignature(const QString &source, const QString &target)
+{
+    const QString signature = source + QLatin1String(kSignatureSuffix);
+    const QString stagedSignature = target + QLatin1String(kSignatureSuffix);
+    QFile::remove(stagedSignature);
+    if (!writeFileCopy(source, target))
+        return false;
+    if (QFileInfo(signature).isFile() &&
+        (QFileInfo(signature).size() > kMaxSignatureBytes || !writeFileCopy(signature, stagedSignature))) {
+        QFile::remove(target);
+        return false;
+    }
+    return true;
+}
+
 bool checkPackage(const QString &packageFile)
 {
     const QFileInfo info(packageFile);

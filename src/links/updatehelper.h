@@ -49,6 +49,11 @@ bool checkPackage(const QString &packageFile);
 // Writes a byte copy of source as target (real paths), replacing target; a failed copy leaves no target.
 bool writeFileCopy(const QString &source, const QString &target);
 
+// Copies source to target and, when it exists, source's signature file beside it (real paths), so that what
+// is checked and what is installed are the same bytes even if the stick changes meanwhile. A failed copy
+// leaves neither file.
+bool stageWithSignature(const QString &source, const QString &target);
+
 // Puts a copy of source in place of target (real paths): the copy is written as target + ".part", then the
 // files of target's folder that match olderFiles (wildcards, case as given) are removed, then it is renamed.
 // A failed copy leaves target's folder as it was; source stays.

@@ -287,7 +287,8 @@ struct Rig
         QElapsedTimer clock;
         clock.start();
         QVector<SimCommand> commands;
-        while (clock.elapsed() < 5000) {
+        // A written card is over 500 frames cut 4 ms apart: generous for a loaded or sanitized run.
+        while (clock.elapsed() < 20000) {
             can_frame frame{};
             if (platform::readCanFrame(boardFd, &frame, 50) == platform::CanIo::Ok)
                 board.receiveFrame(frame, out);
