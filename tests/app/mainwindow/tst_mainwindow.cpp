@@ -6,6 +6,7 @@
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
+#include "app/pemzopages.h"
 #include "app/networksetup.h"
 #include "app/startup.h"
 #include "board-sim/boardsim.h"

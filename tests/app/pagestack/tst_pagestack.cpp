@@ -4,6 +4,7 @@
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
+#include "app/pemzopages.h"
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimsession.h"
 #include "core/globals.h"
