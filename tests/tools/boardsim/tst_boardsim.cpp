@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -550,6 +551,8 @@ void BoardSimTest::linkSendingWithoutReadingIsStillServed()
     QVERIFY(platform::createCanSocketPair(fds));
     BoardSim board;
     BoardSimSession session(board, fds[1]);
+    // Closed before the session ends: a board still blocked in writing to the link is released by it.
+    const auto closeLink = qScopeGuard([&fds] { platform::closeCanSocket(fds[0]); });
     constexpr int kCommands = 1000;
     const QVector<can_frame> state = commandFrames(0, 15, 0, {0});
     const int framesToSend = kCommands * state.size();
@@ -575,8 +578,6 @@ void BoardSimTest::linkSendingWithoutReadingIsStillServed()
         }
     }
     QCOMPARE(answers, kCommands);
-    session.disconnect();
-    platform::closeCanSocket(fds[0]);
 }
 
 READER_CORE_TEST_MAIN(BoardSimTest)
