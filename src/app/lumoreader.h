@@ -1,8 +1,8 @@
 #pragma once
 
-#include "barcodedecoder.h"
-#include "links/canobject.h"
-#include "screens/pemzopageids.h"
+#include "boardlink/canobject.h"
+#include "core/barcodedecoder.h"
+#include "customerscreens/pemzopageids.h"
 
 #include <QByteArray>
 #include <QDateTime>

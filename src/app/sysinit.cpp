@@ -1,11 +1,11 @@
 #include "sysinit.h"
 
-#include "basescreens/functionwidget.h"
+#include "basesettings/functionwidget.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 
 #include <QDebug>
 #include <QDir>
