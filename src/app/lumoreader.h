@@ -1,9 +1,8 @@
 #pragma once
 
-#include "pemzopages.h"
-
 #include "boardlink/canobject.h"
 #include "core/barcodedecoder.h"
+#include "customerscreens/pemzopageids.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,10 +15,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CTestBase;
 class InnerCodeThread;
 class LUMOReaderForm;
+class PemzoPage;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -288,7 +289,7 @@ private:
     int m_nCurPage = 0;
     int m_basePageIndex[kBasePageCount] = {};
     int m_pemzoPageIndex[kPemzoLastPage + 1] = {}; // by page id; entry 0 unused
-    QWidget *m_pemzoScreens[kPemzoScreenCount] = {};
+    std::vector<PemzoPage *> m_pemzoScreens;       // by stack index (pemzopages.h)
 
     int m_nStartupState = 0;
     uint8_t m_nHandshakeStep = 0;

@@ -11,4 +11,7 @@ class homePageWgt : public PemzoPage
 
 public:
     explicit homePageWgt(QWidget *parent = nullptr);
+
+    std::optional<QPoint> statusGroupPlace() const override;
+    void onRaised() override;
 };

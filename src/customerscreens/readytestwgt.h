@@ -12,4 +12,6 @@ class readyTestWgt : public PemzoPage
 
 public:
     explicit readyTestWgt(QWidget *parent = nullptr);
+
+    void onEntry(int type1, int type2) override;
 };

@@ -7,6 +7,7 @@
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
 #include "app/networksetup.h"
+#include "app/pemzopages.h"
 #include "app/startup.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
