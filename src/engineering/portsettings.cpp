@@ -10,6 +10,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/widgetresources.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,46 +50,27 @@ bool isPeerAddress(const QString &text)
     return address.setAddress(text);
 }
 
-// Runs `call` in the thread `link` lives in and waits for it, so the link's port and socket are only ever
-// used from the link's threads. A link whose thread is not running has no other user, so the call runs here.
-template <typename Call> void callInLinkThread(QObject *link, Call call)
+// Runs `call` on the link in the thread the link lives in and waits for it, so the link's port and socket are
+// only ever used from the link's threads. A link whose thread is not running has no other user, so the call
+// runs here then. Nothing happens without a link.
+template <typename Link, typename Call> void callInLinkThread(Link *link, Call call)
 {
+    if (!link)
+        return;
     QThread *thread = link->thread();
     if (thread == QThread::currentThread() || !thread || !thread->isRunning()) {
-        call();
+        call(link);
         return;
     }
-    QMetaObject::invokeMethod(link, std::move(call), Qt::BlockingQueuedConnection);
-}
-
-void closeLisPort()
-{
-    if (g_pLisThread)
-        callInLinkThread(g_pLisThread, [] { g_pLisThread->closeCom(); });
-}
-
-void openLisPort()
-{
-    if (g_pLisThread)
-        callInLinkThread(g_pLisThread, [] { g_pLisThread->initCom(); });
-}
-
-void closeHostPort()
-{
-    if (g_pComObject)
-        callInLinkThread(g_pComObject, [] { g_pComObject->closeCom(); });
-}
-
-void openHostPort()
-{
-    if (g_pComObject)
-        callInLinkThread(g_pComObject, [] { g_pComObject->initCom(); });
+    QMetaObject::invokeMethod(
+        link, [link, call] { call(link); }, Qt::BlockingQueuedConnection);
 }
 
 } // namespace
 
 PortSettings::PortSettings(QWidget *parent) : QDialog(parent)
 {
+    ensureWidgetResources();
     buildForm();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("#PortSettings{border: 1px solid rgb(0,0,0)}"));
@@ -137,18 +119,18 @@ void PortSettings::runModal()
     if (lis != lisBefore) {
         writeSettingInt(key(settingskeys::kInitLisPort), lis);
         if (lis != kLisPortSerial)
-            closeLisPort();
+            callInLinkThread(g_pLisThread, [](LisThread *link) { link->closeCom(); });
     }
     if (reader != readerBefore) {
         writeSettingInt(key(settingskeys::kPortsetReaderPort), reader);
         if (reader != ComObject::kPortSerial)
-            closeHostPort();
+            callInLinkThread(g_pComObject, [](ComObject *link) { link->closeCom(); });
     }
     // The choices leave at most one link on the serial port, so at most one opens.
     if (lis == kLisPortSerial && lisBefore != kLisPortSerial)
-        openLisPort();
+        callInLinkThread(g_pLisThread, [](LisThread *link) { link->initCom(); });
     else if (reader == ComObject::kPortSerial && readerBefore != ComObject::kPortSerial)
-        openHostPort();
+        callInLinkThread(g_pComObject, [](ComObject *link) { link->initCom(); });
 }
 
 void PortSettings::buildForm()
@@ -172,7 +154,7 @@ void PortSettings::buildForm()
         l->setGeometry(kTitleX, y, kTitleWidth, kRowHeight);
         return l;
     };
-    auto checkBox = [&font](QWidget *parent, const char *name, const QString &text, int x, int y, int width = 130) {
+    auto checkBox = [&font](QWidget *parent, const char *name, const QString &text, int x, int y, int width = 150) {
         auto *box = new KtCheckBox(parent);
         box->setObjectName(QLatin1String(name));
         box->setText(text);
@@ -263,8 +245,9 @@ void PortSettings::on_pushButton_ok_clicked()
     const QString lisAddr = m_lisAddr->text();
     const int lisPort = m_lisPortEdit->text().toInt();
     if (isPeerAddress(lisAddr)) {
-        if (g_DataEngine.data_lisPort == kLisPortNetwork && g_pLisThread)
-            callInLinkThread(g_pLisThread, [lisAddr, lisPort] { g_pLisThread->setServerAddr(lisAddr, lisPort); });
+        if (g_DataEngine.data_lisPort == kLisPortNetwork)
+            callInLinkThread(g_pLisThread,
+                             [lisAddr, lisPort](LisThread *lis) { lis->setServerAddr(lisAddr, lisPort); });
         if (lisAddr != m_lisIp || lisPort != m_lisPort) {
             writeSettingString(key(settingskeys::kLisIp), lisAddr);
             writeSettingInt(key(settingskeys::kLisPort), lisPort);
@@ -273,9 +256,10 @@ void PortSettings::on_pushButton_ok_clicked()
     const QString readerAddr = m_readerAddr->text();
     const int readerPort = m_readerPortEdit->text().toInt();
     if (isPeerAddress(readerAddr)) {
-        if (g_DataEngine.data_readerPort == ComObject::kPortNetwork && g_pComObject)
-            callInLinkThread(g_pComObject,
-                             [readerAddr, readerPort] { g_pComObject->setServerAddr(readerAddr, readerPort); });
+        if (g_DataEngine.data_readerPort == ComObject::kPortNetwork)
+            callInLinkThread(g_pComObject, [readerAddr, readerPort](ComObject *host) {
+                host->setServerAddr(readerAddr, readerPort);
+            });
         if (readerAddr != m_readerIp || readerPort != m_readerPort) {
             writeSettingString(key(settingskeys::kPortsetReaderServerIp), readerAddr);
             writeSettingInt(key(settingskeys::kPortsetReaderServerPort), readerPort);

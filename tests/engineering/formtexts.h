@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
@@ -72,8 +73,9 @@ inline QStringList textsThatDoNotFit(const QWidget &form)
         if (!label->wordWrap())
             check(label, label->text(), label->width());
     }
+    // The shared check-box style's indicator is a 44-pixel touch target; a button keeps some padding.
     for (const QAbstractButton *button : form.findChildren<QAbstractButton *>())
-        check(button, button->text(), button->width() - 24);
+        check(button, button->text(), button->width() - (qobject_cast<const QCheckBox *>(button) ? 44 : 16));
     for (const QGroupBox *group : form.findChildren<QGroupBox *>())
         check(group, group->title(), group->width() - 20);
     return cut;
