@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "toolsexport.h"
 
+#include "basesettings/systemsettings.h"
 #include "basesettings/toolswidget.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
@@ -15,6 +16,7 @@
 #include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
+#include "engineering/portsettings.h"
 #include "engineering/updateprogram.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
@@ -43,6 +45,8 @@
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <utility>
 
 LUMOReader *g_pMainWidget = nullptr;
 
@@ -252,6 +256,10 @@ void LUMOReader::initConnections()
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
     installToolsRecordExportHook();
+    // The system page's hidden "端口功能" runs the port settings.
+    SystemSettings::Dialogs systemDialogs;
+    systemDialogs.portSettings = &PortSettings::runModal;
+    SystemSettings::setDialogs(std::move(systemDialogs));
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
 
