@@ -3,6 +3,7 @@
 #include "links/canobject.h"
 #include "links/workthreadobject.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -12,14 +13,29 @@
 
 namespace readertest {
 
+// Returns once the link's thread has handled what was queued to it before the call (the bytes a poll handed
+// over) and what that work queued in turn (the messages a host command posts). In the link's own thread the
+// events are delivered at once.
+inline void waitForLinkThread(QObject *link)
+{
+    constexpr int kRounds = 2;
+    for (int round = 0; round < kRounds; ++round) {
+        if (link->thread() == QThread::currentThread())
+            QCoreApplication::sendPostedEvents(link);
+        else
+            QMetaObject::invokeMethod(
+                link, [] {}, Qt::BlockingQueuedConnection);
+    }
+}
+
 // The threads the worker set-up gives a link: its own thread and, with a poll, a timer in a timer thread of
 // its own connected directly to the poll. Destroying it ends the poll, hands the link back to the thread
 // that made it (so the test can still use and delete it) and ends the link's thread.
 class LinkThreads
 {
 public:
-    template <typename Link> explicit LinkThreads(Link *link, void (Link::*poll)() = nullptr, int periodMs = 0)
-        : m_link(link)
+    template <typename Link>
+    explicit LinkThreads(Link *link, void (Link::*poll)() = nullptr, int periodMs = 0) : m_link(link)
     {
         if (poll) {
             m_timerThread = std::make_unique<QThread>();

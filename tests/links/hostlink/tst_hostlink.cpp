@@ -5,9 +5,9 @@
 #include "core/littleendian.h"
 #include "core/wordpacking.h"
 #include "hostframes.h"
-#include "linkthreads.h"
 #include "links/canobject.h"
 #include "links/comobject.h"
+#include "linkthreads.h"
 #include "logcapture.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
@@ -209,11 +209,14 @@ void HostLinkTest::startSerial()
     QVERIFY(m_link->initCom());
 }
 
-// The host sends; one poll (the timer thread's work) reads and handles what came.
+// The host sends; one poll (the timer thread's work) reads what came, and the link's thread handles it.
 void HostLinkTest::deliver(const QByteArray &bytes)
 {
     QVERIFY(m_peer->send(bytes));
     m_link->onTimer();
+    readertest::waitForLinkThread(m_link.get());
+    // What the handler emitted to objects of this thread (the board link's messages).
+    QCoreApplication::sendPostedEvents();
 }
 
 HostFrames HostLinkTest::answers(int quietMs, int timeoutMs)

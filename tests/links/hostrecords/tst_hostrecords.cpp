@@ -7,19 +7,19 @@
 #include "core/wordpacking.h"
 #include "database/sqloperation.h"
 #include "hostframes.h"
-#include "linkthreads.h"
 #include "links/comobject.h"
 #include "links/hostrecordlayout.h"
+#include "linkthreads.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
 #include "queryrows.h"
 
-#include <QSignalSpy>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -104,7 +104,6 @@ private:
     std::unique_ptr<readertest::LinkThreads> m_linkThreads;
 };
 
-
 void HostRecordsTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
@@ -133,12 +132,13 @@ HostFrames HostRecordsTest::exchange(const QByteArray &bytes, int quietMs)
 {
     if (!m_peer->send(bytes))
         return {};
-    // Read while the link answers (a long answer would fill the terminal), and keep reading until the poll that
-    // answers has ended: a slow build can pause between pages for longer than the quiet gap.
-    // A QThread, like the link's own poll thread: its database connection is closed when it finishes.
+    // Read while the link answers (a long answer would fill the terminal), and keep reading until the link's
+    // thread has handled what the poll read: a slow build can pause between pages for longer than the quiet gap.
+    // A QThread, like the link's own poll thread.
     std::atomic<bool> answered{false};
     std::unique_ptr<QThread> poll(QThread::create([this, &answered] {
         m_link->onTimer();
+        readertest::waitForLinkThread(m_link.get());
         answered = true;
     }));
     poll->start();
