@@ -1,7 +1,7 @@
 #pragma once
 
-#include "links/canobject.h"
-#include "links/workthreadobject.h"
+#include "boardlink/canobject.h"
+#include "boardlink/workthreadobject.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
