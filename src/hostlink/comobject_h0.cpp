@@ -32,7 +32,7 @@ ComObject_H0::~ComObject_H0()
 
 int ComObject_H0::initCom()
 {
-    const int result = serial_open(&m_serialPort, kPort, kBaud);
+    const int result = m_serialPort.open() ? 0 : -1;
     if (result < 0)
         qWarning("Error: comthread_h0 Opening Com Port false");
     else
@@ -42,17 +42,13 @@ int ComObject_H0::initCom()
 
 void ComObject_H0::closeCom()
 {
-    QMutexLocker lock(&m_writeMutex); // a send from the link's thread may still be under way
-    if (m_serialPort.fd >= 0)
-        serial_close(&m_serialPort);
+    // Waits for a send from the link's thread that is still under way.
+    m_serialPort.close();
 }
 
 int ComObject_H0::write(const char *data, int len)
 {
-    QMutexLocker lock(&m_writeMutex);
-    if (m_serialPort.fd < 0)
-        return -1;
-    return serial_write(&m_serialPort, data, len);
+    return m_serialPort.write(data, len);
 }
 
 int ComObject_H0::sendCommand(int cmd, int id, const int32_t *words, int count)
@@ -88,11 +84,11 @@ void ComObject_H0::onThreadMessage(int cmd, int param1, int param2)
 
 void ComObject_H0::onTimer()
 {
-    if (m_serialPort.fd < 0)
+    if (!m_serialPort.isOpen())
         return;
     int got = 0;
     do {
-        got = serial_read(&m_serialPort, m_recvBuf, kReadChunk, 0, 0);
+        got = m_serialPort.read(m_recvBuf, kReadChunk, 0, 0);
         if (got <= 0)
             break;
         m_recvLen = got;

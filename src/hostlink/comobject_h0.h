@@ -4,7 +4,7 @@
 #include "boardlink/iinp.h"
 #include "core/boardcommand.h"
 #include "core/boardcommandh0.h"
-#include "peripherals/serialport.h"
+#include "peripherals/serialtransport.h"
 
 #include <QMutex>
 #include <QObject>
@@ -27,7 +27,7 @@
 // and a 100 ms timer in a separate timer thread that calls onTimer through a direct connection, so reading,
 // parsing and the signals run there. postUiThreadMessage carries a copy of the words, so it may be
 // connected queued or blocking-queued. The frame mask is atomic; g_DataEngine members are written without a
-// lock. Sends take the object's write lock, so two frames never interleave whichever threads send them.
+// lock. The port's transport serialises sends, so two frames never interleave whichever threads send them.
 class ComObject_H0 : public QObject
 {
     Q_OBJECT
@@ -61,7 +61,7 @@ public:
     int initCom();
     // Closes the port; call once the poll has ended.
     void closeCom();
-    bool isPortOpen() const { return m_serialPort.fd >= 0; }
+    bool isPortOpen() const { return m_serialPort.isOpen(); }
 
     // Writes len bytes to the board: the count written, or -1 when the port is closed.
     int write(const char *data, int len);
@@ -90,10 +90,9 @@ private:
     // The frame's own words from `words`, zeros after them up to kMessageWords.
     static BoardWords frameWords(const int32_t *words, int count);
 
-    SerialPort m_serialPort;
+    SerialTransport m_serialPort{kPort, kBaud, this};
     IINP m_iinp;
     std::atomic<int> m_frameMask{0};
-    QMutex m_writeMutex;
 
     // The timer thread's alone.
     char m_recvBuf[kRecvBufBytes] = {};
