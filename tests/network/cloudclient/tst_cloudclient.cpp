@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ private slots:
     void groupIdAnswers_data();
     void groupIdAnswers();
     void noSecretInLogs();
+    void desktopCloudProgramPointsTheReaderAtItself();
 
 private:
     void pointAt(const CloudSim &cloud, const QString &caFile);
@@ -583,6 +585,43 @@ void CloudClientTest::noSecretInLogs()
     QCOMPARE(QFile::permissions(settingsFile) &
                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
              QFileDevice::Permissions());
+}
+
+// What the run command does: the cloud-sim program writes the root's cloud settings where the root has none of
+// its own, and the reader, started on those settings, signs in with the demo account it printed.
+void CloudClientTest::desktopCloudProgramPointsTheReaderAtItself()
+{
+    QSettings().remove(QLatin1String(settingskeys::kTopInitHttpIp));
+    QSettings().remove(QLatin1String(settingskeys::kTopInitPemzoIdentityHost));
+    QSettings().remove(QLatin1String(settingskeys::kTopInitPemzoCaFile));
+    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoTenant), QStringLiteral("own.example"));
+    const QString settingsFile = QSettings().fileName();
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(CLOUD_SIM_PROGRAM),
+                  {QStringLiteral("--ca-dir"), m_root->file(QStringLiteral("/etc/cloud-ca")),
+                   QStringLiteral("--reader-settings"), settingsFile});
+    QVERIFY(program.waitForStarted(kDeadlineMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!readSettingString(QLatin1String(settingskeys::kTopInitPemzoCaFile)).isEmpty(),
+                             kDeadlineMs);
+    QCOMPARE(readSettingString(QLatin1String(settingskeys::kTopInitPemzoTenant)), QStringLiteral("own.example"));
+    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoTenant), QLatin1String(CloudSim::kTenant));
+
+    SysInit();
+    QVERIFY(g_DataEngine.data_httpURL.startsWith(QStringLiteral("https://localhost:")));
+    QVERIFY(g_DataEngine.data_httpURL != m_cloud->testRecordsUrl());
+    QSignalSpy results(m_hub.get(), &ServerCommunication::signinMsg);
+    g_DataEngine.data_pemzo_userName = QLatin1String(CloudSim::kDemoUser);
+    g_DataEngine.data_pemzo_password = QLatin1String(CloudSim::kDemoPassword);
+    g_DataEngine.data_pemzo_clientId = QStringLiteral("c1");
+    QVERIFY(m_http->SigninCould());
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(g_DataEngine.data_accountOwner, QStringLiteral("AnnLee"));
+    QVERIFY(m_cloud->received().isEmpty());
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(kDeadlineMs));
 }
 
 READER_TEST_MAIN(CloudClientTest)
