@@ -8,6 +8,7 @@
 // own. Ends on SIGINT or SIGTERM.
 
 #include "cloudsim.h"
+#include "stopsignals.h"
 
 #include "core/settingskeys.h"
 
@@ -16,9 +17,7 @@
 #include <QDir>
 #include <QSettings>
 
-#include <csignal>
 #include <cstdio>
-#include <pthread.h>
 
 namespace {
 
@@ -32,11 +31,7 @@ void writeMissing(QSettings &settings, const char *key, const QString &value)
 
 int main(int argc, char *argv[])
 {
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const sigset_t stopSignals = blockStopSignals();
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -75,7 +70,6 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "cloud-sim: https://%s (CA %s), demo account %s / %s\n", qPrintable(cloud.host()),
                  qPrintable(tls.caCertificate), CloudSim::kDemoUser, CloudSim::kDemoPassword);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    waitForStopSignal(stopSignals);
     return 0;
 }

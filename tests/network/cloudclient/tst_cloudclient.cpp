@@ -190,21 +190,36 @@ void CloudClientTest::chunkRequestStopsOnAbort()
     QCOMPARE(chunk.size(), 3000 - 2 * 1024 + 4);
     QVERIFY(message.isEmpty());
 
-    // The update screen sets the flag and emits from its own thread while the chunk request waits.
+    // The update screen sets the flag and emits from its own thread once the chunk request is on its way: the
+    // cloud has it only after the request's wait has begun.
     m_cloud->script("/firmware/chunk/0", CloudSimAnswer::none());
     QThread screen;
-    screen.start();
     QTimer stopper;
-    stopper.setSingleShot(true);
+    stopper.setInterval(20);
     stopper.moveToThread(&screen);
     connect(
         &stopper, &QTimer::timeout, &stopper,
-        [this] {
+        [this, &stopper] {
+            if (requestsTo("/firmware/chunk/0").isEmpty())
+                return;
+            stopper.stop();
             m_http->m_bAbortDownload.store(1);
             emit m_http->emitStartNewNetUpdate();
         },
         Qt::DirectConnection);
-    QMetaObject::invokeMethod(&stopper, [&stopper] { stopper.start(200); });
+    connect(&screen, &QThread::started, &stopper, QOverload<>::of(&QTimer::start));
+    connect(&screen, &QThread::finished, &stopper, &QTimer::stop);
+    struct EndThread
+    {
+        QThread &thread;
+        ~EndThread()
+        {
+            thread.quit();
+            thread.wait();
+        }
+    } endScreen{screen};
+    screen.start();
+
     QElapsedTimer clock;
     clock.start();
     g_httpUrl = cloudapi::apiUrl(QStringLiteral("/firmware/chunk/0?sv=1"));
@@ -212,8 +227,6 @@ void CloudClientTest::chunkRequestStopsOnAbort()
     QCOMPARE(message, QStringLiteral("NEW"));
     QCOMPARE(m_http->m_bAbortDownload.load(), uint8_t(0));
     QVERIFY(clock.elapsed() < kDeadlineMs);
-    screen.quit();
-    QVERIFY(screen.wait(kDeadlineMs));
 }
 
 void CloudClientTest::refusalSendsNothing_data()
