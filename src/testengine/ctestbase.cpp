@@ -3,11 +3,11 @@
 #include "algorithm/algorithm.h"
 #include "algorithm/algorithm_directvalue.h"
 #include "algorithm/algorithm_profunc.h"
+#include "boardlink/canobject.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "links/listhread.h"
+#include "peripherals/listhread.h"
 #include "platform/commandrunner.h"
 #include "testengine/algparamsfill.h"
 

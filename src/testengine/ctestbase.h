@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/testrecord.h"
-#include "links/printthread.h"
+#include "printing/printthread.h"
 
 #include <QObject>
 #include <QString>

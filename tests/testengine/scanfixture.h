@@ -7,9 +7,9 @@
 #include "calibrationbuilder.h"
 
 #include "board-sim/simcurve.h"
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
-#include "links/canobject.h"
 #include "testengine/ctestbase.h"
 
 #include <QVector>

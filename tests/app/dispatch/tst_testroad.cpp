@@ -1,20 +1,17 @@
 #include "../../testengine/scanfixture.h"
 #include "calibrationbuilder.h"
 #include "hostframes.h"
-#include "linkthreads.h"
 #include "ptypeer.h"
-#include "testroot.h"
+#include "simulatedboardlink.h"
+#include "widgettest.h"
 
 #include "app/lumoreader.h"
-#include "board-sim/boardsim.h"
-#include "board-sim/boardsimsession.h"
+#include "boardlink/canobject.h"
 #include "core/boardcommand.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "links/comobject_h0.h"
-#include "links/gpiohelpers.h"
-#include "platform/canseam.h"
+#include "hostlink/comobject_h0.h"
+#include "peripherals/gpiohelpers.h"
 #include "platform/serialportmap.h"
 #include "widgets/messageboxdlg.h"
 
@@ -76,9 +73,7 @@ private:
     // give-up time passed.
     bool completeHandshake();
 
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
-    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
+    readertest::SimulatedBoardLink m_link;
     readertest::PtyPeer m_serialBoard;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
@@ -90,17 +85,13 @@ void TestRoadTest::initTestCase()
     QCoreApplication::setOrganizationName("dovek");
     QCoreApplication::setApplicationName("lumoreader");
 
-    BoardSimConfig config = m_board.config();
+    BoardSimConfig config = m_link.board.config();
     config.curve.baseline = 600000;
     config.curve.controlHeight = 400000;
     config.curve.noise = 500;
-    m_board.setConfig(config);
+    m_link.board.setConfig(config);
 
-    int fds[2] = {-1, -1};
-    QVERIFY(platform::createCanSocketPair(fds));
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
+    QVERIFY(m_link.open());
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_boxes << box.text();
@@ -133,9 +124,7 @@ void TestRoadTest::cleanup()
 
 void TestRoadTest::cleanupTestCase()
 {
-    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
-    LUMOReader::shutdownComThreads();
-    m_session.reset();
+    m_link.close(LUMOReader::shutdownComThreads);
     MessageBoxDlg::setAnswerHook(nullptr);
 }
 
@@ -157,7 +146,7 @@ void TestRoadTest::windowCompletesHandshakeWithBoard()
     QCOMPARE(m_window->startupState(), LUMOReader::kStartupComplete);
     QVERIFY(m_window->handshakeTicks() < LUMOReader::kHandshakeGiveUpTicks);
     // The calibration card is read once the handshake is done; the first "no card" is not shown.
-    QTRY_COMPARE(m_board.commandCount(CanObject::kMsgReadCard), 1);
+    QTRY_COMPARE(m_link.board.commandCount(CanObject::kMsgReadCard), 1);
     QTest::qWait(50);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
     QTRY_COMPARE(m_window->silentNoCard(), false);
@@ -185,18 +174,18 @@ void TestRoadTest::readyScreenActionsEndWithStoredJudgedResults()
     QFETCH(float, maxDensity);
     QVERIFY(completeHandshake());
     prepareItem();
-    m_board.setScenario(scenario);
-    const int scansBefore = m_board.scansSent();
+    m_link.board.setScenario(scenario);
+    const int scansBefore = m_link.board.scansSent();
 
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, 22, boardcmd::kParamsRunningTest);
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, 15, boardcmd::kParamsRunningTest);
 
     QTRY_COMPARE_WITH_TIMEOUT(countRows(QStringLiteral("TestRecord")), 1, 10000);
     QTRY_COMPARE(m_window->waitingForRespond(), uint8_t(0)); // data and end of run both seen
-    QCOMPARE(m_board.scansSent(), scansBefore + 1);
+    QCOMPARE(m_link.board.scansSent(), scansBefore + 1);
     QCOMPARE(m_window->boardTesting(), false);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
-    verifyStoredRecord(m_board.lastScan(), scenario);
+    verifyStoredRecord(m_link.board.lastScan(), scenario);
     const TestRecordStruct *row = g_CurRecordInfo[0];
     sqlTestRecordStruct back[kResultsPerCard];
     int lines = 0;
@@ -267,7 +256,7 @@ void TestRoadTest::serialBoardRunEndsWithStoredJudgedRecord()
 {
     QVERIFY(g_pComObject_H0 && g_pComObject_H0->isPortOpen());
     prepareItem();
-    SimCurveSpec spec = m_board.config().curve;
+    SimCurveSpec spec = m_link.board.config().curve;
     spec.scenario = SimScenario::Positive;
     spec.linePositions = kBoardPeaks;
     const SimCurve scan = makeSimulatedCurve(spec);

@@ -637,5 +637,5 @@ void CloudClientTest::desktopCloudProgramPointsTheReaderAtItself()
     QVERIFY(program.waitForFinished(kDeadlineMs));
 }
 
-READER_TEST_MAIN(CloudClientTest)
+READER_CORE_TEST_MAIN(CloudClientTest)
 #include "tst_cloudclient.moc"
