@@ -25,7 +25,6 @@ namespace cloudapi {
 
 const char kDefaultIdentityHost[] = "login.pemzo.example";
 const char kDefaultTenant[] = "pemzo.example";
-const char kAppVersion[] = "v1.5.979";
 
 namespace {
 

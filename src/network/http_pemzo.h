@@ -17,8 +17,6 @@ namespace cloudapi {
 constexpr int kDefaultTimeoutMs = 15000;
 extern const char kDefaultIdentityHost[];
 extern const char kDefaultTenant[];
-// The application's version text as the cloud receives it.
-extern const char kAppVersion[];
 
 QString apiUrl(const QString &path);
 QString tokenUrl();
