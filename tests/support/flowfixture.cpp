@@ -8,6 +8,7 @@
 #include "links/canobject.h"
 #include "links/gpiohelpers.h"
 #include "platform/canseam.h"
+#include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QTest>
@@ -149,11 +150,11 @@ void FlowFixture::destroyWindow()
 
 bool FlowFixture::completeHandshake()
 {
-    for (int tick = 0; tick < LUMOReader::kHandshakeGiveUpTicks; ++tick) {
+    for (int tick = 0; tick < RunController::kHandshakeGiveUpTicks; ++tick) {
         QTest::qWait(20); // the link's replies arrive as blocking-queued calls
         m_window->onTimer();
-        if (m_window->handshakeStep() != LUMOReader::kHandshakePolling)
-            return m_window->handshakeStep() == LUMOReader::kHandshakeDone;
+        if (m_window->handshakeStep() != RunController::kHandshakePolling)
+            return m_window->handshakeStep() == RunController::kHandshakeDone;
     }
     return false;
 }

@@ -43,7 +43,8 @@ void BoardSimSession::serve()
     using Clock = std::chrono::steady_clock;
     bool linkAlive = true;
     const BoardSim::FrameSink out = [this, &linkAlive](const can_frame &frame) {
-        linkAlive = linkAlive && platform::writeCanFrame(m_fd, frame);
+        // A disconnect ends a wait for room: the link may be blocked on us while its reader has stopped.
+        linkAlive = linkAlive && platform::writeCanFrame(m_fd, frame, m_wakeFd);
         return linkAlive;
     };
     auto nextTick = Clock::now() + std::chrono::milliseconds(m_tickMs);

@@ -16,39 +16,24 @@
 #include "links/gpiohelpers.h"
 #include "platform/canseam.h"
 #include "platform/serialportmap.h"
+#include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QSqlQuery>
+#include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
 
-#include <cmath>
 #include <memory>
 
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(SimScenario)
 
-namespace {
 
-// The item of the road: the typical quantitative 0x0508 record, one card position of line type 1 (C, T1, T2).
-constexpr int kLineRow = 1;
-// Where the board is told to look, and so where its peaks are.
-const std::array<int32_t, kSimLines> kBoardPeaks{{100, 200, 270, 0, 0, 0}};
-
-int countRows(const QString &table)
-{
-    QSqlQuery query(SqlOperation::database());
-    if (!query.exec(QStringLiteral("select count(*) from %1").arg(table)) || !query.next())
-        return -1;
-    return query.value(0).toInt();
-}
-
-} // namespace
-
-// The test road end to end: the main window against the simulated board through the CAN seam, from the
-// handshake to judged results in the encrypted database.
-class TestRoadTest : public QObject
+// The test road through the main window: the window's wiring of the board links to its run controller, with
+// the simulated board behind the CAN seam and the serial board behind a pseudo-terminal, from the handshake
+// to judged results in the encrypted database. The road itself, without a window, is the test engine's
+// tst_testroad.
+class WindowRoadTest : public QObject
 {
     Q_OBJECT
 
@@ -59,16 +44,10 @@ private slots:
     void cleanupTestCase();
 
     void windowCompletesHandshakeWithBoard();
-    void readyScreenActionsEndWithStoredJudgedResults_data();
     void readyScreenActionsEndWithStoredJudgedResults();
     void serialBoardRunEndsWithStoredJudgedRecord();
 
 private:
-    // The item the ready screen prepares: stored, selected and running, with the C/T positions the board is
-    // told to scan at.
-    void prepareItem();
-    // Checks the stored record of the run against the run's rows and the curve the board sent.
-    void verifyStoredRecord(const SimCurve &scan, SimScenario scenario);
     // What the serial board's port has sent so far (without waiting).
     QByteArray readSerialBoard();
 
@@ -85,7 +64,7 @@ private:
     QStringList m_boxes;
 };
 
-void TestRoadTest::initTestCase()
+void WindowRoadTest::initTestCase()
 {
     QCoreApplication::setOrganizationName("dovek");
     QCoreApplication::setApplicationName("lumoreader");
@@ -111,7 +90,7 @@ void TestRoadTest::initTestCase()
     platform::setSerialPortOverride(ComObject_H0::kPort, m_serialBoard.slavePath());
 }
 
-void TestRoadTest::init()
+void WindowRoadTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     m_boxes.clear();
@@ -122,7 +101,7 @@ void TestRoadTest::init()
     QThreadPool::globalInstance()->waitForDone();
 }
 
-void TestRoadTest::cleanup()
+void WindowRoadTest::cleanup()
 {
     m_window.reset();
     QThreadPool::globalInstance()->waitForDone();
@@ -131,7 +110,7 @@ void TestRoadTest::cleanup()
     m_root.reset();
 }
 
-void TestRoadTest::cleanupTestCase()
+void WindowRoadTest::cleanupTestCase()
 {
     m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
     LUMOReader::shutdownComThreads();
@@ -139,23 +118,23 @@ void TestRoadTest::cleanupTestCase()
     MessageBoxDlg::setAnswerHook(nullptr);
 }
 
-bool TestRoadTest::completeHandshake()
+bool WindowRoadTest::completeHandshake()
 {
-    for (int tick = 0; tick < LUMOReader::kHandshakeGiveUpTicks; ++tick) {
+    for (int tick = 0; tick < RunController::kHandshakeGiveUpTicks; ++tick) {
         QTest::qWait(20); // the link's replies arrive as blocking-queued calls
         m_window->onTimer();
-        if (m_window->handshakeStep() != LUMOReader::kHandshakePolling)
-            return m_window->handshakeStep() == LUMOReader::kHandshakeDone;
+        if (m_window->handshakeStep() != RunController::kHandshakePolling)
+            return m_window->handshakeStep() == RunController::kHandshakeDone;
     }
     return false;
 }
 
-void TestRoadTest::windowCompletesHandshakeWithBoard()
+void WindowRoadTest::windowCompletesHandshakeWithBoard()
 {
     QVERIFY(completeHandshake());
 
-    QCOMPARE(m_window->startupState(), LUMOReader::kStartupComplete);
-    QVERIFY(m_window->handshakeTicks() < LUMOReader::kHandshakeGiveUpTicks);
+    QCOMPARE(m_window->startupState(), RunController::kStartupComplete);
+    QVERIFY(m_window->handshakeTicks() < RunController::kHandshakeGiveUpTicks);
     // The calibration card is read once the handshake is done; the first "no card" is not shown.
     QTRY_COMPARE(m_board.commandCount(CanObject::kMsgReadCard), 1);
     QTest::qWait(50);
@@ -167,91 +146,27 @@ void TestRoadTest::windowCompletesHandshakeWithBoard()
     QCOMPARE(int(g_DataEngine.data_bBoardGen3), 1);
 }
 
-void TestRoadTest::readyScreenActionsEndWithStoredJudgedResults_data()
+void WindowRoadTest::readyScreenActionsEndWithStoredJudgedResults()
 {
-    QTest::addColumn<SimScenario>("scenario");
-    QTest::addColumn<float>("minDensity");
-    QTest::addColumn<float>("maxDensity");
-    // The typical item's first result is a competitive curve: T1 / C = 0.6 is its calibration point 2; a
-    // faint test line reads far higher.
-    QTest::newRow("negative") << SimScenario::Negative << 10.0f << 1000.0f;
-    QTest::newRow("positive") << SimScenario::Positive << 1.95f << 2.05f;
-}
-
-void TestRoadTest::readyScreenActionsEndWithStoredJudgedResults()
-{
-    QFETCH(SimScenario, scenario);
-    QFETCH(float, minDensity);
-    QFETCH(float, maxDensity);
     QVERIFY(completeHandshake());
-    prepareItem();
-    m_board.setScenario(scenario);
+    testengine::prepareRoadItem();
+    m_board.setScenario(SimScenario::Positive);
     const int scansBefore = m_board.scansSent();
+    QSignalSpy history(m_window.get(), &LUMOReader::showHistoryWidget);
 
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, 22, boardcmd::kParamsRunningTest);
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, 15, boardcmd::kParamsRunningTest);
 
-    QTRY_COMPARE_WITH_TIMEOUT(countRows(QStringLiteral("TestRecord")), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(testengine::countRows(QStringLiteral("TestRecord")), 1, 10000);
     QTRY_COMPARE(m_window->waitingForRespond(), uint8_t(0)); // data and end of run both seen
     QCOMPARE(m_board.scansSent(), scansBefore + 1);
     QCOMPARE(m_window->boardTesting(), false);
+    QCOMPARE(history.count(), 1);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
-    verifyStoredRecord(m_board.lastScan(), scenario);
-    const TestRecordStruct *row = g_CurRecordInfo[0];
-    sqlTestRecordStruct back[kResultsPerCard];
-    int lines = 0;
-    QVERIFY(SqlOperation::selectRecordLines(row[0].id, back, kResultsPerCard, lines));
-    QVERIFY2(back[0].ResultDensity >= minDensity && back[0].ResultDensity <= maxDensity,
-             qPrintable(QString::number(back[0].ResultDensity)));
+    testengine::verifyStoredRun(m_board.lastScan(), SimScenario::Positive, 1.95f, 2.05f);
 }
 
-void TestRoadTest::prepareItem()
-{
-    testengine::resetRun();
-    readertest::CalibrationBuilder item = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
-    CalibrationStructHelper stored;
-    QVERIFY(stored.setCalibrationStruct(item.bytes(), true));
-    QVERIFY(SqlOperation::addCaliData(stored, 0));
-    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), true));
-    QVERIFY(g_EntireParamsOut.setCalibrationStruct(item.bytes(), true));
-    for (int line = 0; line < kLinePositions; ++line)
-        g_DataEngine.g_ctLinePos[kLineRow][line] = uint32_t(kBoardPeaks[std::size_t(line)]);
-}
-
-void TestRoadTest::verifyStoredRecord(const SimCurve &scan, SimScenario scenario)
-{
-    // The judged results read back identical to what the run holds.
-    const TestRecordStruct *row = g_CurRecordInfo[0];
-    const int64_t id = row[0].id;
-    QVERIFY(id > 0);
-    sqlTestRecordStruct back[kResultsPerCard];
-    int lines = 0;
-    QVERIFY(SqlOperation::selectRecordLines(id, back, kResultsPerCard, lines));
-    QCOMPARE(lines, 2);
-    for (int i = 0; i < lines; ++i) {
-        QCOMPARE(back[i].JudgeResult, testengine::text(row[i].TestResult.JudgeResult));
-        QCOMPARE(int(back[i].bJudgeResult), int(row[i].TestResult.bJudgeResult));
-        QCOMPARE(back[i].Concentration, testengine::text(row[i].TestResult.Concentration));
-        QCOMPARE(back[i].ItemName, testengine::text(row[i].TestResult.ItemName));
-        QCOMPARE(back[i].CTValue[0], row[i].CTValue[0]);
-        QCOMPARE(back[i].CTValue[1], row[i].CTValue[1]);
-    }
-    int32_t points[kCurvePoints] = {};
-    QVERIFY(SqlOperation::selectRecordCurve(id, points));
-    QVERIFY(std::equal(scan.points.cbegin(), scan.points.cend(), points));
-    qInfo() << "judgements" << back[0].JudgeResult << back[0].bJudgeResult << back[0].NeedCaliValue
-            << back[0].ResultDensity << back[1].JudgeResult << back[1].bJudgeResult;
-    for (int i = 0; i < lines; ++i) {
-        QVERIFY(back[i].bJudgeResult != kJudgeInvalid);
-        QCOMPARE(back[i].NeedCaliValue, row[i].TestResult.NeedCaliValue);
-        QCOMPARE(back[i].ResultDensity, row[i].TestResult.fResultDensity);
-        // The judged ratio is the simulated card's T1 / C.
-        QVERIFY2(std::abs(back[i].NeedCaliValue - float(simTestRatio(scenario))) < 0.02f,
-                 qPrintable(QString::number(back[i].NeedCaliValue)));
-    }
-}
-
-QByteArray TestRoadTest::readSerialBoard()
+QByteArray WindowRoadTest::readSerialBoard()
 {
     QByteArray got;
     char buf[4096];
@@ -263,13 +178,13 @@ QByteArray TestRoadTest::readSerialBoard()
 
 // The serial-attached board's road: cassette in and run start, its state report, the reader's scan
 // command, the line positions and the curve, the end of the run; a judged record is stored.
-void TestRoadTest::serialBoardRunEndsWithStoredJudgedRecord()
+void WindowRoadTest::serialBoardRunEndsWithStoredJudgedRecord()
 {
     QVERIFY(g_pComObject_H0 && g_pComObject_H0->isPortOpen());
-    prepareItem();
+    testengine::prepareRoadItem();
     SimCurveSpec spec = m_board.config().curve;
     spec.scenario = SimScenario::Positive;
-    spec.linePositions = kBoardPeaks;
+    spec.linePositions = testengine::kRoadPeaks;
     const SimCurve scan = makeSimulatedCurve(spec);
     readSerialBoard();
 
@@ -293,15 +208,15 @@ void TestRoadTest::serialBoardRunEndsWithStoredJudgedRecord()
     QVERIFY(m_serialBoard.send(readertest::hostFrame(h0cmd::CMD_ALGRET_INFO, 0, lines) +
                                readertest::hostFrame(h0cmd::CMD_H0_SOURCE_DATA, 0,
                                                      QVector<int32_t>(scan.points.cbegin(), scan.points.cend()))));
-    QTRY_COMPARE_WITH_TIMEOUT(countRows(QStringLiteral("TestRecord")), 1, 10000);
-    QCOMPARE(int(m_window->waitingForRespond()), int(LUMOReader::kWaitData));
+    QTRY_COMPARE_WITH_TIMEOUT(testengine::countRows(QStringLiteral("TestRecord")), 1, 10000);
+    QCOMPARE(int(m_window->waitingForRespond()), int(RunController::kWaitData));
 
     QVERIFY(m_serialBoard.send(readertest::hostFrame(h0cmd::CMD_H0_ERROR_INFO, 0, {0})));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->waitingForRespond(), uint8_t(0), 10000);
     QCOMPARE(m_window->boardTesting(), false);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
-    verifyStoredRecord(scan, SimScenario::Positive);
+    testengine::verifyStoredRun(scan, SimScenario::Positive, 1.95f, 2.05f);
 }
 
-READER_TEST_MAIN(TestRoadTest)
-#include "tst_testroad.moc"
+READER_TEST_MAIN(WindowRoadTest)
+#include "tst_windowroad.moc"
