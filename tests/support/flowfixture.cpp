@@ -1,5 +1,7 @@
 #include "flowfixture.h"
 
+#include "boardreplies.h"
+
 #include "board-sim/boardsimsession.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
@@ -150,13 +152,7 @@ void FlowFixture::destroyWindow()
 
 bool FlowFixture::completeHandshake()
 {
-    for (int tick = 0; tick < RunController::kHandshakeGiveUpTicks; ++tick) {
-        QTest::qWait(20); // the link's replies arrive as blocking-queued calls
-        m_window->onTimer();
-        if (m_window->handshakeStep() != RunController::kHandshakePolling)
-            return m_window->handshakeStep() == RunController::kHandshakeDone;
-    }
-    return false;
+    return tickUntilHandshakeEnds([this] { m_window->onTimer(); }, [this] { return m_window->handshakeStep(); });
 }
 
 int FlowFixture::currentPage() const

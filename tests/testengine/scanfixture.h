@@ -6,6 +6,7 @@
 
 #include "calibrationbuilder.h"
 
+#include "board-sim/boardsim.h"
 #include "board-sim/simcurve.h"
 #include "core/globals.h"
 #include "core/calibrationstructhelper.h"
@@ -132,6 +133,16 @@ inline void resetRun()
 // where its peaks are).
 constexpr int kRoadLineRow = 1;
 inline const std::array<int32_t, kSimLines> kRoadPeaks{{100, 200, 270, 0, 0, 0}};
+
+// The road's board: bright curves (as brightCurve) so the 0x0508 signal check passes.
+inline void configureRoadBoard(BoardSim &board)
+{
+    BoardSimConfig config = board.config();
+    config.curve.baseline = 600000;
+    config.curve.controlHeight = 400000;
+    config.curve.noise = 500;
+    board.setConfig(config);
+}
 
 inline void prepareRoadItem()
 {

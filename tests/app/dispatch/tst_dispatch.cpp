@@ -1,3 +1,4 @@
+#include "boardreplies.h"
 #include "calibrationbuilder.h"
 #include "queryrows.h"
 #include "testroot.h"
@@ -26,34 +27,9 @@
 
 #include <memory>
 
-namespace {
-
-BoardWords frame(std::initializer_list<int32_t> first)
-{
-    BoardWords words(CanObject::kFrameWords, 0);
-    int i = 0;
-    for (int32_t value : first)
-        words[i++] = value;
-    return words;
-}
-
-BoardWords packed(const QByteArray &bytes)
-{
-    BoardWords words(IINP::packedWordCount(bytes.size()), 0);
-    IINP::GetIINPLongFromStructData(words.data(), bytes.constData(), bytes.size());
-    return words;
-}
-
-QList<int> postedMessages(QSignalSpy &spy)
-{
-    QList<int> messages;
-    for (const QList<QVariant> &call : spy)
-        messages << call.at(0).toInt();
-    spy.clear();
-    return messages;
-}
-
-} // namespace
+using readertest::packedWords;
+using readertest::postedMessages;
+using readertest::replyFrame;
 
 // The main window's side of the run: board replies and timer ticks reach its run controller, and what the
 // controller reports reaches the screens (labels, boxes, pages, workers); the message display. Driven by
@@ -122,22 +98,8 @@ void DispatchTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     m_boxes.clear();
-    CDataEngine &e = g_DataEngine;
-    e.data_setupWizard = 0;
-    e.data_tempCtrl = 0;
-    e.g_bHeatingAsleep = 0;
-    e.data_heatingFault = 0;
-    e.data_bHeatCheck = 0;
-    e.data_curTemperature = 0;
-    e.data_targetTemp = 37.0f;
-    e.data_pidStartDiff = 0;
-    e.data_tempCompensation = 0;
-    e.data_tempCompensation2 = 0;
-    e.data_testMode = -1;
-    e.data_bQCTest = 0;
-    e.data_bCardOut = 0;
-    e.data_incubation_start = -1;
-    e.data_incubationSleepSec = 0;
+    g_DataEngine.data_setupWizard = 0;
+    readertest::resetIdleRun();
     m_window = std::make_unique<LUMOReader>();
     m_window->mainTimer()->stop();
     QThreadPool::globalInstance()->waitForDone();
@@ -180,17 +142,17 @@ QStringList DispatchTest::shownMessages()
 void DispatchTest::repliesReachRunController()
 {
     for (int cmd : {15, 10, 27})
-        m_window->onThreadMessage(cmd, frame({}), 0);
+        m_window->onThreadMessage(cmd, replyFrame({}), 0);
     m_window->onThreadMessage(6, BoardWords(), 0);
     QCOMPARE(m_window->startupState(), RunController::kStartupComplete);
     QCOMPARE(m_window->runController()->startupState(), RunController::kStartupComplete);
-    m_window->onThreadMessage(11, frame({1}), 0);
+    m_window->onThreadMessage(11, replyFrame({1}), 0);
     QVERIFY(m_window->boardTesting());
 }
 
 void DispatchTest::timerTicksRunController()
 {
-    m_window->onThreadMessage(10, frame({}), 0);
+    m_window->onThreadMessage(10, replyFrame({}), 0);
     ticks(9);
     QCOMPARE(postedMessages(*m_posts), QList<int>());
     ticks(1);
@@ -204,7 +166,7 @@ void DispatchTest::timerTicksRunController()
 void DispatchTest::givenUpHandshakeOpensBox()
 {
     for (int cmd : {10, 27})
-        m_window->onThreadMessage(cmd, frame({}), 0);
+        m_window->onThreadMessage(cmd, replyFrame({}), 0);
     ticks(RunController::kHandshakeGiveUpTicks);
     QCOMPARE(m_boxes, QStringList());
     ticks(1);
@@ -214,7 +176,7 @@ void DispatchTest::givenUpHandshakeOpensBox()
 
 void DispatchTest::faultMessagesReachDisplay()
 {
-    m_window->onThreadMessage(10, frame({8}), 0);
+    m_window->onThreadMessage(10, replyFrame({8}), 0);
     QCOMPARE(shownMessages(), QStringList{QStringLiteral("8: 电机动作异常")});
     // Shown queued, one box at a time.
     QTRY_COMPARE(m_boxes, QStringList{QStringLiteral("8: 电机动作异常")});
@@ -224,7 +186,7 @@ void DispatchTest::temperatureLabelFollowsReports()
 {
     QSignalSpy temps(m_window.get(), &LUMOReader::Rev_oneTemperature);
     g_DataEngine.data_tempCtrl = 1;
-    m_window->onThreadMessage(26, frame({373, 0}), 0);
+    m_window->onThreadMessage(26, replyFrame({373, 0}), 0);
     QCOMPARE(m_window->form()->label_tem1->text(), QStringLiteral("37.5°C"));
     QCOMPARE(temps.count(), 1);
 
@@ -275,7 +237,7 @@ void DispatchTest::cassetteSwitch()
     g_DataEngine.data_microSwitch2 = 1;
     g_DataEngine.data_bQCDlgOpen = 1;
     QSignalSpy qc(m_window.get(), &LUMOReader::qcTestStart);
-    m_window->onThreadMessage(9, frame({state}), 0);
+    m_window->onThreadMessage(9, replyFrame({state}), 0);
     QCOMPARE(int(g_DataEngine.data_bCassetteIn), cassette);
     QCOMPARE(qc.count(), cassette);
     g_DataEngine.data_bQCDlgOpen = 0;
@@ -294,10 +256,10 @@ void DispatchTest::codeScanIsDecodedIntoEngine()
 void DispatchTest::firstReaderReportWithoutPortCreatesIdleReader()
 {
     QVERIFY(!g_pInnerCodeThread);
-    m_window->onThreadMessage(11, frame({3}), 0);
+    m_window->onThreadMessage(11, replyFrame({3}), 0);
     QVERIFY(g_pInnerCodeThread);
     InnerCodeThread *reader = g_pInnerCodeThread;
-    m_window->onThreadMessage(11, frame({2}), 0);
+    m_window->onThreadMessage(11, replyFrame({2}), 0);
     QCOMPARE(g_pInnerCodeThread, reader);
     // Neither report started it: it still lives in this thread.
     QCOMPARE(reader->thread(), QThread::currentThread());
@@ -311,7 +273,7 @@ void DispatchTest::importedCardUpdatesItems()
     const readertest::CalibrationBuilder card = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
     QSignalSpy updated(m_window.get(), &LUMOReader::TestItem_Update);
     QSignalSpy imported(m_window.get(), &LUMOReader::revImportItemInfo);
-    m_window->onThreadMessage(13, packed(card.bytes()), 0);
+    m_window->onThreadMessage(13, packedWords(card.bytes()), 0);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(imported.count(), 1);
     QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from CalDataTable")), QStringList{"1"});

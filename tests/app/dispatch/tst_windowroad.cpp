@@ -1,4 +1,5 @@
 #include "../../testengine/scanfixture.h"
+#include "boardreplies.h"
 #include "calibrationbuilder.h"
 #include "hostframes.h"
 #include "linkthreads.h"
@@ -69,11 +70,7 @@ void WindowRoadTest::initTestCase()
     QCoreApplication::setOrganizationName("dovek");
     QCoreApplication::setApplicationName("lumoreader");
 
-    BoardSimConfig config = m_board.config();
-    config.curve.baseline = 600000;
-    config.curve.controlHeight = 400000;
-    config.curve.noise = 500;
-    m_board.setConfig(config);
+    testengine::configureRoadBoard(m_board);
 
     int fds[2] = {-1, -1};
     QVERIFY(platform::createCanSocketPair(fds));
@@ -120,13 +117,8 @@ void WindowRoadTest::cleanupTestCase()
 
 bool WindowRoadTest::completeHandshake()
 {
-    for (int tick = 0; tick < RunController::kHandshakeGiveUpTicks; ++tick) {
-        QTest::qWait(20); // the link's replies arrive as blocking-queued calls
-        m_window->onTimer();
-        if (m_window->handshakeStep() != RunController::kHandshakePolling)
-            return m_window->handshakeStep() == RunController::kHandshakeDone;
-    }
-    return false;
+    return readertest::tickUntilHandshakeEnds([this] { m_window->onTimer(); },
+                                              [this] { return m_window->handshakeStep(); });
 }
 
 void WindowRoadTest::windowCompletesHandshakeWithBoard()

@@ -1,4 +1,5 @@
 #include "../scanfixture.h"
+#include "boardreplies.h"
 #include "linkthreads.h"
 #include "testroot.h"
 
@@ -54,11 +55,7 @@ private:
 
 void TestRoadTest::initTestCase()
 {
-    BoardSimConfig config = m_board.config();
-    config.curve.baseline = 600000;
-    config.curve.controlHeight = 400000;
-    config.curve.noise = 500;
-    m_board.setConfig(config);
+    testengine::configureRoadBoard(m_board);
 
     int fds[2] = {-1, -1};
     QVERIFY(platform::createCanSocketPair(fds));
@@ -103,13 +100,7 @@ void TestRoadTest::cleanupTestCase()
 
 bool TestRoadTest::completeHandshake()
 {
-    for (int tick = 0; tick < RunController::kHandshakeGiveUpTicks; ++tick) {
-        QTest::qWait(20); // the link's replies arrive as blocking-queued calls
-        m_run->onTimer();
-        if (m_run->handshakeStep() != RunController::kHandshakePolling)
-            return m_run->handshakeStep() == RunController::kHandshakeDone;
-    }
-    return false;
+    return readertest::tickUntilHandshakeEnds([this] { m_run->onTimer(); }, [this] { return m_run->handshakeStep(); });
 }
 
 QStringList TestRoadTest::shown() const

@@ -1,3 +1,4 @@
+#include "boardreplies.h"
 #include "calibrationbuilder.h"
 #include "queryrows.h"
 #include "testroot.h"
@@ -20,32 +21,11 @@
 
 #include <memory>
 
+using readertest::packedWords;
+using readertest::postedMessages;
+using readertest::replyFrame;
+
 namespace {
-
-BoardWords frame(std::initializer_list<int32_t> first)
-{
-    BoardWords words(CanObject::kFrameWords, 0);
-    int i = 0;
-    for (int32_t value : first)
-        words[i++] = value;
-    return words;
-}
-
-BoardWords packed(const QByteArray &bytes)
-{
-    BoardWords words(IINP::packedWordCount(bytes.size()), 0);
-    IINP::GetIINPLongFromStructData(words.data(), bytes.constData(), bytes.size());
-    return words;
-}
-
-QList<int> postedMessages(QSignalSpy &spy)
-{
-    QList<int> messages;
-    for (const QList<QVariant> &call : spy)
-        messages << call.at(0).toInt();
-    spy.clear();
-    return messages;
-}
 
 QStringList texts(QSignalSpy &spy, int argument)
 {
@@ -124,21 +104,7 @@ void RunControllerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     QVERIFY(SqlOperation::openDatabase());
-    CDataEngine &e = g_DataEngine;
-    e.data_tempCtrl = 0;
-    e.g_bHeatingAsleep = 0;
-    e.data_heatingFault = 0;
-    e.data_bHeatCheck = 0;
-    e.data_curTemperature = 0;
-    e.data_targetTemp = 37.0f;
-    e.data_pidStartDiff = 0;
-    e.data_tempCompensation = 0;
-    e.data_tempCompensation2 = 0;
-    e.data_testMode = -1;
-    e.data_bQCTest = 0;
-    e.data_bCardOut = 0;
-    e.data_incubation_start = -1;
-    e.data_incubationSleepSec = 0;
+    readertest::resetIdleRun();
     m_run = std::make_unique<RunController>();
     m_run->startHandshake();
     m_posts = std::make_unique<QSignalSpy>(g_pCanObject, &CanObject::PostMessage);
@@ -187,14 +153,14 @@ void RunControllerTest::repliesMarkHandshakeState()
     QFETCH(int, cmd);
     QFETCH(int, param);
     QFETCH(int, bit);
-    m_run->onThreadMessage(cmd, frame({}), param);
+    m_run->onThreadMessage(cmd, replyFrame({}), param);
     QCOMPARE(m_run->startupState(), bit);
 }
 
 void RunControllerTest::handshakeCompletesOnExactStateAndReadsCard()
 {
     for (int cmd : {15, 10, 27})
-        m_run->onThreadMessage(cmd, frame({}), 0);
+        m_run->onThreadMessage(cmd, replyFrame({}), 0);
     m_run->onThreadMessage(6, BoardWords(), 0);
     QCOMPARE(m_run->startupState(), 0x2D);
     ticks(1);
@@ -206,12 +172,12 @@ void RunControllerTest::handshakeCompletesOnExactStateAndReadsCard()
 
 void RunControllerTest::handshakeRequestsMissingRepliesEverySecond()
 {
-    m_run->onThreadMessage(10, frame({}), 0);
+    m_run->onThreadMessage(10, replyFrame({}), 0);
     ticks(9);
     QCOMPARE(postedMessages(*m_posts), QList<int>());
     ticks(1);
     QCOMPARE(postedMessages(*m_posts), (QList<int>{15, 27, 6}));
-    m_run->onThreadMessage(15, frame({}), 0);
+    m_run->onThreadMessage(15, replyFrame({}), 0);
     ticks(10);
     QCOMPARE(postedMessages(*m_posts), (QList<int>{27, 6}));
 }
@@ -233,7 +199,7 @@ void RunControllerTest::handshakeGivesUp()
     QFETCH(int, step);
     QFETCH(QString, box);
     for (int cmd : replies)
-        m_run->onThreadMessage(cmd, frame({}), 0);
+        m_run->onThreadMessage(cmd, replyFrame({}), 0);
     ticks(59);
     QCOMPARE(m_run->handshakeStep(), RunController::kHandshakePolling);
     ticks(1);
@@ -247,7 +213,7 @@ void RunControllerTest::boardStateGivesDeviceIdentity()
 {
     QByteArray text("V2.3.1_ABC123");
     text.resize(50);
-    m_run->onThreadMessage(15, packed(text), 0);
+    m_run->onThreadMessage(15, packedWords(text), 0);
     const QString hex = QString::fromLatin1(QCryptographicHash::hash("ABC123", QCryptographicHash::Md5).toHex());
     QCOMPARE(QString::fromLatin1(g_DataEngine.data_deviceIdText), hex.mid(9, 16));
     QCOMPARE(g_DataEngine.data_macAddress,
@@ -259,7 +225,7 @@ void RunControllerTest::boardStateGivesDeviceIdentity()
     // Nothing after the last "_": the identity stays.
     QByteArray bare("V9_");
     bare.resize(50);
-    m_run->onThreadMessage(15, packed(bare), 0);
+    m_run->onThreadMessage(15, packedWords(bare), 0);
     QCOMPARE(QString::fromLatin1(g_DataEngine.data_deviceIdText), hex.mid(9, 16));
     QCOMPARE(g_DataEngine.data_stm32Version, QStringLiteral("2.3.1_"));
 }
@@ -286,7 +252,7 @@ void RunControllerTest::selfCheckCodes()
     QFETCH(int, pending);
     QSignalSpy alarms(m_run.get(), &RunController::alarmTone);
     g_DataEngine.data_bSelfCheck2Pending = 0;
-    m_run->onThreadMessage(10, frame({code}), board);
+    m_run->onThreadMessage(10, replyFrame({code}), board);
     QCOMPARE(texts(*m_messages, 1), message.isEmpty() ? QStringList() : QStringList{message});
     // A reported fault sounds the alarm until someone sees to the reader.
     QCOMPARE(alarms.count(), message.isEmpty() ? 0 : 1);
@@ -321,10 +287,10 @@ void RunControllerTest::temperatureReportsInHalfDegrees()
     g_DataEngine.data_tempCompensation = compensation;
     QSignalSpy temps(m_run.get(), &RunController::Rev_oneTemperature);
 
-    m_run->onThreadMessage(26, frame({tenths, 0x12345}), 0);
+    m_run->onThreadMessage(26, replyFrame({tenths, 0x12345}), 0);
     QCOMPARE(temps.count(), 0); // temperature control off
     g_DataEngine.data_tempCtrl = 1;
-    m_run->onThreadMessage(26, frame({tenths, 0x12345}), 0);
+    m_run->onThreadMessage(26, replyFrame({tenths, 0x12345}), 0);
     QCOMPARE(g_DataEngine.data_curTemperature, shown);
     QCOMPARE(texts(*m_temperatureTexts, 0), QStringList{label});
     QCOMPARE(int(g_DataEngine.data_temperature2), 0x2345);
@@ -335,7 +301,7 @@ void RunControllerTest::pidReadBackRetriesThreeTimes()
 {
     g_DataEngine.data_pidP = 1.0f;
     QSignalSpy accepted(m_run.get(), &RunController::Rev_PIDParams);
-    const BoardWords other = frame({2000, 0, 0, 0, 0});
+    const BoardWords other = replyFrame({2000, 0, 0, 0, 0});
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_run->onThreadMessage(26, other, 16);
         QCOMPARE(accepted.count(), 0);
@@ -368,9 +334,9 @@ void RunControllerTest::cassetteSwitch()
     g_DataEngine.data_bCassetteIn = uint8_t(1 - cassette);
     g_DataEngine.data_microSwitch2 = 1;
     if (testing)
-        m_run->onThreadMessage(11, frame({1}), 0);
+        m_run->onThreadMessage(11, replyFrame({1}), 0);
     QSignalSpy inserted(m_run.get(), &RunController::cassetteInserted);
-    m_run->onThreadMessage(9, frame({state}), 0);
+    m_run->onThreadMessage(9, replyFrame({state}), 0);
     QCOMPARE(int(g_DataEngine.data_bCassetteIn), cassette);
     QCOMPARE(inserted.count(), pageRequests);
 }
@@ -390,22 +356,22 @@ void RunControllerTest::testDataOfUnknownCardIsDropped()
 
 void RunControllerTest::runEndWithAbortFinishesRun()
 {
-    m_run->onThreadMessage(11, frame({1}), 0);
+    m_run->onThreadMessage(11, replyFrame({1}), 0);
     QVERIFY(m_run->boardTesting());
-    m_run->onThreadMessage(11, frame({0}), 0);
+    m_run->onThreadMessage(11, replyFrame({0}), 0);
     QVERIFY(!m_run->boardTesting());
     QCOMPARE(m_run->waitingForRespond(), RunController::kWaitEnd);
 
     g_DataEngine.data_bCardOut = 1; // the last action was an abort: no data comes
-    m_run->onThreadMessage(11, frame({0}), 0);
+    m_run->onThreadMessage(11, replyFrame({0}), 0);
     QCOMPARE(m_run->waitingForRespond(), uint8_t(0));
 }
 
 void RunControllerTest::innerReaderReportsArePassedOn()
 {
     QSignalSpy reported(m_run.get(), &RunController::innerCodeReaderReported);
-    m_run->onThreadMessage(11, frame({3}), 0);
-    m_run->onThreadMessage(11, frame({2}), 0);
+    m_run->onThreadMessage(11, replyFrame({3}), 0);
+    m_run->onThreadMessage(11, replyFrame({2}), 0);
     QCOMPARE(reported.count(), 2);
     QCOMPARE(reported.at(0).at(0).toBool(), false); // no port: the reader only exists
     QCOMPARE(reported.at(1).at(0).toBool(), true);
@@ -418,7 +384,7 @@ void RunControllerTest::calibrationCardIsImported()
     const readertest::CalibrationBuilder card = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
     QSignalSpy imported(m_run.get(), &RunController::TestItem_Update);
     QSignalSpy refusedBeeps(m_run.get(), &RunController::beepTimes);
-    m_run->onThreadMessage(13, packed(card.bytes()), 0);
+    m_run->onThreadMessage(13, packedWords(card.bytes()), 0);
     QCOMPARE(imported.count(), 1);
     QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from CalDataTable")), QStringList{"1"});
     const QStringList shown = texts(*m_messages, 1);
@@ -429,7 +395,7 @@ void RunControllerTest::calibrationCardIsImported()
     // A card whose bytes fail the check is refused.
     QByteArray broken = card.bytes();
     broken[100] = char(broken[100] + 1);
-    m_run->onThreadMessage(13, packed(broken), 0);
+    m_run->onThreadMessage(13, packedWords(broken), 0);
     QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("check error!")});
     QCOMPARE(imported.count(), 1);
     QCOMPARE(refusedBeeps.count(), 1);
@@ -466,11 +432,11 @@ void RunControllerTest::replyTimeout()
         g_DataEngine.data_testMode = 3;
         BoardScan scan;
         scan.curve.fill(100);
-        m_run->onThreadMessage(11, frame({1}), 0);
+        m_run->onThreadMessage(11, replyFrame({1}), 0);
         m_run->dispatchTestData(scan);
         QCOMPARE(m_run->waitingForRespond(), RunController::kWaitData);
     } else {
-        m_run->onThreadMessage(11, frame({0}), 0);
+        m_run->onThreadMessage(11, replyFrame({0}), 0);
         QCOMPARE(m_run->waitingForRespond(), RunController::kWaitEnd);
     }
     ticks(limit - 1);
