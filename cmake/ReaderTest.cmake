@@ -1,11 +1,16 @@
-# reader_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>])
+# reader_add_test(<name> [WIDGETS] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>])
 #
 # One Qt Test executable registered with CTest. Each run gets the offscreen platform; the test's
-# own main (READER_TEST_MAIN) moves it into a private temporary root before anything else runs.
+# own main (READER_CORE_TEST_MAIN, READER_GUI_TEST_MAIN, or READER_TEST_MAIN for a test with WIDGETS) moves it
+# into a private temporary root before anything else runs. Only a test with WIDGETS links the widget half of
+# the test support.
 function(reader_add_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "WIDGETS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport Qt5::Test ${T_LIBS})
+    if(T_WIDGETS)
+        target_link_libraries(${name} PRIVATE widgettestsupport)
+    endif()
     reader_target_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
     if(NOT T_TIMEOUT)

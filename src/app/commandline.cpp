@@ -1,8 +1,7 @@
 #include "commandline.h"
 
-#include "version.h"
-
 #include "core/kitorigin.h"
+#include "core/version.h"
 
 #include <cstring>
 

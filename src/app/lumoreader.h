@@ -1,8 +1,9 @@
 #pragma once
 
-#include "barcodedecoder.h"
-#include "links/canobject.h"
 #include "pemzopages.h"
+
+#include "boardlink/canobject.h"
+#include "core/barcodedecoder.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -9,13 +9,13 @@
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/comobject.h"
-#include "links/gpiohelpers.h"
-#include "links/innercodethread.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/scanqrwgt_2.h"
+#include "hostlink/comobject.h"
 #include "network/wifithread.h"
+#include "peripherals/gpiohelpers.h"
+#include "peripherals/innercodethread.h"
 #include "platform/commandrunner.h"
-#include "screens/pemzopageids.h"
-#include "screens/scanqrwgt_2.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kTestModeQrScan = 5;
 constexpr int kReadyTestPage = 8;
-constexpr int kClockTicks = 10;      // the status bar's clock and temperature colour
+constexpr int kClockTicks = 10;        // the status bar's clock and temperature colour
 constexpr int kNetworkCheckTicks = 30; // the network icon
 
 int g_onScreenMessageType = -1;
@@ -81,9 +81,8 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::showHistoryWidget, this, &LUMOReader::showHistoryWidget);
     connect(run, &RunController::cassetteInserted, this, &LUMOReader::onCassetteInserted);
     connect(run, &RunController::innerCodeReaderReported, this, &LUMOReader::onInnerCodeReaderReported);
-    connect(run, &RunController::codeCurveArrived, this, [this](const BoardWords &words) {
-        m_barcode.onCodeScan(words.constData(), words.size(), g_DataEngine);
-    });
+    connect(run, &RunController::codeCurveArrived, this,
+            [this](const BoardWords &words) { m_barcode.onCodeScan(words.constData(), words.size(), g_DataEngine); });
     connect(run, &RunController::hardwareReported, this, &LUMOReader::onHardwareReported);
     connect(run, &RunController::Rev_oneTemperature, this, &LUMOReader::Rev_oneTemperature);
     connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);

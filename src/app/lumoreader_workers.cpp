@@ -13,21 +13,21 @@
 
 #include "lumoreader.h"
 
+#include "boardlink/canobject.h"
+#include "boardlink/workthreadobject.h"
 #include "core/globals.h"
 #include "exportimport/exportthread.h"
-#include "links/canobject.h"
-#include "links/comobject.h"
-#include "links/comobject_h0.h"
-#include "links/gpiohelpers.h"
-#include "links/innercodethread.h"
-#include "links/listhread.h"
-#include "links/printthread.h"
-#include "links/scangunthread.h"
-#include "links/workthreadobject.h"
-#include "testengine/ctestbase.h"
+#include "hostlink/comobject.h"
+#include "hostlink/comobject_h0.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
+#include "peripherals/gpiohelpers.h"
+#include "peripherals/innercodethread.h"
+#include "peripherals/listhread.h"
+#include "peripherals/scangunthread.h"
+#include "printing/printthread.h"
+#include "testengine/ctestbase.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pemzopageids.h"
+#include "customerscreens/pemzopageids.h"
 
 // Where each customer screen sits in the main window's stack `stackedWidget_2`.
 constexpr int kPemzoScreenCount = 34; // screens in the stack; page 35 reuses the screen of page 13

@@ -2,14 +2,14 @@
 
 #include "loghandler.h"
 #include "sysinit.h"
-#include "version.h"
 
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/version.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "keyboards/keyboardopener.h"
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 #include "platform/rootpath.h"
 #include "widgets/buzzerhook.h"
 #include "widgets/ktlineedit.h"

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 
 #include <QDebug>
 #include <QDir>

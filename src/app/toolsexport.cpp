@@ -1,6 +1,6 @@
 #include "toolsexport.h"
 
-#include "basescreens/toolswidget.h"
+#include "basesettings/toolswidget.h"
 #include "exportimport/exportdialog.h"
 #include "exportimport/exportthread.h"
 

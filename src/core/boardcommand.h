@@ -7,7 +7,7 @@
 
 // The commands of the measurement boards as values: which board, which IINP command code and frame id, and
 // the data words. The data engine's builders (CDataEngine, core/dataengine.h) fill them from its members;
-// the CAN link (links/canobject.h) frames and sends them. Plain values; any thread.
+// the CAN link (boardlink/canobject.h) frames and sends them. Plain values; any thread.
 
 namespace boardcmd {
 

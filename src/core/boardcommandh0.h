@@ -1,6 +1,6 @@
 #pragma once
 
-// The command set of the serial-attached "H0" measurement board (links/comobject_h0.h). Its frames are
+// The command set of the serial-attached "H0" measurement board (hostlink/comobject_h0.h). Its frames are
 // extended IINP frames, always with frame id 0 from the reader. Plain constants; any thread.
 
 namespace h0cmd {

@@ -344,13 +344,13 @@ public:
     int32_t data_TurnClockWise = 0;
     int32_t data_TurnParam = 0;
     int32_t data_Cmd31Flag = 0;
-    uint8_t data_bSampleIDUsed = 1; // the sample number has been used; a new automatic one is due
-    uint8_t data_bCardOut = 0;      // the last action command was action 20 (also: data_bLastActionAbort)
+    uint8_t data_bSampleIDUsed = 1;       // the sample number has been used; a new automatic one is due
+    uint8_t data_bCardOut = 0;            // the last action command was action 20 (also: data_bLastActionAbort)
     std::atomic<uint8_t> data_bQCTest{0}; // written by the screens, read by the serial board link's thread
-    uint8_t data_bQCDlgOpen = 0;        // the base QC dialog is open (also: g_bQCDlgOpen)
-    int32_t g_brightnessLevel = 0;      // "INIT/BRIGHTNESS"
-    QString data_downLoadVersion;       // "INIT/DOWNLOADVERSION"
-    QString data_downLoadVersion_stm32; // "INIT/DOWNLOADVERSION_STM32"
+    uint8_t data_bQCDlgOpen = 0;          // the base QC dialog is open (also: g_bQCDlgOpen)
+    int32_t g_brightnessLevel = 0;        // "INIT/BRIGHTNESS"
+    QString data_downLoadVersion;         // "INIT/DOWNLOADVERSION"
+    QString data_downLoadVersion_stm32;   // "INIT/DOWNLOADVERSION_STM32"
     QMutex g_uploadMutex;
     QString data_scanSampleID;      // under data_codeTextMutex
     char data_curSampleID[20] = {}; // sample ID of the running test (GBK)
@@ -360,8 +360,8 @@ public:
     uint8_t data_channelNum = 0;
     uint8_t data_bQuantitative = 1;
     uint8_t data_bChannelInvalid = 0;
-    uint8_t data_bCodeRead = 0;   // a code text came from the board (also: data_bCodeReceived)
-    QString data_strCodeText; // under data_codeTextMutex
+    uint8_t data_bCodeRead = 0; // a code text came from the board (also: data_bCodeReceived)
+    QString data_strCodeText;   // under data_codeTextMutex
     // Guards data_scanSampleID and data_strCodeText: the code readers write them from their timer threads.
     QMutex data_codeTextMutex;
     int32_t data_barcodeStep = 0; // "INIT/BARCODESTEP"
@@ -380,9 +380,9 @@ public:
     uint32_t data_userLoginTime = 0; // packed date-time
     uint8_t data_userRememberPassword = 0;
     uint8_t data_userAutoLogin = 0;
-    uint8_t data_devInfo[48] = {}; // bytes 0..7 the machine identifier for the host PC
-    CustomerInfo data_sampleInfo;  // sample data of the running test, copied into every result record
-    CustomerInfo data_sampleInfo2; // sample-information screens (also: data_curCustomerInfo)
+    uint8_t data_devInfo[48] = {};         // bytes 0..7 the machine identifier for the host PC
+    CustomerInfo data_sampleInfo;          // sample data of the running test, copied into every result record
+    CustomerInfo data_sampleInfo2;         // sample-information screens (also: data_curCustomerInfo)
     QMap<int, QString> data_sampleTypeMap; // sample-type code to name
     QMutex data_sampleTypeMapMutex;        // guards data_sampleTypeMap: the database reloads it from workers
 
@@ -397,7 +397,7 @@ public:
     QList<itemListInfo_pemzo> data_pemzo_itemList;
     QList<itemListInfo_pemzo> data_pemzo_batchList;
     QStringList data_pemzo_sampleTypeList; // names the sample-type page offers; the program fills none
-    itemListInfo_pemzo data_curItemInfo; // item last imported (from the host or a calibration card)
+    itemListInfo_pemzo data_curItemInfo;   // item last imported (from the host or a calibration card)
     QStringList data_pemzo_commentList;
     QString g_strOperatorID;
     QString g_strSampleID;

@@ -62,7 +62,7 @@ struct _QC_pemzo_Result
     int32_t TempResult = 0;  // temperature check: 0 passed, 1 failed
     int32_t RatioResult = 0; // ratio check: 0 passed, 1 failed
     int32_t Result = 0;      // 0 negative, 1 positive
-    int32_t Uploaded = 0; // 0 waits for the upload; otherwise the cloud's status of the last attempt (201 accepted)
+    int32_t Uploaded = 0;    // 0 waits for the upload; otherwise the cloud's status of the last attempt (201 accepted)
     int32_t TestCount = 0;
     int32_t SignalValue = 0;
     QString TestTime; // "yyyy-MM-dd hh:mm:ss"

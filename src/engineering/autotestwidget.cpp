@@ -1,12 +1,12 @@
 #include "engineering/autotestwidget.h"
 
-#include "basescreens/sampleinfowidget.h"
+#include "basesettings/sampleinfowidget.h"
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "engineering/boardpost.h"
 #include "engineering/motorloadwidget.h"
 #include "keyboards/frminput.h"
-#include "links/canobject.h"
 
 #include <QDebug>
 #include <QHeaderView>

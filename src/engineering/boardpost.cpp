@@ -1,6 +1,6 @@
 #include "engineering/boardpost.h"
 
-#include "links/canobject.h"
+#include "boardlink/canobject.h"
 
 void postBoardMessage(int msg, int wparam, int lparam)
 {

@@ -1,9 +1,9 @@
 #include "engineering/motorloadwidget.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "engineering/autotestwidget.h"
 #include "engineering/boardpost.h"
-#include "links/canobject.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"

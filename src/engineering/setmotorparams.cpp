@@ -1,11 +1,11 @@
 #include "engineering/setmotorparams.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "engineering/boardpost.h"
-#include "links/canobject.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"

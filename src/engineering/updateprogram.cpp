@@ -1,11 +1,12 @@
 #include "engineering/updateprogram.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
+#include "network/servercommunication.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
@@ -91,6 +93,14 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
+// A private folder of the root's "/tmp" for the one copy of a stick's package that is checked and installed.
+QString stagingTemplate()
+{
+    const QString tmp = platform::resolvePath(QStringLiteral("/tmp"));
+    QDir().mkpath(tmp);
+    return tmp + QStringLiteral("/qzpack-stage-XXXXXX");
+}
+
 KtPushButton *makeButton(QWidget *parent, const char *name, const char *text)
 {
     auto *button = new KtPushButton(parent);
@@ -123,6 +133,9 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
         connect(g_pCanObject, &CanObject::updateBin, this, &updateProgram::onUpdateBin);
         connect(g_pCanObject, &CanObject::updateBinFailed, this, &updateProgram::onUpdateBinFailed);
     }
+    if (g_pServerCommunication)
+        connect(g_pServerCommunication, &ServerCommunication::postUpdateDlgMessage, this,
+                &updateProgram::onNetUpdateMsg);
     m_restartTimer = new QTimer(this);
     m_restartTimer->setInterval(kRestartDotMs);
     connect(m_restartTimer, &QTimer::timeout, this, &updateProgram::onRestartTick);
@@ -468,14 +481,23 @@ void updateProgram::updateExe()
             endAction();
             return;
         }
-        // The signature holds at every level; the self-test is skipped at the factory level.
-        if (!packages.isEmpty() && !updatehelper::checkPackage(packages.first().filePath())) {
-            updateText(tr("更新包不匹配!"));
-            endAction();
-            return;
+        // The stick can be rewritten between two reads: the package is checked and installed from one private
+        // copy. The signature holds at every level; the self-test is skipped at the factory level.
+        QTemporaryDir staging(stagingTemplate());
+        QString sourceFolder = updateFolder;
+        if (!packages.isEmpty()) {
+            const QFileInfo &package = packages.first();
+            const QString staged = staging.filePath(package.fileName());
+            if (!staging.isValid() || package.size() > updatehelper::kMaxPackageBytes ||
+                !updatehelper::stageWithSignature(package.filePath(), staged) || !updatehelper::checkPackage(staged)) {
+                updateText(tr("更新包不匹配!"));
+                endAction();
+                return;
+            }
+            sourceFolder = staging.path();
         }
         updateText(tr("正在拷贝程序,请稍等..."));
-        if (copyProgram(QDir(updateFolder), rootDir)) {
+        if (copyProgram(QDir(sourceFolder), rootDir)) {
             installedFrom = updateFolder;
             break;
         }
@@ -586,13 +608,20 @@ void updateProgram::on_pushButton_updateSplash_clicked()
 
 bool updateProgram::replaceSplash(const QString &source)
 {
-    if (QFileInfo(source).size() > updatehelper::kMaxPackageBytes || !updatehelper::signatureAccepted(source))
+    if (QFileInfo(source).size() > updatehelper::kMaxPackageBytes)
         return false;
     // The old program stays until the new one stands complete beside it; the rename replaces it at once.
+    // The signature is checked on that copy, not on the stick, which could change in between.
     const QString target = platform::resolvePath(key(kSplashProgram));
     const QString partial = target + QStringLiteral(".new");
-    if (!updatehelper::writeFileCopy(source, partial))
+    if (!updatehelper::stageWithSignature(source, partial))
         return false;
+    const bool accepted = updatehelper::signatureAccepted(partial);
+    QFile::remove(partial + QLatin1String(updatehelper::kSignatureSuffix));
+    if (!accepted) {
+        QFile::remove(partial);
+        return false;
+    }
     const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
                                                 QFileDevice::ReadOther | QFileDevice::ExeOther;

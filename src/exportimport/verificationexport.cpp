@@ -4,10 +4,10 @@
 #include "exportimport/exportthread.h"
 #include "exportimport/recordcolumns.h"
 
-#include "app/version.h"
 #include "core/deviceserial.h"
 #include "core/globals.h"
 #include "core/qcrecord.h"
+#include "core/version.h"
 #include "database/sqloperation.h"
 #include "workbook/workbook.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "links/serialport.h"
+#include "peripherals/serialport.h"
 
 #include <atomic>
 #include <shared_mutex>

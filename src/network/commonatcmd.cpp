@@ -5,7 +5,7 @@
 
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 
 #include <QDebug>
 

@@ -108,8 +108,7 @@ bool HttpSocket::sendRequest(const char *method, char **headers, int headerCount
         ServerCommunication *hub = g_pServerCommunication;
         if (!hub || hub->write(request.constData(), request.size(), true) != 0)
             qWarning("http: request not sent");
-        qDebug() << "send len:" << request.size()
-                 << QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+        qDebug() << "send len:" << request.size() << QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
         qDebug() << "m_countTime" << m_countTime;
         for (int i = 0; !m_bRecvOver.load() && !m_bFailed.load();) {
             network::sleepMs(kPollMs);
@@ -295,14 +294,14 @@ bool httpPostForm(const char *url, char **headers, const char *body, char **resp
 {
     constexpr int kFormTimeout = 100;
     int responseLen = 0;
-    return httpRequest(url, "POST", headers, 1, body, body ? int(std::strlen(body)) : 0, response, responseLen,
-                       status, kFormTimeout);
+    return httpRequest(url, "POST", headers, 1, body, body ? int(std::strlen(body)) : 0, response, responseLen, status,
+                       kFormTimeout);
 }
 
 void freeBuffer(char **p)
 {
     if (p && *p) {
-        delete[] *p;
+        delete[] * p;
         *p = nullptr;
     }
 }

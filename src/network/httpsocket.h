@@ -18,8 +18,8 @@
 class HttpSocket
 {
 public:
-    static constexpr int kHeadSize = 10240;               // request head buffer; also the longest answer head
-    static constexpr int kMaxAnswer = 16 * 1024 * 1024;   // an answer beyond this ends the exchange as failed
+    static constexpr int kHeadSize = 10240;             // request head buffer; also the longest answer head
+    static constexpr int kMaxAnswer = 16 * 1024 * 1024; // an answer beyond this ends the exchange as failed
     static constexpr int kPollMs = 100;
 
     // Parses url; timeout in 100 ms polls. A URL that does not parse leaves a socket whose exchange fails.

@@ -4,9 +4,9 @@
 #include "wificmd.h"
 #include "wifithread.h"
 
+#include "boardlink/iinp.h"
 #include "core/globals.h"
 #include "core/uploadslot.h"
-#include "links/iinp.h"
 
 #include <QDebug>
 #include <QMutexLocker>

@@ -41,11 +41,11 @@ class ServerCommunication : public QObject
 
 public:
     static constexpr int kTimerMs = 1000;
-    static constexpr int kWaitSeconds = 14;         // the 15th second of waiting ends the wait
-    static constexpr int kUploadSeconds = 120;      // a record slot held longer is freed
-    static constexpr int kStatusCheckTicks = 45;    // joined: link status check
-    static constexpr int kRescanSeconds = 60;       // unjoined: rescan
-    static constexpr int kMaxPacketValues = 1023;   // largest data length of an extended frame
+    static constexpr int kWaitSeconds = 14;       // the 15th second of waiting ends the wait
+    static constexpr int kUploadSeconds = 120;    // a record slot held longer is freed
+    static constexpr int kStatusCheckTicks = 45;  // joined: link status check
+    static constexpr int kRescanSeconds = 60;     // unjoined: rescan
+    static constexpr int kMaxPacketValues = 1023; // largest data length of an extended frame
     static constexpr int kPacketBufferSize = 4108;
 
     // The process's hub, created on the first call (in the calling thread, which must be the user-interface

@@ -3,7 +3,7 @@
 #include "netsleep.h"
 #include "wifithread.h"
 
-#include "links/gpiohelpers.h"
+#include "peripherals/gpiohelpers.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 
 #include "httpsocket.h"
 
-#include "links/cyclebuffer.h"
+#include "boardlink/cyclebuffer.h"
 
 #include <QDebug>
 

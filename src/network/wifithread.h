@@ -3,7 +3,7 @@
 #include "atmoduleport.h"
 #include "wificmd.h"
 
-#include "links/cyclebuffer.h"
+#include "boardlink/cyclebuffer.h"
 
 #include <QList>
 #include <QMutex>

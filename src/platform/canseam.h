@@ -25,7 +25,13 @@ int acceptCanSeqpacket(int listenFd, int timeoutMs = -1);
 // Connects to a board listening at `path`; returns the fd or -1.
 int connectCanSeqpacket(const QString &path, QString *error = nullptr);
 
-enum class CanIo { Ok, Timeout, Closed, Error };
+enum class CanIo
+{
+    Ok,
+    Timeout,
+    Closed,
+    Error
+};
 
 // Waits up to timeoutMs (-1: forever) for one frame. A short record is an Error and is dropped.
 CanIo readCanFrame(int fd, can_frame *frame, int timeoutMs);

@@ -76,10 +76,17 @@ bool prepareDesktopRoot()
         return true;
 
     static const char *const folders[] = {
-        "/home/root/Update",        "/home/root/presetbin",     "/run/media",
-        "/sys/class/gpio/gpio1",    "/sys/class/pwm/pwmchip4/pwm0", "/sys/class/backlight/backlight",
-        "/lang",                    "/skin",                    "/dev",
-        "/etc",                     "/tmp",
+        "/home/root/Update",
+        "/home/root/presetbin",
+        "/run/media",
+        "/sys/class/gpio/gpio1",
+        "/sys/class/pwm/pwmchip4/pwm0",
+        "/sys/class/backlight/backlight",
+        "/lang",
+        "/skin",
+        "/dev",
+        "/etc",
+        "/tmp",
     };
     bool ok = true;
     for (const char *folder : folders) {
@@ -91,7 +98,8 @@ bool prepareDesktopRoot()
 
     // The kernel provides these on the instrument; on a desktop plain files take their place so the
     // device helpers find what they write to.
-    static const struct {
+    static const struct
+    {
         const char *path;
         const char *content;
     } files[] = {

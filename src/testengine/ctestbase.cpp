@@ -6,7 +6,7 @@
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/listhread.h"
+#include "peripherals/listhread.h"
 #include "platform/commandrunner.h"
 #include "testengine/algparamsfill.h"
 
@@ -194,8 +194,8 @@ void CTestBase::AddRecordToSql(int card, CardResult &result, TestOutcome &outcom
 {
     TestRecordStruct *row = result.lines;
     int64_t id = -1;
-    const bool stored = SqlOperation::addTestRecord(row, kResultsPerCard, g_DataEngine.data_accountID,
-                                                    g_CurveData[card].CurveData, id);
+    const bool stored =
+        SqlOperation::addTestRecord(row, kResultsPerCard, g_DataEngine.data_accountID, g_CurveData[card].CurveData, id);
     if (stored) {
         outcome.stage = TestStage::Stored;
         const TestRecordStruct *head = std::find_if(

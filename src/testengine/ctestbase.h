@@ -2,7 +2,7 @@
 
 #include "core/boardscan.h"
 #include "core/testrecord.h"
-#include "links/printthread.h"
+#include "printing/printthread.h"
 
 #include <QObject>
 #include <QString>

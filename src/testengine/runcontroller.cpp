@@ -2,6 +2,7 @@
 
 #include "testengine/runcontroller.h"
 
+#include "boardlink/iinp.h"
 #include "core/boardcommand.h"
 #include "core/boardcommandh0.h"
 #include "core/calibrationstructhelper.h"
@@ -10,8 +11,7 @@
 #include "core/littleendian.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "links/comobject_h0.h"
-#include "links/iinp.h"
+#include "hostlink/comobject_h0.h"
 #include "platform/commandrunner.h"
 #include "testengine/ctestbase.h"
 
@@ -702,7 +702,7 @@ void RunController::incubationSleepTick()
     m_idleTicks = 0;
     engine.g_bHeatingAsleep = 1;
     postToBoard(CanObject::kMsgTempCtrl, 0, 0); // the command now carries "off"
-    engine.data_curTemperature = 0.0f; // no reading while asleep
+    engine.data_curTemperature = 0.0f;          // no reading while asleep
     emit temperatureVisible(false);
     qInfo() << "incubation heating asleep";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "boardlink/canobject.h" // BoardWords
 #include "core/boardscan.h"
-#include "links/canobject.h" // BoardWords
 
 #include <QObject>
 #include <QString>

@@ -18,10 +18,16 @@ void CommandLineTest::answersOneWordQueries_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("-v") << "-v" << R"(^version: v1\.5\.979 \([A-Z][a-z]{2} [ \d]\d \d{4}, \d\d:\d\d:\d\d\)\n$)";
-    QTest::newRow("-f") << "-f" << "^229\n$";
-    QTest::newRow("-V") << "-V" << "^0\n$";
-    QTest::newRow("other") << "-x" << "^$";
+    // The version comes from project(VERSION) in the top CMakeLists.txt, nowhere else.
+    const QString version = QRegularExpression::escape(QStringLiteral("v" READER_PROJECT_VERSION));
+    QTest::newRow("-v") << "-v"
+                        << "^version: " + version + R"( \([A-Z][a-z]{2} [ \d]\d \d{4}, \d\d:\d\d:\d\d\)\n$)";
+    QTest::newRow("-f") << "-f"
+                        << "^229\n$";
+    QTest::newRow("-V") << "-V"
+                        << "^0\n$";
+    QTest::newRow("other") << "-x"
+                           << "^$";
 }
 
 void CommandLineTest::answersOneWordQueries()
@@ -41,5 +47,5 @@ void CommandLineTest::answersOneWordQueries()
     QVERIFY(!QFile::exists(root.file("/home/root/.config/dovek")));
 }
 
-READER_TEST_MAIN(CommandLineTest)
+READER_CORE_TEST_MAIN(CommandLineTest)
 #include "tst_commandline.moc"

@@ -4,7 +4,7 @@
 
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimsession.h"
-#include "links/canobject.h"
+#include "boardlink/canobject.h"
 #include "platform/canseam.h"
 
 #include <QTest>

@@ -1,10 +1,11 @@
 #include "../workbook/xlstool.h"
 #include "exportfixtures.h"
-#include "testroot.h"
+#include "goldenfile.h"
+#include "widgettest.h"
 
-#include "app/version.h"
 #include "core/globals.h"
 #include "core/qcrecord.h"
+#include "core/version.h"
 #include "database/sqloperation.h"
 #include "exportimport/exportdialog.h"
 #include "exportimport/exportthread.h"
@@ -417,12 +418,7 @@ void RecordExportTest::csvMatchesGoldenFile()
     QVERIFY2(QRegularExpression(QStringLiteral("^Records_\\d{14}\\.csv$")).match(files[0]).hasMatch(),
              qPrintable(files[0]));
     const QByteArray written = readFile(stick + QLatin1Char('/') + files[0]);
-    const QString goldenPath = readertest::sourceDataPath(QStringLiteral("data/") + golden);
-    if (qEnvironmentVariableIsSet("READER_WRITE_GOLDEN")) {
-        QFile out(goldenPath);
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(written) == written.size());
-    }
-    QCOMPARE(written, readFile(goldenPath));
+    QCOMPARE(written, readertest::goldenFile(golden, written));
 }
 
 void RecordExportTest::filterTakesExactlyItsTests()

@@ -63,10 +63,14 @@ void PlatformSeamsTest::resolvesFixedPathsInsideTheRoot_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expectedSuffix");
-    QTest::newRow("home") << "/home/root/boardsaveInfo.dat" << "/home/root/boardsaveInfo.dat";
-    QTest::newRow("sysfs") << "/sys/class/gpio/export" << "/sys/class/gpio/export";
-    QTest::newRow("rtc") << "/dev/rtc0" << "/dev/rtc0";
-    QTest::newRow("relative stays") << "log.txt" << "log.txt";
+    QTest::newRow("home") << "/home/root/boardsaveInfo.dat"
+                          << "/home/root/boardsaveInfo.dat";
+    QTest::newRow("sysfs") << "/sys/class/gpio/export"
+                           << "/sys/class/gpio/export";
+    QTest::newRow("rtc") << "/dev/rtc0"
+                         << "/dev/rtc0";
+    QTest::newRow("relative stays") << "log.txt"
+                                    << "log.txt";
 }
 
 void PlatformSeamsTest::resolvesFixedPathsInsideTheRoot()
@@ -315,5 +319,5 @@ void PlatformSeamsTest::deviceFilesWriteAndMissingOnesFail()
     QVERIFY(!platform::readDeviceFile("/dev/rtc0", &value));
 }
 
-READER_TEST_MAIN(PlatformSeamsTest)
+READER_CORE_TEST_MAIN(PlatformSeamsTest)
 #include "tst_platformseams.moc"

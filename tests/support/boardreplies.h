@@ -2,8 +2,8 @@
 
 #include "hostframes.h" // packedWords: byte blocks travel the board link the same way
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
-#include "links/canobject.h"
 #include "testengine/runcontroller.h"
 
 #include <QList>

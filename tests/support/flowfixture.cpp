@@ -2,14 +2,12 @@
 
 #include "boardreplies.h"
 
-#include "board-sim/boardsimsession.h"
+#include "boardlink/canobject.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
-#include "links/canobject.h"
-#include "links/gpiohelpers.h"
-#include "platform/canseam.h"
+#include "peripherals/gpiohelpers.h"
 #include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
 
@@ -22,12 +20,8 @@ namespace readertest {
 FlowFixture::FlowFixture()
 {
     useProgramSettingsNames();
-    int fds[2] = {-1, -1};
-    if (!platform::createCanSocketPair(fds))
+    if (!m_link.open())
         qFatal("FlowFixture: no CAN socket pair");
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    m_boardThreads = std::make_unique<BoardLinkThreads>(g_pCanObject);
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         boxes << box.text();
@@ -42,10 +36,7 @@ FlowFixture::FlowFixture()
 FlowFixture::~FlowFixture()
 {
     end();
-    // The link back in this thread, where the shutdown of the workers the windows created deletes it.
-    m_boardThreads.reset();
-    LUMOReader::shutdownComThreads();
-    m_session.reset();
+    m_link.close(LUMOReader::shutdownComThreads);
     MessageBoxDlg::setAnswerHook(nullptr);
     frmInput::setAnswerHook(nullptr);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "calibrationbuilder.h"
-#include "testroot.h"
+#include "simulatedboardlink.h"
+#include "widgettest.h"
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
-#include "board-sim/boardsim.h"
 #include "keyboards/answerhook.h"
-#include "linkthreads.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class BoardSimSession;
 class QWidget;
 
 // The world of a customer-screen flow test: the main window built offscreen in a fresh test root, the
@@ -95,12 +93,10 @@ public:
     QList<keyboards::KeyboardRequest> keyboardRequests;
     QList<std::optional<QString>> keyboardAnswers;
 
-    BoardSim &board() { return m_board; }
+    BoardSim &board() { return m_link.board; }
 
 private:
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
-    std::unique_ptr<BoardLinkThreads> m_boardThreads;
+    SimulatedBoardLink m_link;
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "boardlink/iinp.h"
 #include "core/littleendian.h"
 #include "core/wordpacking.h"
-#include "links/hostrecordlayout.h"
-#include "links/iinp.h"
+#include "hostlink/hostrecordlayout.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "links/canobject.h"
-#include "links/workthreadobject.h"
+#include "boardlink/canobject.h"
+#include "boardlink/workthreadobject.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -18,8 +18,8 @@ namespace readertest {
 class LinkThreads
 {
 public:
-    template <typename Link> explicit LinkThreads(Link *link, void (Link::*poll)() = nullptr, int periodMs = 0)
-        : m_link(link)
+    template <typename Link>
+    explicit LinkThreads(Link *link, void (Link::*poll)() = nullptr, int periodMs = 0) : m_link(link)
     {
         if (poll) {
             m_timerThread = std::make_unique<QThread>();

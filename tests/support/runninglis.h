@@ -1,13 +1,13 @@
 #pragma once
 
-#include "links/listhread.h"
+#include "peripherals/listhread.h"
 
 #include <QThread>
 
 namespace readertest {
 
 // The LIS link in a thread of its own, as the main window runs it. Header-only: only tests that link the
-// links library include it.
+// peripherals library include it.
 struct RunningLis
 {
     RunningLis()

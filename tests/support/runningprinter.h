@@ -2,7 +2,7 @@
 
 #include "ptypeer.h"
 
-#include "links/printthread.h"
+#include "printing/printthread.h"
 
 #include <QByteArray>
 #include <QThread>
@@ -13,7 +13,7 @@
 namespace readertest {
 
 // The printer worker in a thread of its own, as the main window runs it. Header-only: only tests that link
-// the links library include it.
+// the printing library include it.
 class RunningPrinter
 {
 public:

@@ -4,13 +4,14 @@
 
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimsession.h"
-#include "links/canobject.h"
+#include "boardlink/canobject.h"
 #include "platform/canseam.h"
 
 #include <memory>
 
 // The process's board link (g_pCanObject) over a socket pair whose other end is a simulated board, with
-// time-outs ticked by the test (TickSource::Caller). For tests that link boardsim.
+// time-outs ticked by the test (TickSource::Caller). For tests that link boardsim; the main window's tests
+// and the flow fixture share it.
 namespace readertest {
 
 class SimulatedBoardLink
@@ -29,11 +30,15 @@ public:
         m_threads = std::make_unique<BoardLinkThreads>(g_pCanObject);
         return true;
     }
-    // Stops and deletes g_pCanObject, then ends the board's session.
-    void close()
+    // Stops the link's threads and deletes g_pCanObject, then ends the board's session. A test of the main
+    // window passes the workers' shutdown (LUMOReader::shutdownComThreads): it deletes the link together
+    // with the workers the windows made, so the link must be back in this thread first.
+    void close(void (*shutdown)() = nullptr)
     {
         m_threads.reset();
-        if (g_pCanObject) {
+        if (shutdown) {
+            shutdown();
+        } else if (g_pCanObject) {
             delete g_pCanObject;
             g_pCanObject = nullptr;
         }

@@ -67,8 +67,7 @@ QString sourceDataPath(const QString &relative)
 }
 
 TestRoot::TestRoot()
-    : m_dir(QDir::tempPath() + "/reader-test-XXXXXX"),
-      m_previousRoot(platform::rootPath()),
+    : m_dir(QDir::tempPath() + "/reader-test-XXXXXX"), m_previousRoot(platform::rootPath()),
       m_previousCwd(QDir::currentPath())
 {
     pointProcessAt(m_dir.path());

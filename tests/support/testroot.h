@@ -7,11 +7,11 @@
 
 // Every test process runs in a private temporary root: READER_ROOT (device paths), XDG_CONFIG_HOME and
 // HOME (settings), and the working directory (log.txt, project.db) all point inside it, so no test touches
-// the real home, "/" or the real settings. READER_TEST_MAIN sets this up before the application object
-// exists; TestRoot gives a test a fresh root of its own on top.
+// the real home, "/" or the real settings. the test mains below and in guitest.h and widgettest.h set this up before
+// the application object exists; TestRoot gives a test a fresh root of its own on top.
 namespace readertest {
 
-// Called by READER_TEST_MAIN before QApplication: creates the process root and moves into it.
+// Called by the test mains before the application object: creates the process root and moves into it.
 void enterProcessRoot();
 
 // The organisation and application names the program sets at start-up, so every settings helper opens
@@ -46,28 +46,17 @@ private:
 
 } // namespace readertest
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
-#define READER_TEST_MAIN(TestObject)                                                                             \
-    int main(int argc, char *argv[])                                                                             \
-    {                                                                                                            \
-        readertest::enterProcessRoot();                                                                          \
-        QApplication app(argc, argv);                                                                            \
-        readertest::useProgramSettingsNames();                                                                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                 \
-        TestObject tc;                                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                    \
-    }
-
-// The same private root for tests that need no widgets (a QCoreApplication).
-#define READER_CORE_TEST_MAIN(TestObject)                                                                        \
-    int main(int argc, char *argv[])                                                                             \
-    {                                                                                                            \
-        readertest::enterProcessRoot();                                                                          \
-        QCoreApplication app(argc, argv);                                                                        \
-        readertest::useProgramSettingsNames();                                                                   \
-        TestObject tc;                                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                    \
+// The private root for a test that needs no widgets and no fonts (a QCoreApplication). Tests of widgets use
+// READER_TEST_MAIN (widgettest.h), tests that draw text READER_GUI_TEST_MAIN (guitest.h).
+#define READER_CORE_TEST_MAIN(TestObject)                                                                              \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        readertest::enterProcessRoot();                                                                                \
+        QCoreApplication app(argc, argv);                                                                              \
+        readertest::useProgramSettingsNames();                                                                         \
+        TestObject tc;                                                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "links/cyclebuffer.h"
+#include "boardlink/cyclebuffer.h"
 #include "network/atmoduleport.h"
 #include "network/commonatcmd.h"
 #include "network/wificmd.h"

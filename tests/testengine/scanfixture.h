@@ -8,11 +8,11 @@
 
 #include "board-sim/boardsim.h"
 #include "board-sim/simcurve.h"
-#include "core/globals.h"
+#include "core/boardscan.h"
 #include "core/calibrationstructhelper.h"
+#include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "core/boardscan.h"
 #include "testengine/ctestbase.h"
 
 #include <QSqlQuery>

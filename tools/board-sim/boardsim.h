@@ -1,6 +1,6 @@
 #pragma once
 
-#include "links/iinp.h"
+#include "boardlink/iinp.h"
 #include "simcurve.h"
 #include "simfirmwareloader.h"
 

@@ -1,7 +1,7 @@
 #include "simfirmwareloader.h"
 
+#include "boardlink/romupdatepacket.h"
 #include "core/littleendian.h"
-#include "links/romupdatepacket.h"
 
 #include <algorithm>
 #include <cstring>

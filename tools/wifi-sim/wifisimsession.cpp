@@ -2,7 +2,7 @@
 
 #include "wifisim.h"
 
-#include "links/serialport.h"
+#include "peripherals/serialport.h"
 
 #include <QElapsedTimer>
 

@@ -260,7 +260,6 @@ private:
     bool m_databaseOpen = false;
 };
 
-
 void JudgementTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();

@@ -1,23 +1,23 @@
 #include "boardreplies.h"
 #include "calibrationbuilder.h"
 #include "queryrows.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
+#include "boardlink/canobject.h"
+#include "boardlink/iinp.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "links/gpiohelpers.h"
-#include "links/iinp.h"
-#include "links/innercodethread.h"
-#include "testengine/runcontroller.h"
+#include "peripherals/gpiohelpers.h"
+#include "peripherals/innercodethread.h"
 #include "platform/canseam.h"
+#include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QRegularExpression>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>

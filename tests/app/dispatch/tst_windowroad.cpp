@@ -2,20 +2,17 @@
 #include "boardreplies.h"
 #include "calibrationbuilder.h"
 #include "hostframes.h"
-#include "linkthreads.h"
 #include "ptypeer.h"
-#include "testroot.h"
+#include "simulatedboardlink.h"
+#include "widgettest.h"
 
 #include "app/lumoreader.h"
-#include "board-sim/boardsim.h"
-#include "board-sim/boardsimsession.h"
+#include "boardlink/canobject.h"
 #include "core/boardcommand.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "links/comobject_h0.h"
-#include "links/gpiohelpers.h"
-#include "platform/canseam.h"
+#include "hostlink/comobject_h0.h"
+#include "peripherals/gpiohelpers.h"
 #include "platform/serialportmap.h"
 #include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
@@ -27,8 +24,6 @@
 #include <memory>
 
 #include <unistd.h>
-
-
 
 // The test road through the main window: the window's wiring of the board links to its run controller, with
 // the simulated board behind the CAN seam and the serial board behind a pseudo-terminal, from the handshake
@@ -56,9 +51,7 @@ private:
     // give-up time passed.
     bool completeHandshake();
 
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
-    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
+    readertest::SimulatedBoardLink m_link;
     readertest::PtyPeer m_serialBoard;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
@@ -70,13 +63,9 @@ void WindowRoadTest::initTestCase()
     QCoreApplication::setOrganizationName("dovek");
     QCoreApplication::setApplicationName("lumoreader");
 
-    testengine::configureRoadBoard(m_board);
+    testengine::configureRoadBoard(m_link.board);
 
-    int fds[2] = {-1, -1};
-    QVERIFY(platform::createCanSocketPair(fds));
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
+    QVERIFY(m_link.open());
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_boxes << box.text();
@@ -109,9 +98,7 @@ void WindowRoadTest::cleanup()
 
 void WindowRoadTest::cleanupTestCase()
 {
-    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
-    LUMOReader::shutdownComThreads();
-    m_session.reset();
+    m_link.close(LUMOReader::shutdownComThreads);
     MessageBoxDlg::setAnswerHook(nullptr);
 }
 
@@ -128,7 +115,7 @@ void WindowRoadTest::windowCompletesHandshakeWithBoard()
     QCOMPARE(m_window->startupState(), RunController::kStartupComplete);
     QVERIFY(m_window->handshakeTicks() < RunController::kHandshakeGiveUpTicks);
     // The calibration card is read once the handshake is done; the first "no card" is not shown.
-    QTRY_COMPARE(m_board.commandCount(CanObject::kMsgReadCard), 1);
+    QTRY_COMPARE(m_link.board.commandCount(CanObject::kMsgReadCard), 1);
     QTest::qWait(50);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
     QTRY_COMPARE(m_window->silentNoCard(), false);
@@ -142,8 +129,8 @@ void WindowRoadTest::readyScreenActionsEndWithStoredJudgedResults()
 {
     QVERIFY(completeHandshake());
     testengine::prepareRoadItem();
-    m_board.setScenario(SimScenario::Positive);
-    const int scansBefore = m_board.scansSent();
+    m_link.board.setScenario(SimScenario::Positive);
+    const int scansBefore = m_link.board.scansSent();
     QSignalSpy history(m_window.get(), &LUMOReader::showHistoryWidget);
 
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, 22, boardcmd::kParamsRunningTest);
@@ -151,11 +138,11 @@ void WindowRoadTest::readyScreenActionsEndWithStoredJudgedResults()
 
     QTRY_COMPARE_WITH_TIMEOUT(testengine::countRows(QStringLiteral("TestRecord")), 1, 10000);
     QTRY_COMPARE(m_window->waitingForRespond(), uint8_t(0)); // data and end of run both seen
-    QCOMPARE(m_board.scansSent(), scansBefore + 1);
+    QCOMPARE(m_link.board.scansSent(), scansBefore + 1);
     QCOMPARE(m_window->boardTesting(), false);
     QCOMPARE(history.count(), 1);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
-    testengine::verifyStoredRun(m_board.lastScan(), SimScenario::Positive, 1.95f, 2.05f);
+    testengine::verifyStoredRun(m_link.board.lastScan(), SimScenario::Positive, 1.95f, 2.05f);
 }
 
 QByteArray WindowRoadTest::readSerialBoard()
@@ -174,7 +161,7 @@ void WindowRoadTest::serialBoardRunEndsWithStoredJudgedRecord()
 {
     QVERIFY(g_pComObject_H0 && g_pComObject_H0->isPortOpen());
     testengine::prepareRoadItem();
-    SimCurveSpec spec = m_board.config().curve;
+    SimCurveSpec spec = m_link.board.config().curve;
     spec.scenario = SimScenario::Positive;
     spec.linePositions = testengine::kRoadPeaks;
     const SimCurve scan = makeSimulatedCurve(spec);

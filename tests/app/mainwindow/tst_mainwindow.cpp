@@ -1,24 +1,21 @@
 #include "calibrationbuilder.h"
-#include "linkthreads.h"
 #include "queryrows.h"
+#include "simulatedboardlink.h"
 #include "testfiles.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
 #include "app/networksetup.h"
 #include "app/startup.h"
-#include "board-sim/boardsim.h"
-#include "board-sim/boardsimsession.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
 #include "core/packeddatetime.h"
 #include "core/settingshelpers.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "links/printthread.h"
-#include "platform/canseam.h"
 #include "platform/commandrunner.h"
+#include "printing/printthread.h"
 #include "testengine/runcontroller.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
@@ -122,9 +119,7 @@ private slots:
 private:
     std::unique_ptr<LUMOReader> buildWindow();
 
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
-    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
+    readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
     QStringList m_questions;
     int m_answer = 0;
@@ -136,11 +131,7 @@ void MainWindowTest::initTestCase()
     QCoreApplication::setApplicationName("lumoreader");
 
     // The board link the construction finds already made: the simulated board over a socketpair.
-    int fds[2] = {-1, -1};
-    QVERIFY(platform::createCanSocketPair(fds));
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
+    QVERIFY(m_link.open());
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_questions << QStringLiteral("%1|%2|%3").arg(box.text()).arg(box.buttons()).arg(box.mode());
@@ -176,11 +167,9 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::cleanupTestCase()
 {
-    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
-    LUMOReader::shutdownComThreads();
+    m_link.close(LUMOReader::shutdownComThreads);
     QVERIFY(!g_pCanObject);
     QVERIFY(!g_pPrintThread);
-    m_session.reset();
     MessageBoxDlg::setAnswerHook(nullptr);
 }
 
@@ -420,8 +409,8 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
     QMetaObject::invokeMethod(
         g_pCanObject, [] {}, Qt::BlockingQueuedConnection);
     int before = -1;
-    while (before != m_board.receivedCommands().size()) {
-        before = m_board.receivedCommands().size();
+    while (before != m_link.board.receivedCommands().size()) {
+        before = m_link.board.receivedCommands().size();
         QTest::qWait(50);
     }
 
@@ -436,9 +425,9 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
 
     // What reaches the boards, in order (board 0 test, 2 control): start to the test and the control
     // board, the test board's motor block 1, its consistency constants, the PID parameters.
-    QTRY_VERIFY(m_board.receivedCommands().size() >= before + 5);
+    QTRY_VERIFY(m_link.board.receivedCommands().size() >= before + 5);
     QStringList arrived;
-    for (const SimCommand &command : m_board.receivedCommands().mid(before, 5))
+    for (const SimCommand &command : m_link.board.receivedCommands().mid(before, 5))
         arrived << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
     QCOMPARE(arrived, (QStringList{"0:41:0", "2:41:0", "0:4:1", "0:6:0", "0:26:2"}));
 }
@@ -448,7 +437,7 @@ void MainWindowTest::windowTakesBoardRepliesFromLink()
     auto window = buildWindow();
     // The board link's thread waits while the window takes a reply: after the card-read reply has come
     // back, the link has handed it over (no card in the slot: an empty reply).
-    m_board.setCalibrationCard(QByteArray());
+    m_link.board.setCalibrationCard(QByteArray());
     QSignalSpy replies(g_pCanObject, &CanObject::postUiThreadMessage);
     emit g_pCanObject->PostMessage(boardcmd::CMD_READ_SD, 0, 0);
     // Start-up replies (states, parameters, temperature) travel the same signal; only the card read counts.

@@ -1,6 +1,6 @@
 #include "logcapture.h"
 #include "testfiles.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "app/networksetup.h"
 #include "app/startup.h"

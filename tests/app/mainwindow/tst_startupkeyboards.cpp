@@ -4,7 +4,7 @@
 #include "keyboards/frmnum.h"
 #include "widgets/ktlineedit.h"
 
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -5,6 +5,7 @@
 #include "widgets/ktlineedit.h"
 
 #include "pinyinfixture.h"
+#include "widgettest.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,24 +1,21 @@
-#include "linkthreads.h"
 #include "logcapture.h"
-#include "testroot.h"
+#include "simulatedboardlink.h"
+#include "widgettest.h"
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
-#include "board-sim/boardsim.h"
-#include "board-sim/boardsimsession.h"
 #include "core/globals.h"
+#include "customerscreens/connectinternet.h"
+#include "customerscreens/incubationsleepset.h"
+#include "customerscreens/qc_historywgt.h"
+#include "customerscreens/qc_readytestwgt.h"
+#include "customerscreens/qc_testresultwgt.h"
+#include "customerscreens/scantestinfowgt.h"
+#include "customerscreens/schedulesettingswgt.h"
+#include "customerscreens/selectlanguagewgt.h"
+#include "customerscreens/softwareupdatewgt.h"
+#include "customerscreens/tempcheckwgt.h"
 #include "database/sqloperation.h"
-#include "platform/canseam.h"
-#include "screens/connectinternet.h"
-#include "screens/incubationsleepset.h"
-#include "screens/qc_historywgt.h"
-#include "screens/qc_readytestwgt.h"
-#include "screens/qc_testresultwgt.h"
-#include "screens/scantestinfowgt.h"
-#include "screens/schedulesettingswgt.h"
-#include "screens/selectlanguagewgt.h"
-#include "screens/softwareupdatewgt.h"
-#include "screens/tempcheckwgt.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -86,9 +83,7 @@ private:
         return qobject_cast<PemzoPage *>(window.form()->stackedWidget_2->currentWidget());
     }
 
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
-    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
+    readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
 };
 
@@ -96,11 +91,7 @@ void PageStackTest::initTestCase()
 {
     QCoreApplication::setOrganizationName("dovek");
     QCoreApplication::setApplicationName("lumoreader");
-    int fds[2] = {-1, -1};
-    QVERIFY(platform::createCanSocketPair(fds));
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
+    QVERIFY(m_link.open());
     MessageBoxDlg::setAnswerHook([](const MessageBoxDlg &) { return 0; });
 }
 
@@ -128,9 +119,7 @@ void PageStackTest::cleanup()
 
 void PageStackTest::cleanupTestCase()
 {
-    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
-    LUMOReader::shutdownComThreads();
-    m_session.reset();
+    m_link.close(LUMOReader::shutdownComThreads);
     MessageBoxDlg::setAnswerHook(nullptr);
 }
 

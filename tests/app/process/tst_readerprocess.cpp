@@ -1,10 +1,10 @@
 #include "hostframes.h"
 #include "ptypeer.h"
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "core/boardcommandh0.h"
-#include "links/comobject.h"
-#include "links/hostrecordlayout.h"
+#include "hostlink/comobject.h"
+#include "hostlink/hostrecordlayout.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "../../workbook/xlstool.h"
 
 #include "app/toolsexport.h"
-#include "basescreens/toolswidget.h"
+#include "basesettings/toolswidget.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
@@ -11,7 +11,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
-#include "testroot.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QDir>

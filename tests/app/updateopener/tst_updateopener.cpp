@@ -1,15 +1,12 @@
-#include "linkthreads.h"
-#include "testroot.h"
+#include "simulatedboardlink.h"
+#include "widgettest.h"
 
 #include "app/lumoreader.h"
-#include "basescreens/toolswidget.h"
-#include "board-sim/boardsim.h"
-#include "board-sim/boardsimsession.h"
+#include "basesettings/toolswidget.h"
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "engineering/updateprogram.h"
-#include "links/canobject.h"
-#include "platform/canseam.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -39,9 +36,7 @@ private slots:
     void boardUpdateStartOpensOneDialogOnly();
 
 private:
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
-    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
+    readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
 };
@@ -70,11 +65,7 @@ void reportUpdateStarted()
 void UpdateOpenerTest::initTestCase()
 {
     platform::CommandRunner::setRecordOnly(true);
-    int fds[2] = {-1, -1};
-    QVERIFY(platform::createCanSocketPair(fds));
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
+    QVERIFY(m_link.open());
     MessageBoxDlg::setAnswerHook([](const MessageBoxDlg &) { return 0; });
 }
 
@@ -97,9 +88,7 @@ void UpdateOpenerTest::cleanup()
 
 void UpdateOpenerTest::cleanupTestCase()
 {
-    m_boardThreads.reset(); // the link back in this thread, where the shutdown deletes it
-    LUMOReader::shutdownComThreads();
-    m_session.reset();
+    m_link.close(LUMOReader::shutdownComThreads);
     MessageBoxDlg::setAnswerHook(nullptr);
 }
 

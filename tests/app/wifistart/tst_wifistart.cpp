@@ -1,6 +1,6 @@
 #include "logcapture.h"
 #include "procinfo.h"
-#include "testroot.h"
+#include "widgettest.h"
 #include "wifiworkerthreads.h"
 
 #include "app/lumoreader.h"

@@ -121,5 +121,5 @@ void DataEngineTest::uploadMutexIsNotRecursive()
     engine.g_httpRecvMutex.unlock();
 }
 
-READER_TEST_MAIN(DataEngineTest)
+READER_CORE_TEST_MAIN(DataEngineTest)
 #include "tst_dataengine.moc"

@@ -3,7 +3,6 @@
 #include "core/generalfunctions.h"
 #include "core/settingshelpers.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -287,13 +286,15 @@ void GeneralHelpersTest::missingStickIsShownAndLeavesPath()
 
 void GeneralHelpersTest::checkBoxGetsTouchLook()
 {
-    QCheckBox box;
+    // Core links no widgets: a plain object shows what goes through the "styleSheet" property, which a
+    // QCheckBox would take as its style sheet.
+    QObject box;
     setCheckBoxQss(&box);
-    QCOMPARE(box.styleSheet(),
+    QCOMPARE(box.property("styleSheet").toString(),
              QString("QCheckBox{spacing:0px;}QCheckBox::indicator{width:44px;height:44px;}"
                      "QCheckBox::indicator::unchecked{image:url(:/res/unchecked3.bmp);}"
                      "QCheckBox::indicator::checked{image:url(:/res/checked3.bmp);}QCheckBox:focus{outline:none;}"));
 }
 
-READER_TEST_MAIN(GeneralHelpersTest)
+READER_CORE_TEST_MAIN(GeneralHelpersTest)
 #include "tst_generalhelpers.moc"

@@ -77,5 +77,5 @@ void LittleEndianTest::appendedBytesReadBack()
     QCOMPARE(readF32le(bytes, 10), 28.0f);
 }
 
-READER_TEST_MAIN(LittleEndianTest)
+READER_CORE_TEST_MAIN(LittleEndianTest)
 #include "tst_littleendian.moc"

@@ -79,5 +79,5 @@ void PackedDateTimeTest::invalidDateTimePacksToZero()
     QCOMPARE(packDateTime(QDateTime()), quint32(0));
 }
 
-READER_TEST_MAIN(PackedDateTimeTest)
+READER_CORE_TEST_MAIN(PackedDateTimeTest)
 #include "tst_packeddatetime.moc"

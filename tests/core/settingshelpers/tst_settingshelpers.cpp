@@ -143,5 +143,5 @@ void SettingsHelpersTest::resetMicroSwitchTurnsBothKeysAndTheMirrorOn()
     QCOMPARE(readSettingInt(settingskeys::kInitMicroSwitch2, 0), 1);
 }
 
-READER_TEST_MAIN(SettingsHelpersTest)
+READER_CORE_TEST_MAIN(SettingsHelpersTest)
 #include "tst_settingshelpers.moc"

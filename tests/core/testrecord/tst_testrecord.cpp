@@ -323,5 +323,5 @@ void TestRecordTest::convertedTextsAreCutToTheirFields()
     QCOMPARE(field(target).toHex(), expected.toHex());
 }
 
-READER_TEST_MAIN(TestRecordTest)
+READER_CORE_TEST_MAIN(TestRecordTest)
 #include "tst_testrecord.moc"

@@ -181,5 +181,5 @@ void TextCodecTest::nullAndEmptyArgumentsAreHarmless()
     QVERIFY(Utf8ToQString(nullptr, 10).isEmpty());
 }
 
-READER_TEST_MAIN(TextCodecTest)
+READER_CORE_TEST_MAIN(TextCodecTest)
 #include "tst_textcodec.moc"

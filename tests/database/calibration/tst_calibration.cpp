@@ -219,7 +219,7 @@ void SqlCalibrationTest::rowCarriesPackedBatchAndRecordFields()
     QVERIFY(store(record(item, day, year, month, kQuantitative).cardMode(3), 4));
     const QString batchText = QStringLiteral("%1%2%3").arg(year).arg(month, 2, 10, QLatin1Char('0')).arg(day);
     QCOMPARE(queryRows("select itemID, batchID, itemName, batchStr, length(pstruct), updateMark, cardNum, testMode "
-                     "from CalDataTable"),
+                       "from CalDataTable"),
              QStringList{QStringLiteral("%1|%2|AFM1/BT|%3|4096|4|3|2").arg(item).arg(batchID).arg(batchText)});
 }
 

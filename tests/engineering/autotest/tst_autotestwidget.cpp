@@ -1,8 +1,7 @@
-#include "testroot.h"
+#include "widgettest.h"
 
-#include "screengrab.h"
 #include "../simboardlink.h"
-#include "basescreens/sampleinfowidget.h"
+#include "basesettings/sampleinfowidget.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
@@ -10,6 +9,7 @@
 #include "engineering/motorloadwidget.h"
 #include "keyboards/frminput.h"
 #include "logcapture.h"
+#include "screengrab.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 

@@ -1,11 +1,11 @@
 #include "simulatedboardlink.h"
-#include "testroot.h"
+#include "widgettest.h"
 
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "engineering/updateprogram.h"
-#include "links/canobject.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"

@@ -1,10 +1,10 @@
-#include "testroot.h"
+#include "widgettest.h"
 
-#include "screengrab.h"
 #include "../simboardlink.h"
 #include "core/globals.h"
 #include "engineering/autotestwidget.h"
 #include "engineering/motorloadwidget.h"
+#include "screengrab.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QCheckBox>

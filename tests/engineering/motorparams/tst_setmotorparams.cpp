@@ -1,11 +1,11 @@
-#include "testroot.h"
+#include "widgettest.h"
 
-#include "screengrab.h"
 #include "../simboardlink.h"
+#include "boardlink/iinp.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "engineering/setmotorparams.h"
-#include "links/iinp.h"
+#include "screengrab.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 

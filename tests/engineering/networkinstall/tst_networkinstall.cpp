@@ -1,14 +1,14 @@
 #include "simulatedboardlink.h"
-#include "testroot.h"
 #include "updatepackage.h"
+#include "widgettest.h"
 
-#include "basescreens/toolswidget.h"
+#include "basesettings/toolswidget.h"
+#include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "engineering/updateprogram.h"
-#include "links/canobject.h"
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
 #include "platform/commandrunner.h"
 #include "widgets/messageboxdlg.h"
 

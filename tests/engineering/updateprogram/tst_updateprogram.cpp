@@ -1,13 +1,14 @@
-#include "testroot.h"
 #include "updatepackage.h"
+#include "widgettest.h"
 
-#include "basescreens/toolswidget.h"
+#include "basesettings/toolswidget.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "database/sqloperation.h"
 #include "engineering/updateprogram.h"
-#include "links/updatehelper.h"
+#include "hostlink/updatehelper.h"
+#include "network/servercommunication.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 
@@ -93,6 +94,7 @@ private slots:
     void toolsPageOpensDialogWithButtonsByAccessLevel();
     void installsOrRefusesTheStickPackage_data();
     void installsOrRefusesTheStickPackage();
+    void stickRewrittenDuringTheCheckInstallsTheCheckedBytes();
     void firstPackageInCaseInsensitiveOrderIsTestedAndCopied();
     void laterStickIsUsedWhenTheFirstHasNoUpdateFolder();
     void factoryLevelCopiesWithoutSelfTest();
@@ -286,6 +288,23 @@ void UpdateProgramTest::installsOrRefusesTheStickPackage()
     // The dialog is usable again, and the unpacked tree has gone.
     QVERIFY(dialog->button(QStringLiteral("updateBtn"))->isEnabled());
     QCOMPARE(QDir(rooted(QStringLiteral("/tmp"))).entryList({QStringLiteral("qzpack-*")}, QDir::Dirs), QStringList());
+}
+
+void UpdateProgramTest::stickRewrittenDuringTheCheckInstallsTheCheckedBytes()
+{
+    // The package's own self-test rewrites the stick's file, as a swapped or tampered stick would between
+    // the check and the copy.
+    const QString stickPackage = updateFolder(QStringLiteral("STICK")) + QStringLiteral("/qzpack_v2.tar");
+    const QByteArray package =
+        makePackage(stickPackage, QStringLiteral("229; printf unchecked > '%1'").arg(stickPackage));
+    QVERIFY(!package.isEmpty());
+
+    auto dialog = openDialog();
+    click(*dialog, "updateBtn");
+
+    QCOMPARE(logLines(*dialog).last(), QStringLiteral("请重启仪器以完成更新..."));
+    QCOMPARE(fileBytes(stickPackage), QByteArray("unchecked"));
+    QCOMPARE(fileBytes(rooted(QStringLiteral("/qzpack.tar"))), package);
 }
 
 void UpdateProgramTest::firstPackageInCaseInsensitiveOrderIsTestedAndCopied()
@@ -601,6 +620,17 @@ void UpdateProgramTest::progressAndServerTextsReachTheLog()
     QVERIFY(QMetaObject::invokeMethod(dialog.get(), "onNetUpdateMsg", Q_ARG(QString, "installed"), Q_ARG(int, 1)));
     QCOMPARE(logLines(*dialog), (QStringList{"Update BIN: 5/116", "downloading", "installed"}));
     QVERIFY(dialog->button(QStringLiteral("pushButton_reboot"))->isVisible());
+
+    // A dialog opened while the server hub exists hears the hub's update texts.
+    ServerCommunication hub;
+    hub.countTimer()->stop();
+    g_pServerCommunication = &hub;
+    auto hearing = openDialog();
+    g_pServerCommunication = nullptr;
+    emit hub.postUpdateDlgMessage(QStringLiteral("from the server"), 0);
+    QCOMPARE(logLines(*hearing), QStringList{"from the server"});
+    QCOMPARE(logLines(*dialog), (QStringList{"Update BIN: 5/116", "downloading", "installed"}));
+    hearing.reset();
 
     // "返回" empties the log and closes.
     click(*dialog, "closeBtn");

@@ -1,4 +1,4 @@
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "core/globals.h"
 #include "keyboards/frminput.h"

@@ -2,6 +2,7 @@
 #include "keyboards/frminput.h"
 #include "pinyin/xyinputsearchinterface.h"
 #include "pinyinfixture.h"
+#include "widgettest.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -55,14 +55,15 @@ void HttpSocketTest::buildsRequestHead_data()
                                         << QByteArrayList() << 0
                                         << "GET /api/v1/items?site=7&x=1 HTTP/1.1\r\nHost:cloud.example:443\r\n" +
                                                fixed + "Content-Length:0\r\n\r\n";
-    QTest::newRow("http without port or path") << "http://127.0.0.1" << QByteArray("GET") << QByteArrayList() << 0
-                                               << "GET / HTTP/1.1\r\nHost:127.0.0.1:80\r\n" + fixed +
-                                                      "Content-Length:0\r\n\r\n";
+    QTest::newRow("http without port or path")
+        << "http://127.0.0.1" << QByteArray("GET") << QByteArrayList() << 0
+        << "GET / HTTP/1.1\r\nHost:127.0.0.1:80\r\n" + fixed + "Content-Length:0\r\n\r\n";
     QTest::newRow("lines last first")
         << "http://host.example:8080/token" << QByteArray("POST")
         << QByteArrayList{"Content-Type:application/x-www-form-urlencoded", "Authorization:Bearer abc"} << 12
         << "POST /token HTTP/1.1\r\nHost:host.example:8080\r\n" + fixed +
-               "Authorization:Bearer abc\r\nContent-Type:application/x-www-form-urlencoded\r\nContent-Length:12\r\n\r\n";
+               "Authorization:Bearer "
+               "abc\r\nContent-Type:application/x-www-form-urlencoded\r\nContent-Length:12\r\n\r\n";
 }
 
 void HttpSocketTest::buildsRequestHead()
@@ -142,11 +143,11 @@ void HttpSocketTest::endsBadAnswersAsFailed_data()
     QTest::newRow("head over 10240 bytes")
         << good << QByteArrayList{"HTTP/1.1 200 OK\r\nX:" + QByteArray(HttpSocket::kHeadSize, 'h')};
     QTest::newRow("negative length") << good << QByteArrayList{"HTTP/1.1 200 OK\r\nContent-Length:-5\r\n\r\n"};
-    QTest::newRow("over-large length")
-        << good << QByteArrayList{"HTTP/1.1 200 OK\r\nContent-Length:99999999999\r\n\r\n"};
-    QTest::newRow("answer over the cap")
-        << good
-        << QByteArrayList{"HTTP/1.1 200 OK\r\nContent-Length:16777000\r\n\r\n", QByteArray(HttpSocket::kMaxAnswer, 'b')};
+    QTest::newRow("over-large length") << good
+                                       << QByteArrayList{"HTTP/1.1 200 OK\r\nContent-Length:99999999999\r\n\r\n"};
+    QTest::newRow("answer over the cap") << good
+                                         << QByteArrayList{"HTTP/1.1 200 OK\r\nContent-Length:16777000\r\n\r\n",
+                                                           QByteArray(HttpSocket::kMaxAnswer, 'b')};
     QTest::newRow("url does not parse") << "http://[bad" << QByteArrayList{};
 }
 
@@ -226,5 +227,5 @@ void HttpSocketTest::waitEndsAfterTimeOut()
     QVERIFY(!response);
 }
 
-READER_TEST_MAIN(HttpSocketTest)
+READER_CORE_TEST_MAIN(HttpSocketTest)
 #include "tst_httpsocket.moc"

@@ -2,10 +2,10 @@
 #include "wifireadloop.h"
 #include "wifiworkerthreads.h"
 
+#include "boardlink/iinp.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "links/iinp.h"
 #include "network/httpsocket.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
@@ -233,9 +233,9 @@ void HubExchangeTest::httpExchangeOverModule()
     QVERIFY(server.isListening());
     const QByteArray body = QByteArray(1500, 'j') + "end";
     server.setAnswer("HTTP/1.1 201 Created\r\nContent-Length:" + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    const QString url =
-        QString("%1://%2:%3/api/v1/records?site=4").arg(tls ? "https" : "http", tls ? "localhost" : "127.0.0.1")
-            .arg(server.port());
+    const QString url = QString("%1://%2:%3/api/v1/records?site=4")
+                            .arg(tls ? "https" : "http", tls ? "localhost" : "127.0.0.1")
+                            .arg(server.port());
     writeSettingString(settingskeys::kServerIp, "127.0.0.1");
     writeSettingString(settingskeys::kServerPort, QString::number(server.port()));
     openLink(url);
@@ -251,8 +251,9 @@ void HubExchangeTest::httpExchangeOverModule()
     QCOMPARE(status, 201);
     QCOMPARE(QByteArray(response, length), body);
     freeBuffer(&response);
-    const QByteArray head = QByteArray(post ? "POST" : "GET") + " /api/v1/records?site=4 HTTP/1.1\r\nHost:" +
-                            (tls ? "localhost" : "127.0.0.1") + ":" + QByteArray::number(server.port()) + "\r\n";
+    const QByteArray head = QByteArray(post ? "POST" : "GET") +
+                            " /api/v1/records?site=4 HTTP/1.1\r\nHost:" + (tls ? "localhost" : "127.0.0.1") + ":" +
+                            QByteArray::number(server.port()) + "\r\n";
     QVERIFY(server.received().startsWith(head));
     QVERIFY(server.received().contains("\r\nAuthorization:Bearer t0k\r\n"));
     QVERIFY(server.received().endsWith(post ? "Content-Length:23\r\n\r\n" + form : "Content-Length:0\r\n\r\n"));
@@ -279,5 +280,5 @@ void HubExchangeTest::silentPeerEndsByTimeOut()
     QCOMPARE(SERVER_WAIT_RES.load(), kServerIdle);
 }
 
-READER_TEST_MAIN(HubExchangeTest)
+READER_CORE_TEST_MAIN(HubExchangeTest)
 #include "tst_hubexchange.moc"

@@ -72,8 +72,8 @@ void ServerCommunicationTest::init()
 
     m_worker = new WiFiThread;
     g_pWiFiThread = m_worker;
-    connect(m_worker, &WiFiThread::PostMessage, this, [this](int msg) { m_posted.append(msg); },
-            Qt::DirectConnection);
+    connect(
+        m_worker, &WiFiThread::PostMessage, this, [this](int msg) { m_posted.append(msg); }, Qt::DirectConnection);
     m_workerThread = new QThread;
     m_worker->moveToThread(m_workerThread);
     connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
@@ -305,5 +305,5 @@ void ServerCommunicationTest::jobsFromTwoThreadsRunInPostingOrder()
     QVERIFY(third_ > second);
 }
 
-READER_TEST_MAIN(ServerCommunicationTest)
+READER_CORE_TEST_MAIN(ServerCommunicationTest)
 #include "tst_servercomm.moc"

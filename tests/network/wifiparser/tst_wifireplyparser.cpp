@@ -1,7 +1,7 @@
 #include "testroot.h"
 #include "wifireadloop.h"
 
-#include "links/cyclebuffer.h"
+#include "boardlink/cyclebuffer.h"
 #include "network/commonatcmd.h"
 #include "network/httpsocket.h"
 #include "network/wificmd.h"

@@ -582,5 +582,5 @@ void WifiWorkerTest::tlsPeerDataReachesHttpSocket()
     QTRY_COMPARE_WITH_TIMEOUT(socket.receivedData(), answer, kDeadlineMs);
 }
 
-READER_TEST_MAIN(WifiWorkerTest)
+READER_CORE_TEST_MAIN(WifiWorkerTest)
 #include "tst_wifiworker.moc"

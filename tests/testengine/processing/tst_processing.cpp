@@ -328,7 +328,8 @@ void TestEngineProcessingTest::unknownCardIsRejected()
     for (int card : {7, kCardCount, -1}) {
         const BoardScan scan = boardScan(brightCurve(SimScenario::Positive), card);
         QVERIFY(!CTestBase::isRunCard(scan));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("ProcessTestData: card %1 does not exist").arg(card)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("ProcessTestData: card %1 does not exist").arg(card)));
         QCOMPARE(engine.ProcessTestData(scan).stage, TestStage::Rejected);
     }
     QVERIFY(CTestBase::isRunCard(boardScan(brightCurve(SimScenario::Positive), kCardCount - 1)));

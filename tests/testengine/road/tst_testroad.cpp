@@ -1,15 +1,12 @@
 #include "../scanfixture.h"
 #include "boardreplies.h"
-#include "linkthreads.h"
+#include "simulatedboardlink.h"
 #include "testroot.h"
 
-#include "board-sim/boardsim.h"
-#include "board-sim/boardsimsession.h"
+#include "boardlink/canobject.h"
 #include "core/boardcommand.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "platform/canseam.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
 
@@ -44,9 +41,7 @@ private:
     bool completeHandshake();
     QStringList shown() const;
 
-    BoardSim m_board;
-    std::unique_ptr<BoardSimSession> m_session;
-    std::unique_ptr<readertest::BoardLinkThreads> m_boardThreads;
+    readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<RunController> m_run;
     std::unique_ptr<QSignalSpy> m_messages;
@@ -55,13 +50,8 @@ private:
 
 void TestRoadTest::initTestCase()
 {
-    testengine::configureRoadBoard(m_board);
-
-    int fds[2] = {-1, -1};
-    QVERIFY(platform::createCanSocketPair(fds));
-    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
-    m_session = std::make_unique<BoardSimSession>(m_board, fds[1]);
-    m_boardThreads = std::make_unique<readertest::BoardLinkThreads>(g_pCanObject);
+    testengine::configureRoadBoard(m_link.board);
+    QVERIFY(m_link.open());
     CTestBase::installDatabaseLookups();
 }
 
@@ -92,10 +82,7 @@ void TestRoadTest::cleanup()
 
 void TestRoadTest::cleanupTestCase()
 {
-    m_boardThreads.reset(); // the link back in this thread
-    delete g_pCanObject;
-    g_pCanObject = nullptr;
-    m_session.reset();
+    m_link.close();
 }
 
 bool TestRoadTest::completeHandshake()
@@ -120,7 +107,7 @@ void TestRoadTest::controllerCompletesHandshakeWithBoard()
     QCOMPARE(m_run->startupState(), RunController::kStartupComplete);
     QVERIFY(m_run->handshakeTicks() < RunController::kHandshakeGiveUpTicks);
     // The calibration card is read once the handshake is done; the first "no card" is not shown.
-    QTRY_COMPARE(m_board.commandCount(CanObject::kMsgReadCard), 1);
+    QTRY_COMPARE(m_link.board.commandCount(CanObject::kMsgReadCard), 1);
     QTRY_COMPARE_WITH_TIMEOUT(m_run->silentNoCard(), false, 10000);
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('|')));
     // The device identity comes from the board's state reply.
@@ -147,9 +134,9 @@ void TestRoadTest::boardRunEndsWithStoredJudgedResults()
     QFETCH(float, maxDensity);
     QVERIFY(completeHandshake());
     testengine::prepareRoadItem();
-    m_board.setScenario(scenario);
-    m_board.setCardIndex(0);
-    const int scansBefore = m_board.scansSent();
+    m_link.board.setScenario(scenario);
+    m_link.board.setCardIndex(0);
+    const int scansBefore = m_link.board.scansSent();
     QSignalSpy history(m_run.get(), &RunController::showHistoryWidget);
     QSignalSpy beeps(m_run.get(), &RunController::beep);
 
@@ -159,13 +146,13 @@ void TestRoadTest::boardRunEndsWithStoredJudgedResults()
     QTRY_COMPARE_WITH_TIMEOUT(testengine::countRows(QStringLiteral("TestRecord")), 1, 15000);
     // Data and end of run both seen.
     QTRY_COMPARE_WITH_TIMEOUT(m_run->waitingForRespond(), uint8_t(0), 15000);
-    QCOMPARE(m_board.scansSent(), scansBefore + 1);
+    QCOMPARE(m_link.board.scansSent(), scansBefore + 1);
     QCOMPARE(m_run->boardTesting(), false);
     QCOMPARE(history.count(), 1);
     QCOMPARE(beeps.count(), 1);
     QCOMPARE(g_DataEngine.data_CurMulCardTest, 0);
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('|')));
-    testengine::verifyStoredRun(m_board.lastScan(), scenario, minDensity, maxDensity);
+    testengine::verifyStoredRun(m_link.board.lastScan(), scenario, minDensity, maxDensity);
 }
 
 // A scan the board files under a card the run cannot have is refused, not stored as card 0.
@@ -173,16 +160,16 @@ void TestRoadTest::unknownCardOfBoardIsNotStored()
 {
     QVERIFY(completeHandshake());
     testengine::prepareRoadItem();
-    m_board.setScenario(SimScenario::Positive);
-    m_board.setCardIndex(kCardCount);
-    const int scansBefore = m_board.scansSent();
+    m_link.board.setScenario(SimScenario::Positive);
+    m_link.board.setCardIndex(kCardCount);
+    const int scansBefore = m_link.board.scansSent();
 
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, boardcmd::kActionMeasure, boardcmd::kParamsRunningTest);
     QTRY_COMPARE_WITH_TIMEOUT(m_messages->count(), 1, 15000);
     QCOMPARE(m_messages->at(0).at(1).toString(), QStringLiteral("mulcard test: recv data error!"));
-    QCOMPARE(m_board.scansSent(), scansBefore + 1);
+    QCOMPARE(m_link.board.scansSent(), scansBefore + 1);
     QCOMPARE(testengine::countRows(QStringLiteral("TestRecord")), 0);
-    m_board.setCardIndex(0);
+    m_link.board.setCardIndex(0);
 }
 
 READER_CORE_TEST_MAIN(TestRoadTest)

@@ -3,12 +3,12 @@
 #include "queryrows.h"
 #include "testroot.h"
 
+#include "boardlink/canobject.h"
+#include "boardlink/iinp.h"
 #include "core/boardcommand.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
-#include "links/canobject.h"
-#include "links/iinp.h"
 #include "platform/canseam.h"
 #include "testengine/runcontroller.h"
 

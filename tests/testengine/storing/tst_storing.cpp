@@ -10,9 +10,9 @@
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "links/listhread.h"
-#include "links/printthread.h"
+#include "peripherals/listhread.h"
 #include "platform/serialportmap.h"
+#include "printing/printthread.h"
 #include "testengine/ctestbase.h"
 
 #include <QMutex>
@@ -130,7 +130,6 @@ private:
     std::unique_ptr<PtyPeer> m_lisPeer;
     std::unique_ptr<PtyPeer> m_unusedLisPeer;
 };
-
 
 void TestEngineStoringTest::init()
 {

@@ -1,4 +1,4 @@
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "widgets/accountitem.h"
 #include "widgets/ktlineedit.h"

@@ -1,4 +1,4 @@
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "widgets/buzzerhook.h"
 #include "widgets/ktlabel.h"

@@ -1,4 +1,4 @@
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "keyboards/frminput.h"
 #include "keyboards/keyboardopener.h"

@@ -1,4 +1,4 @@
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"

@@ -1,4 +1,4 @@
-#include "testroot.h"
+#include "widgettest.h"
 
 #include "../touchinput.h"
 #include "widgets/rollingbox.h"

@@ -1,0 +1,200 @@
+#include "basesettings/about.h"
+
+#include "boardlink/iinp.h"
+#include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "core/textcodec.h"
+#include "core/version.h"
+#include "keyboards/frminput.h"
+#include "platform/commandrunner.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/sharedlooks.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include <thread>
+
+namespace {
+
+QString boardVersion()
+{
+    return readGbkField(g_DataEngine.data_boardVersionText);
+}
+
+QString deviceIdentity()
+{
+    const char *text = g_DataEngine.data_deviceIdText;
+    return QString::fromLatin1(text, int(qstrnlen(text, sizeof g_DataEngine.data_deviceIdText)));
+}
+
+void startSync()
+{
+    std::thread(platform::syncDisks).detach();
+}
+
+} // namespace
+
+About::About(QWidget *parent) : QWidget(parent)
+{
+    buildForm();
+    setBlueButtonStyle(m_snSet);
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(m_titleModel), static_cast<QWidget *>(m_model), static_cast<QWidget *>(m_titleSim),
+          static_cast<QWidget *>(m_sim), static_cast<QWidget *>(m_snSet), static_cast<QWidget *>(m_hosName)})
+        hidden->hide();
+    initWidget();
+    if (g_pComObject)
+        connect(g_pComObject, &ComObject::recvProductInfo, this, &About::onRecvProductInfo);
+}
+
+void About::buildForm()
+{
+    setObjectName(QStringLiteral("About"));
+    resize(800, 480);
+    setWindowTitle(QStringLiteral("Form"));
+    setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    auto *rows = new QWidget(this);
+    rows->setObjectName(QStringLiteral("widget"));
+    rows->setGeometry(140, 140, 561, 321);
+    const QString rowStyle = QStringLiteral("background-color: rgb(255, 255, 255);border-bottom:1px solid #D6D6D6;");
+    const QFont titleFont(QStringLiteral("NanumBarunGothic"), 15);
+    auto row = [&](const char *titleName, const QString &title, const char *valueName, int y, QLabel *&value) {
+        auto *t = new QLabel(title, rows);
+        t->setObjectName(QLatin1String(titleName));
+        t->setGeometry(9, y, 205, 65);
+        t->setMinimumWidth(170);
+        value = new QLabel(rows);
+        value->setObjectName(QLatin1String(valueName));
+        value->setGeometry(214, y, 300, 65);
+        for (QLabel *l : {t, value}) {
+            l->setFont(titleFont);
+            l->setStyleSheet(rowStyle);
+        }
+        return t;
+    };
+    row("label_titleSoftwareVersion", tr("Software Version:"), "label_softwareVersion", 0, m_version);
+    row("label_titleSNCode", tr("Serial Number:"), "label_SNCode", 65, m_sn);
+    m_titleModel = row("label_titleModel", tr("LAN MAC Address:"), "label_model", 130, m_model);
+    m_titleSim = row("label_titleSIM", tr("WLAN MAC Address:"), "label_SIM", 195, m_sim);
+    m_snSet = new KtPushButton(rows);
+    m_snSet->setObjectName(QStringLiteral("pushButton_Sn_set"));
+    m_snSet->setGeometry(214, 270, 110, 40);
+    m_snSet->setMaximumWidth(110);
+    m_snSet->setText(tr("Serial Edit"));
+    m_hosName = new QLabel(rows);
+    m_hosName->setObjectName(QStringLiteral("label_hosName"));
+    m_hosName->setGeometry(220, 226, 286, 16);
+
+    auto *back = new KtPushButton(this);
+    back->setObjectName(QStringLiteral("pushButton_back_2"));
+    back->setGeometry(0, 0, 56, 56);
+    back->setStyleSheet(QStringLiteral("background: transparent; background-image: url(:/res/back.png);"
+                                       " background-position: center; background-repeat: no-repeat;"
+                                       " color: white; border: none;"));
+    auto *title = new QLabel(tr("About"), this);
+    title->setObjectName(QStringLiteral("label"));
+    title->setGeometry(48, 72, 711, 36);
+    title->setFont(QFont(QStringLiteral("NanumBarunGothic"), 24));
+    QMetaObject::connectSlotsByName(this);
+}
+
+QLabel *About::label(const char *objectName) const
+{
+    return findChild<QLabel *>(QLatin1String(objectName));
+}
+
+QString About::pageVersionText()
+{
+    const QString board = boardVersion();
+    return QLatin1String(kProgramVersion) + QStringLiteral("_W ") + board.section(QLatin1Char('_'), 0, 0);
+}
+
+QString About::dialogVersionText()
+{
+    const QString board = boardVersion();
+    const int last = board.lastIndexOf(QLatin1Char('_'));
+    return QLatin1String(kProgramVersion) + QLatin1Char(' ') + (last < 0 ? board : board.left(last));
+}
+
+QString About::serialNumberText()
+{
+    return g_DataEngine.data_snCode.isEmpty() ? deviceIdentity() : g_DataEngine.data_snCode;
+}
+
+void About::initWidget()
+{
+    m_sim->hide();
+    m_titleSim->hide();
+    m_model->setText(g_DataEngine.data_model.isEmpty() ? QString::fromLatin1(kDefaultModel) : g_DataEngine.data_model);
+    m_sn->setText(serialNumberText());
+    m_hosName->setText(g_DataEngine.data_hosName);
+    m_version->installEventFilter(this);
+    m_version->setText(pageVersionText());
+}
+
+bool About::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_version && event->type() == QEvent::MouseButtonDblClick)
+        m_version->setText(pageVersionText());
+    return QWidget::eventFilter(watched, event);
+}
+
+void About::onShowWidget()
+{
+    m_snSet->setVisible(g_DataEngine.g_accessLevel != 0);
+    for (QLabel *l : {m_titleModel, m_model, m_titleSim, m_sim})
+        l->show();
+    m_sn->setText(serialNumberText());
+    m_model->setText(g_DataEngine.data_macAddress);
+    m_sim->setText(g_DataEngine.data_macAddress2);
+}
+
+void About::storeText(QString &member, const char *key, const QString &text)
+{
+    member = text;
+    writeSettingString(QLatin1String(key), text);
+    startSync();
+}
+
+void About::onRecvProductInfo(const HostWords &words, int type)
+{
+    if (type < 0 || type > 2 || words.size() < kProductInfoWords)
+        return;
+    char bytes[kProductInfoBytes] = {};
+    IINP::GetStructDataFromIINPLong(bytes, words.constData(), kProductInfoBytes);
+    bytes[kProductInfoBytes - 1] = 0;
+    const QString text = readGbkField(bytes);
+    CDataEngine &engine = g_DataEngine;
+    if (type == 0) {
+        storeText(engine.data_model, settingskeys::kInitModel, text);
+        initWidget();
+    } else if (type == 1) {
+        storeText(engine.data_snCode, settingskeys::kInitSnCode, text);
+        m_sn->setText(serialNumberText());
+    } else {
+        storeText(engine.data_hosName, settingskeys::kInitHosName, text);
+        m_hosName->setText(text);
+    }
+}
+
+void About::on_pushButton_Sn_set_clicked()
+{
+    frmInput prompt(tr("Input the serial number"));
+    prompt.setInputText(m_sn->text());
+    if (prompt.exec() != QDialog::Accepted)
+        return;
+    storeText(g_DataEngine.data_snCode, settingskeys::kInitSnCode, prompt.resultText());
+    m_sn->setText(serialNumberText());
+}
+
+void About::on_pushButton_back_clicked()
+{
+    emit changeWidgetIndex(7);
+}
+
+void About::on_pushButton_back_2_clicked()
+{
+    close();
+}

@@ -1,0 +1,59 @@
+#include "basesettings/aboutdialog.h"
+
+#include "basesettings/about.h"
+#include "core/globals.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/sharedlooks.h"
+
+#include <QLabel>
+
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutDialog"));
+    resize(564, 343);
+    setWindowTitle(QStringLiteral("Dialog"));
+    auto label = [this](const char *name, const QString &text, QRect geometry) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(geometry);
+        return l;
+    };
+    label("label", tr("软件版本:"), {0, 40, 131, 30})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_version = label("label_version", QString(), {140, 40, 401, 61});
+    m_version->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_version->setWordWrap(true);
+    label("label_3", tr("序列号:"), {0, 110, 131, 30})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_sn = label("label_sncode", QString(), {140, 110, 381, 30});
+    label("label_gprsiccid", QString(), {40, 150, 511, 30});
+    label("label_gprsVersion", QString(), {40, 190, 401, 30});
+    label("label_gprsLocation", QString(), {40, 220, 401, 30});
+    auto *back = new KtPushButton(this);
+    back->setObjectName(QStringLiteral("pushButton_back"));
+    back->setText(tr("确定"));
+    back->setGeometry(210, 290, 141, 41);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void AboutDialog::runModal()
+{
+    AboutDialog dialog;
+    dialog.initWidget();
+    dialog.exec();
+}
+
+void AboutDialog::initWidget()
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("#AboutDialog{border: 1px solid rgb(0,0,0)}"));
+    setBlueButtonStyle(findChild<QWidget *>(QStringLiteral("pushButton_back")));
+    centreOnDesktop(this);
+    m_version->setText(About::dialogVersionText());
+    m_sn->setText(
+        QString::fromLatin1(g_DataEngine.data_deviceIdText,
+                            int(qstrnlen(g_DataEngine.data_deviceIdText, sizeof g_DataEngine.data_deviceIdText))));
+}
+
+void AboutDialog::on_pushButton_back_clicked()
+{
+    accept();
+}

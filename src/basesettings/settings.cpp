@@ -1,0 +1,353 @@
+#include "basesettings/settings.h"
+
+#include "basesettings/about.h"
+#include "basesettings/functionwidget.h"
+#include "basesettings/systemsettings.h"
+#include "basesettings/timewidget.h"
+#include "basesettings/toolswidget.h"
+#include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "core/textcodec.h"
+#include "database/sqloperation.h"
+#include "keyboards/frminput.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/kttoolbutton.h"
+#include "widgets/messageboxdlg.h"
+#include "widgets/sharedlooks.h"
+
+#include <QStackedWidget>
+
+#include <cstring>
+
+namespace {
+
+constexpr char kSystemIcon[] = ":/res/ba.png";
+constexpr char kFunctionsIcon[] = ":/res/bb.png";
+constexpr char kToolsIcon[] = ":/res/bc.png";
+constexpr char kDebugIcon[] = ":/res/bd.png";
+
+const char *iconOfButton(int pageId)
+{
+    switch (pageId) {
+    case Settings::kPageSystem:
+    case Settings::kPageTime:
+    case Settings::kPageAbout:
+        return kSystemIcon;
+    case Settings::kPageFunctions:
+        return kFunctionsIcon;
+    case Settings::kPageTools:
+        return kToolsIcon;
+    case Settings::kPageDebug:
+        return kDebugIcon;
+    default:
+        return nullptr;
+    }
+}
+
+// Pages whose screens belong to other parts of the interface: an empty page of the right name holds their
+// place in the stack until they are built here.
+QWidget *placeholderPage(const char *name, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(QLatin1String(name));
+    return page;
+}
+
+bool isAdminPassword(const QString &entered)
+{
+    UserInfo admin;
+    QStringToLocal8Bit(QString::fromLatin1(Settings::kAdminAccount), admin.Username);
+    QStringToLocal8Bit(entered, admin.Password);
+    const bool matches = SqlOperation::checkUserLogin(admin);
+    std::memset(admin.Password, 0, sizeof admin.Password);
+    return matches;
+}
+
+} // namespace
+
+Settings::Settings(QWidget *parent) : QWidget(parent)
+{
+    buildForm();
+    m_stack->setCurrentIndex(-1);
+    if (g_bLargeScreen) {
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        m_stack->setGeometry(50, 0, 800, 487);
+        const int top = height() - 60;
+        m_systemButton->setGeometry(81, top, 160, 60);
+        m_functionsButton->setGeometry(241, top, 160, 60);
+        m_toolsButton->setGeometry(401, top, 160, 60);
+        m_debugButton->setGeometry(561, top, 160, 60);
+    }
+    add_Widget();
+    Connect_signals2slots();
+    if (m_curPage != kPageTools)
+        goToPage(kPageTools);
+}
+
+void Settings::buildForm()
+{
+    setObjectName(QStringLiteral("Settings"));
+    resize(800, 480);
+    setWindowTitle(QStringLiteral("Form"));
+    setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+
+    auto toolButton = [this](const char *name, const QString &text, int x) {
+        auto *button = new KtToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setGeometry(x, 0, 175, 60);
+        return button;
+    };
+    m_systemButton = toolButton("pushButton_SystemSettings", tr("系统设置"), 0);
+    m_functionsButton = toolButton("pushButton_functions", tr("功能设置"), 176);
+    m_toolsButton = toolButton("pushButton_tools", tr("常用工具"), 352);
+    m_debugButton = toolButton("pushButton_debugMode", QStringLiteral("厂家模式"), 528);
+
+    m_closeButton = new KtPushButton(this);
+    m_closeButton->setObjectName(QStringLiteral("pushButton"));
+    m_closeButton->setText(tr("close"));
+    m_closeButton->setGeometry(680, 435, 111, 31);
+    m_leaveFactoryButton = new KtPushButton(this);
+    m_leaveFactoryButton->setObjectName(QStringLiteral("pushButton_2"));
+    m_leaveFactoryButton->setText(tr("退出厂家模式"));
+    m_leaveFactoryButton->setGeometry(680, 350, 111, 31);
+
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("Settings_StackedWidget"));
+    m_stack->setGeometry(0, 60, 700, 390);
+    m_stack->setFont(QFont(QStringLiteral("文泉驿微米黑")));
+    m_stack->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+
+    // Before the pages exist, so only the container's own buttons are bound by name.
+    QMetaObject::connectSlotsByName(this);
+}
+
+void Settings::add_Widget()
+{
+    m_system = new SystemSettings(this);
+    m_functions = new FunctionWidget(this);
+    auto *tools = new ToolsWidget(this);
+    m_tools = tools;
+    connect(this, &Settings::showToolsWidget, tools, &ToolsWidget::onShowWidget);
+    connect(this, &Settings::DISP_CURVE_CTPOS_TEST, tools, &ToolsWidget::DISP_CURVE_CTPOS_TEST);
+    connect(this, &Settings::SetLineEditValue, tools, &ToolsWidget::SetLineEditValue);
+    connect(this, &Settings::onRecvQCData, tools, &ToolsWidget::setQCValue);
+    connect(this, &Settings::qcTestStart, tools, &ToolsWidget::qcTestStart);
+    connect(tools, &ToolsWidget::QcTestAction, this, &Settings::QcTestAction);
+    m_time = new TimeWidget(this);
+    auto *about = new About(this);
+    m_about = about;
+    connect(this, &Settings::showAboutWidget, about, &About::onShowWidget);
+    connect(about, &About::changeWidgetIndex, this, &Settings::onChangeWidgetIndex);
+    m_debug = placeholderPage("DebugerWidget", this);
+
+    m_systemIndex = m_stack->insertWidget(0, m_system);
+    m_functionsIndex = m_stack->insertWidget(1, m_functions);
+    m_toolsIndex = m_stack->insertWidget(2, m_tools);
+    m_timeIndex = m_stack->insertWidget(3, m_time);
+    m_aboutIndex = m_stack->insertWidget(4, m_about);
+    m_debugIndex = m_stack->insertWidget(5, m_debug);
+
+    setToolButtonLook(m_systemButton, QLatin1String(kSystemIcon), ToolButtonBlue);
+    setToolButtonLook(m_functionsButton, QLatin1String(kFunctionsIcon), ToolButtonGrey);
+    setToolButtonLook(m_toolsButton, QLatin1String(kToolsIcon), ToolButtonGrey);
+    setToolButtonLook(m_debugButton, QLatin1String(kDebugIcon), ToolButtonGrey);
+    for (KtToolButton *button : {m_systemButton, m_functionsButton, m_toolsButton, m_debugButton})
+        button->setIconSize(QSize(40, 40));
+
+    m_curPage = kPageSystem;
+    m_prePage = 0;
+    showWidget();
+}
+
+void Settings::Connect_signals2slots()
+{
+    connect(this, &Settings::showFunctionWidget, m_functions, &FunctionWidget::onShowWidget);
+    connect(m_functions, &FunctionWidget::showTemperature, this, &Settings::showTemperature);
+    connect(m_system, &SystemSettings::changeWidgetIndex, this, &Settings::onChangeWidgetIndex);
+    connect(m_time, &TimeWidget::changeWidgetIndex, this, &Settings::onChangeWidgetIndex);
+    setBlueButtonStyle(m_closeButton);
+    setBlueButtonStyle(m_leaveFactoryButton);
+}
+
+KtToolButton *Settings::pageButton(int pageId) const
+{
+    switch (pageId) {
+    case kPageSystem:
+    case kPageTime:
+    case kPageAbout:
+        return m_systemButton;
+    case kPageFunctions:
+        return m_functionsButton;
+    case kPageTools:
+        return m_toolsButton;
+    case kPageDebug:
+        return m_debugButton;
+    default:
+        return nullptr;
+    }
+}
+
+QWidget *Settings::page(int pageId) const
+{
+    switch (pageId) {
+    case kPageSystem:
+        return m_system;
+    case kPageFunctions:
+        return m_functions;
+    case kPageTime:
+        return m_time;
+    case kPageTools:
+        return m_tools;
+    case kPageAbout:
+        return m_about;
+    case kPageDebug:
+        return m_debug;
+    default:
+        return nullptr;
+    }
+}
+
+int Settings::stackIndex(int pageId) const
+{
+    switch (pageId) {
+    case kPageSystem:
+        return m_systemIndex;
+    case kPageFunctions:
+        return m_functionsIndex;
+    case kPageTime:
+        return m_timeIndex;
+    case kPageTools:
+        return m_toolsIndex;
+    case kPageAbout:
+        return m_aboutIndex;
+    case kPageDebug:
+        return m_debugIndex;
+    default:
+        return -1;
+    }
+}
+
+QString Settings::factoryAccessCode()
+{
+    const QString configured = readSettingString(QLatin1String(settingskeys::kInitFactoryAccessCode));
+    return configured.isEmpty() ? QString::fromLatin1(kDefaultFactoryAccessCode) : configured;
+}
+
+void Settings::goToPage(int pageId)
+{
+    m_prePage = m_curPage;
+    m_curPage = pageId;
+    showWidget();
+}
+
+void Settings::onChangeWidgetIndex(int index)
+{
+    goToPage(index);
+}
+
+void Settings::on_pushButton_SystemSettings_clicked()
+{
+    if (m_curPage != kPageSystem)
+        goToPage(kPageSystem);
+}
+
+void Settings::on_pushButton_functions_clicked()
+{
+    if (m_curPage != kPageFunctions)
+        goToPage(kPageFunctions);
+}
+
+void Settings::on_pushButton_tools_clicked()
+{
+    if (m_curPage != kPageTools)
+        goToPage(kPageTools);
+}
+
+bool Settings::raiseAccessLevel()
+{
+    int32_t &level = g_DataEngine.g_accessLevel;
+    if (readLocal8BitField(g_curUser.Username) == QLatin1String(kMaintenanceUser)) {
+        level = 2;
+        return true;
+    }
+    frmInput prompt(tr("请输入管理员密码"));
+    prompt.setInputEchoMode(QLineEdit::PasswordEchoOnEdit);
+    prompt.setCurrentType(QStringLiteral("num"));
+    if (prompt.exec() != QDialog::Accepted)
+        return false;
+    const QString entered = prompt.resultText();
+    // An unknown or unreadable "admin" account gives no administrator level; the factory code still works.
+    if (isAdminPassword(entered)) {
+        level = 1;
+        return true;
+    }
+    if (entered == factoryAccessCode()) {
+        level = 2;
+        return true;
+    }
+    showMessageBox(tr("密码输入错误,请重新输入!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    return false;
+}
+
+void Settings::on_pushButton_debugMode_clicked()
+{
+    if (g_DataEngine.g_accessLevel == 0 && !raiseAccessLevel())
+        return;
+    emit showTemperature(g_DataEngine.data_tempCtrl != 0);
+    if (m_curPage != kPageDebug)
+        goToPage(kPageDebug);
+}
+
+void Settings::on_pushButton_2_clicked()
+{
+    g_DataEngine.g_accessLevel = 0;
+    emit showTemperature(g_DataEngine.data_tempCtrl != 0);
+    close();
+}
+
+void Settings::on_pushButton_clicked()
+{
+    close();
+}
+
+void Settings::showWidget()
+{
+    if (g_DataEngine.g_accessLevel < 2) {
+        m_debugButton->hide();
+        if (m_curPage == kPageDebug)
+            m_curPage = kPageTools;
+    } else {
+        m_debugButton->show();
+    }
+
+    if (KtToolButton *previous = pageButton(m_prePage))
+        setToolButtonLook(previous, QLatin1String(iconOfButton(m_prePage)), ToolButtonGrey);
+
+    KtToolButton *current = pageButton(m_curPage);
+    if (!current)
+        return;
+    setToolButtonLook(current, QLatin1String(iconOfButton(m_curPage)), ToolButtonBlue);
+    m_stack->setCurrentIndex(stackIndex(m_curPage));
+    switch (m_curPage) {
+    case kPageFunctions:
+        emit showFunctionWidget();
+        break;
+    case kPageTools:
+        emit showToolsWidget();
+        break;
+    case kPageAbout:
+        emit showAboutWidget();
+        break;
+    case kPageDebug:
+        emit showDebugerWidget();
+        break;
+    default:
+        break;
+    }
+}

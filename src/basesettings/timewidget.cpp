@@ -1,0 +1,216 @@
+#include "basesettings/timewidget.h"
+
+#include "core/globals.h"
+#include "peripherals/gpiohelpers.h"
+#include "widgets/ktlineedit.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
+#include "widgets/sharedlooks.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+
+QFont pointFont(int points)
+{
+    QFont font;
+    font.setPointSize(points);
+    return font;
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+int zoneOfCountry(const QString &country)
+{
+    if (country == QLatin1String("China"))
+        return 8;
+    if (country == QLatin1String("Russia"))
+        return 3;
+    if (country == QLatin1String("Spain"))
+        return 2;
+    if (country == QLatin1String("Japan"))
+        return 9;
+    return 0;
+}
+
+} // namespace
+
+TimeWidget::TimeWidget(QWidget *parent) : QWidget(parent)
+{
+    buildForm();
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(kClockMs);
+    connect(m_clockTimer, &QTimer::timeout, this, &TimeWidget::onTimer);
+    m_clockTimer->start();
+    Refresh();
+}
+
+void TimeWidget::buildForm()
+{
+    setObjectName(QStringLiteral("TimeWidget"));
+    resize(700, 370);
+    setWindowTitle(QStringLiteral("Form"));
+
+    m_nowTime = new QLabel(this);
+    m_nowTime->setObjectName(QStringLiteral("lab_nowtime_3"));
+    m_nowTime->setGeometry(40, 90, 631, 91);
+    m_nowTime->setMinimumWidth(150);
+    m_nowTime->setFont(pointFont(48));
+    m_nowTime->setAlignment(Qt::AlignCenter);
+    m_nowTime->setText(QStringLiteral("<html><head/><body><p><span style=\" font-size:28pt;\">%1</span></p>"
+                                      "</body></html>")
+                           .arg(tr("time")));
+
+    auto field = [this](const char *name, int x, int y) {
+        auto *edit = new KtLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setGeometry(x, y, 151, 34);
+        edit->setMinimumHeight(30);
+        edit->setFont(pointFont(16));
+        edit->useFullKeyboard = 0;
+        return edit;
+    };
+    auto label = [this](const char *name, int x, int y, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(x, y, 19, 34);
+        l->setFont(pointFont(11));
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    m_year = field("line_year_3", 70, 230);
+    m_yearLabel = label("lab_year_3", 230, 230, tr("Y"));
+    m_month = field("line_month_3", 259, 230);
+    m_monthLabel = label("lab_month_3", 420, 230, tr("M"));
+    m_day = field("line_day_3", 450, 230);
+    m_dayLabel = label("lab_day_3", 610, 230, tr("D"));
+    m_dayLabel->setMaximumWidth(19);
+    m_hour = field("line_hour_3", 70, 270);
+    label("label_15", 230, 270, QStringLiteral(":"));
+    m_minute = field("line_min_3", 259, 270);
+    label("label_16", 420, 270, QStringLiteral(":"));
+    m_second = field("line_sec_3", 450, 270);
+
+    auto *buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("layoutWidget"));
+    buttons->setGeometry(220, 322, 261, 41);
+    auto *layout = new QHBoxLayout(buttons);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[name, text] : {std::pair{"pushButton_save", tr("保存")}, {"pushButton_back", tr("返回")}}) {
+        auto *button = new KtPushButton(buttons);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->setMaximumWidth(100);
+        setBlueButtonStyle(button);
+        layout->addWidget(button);
+    }
+    QMetaObject::connectSlotsByName(this);
+
+    if (g_Language != kLanguageChinese) {
+        m_yearLabel->setText(QStringLiteral("-"));
+        m_monthLabel->setText(QStringLiteral("-"));
+        m_dayLabel->clear();
+    }
+}
+
+TimeWidget::Fields TimeWidget::clampFields(const Fields &fields)
+{
+    Fields f;
+    f.year = std::clamp(fields.year, kMinYear, kMaxYear);
+    f.month = std::clamp(fields.month, 1, 12);
+    f.day = std::clamp(fields.day, 1, QDate(f.year, f.month, 1).daysInMonth());
+    f.hour = std::clamp(fields.hour, 0, 23);
+    f.minute = std::clamp(fields.minute, 0, 59);
+    f.second = std::clamp(fields.second, 0, 59);
+    return f;
+}
+
+void TimeWidget::showFields(const Fields &fields)
+{
+    m_year->setText(QString::number(fields.year));
+    m_month->setText(twoDigits(fields.month));
+    m_day->setText(twoDigits(fields.day));
+    m_hour->setText(twoDigits(fields.hour));
+    m_minute->setText(twoDigits(fields.minute));
+    m_second->setText(twoDigits(fields.second));
+}
+
+void TimeWidget::set_time()
+{
+    on_pushButton_save_clicked();
+}
+
+void TimeWidget::on_pushButton_save_clicked()
+{
+    // A text that is no number reads as 0 and is then raised to the field's lowest value.
+    Fields typed;
+    typed.year = m_year->text().trimmed().toInt();
+    typed.month = m_month->text().trimmed().toInt();
+    typed.day = m_day->text().trimmed().toInt();
+    typed.hour = m_hour->text().trimmed().toInt();
+    typed.minute = m_minute->text().trimmed().toInt();
+    typed.second = m_second->text().trimmed().toInt();
+    const Fields valid = clampFields(typed);
+    showFields(valid);
+    if (rtc_set_time(valid.hour, valid.minute, valid.second, valid.year, valid.month, valid.day) == 0)
+        showMessageBox(tr("systime set failed!"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+}
+
+void TimeWidget::get_time()
+{
+    m_lastRead = QDateTime::currentDateTime();
+    QString text = m_lastRead.toString(QLatin1String(kDateTimeFormat));
+    text.replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(':'), QLatin1Char('-'));
+    const QStringList parts = text.split(QLatin1Char('-'));
+    KtLineEdit *const edits[] = {m_year, m_month, m_day, m_hour, m_minute, m_second};
+    for (int i = 0; i < 6 && i < parts.size(); ++i)
+        edits[i]->setText(parts.at(i));
+}
+
+void TimeWidget::changeString(const QString &text)
+{
+    m_nowTime->setText(text);
+}
+
+int TimeWidget::get_diff_timezoon(const QString &country)
+{
+    // Seconds of local midnight on 2 January 1970 give 24 hours minus the device's offset.
+    const QDateTime probe(QDate(1970, 1, 2), QTime(0, 0));
+    const int deviceOffset = 24 - int(probe.toSecsSinceEpoch() / 3600);
+    const int difference = deviceOffset - zoneOfCountry(country);
+    const int hour = ((QTime::currentTime().hour() - difference) % 24 + 24) % 24;
+    m_hour->setText(QString::number(hour));
+    return difference;
+}
+
+void TimeWidget::Refresh()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_year->setText(now.toString(QStringLiteral("yyyy")));
+    m_month->setText(now.toString(QStringLiteral("MM")));
+    m_day->setText(now.toString(QStringLiteral("dd")));
+    m_hour->setText(now.toString(QStringLiteral("hh")));
+    m_minute->setText(now.toString(QStringLiteral("mm")));
+    m_second->setText(now.toString(QStringLiteral("ss")));
+}
+
+void TimeWidget::onTimer()
+{
+    m_nowTime->setText(QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)));
+}
+
+void TimeWidget::on_pushButton_back_clicked()
+{
+    emit changeWidgetIndex(7);
+}

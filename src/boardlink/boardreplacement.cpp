@@ -1,0 +1,43 @@
+#include "boardlink/boardreplacement.h"
+
+#include "boardlink/canobject.h"
+#include "core/globals.h"
+#include "core/littleendian.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <algorithm>
+
+void BoardReplacement::startBackup(CanObject &link)
+{
+    g_DataEngine.data_bChangeBoard = CanObject::kBackupMotorState;
+    emit link.PostMessage(CanObject::kMsgRequestMotorParams, 0, 0);
+}
+
+BoardReplacement::RestoreStart BoardReplacement::startRestore(CanObject &link)
+{
+    char motor[kTestMotorParamsSize] = {};
+    uint8_t info[boardbackup::kBoardInfoSize] = {};
+    const char motorRead = CDataEngine::ReadData_FromFile_check(motor, sizeof motor, boardbackup::kTypeMotorParams);
+    const char infoRead =
+        CDataEngine::ReadData_FromFile_check(reinterpret_cast<char *>(info), sizeof info, boardbackup::kTypeBoardInfo);
+    if (motorRead != boardbackup::kReadDone || infoRead != boardbackup::kReadDone) {
+        qWarning() << "board restore refused: backup file results" << int(motorRead) << int(infoRead);
+        g_DataEngine.data_bChangeBoard = CanObject::kChangeBoardIdle;
+        emit link.backupOptSignal_state(CanObject::kChangeBoardIdle);
+        emit link.backupOptSignal(QCoreApplication::translate(
+            "CanObject", "No complete parameter backup of the test control board, recovery refused!"));
+        return RestoreStart::NoBackup;
+    }
+
+    CDataEngine &engine = g_DataEngine;
+    std::copy(std::begin(motor), std::end(motor), engine.data_TestMotorParamsBak);
+    for (int k = 0; k < boardbackup::kBoardInfoWords; ++k)
+        engine.data_BoardInfoBak[k] = readI32le(info, std::size_t(4 * k));
+    engine.data_bChangeBoard = CanObject::kRestoreMotorCheckState;
+    std::copy(std::begin(engine.data_TestMotorParamsBak), std::end(engine.data_TestMotorParamsBak),
+              engine.data_TestMotorParams);
+    emit link.PostMessage(CanObject::kMsgMotorParams, 0, 0);
+    return RestoreStart::Started;
+}

@@ -1,0 +1,156 @@
+#include "boardlink/canobject.h"
+
+#include "boardlink/romupdatepacket.h"
+#include "core/littleendian.h"
+#include "platform/rootpath.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using romupdate::byteSum;
+using romupdate::kSync0;
+using romupdate::kSync1;
+
+enum RomRequest : uint8_t
+{
+    kAskFileSize = 1,
+    kAskPage = 2,
+    kLoaderDone = 3,
+    kEraseError = 4,
+    kSectionNum = 5,
+    kRamToFlash = 6,
+};
+
+} // namespace
+
+bool CanObject::takeRomRequest(uint8_t *request)
+{
+    QMutexLocker lock(&m_canBufMutex[kTestBoard]);
+    CCycleBuffer &ring = m_CycleBuf[kTestBoard];
+    if (ring.getUsedSize() < kRomRequestBytes)
+        return false;
+    std::memset(request, 0, kRomRequestBytes);
+    const int count = ring.read(reinterpret_cast<char *>(request), kRomRequestBytes);
+    qDebug() << "cbRead: " << count;
+    // Whatever came after the request is dropped; the loader repeats what it still needs.
+    char discard[kReadChunk];
+    while (ring.read(discard, kReadChunk) > 0) {
+    }
+    return count == kRomRequestBytes;
+}
+
+void CanObject::sendRomAnswer(int type, int page, const uint8_t *payload, int length)
+{
+    // Payload bytes beyond `length` keep what earlier answers left there; the loader expects them covered
+    // by the checksum.
+    m_romAnswer[0] = kSync0;
+    m_romAnswer[1] = kSync1;
+    writeU16le(m_romAnswer, kRomAnswerBytes, 2, static_cast<uint16_t>(length));
+    writeU16le(m_romAnswer, kRomAnswerBytes, 4, static_cast<uint16_t>(page));
+    m_romAnswer[6] = static_cast<uint8_t>(type);
+    std::memcpy(m_romAnswer + 7, payload, static_cast<size_t>(length));
+    m_romAnswer[kRomAnswerBytes - 1] = byteSum(m_romAnswer, kRomAnswerBytes - 1);
+    sendData(m_romAnswer, kRomAnswerBytes, kTestBoard);
+}
+
+void CanObject::endRomUpdate(const QString &failure)
+{
+    m_RomUpdating = false;
+    if (!failure.isEmpty()) {
+        qWarning().noquote() << "firmware update failed:" << failure;
+        emit updateBinFailed(failure);
+    }
+}
+
+int CanObject::UpdateRomPro()
+{
+    m_romIdleTicks = 0;
+    QFile file(platform::resolvePath(QString::fromLatin1(kRomImagePath)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "open file fail";
+        endRomUpdate(QStringLiteral("no firmware image"));
+        return 0;
+    }
+    const qint64 fileSize = file.size();
+    qDebug() << "m_uiFileSize = " << fileSize;
+    if (fileSize > kRomMaxImageBytes) {
+        endRomUpdate(QStringLiteral("firmware image larger than %1 bytes").arg(kRomMaxImageBytes));
+        return 0;
+    }
+    const int pageCount = fileSize == 0 ? 1 : int((fileSize + kRomPageBytes - 1) / kRomPageBytes);
+    emit startUpdateBin();
+    std::memset(m_romPage, 0, sizeof(m_romPage));
+
+    uint8_t request[kRomRequestBytes] = {};
+    while (m_RomUpdating.load() && !stopRequested()) {
+        if (m_romIdleTicks.load() >= kRomIdleTimeoutTicks) {
+            endRomUpdate(QStringLiteral("the board's loader stopped asking"));
+            break;
+        }
+        if (!takeRomRequest(request)) {
+            waitForStop(kRomPollMs);
+            continue;
+        }
+        if (request[0] != kSync0 || request[1] != kSync1 ||
+            request[kRomRequestBytes - 1] != byteSum(request, kRomRequestBytes - 1))
+            continue;
+        m_romIdleTicks = 0;
+
+        switch (request[3]) {
+        case kAskFileSize: {
+            uint8_t size[4];
+            writeU32le(size, sizeof(size), 0, static_cast<uint32_t>(fileSize));
+            sendRomAnswer(kAskFileSize, 0, size, 4);
+            break;
+        }
+        case kAskPage: {
+            const int page = readU16le(request, kRomRequestBytes, 4);
+            qDebug() << "sendData: " << page;
+            if (page + 1 > pageCount) {
+                qDebug() << "ERROR: ID+1 > totalID";
+                endRomUpdate(QStringLiteral("the loader asked for page %1 of %2").arg(page).arg(pageCount));
+                break;
+            }
+            const qint64 read = file.seek(qint64(page) * kRomPageBytes)
+                                    ? file.read(reinterpret_cast<char *>(m_romPage), kRomPageBytes)
+                                    : -1;
+            const qint64 expected = std::min<qint64>(kRomPageBytes, fileSize - qint64(page) * kRomPageBytes);
+            if (read != expected) {
+                endRomUpdate(QStringLiteral("cannot read page %1 of the firmware image").arg(page));
+                break;
+            }
+            sendRomAnswer(kAskPage, page, m_romPage, int(read));
+            emit updateBin(pageCount, page + 1);
+            break;
+        }
+        case kLoaderDone:
+            qDebug() << "ROMUPDATE";
+            emit updateBin(0, 0);
+            endRomUpdate(QString());
+            break;
+        case kEraseError:
+            qDebug() << "ERASEERROR";
+            endRomUpdate(QStringLiteral("the board could not erase its flash"));
+            break;
+        case kSectionNum:
+            qDebug() << "SECTIONNUM";
+            break;
+        case kRamToFlash:
+            qDebug() << "RAMTOFLASH";
+            break;
+        default:
+            qDebug() << "Unknow frame";
+            endRomUpdate(QStringLiteral("unknown loader request %1").arg(request[3]));
+            break;
+        }
+    }
+    if (stopRequested())
+        m_RomUpdating = false;
+    return 0;
+}

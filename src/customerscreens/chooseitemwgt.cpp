@@ -1,0 +1,149 @@
+#include "chooseitemwgt.h"
+
+#include "core/calibrationstructhelper.h"
+#include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
+#include "database/sqloperation.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QDebug>
+
+chooseItemWgt::chooseItemWgt(QWidget *parent)
+    : ItemListPage(PEMZO_INTERFACE_CHOOSE_ITEM, tr("Choose test to run"), parent)
+{
+    pushButton_readSD = named<KtPushButton>(this, QStringLiteral("pushButton_readSD"));
+    pushButton_readSD->setGeometry(24, 412, 368, 56);
+    pushButton_readSD->setFont(pageFont(14));
+    pushButton_readSD->setText(tr("Read a new curve"));
+    pushButton_readSD->setStyleSheet(
+        QStringLiteral("QPushButton{color:#000000;background-color:transparent;border:1px solid #595959;}"));
+    pushButton_readSD->hide();
+    prepareTouchList(scrollArea);
+    connect(pushButton_continue, &QPushButton::clicked, this, &chooseItemWgt::on_pushButton_continue_clicked);
+    connect(pushButton_back, &QPushButton::clicked, this, &chooseItemWgt::on_pushButton_back_clicked);
+
+    // A main window built again in the same process finds the list of the previous one.
+    QList<int> ids;
+    int count = 0;
+    if (!SqlOperation::selectAllSelectedItem(ids, g_DataEngine.data_pemzo_itemList, count))
+        qWarning() << "chooseItemWgt: reading the selected items failed; offering" << count << "items";
+}
+
+bool chooseItemWgt::loadItemRecord(int itemID, CalibrationStructHelper &record)
+{
+    record.setItemID(0);
+    return SqlOperation::selectCaliData(QStringLiteral("select pstruct from CalDataTable where itemID=? order by id"),
+                                        &record, {itemID});
+}
+
+void chooseItemWgt::onUpdateItemList()
+{
+    addItemToBtns(g_DataEngine.data_pemzo_itemList);
+    const int current = g_EntireParams.itemID();
+    for (int i = 0; i < buttons().size(); ++i) {
+        CalibrationStructHelper record;
+        const bool loaded = loadItemRecord(m_items.at(i).itemID, record);
+        buttons().at(i)->setChecked(loaded && record.itemID() == current);
+    }
+    onBtnClicked();
+    noteRefresh("onUpdateItemList");
+}
+
+void chooseItemWgt::onBtnClicked()
+{
+    ItemListPage::onBtnClicked();
+    if (checkedIndex() < 0)
+        pushButton_readSD->hide();
+}
+
+void chooseItemWgt::addItemToBtns(QList<itemListInfo_pemzo> items)
+{
+    m_items = items;
+    QStringList texts;
+    for (const itemListInfo_pemzo &item : qAsConst(m_items))
+        texts << item.itemName;
+    setButtonTexts(texts);
+}
+
+void chooseItemWgt::on_addImportInfo()
+{
+    const itemListInfo_pemzo &imported = g_DataEngine.data_curItemInfo;
+    bool found = false;
+    for (itemListInfo_pemzo &item : g_DataEngine.data_pemzo_itemList) {
+        if (item.itemID == imported.itemID) {
+            item.id = imported.id;
+            item.itemName = imported.itemName;
+            item.testMode = imported.testMode;
+            item.batchStr = imported.batchStr;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        g_DataEngine.data_pemzo_itemList.append(imported);
+    qWarning() << "void chooseItemWgt::on_addImportInfo()"
+               << "item id:" << imported.itemID << "bFind:" << found;
+    onUpdateItemList();
+}
+
+void chooseItemWgt::on_updateSelectItemInfo()
+{
+    onUpdateItemList();
+}
+
+void chooseItemWgt::on_pushButton_back_clicked()
+{
+    if (refuseWhileBoardBusy())
+        return;
+    emit changeWgt(PEMZO_INTERFACE_HOME, 0, 0);
+}
+
+bool chooseItemWgt::cassetteQrRequired()
+{
+    const CDataEngine &engine = g_DataEngine;
+    if (!engine.data_loginSuccess)
+        return engine.data_qrActive != 0;
+    // An item the site lists without its requirement, or a failed look-up, counts as requiring the code.
+    bool required = true;
+    SqlOperation::getSiteInfoItem_qrActiveState(g_EntireParams.itemID(), required);
+    return required;
+}
+
+void chooseItemWgt::on_pushButton_continue_clicked()
+{
+    if (refuseWhileBoardBusy())
+        return;
+    const int chosen = checkedIndex();
+    if (chosen < 0)
+        return;
+    CalibrationStructHelper record;
+    if (!loadItemRecord(m_items.at(chosen).itemID, record)) {
+        showMessageBox(tr("select item error"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        return;
+    }
+    g_EntireParams = record;
+
+    CDataEngine &engine = g_DataEngine;
+    engine.data_pemzo_qrActive_out = cassetteQrRequired() ? 1 : 0;
+    if (selectedItemIsQuantitative()) {
+        int count = 0;
+        SqlOperation::selectAllQuantitativeItem(g_EntireParams.itemID(), engine.data_pemzo_batchList, count);
+        qWarning() << "selectAllQuantitativeItem:" << count;
+        if (count >= 2) {
+            emit changeWgt(PEMZO_INTERFACE_SELECT_BATCH, 0, 0);
+            return;
+        }
+        engine.g_nReadyTestType = 1;
+    } else {
+        engine.g_nReadyTestType = 0;
+    }
+
+    // With the built-in reader the cassette's code is read during the run.
+    if (!engine.data_innerQRCodeMode && engine.data_pemzo_qrActive_out) {
+        emit changeWgt(PEMZO_INTERFACE_SCAN_QR, 0, 0);
+        return;
+    }
+    engine.g_strCassetteQR.clear();
+    goToIdentifierStep();
+}

@@ -1,0 +1,153 @@
+#include "customerscreens/pemzopage.h"
+
+#include "core/calibrationstructhelper.h"
+#include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/widgetresources.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMovie>
+#include <QStackedWidget>
+#include <QVariant>
+
+namespace {
+Q_LOGGING_CATEGORY(lcPages, "reader.pages")
+}
+
+PemzoPage::PemzoPage(int pageId, QWidget *parent) : QWidget(parent), m_pageId(pageId)
+{
+    setProperty("pageId", pageId);
+}
+
+namespace {
+constexpr int kQuantitativeItem = 2; // the record's item kind of a quantitative item
+}
+
+bool PemzoPage::selectedItemIsQuantitative()
+{
+    return g_EntireParams.isQuantitative() == kQuantitativeItem;
+}
+
+void PemzoPage::updateWgt()
+{
+    noteRefresh("updateWgt");
+}
+
+void PemzoPage::noteRefresh(const char *operation)
+{
+    ++m_refreshCount;
+    m_lastRefresh = QString::fromLatin1(operation);
+    m_lastRefreshType = m_nType;
+    m_lastRefreshRaised = isCurrentPage();
+    qCDebug(lcPages) << metaObject()->className() << operation << m_nType;
+}
+
+void PemzoPage::prepareForm()
+{
+    ensureWidgetResources();
+    resize(800, 480);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));
+}
+
+QFont PemzoPage::pageFont(int points)
+{
+    QFont font(QStringLiteral("NanumBarunGothic"));
+    font.setPointSize(points);
+    return font;
+}
+
+KtPushButton *PemzoPage::addBackButton()
+{
+    auto *button = named<KtPushButton>(this, QStringLiteral("pushButton_back"));
+    button->setGeometry(0, 0, 56, 56);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+    return button;
+}
+
+KtPushButton *PemzoPage::addFooterButton(const QString &text)
+{
+    auto *button = named<KtPushButton>(this, QStringLiteral("pushButton_continue"));
+    button->setGeometry(408, 412, 368, 56);
+    button->setFont(pageFont(14));
+    button->setText(text);
+    button->setStyleSheet(QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;}"
+                                         "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;}"));
+    return button;
+}
+
+QLabel *PemzoPage::addBusyIndicator()
+{
+    auto *label = named<QLabel>(this, QStringLiteral("label_2"));
+    label->setGeometry(384, 199, 32, 32);
+    label->setFixedSize(32, 32);
+    label->setScaledContents(true);
+    auto *movie = new QMovie(QStringLiteral(":/res/loading.gif"), QByteArray(), label);
+    label->setMovie(movie);
+    movie->start();
+    return label;
+}
+
+QLabel *PemzoPage::addFooterBand(const QString &name)
+{
+    auto *label = named<QLabel>(this, name);
+    label->setGeometry(0, 400, 800, 80);
+    label->setStyleSheet(QStringLiteral("background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
+                                        "stop:0 rgba(0, 0, 0, 0.12),stop:0.05 #FFFFFF ,stop:1 #FFFFFF);"));
+    return label;
+}
+
+bool PemzoPage::backToResultPage()
+{
+    int32_t &step = g_DataEngine.g_nConfirmStep;
+    if (step != 1 && step != 2)
+        return false;
+    step = step == 1 ? -1 : 1;
+    emit changeWgt(PEMZO_INTERFACE_TEST_RESULT, 0, 0);
+    return true;
+}
+
+void PemzoPage::goToIdentifierStep()
+{
+    CDataEngine &engine = g_DataEngine;
+    if (engine.data_enableOperatorID) {
+        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 0, 0);
+        return;
+    }
+    engine.g_strOperatorID.clear();
+    if (engine.data_enableSampleID) {
+        emit changeWgt(PEMZO_INTERFACE_SCAN_TEST_INFO, 1, 0);
+        return;
+    }
+    engine.g_strSampleID.clear();
+    emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+}
+
+void PemzoPage::routeAfterCassetteQr(bool identifiersNext)
+{
+    CDataEngine &engine = g_DataEngine;
+    switch (engine.g_nConfirmStep) {
+    case -1:
+        if (identifiersNext)
+            goToIdentifierStep();
+        else
+            emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+        break;
+    case 1:
+    case 2:
+        engine.g_nReadyTestType = selectedItemIsQuantitative() ? 2 : 3;
+        emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+bool PemzoPage::isCurrentPage() const
+{
+    const auto *stack = qobject_cast<const QStackedWidget *>(parentWidget());
+    return stack && stack->currentWidget() == this;
+}

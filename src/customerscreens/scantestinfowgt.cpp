@@ -1,0 +1,181 @@
+#include "scantestinfowgt.h"
+
+#include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
+#include "database/sqloperation.h"
+#include "widgets/ktlineedit.h"
+#include "widgets/ktpushbutton.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTextCodec>
+
+scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_TEST_INFO, parent)
+{
+    prepareForm();
+
+    pushButton_back = addBackButton();
+
+    label = named<QLabel>(this, QStringLiteral("label"));
+    label->setGeometry(48, 72, 711, 36);
+    label->setFont(pageFont(24));
+
+    // The pick list lies under the line edit, which leaves the list's drop-down button free.
+    comboBox = named<QComboBox>(this, QStringLiteral("comboBox"));
+    comboBox->setGeometry(232, 132, 400, 64);
+    comboBox->setFont(pageFont(12));
+    comboBox->setStyleSheet(
+        QStringLiteral("QComboBox{border:1px solid #595959;background-color:#FFFFFF;}"
+                       "QComboBox::drop-down{width:64px;border:none;}"
+                       "QComboBox::down-arrow{image:url(:/res/arrow3.png);}"
+                       "QComboBox QAbstractItemView::item{min-height:64px;color:#ACACAC;background-color:#E8E8E8;}"
+                       "QComboBox QAbstractItemView::item:selected{color:#FFFFFF;background-color:#0085F2;}"));
+
+    lineEdit_user = named<KtLineEdit>(this, QStringLiteral("lineEdit_user"));
+    lineEdit_user->setGeometry(232, 132, 336, 64);
+    lineEdit_user->setFont(pageFont(12));
+    lineEdit_user->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lineEdit_user->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #595959;border-right:none;color:#595959;"
+                                                "padding-left:10px;background-color:#FFFFFF;}"));
+
+    pushButton_continue = addFooterButton(tr("Continue"));
+    pushButton_continue->setEnabled(false);
+
+    label_2 = addFooterBand(QStringLiteral("label_2"));
+    label_2->lower();
+
+    connect(pushButton_back, &QPushButton::clicked, this, &scanTestInfoWgt::on_pushButton_back_clicked);
+    connect(pushButton_continue, &QPushButton::clicked, this, &scanTestInfoWgt::on_pushButton_continue_clicked);
+    connect(lineEdit_user, &QLineEdit::textChanged, this, &scanTestInfoWgt::on_lineEdit_user_textChanged);
+    connect(comboBox, &QComboBox::textActivated, this, &scanTestInfoWgt::on_comboBox_activated);
+}
+
+void scanTestInfoWgt::setRememberedIds(const QString &operatorId, const QString &sampleId)
+{
+    m_operatorText = operatorId;
+    m_sampleText = sampleId;
+}
+
+void scanTestInfoWgt::clearRememberedIds()
+{
+    m_operatorText.clear();
+    m_sampleText.clear();
+}
+
+QString scanTestInfoWgt::keepWithinIdField(const QString &text)
+{
+    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
+    const int room = kIdFieldBytes - 1; // the field stays zero-terminated
+    int bytes = 0;
+    int kept = 0;
+    while (kept < text.size()) {
+        const int width = text.at(kept).isHighSurrogate() && kept + 1 < text.size() ? 2 : 1;
+        bytes += gbk ? gbk->fromUnicode(text.constData() + kept, width).size() : text.mid(kept, width).toUtf8().size();
+        if (bytes > room)
+            break;
+        kept += width;
+    }
+    return text.left(kept);
+}
+
+void scanTestInfoWgt::updateWgt()
+{
+    noteRefresh("updateWgt");
+    comboBox->hide();
+    comboBox->clear();
+    if (m_nType == 0 || m_nType == 1) {
+        const bool operatorStep = m_nType == 0;
+        const QStringList ids = operatorStep ? SqlOperation::selectOperatorIDs() : SqlOperation::selectSampleIDs();
+        comboBox->blockSignals(true);
+        comboBox->addItems(ids);
+        comboBox->blockSignals(false);
+        comboBox->show();
+        label->setText(operatorStep ? tr("Scan or manually type in your operator ID")
+                                    : tr("Scan or manually type in test related info"));
+        lineEdit_user->setPlaceholderText(operatorStep ? tr("    Operator ID") : tr("    Sample ID"));
+        lineEdit_user->setText(operatorStep ? m_operatorText : m_sampleText);
+    }
+    if (lineEdit_user->text().isEmpty())
+        pushButton_continue->setEnabled(false);
+    grabKeyboard();
+}
+
+void scanTestInfoWgt::on_lineEdit_user_textChanged(const QString &text)
+{
+    const QString kept = keepWithinIdField(text);
+    if (kept != text) {
+        lineEdit_user->setText(kept); // comes back here with the kept text
+        return;
+    }
+    pushButton_continue->setEnabled(!text.isEmpty());
+}
+
+void scanTestInfoWgt::on_comboBox_activated(const QString &text)
+{
+    lineEdit_user->setText(text);
+}
+
+bool scanTestInfoWgt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return PemzoPage::eventFilter(watched, event);
+    if (!isVisible())
+        return true;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        lineEdit_user->setText(m_scanBuffer);
+        m_scanBuffer.clear();
+    } else {
+        // Bounded: what the field cannot keep is dropped.
+        m_scanBuffer = keepWithinIdField(m_scanBuffer + key->text());
+    }
+    return true;
+}
+
+void scanTestInfoWgt::on_pushButton_continue_clicked()
+{
+    CDataEngine &engine = g_DataEngine;
+    const QString text = lineEdit_user->text();
+    if (m_nType == 0) {
+        m_operatorText = text;
+        SqlOperation::addOperatorID(text);
+        engine.g_strOperatorID = text;
+        if (engine.data_enableSampleID) {
+            m_nType = 1;
+            updateWgt();
+            return;
+        }
+        engine.g_strSampleID.clear();
+        emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+        return;
+    }
+    if (m_nType == 1) {
+        m_sampleText = text;
+        SqlOperation::addSampleID(text);
+        engine.g_strSampleID = text;
+        emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+    }
+}
+
+void scanTestInfoWgt::on_pushButton_back_clicked()
+{
+    CDataEngine &engine = g_DataEngine;
+    if (m_nType == 1 && engine.data_enableOperatorID) {
+        m_nType = 0;
+        updateWgt();
+        return;
+    }
+    const bool qrPage = !selectedItemIsQuantitative() && engine.data_pemzo_qrActive_out;
+    const int qrPageId = engine.data_innerQRCodeMode ? PEMZO_INTERFACE_SCAN_QR_2 : PEMZO_INTERFACE_SCAN_QR;
+    if (engine.g_nConfirmStep == -1) {
+        emit changeWgt(PEMZO_INTERFACE_CHOOSE_ITEM, 0, 0);
+        return;
+    }
+    if ((engine.g_nConfirmStep == 1 || engine.g_nConfirmStep == 2) && qrPage) {
+        emit changeWgt(qrPageId, 0, 0);
+        return;
+    }
+    backToResultPage();
+}

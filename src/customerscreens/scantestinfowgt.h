@@ -1,0 +1,58 @@
+#pragma once
+
+#include "customerscreens/pemzopage.h"
+
+#include <QString>
+
+class KtLineEdit;
+class KtPushButton;
+class QComboBox;
+class QLabel;
+
+// The operator-id (type 0) and sample-id (type 1) entry of the next test: typed on the keyboard, read by a
+// scanner that types like a keyboard (the page grabs the keyboard and filters its own key presses), or picked
+// from the two newest ids used. It remembers the texts confirmed on it; the page switch clears them when the
+// test flow is left. Ids are kept within the 20-byte sample-id field of the record (cut at a character).
+//
+// Owns its form. User-interface thread only.
+class scanTestInfoWgt : public PemzoPage
+{
+    Q_OBJECT
+
+public:
+    // Bytes of an id in the record's GBK field (20 bytes, zero-terminated).
+    static constexpr int kIdFieldBytes = 20;
+
+    explicit scanTestInfoWgt(QWidget *parent = nullptr);
+
+    QString rememberedOperatorId() const { return m_operatorText; }
+    QString rememberedSampleId() const { return m_sampleText; }
+    void setRememberedIds(const QString &operatorId, const QString &sampleId);
+    void clearRememberedIds();
+    // The characters the scanner typed since its last Enter.
+    QString scanBuffer() const { return m_scanBuffer; }
+
+    // The longest start of `text` that fits the record's id field, never ending inside a character.
+    static QString keepWithinIdField(const QString &text);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    KtPushButton *pushButton_back = nullptr;
+    QLabel *label = nullptr;
+    QComboBox *comboBox = nullptr;
+    KtLineEdit *lineEdit_user = nullptr;
+    KtPushButton *pushButton_continue = nullptr;
+    QLabel *label_2 = nullptr;
+
+public slots:
+    void updateWgt() override;
+    void on_pushButton_back_clicked();
+    void on_pushButton_continue_clicked();
+    void on_lineEdit_user_textChanged(const QString &text);
+    void on_comboBox_activated(const QString &text);
+
+private:
+    QString m_scanBuffer;
+    QString m_operatorText;
+    QString m_sampleText;
+};

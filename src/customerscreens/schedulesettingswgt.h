@@ -1,0 +1,19 @@
+#pragma once
+
+#include "customerscreens/pemzopage.h"
+
+class KtLineEdit;
+
+// The verification schedule: the number of tests between verifications (`lineEdit_number`, filled from the
+// setting on each entry). Its place in the customer stack; the screen's content joins here.
+//
+// User-interface thread only.
+class scheduleSettingsWgt : public PemzoPage
+{
+    Q_OBJECT
+
+public:
+    explicit scheduleSettingsWgt(QWidget *parent = nullptr);
+
+    KtLineEdit *lineEdit_number = nullptr;
+};

@@ -1,0 +1,10 @@
+#include "selectwifiwgt.h"
+
+#include "customerscreens/pemzopageids.h"
+
+selectWifiWgt::selectWifiWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SELECT_WIFI, parent) {}
+
+void selectWifiWgt::onScanWifi()
+{
+    noteRefresh("onScanWifi");
+}

@@ -1,0 +1,5 @@
+#include "setupprintwgt.h"
+
+#include "customerscreens/pemzopageids.h"
+
+setupPrintWgt::setupPrintWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SETUP_OPTIONS, parent) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "customerscreens/pemzopage.h"
+
+class KtLineEdit;
+
+// The verification page that takes the measured temperature (`lineEdit_temp`, emptied on each entry). Its
+// place in the customer stack; the screen's content joins here.
+//
+// User-interface thread only.
+class tempCheckWgt : public PemzoPage
+{
+    Q_OBJECT
+
+public:
+    explicit tempCheckWgt(QWidget *parent = nullptr);
+
+    KtLineEdit *lineEdit_temp = nullptr;
+};

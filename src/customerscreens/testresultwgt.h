@@ -1,0 +1,15 @@
+#pragma once
+
+#include "customerscreens/pemzopage.h"
+
+// The result page; type 1 shows a record from the history: its place in the customer stack; the screen's content joins
+// here.
+//
+// User-interface thread only.
+class testResultWgt : public PemzoPage
+{
+    Q_OBJECT
+
+public:
+    explicit testResultWgt(QWidget *parent = nullptr);
+};

@@ -1,0 +1,322 @@
+#include "listhread.h"
+
+#include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "database/recordfilter.h"
+#include "database/sqloperation.h"
+#include "peripherals/lisresultline.h"
+
+#include <QDebug>
+#include <QMetaType>
+#include <QReadLocker>
+#include <QTcpSocket>
+#include <QThread>
+#include <QWriteLocker>
+
+LisThread *g_pLisThread = nullptr;
+int32_t g_lisPort1 = 7;
+int32_t g_lisSelectedPort = 7;
+int32_t g_lisPort2 = 0;
+
+namespace {
+
+// What one read takes of the LIS's replies; their contents are not used.
+constexpr int kLisReadChunk = 100;
+
+bool firstRecordTakesPart()
+{
+    return g_lisSelectedPort != g_lisPort2;
+}
+
+bool secondRecordTakesPart()
+{
+    return g_lisSelectedPort != g_lisPort1;
+}
+
+void drainSerial(SerialPort *port)
+{
+    char buf[kLisReadChunk];
+    while (serial_read(port, buf, kLisReadChunk, 0, 0) > 0) {
+    }
+}
+
+} // namespace
+
+LisThread::LisThread() : QObject(nullptr)
+{
+    qRegisterMetaType<QMap<int, int>>("QMap<int,int>");
+    m_serverAddr = readSettingString(QString::fromLatin1(settingskeys::kLisIp));
+    m_serverPort = readSettingInt(QString::fromLatin1(settingskeys::kLisPort), 0);
+}
+
+// Ports stay as they are: the link lives as long as the program. The socket goes with its parent.
+LisThread::~LisThread() = default;
+
+bool LisThread::initCom()
+{
+    QWriteLocker lock(&m_portLock);
+    int last = -1;
+    if (firstRecordTakesPart())
+        last = serial_open(&m_com1, g_lisPort1, kLisBaud);
+    if (secondRecordTakesPart())
+        last = serial_open(&m_com2, g_lisPort2, kLisBaud);
+    if (last != 0)
+        qWarning("LIS: serial port did not open");
+    return last == 0;
+}
+
+void LisThread::closeCom()
+{
+    QWriteLocker lock(&m_portLock);
+    if (firstRecordTakesPart() && m_com1.fd >= 0)
+        serial_close(&m_com1);
+    if (secondRecordTakesPart() && m_com2.fd >= 0)
+        serial_close(&m_com2);
+}
+
+void LisThread::setServerAddr(const QString &addr, int port)
+{
+    {
+        QMutexLocker lock(&m_addrMutex);
+        m_serverAddr = addr;
+        m_serverPort = port;
+    }
+    if (m_bConnected.load())
+        netDisconnect();
+}
+
+std::pair<QString, int> LisThread::serverAddr() const
+{
+    QMutexLocker lock(&m_addrMutex);
+    return {m_serverAddr, m_serverPort};
+}
+
+bool LisThread::inWorkerThread() const
+{
+    return thread() == QThread::currentThread();
+}
+
+template <typename Work> auto LisThread::callInWorker(Work work, decltype(work()) failed)
+{
+    if (inWorkerThread())
+        return work();
+    QThread *worker = thread();
+    if (!worker || !worker->isRunning()) {
+        qWarning("LIS: the link's thread is not running");
+        return failed;
+    }
+    decltype(work()) result = failed;
+    QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection, &result);
+    return result;
+}
+
+bool LisThread::postThreadMessage(int msg, int wparam, int lparam)
+{
+    return callInWorker([this, msg, wparam, lparam] { return onThreadMessage(msg, wparam, lparam); }, false);
+}
+
+bool LisThread::netConnect(const QString &addr, int port)
+{
+    return callInWorker([this, addr, port] { return onNetConnect(addr, port); }, false);
+}
+
+void LisThread::netDisconnect()
+{
+    callInWorker(
+        [this] {
+            onNetDisconnect();
+            return true;
+        },
+        false);
+}
+
+bool LisThread::onThreadMessage(int cmd, int param1, int)
+{
+    if (cmd != CMD_LIS_UPLOAD) {
+        qWarning("LIS: message %d is not known", cmd);
+        return false;
+    }
+    return UploadRecordLis(param1);
+}
+
+bool LisThread::UploadRecordLis(int source)
+{
+    if (source != kLisSourceCurrentTest)
+        return sendTest(g_DataEngine.data_SaveRecordInfo);
+    const int32_t card = g_DataEngine.data_CurMulCardTest;
+    if (card < 0 || card >= kCardCount) {
+        qWarning("LIS: current card %d does not exist, nothing sent", card);
+        return false;
+    }
+    TestRecordStruct(&records)[kResultsPerCard] = g_CurRecordInfo[card];
+    if (records[0].RecordEx[kRecordExHoldBack] == 1)
+        return false;
+    return sendTest(records);
+}
+
+bool LisThread::sendTest(TestRecordStruct (&records)[kResultsPerCard])
+{
+    shareHeadSampleData(records);
+    const QByteArray line = composeLisResultLine(records, lisDeviceSerial(g_DataEngine));
+    const int written = write(line.constData(), line.size());
+    if (written != line.size()) {
+        qWarning("LIS: result line not sent (%d of %d bytes)", written, int(line.size()));
+        return false;
+    }
+    return true;
+}
+
+int LisThread::write(const char *data, int len)
+{
+    switch (g_DataEngine.data_lisPort) {
+    case kLisPortSerial:
+        return writeSerial(data, len);
+    case kLisPortNetwork:
+        return writeNet(data, len);
+    default:
+        return 0;
+    }
+}
+
+int LisThread::writeSerial(const char *data, int len)
+{
+    QReadLocker lock(&m_portLock);
+    int written = 0;
+    if (firstRecordTakesPart())
+        written = serial_write(&m_com1, data, len);
+    if (secondRecordTakesPart())
+        written = serial_write(&m_com2, data, len);
+    return written;
+}
+
+int LisThread::writeNet(const char *data, int len)
+{
+    if (!inWorkerThread()) {
+        qWarning("LIS: network write outside the link's thread refused");
+        return 0;
+    }
+    if (!m_bConnected.load()) {
+        const auto [addr, port] = serverAddr();
+        onNetConnect(addr, port);
+    }
+    if (!m_pSocket || m_pSocket->state() != QAbstractSocket::ConnectedState)
+        return 0;
+    const qint64 accepted = m_pSocket->write(data, len);
+    if (accepted < 0)
+        return 0;
+    // A line still in the socket's buffer has not reached the LIS: wait until the network has taken it.
+    while (m_pSocket->bytesToWrite() > 0) {
+        if (!m_pSocket->waitForBytesWritten(m_netTimeoutMs.load())) {
+            qWarning("LIS: the network did not take the line: %s", qPrintable(m_pSocket->errorString()));
+            return 0;
+        }
+    }
+    return int(accepted);
+}
+
+void LisThread::onTimer()
+{
+    if (g_DataEngine.data_lisPort != kLisPortSerial)
+        return;
+    QReadLocker lock(&m_portLock);
+    drainSerial(&m_com1);
+    drainSerial(&m_com2);
+}
+
+bool LisThread::onNetConnect(const QString &addr, int port)
+{
+    if (!inWorkerThread()) {
+        qWarning("LIS: connect outside the link's thread refused");
+        return false;
+    }
+    if (!m_pSocket) {
+        m_pSocket = new QTcpSocket(this);
+        connect(m_pSocket, &QTcpSocket::readyRead, this, &LisThread::readDataNet);
+        connect(m_pSocket, &QTcpSocket::disconnected, this, &LisThread::onSocketDisconnected);
+    }
+    {
+        QMutexLocker lock(&m_addrMutex);
+        m_serverAddr = addr;
+        m_serverPort = port;
+    }
+    if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
+        m_pSocket->abort();
+    m_bConnected.store(false);
+    if (port <= 0 || port > 0xFFFF) {
+        qWarning("LIS: %d is not a TCP port", port);
+        return false;
+    }
+    m_pSocket->connectToHost(addr, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    const bool up = m_pSocket->waitForConnected(m_netTimeoutMs.load());
+    if (!up) {
+        qWarning("LIS: cannot connect to %s port %d: %s", qPrintable(addr), port, qPrintable(m_pSocket->errorString()));
+        m_pSocket->abort();
+    }
+    m_bConnected.store(up);
+    return up;
+}
+
+void LisThread::onNetDisconnect()
+{
+    if (m_pSocket)
+        m_pSocket->close();
+    m_bConnected.store(false);
+}
+
+void LisThread::onSocketDisconnected()
+{
+    m_bConnected.store(false);
+}
+
+void LisThread::readDataNet()
+{
+    if (!m_pSocket)
+        return;
+    char buf[kLisReadChunk];
+    while (m_pSocket->read(buf, kLisReadChunk) > 0) {
+    }
+}
+
+bool LisThread::loadTest(int recordId, TestRecordStruct (&records)[kResultsPerCard])
+{
+    sqlTestRecordStruct rows[kResultsPerCard];
+    int count = 0;
+    if (!SqlOperation::selectRecordPage(0, kResultsPerCard, RecordFilter::forRecord(recordId), rows, kResultsPerCard,
+                                        count))
+        return false;
+    if (count <= 0) {
+        qWarning("LIS: test %d has no result lines", recordId);
+        return false;
+    }
+    rows[0].RetNum = uint8_t(count);
+    for (int i = 0; i < count; ++i)
+        sqlRecordToTestRecord(rows[i], &records[i]);
+    return true;
+}
+
+void LisThread::onExportRecord(QMap<int, int> map)
+{
+    const int total = map.size();
+    int visited = 0;
+    int previousId = -1;
+    for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
+        ++visited;
+        const int recordId = entry.value();
+        if (recordId == previousId)
+            continue;
+        previousId = recordId;
+        // Fresh records for each test: nothing of the one before can reach its line.
+        TestRecordStruct records[kResultsPerCard];
+        if (!loadTest(recordId, records) || !sendTest(records)) {
+            qWarning("LIS: batch upload stopped at test %d", recordId);
+            emit closeDialog();
+            emit uploadDone(QString::fromUtf8(kLisUploadErrorText));
+            return;
+        }
+        emit changeValue(int(double(visited) / double(total) * 100.0));
+    }
+    emit changeValue(100);
+    emit closeDialog();
+    emit uploadDone(QString::fromUtf8(kLisUploadDoneText));
+}

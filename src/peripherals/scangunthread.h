@@ -1,0 +1,94 @@
+#pragma once
+
+#include "peripherals/serialport.h"
+#include "peripherals/serialtextgatherer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+// The barcode scanner: serial port 2 ("/dev/ttymxc1") at 9600 baud; it only sends text.
+constexpr int kScanGunPort = 2;
+constexpr int kScanGunBaud = 9600;
+// The longest text taken in one piece.
+constexpr int kScanGunBufferSize = 1024;
+// How long a polling pass waits for a text before it ends.
+constexpr int kScanGunPassWaitMs = 3000;
+
+// The Chinese message of a short code whose item and batch are not stored (%1 item, %2 batch number).
+inline constexpr char kScanGunNoItemText[] = "没有项目 %1 ,批次 %2 信息";
+
+// The worker of the serial barcode and QR scanner. It owns the scanner's port and turns every text the
+// scanner sends into what it is: a scrambled kit code carrying a whole calibration record ("QZ05"), which it
+// stores and selects; a short item-and-batch code ("QZ" item "," batch ","), which selects a stored record;
+// a verification code ("QC01"), which fills g_qcInfo while the QC dialog is open; one of three codes that are
+// only logged ("ZHST", "ZH01", "ZH02"); or a sample identifier of at most 19 bytes. What cannot be used is
+// reported with its raw text through errorMsg.
+//
+// Threads: built in the user-interface thread and moved to a thread of its own, where onThreadMessage runs.
+// onTimer (readData, tranceframe) runs in a separate timer thread through a direct connection, so all
+// reading and parsing happens there; initCom runs before the timer starts. Records reach the
+// user-interface thread only as whole records through the calibration holders (g_EntireParams,
+// g_EntireParamsTemp), the QC information under g_qcInfoMutex and the sample identifier under
+// g_DataEngine.data_codeTextMutex; the signals are queued to receivers in other threads.
+class ScanGunThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScanGunThread(QObject *parent = nullptr);
+    ~ScanGunThread() override; // closes the port
+    ScanGunThread(const ScanGunThread &) = delete;
+    ScanGunThread &operator=(const ScanGunThread &) = delete;
+
+    // Opens the scanner's port; 0, or -1 (logged) when it cannot be opened. The worker keeps running either
+    // way: its passes end at once while the port is closed.
+    int initCom();
+
+    // One polling pass: reads texts until the scanner has been quiet for the pass wait (or a read fails) and
+    // hands each whole text to tranceframe. A text tranceframe refuses is logged and sent to errorMsg(0, ...)
+    // with a line feed after every 60 characters.
+    void readData();
+
+    // Classifies one text and acts on it: `len` bytes at `buf`, which must have room for buf[len] = 0;
+    // leading zero bytes are skipped. True when the text was used or answered (a kit code stored or from a
+    // foreign factory, a short code looked up, a verification code taken, a sample identifier, an empty
+    // text); false when it is to be shown as raw text (not usable, invalid, or a failed store).
+    bool tranceframe(char *buf, int len);
+
+    // The pass wait (default kScanGunPassWaitMs); tests shorten it.
+    void setPassWaitMs(int ms) { m_passWaitMs.store(ms); }
+
+signals:
+    void TestItem_Update();               // a code changed the selected item's calibration g_EntireParams
+    void setSampleID();                   // a sample identifier is in g_DataEngine.data_scanSampleID
+    void scangunInput(QString text);      // ... and its text, for the on-screen keyboard's input line
+    void errorMsg(int type, QString err); // type 0
+    void sendQRInfo(int result);          // declared for the main window's wiring; never emitted here
+    void showRevText(QString text);       // the raw text, while g_DataEngine.data_bShowScanText is set
+    void setQCValue(int value);           // a verification code filled g_qcInfo; value 1
+
+public slots:
+    void onThreadMessage(int cmd, int param, int param2); // no messages are defined
+    void onTimer();                                       // runs readData
+
+private:
+    bool takeShortCode(const char *text);
+    bool takeKitCode(const char *text);
+    bool takeVerificationCode(const char *text);
+    bool takePlainText(const char *text, int len);
+    void handleText(char *text, int len);
+
+    SerialPort m_com;
+    int m_nLen = 0; // bytes of the last text
+    SerialTextGatherer m_gatherer{kScanGunBufferSize};
+    std::atomic<int> m_passWaitMs{kScanGunPassWaitMs};
+};
+
+// The one scanner worker, created by the main window's worker set-up and kept for the process.
+extern ScanGunThread *g_pScanGunThread;
+
+// The raw-text message of a text that was not used: the text with a line feed inserted at 60, 120, ... 600
+// (positions in the growing text, each only while it is inside the text).
+QString rawTextMessage(const QString &text);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "printing/testreport.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstdint>
+
+// The image form of the test report (Arabic, Lithuanian, Estonian): the report's content drawn on a small
+// canvas in the fonts of the language, scaled up for the printer, and cut into the printer's 24-dot
+// bit-image bands. Pure functions over values; drawing goes to a QImage, so it runs in any thread of a
+// process that has a QGuiApplication (the print thread draws it).
+
+constexpr int kReportCanvasHeight = 260;
+constexpr int kReportImageMaxWidth = 360; // the picture is scaled to fit 360 x 390, keeping its aspect ratio
+constexpr int kReportImageMaxHeight = 390;
+constexpr int kBitImageBandRows = 24; // dot rows of one band (ESC * 33)
+
+// The canvas width of a language's report: 247 for Estonian, 240 otherwise.
+int reportCanvasWidth(int32_t language);
+
+// The report drawn on its canvas (reportCanvasWidth x kReportCanvasHeight, black on white): title,
+// separator, the information box (test type, operator ID, sample ID, overall result), the results box,
+// separator, date. Fonts: "Sans Serif" for Arabic, "NanumBarunGothic" for the others.
+QImage renderTestReportCanvas(const TestReportContent &content, const TestReportTexts &texts, int32_t language);
+
+// The canvas scaled smoothly to fit kReportImageMaxWidth x kReportImageMaxHeight (240 x 260 -> 360 x 390).
+QImage scaleReportPicture(const QImage &canvas);
+
+// The printer bytes of `picture`: h div 24 + 2 bands from the bottom up (the first lies wholly below the
+// picture and is blank; the last starts at row 0), each 1B 2A 21 nL nH, 3 bytes per column (bit 0x80 >> r%8
+// of byte r/8 for dot row r, set for a dark pixel: red + green + blue below 500) and 0D.
+QByteArray bitImageBands(const QImage &picture);

@@ -1,5 +1,0 @@
-#include "incubationstartset.h"
-
-#include "screens/pemzopageids.h"
-
-incubationStartSet::incubationStartSet(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_INCUBATION_START, parent) {}

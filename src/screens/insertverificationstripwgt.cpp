@@ -1,8 +1,0 @@
-#include "insertverificationstripwgt.h"
-
-#include "screens/pemzopageids.h"
-
-insertVerificationStripWgt::insertVerificationStripWgt(QWidget *parent)
-    : PemzoPage(PEMZO_QC_INTERFACE_INSERT_STRIP, parent)
-{
-}

@@ -1,5 +1,0 @@
-#include "itemsyncwgt.h"
-
-#include "screens/pemzopageids.h"
-
-itemSyncWgt::itemSyncWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_ITEM_SYNC, parent) {}

@@ -1,5 +1,0 @@
-#include "qc_choosetesttypewgt.h"
-
-#include "screens/pemzopageids.h"
-
-qc_chooseTestTypeWgt::qc_chooseTestTypeWgt(QWidget *parent) : PemzoPage(PEMZO_QC_INTERFACE_CHOOSE_TYPE, parent) {}

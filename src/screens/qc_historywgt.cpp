@@ -1,5 +1,0 @@
-#include "qc_historywgt.h"
-
-#include "screens/pemzopageids.h"
-
-qc_historyWgt::qc_historyWgt(QWidget *parent) : PemzoPage(PEMZO_QC_INTERFACE_HISTORY, parent) {}

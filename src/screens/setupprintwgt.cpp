@@ -1,5 +1,0 @@
-#include "setupprintwgt.h"
-
-#include "screens/pemzopageids.h"
-
-setupPrintWgt::setupPrintWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SETUP_OPTIONS, parent) {}

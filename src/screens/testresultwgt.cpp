@@ -1,5 +1,0 @@
-#include "testresultwgt.h"
-
-#include "screens/pemzopageids.h"
-
-testResultWgt::testResultWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_TEST_RESULT, parent) {}

@@ -1,5 +1,0 @@
-#include "updatewgt.h"
-
-#include "screens/pemzopageids.h"
-
-updateWgt::updateWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_UPDATE, parent) {}

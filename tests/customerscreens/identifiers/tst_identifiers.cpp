@@ -1,0 +1,275 @@
+#include "flowfixture.h"
+#include "screengrab.h"
+
+#include "core/calibrationstructhelper.h"
+#include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/scantestinfowgt.h"
+#include "database/sqloperation.h"
+#include "widgets/ktlineedit.h"
+#include "widgets/ktpushbutton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QtTest>
+
+#include <memory>
+
+using readertest::FlowFixture;
+
+namespace {
+
+QStringList comboTexts(const QComboBox &combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return texts;
+}
+
+} // namespace
+
+// The operator and sample identifier page inside the main window, against the database: the two steps, the
+// pick lists, the scanner's keys and the way back.
+class IdentifiersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
+    void init();
+    void cleanup() { m_flow->end(); }
+    void cleanupTestCase() { m_flow.reset(); }
+
+    void formAndSetUpByTheWindow();
+    void bothStepsKeepTheirTexts();
+    void pickListOffersTheTwoNewestIds();
+    void scannerKeysReplaceTypedTextOnEnter();
+    void idsAreKeptWithinTheRecordsField();
+    void backFollowsStepItemKindAndQrNeed_data();
+    void backFollowsStepItemKindAndQrNeed();
+    void screensAsTheUserSeesThem();
+
+private:
+    scanTestInfoWgt *page() { return m_flow->screen<scanTestInfoWgt>(PEMZO_INTERFACE_SCAN_TEST_INFO); }
+    // Types `text` as the keyboard would and taps Continue.
+    void confirm(const QString &text)
+    {
+        page()->lineEdit_user->setText(text);
+        QVERIFY(page()->pushButton_continue->isEnabled());
+        FlowFixture::tap(page()->pushButton_continue);
+    }
+
+    std::unique_ptr<FlowFixture> m_flow;
+};
+
+void IdentifiersTest::init()
+{
+    m_flow->begin();
+    QVERIFY(g_EntireParams.setCalibrationStruct(FlowFixture::item(11, false, "Alpha").bytes(), true));
+    m_flow->buildWindow();
+}
+
+void IdentifiersTest::formAndSetUpByTheWindow()
+{
+    scanTestInfoWgt *info = page();
+    QCOMPARE(info->lineEdit_user->geometry(), QRect(232, 132, 336, 64));
+    QCOMPARE(info->comboBox->geometry(), QRect(232, 132, 400, 64));
+    QCOMPARE(info->pushButton_continue->geometry(), QRect(408, 412, 368, 56));
+    QVERIFY(qobject_cast<QListView *>(info->comboBox->view()));
+    // The line edit lies above the pick list and leaves its drop-down button free.
+    QVERIFY(info->children().indexOf(info->lineEdit_user) > info->children().indexOf(info->comboBox));
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    QCOMPARE(info->label->text(), QStringLiteral("Scan or manually type in your operator ID"));
+    QCOMPARE(info->lineEdit_user->placeholderText(), QStringLiteral("    Operator ID"));
+    QVERIFY(!info->pushButton_continue->isEnabled());
+    QVERIFY(info->comboBox->isVisible());
+    info->lineEdit_user->setText(QStringLiteral("x"));
+    QVERIFY(info->pushButton_continue->isEnabled());
+    info->lineEdit_user->clear();
+    QVERIFY(!info->pushButton_continue->isEnabled());
+}
+
+void IdentifiersTest::bothStepsKeepTheirTexts()
+{
+    page()->setRememberedIds(QString(), QStringLiteral("S-earlier"));
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    confirm(QStringLiteral("OP-7"));
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
+    QCOMPARE(page()->type(), 1);
+    QCOMPARE(page()->label->text(), QStringLiteral("Scan or manually type in test related info"));
+    QCOMPARE(page()->lineEdit_user->placeholderText(), QStringLiteral("    Sample ID"));
+    QCOMPARE(page()->lineEdit_user->text(), QStringLiteral("S-earlier"));
+    QCOMPARE(g_DataEngine.g_strOperatorID, QStringLiteral("OP-7"));
+
+    FlowFixture::tap(page()->pushButton_back);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
+    QCOMPARE(page()->type(), 0);
+    QCOMPARE(page()->lineEdit_user->text(), QStringLiteral("OP-7"));
+
+    FlowFixture::tap(page()->pushButton_continue);
+    confirm(QStringLiteral("S-1"));
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_READY_TEST));
+    QCOMPARE(g_DataEngine.g_strSampleID, QStringLiteral("S-1"));
+    QCOMPARE(page()->rememberedSampleId(), QStringLiteral("S-1"));
+
+    // Without the sample step the operator step leads to the ready page and empties the sample ID.
+    g_DataEngine.data_enableSampleID = 0;
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    confirm(QStringLiteral("OP-8"));
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_READY_TEST));
+    QVERIFY(g_DataEngine.g_strSampleID.isEmpty());
+}
+
+void IdentifiersTest::pickListOffersTheTwoNewestIds()
+{
+    g_DataEngine.data_enableSampleID = 0;
+    const QString quoted = QStringLiteral("O'Brien; drop table OperatorIDTable;--");
+    for (const QString &id : {QStringLiteral("A1"), QStringLiteral("B2"), QStringLiteral("C3")}) {
+        m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+        confirm(id);
+    }
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    QCOMPARE(comboTexts(*page()->comboBox), QStringList({"B2", "C3"}));
+    confirm(QStringLiteral("B2"));
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    QCOMPARE(comboTexts(*page()->comboBox), QStringList({"C3", "B2"}));
+
+    // Picking puts the id into the line edit.
+    page()->lineEdit_user->clear();
+    emit page()->comboBox->textActivated(QStringLiteral("C3"));
+    QCOMPARE(page()->lineEdit_user->text(), QStringLiteral("C3"));
+
+    // Quotes and semicolons are stored and offered as they are.
+    page()->lineEdit_user->setText(quoted.left(19)); // within the field
+    FlowFixture::tap(page()->pushButton_continue);
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    QCOMPARE(comboTexts(*page()->comboBox), QStringList({"B2", quoted.left(19)}));
+    QCOMPARE(g_DataEngine.g_strOperatorID, quoted.left(19));
+}
+
+void IdentifiersTest::scannerKeysReplaceTypedTextOnEnter()
+{
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    scanTestInfoWgt *info = page();
+    info->lineEdit_user->setText(QStringLiteral("typed"));
+    QTest::keyClicks(info, QStringLiteral("SC-01"));
+    QCOMPARE(info->lineEdit_user->text(), QStringLiteral("typed")); // nothing until Enter
+    QTest::keyClick(info, Qt::Key_Return);
+    QCOMPARE(info->lineEdit_user->text(), QStringLiteral("SC-01"));
+    QVERIFY(info->scanBuffer().isEmpty());
+
+    // A scan without its final Return is prefixed to the next one; Enter of the keypad ends a scan too.
+    QTest::keyClicks(info, QStringLiteral("AB"));
+    QTest::keyClicks(info, QStringLiteral("CD"));
+    QTest::keyClick(info, Qt::Key_Enter);
+    QCOMPARE(info->lineEdit_user->text(), QStringLiteral("ABCD"));
+
+    // Keys reaching the hidden page are dropped, not buffered.
+    m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+    QVERIFY(!info->isVisible());
+    QTest::keyClicks(info, QStringLiteral("lost"));
+    QVERIFY(info->scanBuffer().isEmpty());
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    QTest::keyClicks(info, QStringLiteral("kept"));
+    QTest::keyClick(info, Qt::Key_Return);
+    QCOMPARE(info->lineEdit_user->text(), QStringLiteral("kept"));
+}
+
+void IdentifiersTest::idsAreKeptWithinTheRecordsField()
+{
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 1);
+    scanTestInfoWgt *info = page();
+    // A scanner that sends far more than the field holds: the buffer stays bounded.
+    const QString longScan(300, QLatin1Char('7'));
+    QTest::keyClicks(info, longScan);
+    QCOMPARE(info->scanBuffer(), QString(19, QLatin1Char('7')));
+    QTest::keyClick(info, Qt::Key_Return);
+    QCOMPARE(info->lineEdit_user->text(), QString(19, QLatin1Char('7')));
+
+    // Two-byte characters are never cut in half: nine of them (18 bytes) and no part of the tenth.
+    info->lineEdit_user->setText(QString(12, QChar(0x6837)));
+    QCOMPARE(info->lineEdit_user->text(), QString(9, QChar(0x6837)));
+    QCOMPARE(scanTestInfoWgt::keepWithinIdField(QStringLiteral("S") + QString(12, QChar(0x6837))),
+             QStringLiteral("S") + QString(9, QChar(0x6837)));
+    QCOMPARE(scanTestInfoWgt::keepWithinIdField(QStringLiteral("short")), QStringLiteral("short"));
+
+    // What is kept reaches the run's 20-byte field whole.
+    FlowFixture::tap(info->pushButton_continue);
+    QCOMPARE(g_DataEngine.g_strSampleID, QString(9, QChar(0x6837)));
+}
+
+void IdentifiersTest::backFollowsStepItemKindAndQrNeed_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("operatorStep");
+    QTest::addColumn<int>("confirmStep");
+    QTest::addColumn<bool>("quantitative");
+    QTest::addColumn<bool>("qrNeeded");
+    QTest::addColumn<bool>("innerReader");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("stepAfter");
+
+    const int item = PEMZO_INTERFACE_CHOOSE_ITEM, qr = PEMZO_INTERFACE_SCAN_QR, qr2 = PEMZO_INTERFACE_SCAN_QR_2,
+              result = PEMZO_INTERFACE_TEST_RESULT, here = PEMZO_INTERFACE_SCAN_TEST_INFO;
+    QTest::newRow("ordinary test") << 0 << true << -1 << false << true << false << item << -1;
+    QTest::newRow("ordinary quantitative, sample step only")
+        << 1 << false << -1 << true << false << false << item << -1;
+    QTest::newRow("sample step back to operator step") << 1 << true << 1 << false << true << false << here << 1;
+    QTest::newRow("first confirmation, scanner") << 0 << true << 1 << false << true << false << qr << 1;
+    QTest::newRow("first confirmation, built-in reader") << 0 << true << 1 << false << true << true << qr2 << 1;
+    QTest::newRow("first confirmation, quantitative") << 0 << true << 1 << true << true << false << result << -1;
+    QTest::newRow("first confirmation, no QR") << 0 << true << 1 << false << false << false << result << -1;
+    QTest::newRow("second confirmation, scanner") << 0 << true << 2 << false << true << false << qr << 2;
+    QTest::newRow("second confirmation, no QR") << 1 << false << 2 << false << false << true << result << 1;
+    QTest::newRow("rejected chain") << 0 << true << 0 << false << true << false << here << 0;
+}
+
+void IdentifiersTest::backFollowsStepItemKindAndQrNeed()
+{
+    QFETCH(int, type);
+    QFETCH(bool, operatorStep);
+    QFETCH(int, confirmStep);
+    QFETCH(bool, quantitative);
+    QFETCH(bool, qrNeeded);
+    QFETCH(bool, innerReader);
+    QFETCH(int, page);
+    QFETCH(int, stepAfter);
+
+    CDataEngine &engine = g_DataEngine;
+    QVERIFY(g_EntireParams.setCalibrationStruct(FlowFixture::item(11, quantitative, "Alpha").bytes(), true));
+    engine.data_enableOperatorID = operatorStep ? 1 : 0;
+    engine.data_pemzo_qrActive_out = qrNeeded ? 1 : 0;
+    engine.data_innerQRCodeMode = innerReader ? 1 : 0;
+    engine.g_nConfirmStep = confirmStep;
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, type);
+    FlowFixture::tap(this->page()->pushButton_back);
+    QCOMPARE(m_flow->currentPage(), page);
+    QCOMPARE(engine.g_nConfirmStep, stepAfter);
+    if (page == PEMZO_INTERFACE_SCAN_TEST_INFO && confirmStep != 0)
+        QCOMPARE(this->page()->type(), 0);
+}
+
+void IdentifiersTest::screensAsTheUserSeesThem()
+{
+    SqlOperation::addOperatorID(QStringLiteral("Operator 12"));
+    SqlOperation::addOperatorID(QStringLiteral("操作员 李"));
+    for (const int language : {0, 1}) {
+        g_Language = language;
+        m_flow->buildWindow();
+        page()->setRememberedIds(QStringLiteral("操作员 李"), QString());
+        m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+        saveScreenGrab(*m_flow->window(), QStringLiteral("identifiers-operator-%1").arg(language));
+        FlowFixture::tap(page()->pushButton_continue);
+        saveScreenGrab(*m_flow->window(), QStringLiteral("identifiers-sample-%1").arg(language));
+        for (QLabel *label : {page()->label}) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+    }
+    g_Language = 1;
+}
+
+READER_TEST_MAIN(IdentifiersTest)
+#include "tst_identifiers.moc"

@@ -1,0 +1,546 @@
+#include "goldenfile.h"
+#include "guitest.h"
+#include "ptypeer.h"
+#include "reportfixtures.h"
+#include "runningprinter.h"
+
+#include "core/globals.h"
+#include "printing/printthread.h"
+#include "printing/reportbitimage.h"
+#include "printing/testreport.h"
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+using reporttest::hex;
+using reporttest::line;
+
+namespace {
+
+using Records = std::array<sqlTestRecordStruct, kResultsPerCard>;
+
+constexpr int32_t kRussian = 4;
+constexpr int32_t kFrench = 5;
+constexpr int32_t kPortuguese = 6;
+constexpr int32_t kGerman = 7;
+constexpr int32_t kGreek = 10;
+constexpr int32_t kArabic = 12;
+constexpr int32_t kAlbanian = 13;
+constexpr int32_t kUkrainian = 14;
+constexpr int32_t kLithuanian = 15;
+constexpr int32_t kEstonian = 16;
+
+const QByteArray kSeparator(31, '*');
+
+void setLine(sqlTestRecordStruct &record, const char *name, const char *judgement, float ratio)
+{
+    record.ItemName = QString::fromLatin1(name);
+    record.JudgeResult = QString::fromLatin1(judgement);
+    record.NeedCaliValue = ratio;
+}
+
+// A qualitative two-line record: T1 negative at 0.45, T2 weak positive at 1.2, overall negative. Only
+// element 0 carries the record-level fields, as the database hands them over.
+Records twoLineRecord()
+{
+    Records records{};
+    sqlTestRecordStruct &record = records[0];
+    record.TestTime = QStringLiteral("2025-10-31 08:25:06");
+    record.RetNum = 2;
+    record.CardType = 0;
+    record.CusInfo.PetType = kSummaryNegative;
+    record.CusInfo.PetName = QStringLiteral("Beta test");
+    record.CusInfo.Tester = QStringLiteral("S-0017");
+    record.CusInfo.IDNumber = QStringLiteral("OP-02");
+    setLine(records[0], "T1", "Negative", 0.45f);
+    setLine(records[1], "T2", "WeakPositive", 1.2f);
+    return records;
+}
+
+// The report of twoLineRecord() in English, written out by hand from the report's layout (a worked
+// example: date first, result lines from the last line up, title last), not captured from the code.
+const QByteArray kEnglishReport = hex("1D6401 1B40 1B3802 0A") + line("Date/Time: 31-10-2025 08:25:06") + kSeparator +
+                                  '\n' + line("      T2+/- 1.20") + line("      T1- 0.45") +
+                                  line("Test Result: Negative") + line("Sample ID: S-0017") +
+                                  line("Operator ID: OP-02") + line("Test Type: Beta test") + kSeparator + '\n' +
+                                  hex("1B6101") + line("Test report") + hex("1B40 1B3802 0A0A0A0A0A 1D6400");
+
+// The same record with line 1 marked invalid, written out by hand the same way: two line feeds, the
+// centred word, two line feeds in place of both result lines; the overall word stays.
+const QByteArray kEnglishInvalidReport = hex("1D6401 1B40 1B3802 0A") + line("Date/Time: 31-10-2025 08:25:06") +
+                                         kSeparator + '\n' + hex("0A0A") + line("            Invalid") + hex("0A0A") +
+                                         line("Test Result: Negative") + line("Sample ID: S-0017") +
+                                         line("Operator ID: OP-02") + line("Test Type: Beta test") + kSeparator + '\n' +
+                                         hex("1B6101") + line("Test report") + hex("1B40 1B3802 0A0A0A0A0A 1D6400");
+
+QByteArray encoded(const char *codec, const QString &text)
+{
+    return QTextCodec::codecForName(codec)->fromUnicode(text);
+}
+
+// Offsets of the bit-image bands in an image-form printout that starts with `opening`.
+struct Bands
+{
+    QList<QByteArray> bands;
+    QByteArray rest;
+};
+
+Bands splitBands(const QByteArray &printed, int openingSize, int width)
+{
+    Bands result;
+    const int bandSize = 5 + 3 * width + 1;
+    int at = openingSize;
+    while (printed.mid(at, 3) == hex("1B2A21")) {
+        result.bands.append(printed.mid(at, bandSize));
+        at += bandSize;
+    }
+    result.rest = printed.mid(at);
+    return result;
+}
+
+// Whether dot row r of a band has any dot set.
+bool bandRowHasInk(const QByteArray &band, int r)
+{
+    const int width = (band.size() - 6) / 3;
+    for (int x = 0; x < width; ++x) {
+        if (uint8_t(band[5 + 3 * x + r / 8]) & (0x80 >> (r % 8)))
+            return true;
+    }
+    return false;
+}
+
+bool bandHasInk(const QByteArray &band)
+{
+    for (int r = 0; r < kBitImageBandRows; ++r) {
+        if (bandRowHasInk(band, r))
+            return true;
+    }
+    return false;
+}
+
+bool rowsAreBlank(const QImage &image, int fromRow, int toRow)
+{
+    for (int y = fromRow; y < toRow; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void englishReportIsByteExact();
+    void invalidResultReplacesAllResultLines();
+    void invalidLineComesInDisplayLanguage_data();
+    void invalidLineComesInDisplayLanguage();
+    void valueFormPrintsValuesAndLabelAlone_data();
+    void valueFormPrintsValuesAndLabelAlone();
+    void valueWordComesOutInDisplayLanguage();
+    void reportWithoutHandedRecordPrintsOneLine();
+    void lineCountIsBoundToHeldLines();
+    void sameRecordPrintsAgainWithoutNewHandOver();
+
+    void longLineIsWrappedRestFirst_data();
+    void longLineIsWrappedRestFirst();
+    void longSampleIdLineWrapsOnPaper();
+
+    void codePageFollowsLanguageAroundTestType_data();
+    void codePageFollowsLanguageAroundTestType();
+    void languageWithoutReportTextsPrintsEnglish_data();
+    void languageWithoutReportTextsPrintsEnglish();
+
+    void imageFormIsOneBitImageOfBands_data();
+    void imageFormIsOneBitImageOfBands();
+    void bandsFollowDotRule();
+    void valueFormMovesImageBoxesUp();
+    void imageFontsAreInstalled();
+
+private:
+    // The bytes of one test report of `records` (none handed over when null), the set-up bytes dropped.
+    QByteArray printReport(const Records *records);
+
+    std::unique_ptr<reporttest::PrinterOnPty> m_printer;
+};
+
+void TestReportTest::init()
+{
+    m_printer = std::make_unique<reporttest::PrinterOnPty>();
+    QVERIFY(m_printer->peer.isValid());
+}
+
+void TestReportTest::cleanup()
+{
+    m_printer.reset();
+}
+
+QByteArray TestReportTest::printReport(const Records *records)
+{
+    if (!records)
+        return m_printer->printOnce(kPrintTestReport, nullptr);
+    return m_printer->printOnce(kPrintTestReport,
+                                [records](PrintThread &printer) { printer.setPrintRecord(records->data()); });
+}
+
+void TestReportTest::englishReportIsByteExact()
+{
+    const Records records = twoLineRecord();
+    const QByteArray printed = printReport(&records);
+    QCOMPARE(printed.toHex(' '), kEnglishReport.toHex(' '));
+    QCOMPARE(g_printerCodePage.load(), int(kCodePageWin1252));
+    // The reference file holds this same worked example, for comparisons outside this test.
+    QCOMPARE(printed.toHex(' '), readertest::goldenFile("printing/english-report.bin", printed).toHex(' '));
+}
+
+void TestReportTest::invalidResultReplacesAllResultLines()
+{
+    Records records = twoLineRecord();
+    records[1].bJudgeResult = kJudgeInvalid;
+    QCOMPARE(printReport(&records).toHex(' '), kEnglishInvalidReport.toHex(' '));
+}
+
+void TestReportTest::invalidLineComesInDisplayLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QByteArray>("resultLine");
+
+    QTest::newRow("German") << kGerman << hex("0A0A") + line("     Teststreifen Ung\xFCltig") + hex("0A0A")
+                            << line("Testergebnis: Negativ");
+    QTest::newRow("Italian") << 2 << hex("0A0A") + line("      Risultato non valido") + hex("0A0A")
+                             << line("Risultato del test: Negativo");
+    QTest::newRow("Russian") << kRussian
+                             << hex("0A0A") + encoded("IBM866", QStringLiteral("      Тест недействителен")) +
+                                    hex("0A 0A0A")
+                             << encoded("IBM866", QStringLiteral("Результат: Отрицательный")) + '\n';
+}
+
+void TestReportTest::invalidLineComesInDisplayLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, resultLine);
+    g_Language = language;
+    Records records = twoLineRecord();
+    records[0].bJudgeResult = kJudgeInvalid;
+
+    const QByteArray printed = printReport(&records);
+    QVERIFY2(printed.contains(kSeparator + '\n' + block + resultLine), printed.toHex(' '));
+}
+
+void TestReportTest::valueFormPrintsValuesAndLabelAlone_data()
+{
+    QTest::addColumn<QString>("concentration");
+    QTest::addColumn<QByteArray>("valueLine");
+
+    QTest::newRow("value and unit") << QStringLiteral("12.5") << line("T1 12.5ppb");
+    QTest::newRow("invalid value leaves unit out") << QStringLiteral("Invalid") << line("T1 Invalid");
+    QTest::newRow("lower-case invalid keeps unit") << QStringLiteral("invalid") << line("T1 invalidppb");
+}
+
+void TestReportTest::valueFormPrintsValuesAndLabelAlone()
+{
+    QFETCH(QString, concentration);
+    QFETCH(QByteArray, valueLine);
+    Records records = twoLineRecord();
+    records[0].CardType = 2;
+    records[0].RetNum = 1;
+    records[0].ItemUnit = QStringLiteral("ppb");
+    records[0].Concentration = concentration;
+    records[0].CusInfo.PetType = kSummaryPositive;
+
+    // Written out by hand: the value line in place of the judgement lines, the result label alone.
+    const QByteArray expected = hex("1D6401 1B40 1B3802 0A") + line("Date/Time: 31-10-2025 08:25:06") + kSeparator +
+                                '\n' + valueLine + line("Test Result: ") + line("Sample ID: S-0017") +
+                                line("Operator ID: OP-02") + line("Test Type: Beta test") + kSeparator + '\n' +
+                                hex("1B6101") + line("Test report") + hex("1B40 1B3802 0A0A0A0A0A 1D6400");
+    QCOMPARE(printReport(&records).toHex(' '), expected.toHex(' '));
+}
+
+void TestReportTest::valueWordComesOutInDisplayLanguage()
+{
+    m_printer->installTranslation("QObject",
+                                  QHash<QString, QString>{{QStringLiteral("Invalid"), QStringLiteral("Ungültig")}});
+    g_Language = kGerman;
+    Records records = twoLineRecord();
+    records[0].CardType = 2;
+    records[0].RetNum = 2;
+    records[0].Concentration = QStringLiteral("Invalid");
+    records[0].ItemUnit = QStringLiteral("ppb");
+    records[1].Concentration = QStringLiteral("3.75");
+    records[1].ItemUnit = QStringLiteral("ppb");
+
+    const QByteArray printed = printReport(&records);
+    QVERIFY2(printed.contains(kSeparator + '\n' + line("T2 3.75ppb") + line("T1 Ung\xFCltig") + line("Testergebnis: ")),
+             printed.toHex(' '));
+}
+
+// Without setPrintRecord the record held (here: an empty one) is printed as a record of one line.
+void TestReportTest::reportWithoutHandedRecordPrintsOneLine()
+{
+    const QByteArray printed = printReport(nullptr);
+    const QByteArray expected = hex("1D6401 1B40 1B3802 0A") + line("Date/Time: ") + kSeparator + '\n' +
+                                line("      + 0.00") + line("Test Result: Negative") + line("Sample ID: ") +
+                                line("Operator ID: ") + line("Test Type: ") + kSeparator + '\n' + hex("1B6101") +
+                                line("Test report") + hex("1B40 1B3802 0A0A0A0A0A 1D6400");
+    QCOMPARE(printed.toHex(' '), expected.toHex(' '));
+}
+
+void TestReportTest::lineCountIsBoundToHeldLines()
+{
+    Records records = twoLineRecord();
+    records[0].RetNum = 200;
+    const char *names[kResultsPerCard] = {"T1", "T2", "T3", "T4", "T5"};
+    for (int k = 0; k < kResultsPerCard; ++k)
+        setLine(records[k], names[k], "Positive", float(k + 1));
+
+    const QByteArray printed = printReport(&records);
+    QVERIFY2(printed.contains(kSeparator + '\n' + line("      T5+ 5.00") + line("      T4+ 4.00") +
+                              line("      T3+ 3.00") + line("      T2+ 2.00") + line("      T1+ 1.00") +
+                              line("Test Result: Negative")),
+             printed.toHex(' '));
+}
+
+void TestReportTest::sameRecordPrintsAgainWithoutNewHandOver()
+{
+    const Records records = twoLineRecord();
+    PrintThread printer;
+    QVERIFY(printer.init_PrintSerial());
+    m_printer->peer.takeUntilQuiet();
+    printer.setPrintRecord(records.data());
+    QCOMPARE(printer.postThreadMessage(kPrintTestReport), PrintStatus::Printed);
+    const QByteArray first = m_printer->peer.takeUntilQuiet();
+    QCOMPARE(printer.postThreadMessage(kPrintTestReport), PrintStatus::Printed);
+    const QByteArray second = m_printer->peer.takeUntilQuiet();
+    serial_close(printer.printerPort());
+
+    QCOMPARE(first.toHex(' '), kEnglishReport.toHex(' '));
+    QCOMPARE(second.toHex(' '), kEnglishReport.toHex(' '));
+}
+
+void TestReportTest::longLineIsWrappedRestFirst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("sent");
+
+    const QString width32 = QString(32, QLatin1Char('a'));
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("32 characters stay whole") << width32 << QStringList{width32};
+    QTest::newRow("empty line") << QString() << QStringList{QString()};
+    QTest::newRow("33 characters: last one first") << width32 + "b" << QStringList{"b", width32};
+    QTest::newRow("rest is not split again")
+        << width32 + QString(50, QLatin1Char('c')) << QStringList{QString(50, QLatin1Char('c')), width32};
+    QTest::newRow("surrogate pair counts as one character")
+        << QString(31, QLatin1Char('a')) + smiley + "b" << QStringList{"b", QString(31, QLatin1Char('a')) + smiley};
+}
+
+void TestReportTest::longLineIsWrappedRestFirst()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, sent);
+    QCOMPARE(wrapReportLine(text), sent);
+}
+
+// A Greek sample-ID label of 25 characters and an ID of 8: the 33rd character goes out first.
+void TestReportTest::longSampleIdLineWrapsOnPaper()
+{
+    g_Language = kGreek;
+    Records records = twoLineRecord();
+    records[0].CusInfo.Tester = QStringLiteral("ABCDEFGH");
+
+    const QByteArray printed = printReport(&records);
+    const QByteArray wrapped =
+        line("H") + encoded("windows-1253", QStringLiteral("Αναγνωριστικό δείγματος: ABCDEFG")) + '\n';
+    QVERIFY2(printed.contains(wrapped), printed.toHex(' '));
+    QVERIFY2(printed.startsWith(hex("1D6401 1B40 1B380B 0A")), printed.toHex(' '));
+}
+
+void TestReportTest::codePageFollowsLanguageAroundTestType_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<QByteArray>("testTypeBytes");
+    QTest::addColumn<QByteArray>("closing");
+    QTest::addColumn<int>("finalPage");
+
+    const QByteArray closing1252 = hex("1B40 1B3802 0A0A0A0A0A 1D6400");
+    QTest::newRow("Russian: name centred in 1252, then the label in 866")
+        << kRussian << hex("1D6401 1B40 1B3807 0A")
+        << hex("1B40 1B3802 1B6101") + line("Beta test") + hex("1B40 1B3807 92A8AF20E2A5E1E2A03A20 0A")
+        << hex("1B40 1B3807 0A0A0A0A0A 1D6400") << int(kCodePageCp866);
+    QTest::newRow("French: 1252 around the line")
+        << kFrench << hex("1D6401 1B40 1B3802 0A")
+        << hex("1B40 1B3802") + line("Type de Test: Beta test") + hex("1B3802") << closing1252 << int(kCodePageWin1252);
+    QTest::newRow("Portuguese: 1252 for the line, 860 back")
+        << kPortuguese << hex("1D6401 1B40 1B3804 0A")
+        << hex("1B40 1B3802") + line("Tipos Testes: Beta test") + hex("1B40 1B3804")
+        << hex("1B40 1B3804 0A0A0A0A0A 1D6400") << int(kCodePageCp860);
+    QTest::newRow("Albanian: own page, 1252 at the end")
+        << kAlbanian << hex("1D6401 1B40 1B3806 0A") << line("Lloji i testit: Beta test") << closing1252
+        << int(kCodePageWin1252);
+    QTest::newRow("Ukrainian: own page, 1252 at the end")
+        << kUkrainian << hex("1D6401 1B40 1B380A 0A")
+        << encoded("windows-1251", QStringLiteral("Тип тесту: Beta test")) + '\n'
+        << closing1252 << int(kCodePageWin1252);
+    QTest::newRow("German: 1252 throughout")
+        << kGerman << hex("1D6401 1B40 1B3802 0A") << line("Art des Tests: Beta test") << closing1252
+        << int(kCodePageWin1252);
+}
+
+void TestReportTest::codePageFollowsLanguageAroundTestType()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, opening);
+    QFETCH(QByteArray, testTypeBytes);
+    QFETCH(QByteArray, closing);
+    QFETCH(int, finalPage);
+    g_Language = language;
+    const Records records = twoLineRecord();
+
+    const QByteArray printed = printReport(&records);
+    QVERIFY2(printed.startsWith(opening), printed.toHex(' '));
+    QVERIFY2(printed.contains(testTypeBytes + kSeparator + '\n' + hex("1B6101")), printed.toHex(' '));
+    QVERIFY2(printed.endsWith(closing), printed.toHex(' '));
+    QCOMPARE(g_printerCodePage.load(), finalPage);
+}
+
+void TestReportTest::languageWithoutReportTextsPrintsEnglish_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Chinese") << int(kLanguageChinese);
+    QTest::newRow("28") << 28;
+    QTest::newRow("-1") << -1;
+}
+
+void TestReportTest::languageWithoutReportTextsPrintsEnglish()
+{
+    QFETCH(int, language);
+    g_Language = language;
+    const Records records = twoLineRecord();
+    QCOMPARE(printReport(&records).toHex(' '), kEnglishReport.toHex(' '));
+}
+
+void TestReportTest::imageFormIsOneBitImageOfBands_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<int>("pictureHeight");
+    QTest::addColumn<int>("pageAfter");
+    QTest::addColumn<bool>("invalid");
+
+    // 240 x 260 scales to 360 x 390; Estonian's 247 x 260 to 360 x 378 (the height rounded down).
+    QTest::newRow("Arabic") << kArabic << hex("1D6401 1B40 1B380C 0A") << 390 << int(kCodePageWin1256) << false;
+    QTest::newRow("Lithuanian") << kLithuanian << hex("1D6401 1B40 1B3802 0A") << 390 << int(kCodePageWin1252Alt)
+                                << false;
+    QTest::newRow("Estonian") << kEstonian << hex("1D6401 1B40 1B3802 0A") << 378 << int(kCodePageWin1252Alt) << false;
+    QTest::newRow("Estonian, invalid") << kEstonian << hex("1D6401 1B40 1B3802 0A") << 378 << int(kCodePageWin1252Alt)
+                                       << true;
+}
+
+// The report is drawn in the print thread and reaches the printer as bands from the bottom of the
+// picture up: the structure is checked here, not the pixels.
+void TestReportTest::imageFormIsOneBitImageOfBands()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, opening);
+    QFETCH(int, pictureHeight);
+    QFETCH(int, pageAfter);
+    QFETCH(bool, invalid);
+    g_Language = language;
+    Records records = twoLineRecord();
+    if (invalid)
+        records[1].bJudgeResult = kJudgeInvalid;
+
+    readertest::RunningPrinter printer;
+    QVERIFY(printer.worker.init_PrintSerial());
+    m_printer->peer.takeUntilQuiet();
+    printer.worker.setPrintRecord(records.data());
+    PrintStatus status = PrintStatus::Incomplete;
+    const QByteArray printed = printer.printWhileReading(kPrintTestReport, m_printer->peer, &status);
+    QCOMPARE(status, PrintStatus::Printed);
+
+    QVERIFY2(printed.startsWith(opening + hex("1D6401")), printed.left(32).toHex(' '));
+    const int width = kReportImageMaxWidth;
+    const Bands bands = splitBands(printed, opening.size() + 3, width);
+    QCOMPARE(bands.bands.size(), pictureHeight / 24 + 2);
+    QCOMPARE(bands.rest.toHex(' '), hex("0A0A0A0A0A 1D6400").toHex(' '));
+    for (const QByteArray &band : bands.bands) {
+        QCOMPARE(band.size(), 5 + 3 * width + 1);
+        QCOMPARE(band.left(5).toHex(' '), hex("1B2A21 6801").toHex(' '));
+        QCOMPARE(band.at(band.size() - 1), '\r');
+    }
+    // The first band lies wholly below the picture; the second reaches past its last row.
+    QVERIFY(!bandHasInk(bands.bands.first()));
+    const int secondTop = 24 * (pictureHeight / 24);
+    for (int r = pictureHeight - secondTop; r < kBitImageBandRows; ++r)
+        QVERIFY2(!bandRowHasInk(bands.bands.at(1), r), qPrintable(QString::number(r)));
+    // The last band is the top of the picture, where the title is.
+    QVERIFY(bandHasInk(bands.bands.last()));
+    int inkedBands = 0;
+    for (const QByteArray &band : bands.bands)
+        inkedBands += bandHasInk(band) ? 1 : 0;
+    QVERIFY2(inkedBands >= bands.bands.size() / 2, qPrintable(QString::number(inkedBands)));
+    // No closing reset and code page: the page of the report's start stays.
+    QCOMPARE(g_printerCodePage.load(), pageAfter);
+}
+
+// A 2 x 30 picture, its bands written out by hand from the dot rule: three bands from row 48 (blank)
+// up to row 0; dot row r of a band is bit 0x80 >> r % 8 of the column's byte r / 8.
+void TestReportTest::bandsFollowDotRule()
+{
+    QImage picture(2, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 0, qRgb(0, 0, 0));        // band at row 0, r 0
+    picture.setPixel(1, 8, qRgb(0, 0, 0));        // band at row 0, r 8
+    picture.setPixel(1, 23, qRgb(0, 0, 0));       // band at row 0, r 23
+    picture.setPixel(1, 25, qRgb(0, 0, 0));       // band at row 24, r 1
+    picture.setPixel(0, 29, qRgb(166, 166, 166)); // 498: dark, band at row 24, r 5
+    picture.setPixel(1, 29, qRgb(167, 167, 167)); // 501: light
+
+    const QByteArray expected =
+        hex("1B2A21 0200 000000 000000 0D") + hex("1B2A21 0200 040000 400000 0D") + hex("1B2A21 0200 800000 008001 0D");
+    QCOMPARE(bitImageBands(picture).toHex(' '), expected.toHex(' '));
+}
+
+// With values the results box hangs from y 115 at 18 pixels a line, and the date box follows it.
+void TestReportTest::valueFormMovesImageBoxesUp()
+{
+    Records records = twoLineRecord();
+    const TestReportTexts &texts = testReportTexts(kLithuanian);
+    const QImage judgements = renderTestReportCanvas(composeTestReport(records.data(), 2, texts), texts, kLithuanian);
+    records[0].CardType = 2;
+    records[0].Concentration = QStringLiteral("12.5");
+    const QImage values = renderTestReportCanvas(composeTestReport(records.data(), 1, texts), texts, kLithuanian);
+
+    QCOMPARE(judgements.size(), QSize(240, kReportCanvasHeight));
+    QCOMPARE(values.size(), QSize(240, kReportCanvasHeight));
+    QVERIFY(!rowsAreBlank(judgements, 240, 260)); // date at the bottom
+    const int dateBottom = 18 * 1 + 135 + 20;
+    QVERIFY(!rowsAreBlank(values, dateBottom - 20, dateBottom));
+    QVERIFY(rowsAreBlank(values, dateBottom, kReportCanvasHeight));
+
+    const QImage picture = scaleReportPicture(judgements);
+    QCOMPARE(picture.size(), QSize(360, 390));
+}
+
+void TestReportTest::imageFontsAreInstalled()
+{
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("NanumBarunGothic"), 12)).family(), QStringLiteral("NanumBarunGothic"));
+}
+
+READER_GUI_TEST_MAIN(TestReportTest)
+#include "tst_testreport.moc"

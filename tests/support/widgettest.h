@@ -1,0 +1,18 @@
+#pragma once
+
+#include "testroot.h"
+
+#include <QApplication>
+
+// The private root for a test of widgets, screens or the main window (a QApplication at 96 dpi, so sizes
+// come out as on the instrument). Part of the widget half of the test support (widgettestsupport).
+#define READER_TEST_MAIN(TestObject)                                                                                   \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        readertest::enterProcessRoot();                                                                                \
+        QApplication app(argc, argv);                                                                                  \
+        readertest::useProgramSettingsNames();                                                                         \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
