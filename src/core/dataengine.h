@@ -3,6 +3,7 @@
 #include "core/boardcommand.h"
 #include "core/calibrationrecord.h"
 #include "core/itemlistinfo.h"
+#include "core/qcrecord.h"
 #include "core/testrecord.h"
 
 #include <QByteArray>
@@ -325,6 +326,7 @@ public:
     // 10. Cloud upload work area.
     int32_t data_uploadCurve[kCurvePoints] = {};
     TestRecordStruct *data_pUploadRecord = nullptr; // which record buffer the running upload reads
+    _QC_pemzo_Result data_uploadQCRecord;           // verification record of the running upload
 
     // 11. Last stored curve (the test engine, host link and record screens load it).
     int32_t data_lastCurve[kCurvePoints] = {}; // also: data_RecordCurve

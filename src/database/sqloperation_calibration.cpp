@@ -201,9 +201,12 @@ bool SqlOperation::addCaliData(CalibrationStructHelper &cal, int updateMark, boo
     if (typesWritten)
         selectAllSampleType();
 
+    // An empty text field reads as a null string, which the NOT NULL columns refuse; the cloud's test types
+    // carry no batch text at all.
+    const auto notNull = [](const QString &text) { return text.isNull() ? QStringLiteral("") : text; };
     const QString insert = QStringLiteral("insert or replace into CalDataTable values(null,?,?,?,?,?,?,?,?)");
-    if (!sqlQueryExec(insert, {itemID, batchID, record.cardName(), record.batchStr(), record.toByteArray(), updateMark,
-                               record.cardMode(), record.isQuantitative()})) {
+    if (!sqlQueryExec(insert, {itemID, batchID, notNull(record.cardName()), notNull(record.batchStr()),
+                               record.toByteArray(), updateMark, record.cardMode(), record.isQuantitative()})) {
         qCWarning(lcDatabase) << "storing the calibration of item" << itemID << "batch" << batchID << "failed";
         return false;
     }
