@@ -1,10 +1,10 @@
 #include "network/cloudrecordjson.h"
 
-#include "app/version.h"
 #include "core/dataengine.h"
 #include "core/deviceserial.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
+#include "core/version.h"
 #include "database/sqloperation.h"
 
 #include <QDateTime>
