@@ -16,9 +16,10 @@ namespace {
 constexpr int kMaxCode = 1023; // command codes and ids an extended frame carries
 }
 
-ComObject_H0::ComObject_H0() : m_curveWords(kMessageWords, 0)
+ComObject_H0::ComObject_H0()
 {
     qRegisterMetaType<BoardWords>("BoardWords");
+    qRegisterMetaType<BoardScan>("BoardScan");
     connect(this, &ComObject_H0::PostMessage, this, &ComObject_H0::onThreadMessage);
     m_iinp.setRcvIntDataBuffer(m_rcvWords, kFrameWords);
     m_iinp.setRcvMulDataBuffer(m_mulWords, kMulWords);
@@ -114,7 +115,8 @@ void ComObject_H0::answerFrame(const IINPState_Ex &state)
             qDebug() << "data frame with id" << state.nID << "ignored";
             break;
         }
-        m_curveWords = frameWords(m_mulWords, count);
+        m_scan.curve.fill(0);
+        std::copy_n(m_mulWords, std::min(count, kCurvePoints), m_scan.curve.begin());
         m_frameMask |= kDataFrameBit;
         qDebug() << "data num:" << m_frameMask.load();
         break;
@@ -123,8 +125,8 @@ void ComObject_H0::answerFrame(const IINPState_Ex &state)
         qDebug() << "CMD_ALGRET_INFO:" << m_frameMask.load();
         const BoardWords words = frameWords(m_rcvWords, count);
         for (int i = 0; i < kLinePositionWords; ++i) {
-            g_DataEngine.data_boardCTPos[i] = static_cast<uint16_t>(words[i] & 0xFFFF);
-            g_DataEngine.data_boardCTValue[i] = words[kLinePositionWords + i];
+            m_scan.linePositions[std::size_t(i)] = static_cast<uint16_t>(words[i] & 0xFFFF);
+            m_scan.lineValues[std::size_t(i)] = words[kLinePositionWords + i];
         }
         break;
     }
@@ -144,7 +146,7 @@ void ComObject_H0::checkMeasurement()
 {
     if (m_frameMask.load() != kMeasurementComplete)
         return;
-    emit postUiThreadMessage(CMD_H0_SOURCE_DATA, m_curveWords, 0);
+    emit postScan(m_scan);
     qDebug("trance frame success");
     m_frameMask = 0;
 }

@@ -51,7 +51,7 @@ bool BoardSimSession::sendFrame(const can_frame &frame)
         if (ready < 0 || entries[1].revents != 0)
             return false;
         if (entries[0].revents & POLLOUT)
-            return platform::writeCanFrame(m_fd, frame);
+            return platform::writeCanFrame(m_fd, frame, m_wakeFd);
         if (!(entries[0].revents & POLLIN))
             return false; // the link went away
         can_frame early{};
