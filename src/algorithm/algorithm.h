@@ -3,6 +3,7 @@
 #include "algorithm/alg_paramsstruct.h"
 #include "algorithm/algorithm_directvalue.h"
 #include "algorithm/algorithm_getrst.h"
+#include "core/testrecord.h"
 
 #include <QString>
 
@@ -49,10 +50,12 @@ public:
     // = valid results in every slot) and, for a 0x0508 record, the summary in CusInfo.PetType, the group id
     // and the hold-back flag (RecordEx byte 1 of slot 0). Reads and updates the run state of g_DataEngine
     // (sample data, group and confirmation flags, data_lowSignal) and "INIT/TESTCOUNT" / "INIT/GROUPID".
-    // A null block or a card outside 0..4 is left alone. This overload judges against a snapshot of
-    // g_EntireParamsOut.
+    // A null block or a card outside 0..4 is left alone. The first overload judges against a snapshot of
+    // g_EntireParamsOut; the last writes into `row` (the card's result value) instead of g_CurRecordInfo.
     static void Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params);
     static void Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, const CalibrationRecord &record);
+    static void Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, const CalibrationRecord &record,
+                                 TestRecordStruct (&row)[kResultsPerCard]);
 
     // The seams to stored data (algorithm/algorithm_getrst.h). An empty function switches a lookup off:
     // no extended reference range, no preset concentration.

@@ -435,12 +435,21 @@ void ReagentAlgorithm::Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params)
 
 void ReagentAlgorithm::Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, const CalibrationRecord &record)
 {
+    if (card >= kCardCount) {
+        qWarning() << "Algorithm_GetRST: card" << card << "outside the row table";
+        return;
+    }
+    Algorithm_GetRST(card, params, record, g_CurRecordInfo[card]);
+}
+
+void ReagentAlgorithm::Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, const CalibrationRecord &record,
+                                        TestRecordStruct (&row)[kResultsPerCard])
+{
     if (!params || card >= kCardCount) {
         qWarning() << "Algorithm_GetRST: no block or card" << card << "outside the row table";
         return;
     }
     const Alg_ParamsStruct &p = *params;
-    TestRecordStruct *row = g_CurRecordInfo[card];
     CDataEngine &engine = g_DataEngine;
     const uint16_t layout = record.version();
 

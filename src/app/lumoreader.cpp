@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "toolsexport.h"
 
+#include "basesettings/systemsettings.h"
 #include "basesettings/toolswidget.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
@@ -15,6 +16,7 @@
 #include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
+#include "engineering/portsettings.h"
 #include "engineering/updateprogram.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
@@ -25,6 +27,7 @@
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "testengine/ctestbase.h"
+#include "testengine/runcontroller.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -43,6 +46,8 @@
 #include <QStackedWidget>
 #include <QThreadPool>
 #include <QTimer>
+
+#include <utility>
 
 LUMOReader *g_pMainWidget = nullptr;
 
@@ -84,7 +89,6 @@ LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
     ui->setupUi(this);
     g_pMainWidget = this;
     ui->widget_reboot->hide();
-    m_bSilentNoCard = true;
 
     initForm();
     initSqlDatabase();
@@ -209,8 +213,49 @@ void LUMOReader::initSqlDatabase()
 
 void LUMOReader::createTestEngine()
 {
-    // Its database look-ups are installed with the workers (initComThread), before any reply can arrive.
-    m_testBase = new CTestBase(this);
+    // The test engine's database look-ups are installed with the workers (initComThread), before any reply
+    // can arrive.
+    m_runController = new RunController(this);
+}
+
+int LUMOReader::startupState() const
+{
+    return m_runController->startupState();
+}
+
+bool LUMOReader::boardTesting() const
+{
+    return m_runController->boardTesting();
+}
+
+uint8_t LUMOReader::waitingForRespond() const
+{
+    return m_runController->waitingForRespond();
+}
+
+const int32_t *LUMOReader::selfTestWords() const
+{
+    return m_runController->selfTestWords();
+}
+
+CTestBase *LUMOReader::testBase() const
+{
+    return m_runController->testBase();
+}
+
+int LUMOReader::handshakeStep() const
+{
+    return m_runController->handshakeStep();
+}
+
+int LUMOReader::handshakeTicks() const
+{
+    return m_runController->handshakeTicks();
+}
+
+bool LUMOReader::silentNoCard() const
+{
+    return m_runController->silentNoCard();
 }
 
 void LUMOReader::connectInnerCodeReader()
@@ -223,21 +268,26 @@ void LUMOReader::connectInnerCodeReader()
 
 void LUMOReader::initConnections()
 {
-    connect(m_testBase, &CTestBase::errorMsg, this, &LUMOReader::onPreShowMsg);
+    connectRunController();
     // The code reader outlives the windows: each new window listens to it once it exists.
     connectInnerCodeReader();
     if (g_pCanObject) {
         connect(g_pCanObject, &CanObject::sendQRInfo, this, &LUMOReader::on_QRInfo);
-        // The link's thread waits while its reply is handled here.
+        // The link's thread waits while its reply or scan is handled here.
         connect(g_pCanObject, &CanObject::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
+                Qt::BlockingQueuedConnection);
+        connect(g_pCanObject, &CanObject::postScan, m_runController, &RunController::dispatchTestData,
                 Qt::BlockingQueuedConnection);
         connect(g_pCanObject, &CanObject::errorMsg, this, &LUMOReader::onPreShowMsg);
     }
     if (g_pScanGunThread)
         connect(g_pScanGunThread, &ScanGunThread::errorMsg, this, &LUMOReader::onPreShowMsg);
-    if (g_pComObject_H0)
+    if (g_pComObject_H0) {
         connect(g_pComObject_H0, &ComObject_H0::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
                 Qt::BlockingQueuedConnection);
+        connect(g_pComObject_H0, &ComObject_H0::postScan, m_runController, &RunController::dispatchH0SourceData,
+                Qt::BlockingQueuedConnection);
+    }
     if (g_pWiFiThread)
         connect(g_pWiFiThread, &WiFiThread::wifiResponse, this, &LUMOReader::onWifiResponse);
     if (g_pServerCommunication)
@@ -252,6 +302,10 @@ void LUMOReader::initConnections()
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
     installToolsRecordExportHook();
+    // The system page's hidden "端口功能" runs the port settings.
+    SystemSettings::Dialogs systemDialogs;
+    systemDialogs.portSettings = &PortSettings::runModal;
+    SystemSettings::setDialogs(std::move(systemDialogs));
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
 
@@ -341,9 +395,7 @@ void LUMOReader::initOthers()
         g_DataEngine.u16_MotordebugcountSend[board] = 0;
         g_DataEngine.u16_MotordebugcountRev[board] = 0;
     }
-    m_nStartupState = 0;
-    m_nHandshakeTicks = 0;
-    m_nHandshakeStep = kHandshakePolling;
+    m_runController->startHandshake();
 
     if (g_pCanObject) {
         emit g_pCanObject->PostMessage(CanObject::kMsgStart, 0, 0);

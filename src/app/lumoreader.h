@@ -1,9 +1,8 @@
 #pragma once
 
-#include "pemzopages.h"
-
 #include "boardlink/canobject.h"
 #include "core/barcodedecoder.h"
+#include "customerscreens/pemzopageids.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,19 +15,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CTestBase;
 class InnerCodeThread;
 class LUMOReaderForm;
+class PemzoPage;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class RunController;
 class readyTestWgt;
 class scanQRWgt_2;
 
 // The main window, built anew by `main` in each cycle of the restart loop. Its constructor is the
 // system's start-up sequence: the database (first-boot and reset flags, opening with the factory-reset
-// question, clearing the upload hold), the worker objects, the customer-edition screens, the signal
+// question, clearing the upload hold), the run controller, the worker objects, the customer-edition screens, the signal
 // wiring, the default login, a waiting preset board firmware, the start-up commands to the board, the
 // current calibration record, the network set-up and the timers.
 //
@@ -76,29 +78,6 @@ public:
     static constexpr const char *kDefaultUser = "admin";
     static constexpr uint32_t kClearedUserConfigBits = 0x01 | 0x08 | 0x40;
 
-    // Handshake step after construction: polling the board.
-    static constexpr int kHandshakePolling = 1;
-    static constexpr int kHandshakeDone = 3;
-    static constexpr int kHandshakeFailed = 5;
-    // m_nStartupState bits: state, self-check, hardware, motor-parameter and consistency replies seen.
-    static constexpr int kStartupState = 0x01;
-    static constexpr int kStartupSelfCheck = 0x04;
-    static constexpr int kStartupHardware = 0x08;
-    static constexpr int kStartupMotorParams = 0x10;
-    static constexpr int kStartupConsistency = 0x20;
-    // The completed handshake: every bit but the motor parameters' (a board that reports them as well
-    // only finishes by the give-up rule).
-    static constexpr int kStartupComplete = 0x2D;
-    static constexpr int kHandshakeGiveUpTicks = 59; // given up on the tick that exceeds it
-    // m_bWaitingForRespond bits: the run's data was processed; the board reported the end of the run.
-    static constexpr uint8_t kWaitData = 0x01;
-    static constexpr uint8_t kWaitEnd = 0x02;
-    static constexpr int kReplyWaitTicks = 40;
-    static constexpr int kReplyWaitTicksCardMode = 80;
-    static constexpr int kHeatUpLimitTicks = 600;
-    static constexpr int kFirstTempWaitTicks = 119;
-    static constexpr int kTempWaitTicks = 300;
-
     LUMOReader();
     ~LUMOReader() override;
     LUMOReader(const LUMOReader &) = delete;
@@ -142,15 +121,17 @@ public:
     int basePageIndex(int pageId) const;
     int pemzoPageIndex(int pageId) const;
     readyTestWgt *readyTestPage() const;
-    int startupState() const { return m_nStartupState; }
-    bool boardTesting() const { return m_bBoardTesting; }
-    uint8_t waitingForRespond() const { return m_bWaitingForRespond; }
-    const int32_t *selfTestWords() const { return m_selfTestWords; }
-    CTestBase *testBase() const { return m_testBase; }
+    // The run: its controller and what it holds.
+    RunController *runController() const { return m_runController; }
+    int startupState() const;
+    bool boardTesting() const;
+    uint8_t waitingForRespond() const;
+    const int32_t *selfTestWords() const;
+    CTestBase *testBase() const;
+    int handshakeStep() const;
+    int handshakeTicks() const;
+    bool silentNoCard() const;
     const BarcodeDecoder &barcodeDecoder() const { return m_barcode; }
-    int handshakeStep() const { return m_nHandshakeStep; }
-    int handshakeTicks() const { return m_nHandshakeTicks; }
-    bool silentNoCard() const { return m_bSilentNoCard; }
     QTimer *mainTimer() const { return m_mainTimer; }
     QTimer *qcCheckTimer() const { return m_qcCheckTimer; }
     QPushButton *updateButton() const { return m_updateButton; }
@@ -190,16 +171,16 @@ signals:
 public slots:
     // Cassette events of the built-in code reader and the board link, for the ready screen.
     void on_QRInfo(int ret, int param);
-    // Board message 13: the calibration or QC card the board read (no words: no card).
+    // Board message 13: the calibration or QC card the board read (no words: no card); the controller's.
     void on_recvSDData(const BoardWords &words);
     // Start-up's verification check, 1200 ms after construction.
     void onCheckNeedQC();
     // The update overlay, then "reboot" after 1000 ms.
     void onShowRebootWgt();
     void onReboot();
-    // Every completed board reply (blocking-queued from the board link).
+    // Every completed board reply but the scans (blocking-queued from the board links), for the run controller.
     void onThreadMessage(int cmd, const BoardWords &words, int param);
-    // The 100 ms main timer.
+    // The 100 ms main timer: the run controller's tick, then the status bar's duties.
     void onTimer();
     // Base page switch to `index`.
     void onChangeWidgetIndex(int index);
@@ -242,36 +223,13 @@ private:
     void loadCurrentCalibration();
     void initWidget();
 
-    // Board dispatch steps, by message.
-    void dispatchTestData(const BoardWords &words);
-    void dispatchMicroSwitch(const BoardWords &words);
-    void dispatchSelfCheck(const BoardWords &words, int board);
-    void dispatchRunEvent(const BoardWords &words);
+    void connectRunController();
+    // What the run controller asks of the screens and the workers.
+    void onCassetteInserted();
+    void onInnerCodeReaderReported(bool powered);
+    void onHardwareReported();
     // The built-in reader's cassette-QR page.
     scanQRWgt_2 *cassetteQrPage() const;
-    void dispatchBoardState(const BoardWords &words);
-    void dispatchTemperature(const BoardWords &words, int kind);
-    void dispatchPidReadBack(const BoardWords &words, int kind);
-    void dispatchHardware(const BoardWords &words, int param);
-    void dispatchH0SourceData(const BoardWords &words);
-    void dispatchH0MicroSwitch(const BoardWords &words);
-    // A judged scan goes to the verification screen, the C/T position test or the result, with its beep.
-    void routeJudgedScan();
-    // A result was routed: data arrived, end the run if the board said so, show it in the history.
-    void resultRouted();
-    // The board reported the end of a run.
-    void markRunEnd();
-    // Ends the run when its data was processed and its end reported.
-    void checkTestStop();
-    // Timer duties.
-    void handshakeTick();
-    void replyTimeoutTick();
-    // Returns false when the heating is off or asleep (the later heating duties are then skipped).
-    bool heatingWatchTick();
-    void temperatureArrivalTick();
-    void incubationSleepTick();
-    void incubationWakeTick(const QTime &now);
-    void showTemperatureLabel();
     // onShowMsg's cassette messages: 255 taken out during a run (a minute to put it back), 254 put back.
     void showCassetteMessage(int type, const QString &text);
 
@@ -294,27 +252,11 @@ private:
     int m_nCurPage = 0;
     int m_basePageIndex[kBasePageCount] = {};
     int m_pemzoPageIndex[kPemzoLastPage + 1] = {}; // by page id; entry 0 unused
-    QWidget *m_pemzoScreens[kPemzoScreenCount] = {};
+    std::vector<PemzoPage *> m_pemzoScreens;       // by stack index (pemzopages.h)
 
-    int m_nStartupState = 0;
-    uint8_t m_nHandshakeStep = 0;
-    uint16_t m_nHandshakeTicks = 0;
-    uint8_t m_bWaitingForRespond = 0;
-    bool m_bBoardTesting = false;
-    bool m_bSilentNoCard = false;
-    int32_t m_selfTestWords[5] = {};
-    CTestBase *m_testBase = nullptr;
+    RunController *m_runController = nullptr;
     BarcodeDecoder m_barcode;
 
-    // Timer counters (ticks).
-    uint32_t m_tickCount = 0;
-    int m_replyWaitTicks = 0;
-    int m_heatUpTicks = 0;
-    int m_heatLogTicks = 10;
-    int m_tempWaitTicks = 0;
-    bool m_firstTempWait = true;
-    int m_idleTicks = 0;
-    QTime m_lastWakeCheck; // time of day at the previous tick, for the incubation wake-up
     // Worker messages waiting while a box is open (one box at a time).
     struct PendingMessage
     {

@@ -1,36 +1,28 @@
-// The main window's message slots: board replies, the main timer's duties, worker messages for the user
-// and the program update.
+// The main window's message slots: the run controller's reports for the screens, the main timer, worker
+// messages for the user and the program update.
 
 #include "lumoreader.h"
 
 #include "lumoreaderform.h"
 #include "startup.h"
 
-#include "boardlink/iinp.h"
-#include "core/boardcommandh0.h"
-#include "core/calibrationstructhelper.h"
 #include "core/globals.h"
-#include "core/kitorigin.h"
-#include "core/littleendian.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "core/textcodec.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/scanqrwgt_2.h"
-#include "database/sqloperation.h"
 #include "hostlink/comobject.h"
-#include "hostlink/comobject_h0.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
 #include "platform/commandrunner.h"
 #include "testengine/ctestbase.h"
+#include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QGuiApplication>
@@ -39,135 +31,28 @@
 #include <QScreen>
 
 #include <atomic>
-#include <cmath>
-#include <cstring>
 
 namespace {
 
-// Board reply commands the dispatch handles.
-enum BoardReply : int
-{
-    CMD_TEST_DATA = 1,
-    CMD_700CODE_DATA = 2,
-    CMD_GET_MOTOR_PARAMS = 4,
-    CMD_GET_CONSISTANCE_PARAMS = 6,
-    CMD_MICROSWITCH_INFO = 9,
-    CMD_SELF_CHECK_INFO = 10,
-    CMD_RESPOND_UP0 = 11,
-    CMD_READ_SD = 13,
-    CMD_CHECK_STATE = 15,
-    CMD_SELF_TEST = 17,
-    CMD_TEM_CTRL = 26,
-    CMD_CHECK_HARDWARE = 27,
-    CMD_BUSY_STATE = 32,
-};
-
-constexpr int kRunEnded = 0;
-constexpr int kRunStarted = 1;
-constexpr int kInnerReaderStart = 2;
-constexpr int kInnerReaderNoPort = 3;
-constexpr int kMicroSwitchNotEnabled = 5;
-constexpr int kSecondBoard = 2;
-constexpr int kSelfCheckIgnored = 4;
-constexpr int kSelfCheckPushMotor = 38;
-constexpr uint32_t kUserConfigIgnorePushMotor = 0x02;
-constexpr int kTempReport = 0;
-constexpr int kPidReadBack = 16;
-constexpr int kPidReadBackWithCompensation = 17;
-constexpr int kPidRetries = 2;
-constexpr int32_t kNoCompensation = (1 << 24) - 1;
-constexpr int kVersionBytes = 50;
-constexpr int kVersionTextLimit = 42;
-constexpr int kHardwareBytes = 64;
-constexpr int kSelfTestWords = 5;
-constexpr int kTestModeNoCard = 2;
-constexpr int kTestModeQrScan = 5;
 constexpr int kTestModeReadOnly = 0;
 constexpr int kTestModeIncubation = 1;
+constexpr int kTestModeCheck = 3;
+constexpr int kTestModeFastCheck = 4;
+constexpr int kTestModeQrScan = 5;
+constexpr int kReadyTestPage = 8;
 constexpr int kCassetteRemovedType = 255;
 constexpr int kCassetteBackType = 254;
 constexpr int kActionStop = 20;
+constexpr int kClockTicks = 10;        // the status bar's clock and temperature colour
+constexpr int kNetworkCheckTicks = 30; // the network icon
+
+int g_onScreenMessageType = -1;
 
 // Test modes whose runs the ready page started: it hears of their start and end.
 bool readyPageRun(int32_t mode)
 {
     return mode == kTestModeReadOnly || mode == kTestModeIncubation || mode == kTestModeCheck ||
            mode == kTestModeFastCheck;
-}
-constexpr int kReadyTestPage = 8;
-constexpr int kConsistencyConfigOffset = 244; // the configuration word: last field of the block
-constexpr int kBeepConfirm = 500;
-constexpr int kBeepPetSample = 3000;
-
-// PID read-back retries, by kind (16, 17); process-wide as the board's replies are.
-uint8_t g_pidRetries[2] = {};
-
-std::function<QTime()> &clockOverride()
-{
-    static std::function<QTime()> clock;
-    return clock;
-}
-
-QTime currentTime()
-{
-    return clockOverride() ? clockOverride()() : QTime::currentTime();
-}
-
-int g_onScreenMessageType = -1;
-
-int32_t word(const BoardWords &words, int index)
-{
-    return index >= 0 && index < words.size() ? words[index] : 0;
-}
-
-QString selfCheckText(int code)
-{
-    switch (code) {
-    case 1:
-        return LUMOReader::tr("Flash存储出错");
-    case 2:
-        return LUMOReader::tr("通道存储参数出错");
-    case 3:
-        return LUMOReader::tr("仪器检测部件失效，请与售后工程师联系");
-    case 5:
-        return LUMOReader::tr("51通道发上来的数据校验不通过，配置参数出错");
-    case 6:
-        return LUMOReader::tr("通道与1788厂家不匹配");
-    case 7:
-        return LUMOReader::tr("通道参数值错误");
-    case 8:
-        return LUMOReader::tr("电机动作异常");
-    case 36:
-        return QStringLiteral("转盘电机动作异常,请重启仪器");
-    case 37:
-        return QStringLiteral("加卡电机动作异常");
-    case 38:
-        return QStringLiteral("推卡电机动作异常");
-    case 39:
-        return QStringLiteral("掉卡电机动作异常");
-    case 59:
-        return LUMOReader::tr("Temperature sensor abnormal!");
-    default:
-        if ((code >= 12 && code <= 18) || (code >= 33 && code <= 35))
-            return LUMOReader::tr("采样指令超时");
-        return LUMOReader::tr("仪器异常");
-    }
-}
-
-// Bytes packed three to a word, as many as the words hold (the rest stays 0).
-QByteArray unpackWords(const BoardWords &words, int bytes)
-{
-    QByteArray out(bytes, '\0');
-    const int available = std::min(bytes, words.size() * 3);
-    if (available > 0)
-        IINP::GetStructDataFromIINPLong(out.data(), words.constData(), available);
-    return out;
-}
-
-void postToBoard(int msg, int wparam, int lparam)
-{
-    if (g_pCanObject)
-        emit g_pCanObject->PostMessage(msg, wparam, lparam);
 }
 
 } // namespace
@@ -187,7 +72,7 @@ bool LUMOReader::saveScreenshot()
 
 void LUMOReader::setClockForTests(std::function<QTime()> clock)
 {
-    clockOverride() = std::move(clock);
+    RunController::setClockForTests(std::move(clock));
 }
 
 int LUMOReader::onScreenMessageType()
@@ -195,375 +80,96 @@ int LUMOReader::onScreenMessageType()
     return g_onScreenMessageType;
 }
 
-// Board replies
+// The run controller
+
+void LUMOReader::connectRunController()
+{
+    RunController *run = m_runController;
+    connect(run, &RunController::showMsg, this, &LUMOReader::showMsg);
+    connect(run, &RunController::showBox, this,
+            [](const QString &text) { showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain); });
+    connect(run, &RunController::beep, this, [](int ms) { buzzer_beep(ms); });
+    connect(run, &RunController::beepTimes, this, [](int count) { buzzer_beep_times(count); });
+    connect(run, &RunController::alarmTone, this, [] { pwm_enable(); });
+    connect(run, &RunController::temperatureText, ui->label_tem1, &QLabel::setText);
+    connect(run, &RunController::temperatureVisible, this, &LUMOReader::showTemperature);
+    connect(run, &RunController::DISP_CURVE_CTPOS_TEST, this, &LUMOReader::DISP_CURVE_CTPOS_TEST);
+    connect(run, &RunController::showHistoryWidget, this, &LUMOReader::showHistoryWidget);
+    connect(run, &RunController::cassetteInserted, this, &LUMOReader::onCassetteInserted);
+    connect(run, &RunController::innerCodeReaderReported, this, &LUMOReader::onInnerCodeReaderReported);
+    connect(run, &RunController::codeCurveArrived, this,
+            [this](const BoardWords &words) { m_barcode.onCodeScan(words.constData(), words.size(), g_DataEngine); });
+    connect(run, &RunController::hardwareReported, this, &LUMOReader::onHardwareReported);
+
+    // The ready page's run, as the controller reports it.
+    readyTestWgt *ready = readyTestPage();
+    connect(run, &RunController::runStarted, ready, [ready] {
+        if (readyPageRun(g_DataEngine.data_testMode))
+            ready->testStart();
+    });
+    connect(run, &RunController::runStopped, ready, [ready] {
+        if (readyPageRun(g_DataEngine.data_testMode))
+            ready->testStop();
+    });
+    connect(run, &RunController::checkLineInfoArrived, ready, &readyTestWgt::on_recvCLineInfo);
+    connect(run, &RunController::quickCheckInfoArrived, ready, &readyTestWgt::on_recvInfo_FAST_4RNX);
+    connect(run, &RunController::resultArrived, ready, &readyTestWgt::on_recvSourceData);
+    connect(run, &RunController::cassetteNotSeated, ready, &readyTestWgt::onMicroSwitchNotEnable);
+    auto *home = static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]]);
+    connect(run, &RunController::heatingWoke, home, &homePageWgt::needCheckTemp);
+    connect(run, &RunController::Rev_oneTemperature, this, &LUMOReader::Rev_oneTemperature);
+    connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);
+    connect(run, &RunController::revImportItemInfo, this, &LUMOReader::revImportItemInfo);
+    connect(run, &RunController::TestItem_Update, this, &LUMOReader::TestItem_Update);
+}
 
 void LUMOReader::onThreadMessage(int cmd, const BoardWords &words, int param)
 {
-    CDataEngine &engine = g_DataEngine;
-    switch (cmd) {
-    case CMD_TEST_DATA:
-        dispatchTestData(words);
-        break;
-    case CMD_700CODE_DATA:
-        m_barcode.onCodeScan(words.constData(), words.size(), engine);
-        break;
-    case CMD_GET_MOTOR_PARAMS:
-        m_nStartupState |= kStartupMotorParams;
-        break;
-    case CMD_GET_CONSISTANCE_PARAMS: {
-        const uint32_t config =
-            readU32le(engine.data_ConstentParams, sizeof engine.data_ConstentParams, kConsistencyConfigOffset);
-        engine.data_codeSource = int32_t((config >> 2) & 0x3);
-        m_nStartupState |= kStartupConsistency;
-        break;
-    }
-    case CMD_MICROSWITCH_INFO:
-        dispatchMicroSwitch(words);
-        break;
-    case CMD_SELF_CHECK_INFO:
-        dispatchSelfCheck(words, param);
-        break;
-    case CMD_RESPOND_UP0:
-        dispatchRunEvent(words);
-        break;
-    case CMD_READ_SD:
-        on_recvSDData(words);
-        break;
-    case CMD_CHECK_STATE:
-        dispatchBoardState(words);
-        break;
-    case CMD_SELF_TEST:
-        for (int i = 0; i < kSelfTestWords; ++i)
-            m_selfTestWords[i] = word(words, i);
-        break;
-    case CMD_TEM_CTRL:
-        dispatchTemperature(words, param);
-        break;
-    case CMD_CHECK_HARDWARE:
-        dispatchHardware(words, param);
-        break;
-    case CMD_BUSY_STATE:
-        engine.data_bBoardBusy = word(words, 0) != 0 ? 1 : 0;
-        break;
-    case h0cmd::CMD_H0_SOURCE_DATA:
-        dispatchH0SourceData(words);
-        break;
-    case h0cmd::CMD_H0_MICROSWITCH_INFO:
-        dispatchH0MicroSwitch(words);
-        break;
-    case h0cmd::CMD_H0_CHECK_STATE:
-        // The serial board is ready: measure the item selected.
-        if (g_pComObject_H0)
-            emit g_pComObject_H0->PostMessage(h0cmd::CMD_H0_ACTION_SCAN, h0cmd::kActionMeasure,
-                                              h0cmd::kKindSelectedItem);
-        break;
-    case h0cmd::CMD_H0_ERROR_INFO:
-        qInfo() << "serial board: end of run, code" << word(words, 0);
-        markRunEnd();
-        break;
-    default:
-        break;
-    }
+    m_runController->onThreadMessage(cmd, words, param);
 }
 
-void LUMOReader::dispatchTestData(const BoardWords &words)
+void LUMOReader::on_recvSDData(const BoardWords &words)
 {
-    CDataEngine &engine = g_DataEngine;
-    int card = 0;
-    if (!CTestBase::scanCardIndex(words, card)) {
-        // A card index the run cannot have: storing the scan as card 0 would file it under another card.
-        emit showMsg(0, QStringLiteral("mulcard test: recv data error!"));
-        qWarning() << "test data dropped: card index" << word(words, CanObject::kCurveCardIndexWord);
-        return;
-    }
-    engine.data_CurMulCardTest = card;
-    const TestOutcome outcome = m_testBase->ProcessTestData(words);
-    qInfo() << "test data of card" << card << "stage" << int(outcome.stage) << "record" << outcome.recordId;
-    if (outcome.stage == TestStage::Stored)
-        engine.data_lastStoredRecordId = outcome.recordId;
-
-    if (engine.data_testMode == kTestModeCheck || engine.data_testMode == kTestModeFastCheck) {
-        if (engine.data_testMode == kTestModeCheck)
-            readyTestPage()->on_recvCLineInfo();
-        else
-            readyTestPage()->on_recvInfo_FAST_4RNX();
-        m_bWaitingForRespond |= kWaitData;
-        checkTestStop();
-        return;
-    }
-    routeJudgedScan();
+    m_runController->on_recvSDData(words);
 }
 
-void LUMOReader::dispatchH0SourceData(const BoardWords &words)
+void LUMOReader::onCassetteInserted()
 {
-    // A status word of 0 ends the run before its data is handled.
-    if (word(words, 0) == 0)
-        markRunEnd();
-    g_DataEngine.data_CurMulCardTest = 0;
-    const TestOutcome outcome = m_testBase->ProcessTestData(words);
-    qInfo() << "serial board test data: stage" << int(outcome.stage) << "record" << outcome.recordId;
-    if (outcome.stage == TestStage::Stored)
-        g_DataEngine.data_lastStoredRecordId = outcome.recordId;
-    routeJudgedScan();
-}
-
-void LUMOReader::dispatchH0MicroSwitch(const BoardWords &words)
-{
-    const bool present = word(words, 0) != 0;
-    g_DataEngine.data_bCassetteIn = present ? 1 : 0;
-    if (word(words, 1) == 1)
-        m_bBoardTesting = true;
-}
-
-void LUMOReader::routeJudgedScan()
-{
-    const CDataEngine &engine = g_DataEngine;
-    if (engine.data_bQCTest || engine.data_ctPosTesting) {
-        if (!engine.data_bQCTest)
-            emit DISP_CURVE_CTPOS_TEST();
-        buzzer_beep(kBeepConfirm);
-        resultRouted();
-        return;
-    }
-    readyTestPage()->on_recvSourceData();
-    buzzer_beep(g_CurRecordInfo[0][0].CusInfo.PetType != 0 ? kBeepPetSample : kBeepConfirm);
-    resultRouted();
-}
-
-void LUMOReader::resultRouted()
-{
-    m_bWaitingForRespond |= kWaitData;
-    checkTestStop();
-    emit showHistoryWidget();
-}
-
-void LUMOReader::markRunEnd()
-{
-    m_bBoardTesting = false;
-    m_bWaitingForRespond |= kWaitEnd;
-    if (g_DataEngine.data_bCardOut) // an aborted run delivers no data
-        m_bWaitingForRespond |= kWaitData;
-    checkTestStop();
-}
-
-void LUMOReader::checkTestStop()
-{
-    if (m_bWaitingForRespond != (kWaitData | kWaitEnd))
-        return;
-    if (g_DataEngine.data_bQCTest)
-        g_DataEngine.data_bQCTest = 0;
-    m_bWaitingForRespond = 0;
-    qInfo() << "run finished";
-    if (readyPageRun(g_DataEngine.data_testMode))
-        readyTestPage()->testStop();
-}
-
-void LUMOReader::dispatchMicroSwitch(const BoardWords &words)
-{
-    CDataEngine &engine = g_DataEngine;
-    const int32_t state = word(words, 0);
-    const bool present = state != kMicroSwitchNotEnabled && state != 0;
-    engine.data_bCassetteIn = present ? 1 : 0;
-    if (state == kMicroSwitchNotEnabled && !engine.data_bQCTest)
-        readyTestPage()->onMicroSwitchNotEnable();
-    if (m_bBoardTesting || engine.data_testMode == kTestModeNoCard || !present || !engine.data_microSwitch2)
-        return;
     if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
         cassetteQrPage()->MicroSwitchChanged();
     else if (m_nCurPage == kReadyTestPage)
         readyTestPage()->MicroSwitchChanged();
-    else if (m_nCurPage != kReadyTestPage && engine.data_bQCDlgOpen)
+    else if (g_DataEngine.data_bQCDlgOpen)
         emit qcTestStart();
+}
+
+void LUMOReader::onInnerCodeReaderReported(bool powered)
+{
+    if (!g_pInnerCodeThread)
+        createInnerCodeThread(powered);
+    connectInnerCodeReader();
+    const CDataEngine &engine = g_DataEngine;
+    if (!engine.data_innerQRCodeMode || engine.data_testMode != kTestModeQrScan)
+        return;
+    // The ready page takes the read when it is current; the built-in reader's QR page when that is.
+    if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
+        cassetteQrPage()->startQRScan(false);
+    else
+        readyTestPage()->startQRScan(false);
+}
+
+void LUMOReader::onHardwareReported()
+{
+    // The Wi-Fi module starts on the first hardware reply of the process; a rebuilt window or a later reply
+    // changes nothing.
+    static std::atomic<bool> wifiStarted{false};
+    if (g_pWiFiThread && !wifiStarted.exchange(true))
+        g_pWiFiThread->initCom(WiFiThread::portIndexFor(g_DataEngine.data_bBoardGen3 != 0));
 }
 
 scanQRWgt_2 *LUMOReader::cassetteQrPage() const
 {
     return static_cast<scanQRWgt_2 *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SCAN_QR_2]]);
-}
-
-void LUMOReader::dispatchSelfCheck(const BoardWords &words, int board)
-{
-    CDataEngine &engine = g_DataEngine;
-    m_nStartupState |= kStartupSelfCheck;
-    const int32_t code = word(words, 0);
-    if (board == kSecondBoard) {
-        if (code == 0) {
-            engine.data_bSelfCheck2Pending = 1;
-            return;
-        }
-        engine.data_bSelfCheck2Pending = 0;
-    }
-    if (code == 0) // the board reports no fault
-        return;
-    if (code == kSelfCheckIgnored)
-        return;
-    if (code == kSelfCheckPushMotor && (g_curUser.UserConfig & kUserConfigIgnorePushMotor))
-        return;
-    const int low = code & 0xFF;
-    const QString message = QStringLiteral("%1: ").arg(low) + selfCheckText(low);
-    qCritical().noquote() << message;
-    pwm_enable(); // a continuous alarm tone until someone sees to the reader
-    emit showMsg(0, message);
-}
-
-void LUMOReader::dispatchRunEvent(const BoardWords &words)
-{
-    CDataEngine &engine = g_DataEngine;
-    const int32_t event = word(words, 0);
-    switch (event) {
-    case kRunEnded:
-        markRunEnd();
-        break;
-    case kRunStarted:
-        m_bBoardTesting = true;
-        if (readyPageRun(engine.data_testMode))
-            readyTestPage()->testStart();
-        break;
-    case kInnerReaderStart:
-    case kInnerReaderNoPort:
-        if (!g_pInnerCodeThread)
-            createInnerCodeThread(event == kInnerReaderStart);
-        connectInnerCodeReader();
-        if (!engine.data_innerQRCodeMode || engine.data_testMode != kTestModeQrScan)
-            break;
-        // The ready page takes the read when it is current; the built-in reader's QR page when that is.
-        if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
-            cassetteQrPage()->startQRScan(false);
-        else
-            readyTestPage()->startQRScan(false);
-        break;
-    default:
-        break;
-    }
-}
-
-void LUMOReader::dispatchBoardState(const BoardWords &words)
-{
-    CDataEngine &engine = g_DataEngine;
-    m_nStartupState |= kStartupState;
-
-    const QByteArray bytes = unpackWords(words, kVersionBytes);
-    std::memcpy(engine.data_boardVersionText, bytes.constData(), sizeof engine.data_boardVersionText);
-    engine.data_boardVersionText[kVersionTextLimit] = 0;
-    const QString text = readGbkField(engine.data_boardVersionText);
-
-    const QString suffix = text.mid(text.lastIndexOf(QLatin1Char('_')) + 1);
-    if (suffix.isEmpty())
-        return;
-    const QString hex =
-        QString::fromLatin1(QCryptographicHash::hash(suffix.toLatin1(), QCryptographicHash::Md5).toHex());
-    const auto macFrom = [&hex](int start) {
-        return QStringLiteral("00:%1:%2:%3:%4:%5")
-            .arg(hex.mid(start, 2), hex.mid(start + 2, 2), hex.mid(start + 4, 2), hex.mid(start + 6, 2),
-                 hex.mid(start + 8, 2));
-    };
-    engine.data_macAddress = macFrom(9);
-    engine.data_macAddress2 = macFrom(15);
-    platform::CommandRunner::startDetached(
-        QStringLiteral("/sbin/ifconfig"),
-        {QStringLiteral("eth1"), QStringLiteral("hw"), QStringLiteral("ether"), QStringLiteral("00") + hex.mid(9, 10)});
-
-    const QByteArray id = hex.mid(9, 16).toLatin1();
-    std::memset(engine.data_deviceIdText, 0, sizeof engine.data_deviceIdText);
-    std::memcpy(engine.data_deviceIdText, id.constData(), std::size_t(id.size()));
-    const QByteArray idBytes = QByteArray::fromHex(id);
-    for (int i = 0; i < int(sizeof engine.data_deviceId); ++i)
-        engine.data_deviceId[i] = i < idBytes.size() ? uint8_t(idBytes[i]) : 0;
-
-    engine.data_stm32Version = text.mid(1, text.indexOf(QLatin1Char('_')));
-}
-
-void LUMOReader::dispatchTemperature(const BoardWords &words, int kind)
-{
-    CDataEngine &engine = g_DataEngine;
-    if (kind == kPidReadBack || kind == kPidReadBackWithCompensation) {
-        dispatchPidReadBack(words, kind);
-        return;
-    }
-    if (kind != kTempReport || engine.g_bHeatingAsleep || !engine.data_tempCtrl)
-        return;
-
-    const int32_t raw = word(words, 0);
-    float t = float(raw) / 10.0f;
-    if (t > 30.0f) {
-        const float tc =
-            (engine.data_targetTemp - 30.0f) / 20.0f * (engine.data_tempCompensation + engine.data_tempCompensation2);
-        t -= tc;
-    }
-    const float whole = std::floor(t);
-    const float fraction = t - whole;
-    float value = whole;
-    if (fraction >= 0.75f)
-        value = whole + 1.0f;
-    else if (fraction >= 0.25f)
-        value = whole + 0.5f;
-    engine.data_curTemperature = value;
-    showTemperatureLabel();
-    engine.data_temperature2 = uint16_t(word(words, 1) & 0xFFFF);
-    emit Rev_oneTemperature(value);
-    if (raw > 1000)
-        emit showMsg(0, QStringLiteral("收到的温度1=%1").arg(raw));
-}
-
-void LUMOReader::showTemperatureLabel()
-{
-    const CDataEngine &engine = g_DataEngine;
-    if (engine.data_heatingFault == 2 || engine.data_curTemperature == 0.0f)
-        ui->label_tem1->setText(QStringLiteral("- -°C"));
-    else
-        ui->label_tem1->setText(QStringLiteral("%1°C").arg(double(engine.data_curTemperature), 0, 'f', 1));
-}
-
-void LUMOReader::dispatchPidReadBack(const BoardWords &words, int kind)
-{
-    CDataEngine &engine = g_DataEngine;
-    uint8_t &retries = g_pidRetries[kind == kPidReadBack ? 0 : 1];
-    float values[5];
-    for (int i = 0; i < 5; ++i)
-        values[i] = float(word(words, i)) / 1000.0f;
-    const bool same = values[0] == engine.data_pidP && values[1] == engine.data_pidI && values[2] == engine.data_pidD &&
-                      values[3] == engine.data_pidIMax && values[4] == engine.data_pidStartDiff;
-    if (!same && retries <= kPidRetries) {
-        qWarning() << "pid send fail " << retries;
-        ++retries;
-        postToBoard(CanObject::kMsgTempCtrl, 2, 0);
-        return;
-    }
-    engine.data_pidP = values[0];
-    engine.data_pidI = values[1];
-    engine.data_pidD = values[2];
-    engine.data_pidIMax = values[3];
-    engine.data_pidStartDiff = values[4];
-    if (kind == kPidReadBackWithCompensation) {
-        const int32_t comp2 = word(words, 9);
-        const int32_t comp = word(words, 10);
-        qWarning() << "TemCompensation" << comp2 << "TemCompensation_user" << comp;
-        if (comp2 != kNoCompensation && comp != kNoCompensation) {
-            engine.data_tempCompensation2 = float(int16_t(comp2 & 0xFFFF)) / 10.0f;
-            engine.data_tempCompensation = float(int16_t(comp & 0xFFFF)) / 10.0f;
-        }
-    }
-    retries = 0;
-    emit Rev_PIDParams();
-    postToBoard(CanObject::kMsgTempCtrl, 0, 0);
-}
-
-void LUMOReader::dispatchHardware(const BoardWords &words, int param)
-{
-    CDataEngine &engine = g_DataEngine;
-    m_nStartupState |= kStartupHardware;
-    if (param == 0) {
-        const QByteArray bytes = unpackWords(words, kHardwareBytes);
-        const QString text =
-            GBKToQString(bytes.constData(), int(qstrnlen(bytes.constData(), kHardwareBytes))).trimmed();
-        if (text == QLatin1String("bb3.0"))
-            engine.data_bBoardGen3 = 1;
-    }
-    // The Wi-Fi module starts on the first hardware reply of the process; a rebuilt window or a later reply
-    // changes nothing.
-    static std::atomic<bool> wifiStarted{false};
-    if (g_pWiFiThread && !wifiStarted.exchange(true))
-        g_pWiFiThread->initCom(WiFiThread::portIndexFor(engine.data_bBoardGen3 != 0));
 }
 
 void LUMOReader::on_QRInfo(int ret, int param)
@@ -576,276 +182,21 @@ void LUMOReader::on_QRInfo(int ret, int param)
         readyTestPage()->on_QRInfo(ret, param);
 }
 
-// Calibration and QC cards
-
-void LUMOReader::on_recvSDData(const BoardWords &words)
-{
-    if (words.isEmpty()) {
-        if (m_bSilentNoCard) {
-            m_bSilentNoCard = false;
-            return;
-        }
-        emit showMsg(0, tr("no ID card!"));
-        return;
-    }
-    if (word(words, 0) == 0 && word(words, 1) == 0 && word(words, 2) == 0) {
-        emit showMsg(0, tr("no data!"));
-        return;
-    }
-    const QByteArray bytes = unpackWords(words, kCalibrationRecordSize);
-    if (!(bytes.startsWith("QZ"))) {
-        buzzer_beep_times(3);
-        emit showMsg(0, QStringLiteral("version error!"));
-        return;
-    }
-    CalibrationStructHelper record;
-    if (!record.setCalibrationStruct(bytes, true)) {
-        buzzer_beep_times(3);
-        emit showMsg(0, QStringLiteral("check error!"));
-        return;
-    }
-    if (record.factoryID() != 0 && !isAcceptedKitFactoryId(record.factoryID())) {
-        buzzer_beep_times(3);
-        emit showMsg(0, QStringLiteral("f version error!"));
-        return;
-    }
-    const int item = record.itemID();
-    if (SqlOperation::isQualitativeItem(item)) {
-        if (item == 20) {
-            SqlOperation::deleteCaliDataByItem(item);
-        } else {
-            buzzer_beep_times(3);
-            emit showMsg(0, QStringLiteral("80:") + tr("Import failed!"));
-            return;
-        }
-    }
-    if (!SqlOperation::addCaliData(record, 0)) {
-        qWarning() << SqlOperation::lastErrorText();
-        buzzer_beep_times(3);
-        emit showMsg(0, QStringLiteral("failed to save!"));
-        return;
-    }
-    SqlOperation::selectItemInfo(item, g_DataEngine.data_curItemInfo);
-    buzzer_beep(kBeepConfirm);
-    emit revImportItemInfo();
-    emit TestItem_Update();
-    emit showMsg(0, tr("Item: %1  Batch: %2").arg(record.cardName(), record.batchStr()));
-}
-
-// The main timer
+// The main timer: the run's duties are the controller's, the status bar's the window's.
 
 void LUMOReader::onTimer()
 {
-    ++m_tickCount;
-    if (m_nHandshakeStep <= 2)
-        handshakeTick();
-
+    m_runController->onTimer();
+    const uint32_t tick = m_runController->tickCount();
     const CDataEngine &engine = g_DataEngine;
-    if (m_tickCount % 10 == 0) {
+    if (tick % kClockTicks == 0) {
         ui->TopDateTime_Label->setText(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm")));
         const bool ready =
             engine.data_bTempReady && engine.data_tempCtrl && !engine.g_bHeatingAsleep && engine.data_heatingFault == 0;
         ui->label_tem1->setStyleSheet(ready ? QStringLiteral("color:#C80021;") : QStringLiteral("color:#0085F2;"));
     }
-    if (m_tickCount % 20 == 0 && engine.data_bSelfCheck2Pending)
-        postToBoard(CanObject::kMsgSelfCheck, kSecondBoard, 0);
-    replyTimeoutTick();
-    if (m_tickCount % 30 == 0)
+    if (tick % kNetworkCheckTicks == 0)
         on_checkNetConnect();
-    if (heatingWatchTick()) {
-        temperatureArrivalTick();
-        incubationSleepTick();
-    }
-    incubationWakeTick(currentTime());
-}
-
-void LUMOReader::handshakeTick()
-{
-    ++m_nHandshakeTicks;
-    if (m_nHandshakeTicks <= kHandshakeGiveUpTicks) {
-        if (m_nStartupState == kStartupComplete) {
-            m_nHandshakeStep = kHandshakeDone;
-            qInfo() << "board handshake done";
-            postToBoard(CanObject::kMsgReadCard, 0, 0);
-            return;
-        }
-        if (m_tickCount % 10 == 0) {
-            if (!(m_nStartupState & kStartupState))
-                postToBoard(CanObject::kMsgStatePoll, 0, 0);
-            if (!(m_nStartupState & kStartupSelfCheck))
-                postToBoard(CanObject::kMsgSelfCheck, 0, 0);
-            if (!(m_nStartupState & kStartupHardware))
-                postToBoard(CanObject::kMsgCheckHardware, 0, 0);
-            if (!(m_nStartupState & kStartupConsistency))
-                postToBoard(CanObject::kMsgRequestConstentParams, 0, 0);
-        }
-        return;
-    }
-
-    m_nHandshakeTicks = 0;
-    m_nHandshakeStep = kHandshakeDone;
-    if (!(m_nStartupState & kStartupHardware))
-        onThreadMessage(CMD_CHECK_HARDWARE, BoardWords(), 1);
-    constexpr int required = kStartupState | kStartupSelfCheck | kStartupConsistency;
-    if ((m_nStartupState & required) != required) {
-        m_nHandshakeStep = kHandshakeFailed;
-        qWarning() << "board handshake given up, state" << m_nStartupState;
-        if (!(g_pCanObject && g_pCanObject->isRomUpdating()))
-            showMessageBox(tr("can通讯异常: %1").arg(m_nStartupState, 4, 2, QLatin1Char('0')), MessageBoxDlg::Ok,
-                           MessageBoxDlg::ModePlain);
-    } else {
-        qInfo() << "board handshake finished by time, state" << m_nStartupState;
-    }
-}
-
-void LUMOReader::replyTimeoutTick()
-{
-    if (m_bWaitingForRespond == 0) {
-        m_replyWaitTicks = 0;
-        return;
-    }
-    const int limit = g_EntireParamsOut.cardMode() != 0 ? kReplyWaitTicksCardMode : kReplyWaitTicks;
-    if (++m_replyWaitTicks < limit)
-        return;
-    m_replyWaitTicks = 0;
-    if (m_bWaitingForRespond == kWaitData) {
-        BoardWords end(1, kRunEnded);
-        onThreadMessage(CMD_RESPOND_UP0, end, 0);
-        return;
-    }
-    m_bWaitingForRespond = kWaitData | kWaitEnd;
-    checkTestStop();
-    buzzer_beep_times(3);
-}
-
-bool LUMOReader::heatingWatchTick()
-{
-    CDataEngine &engine = g_DataEngine;
-    if (!engine.data_tempCtrl || engine.g_bHeatingAsleep) {
-        m_heatUpTicks = 0;
-        m_tempWaitTicks = 0;
-        m_idleTicks = 0;
-        return false;
-    }
-    if (engine.data_curTemperature <= 0.0f) {
-        m_heatUpTicks = 0;
-        return true;
-    }
-    const float current = engine.data_curTemperature;
-    const float startAt = engine.data_targetTemp - engine.data_pidStartDiff;
-    if (!engine.data_bHeatCheck) {
-        if (startAt - current > 3.0f) {
-            engine.data_heatCheckStartTemp = current;
-            m_heatLogTicks = 10;
-            engine.data_bHeatCheck = 1;
-            qWarning() << "Start checking the heating module";
-        }
-        return true;
-    }
-    if (m_heatLogTicks++ > 9) {
-        qWarning() << "start temp:" << engine.data_heatCheckStartTemp << "cur temp:" << current
-                   << "targe temp:" << engine.data_targetTemp << "checkHeatUpCount:" << m_heatUpTicks;
-        m_heatLogTicks = 0;
-    }
-    if (current >= startAt || current - engine.data_heatCheckStartTemp >= 3.0f) {
-        engine.data_heatingFault = 0;
-        engine.data_bHeatCheck = 0;
-        m_heatUpTicks = 0;
-        qWarning() << "The heating module is normal!";
-        return true;
-    }
-    if (++m_heatUpTicks < kHeatUpLimitTicks)
-        return true;
-    m_heatUpTicks = 0;
-    engine.data_bHeatCheck = 0;
-    if (engine.data_heatingFault != 1) {
-        engine.data_heatingFault = 1;
-        engine.data_tempCtrl = 0;
-        postToBoard(CanObject::kMsgTempCtrl, 0, 0);
-        engine.data_curTemperature = 0.0f;
-        ui->label_tem1->setText(QStringLiteral("- -°C"));
-        onPreShowMsg(0, tr("The heating module is abnormal!"));
-        return false;
-    }
-    return true;
-}
-
-void LUMOReader::temperatureArrivalTick()
-{
-    CDataEngine &engine = g_DataEngine;
-    if (engine.data_curTemperature != 0.0f) {
-        m_tempWaitTicks = 0;
-        if (engine.data_curTemperature == engine.data_targetTemp)
-            engine.data_heatingFault = 0;
-        return;
-    }
-    ++m_tempWaitTicks;
-    if (m_firstTempWait) {
-        if (m_tempWaitTicks > kFirstTempWaitTicks) {
-            m_firstTempWait = false;
-            m_tempWaitTicks = 0;
-            postToBoard(CanObject::kMsgTempCtrl, 0, 0);
-        }
-        return;
-    }
-    if (m_tempWaitTicks < kTempWaitTicks)
-        return;
-    m_tempWaitTicks = 0;
-    if (engine.data_heatingFault == 2)
-        return;
-    engine.data_heatingFault = 2;
-    engine.data_tempCtrl = 0;
-    postToBoard(CanObject::kMsgTempCtrl, 0, 0);
-    engine.data_curTemperature = 0.0f;
-    onPreShowMsg(0, tr("Temperature sensor abnormal!"));
-    ui->label_tem1->setText(QStringLiteral("- -°C"));
-}
-
-void LUMOReader::incubationSleepTick()
-{
-    CDataEngine &engine = g_DataEngine;
-    // A sleep time not (yet) derived from the settings never puts the heater to sleep.
-    if (!engine.data_tempCtrl || engine.g_bHeatingAsleep || engine.data_heatingFault != 0 ||
-        engine.data_testMode != -1 || engine.data_bQCTest || engine.data_incubationSleepSec <= 0) {
-        m_idleTicks = 0;
-        return;
-    }
-    if (++m_idleTicks < 10 * engine.data_incubationSleepSec)
-        return;
-    m_idleTicks = 0;
-    engine.g_bHeatingAsleep = 1;
-    postToBoard(CanObject::kMsgTempCtrl, 0, 0); // the command now carries "off"
-    showTemperature(false);
-    qInfo() << "incubation heating asleep";
-}
-
-void LUMOReader::incubationWakeTick(const QTime &now)
-{
-    CDataEngine &engine = g_DataEngine;
-    const QTime previous = m_lastWakeCheck;
-    m_lastWakeCheck = now;
-    if (engine.data_incubation_start == -1 || !engine.g_bHeatingAsleep || !engine.data_incubationStartTime.isValid())
-        return;
-    // A busy event loop may skip the exact second: the wake time counts once it was crossed since the
-    // previous tick (also across midnight).
-    const QTime wake = QTime(engine.data_incubationStartTime.hour(), engine.data_incubationStartTime.minute(),
-                             engine.data_incubationStartTime.second());
-    const QTime nowSecond = QTime(now.hour(), now.minute(), now.second());
-    bool crossed = nowSecond == wake;
-    if (!crossed && previous.isValid()) {
-        const QTime prevSecond = QTime(previous.hour(), previous.minute(), previous.second());
-        if (prevSecond <= nowSecond)
-            crossed = prevSecond < wake && wake <= nowSecond;
-        else // the day turned between the ticks
-            crossed = wake > prevSecond || wake <= nowSecond;
-    }
-    if (!crossed)
-        return;
-    engine.g_bHeatingAsleep = 0;
-    postToBoard(CanObject::kMsgTempCtrl, 0, 0);
-    showTemperature(engine.data_tempCtrl != 0);
-    qInfo() << "incubation heating awake";
-    emit static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]])->needCheckTemp();
 }
 
 void LUMOReader::onCheckNeedQC()
@@ -908,7 +259,8 @@ void LUMOReader::showCassetteMessage(int type, const QString &text)
         emit sig_autoTest(true);
         return;
     }
-    postToBoard(CanObject::kMsgAction, kActionStop, 0);
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(CanObject::kMsgAction, kActionStop, 0);
     showMessageBox(tr("Cassette has been removed, please start the test again."), MessageBoxDlg::Ok,
                    MessageBoxDlg::ModePlain);
     emit sig_onCardRemove();

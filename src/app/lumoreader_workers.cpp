@@ -19,6 +19,7 @@
 #include "exportimport/exportthread.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
+#include "hostlink/shareduart.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
@@ -249,14 +250,19 @@ void LUMOReader::initComThread()
     }
 
     // 4. The serial ports of the host and LIS links, again for every window. A port that is still open from
-    // an earlier window is closed by serial_open before it is opened again, so a rebuild leaks nothing.
-    // Both links use port 7: a serial LIS takes it from the host link.
-    if (g_DataEngine.data_lisPort == kLisPortSerial) {
+    // an earlier window is closed before it is opened again, so a rebuild leaks nothing. Both links use
+    // port 7; which of them has it is the shared-port rule's answer.
+    switch (sharedUartHolder(g_DataEngine.data_lisPort, g_DataEngine.data_readerPort)) {
+    case SharedUartHolder::LisLink:
         g_pComObject->closeCom();
         g_pLisThread->initCom();
-    } else if (g_DataEngine.data_readerPort == ComObject::kPortSerial) {
+        break;
+    case SharedUartHolder::HostLink:
         if (!g_pComObject->initCom())
             qWarning() << "host link: port" << ComObject::kHostPort << "cannot be opened";
+        break;
+    case SharedUartHolder::Nobody:
+        break;
     }
 
     // 5. The export worker ExportThread (export to the USB stick): its own thread, no timer, no connection.

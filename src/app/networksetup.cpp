@@ -2,22 +2,15 @@
 
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
-#include "platform/commandrunner.h"
+#include "network/ethernet.h"
 #include "platform/devicefiles.h"
 #include "platform/rootpath.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QHostAddress>
 #include <QList>
 
 namespace {
-
-bool isIpv4Address(const QString &text)
-{
-    QHostAddress address;
-    return address.setAddress(text.trimmed()) && address.protocol() == QAbstractSocket::IPv4Protocol;
-}
 
 QByteArray ourResolverLine()
 {
@@ -44,18 +37,14 @@ void writeResolverFile(bool onlyOurs)
 
 void configureStaticAddress(const NetworkSetup &setup)
 {
-    const QString interface = QString::fromLatin1(kEthernetInterface);
+    using ethernet::isIpv4Address;
     if (isIpv4Address(setup.address) && isIpv4Address(setup.mask)) {
-        platform::CommandRunner::startDetached(
-            QStringLiteral("ifconfig"),
-            {interface, setup.address.trimmed(), QStringLiteral("netmask"), setup.mask.trimmed()});
+        ethernet::startDetached(ethernet::staticAddressCommand(setup.address.trimmed(), setup.mask.trimmed()));
     } else {
         qWarning() << "static network address or mask is not an IPv4 address; eth1 left as it is";
     }
     if (isIpv4Address(setup.gateway)) {
-        platform::CommandRunner::startDetached(
-            QStringLiteral("route"),
-            {QStringLiteral("add"), QStringLiteral("default"), QStringLiteral("gw"), setup.gateway.trimmed()});
+        ethernet::startDetached(ethernet::defaultRouteCommand(setup.gateway.trimmed()));
     } else {
         qWarning() << "static network gateway is not an IPv4 address; no default route set";
     }
@@ -102,8 +91,7 @@ void runNetworkSetup(const NetworkSetup &setup)
     qDebug() << "IP: " << setup.address << setup.mask << setup.gateway << (setup.dhcp ? "true" : "false");
     bool staticAddress = false;
     if (setup.dhcp) {
-        platform::CommandRunner::startDetached(QStringLiteral("udhcpc"), {QStringLiteral("-b"), QStringLiteral("-i"),
-                                                                          QString::fromLatin1(kEthernetInterface)});
+        ethernet::startDetached(ethernet::dhcpCommand());
     } else if (!setup.address.isEmpty() && !setup.mask.isEmpty() && !setup.gateway.isEmpty()) {
         configureStaticAddress(setup);
         staticAddress = true;

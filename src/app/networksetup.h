@@ -5,14 +5,12 @@
 // The display backlight and the wired network ("eth1") as each construction of the main window sets them
 // up: the backlight level goes straight into the backlight's sysfs file; the interface gets its address by
 // DHCP or from the static settings; the resolver file names one public DNS resolver. System programs run
-// through platform::CommandRunner with argument lists, never through a shell, and a static address reaches
-// them only once it parses as an IPv4 address.
+// through platform::CommandRunner with the argument lists of network/ethernet.h, never through a shell, and a static
+// address reaches them only once it parses as an IPv4 address.
 //
 // Threads: the settings are read in the user-interface thread (NetworkSetup::fromSettings); runNetworkSetup
 // touches only the files and programs named here, so it runs on a pool thread that nobody waits for.
 
-// The interface the reader's Ethernet port is.
-inline constexpr char kEthernetInterface[] = "eth1";
 // The public DNS resolver the reader always lists.
 inline constexpr char kPublicDnsResolver[] = "8.8.8.8";
 inline constexpr char kResolverFile[] = "/etc/resolv.conf";

@@ -1,5 +1,6 @@
 #include "sysinit.h"
 
+#include "basesettings/functionwidget.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -133,13 +134,10 @@ void SysInit()
     SettingsReader in;
     CDataEngine &e = g_DataEngine;
 
-    e.data_IDMakeMode = in.int8(kInitIdMakeMode, 1);
-    e.data_innerCode = in.flag(kInitInnerCode, false);
+    FunctionWidget::loadSwitches();
     e.data_microSwitch = in.flag(kInitMicroSwitch, true);
-    e.data_microSwitch2 = in.flag(kInitMicroSwitch2, true);
     // The screens switch the cassette micro-switch through data_microSwitch2 only; this one stays off.
     e.data_microSwitch = 0;
-    e.data_autoPrint = in.flag(kInitAutoPrint);
     e.data_lisPort = in.int32(kInitLisPort, -1);
     e.data_readerPort = in.int32(kPortsetReaderPort, 1);
     e.data_lisUpload = in.int8(kInitLisUpload, 0);
@@ -163,12 +161,9 @@ void SysInit()
     e.data_snCode = in.text(kInitSnCode);
     e.data_barcodeStep = in.int32(kInitBarcodeStep, 0);
     e.data_pushStep = in.int32(kInitPushStep, 0);
-    e.data_emergencyMode = in.flag(kInitEmergencyMode, false);
     e.data_curSampleTypeCode = in.int8(kInitSampleIndex);
-    e.data_sampleInfoInput = in.flag(kInitSampleInfoInput);
     e.data_instituteMode = in.flag(kInitInstituteMode, false);
     e.data_switchConfirm = in.flag(kInitSwitchConfirm, false);
-    e.data_faceCapture = 0;
     e.data_autoUpdate = 0;
     e.data_itemDownload = 0;
     e.data_4GMode = 0;
@@ -183,7 +178,6 @@ void SysInit()
     e.data_pidD = in.real(kInitPidDValue, 0.0f);
     e.data_pidIMax = in.real(kInitPidIMaxValue, 0.6f);
     e.data_pidStartDiff = in.real(kInitPidStartDiff, 2.0f);
-    e.data_innerCode = 0; // the code scanning switch is not restored at start
     e.data_httpURL = in.text(kTopInitHttpIp);
     e.data_AccessToken = in.text(kTopInitAccessToken);
     e.data_accountOwner = in.text(kTopInitAccountOwner);
@@ -214,7 +208,6 @@ void SysInit()
     fillDefaultCloudUrl(e);
     e.data_moduleUrl = e.data_httpURL;
     e.data_backupBitInfo = in.int32(kInitBackupBitInfo, 0);
-    e.data_innerQRCodeMode = in.flag(kInitInnerQrCodeMode, false);
     e.data_incubationReadOnly = in.flag(kInitIncubationReadOnly, true);
     e.data_incubation_start = in.int32(kInitIncubationStart, 5);
     e.data_incubationSleep = in.int32(kInitIncubationSleep, 2);

@@ -1,6 +1,7 @@
 #include "basesettings/functionwidget.h"
 
 #include "boardlink/canobject.h"
+#include "core/dataengine.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
@@ -28,6 +29,49 @@ std::function<void()> &wlanSwitch()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+// How a switch's flag is set at start-up: the stored value as a flag (any non-zero is on), the stored value
+// as a byte (a mode the switch turns between 0 and 1 that may hold others), or off whatever is stored.
+enum class AtStart
+{
+    Flag,
+    Byte,
+    Off,
+};
+
+// One on/off switch: its button, the data-engine flag it turns, the settings key the flag is written to (and
+// a second key written alongside), the value when the key is absent and how the flag is set at start-up.
+struct Switch
+{
+    const char *buttonName;
+    uint8_t CDataEngine::*member;
+    const char *key;
+    int defaultValue;
+    AtStart atStart;
+    const char *secondKey;
+};
+
+using namespace settingskeys;
+constexpr Switch kSwitches[] = {
+    {"AutoPrint_PushButton", &CDataEngine::data_autoPrint, kInitAutoPrint, 0, AtStart::Flag, nullptr},
+    {"Automatically_PushButton", &CDataEngine::data_IDMakeMode, kInitIdMakeMode, 1, AtStart::Byte, nullptr},
+    {"pushButton_innerCode", &CDataEngine::data_innerCode, kInitInnerCode, 0, AtStart::Off, nullptr},
+    {"MicroSwitch_PushButton", &CDataEngine::data_microSwitch2, kInitMicroSwitch2, 1, AtStart::Flag, kInitMicroSwitch},
+    {"pushButton_emergency", &CDataEngine::data_emergencyMode, kInitEmergencyMode, 0, AtStart::Flag, nullptr},
+    {"pushButton_sampleInfo", &CDataEngine::data_sampleInfoInput, kInitSampleInfoInput, 0, AtStart::Flag, nullptr},
+    {"pushButton_expired", &CDataEngine::data_expireHint, kInitExpireHint, 0, AtStart::Off, nullptr},
+    {"pushButton_capture", &CDataEngine::data_faceCapture, kInitFaceCapture, 0, AtStart::Off, nullptr},
+    {"AutoPrint_PushButton_2", &CDataEngine::data_innerQRCodeMode, kInitInnerQrCodeMode, 0, AtStart::Flag, nullptr},
+};
+
+const Switch &switchOf(const char *buttonName)
+{
+    for (const Switch &row : kSwitches) {
+        if (qstrcmp(row.buttonName, buttonName) == 0)
+            return row;
+    }
+    qFatal("no switch %s", buttonName);
 }
 
 struct Row
@@ -162,22 +206,38 @@ void FunctionWidget::showSwitch(const char *name, bool on)
     switchButton(name)->setStyleSheet(QString::fromUtf8(on ? kOnImage : kOffImage));
 }
 
+void FunctionWidget::loadSwitches()
+{
+    CDataEngine &engine = g_DataEngine;
+    for (const Switch &row : kSwitches) {
+        const int stored = readSettingInt(QLatin1String(row.key), row.defaultValue);
+        uint8_t &flag = engine.*row.member;
+        switch (row.atStart) {
+        case AtStart::Flag:
+            flag = stored != 0 ? 1 : 0;
+            break;
+        case AtStart::Byte:
+            flag = static_cast<uint8_t>(stored);
+            break;
+        case AtStart::Off:
+            flag = 0;
+            break;
+        }
+    }
+}
+
 void FunctionWidget::Refresh()
 {
     const CDataEngine &engine = g_DataEngine;
-    showSwitch("AutoPrint_PushButton", engine.data_autoPrint != 0);
-    if (engine.data_IDMakeMode == 0 || engine.data_IDMakeMode == 1)
-        showSwitch("Automatically_PushButton", engine.data_IDMakeMode == 1);
-    showSwitch("pushButton_innerCode", engine.data_innerCode != 0);
-    showSwitch("MicroSwitch_PushButton", engine.data_microSwitch2 != 0);
+    for (const Switch &row : kSwitches) {
+        const uint8_t flag = engine.*row.member;
+        // A mode the switch does not know keeps the button's look.
+        if (row.atStart != AtStart::Byte || flag <= 1)
+            showSwitch(row.buttonName, flag != 0);
+    }
     switchButton("pushButton_temCtrl")
         ->setStyleSheet(QString::fromUtf8(engine.data_tempCtrl != 0 ? kTempOnImage : kTempOffImage));
     showSwitch("pushButton_wifiSwitch", engine.data_wifi != 0);
-    showSwitch("pushButton_emergency", engine.data_emergencyMode != 0);
-    showSwitch("pushButton_sampleInfo", engine.data_sampleInfoInput != 0);
-    showSwitch("pushButton_capture", engine.data_faceCapture != 0);
-    showSwitch("pushButton_expired", engine.data_expireHint != 0);
-    showSwitch("AutoPrint_PushButton_2", engine.data_innerQRCodeMode != 0);
 }
 
 void FunctionWidget::onShowWidget()
@@ -190,60 +250,61 @@ void FunctionWidget::onShowWidget()
     showSwitch("AutoPrint_PushButton_2", engine.data_innerQRCodeMode != 0);
 }
 
-void FunctionWidget::toggle(uint8_t &flag, const char *buttonName, const char *key, const char *secondKey)
+void FunctionWidget::toggle(const char *buttonName)
 {
+    const Switch &row = switchOf(buttonName);
+    uint8_t &flag = g_DataEngine.*row.member;
     flag = flag != 0 ? 0 : 1;
-    showSwitch(buttonName, flag != 0);
-    writeSettingInt(QLatin1String(key), flag);
-    if (secondKey)
-        writeSettingInt(QLatin1String(secondKey), flag);
+    showSwitch(row.buttonName, flag != 0);
+    writeSettingInt(QLatin1String(row.key), flag);
+    if (row.secondKey)
+        writeSettingInt(QLatin1String(row.secondKey), flag);
     platform::syncDisks();
 }
 
 void FunctionWidget::on_AutoPrint_PushButton_clicked()
 {
-    toggle(g_DataEngine.data_autoPrint, "AutoPrint_PushButton", settingskeys::kInitAutoPrint);
+    toggle("AutoPrint_PushButton");
 }
 
 void FunctionWidget::on_pushButton_innerCode_clicked()
 {
-    toggle(g_DataEngine.data_innerCode, "pushButton_innerCode", settingskeys::kInitInnerCode);
+    toggle("pushButton_innerCode");
 }
 
 void FunctionWidget::on_Automatically_PushButton_clicked()
 {
-    toggle(g_DataEngine.data_IDMakeMode, "Automatically_PushButton", settingskeys::kInitIdMakeMode);
+    toggle("Automatically_PushButton");
 }
 
 void FunctionWidget::on_MicroSwitch_PushButton_clicked()
 {
-    toggle(g_DataEngine.data_microSwitch2, "MicroSwitch_PushButton", settingskeys::kInitMicroSwitch2,
-           settingskeys::kInitMicroSwitch);
+    toggle("MicroSwitch_PushButton");
 }
 
 void FunctionWidget::on_pushButton_emergency_clicked()
 {
-    toggle(g_DataEngine.data_emergencyMode, "pushButton_emergency", settingskeys::kInitEmergencyMode);
+    toggle("pushButton_emergency");
 }
 
 void FunctionWidget::on_pushButton_sampleInfo_clicked()
 {
-    toggle(g_DataEngine.data_sampleInfoInput, "pushButton_sampleInfo", settingskeys::kInitSampleInfoInput);
+    toggle("pushButton_sampleInfo");
 }
 
 void FunctionWidget::on_pushButton_expired_clicked()
 {
-    toggle(g_DataEngine.data_expireHint, "pushButton_expired", settingskeys::kInitExpireHint);
+    toggle("pushButton_expired");
 }
 
 void FunctionWidget::on_pushButton_capture_clicked()
 {
-    toggle(g_DataEngine.data_faceCapture, "pushButton_capture", settingskeys::kInitFaceCapture);
+    toggle("pushButton_capture");
 }
 
 void FunctionWidget::on_AutoPrint_PushButton_2_clicked()
 {
-    toggle(g_DataEngine.data_innerQRCodeMode, "AutoPrint_PushButton_2", settingskeys::kInitInnerQrCodeMode);
+    toggle("AutoPrint_PushButton_2");
 }
 
 void FunctionWidget::on_pushButton_temCtrl_clicked()

@@ -35,6 +35,10 @@ public:
 
     QScrollArea *scrollArea() const { return m_scrollArea; }
 
+    // Sets the flags of the page's on/off switches as at start-up from their settings keys: a missing key
+    // gives the switch's default; the bar-code, expiry-hint and capture switches start off whatever is stored.
+    static void loadSwitches();
+
 signals:
     // The top bar shows the temperature exactly when `show` (the main window's showTemperature).
     void showTemperature(bool show);
@@ -58,8 +62,8 @@ private:
     void buildForm();
     KtPushButton *switchButton(const char *name) const;
     void showSwitch(const char *name, bool on);
-    // Inverts `flag`, shows the image of the new state, writes `key` (and `secondKey` when given) and syncs.
-    void toggle(uint8_t &flag, const char *buttonName, const char *key, const char *secondKey = nullptr);
+    // Inverts the flag of switch `buttonName`, shows the image of the new state, writes its keys and syncs.
+    void toggle(const char *buttonName);
 
     QScrollArea *m_scrollArea = nullptr;
 };

@@ -72,10 +72,11 @@ CanObject::CanObject(int canFd, std::function<int()> reopen, TickSource ticks)
     : m_canFd(canFd), m_reopen(std::move(reopen)), m_tickSource(ticks)
 {
     qRegisterMetaType<BoardWords>("BoardWords");
+    qRegisterMetaType<BoardScan>("BoardScan");
     for (int channel = 0; channel < kChannelCount; ++channel)
         m_Iinp[channel].setRcvIntDataBuffer(m_RcvDataBuf[channel], kFrameWords);
     m_Iinp[kTestBoard].setRcvMulDataBuffer(m_MulDataBuf, kMulDataWords);
-    m_Iinp[kTestBoard].setMulCmdList({CMD_TEST_DATA, CMD_700CODE_DATA, CMD_READ_SD});
+    m_Iinp[kTestBoard].setMulCmdList({boardcmd::CMD_TEST_DATA, boardcmd::CMD_700CODE_DATA, boardcmd::CMD_READ_SD});
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0)
         qWarning() << "CanObject: eventfd:" << std::strerror(errno);
@@ -125,7 +126,8 @@ int CanObject::sendData(const uint8_t *buf, int len, int type)
         frame.can_id = id;
         frame.can_dlc = static_cast<__u8>(std::min(CAN_MAX_DLEN, len - offset));
         std::memcpy(frame.data, buf + offset, frame.can_dlc);
-        if (!platform::writeCanFrame(fd, frame)) {
+        // A stop ends a wait for room: the board may be blocked on us while our reader has stopped.
+        if (!platform::writeCanFrame(fd, frame, m_wakeFd)) {
             qWarning() << "canthread::Write error";
             return -1;
         }
@@ -483,17 +485,25 @@ void CanObject::checkMultiFrameCompletions()
     uint16_t curve = kCurveComplete;
     if (m_CurveFrameMask.compare_exchange_strong(curve, kMaskHandedOver)) {
         ++m_curveHandovers;
-        postUi(CMD_TEST_DATA, m_MulDataBuf, kCurveReplyWords, 0);
+        postCompletedScan();
         qWarning() << "trance frame success";
     }
     uint16_t code = kCodeComplete;
     if (m_CodeFrameMask.compare_exchange_strong(code, kMaskHandedOver)) {
         ++m_codeHandovers;
-        postUi(CMD_700CODE_DATA, m_MulDataBuf, kCodeReplyWords, 0);
+        postUi(boardcmd::CMD_700CODE_DATA, m_MulDataBuf, kCodeReplyWords, 0);
     }
     uint8_t cal = kCalFrames;
     if (ui8RcvCalNum_Mul.compare_exchange_strong(cal, 0))
-        postUi(CMD_READ_SD, m_MulDataBuf, kCalReplyWords, 0);
+        postUi(boardcmd::CMD_READ_SD, m_MulDataBuf, kCalReplyWords, 0);
+}
+
+void CanObject::postCompletedScan()
+{
+    BoardScan scan = m_scanLines;
+    scan.card = m_MulDataBuf[kCurveCardIndexWord];
+    std::copy_n(m_MulDataBuf, kCurvePoints, scan.curve.begin());
+    emit postScan(scan);
 }
 
 void CanObject::postUi(int cmd, const int32_t *words, int count, int param)
@@ -564,7 +574,7 @@ void CanObject::onCountTimer()
         qWarning() << "receive curve outtime";
     if (curve == TimeoutStep::AskAgain) {
         qWarning() << "receive curve outtime once";
-        emit PostMessage(CMD_ACTION_SCAN, kActionResendCurve, 0);
+        emit PostMessage(boardcmd::CMD_ACTION_SCAN, kActionResendCurve, 0);
     } else if (curve == TimeoutStep::GiveUp) {
         qDebug() << "receive curve outtime end";
     }
@@ -575,7 +585,7 @@ void CanObject::onCountTimer()
         qWarning() << "receive barcode curve outtime";
     if (code == TimeoutStep::AskAgain) {
         qWarning() << "receive barcode curve outtime once";
-        emit PostMessage(CMD_ACTION_SCAN, kActionResendCode, 0);
+        emit PostMessage(boardcmd::CMD_ACTION_SCAN, kActionResendCode, 0);
     }
 
     const uint8_t cal = ui8RcvCalNum_Mul.load();
@@ -587,7 +597,7 @@ void CanObject::onCountTimer()
         qWarning() << "receive id card data time out";
     if (card == TimeoutStep::AskAgain) {
         qWarning() << "receive id card data outtime once";
-        emit PostMessage(CMD_READ_SD, 0, 0);
+        emit PostMessage(boardcmd::CMD_READ_SD, 0, 0);
     } else if (card == TimeoutStep::GiveUp) {
         emit errorMsg(0, tr("ID卡导入失败，请重试!"));
     }

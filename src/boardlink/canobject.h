@@ -3,6 +3,7 @@
 #include "boardlink/cyclebuffer.h"
 #include "boardlink/iinp.h"
 #include "core/boardcommand.h"
+#include "core/boardscan.h"
 
 #include <QMutex>
 #include <QObject>
@@ -86,31 +87,11 @@ public:
     static constexpr int kCurveReplyWords = kCurveFrames * kFrameWords; // 434
     static constexpr int kCodeReplyWords = kCodeFrames * kFrameWords;   // 744
     static constexpr int kCalReplyWords = kCalFrames * kFrameWords;     // 1426
-    // Where the scan reply puts its data (see postUiThreadMessage).
+    // Where the scan reply puts its card index (see postScan).
     static constexpr int kCurveCardIndexWord = 6 * kFrameWords; // 372: word 0 of frame id 6
 
-    // Board command and reply codes (a board answers a command with the same code; core/boardcommand.h).
-    static constexpr int CMD_ACTION_SCAN = boardcmd::CMD_ACTION_SCAN;
-    static constexpr int CMD_TEST_DATA = boardcmd::CMD_TEST_DATA;
-    static constexpr int CMD_700CODE_DATA = boardcmd::CMD_700CODE_DATA;
-    static constexpr int CMD_GET_MOTOR_PARAMS = boardcmd::CMD_GET_MOTOR_PARAMS;
-    static constexpr int CMD_GET_CONSISTANCE_PARAMS = boardcmd::CMD_GET_CONSISTANCE_PARAMS;
-    static constexpr int CMD_MICROSWITCH_INFO = boardcmd::CMD_MICROSWITCH_INFO;
-    static constexpr int CMD_SELF_CHECK_INFO = boardcmd::CMD_SELF_CHECK_INFO;
-    static constexpr int CMD_RESPOND_UP0 = boardcmd::CMD_RESPOND_UP0;
-    static constexpr int CMD_WRITE_SD = boardcmd::CMD_WRITE_SD;
-    static constexpr int CMD_READ_SD = boardcmd::CMD_READ_SD;
-    static constexpr int CMD_MOTOR_DEBUG = boardcmd::CMD_MOTOR_DEBUG;
-    static constexpr int CMD_CHECK_STATE = boardcmd::CMD_CHECK_STATE;
-    static constexpr int CMD_SELF_TEST = boardcmd::CMD_SELF_TEST;
-    static constexpr int CMD_CODE_INFO = boardcmd::CMD_CODE_INFO;
-    static constexpr int CMD_TEM_CTRL = boardcmd::CMD_TEM_CTRL;
-    static constexpr int CMD_CHECK_HARDWARE = boardcmd::CMD_CHECK_HARDWARE;
-    static constexpr int CMD_ALGRET_INFO = boardcmd::CMD_ALGRET_INFO;
-    static constexpr int CMD_BUSY_STATE = boardcmd::CMD_BUSY_STATE;
-    static constexpr int CMD_UPDATE_ROM = boardcmd::CMD_UPDATE_ROM;
-    static constexpr int CMD_BOARD_INFO = boardcmd::CMD_BOARD_INFO;
-    static constexpr int CMD_MOTOR_LOAD = boardcmd::CMD_MOTOR_LOAD;
+    // The board command and reply codes are boardcmd's (core/boardcommand.h): a board answers a command with
+    // the same code.
     static constexpr int kActionWords = boardcmd::kActionWords;
     // Action codes of message 0 that the link posts itself.
     static constexpr int kActionResendCurve = boardcmd::kActionResendCurve;
@@ -243,17 +224,18 @@ public:
 
 signals:
     // A board reply is complete. cmd is the reply's command code, param its qualifier. The words are a
-    // copy owned by the receiver: for the scan (cmd 1) kCurveReplyWords words, the 350 readings in words
-    // 0..349 and the card index 0..4 in word kCurveCardIndexWord (the line positions are in
-    // g_DataEngine.data_boardCTPos / data_boardCTValue / data_boardAlgFlag before the signal); for the
-    // code-strip curve (2) kCodeReplyWords words; for a calibration card (13) kCalReplyWords words holding
-    // the 4096-byte record packed three bytes to a word, or no words when the board read no card; for the
-    // consistency constants (6, param 0) no words, they are in g_DataEngine.data_ConstentParams. Reports
-    // handed on as they came carry kFrameWords words, the frame's own and zeros after them: micro switch (9,
-    // param 0), self-check (10, param = the board 0..2), run event (11, 0), state (15, frame id), self-test
-    // (17, 0 test board / 2 control board), temperature (26, frame id; kTempPidParam for the PID values),
-    // hardware (27, frame id), busy (32, 0).
+    // copy owned by the receiver: for the code-strip curve (2) kCodeReplyWords words; for a calibration card
+    // (13) kCalReplyWords words holding the 4096-byte record packed three bytes to a word, or no words when
+    // the board read no card; for the consistency constants (6, param 0) no words, they are in
+    // g_DataEngine.data_ConstentParams. Reports handed on as they came carry kFrameWords words, the frame's
+    // own and zeros after them: micro switch (9, param 0), self-check (10, param = the board 0..2), run
+    // event (11, 0), state (15, frame id), self-test (17, 0 test board / 2 control board), temperature (26,
+    // frame id; kTempPidParam for the PID values), hardware (27, frame id), busy (32, 0). A scan (1) comes
+    // as postScan instead.
     void postUiThreadMessage(int cmd, const BoardWords &words, int param);
+    // A scan is complete: its seven curve frames and its line positions arrived. The card is word 0 of
+    // frame id 6 (kCurveCardIndexWord of the multi-frame buffer), as the board sent it.
+    void postScan(const BoardScan &scan);
     // Work for the link; connected to onThreadMessage (queued when posted from another thread).
     void PostMessage(int msg, int wparam, int lparam);
     // A failure the user must see (type 0: the calibration card could not be read three times).
@@ -354,6 +336,7 @@ private:
     void fileFrame(const can_frame &frame);
     void checkMultiFrameCompletions();
     void postUi(int cmd, const int32_t *words, int count, int param);
+    void postCompletedScan();
     void storeLinePositions(const IINPState_Ex &state);
 
     void sendMotorParams(int id, int controlBoard);
@@ -377,6 +360,7 @@ private:
     int32_t m_RcvDataBuf[kChannelCount][kFrameWords] = {};
     int32_t m_MulDataBuf[kMulDataWords] = {};
     char m_ReadBuf[kReadChunk] = {};
+    BoardScan m_scanLines; // the line positions of the scan under way (card and curve unused)
     int32_t m_ReadCount = 0;
 
     // Bytes waiting in the rings: the reader sets it, the parser sleeps until it is set.

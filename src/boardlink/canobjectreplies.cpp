@@ -127,47 +127,47 @@ void CanObject::AnswerOneFrame(IINPState_Ex state, int channel)
     const bool testBoard = channel == kTestBoard;
     const FrameWords words(m_RcvDataBuf[channel], state);
     switch (state.nCmd) {
-    case CMD_TEST_DATA:
+    case boardcmd::CMD_TEST_DATA:
         // Ids beyond the seven scan frames would never complete the mask (or would shift past it).
         if (testBoard && state.nID >= 0 && state.nID < kCurveFrames)
             qDebug() << "data num:" << markFrame(m_CurveFrameMask, state.nID);
         break;
-    case CMD_700CODE_DATA:
+    case boardcmd::CMD_700CODE_DATA:
         if (testBoard && state.nID >= 0 && state.nID < kCodeFrames)
             qDebug() << "codenum =" << markFrame(m_CodeFrameMask, state.nID);
         break;
-    case CMD_ALGRET_INFO:
+    case boardcmd::CMD_ALGRET_INFO:
         if (testBoard) {
             storeLinePositions(state);
             qDebug() << "CMD_ALGRET_INFO:" << markFrame(m_CurveFrameMask, kLinePositionBit);
         }
         break;
-    case CMD_GET_MOTOR_PARAMS:
+    case boardcmd::CMD_GET_MOTOR_PARAMS:
         if (channel != kTemperatureBoard) // that board has no motors
             answerMotorParams(state, channel);
         break;
-    case CMD_GET_CONSISTANCE_PARAMS:
+    case boardcmd::CMD_GET_CONSISTANCE_PARAMS:
         if (testBoard)
             answerConstentParams(state);
         break;
-    case CMD_RESPOND_UP0:
+    case boardcmd::CMD_RESPOND_UP0:
         if (testBoard)
             qDebug() << "CMD_RESPOND_UP0:" << words[0];
         [[fallthrough]];
-    case CMD_MICROSWITCH_INFO:
-    case CMD_BUSY_STATE:
+    case boardcmd::CMD_MICROSWITCH_INFO:
+    case boardcmd::CMD_BUSY_STATE:
         if (testBoard)
             postChannelWords(state.nCmd, state, channel, 0);
         break;
-    case CMD_CHECK_STATE:
-    case CMD_CHECK_HARDWARE:
+    case boardcmd::CMD_CHECK_STATE:
+    case boardcmd::CMD_CHECK_HARDWARE:
         if (testBoard)
             postChannelWords(state.nCmd, state, channel, state.nID);
         break;
-    case CMD_SELF_CHECK_INFO:
+    case boardcmd::CMD_SELF_CHECK_INFO:
         postChannelWords(state.nCmd, state, channel, channel);
         break;
-    case CMD_WRITE_SD:
+    case boardcmd::CMD_WRITE_SD:
         if (testBoard) {
             qDebug() << "CMD_WRITE_SD = " << words[0];
             const int32_t source = g_DataEngine.data_sdSource;
@@ -175,32 +175,32 @@ void CanObject::AnswerOneFrame(IINPState_Ex state, int channel)
                 emit postHostMessage(kLinkMsgCardWriteResult, source, words[0]);
         }
         break;
-    case CMD_READ_SD:
+    case boardcmd::CMD_READ_SD:
         if (testBoard)
             answerCardData(state);
         break;
-    case CMD_MOTOR_DEBUG:
+    case boardcmd::CMD_MOTOR_DEBUG:
         answerMotorDebug(state, channel);
         break;
-    case CMD_SELF_TEST:
+    case boardcmd::CMD_SELF_TEST:
         answerSelfTest(state, channel);
         break;
-    case CMD_CODE_INFO:
+    case boardcmd::CMD_CODE_INFO:
         if (testBoard)
             transQRInfo(state);
         break;
-    case CMD_TEM_CTRL:
+    case boardcmd::CMD_TEM_CTRL:
         answerTemperature(state, channel);
         break;
-    case CMD_UPDATE_ROM:
+    case boardcmd::CMD_UPDATE_ROM:
         qDebug() << "*********************************CMD_UPDATE_ROM>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>";
         m_RomUpdating = true;
         break;
-    case CMD_BOARD_INFO:
+    case boardcmd::CMD_BOARD_INFO:
         if (testBoard)
             answerBoardInfo(state);
         break;
-    case CMD_MOTOR_LOAD:
+    case boardcmd::CMD_MOTOR_LOAD:
         if (channel == kControlBoard)
             emit recvMotorLoadData(words[0], words[2], words[3]);
         else if (testBoard)
@@ -225,10 +225,10 @@ void CanObject::storeLinePositions(const IINPState_Ex &state)
 {
     const FrameWords words(m_RcvDataBuf[kTestBoard], state);
     for (int line = 0; line < kLinePositions; ++line) {
-        g_DataEngine.data_boardCTPos[line] = static_cast<uint16_t>(words[line] & 0xFFFF);
-        g_DataEngine.data_boardCTValue[line] = words[kLinePositions + line];
+        m_scanLines.linePositions[std::size_t(line)] = static_cast<uint16_t>(words[line] & 0xFFFF);
+        m_scanLines.lineValues[std::size_t(line)] = words[kLinePositions + line];
     }
-    g_DataEngine.data_boardAlgFlag = (words.count() > 2 * kLinePositions && words[2 * kLinePositions] != 0) ? 1 : 0;
+    m_scanLines.boardAlgorithm = words.count() > 2 * kLinePositions && words[2 * kLinePositions] != 0;
 }
 
 // Motor parameters
@@ -447,7 +447,7 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
             putFloat(block, kArrayD, k, thousandths(words[22 + k]));
         }
         forwardConstentParams(0);
-        postUi(CMD_GET_CONSISTANCE_PARAMS, nullptr, 0, 0);
+        postUi(boardcmd::CMD_GET_CONSISTANCE_PARAMS, nullptr, 0, 0);
         break;
     case 2:
         qDebug() << "nProState.nID == 2";
@@ -492,7 +492,7 @@ void CanObject::answerCardData(const IINPState_Ex &state)
     if (state.nID == kCalEndId) { // the board read no card
         ui8RcvCalNum_Mul = 0;
         qDebug() << " nid=" << state.nID;
-        postUi(CMD_READ_SD, nullptr, 0, 0);
+        postUi(boardcmd::CMD_READ_SD, nullptr, 0, 0);
     }
 }
 
@@ -609,11 +609,11 @@ void CanObject::answerTemperature(const IINPState_Ex &state, int channel)
         return;
     const FrameWords words(m_RcvDataBuf[channel], state);
     if (state.nID == kPidReplyId && words.count() == kPidReplyWords)
-        postChannelWords(CMD_TEM_CTRL, state, channel, kTempPidParam);
+        postChannelWords(boardcmd::CMD_TEM_CTRL, state, channel, kTempPidParam);
     else if (words.count() == kTempSwitchWords && words[kTempSwitchWord] == 0)
         qWarning() << "TEM_CTRL_OFF";
     else
-        postChannelWords(CMD_TEM_CTRL, state, channel, state.nID);
+        postChannelWords(boardcmd::CMD_TEM_CTRL, state, channel, state.nID);
 }
 
 void CanObject::answerSelfTest(const IINPState_Ex &state, int channel)
@@ -621,9 +621,9 @@ void CanObject::answerSelfTest(const IINPState_Ex &state, int channel)
     const FrameWords words(m_RcvDataBuf[channel], state);
     if (channel == kTestBoard) {
         qDebug().noquote() << QStringLiteral("TestStm32 respond: 0b%1").arg(words[0], 0, 2);
-        postChannelWords(CMD_SELF_TEST, state, channel, kTestBoard);
+        postChannelWords(boardcmd::CMD_SELF_TEST, state, channel, kTestBoard);
     } else if (channel == kControlBoard) {
         qDebug().noquote() << QStringLiteral(">>>>>ControlStm32 respond: 0b%1 id:%2").arg(words[0], 0, 2).arg(words[1]);
-        postChannelWords(CMD_SELF_TEST, state, channel, kControlBoard);
+        postChannelWords(boardcmd::CMD_SELF_TEST, state, channel, kControlBoard);
     }
 }

@@ -382,12 +382,9 @@ public:
     uint32_t data_userLoginTime = 0; // packed date-time
     uint8_t data_userRememberPassword = 0;
     uint8_t data_userAutoLogin = 0;
-    uint8_t data_devInfo[48] = {}; // bytes 0..7 the machine identifier for the host PC
-    CustomerInfo data_sampleInfo;  // sample data of the running test, copied into every result record
-    CustomerInfo data_sampleInfo2; // sample-information screens (also: data_curCustomerInfo)
-    uint16_t data_boardCTPos[kLinePositions] = {};
-    int32_t data_boardCTValue[kLinePositions] = {};
-    uint8_t data_boardAlgFlag = 0;
+    uint8_t data_devInfo[48] = {};         // bytes 0..7 the machine identifier for the host PC
+    CustomerInfo data_sampleInfo;          // sample data of the running test, copied into every result record
+    CustomerInfo data_sampleInfo2;         // sample-information screens (also: data_curCustomerInfo)
     QMap<int, QString> data_sampleTypeMap; // sample-type code to name
     QMutex data_sampleTypeMapMutex;        // guards data_sampleTypeMap: the database reloads it from workers
 

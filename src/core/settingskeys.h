@@ -146,6 +146,12 @@ inline constexpr char kTopInitLocalVersion[] = "INIT_LOCAL_VERSION";
 inline constexpr char kTopInitLocalVersionNew[] = "INIT_LOCAL_VERSION_NEW";
 inline constexpr char kTopInitQrActive[] = "INIT_QR_ACTIVE";
 inline constexpr char kTopInitPushRomId[] = "INIT_PUSH_ROM_ID";
+// The cloud's identity provider ("host" or "host:port"), its tenant domain, a CA file trusted beside the
+// system's store (empty: the store alone) and the time a cloud request may take.
+inline constexpr char kTopInitPemzoIdentityHost[] = "INIT_PEMZO_IDENTITY_HOST";
+inline constexpr char kTopInitPemzoTenant[] = "INIT_PEMZO_TENANT";
+inline constexpr char kTopInitPemzoCaFile[] = "INIT_PEMZO_CA_FILE";
+inline constexpr char kTopInitPemzoTimeoutMs[] = "INIT_PEMZO_TIMEOUT_MS";
 
 // C/T line positions, top level: for a card of n lines (n = 2..6) the C line and T1..T(n-1); the same names with "_QR"
 // hold the positions of qualitative items and verification tests.

@@ -147,3 +147,8 @@ void chooseItemWgt::on_pushButton_continue_clicked()
     engine.g_strCassetteQR.clear();
     goToIdentifierStep();
 }
+
+void chooseItemWgt::onEntry(int, int)
+{
+    onUpdateItemList();
+}

@@ -20,6 +20,8 @@ class chooseItemWgt : public ItemListPage
 public:
     explicit chooseItemWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     KtPushButton *pushButton_readSD = nullptr; // never shown
 
 signals:

@@ -1,5 +1,6 @@
 #include "connectinternet.h"
 
+#include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 
@@ -28,4 +29,9 @@ void connectInternet::onBtnClicked()
 {
     m_choice = m_group->checkedId();
     pushButton_continue->setEnabled(m_choice >= 0);
+}
+
+void connectInternet::onEntry(int, int)
+{
+    pushButton3->setVisible(g_DataEngine.data_setupWizard != 0);
 }

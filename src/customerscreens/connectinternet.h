@@ -17,6 +17,8 @@ class connectInternet : public PemzoPage
 public:
     explicit connectInternet(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     KtPushButton *pushButton1 = nullptr;
     KtPushButton *pushButton2 = nullptr;
     KtPushButton *pushButton3 = nullptr;

@@ -12,6 +12,9 @@ class homePageWgt : public PemzoPage
 public:
     explicit homePageWgt(QWidget *parent = nullptr);
 
+    std::optional<QPoint> statusGroupPlace() const override;
+    void onRaised() override;
+
 signals:
     // The heating woke: the pages that wait for the block temperature watch it again.
     void needCheckTemp();

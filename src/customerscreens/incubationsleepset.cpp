@@ -16,3 +16,8 @@ incubationSleepSet::incubationSleepSet(QWidget *parent)
     comboBox->setMaxVisibleItems(5);
     comboBox->setCurrentIndex(g_DataEngine.data_incubationSleep);
 }
+
+void incubationSleepSet::onEntry(int, int)
+{
+    comboBox->setCurrentIndex(g_DataEngine.data_incubationSleep);
+}

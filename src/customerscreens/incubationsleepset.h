@@ -15,5 +15,7 @@ class incubationSleepSet : public PemzoPage
 public:
     explicit incubationSleepSet(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     QComboBox *comboBox = nullptr;
 };

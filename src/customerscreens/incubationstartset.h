@@ -11,4 +11,6 @@ class incubationStartSet : public PemzoPage
 
 public:
     explicit incubationStartSet(QWidget *parent = nullptr);
+
+    void onEntry(int type1, int type2) override;
 };

@@ -13,3 +13,16 @@ void insertThermometer::onChangeTemp()
 {
     checkTargetTemp();
 }
+
+std::optional<QPoint> insertThermometer::statusGroupPlace() const
+{
+    return kStatusOnThermometer;
+}
+
+void insertThermometer::onEntry(int type1, int)
+{
+    // -1: back from the temperature check, with the kind of check chosen before.
+    if (type1 != -1)
+        setType(type1);
+    checkTargetTemp();
+}

@@ -13,6 +13,9 @@ class insertThermometer : public PemzoPage
 public:
     explicit insertThermometer(QWidget *parent = nullptr);
 
+    std::optional<QPoint> statusGroupPlace() const override;
+    void onEntry(int type1, int type2) override;
+
     // Refresh the page switch calls.
     void checkTargetTemp();
 

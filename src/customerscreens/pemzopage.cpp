@@ -36,6 +36,26 @@ void PemzoPage::updateWgt()
     noteRefresh("updateWgt");
 }
 
+bool PemzoPage::refreshedBehind(int, int) const
+{
+    return false;
+}
+
+std::optional<QPoint> PemzoPage::statusGroupPlace() const
+{
+    return std::nullopt;
+}
+
+void PemzoPage::onEntry(int, int) {}
+
+void PemzoPage::onRaised() {}
+
+void PemzoPage::setTypeAndRefresh(int type)
+{
+    setType(type);
+    updateWgt();
+}
+
 void PemzoPage::noteRefresh(const char *operation)
 {
     ++m_refreshCount;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class KtPushButton;
 class QLabel;
@@ -10,9 +13,9 @@ class QLabel;
 // One page of the customer edition's stack (the main window's `stackedWidget_2`). Every customer screen
 // derives from it: it carries the page id that shows it, the screen's mode member that its refresh reads
 // (`type`, set by the page switch from its type arguments) and the signal by which a screen asks for
-// another page. The page switch calls `updateWgt` (or the screen's own refresh operation) after setting the
-// type; a screen overrides what its refresh does and keeps calling noteRefresh so the stack's refreshes
-// stay visible to diagnostics and tests.
+// another page. Each screen makes its own entry (the overrides below), in which it sets the type and calls
+// `updateWgt` or its own refresh operation; a screen overrides what its refresh does and keeps calling
+// noteRefresh so the stack's refreshes stay visible to diagnostics and tests.
 //
 // Owns its child widgets only. User-interface thread only.
 class PemzoPage : public QWidget
@@ -32,8 +35,26 @@ public:
     // Whether the selected item (g_EntireParams) is quantitative.
     static bool selectedItemIsQuantitative();
 
-    // The common refresh the page switch calls; the base only notes it.
+    // The common refresh of a page's entry; the base only notes it.
     virtual void updateWgt();
+
+    // Where the header's status group sits on most pages (where leaving some pages puts it back), and where
+    // other pages put it.
+    static constexpr QPoint kStatusHome{560, 16};
+    static constexpr QPoint kStatusOnHome{430, 16};
+    static constexpr QPoint kStatusCommenting{360, 12};
+    static constexpr QPoint kStatusOnLists{410, 12};
+    static constexpr QPoint kStatusOnThermometer{480, 12};
+
+    // The page switch's entry for changeWgt(page, type1, type2). Unless the page is refreshed behind the
+    // shown one, the switch applies the rules of the page left, moves the status group to the page's place,
+    // calls onEntry, raises the page and calls onRaised. A page refreshed behind gets onEntry only and the
+    // shown page stays current. The base stays in front, keeps the group where it is and is only raised.
+    virtual bool refreshedBehind(int type1, int type2) const;
+    virtual std::optional<QPoint> statusGroupPlace() const;
+    virtual void onEntry(int type1, int type2);
+    // For a refresh that must find the page already current.
+    virtual void onRaised();
 
     // Refreshes the page switch made since construction: how many, the name of the last operation, the
     // type the page held then and whether the page was already the stack's current page.
@@ -49,6 +70,8 @@ signals:
 protected:
     // Records one refresh operation `operation` of this screen.
     void noteRefresh(const char *operation);
+    // The usual entry of a page with a mode: the mode `type`, then the common refresh.
+    void setTypeAndRefresh(int type);
     // A form widget of class T under `parent` with its object name.
     template <typename T> static T *named(QWidget *parent, const QString &name)
     {

@@ -13,6 +13,9 @@ class qc_historyWgt : public PemzoPage
 public:
     explicit qc_historyWgt(QWidget *parent = nullptr);
 
+    std::optional<QPoint> statusGroupPlace() const override;
+    void onEntry(int type1, int type2) override;
+
     bool refreshFlag() const { return m_bRefresh; }
     void setRefreshFlag(bool refresh) { m_bRefresh = refresh; }
 

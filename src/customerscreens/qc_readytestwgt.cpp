@@ -22,3 +22,8 @@ void qc_readyTestWgt::enterPage()
                        : tr("Please insert the standard cassette with 5 lines"));
     noteRefresh("enterPage");
 }
+
+void qc_readyTestWgt::onEntry(int, int)
+{
+    enterPage();
+}

@@ -15,6 +15,8 @@ class qc_readyTestWgt : public PemzoPage
 public:
     explicit qc_readyTestWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     // Entry: a five-line verification, animation hidden, the prompt by the temperature-control switch.
     void enterPage();
 

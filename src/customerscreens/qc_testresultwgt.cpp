@@ -185,3 +185,13 @@ void qc_testResultWgt::fillTable()
             row[column]->setVisible(shown);
     }
 }
+
+std::optional<QPoint> qc_testResultWgt::statusGroupPlace() const
+{
+    return g_DataEngine.data_commenting ? kStatusCommenting : kStatusHome;
+}
+
+void qc_testResultWgt::onEntry(int type1, int)
+{
+    setTypeAndRefresh(type1);
+}

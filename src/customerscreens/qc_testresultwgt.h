@@ -29,6 +29,9 @@ public:
 
     explicit qc_testResultWgt(QWidget *parent = nullptr);
 
+    std::optional<QPoint> statusGroupPlace() const override;
+    void onEntry(int type1, int type2) override;
+
     // Entry with the type set: reads the record and its curve, then shows them. A record or curve that
     // cannot be read leaves the previous one in place.
     void updateWgt() override;

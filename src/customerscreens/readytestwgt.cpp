@@ -112,6 +112,22 @@ QFrame *separator(QWidget *parent, const QString &name, const QRect &geometry)
     return frame;
 }
 
+// The read kind for the next run kind; other kinds keep `type`.
+int readyTestType(int type, int nextRunKind)
+{
+    switch (nextRunKind) {
+    case 0:
+    case 1:
+        return nextRunKind;
+    case 2:
+        return 1;
+    case 3:
+        return 0;
+    default:
+        return type;
+    }
+}
+
 } // namespace
 
 readyTestWgt::readyTestWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_READY_TEST, parent), m_pTimer(new QTimer(this))
@@ -197,6 +213,11 @@ bool readyTestWgt::temperatureReached(float current, float target)
 }
 
 // Refresh
+
+void readyTestWgt::onEntry(int type1, int)
+{
+    setTypeAndRefresh(readyTestType(type1, g_DataEngine.g_nReadyTestType));
+}
 
 void readyTestWgt::updateWgt()
 {

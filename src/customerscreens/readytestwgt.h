@@ -27,6 +27,8 @@ class readyTestWgt : public PemzoPage
 public:
     explicit readyTestWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     // The kit kind of the quick check for a card name: 1 and 2 for the two kits that have one, 0 for others.
     static int fastKitOf(const QString &cardName);
     // The block temperature counts as at the target within half a degree, both bounds included.

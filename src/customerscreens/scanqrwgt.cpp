@@ -112,3 +112,8 @@ void scanQRWgt::on_pushButton_back_clicked()
     else
         backToResultPage();
 }
+
+void scanQRWgt::onRaised()
+{
+    updateWgt();
+}

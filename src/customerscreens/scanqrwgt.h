@@ -22,6 +22,8 @@ public:
 
     explicit scanQRWgt(QWidget *parent = nullptr);
 
+    void onRaised() override;
+
     QString scanBuffer() const { return m_strScanBuffer; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 

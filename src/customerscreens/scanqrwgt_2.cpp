@@ -206,3 +206,8 @@ void scanQRWgt_2::on_pushButton_back_clicked()
     else
         emit changeWgt(PEMZO_INTERFACE_CHOOSE_ITEM, 0, 0);
 }
+
+void scanQRWgt_2::onRaised()
+{
+    updateWgt();
+}

@@ -19,6 +19,8 @@ class scanQRWgt_2 : public PemzoPage
 public:
     explicit scanQRWgt_2(QWidget *parent = nullptr);
 
+    void onRaised() override;
+
     // The Scan button with its footer band.
     void setScanButtonVisible(bool visible);
     // The scanning indicator: the busy animation and its text.

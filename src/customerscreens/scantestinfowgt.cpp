@@ -179,3 +179,8 @@ void scanTestInfoWgt::on_pushButton_back_clicked()
     }
     backToResultPage();
 }
+
+void scanTestInfoWgt::onEntry(int type1, int)
+{
+    setTypeAndRefresh(type1);
+}

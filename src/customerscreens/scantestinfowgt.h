@@ -25,6 +25,8 @@ public:
 
     explicit scanTestInfoWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     QString rememberedOperatorId() const { return m_operatorText; }
     QString rememberedSampleId() const { return m_sampleText; }
     void setRememberedIds(const QString &operatorId, const QString &sampleId);

@@ -1,5 +1,6 @@
 #include "schedulesettingswgt.h"
 
+#include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "widgets/ktlineedit.h"
 
@@ -7,4 +8,9 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent)
     : PemzoPage(PEMZO_QC_INTERFACE_SCHEDULE, parent), lineEdit_number(new KtLineEdit(this))
 {
     lineEdit_number->setObjectName(QStringLiteral("lineEdit_number"));
+}
+
+void scheduleSettingsWgt::onEntry(int, int)
+{
+    lineEdit_number->setText(QString::number(g_DataEngine.data_testCountSet));
 }

@@ -15,5 +15,7 @@ class scheduleSettingsWgt : public PemzoPage
 public:
     explicit scheduleSettingsWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     KtLineEdit *lineEdit_number = nullptr;
 };

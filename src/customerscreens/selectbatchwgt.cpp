@@ -57,3 +57,8 @@ void selectBatchWgt::on_pushButton_continue_clicked()
     g_DataEngine.g_strCassetteQR.clear();
     goToIdentifierStep();
 }
+
+void selectBatchWgt::onEntry(int, int)
+{
+    onUpdateItemList();
+}

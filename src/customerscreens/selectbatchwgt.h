@@ -17,6 +17,8 @@ class selectBatchWgt : public ItemListPage
 public:
     explicit selectBatchWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
 public slots:
     // Rebuilds the buttons from the item's batches, none checked.
     void onUpdateItemList();

@@ -13,6 +13,10 @@ class selectItem : public PemzoPage
 public:
     explicit selectItem(QWidget *parent = nullptr);
 
+    bool refreshedBehind(int type1, int type2) const override;
+    void onEntry(int type1, int type2) override;
+    void onRaised() override;
+
     // Rebuilds the item list of kind `type`.
     void onUpdateItemList(int type);
     // Shows the loading state and asks the cloud for the site's items.

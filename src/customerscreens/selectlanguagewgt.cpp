@@ -1,5 +1,6 @@
 #include "selectlanguagewgt.h"
 
+#include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 
@@ -64,4 +65,10 @@ void selectLanguageWgt::checkLanguage(int languageCode)
 KtPushButton *selectLanguageWgt::languageButton(int n) const
 {
     return n >= 0 && n < kLanguageButtons ? m_buttons[n] : nullptr;
+}
+
+void selectLanguageWgt::onEntry(int, int)
+{
+    showWizardButtons(g_DataEngine.data_setupWizard != 0);
+    checkLanguage(g_Language);
 }

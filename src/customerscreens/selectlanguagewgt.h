@@ -19,6 +19,8 @@ public:
 
     explicit selectLanguageWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     // The button of a language code, -1 for a code without one (0, Chinese, included).
     static int buttonOfLanguage(int languageCode);
 

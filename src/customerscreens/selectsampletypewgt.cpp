@@ -61,3 +61,8 @@ void selectSampleTypeWgt::on_pushButton_continue_clicked()
     g_DataEngine.g_strCassetteQR.clear();
     goToIdentifierStep();
 }
+
+void selectSampleTypeWgt::onEntry(int, int)
+{
+    onUpdateItemList();
+}

@@ -16,6 +16,8 @@ class selectSampleTypeWgt : public ItemListPage
 public:
     explicit selectSampleTypeWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
 public slots:
     // Copies the sample-type names and rebuilds the buttons, none checked.
     void onUpdateItemList();

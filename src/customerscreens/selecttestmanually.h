@@ -11,4 +11,6 @@ class selectTestManually : public PemzoPage
 
 public:
     explicit selectTestManually(QWidget *parent = nullptr);
+
+    void onEntry(int type1, int type2) override;
 };

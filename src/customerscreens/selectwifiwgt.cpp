@@ -8,3 +8,8 @@ void selectWifiWgt::onScanWifi()
 {
     noteRefresh("onScanWifi");
 }
+
+void selectWifiWgt::onEntry(int, int)
+{
+    onScanWifi();
+}

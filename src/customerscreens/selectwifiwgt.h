@@ -12,6 +12,8 @@ class selectWifiWgt : public PemzoPage
 public:
     explicit selectWifiWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     // Refresh the page switch calls.
     void onScanWifi();
 };

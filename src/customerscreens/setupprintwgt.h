@@ -12,4 +12,6 @@ class setupPrintWgt : public PemzoPage
 
 public:
     explicit setupPrintWgt(QWidget *parent = nullptr);
+
+    void onEntry(int type1, int type2) override;
 };

@@ -8,3 +8,9 @@ void signInCloudWgt::on_updateWgt()
 {
     noteRefresh("on_updateWgt");
 }
+
+void signInCloudWgt::onEntry(int type1, int)
+{
+    setType(type1);
+    on_updateWgt();
+}

@@ -12,6 +12,8 @@ class signInCloudWgt : public PemzoPage
 public:
     explicit signInCloudWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     // Refresh the page switch calls.
     void on_updateWgt();
 };

@@ -60,3 +60,10 @@ void softwareUpdateWgt::startUpdateCheck()
     if (!busy && cloud.requestNewestVersion)
         cloud.requestNewestVersion();
 }
+
+void softwareUpdateWgt::onEntry(int type1, int)
+{
+    if (type1 == 1)
+        startUpdateCheck();
+    setType(type1);
+}

@@ -30,6 +30,8 @@ public:
 
     explicit softwareUpdateWgt(QWidget *parent = nullptr);
 
+    void onEntry(int type1, int type2) override;
+
     // The check of entry with type 1: unless a download runs, shows the "looking" state and asks the cloud
     // for its newest version when no request is under way.
     void startUpdateCheck();

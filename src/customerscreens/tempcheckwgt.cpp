@@ -8,3 +8,13 @@ tempCheckWgt::tempCheckWgt(QWidget *parent)
 {
     lineEdit_temp->setObjectName(QStringLiteral("lineEdit_temp"));
 }
+
+std::optional<QPoint> tempCheckWgt::statusGroupPlace() const
+{
+    return kStatusOnThermometer;
+}
+
+void tempCheckWgt::onEntry(int, int)
+{
+    lineEdit_temp->clear();
+}

@@ -15,5 +15,8 @@ class tempCheckWgt : public PemzoPage
 public:
     explicit tempCheckWgt(QWidget *parent = nullptr);
 
+    std::optional<QPoint> statusGroupPlace() const override;
+    void onEntry(int type1, int type2) override;
+
     KtLineEdit *lineEdit_temp = nullptr;
 };

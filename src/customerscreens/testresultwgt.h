@@ -12,4 +12,7 @@ class testResultWgt : public PemzoPage
 
 public:
     explicit testResultWgt(QWidget *parent = nullptr);
+
+    std::optional<QPoint> statusGroupPlace() const override;
+    void onEntry(int type1, int type2) override;
 };

@@ -1,4 +1,4 @@
-// The host link's transport: threads, the UART poll, the socket, frame parsing and writing. The command
+// The host link over its transports: threads, the UART poll, the socket, frame parsing and writing. The command
 // handler and the answer senders are in comobjectcommands.cpp.
 
 #include "comobject.h"
@@ -10,10 +10,7 @@
 #include <QDebug>
 #include <QHostAddress>
 #include <QMetaType>
-#include <QReadLocker>
-#include <QTcpSocket>
 #include <QThread>
-#include <QWriteLocker>
 
 ComObject *g_pComObject = nullptr;
 
@@ -37,44 +34,42 @@ ComObject::ParseChannel::ParseChannel() : words(new int32_t[kFrameWords]()), mul
 ComObject::ComObject() : QObject(nullptr), m_romRecv(new char[kRomRecvBytes]())
 {
     qRegisterMetaType<HostWords>("HostWords");
-    m_serverIP = readSettingString(QString::fromLatin1(settingskeys::kPortsetReaderServerIp));
-    m_serverPort = readSettingInt(QString::fromLatin1(settingskeys::kPortsetReaderServerPort), 0);
-    connect(this, &ComObject::PostMessage, this, &ComObject::onThreadMessage);
+    m_net.setPeer(readSettingString(QString::fromLatin1(settingskeys::kPortsetReaderServerIp)),
+                  readSettingInt(QString::fromLatin1(settingskeys::kPortsetReaderServerPort), 0));
+    // Queued also from the worker thread itself: a message the handler posts runs after the frame that
+    // caused it, so the program update never runs inside the handler.
+    connect(this, &ComObject::PostMessage, this, &ComObject::onThreadMessage, Qt::QueuedConnection);
+    // The poll reads the UART in the timer thread; the default connection hands the bytes to this thread.
+    connect(&m_serial, &ByteTransport::bytesArrived, this, &ComObject::readDataCom);
+    connect(&m_net, &ByteTransport::bytesArrived, this, &ComObject::readDataNet);
+    connect(&m_net, &ByteTransport::peerClosed, this, &ComObject::onSocketDisconnected);
 }
 
 ComObject::~ComObject()
 {
-    QWriteLocker lock(&m_portLock);
-    if (m_serialPort.fd >= 0)
-        serial_close(&m_serialPort);
+    m_serial.close();
 }
 
 // UART
 
 bool ComObject::initCom()
 {
-    QWriteLocker lock(&m_portLock);
-    return serial_open(&m_serialPort, kHostPort, kHostBaud) == 0;
+    return m_serial.open();
 }
 
 void ComObject::closeCom()
 {
-    QWriteLocker lock(&m_portLock);
-    if (m_serialPort.fd >= 0)
-        serial_close(&m_serialPort);
+    m_serial.close();
 }
 
 bool ComObject::isComOpen() const
 {
-    return m_serialPort.fd >= 0;
+    return m_serial.isOpen();
 }
 
 void ComObject::BaudrateSet(int32_t baudrate)
 {
-    QWriteLocker lock(&m_portLock);
-    if (m_serialPort.fd >= 0)
-        serial_close(&m_serialPort);
-    if (serial_open(&m_serialPort, kHostPort, baudrate) != 0)
+    if (!m_serial.reopen(baudrate))
         qWarning("host link: port %d did not open at %d baud", kHostPort, baudrate);
 }
 
@@ -102,35 +97,31 @@ void ComObject::onTimer()
 
 void ComObject::pollSerial()
 {
-    QReadLocker lock(&m_portLock);
-    if (m_serialPort.fd < 0)
+    // The program update blocks the worker thread while it waits for packets, so its bytes go to the ring
+    // here instead of being handed to that thread.
+    if (!m_bUpdating.load()) {
+        m_serial.poll();
         return;
+    }
     for (;;) {
-        const int n = serial_read(&m_serialPort, m_recvBuf, kSerialReadChunk, 0, 0);
+        const int n = m_serial.read(m_recvBuf, kSerialReadChunk, 0, 0);
         if (n <= 0)
             return;
-        if (m_bUpdating.load()) {
-            QMutexLocker ring(&g_hostRingMutex);
-            const int kept = m_romBuffer.write(m_recvBuf, n);
-            if (kept < n)
-                qWarning("host link: update ring full, %d bytes dropped", n - kept);
-        } else {
-            tranceframe(m_serialChannel, m_recvBuf, n);
-        }
+        QMutexLocker ring(&g_hostRingMutex);
+        const int kept = m_romBuffer.write(m_recvBuf, n);
+        if (kept < n)
+            qWarning("host link: update ring full, %d bytes dropped", n - kept);
     }
 }
 
-void ComObject::readDataNet()
+void ComObject::readDataCom(const QByteArray &bytes)
 {
-    if (!m_pTcpSocket)
-        return;
-    char buf[kNetReadChunk];
-    for (;;) {
-        const qint64 n = m_pTcpSocket->read(buf, kNetReadChunk);
-        if (n <= 0)
-            return;
-        tranceframe(m_netChannel, buf, int(n));
-    }
+    tranceframe(m_serialChannel, bytes.constData(), bytes.size());
+}
+
+void ComObject::readDataNet(const QByteArray &bytes)
+{
+    tranceframe(m_netChannel, bytes.constData(), bytes.size());
 }
 
 void ComObject::tranceframe(ParseChannel &channel, const char *data, int len)
@@ -187,7 +178,7 @@ bool ComObject::write(const char *data, int len)
         return true;
     switch (portMode()) {
     case kPortSerial:
-        return writeSerial(data, len);
+        return m_serial.write(data, len) == len;
     case kPortNetwork:
         if (inWorkerThread())
             return writeNet(data, len);
@@ -208,15 +199,6 @@ bool ComObject::sendFrame(int cmd, int id, const int32_t *words, int count)
     return size > 0 && write(frame, size);
 }
 
-bool ComObject::writeSerial(const char *data, int len)
-{
-    QReadLocker lock(&m_portLock);
-    if (m_serialPort.fd < 0)
-        return false;
-    QMutexLocker writing(&m_serialWriteMutex);
-    return serial_write(&m_serialPort, data, len) == len;
-}
-
 bool ComObject::writeNet(const char *data, int len)
 {
     if (!m_bNetConnected.load()) {
@@ -224,10 +206,10 @@ bool ComObject::writeNet(const char *data, int len)
         if (!onNetConnect(addr, port))
             return false;
     }
-    if (!m_pTcpSocket || m_pTcpSocket->state() != QAbstractSocket::ConnectedState)
+    if (!m_net.isOpen())
         return false;
-    if (m_pTcpSocket->write(data, len) != len) {
-        qWarning("host link: socket write failed: %s", qPrintable(m_pTcpSocket->errorString()));
+    if (m_net.write(data, len) != len) {
+        qWarning("host link: socket write failed: %s", qPrintable(m_net.errorString()));
         return false;
     }
     return true;
@@ -266,19 +248,14 @@ bool ComObject::inWorkerThread() const
 
 void ComObject::setServerAddr(const QString &addr, int port)
 {
-    {
-        QMutexLocker lock(&m_addrMutex);
-        m_serverIP = addr;
-        m_serverPort = port;
-    }
+    m_net.setPeer(addr, port);
     if (m_bNetConnected.load())
         disconnectInWorker();
 }
 
 std::pair<QString, int> ComObject::serverAddr() const
 {
-    QMutexLocker lock(&m_addrMutex);
-    return {m_serverIP, m_serverPort};
+    return m_net.peer();
 }
 
 bool ComObject::connectInWorker(const QString &addr, int port)
@@ -309,26 +286,13 @@ bool ComObject::onNetConnect(const QString &addr, int port)
         qWarning("host link: connect outside the link's thread refused");
         return false;
     }
-    if (!m_pTcpSocket) {
-        m_pTcpSocket = new QTcpSocket(this);
-        connect(m_pTcpSocket, &QTcpSocket::readyRead, this, &ComObject::readDataNet);
-        connect(m_pTcpSocket, &QTcpSocket::disconnected, this, &ComObject::onSocketDisconnected);
-    }
     qDebug() << "host link: connecting to" << addr << port;
-    {
-        QMutexLocker lock(&m_addrMutex);
-        m_serverIP = addr;
-        m_serverPort = port;
-    }
-    if (m_pTcpSocket->state() != QAbstractSocket::UnconnectedState)
-        m_pTcpSocket->abort();
+    m_net.setPeer(addr, port);
+    m_net.close();
     m_bNetConnected.store(false);
     if (!usableAddress(addr, port))
         return false;
-    m_pTcpSocket->connectToHost(addr, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    const bool up = m_pTcpSocket->waitForConnected(m_netTimeoutMs.load());
-    if (!up)
-        m_pTcpSocket->abort();
+    const bool up = m_net.open();
     m_bNetConnected.store(up);
     qDebug() << "connected" << up;
     return up;
@@ -336,8 +300,7 @@ bool ComObject::onNetConnect(const QString &addr, int port)
 
 void ComObject::onNetDisconnect()
 {
-    if (m_pTcpSocket)
-        m_pTcpSocket->abort();
+    m_net.close();
     m_bNetConnected.store(false);
 }
 

@@ -3,12 +3,12 @@
 #include "boardlink/cyclebuffer.h"
 #include "boardlink/iinp.h"
 #include "hostlink/hostrecordlayout.h"
-#include "peripherals/serialport.h"
+#include "peripherals/serialtransport.h"
+#include "peripherals/tcptransport.h"
 
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QString>
 #include <QVector>
 #include <QWaitCondition>
@@ -20,8 +20,6 @@
 #include <functional>
 #include <memory>
 #include <utility>
-
-class QTcpSocket;
 
 // The words of one host frame as the handler sees them: only the words the frame carried (at most the
 // receive buffer), so a command that reads beyond them can tell instead of reading an earlier frame's.
@@ -41,18 +39,20 @@ using HostWords = QVector<int32_t>;
 // connection that the reader opens to the host, as the port mode g_DataEngine.data_readerPort says (1
 // serial, 0 TCP, -1 the UART is lent to the LIS link, anything else off).
 //
-// It owns the UART record, the TCP socket, one frame parser per transport (each with its own word buffers),
-// the ring of update bytes and the host command handler (AnswerOneFrame, comobjectcommands.cpp), which
-// answers the host and posts work to the board link through postBoardMessage.
+// It owns one transport of each kind (links/serialtransport.h, links/tcptransport.h), one frame parser per
+// transport (each with its own word buffers), the ring of update bytes and the host command handler
+// (AnswerOneFrame, comobjectcommands.cpp), which answers the host and posts work to the board link through
+// postBoardMessage. Whether the UART is opened at all is the worker set-up's choice (initCom).
 //
 // Threads: the worker set-up that creates it gives it a worker thread of its own, where onThreadMessage
-// (every posted send), the socket (created, read and written only there) and TCP frame handling run, and a
-// 100 ms poll (onTimer) in a timer thread of its own with a direct connection, so UART frames are parsed and
-// handled there. A program update under way ends when the worker thread is asked to stop
-// (QThread::requestInterruption). write() may be called from any thread: UART writes are serialised by a lock; bytes
-// for the socket from another thread are queued to the worker and sent there in the order they were queued. One lock
-// keeps the handler from running for both transports at once; it is held while the handler emits, so receivers
-// connected directly must not wait for the link.
+// (every posted send), the socket and the handling of every frame run, whatever the transport; and a 100 ms
+// poll (onTimer) in a timer thread of its own with a direct connection, which reads the UART and hands the
+// bytes to the worker thread (queued), or into the update ring while a program update runs in the worker
+// thread. A program update under way ends when the worker thread is asked to stop
+// (QThread::requestInterruption). write() may be called from any thread: UART writes are serialised by the
+// transport; bytes for the socket from another thread are queued to the worker and sent there in the order
+// they were queued. One lock keeps the handler from running twice at once; it is held while the handler
+// emits, so receivers connected directly must not wait for the link.
 class ComObject : public QObject
 {
     Q_OBJECT
@@ -142,7 +142,7 @@ public:
     // Reads the TCP address from "PORTSET/READERSERVERIP" and "PORTSET/READERSERVERPORT". The UART stays
     // closed (initCom opens it).
     ComObject();
-    // Closes the UART.
+    // Closes the UART (its transport goes with the link).
     ~ComObject() override;
     ComObject(const ComObject &) = delete;
     ComObject &operator=(const ComObject &) = delete;
@@ -158,7 +158,7 @@ public:
     std::pair<QString, int> serverAddr() const;
     bool isNetConnected() const { return m_bNetConnected.load(); }
     // The connect time-out; tests shorten it.
-    void setNetTimeoutMs(int ms) { m_netTimeoutMs.store(ms); }
+    void setNetTimeoutMs(int ms) { m_net.setTimeoutMs(ms); }
 
     // Sends bytes to the host by the port mode. True when they were written (UART; socket from the worker's
     // thread) or handed to the worker for a connection that is up or not yet tried (socket from another
@@ -264,7 +264,8 @@ signals:
 public slots:
     // The messages above, in the worker thread.
     void onThreadMessage(int cmd, int param1, int param2);
-    // The poll: reconnects a TCP link that is down, reads the UART and handles its frames. Timer thread.
+    // The poll: reconnects a TCP link that is down and reads the UART; its frames are handled in the worker
+    // thread. Timer thread.
     void onTimer();
     // Reopens the UART at `baudrate`.
     void BaudrateSet(int32_t baudrate);
@@ -272,7 +273,10 @@ public slots:
     bool onNetConnect(const QString &addr, int port);
     void onNetDisconnect();
     void onSocketDisconnected();
-    void readDataNet();
+    // Bytes from the host over TCP (the socket's thread, which is the worker's).
+    void readDataNet(const QByteArray &bytes);
+    // Bytes from the host over the UART, delivered in the worker thread.
+    void readDataCom(const QByteArray &bytes);
 
 private:
     // One transport's receiving side: the parser and the buffers it writes.
@@ -294,7 +298,6 @@ private:
     void tranceframe(ParseChannel &channel, const char *data, int len);
     bool collectCaliFrame(ParseChannel &channel, const IINPState_Ex &frame);
     void pollSerial();
-    bool writeSerial(const char *data, int len);
     bool writeNet(const char *data, int len);
     void queueNet(const char *data, int len);
     void flushQueuedNet();
@@ -329,24 +332,17 @@ private:
     void handleRomPacket(int &result, bool &installed);
     void repeatRomRequest();
 
-    // The UART: opening and closing exclude reads and writes; writes exclude each other.
-    SerialPort m_serialPort;
-    QReadWriteLock m_portLock;
-    QMutex m_serialWriteMutex;
+    // The transports: the UART and the TCP connection to the host.
+    SerialTransport m_serial{kHostPort, kHostBaud, this};
+    TcpTransport m_net{this};
 
-    // Parsers: the UART's (timer thread) and the socket's (worker thread).
+    // Parsers: the UART's and the socket's, both run in the worker thread.
     ParseChannel m_serialChannel;
     ParseChannel m_netChannel;
     QMutex m_handlerMutex;
-    char m_recvBuf[kSerialReadChunk] = {};
+    char m_recvBuf[kSerialReadChunk] = {}; // the poll's update bytes (timer thread)
 
-    // TCP: the socket belongs to the worker thread.
-    QTcpSocket *m_pTcpSocket = nullptr;
     std::atomic<bool> m_bNetConnected{false};
-    std::atomic<int> m_netTimeoutMs{kNetTimeoutMs};
-    mutable QMutex m_addrMutex;
-    QString m_serverIP;
-    int m_serverPort = 0;
     int m_reconnectTicks = 0; // timer thread
     // Bytes other threads queued for the socket, sent by the worker in order.
     QMutex m_netQueueMutex;

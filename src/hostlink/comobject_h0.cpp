@@ -16,9 +16,10 @@ namespace {
 constexpr int kMaxCode = 1023; // command codes and ids an extended frame carries
 }
 
-ComObject_H0::ComObject_H0() : m_curveWords(kMessageWords, 0)
+ComObject_H0::ComObject_H0()
 {
     qRegisterMetaType<BoardWords>("BoardWords");
+    qRegisterMetaType<BoardScan>("BoardScan");
     connect(this, &ComObject_H0::PostMessage, this, &ComObject_H0::onThreadMessage);
     m_iinp.setRcvIntDataBuffer(m_rcvWords, kFrameWords);
     m_iinp.setRcvMulDataBuffer(m_mulWords, kMulWords);
@@ -32,7 +33,7 @@ ComObject_H0::~ComObject_H0()
 
 int ComObject_H0::initCom()
 {
-    const int result = serial_open(&m_serialPort, kPort, kBaud);
+    const int result = m_serialPort.open() ? 0 : -1;
     if (result < 0)
         qWarning("Error: comthread_h0 Opening Com Port false");
     else
@@ -42,17 +43,13 @@ int ComObject_H0::initCom()
 
 void ComObject_H0::closeCom()
 {
-    QMutexLocker lock(&m_writeMutex); // a send from the link's thread may still be under way
-    if (m_serialPort.fd >= 0)
-        serial_close(&m_serialPort);
+    // Waits for a send from the link's thread that is still under way.
+    m_serialPort.close();
 }
 
 int ComObject_H0::write(const char *data, int len)
 {
-    QMutexLocker lock(&m_writeMutex);
-    if (m_serialPort.fd < 0)
-        return -1;
-    return serial_write(&m_serialPort, data, len);
+    return m_serialPort.write(data, len);
 }
 
 int ComObject_H0::sendCommand(int cmd, int id, const int32_t *words, int count)
@@ -88,11 +85,11 @@ void ComObject_H0::onThreadMessage(int cmd, int param1, int param2)
 
 void ComObject_H0::onTimer()
 {
-    if (m_serialPort.fd < 0)
+    if (!m_serialPort.isOpen())
         return;
     int got = 0;
     do {
-        got = serial_read(&m_serialPort, m_recvBuf, kReadChunk, 0, 0);
+        got = m_serialPort.read(m_recvBuf, kReadChunk, 0, 0);
         if (got <= 0)
             break;
         m_recvLen = got;
@@ -118,7 +115,8 @@ void ComObject_H0::answerFrame(const IINPState_Ex &state)
             qDebug() << "data frame with id" << state.nID << "ignored";
             break;
         }
-        m_curveWords = frameWords(m_mulWords, count);
+        m_scan.curve.fill(0);
+        std::copy_n(m_mulWords, std::min(count, kCurvePoints), m_scan.curve.begin());
         m_frameMask |= kDataFrameBit;
         qDebug() << "data num:" << m_frameMask.load();
         break;
@@ -127,8 +125,8 @@ void ComObject_H0::answerFrame(const IINPState_Ex &state)
         qDebug() << "CMD_ALGRET_INFO:" << m_frameMask.load();
         const BoardWords words = frameWords(m_rcvWords, count);
         for (int i = 0; i < kLinePositionWords; ++i) {
-            g_DataEngine.data_boardCTPos[i] = static_cast<uint16_t>(words[i] & 0xFFFF);
-            g_DataEngine.data_boardCTValue[i] = words[kLinePositionWords + i];
+            m_scan.linePositions[std::size_t(i)] = static_cast<uint16_t>(words[i] & 0xFFFF);
+            m_scan.lineValues[std::size_t(i)] = words[kLinePositionWords + i];
         }
         break;
     }
@@ -148,7 +146,7 @@ void ComObject_H0::checkMeasurement()
 {
     if (m_frameMask.load() != kMeasurementComplete)
         return;
-    emit postUiThreadMessage(CMD_H0_SOURCE_DATA, m_curveWords, 0);
+    emit postScan(m_scan);
     qDebug("trance frame success");
     m_frameMask = 0;
 }

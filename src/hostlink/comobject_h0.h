@@ -4,7 +4,8 @@
 #include "boardlink/iinp.h"
 #include "core/boardcommand.h"
 #include "core/boardcommandh0.h"
-#include "peripherals/serialport.h"
+#include "core/boardscan.h"
+#include "peripherals/serialtransport.h"
 
 #include <QMutex>
 #include <QObject>
@@ -18,16 +19,16 @@
 // measurement that have arrived. It sends the scan command (message 200, words from
 // CDataEngine::SendActionCmd_H0) and the state request (204), and turns the board's replies into
 // postUiThreadMessage calls, as the CAN link does for its boards:
-//   201 (data frame, multi-frame) and 202 (line positions and values, stored in g_DataEngine.data_boardCTPos
-//   and data_boardCTValue) together make one measurement, in either order: message 201 with the curve;
-//   203 micro switch, 204 state (param = frame id), 205 error report: message with the frame's words.
+//   201 (data frame, multi-frame) and 202 (line positions and values) together make one measurement, in
+//   either order: postScan with the curve, the lines and card 0; 203 micro switch, 204 state (param = frame
+//   id), 205 error report: message with the frame's words.
 // Data frames with an id other than 0 are ignored, so a stray one cannot keep a measurement from completing.
 //
 // Threads: the composition root that creates it gives it a thread of its own, where onThreadMessage runs,
 // and a 100 ms timer in a separate timer thread that calls onTimer through a direct connection, so reading,
-// parsing and the signals run there. postUiThreadMessage carries a copy of the words, so it may be
-// connected queued or blocking-queued. The frame mask is atomic; g_DataEngine members are written without a
-// lock. Sends take the object's write lock, so two frames never interleave whichever threads send them.
+// parsing and the signals run there. Both signals carry copies, so they may be connected queued or
+// blocking-queued. The frame mask is atomic. The port's transport serialises sends, so two frames never
+// interleave whichever threads send them.
 class ComObject_H0 : public QObject
 {
     Q_OBJECT
@@ -45,8 +46,8 @@ public:
     static constexpr int kDataFrameBit = 2;
     static constexpr int kMeasurementComplete = kResultFrameBit | kDataFrameBit;
 
-    // Words handed over with each message: the frame's own words, zeros after them up to kFrameWords. For
-    // message 201 these are data frame 0's, the 350 readings of the curve in words 0..349.
+    // Words handed over with each message: the frame's own words, zeros after them up to kFrameWords. The
+    // curve of a scan is data frame 0's words 0..349.
     static constexpr int kMessageWords = kFrameWords;
     static constexpr int kLinePositionWords = 6; // reply 202: words 0..5 positions, 6..11 values
 
@@ -61,7 +62,7 @@ public:
     int initCom();
     // Closes the port; call once the poll has ended.
     void closeCom();
-    bool isPortOpen() const { return m_serialPort.fd >= 0; }
+    bool isPortOpen() const { return m_serialPort.isOpen(); }
 
     // Writes len bytes to the board: the count written, or -1 when the port is closed.
     int write(const char *data, int len);
@@ -74,6 +75,8 @@ public:
 signals:
     // A board reply for the main window (see the class comment); the words are the receiver's copy.
     void postUiThreadMessage(int cmd, const BoardWords &words, int param);
+    // A measurement is complete (see the class comment); the board has one card, so card is 0.
+    void postScan(const BoardScan &scan);
     // Work for the link; connected to onThreadMessage.
     void PostMessage(int msg, int wparam, int lparam);
 
@@ -90,17 +93,16 @@ private:
     // The frame's own words from `words`, zeros after them up to kMessageWords.
     static BoardWords frameWords(const int32_t *words, int count);
 
-    SerialPort m_serialPort;
+    SerialTransport m_serialPort{kPort, kBaud, this};
     IINP m_iinp;
     std::atomic<int> m_frameMask{0};
-    QMutex m_writeMutex;
 
     // The timer thread's alone.
     char m_recvBuf[kRecvBufBytes] = {};
     int32_t m_mulWords[kMulWords] = {};
     int32_t m_rcvWords[kFrameWords] = {};
     int m_recvLen = 0;
-    BoardWords m_curveWords; // data frame 0 of the measurement under way, taken when it arrived
+    BoardScan m_scan; // the measurement under way: each part taken when it arrived
 };
 
 // The process's second-board link: made by the main window's worker set-up and kept until the process ends.

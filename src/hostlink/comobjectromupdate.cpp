@@ -1,6 +1,6 @@
 // The program update from the host: the reader pulls the package over the host UART one frame at a time,
 // writes it into the package file and hands it to the installer. Runs in the link's worker thread; the
-// timer thread keeps filling m_romBuffer while m_bUpdating is set.
+// timer thread's poll fills m_romBuffer from the UART while m_bUpdating is set.
 
 #include "comobject.h"
 
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
-#include <QReadLocker>
 #include <QThread>
 
 namespace {
@@ -74,10 +73,7 @@ int ComObject::UpdateRomPro()
     sendFrame(kHostUpdate, 0, nullptr, 0);
     QThread::msleep(unsigned(m_romSettleMs));
     BaudrateSet(kUpdateBaud);
-    {
-        QReadLocker lock(&m_portLock);
-        serial_flush(&m_serialPort);
-    }
+    m_serial.flush();
 
     const QString package = platform::resolvePath(QString::fromLatin1(updatehelper::kPackagePath));
     if (!QDir().mkpath(QFileInfo(package).path()))

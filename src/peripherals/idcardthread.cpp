@@ -100,11 +100,8 @@ IDCardThread::IDCardThread(QObject *parent) : QObject(parent)
     connect(this, &IDCardThread::PostMessage, this, &IDCardThread::onThreadMessage);
 }
 
-IDCardThread::~IDCardThread()
-{
-    if (m_com.fd >= 0)
-        serial_close(&m_com);
-}
+// The port closes with its transport.
+IDCardThread::~IDCardThread() = default;
 
 IDCardInfo IDCardThread::info() const
 {
@@ -131,24 +128,23 @@ void IDCardThread::setWaits(int answerWaitMs, int readDelayMs)
 
 void IDCardThread::BaudrateSet(int32_t baudrate)
 {
-    serial_close(&m_com);
-    if (serial_open(&m_com, kPort, baudrate) < 0)
+    if (!m_com.reopen(baudrate))
         qWarning("idcard: cannot open its port");
 }
 
 int IDCardThread::request(const QByteArray &frame)
 {
-    serial_write(&m_com, frame.constData(), frame.size());
-    return serial_read(&m_com, m_recvBuf, kReadChunk, 0, m_answerWaitMs.load() * kMicrosecondsPerMs);
+    m_com.write(frame.constData(), frame.size());
+    return m_com.read(m_recvBuf, kReadChunk, 0, m_answerWaitMs.load() * kMicrosecondsPerMs);
 }
 
 QByteArray IDCardThread::readReply()
 {
-    serial_write(&m_com, readCardFrame().constData(), readCardFrame().size());
+    m_com.write(readCardFrame().constData(), readCardFrame().size());
     QThread::msleep(static_cast<unsigned long>(std::max(0, m_readDelayMs.load())));
     QByteArray reply;
     for (;;) {
-        const int got = serial_read(&m_com, m_recvBuf, kReadChunk, 0, m_answerWaitMs.load() * kMicrosecondsPerMs);
+        const int got = m_com.read(m_recvBuf, kReadChunk, 0, m_answerWaitMs.load() * kMicrosecondsPerMs);
         if (got <= 0)
             break;
         reply.append(m_recvBuf, std::min(got, kReplyCapacity - reply.size()));
@@ -253,7 +249,7 @@ int IDCardThread::parseReadReply(const char *reply, int len, IDCardInfo *info)
 void IDCardThread::onTimer()
 {
     for (;;) {
-        const int got = serial_read(&m_com, m_recvBuf, kReadChunk, 0, 0);
+        const int got = m_com.read(m_recvBuf, kReadChunk, 0, 0);
         if (got <= 0)
             break;
         QString hex;

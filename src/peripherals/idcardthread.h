@@ -1,6 +1,6 @@
 #pragma once
 
-#include "peripherals/serialport.h"
+#include "peripherals/serialtransport.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -38,6 +38,7 @@ class IDCardThread : public QObject
     Q_OBJECT
 public:
     static constexpr int kPort = 6;
+    static constexpr int kBaud = 115200;         // until BaudrateSet gives the rate
     static constexpr int kReadChunk = 100;       // bytes per read
     static constexpr int kReplyCapacity = 2000;  // bytes kept of the read reply; more are dropped
     static constexpr int kLeadSearchBytes = 100; // where the reply's first 0xAA is looked for
@@ -97,7 +98,7 @@ private:
     // The reply to the read request, gathered until the line stays quiet (at most kReplyCapacity bytes).
     QByteArray readReply();
 
-    SerialPort m_com;
+    SerialTransport m_com{kPort, kBaud, this};
     char m_recvBuf[kReadChunk] = {};
     std::atomic<int> m_answerWaitMs{kAnswerWaitMs};
     std::atomic<int> m_readDelayMs{kReadDelayMs};

@@ -85,15 +85,12 @@ int cassetteBatchYear(int yearCode, int currentYear)
 
 InnerCodeThread::InnerCodeThread(QObject *parent) : QObject(parent), m_clock([] { return QDate::currentDate(); }) {}
 
-InnerCodeThread::~InnerCodeThread()
-{
-    if (m_com.fd >= 0)
-        serial_close(&m_com);
-}
+// The port closes with its transport.
+InnerCodeThread::~InnerCodeThread() = default;
 
 int InnerCodeThread::initCom()
 {
-    const int result = serial_open(&m_com, kInnerCodePort, kInnerCodeBaud);
+    const int result = m_com.open() ? 0 : -1;
     if (result < 0)
         qWarning("Error: InnerCodeThread Opening Com Port false");
     else
@@ -115,7 +112,7 @@ void InnerCodeThread::onTimer()
 
 void InnerCodeThread::readData()
 {
-    m_gatherer.readPass(&m_com, m_passWaitMs.load(), [this](char *text, int len) { handleCode(text, len); });
+    m_gatherer.readPass(m_com, m_passWaitMs.load(), [this](char *text, int len) { handleCode(text, len); });
 }
 
 void InnerCodeThread::handleCode(char *text, int len)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "peripherals/serialport.h"
 #include "peripherals/serialtextgatherer.h"
+#include "peripherals/serialtransport.h"
 
 #include <QDate>
 #include <QObject>
@@ -104,7 +104,7 @@ private:
     void takeBase62Code(const char *text);
     void select(int item, int day, int year, int month);
 
-    SerialPort m_com;
+    SerialTransport m_com{kInnerCodePort, kInnerCodeBaud, this};
     int m_nLen = 0; // bytes of the last code
     SerialTextGatherer m_gatherer{kInnerCodeBufferSize};
     std::atomic<int> m_passWaitMs{kInnerCodePassWaitMs};

@@ -9,10 +9,7 @@
 
 #include <QDebug>
 #include <QMetaType>
-#include <QReadLocker>
-#include <QTcpSocket>
 #include <QThread>
-#include <QWriteLocker>
 
 LisThread *g_pLisThread = nullptr;
 int32_t g_lisPort1 = 7;
@@ -20,9 +17,6 @@ int32_t g_lisSelectedPort = 7;
 int32_t g_lisPort2 = 0;
 
 namespace {
-
-// What one read takes of the LIS's replies; their contents are not used.
-constexpr int kLisReadChunk = 100;
 
 bool firstRecordTakesPart()
 {
@@ -34,62 +28,57 @@ bool secondRecordTakesPart()
     return g_lisSelectedPort != g_lisPort1;
 }
 
-void drainSerial(SerialPort *port)
-{
-    char buf[kLisReadChunk];
-    while (serial_read(port, buf, kLisReadChunk, 0, 0) > 0) {
-    }
-}
-
 } // namespace
 
 LisThread::LisThread() : QObject(nullptr)
 {
     qRegisterMetaType<QMap<int, int>>("QMap<int,int>");
-    m_serverAddr = readSettingString(QString::fromLatin1(settingskeys::kLisIp));
-    m_serverPort = readSettingInt(QString::fromLatin1(settingskeys::kLisPort), 0);
+    m_net.setPeer(readSettingString(QString::fromLatin1(settingskeys::kLisIp)),
+                  readSettingInt(QString::fromLatin1(settingskeys::kLisPort), 0));
+    connect(&m_net, &ByteTransport::bytesArrived, this, &LisThread::readDataNet);
+    connect(&m_net, &ByteTransport::peerClosed, this, &LisThread::onSocketDisconnected);
 }
 
-// Ports stay as they are: the link lives as long as the program. The socket goes with its parent.
+// The transports go with the link, which lives as long as the program.
 LisThread::~LisThread() = default;
 
 bool LisThread::initCom()
 {
-    QWriteLocker lock(&m_portLock);
-    int last = -1;
-    if (firstRecordTakesPart())
-        last = serial_open(&m_com1, g_lisPort1, kLisBaud);
-    if (secondRecordTakesPart())
-        last = serial_open(&m_com2, g_lisPort2, kLisBaud);
-    if (last != 0)
+    bool opened = false;
+    bool tried = false;
+    if (firstRecordTakesPart()) {
+        m_com1.setPortNumber(g_lisPort1);
+        opened = m_com1.open();
+        tried = true;
+    }
+    if (secondRecordTakesPart()) {
+        m_com2.setPortNumber(g_lisPort2);
+        opened = m_com2.open();
+        tried = true;
+    }
+    if (!tried || !opened)
         qWarning("LIS: serial port did not open");
-    return last == 0;
+    return tried && opened;
 }
 
 void LisThread::closeCom()
 {
-    QWriteLocker lock(&m_portLock);
-    if (firstRecordTakesPart() && m_com1.fd >= 0)
-        serial_close(&m_com1);
-    if (secondRecordTakesPart() && m_com2.fd >= 0)
-        serial_close(&m_com2);
+    if (firstRecordTakesPart())
+        m_com1.close();
+    if (secondRecordTakesPart())
+        m_com2.close();
 }
 
 void LisThread::setServerAddr(const QString &addr, int port)
 {
-    {
-        QMutexLocker lock(&m_addrMutex);
-        m_serverAddr = addr;
-        m_serverPort = port;
-    }
+    m_net.setPeer(addr, port);
     if (m_bConnected.load())
         netDisconnect();
 }
 
 std::pair<QString, int> LisThread::serverAddr() const
 {
-    QMutexLocker lock(&m_addrMutex);
-    return {m_serverAddr, m_serverPort};
+    return m_net.peer();
 }
 
 bool LisThread::inWorkerThread() const
@@ -181,12 +170,11 @@ int LisThread::write(const char *data, int len)
 
 int LisThread::writeSerial(const char *data, int len)
 {
-    QReadLocker lock(&m_portLock);
     int written = 0;
     if (firstRecordTakesPart())
-        written = serial_write(&m_com1, data, len);
+        written = m_com1.write(data, len);
     if (secondRecordTakesPart())
-        written = serial_write(&m_com2, data, len);
+        written = m_com2.write(data, len);
     return written;
 }
 
@@ -200,28 +188,24 @@ int LisThread::writeNet(const char *data, int len)
         const auto [addr, port] = serverAddr();
         onNetConnect(addr, port);
     }
-    if (!m_pSocket || m_pSocket->state() != QAbstractSocket::ConnectedState)
-        return 0;
-    const qint64 accepted = m_pSocket->write(data, len);
+    const int accepted = m_net.write(data, len);
     if (accepted < 0)
         return 0;
     // A line still in the socket's buffer has not reached the LIS: wait until the network has taken it.
-    while (m_pSocket->bytesToWrite() > 0) {
-        if (!m_pSocket->waitForBytesWritten(m_netTimeoutMs.load())) {
-            qWarning("LIS: the network did not take the line: %s", qPrintable(m_pSocket->errorString()));
-            return 0;
-        }
+    if (!m_net.waitWritten()) {
+        qWarning("LIS: the network did not take the line: %s", qPrintable(m_net.errorString()));
+        return 0;
     }
-    return int(accepted);
+    return accepted;
 }
 
 void LisThread::onTimer()
 {
     if (g_DataEngine.data_lisPort != kLisPortSerial)
         return;
-    QReadLocker lock(&m_portLock);
-    drainSerial(&m_com1);
-    drainSerial(&m_com2);
+    // Nobody listens to what the polls emit: the replies are read only to keep the line clear.
+    m_com1.poll();
+    m_com2.poll();
 }
 
 bool LisThread::onNetConnect(const QString &addr, int port)
@@ -230,37 +214,23 @@ bool LisThread::onNetConnect(const QString &addr, int port)
         qWarning("LIS: connect outside the link's thread refused");
         return false;
     }
-    if (!m_pSocket) {
-        m_pSocket = new QTcpSocket(this);
-        connect(m_pSocket, &QTcpSocket::readyRead, this, &LisThread::readDataNet);
-        connect(m_pSocket, &QTcpSocket::disconnected, this, &LisThread::onSocketDisconnected);
-    }
-    {
-        QMutexLocker lock(&m_addrMutex);
-        m_serverAddr = addr;
-        m_serverPort = port;
-    }
-    if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
-        m_pSocket->abort();
+    m_net.setPeer(addr, port);
+    m_net.close();
     m_bConnected.store(false);
     if (port <= 0 || port > 0xFFFF) {
         qWarning("LIS: %d is not a TCP port", port);
         return false;
     }
-    m_pSocket->connectToHost(addr, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    const bool up = m_pSocket->waitForConnected(m_netTimeoutMs.load());
-    if (!up) {
-        qWarning("LIS: cannot connect to %s port %d: %s", qPrintable(addr), port, qPrintable(m_pSocket->errorString()));
-        m_pSocket->abort();
-    }
+    const bool up = m_net.open();
+    if (!up)
+        qWarning("LIS: cannot connect to %s port %d: %s", qPrintable(addr), port, qPrintable(m_net.errorString()));
     m_bConnected.store(up);
     return up;
 }
 
 void LisThread::onNetDisconnect()
 {
-    if (m_pSocket)
-        m_pSocket->close();
+    m_net.close();
     m_bConnected.store(false);
 }
 
@@ -269,14 +239,7 @@ void LisThread::onSocketDisconnected()
     m_bConnected.store(false);
 }
 
-void LisThread::readDataNet()
-{
-    if (!m_pSocket)
-        return;
-    char buf[kLisReadChunk];
-    while (m_pSocket->read(buf, kLisReadChunk) > 0) {
-    }
-}
+void LisThread::readDataNet(const QByteArray &) {}
 
 bool LisThread::loadTest(int recordId, TestRecordStruct (&records)[kResultsPerCard])
 {

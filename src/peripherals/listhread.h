@@ -1,19 +1,16 @@
 #pragma once
 
 #include "core/testrecord.h"
-#include "peripherals/serialport.h"
+#include "peripherals/serialtransport.h"
+#include "peripherals/tcptransport.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
 #include <utility>
-
-class QTcpSocket;
 
 // Message of postThreadMessage: send one test to the LIS; wparam says which records.
 constexpr int CMD_LIS_UPLOAD = 25;
@@ -41,9 +38,9 @@ extern int32_t g_lisPort1;
 extern int32_t g_lisSelectedPort;
 extern int32_t g_lisPort2;
 
-// The link to the laboratory information system: owns its serial port records, its TCP socket and the LIS
-// address, and sends one line per test (peripherals/lisresultline.h) over the serial port or TCP, as
-// "INIT/LisPort" says. Whatever the LIS sends back is read and thrown away.
+// The link to the laboratory information system: owns its serial transports, its TCP transport (which
+// keeps the LIS address), and sends one line per test (peripherals/lisresultline.h) over the serial port or TCP,
+// as "INIT/LisPort" says. Whatever the LIS sends back is read and thrown away.
 //
 // Threads: built in the user-interface thread, then moved to a thread of its own, where every upload, batch
 // and network operation runs; the socket is created and used only there. The blocking calls
@@ -51,7 +48,7 @@ extern int32_t g_lisPort2;
 // before a post are not touched meanwhile; called from the worker's own thread they run at once, and while
 // the worker's thread is not running they fail. onTimer runs in a timer thread of its own (direct connection)
 // and reads the serial ports beside the worker's writes; initCom, closeCom and setServerAddr run in the
-// caller's thread. A lock keeps a port from being closed under a read or write, another guards the address.
+// caller's thread. The transports keep a port from being closed under a read or write and guard the address.
 class LisThread : public QObject
 {
     Q_OBJECT
@@ -94,8 +91,8 @@ public:
     int write(const char *data, int len);
 
     // The connect and send limit; tests shorten it.
-    void setNetTimeoutMs(int ms) { m_netTimeoutMs.store(ms); }
-    int netTimeoutMs() const { return m_netTimeoutMs.load(); }
+    void setNetTimeoutMs(int ms) { m_net.setTimeoutMs(ms); }
+    int netTimeoutMs() const { return m_net.timeoutMs(); }
 
 signals:
     // Batch upload: progress in percent, the end of the batch, and its outcome text (kLisUploadDoneText when
@@ -111,7 +108,8 @@ public slots:
     bool onNetConnect(const QString &addr, int port);
     void onNetDisconnect();
     void onSocketDisconnected();
-    void readDataNet();
+    // What the LIS sends over TCP; its replies are not used.
+    void readDataNet(const QByteArray &bytes);
     // Sends the tests whose ids are the map's values, in key order; an id equal to the one before it is sent
     // once. The first test that cannot be read or sent (also an id that selects no rows) ends the batch.
     void onExportRecord(QMap<int, int> map);
@@ -125,15 +123,11 @@ private:
     // Runs `work` in the worker's thread and waits for it; `failed` when the worker's thread is not running.
     template <typename Work> auto callInWorker(Work work, decltype(work()) failed);
 
-    SerialPort m_com1;
-    SerialPort m_com2;
-    QReadWriteLock m_portLock; // opening and closing exclude reads and writes
-    QTcpSocket *m_pSocket = nullptr;
+    // Their port numbers are taken from g_lisPort1 and g_lisPort2 when they open.
+    SerialTransport m_com1{0, kLisBaud, this};
+    SerialTransport m_com2{0, kLisBaud, this};
+    TcpTransport m_net{this};
     std::atomic<bool> m_bConnected{false};
-    mutable QMutex m_addrMutex;
-    QString m_serverAddr;
-    int32_t m_serverPort = 0;
-    std::atomic<int> m_netTimeoutMs{kLisNetTimeoutMs};
 };
 
 // The one LIS link, created by the main window's worker set-up before any other thread uses it.

@@ -47,15 +47,12 @@ QString rawTextMessage(const QString &text)
 
 ScanGunThread::ScanGunThread(QObject *parent) : QObject(parent) {}
 
-ScanGunThread::~ScanGunThread()
-{
-    if (m_com.fd >= 0)
-        serial_close(&m_com);
-}
+// The port closes with its transport.
+ScanGunThread::~ScanGunThread() = default;
 
 int ScanGunThread::initCom()
 {
-    const int result = serial_open(&m_com, kScanGunPort, kScanGunBaud);
+    const int result = m_com.open() ? 0 : -1;
     if (result < 0)
         qWarning("Error: ScanGunThread Opening Com Port false");
     else
@@ -72,7 +69,7 @@ void ScanGunThread::onTimer()
 
 void ScanGunThread::readData()
 {
-    m_gatherer.readPass(&m_com, m_passWaitMs.load(), [this](char *text, int len) { handleText(text, len); });
+    m_gatherer.readPass(m_com, m_passWaitMs.load(), [this](char *text, int len) { handleText(text, len); });
 }
 
 void ScanGunThread::handleText(char *text, int len)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "peripherals/serialport.h"
 #include "peripherals/serialtextgatherer.h"
+#include "peripherals/serialtransport.h"
 
 #include <QObject>
 #include <QString>
@@ -80,7 +80,7 @@ private:
     bool takePlainText(const char *text, int len);
     void handleText(char *text, int len);
 
-    SerialPort m_com;
+    SerialTransport m_com{kScanGunPort, kScanGunBaud, this};
     int m_nLen = 0; // bytes of the last text
     SerialTextGatherer m_gatherer{kScanGunBufferSize};
     std::atomic<int> m_passWaitMs{kScanGunPassWaitMs};

@@ -1,6 +1,6 @@
 #include "serialtextgatherer.h"
 
-#include "peripherals/serialport.h"
+#include "peripherals/serialtransport.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +21,7 @@ SerialTextGatherer::SerialTextGatherer(int capacity)
 {
 }
 
-void SerialTextGatherer::readPass(SerialPort *port, int passWaitMs, const TextHandler &onText)
+void SerialTextGatherer::readPass(SerialTransport &port, int passWaitMs, const TextHandler &onText)
 {
     for (;;) {
         const bool gathering = m_count > 0;
@@ -29,7 +29,7 @@ void SerialTextGatherer::readPass(SerialPort *port, int passWaitMs, const TextHa
         // scanners' rate, and the wait is what is passed here.
         const int want = std::min(m_capacity - m_count, kSerialReadMinBytes);
         const int waitMs = gathering ? kSerialInterByteGapMs : std::max(passWaitMs, 0);
-        const int n = serial_read(port, m_pending.data() + m_count, want, 0, waitMs * kMicrosecondsPerMs);
+        const int n = port.read(m_pending.data() + m_count, want, 0, waitMs * kMicrosecondsPerMs);
         if (n <= 0) {
             if (gathering)
                 deliver(m_count, onText); // the line went quiet: the text is whole

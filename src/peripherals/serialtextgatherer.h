@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-struct SerialPort;
+class SerialTransport;
 
 // Gathers what a text device (the barcode scanner, the built-in code reader) sends into whole texts. A
 // port read returns after 64 bytes or a 0.1 s gap, so a long code comes as several reads: the gatherer keeps
@@ -25,7 +25,7 @@ public:
     // One polling pass: waits up to `passWaitMs` for the first byte of a text, gathers it, hands it on, and
     // goes on so until nothing arrives within `passWaitMs` or a read fails (port closed or gone). What was
     // gathered when a read fails is still handed on.
-    void readPass(SerialPort *port, int passWaitMs, const TextHandler &onText);
+    void readPass(SerialTransport &port, int passWaitMs, const TextHandler &onText);
 
     int capacity() const { return m_capacity; }
 

@@ -162,17 +162,26 @@ CanIo readCanFrame(int fd, can_frame *frame, int timeoutMs)
     }
 }
 
-bool writeCanFrame(int fd, const can_frame &frame)
+bool writeCanFrame(int fd, const can_frame &frame, int wakeFd)
 {
     if (fd < 0)
         return false;
+    const int flags = MSG_NOSIGNAL | (wakeFd >= 0 ? MSG_DONTWAIT : 0);
     for (;;) {
         // MSG_NOSIGNAL: a vanished peer must not kill the process with SIGPIPE.
-        const ssize_t sent = ::send(fd, &frame, sizeof(frame), MSG_NOSIGNAL);
+        const ssize_t sent = ::send(fd, &frame, sizeof(frame), flags);
         if (sent < 0 && errno == EINTR)
             continue;
         if (sent < 0 && errno == ENOTSOCK)
             return ::write(fd, &frame, sizeof(frame)) == ssize_t(sizeof(frame));
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wakeFd >= 0) {
+            pollfd entries[2] = {{fd, POLLOUT, 0}, {wakeFd, POLLIN, 0}};
+            if (::poll(entries, 2, -1) < 0 && errno != EINTR)
+                return false;
+            if (entries[1].revents != 0)
+                return false;
+            continue;
+        }
         return sent == ssize_t(sizeof(frame));
     }
 }

@@ -35,8 +35,10 @@ enum class CanIo
 
 // Waits up to timeoutMs (-1: forever) for one frame. A short record is an Error and is dropped.
 CanIo readCanFrame(int fd, can_frame *frame, int timeoutMs);
-// Writes one whole frame; false when the peer is gone or the socket failed.
-bool writeCanFrame(int fd, const can_frame &frame);
+// Writes one whole frame; false when the peer is gone or the socket failed. With a wake descriptor, a write
+// that has to wait for room gives up (false) once that descriptor is readable: two ends that both wait to
+// write, each with a reader that has stopped, would otherwise wait for each other for ever.
+bool writeCanFrame(int fd, const can_frame &frame, int wakeFd = -1);
 
 void closeCanSocket(int fd);
 

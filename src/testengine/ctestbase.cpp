@@ -3,7 +3,6 @@
 #include "algorithm/algorithm.h"
 #include "algorithm/algorithm_directvalue.h"
 #include "algorithm/algorithm_profunc.h"
-#include "boardlink/canobject.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
@@ -116,36 +115,21 @@ void CTestBase::installDatabaseLookups()
     ReagentAlgorithm::setPresetLookup(&SqlOperation::selectPresetRecordTable, &SqlOperation::deletePresetRecord);
 }
 
-bool CTestBase::scanCardIndex(const QVector<int32_t> &words, int &card)
-{
-    card = 0;
-    if (words.size() <= CanObject::kCurveCardIndexWord)
-        return false;
-    const int32_t index = words.at(CanObject::kCurveCardIndexWord);
-    if (index < 0 || index >= kCardCount)
-        return false;
-    card = index;
-    return true;
-}
-
-TestOutcome CTestBase::ProcessTestData(const int32_t *words, int count)
+TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
 {
     TestOutcome outcome;
     CDataEngine &engine = g_DataEngine;
-    const int card = engine.data_CurMulCardTest;
-    if (!words || count < kCurvePoints) {
-        qWarning() << "ProcessTestData: a scan of" << count << "words carries no curve";
+    if (!isRunCard(scan)) {
+        qWarning() << "ProcessTestData: card" << scan.card << "does not exist";
         return outcome;
     }
-    if (card < 0 || card >= kCardCount) {
-        qWarning() << "ProcessTestData: card" << card << "does not exist";
-        return outcome;
-    }
+    const int card = scan.card;
+    engine.data_CurMulCardTest = card;
 
     CurveDataStruct &curve = g_CurveData[card];
-    std::copy_n(words, kCurvePoints, curve.CurveData);
-    std::copy(std::begin(engine.data_boardCTPos), std::end(engine.data_boardCTPos), std::begin(curve.CTRealPos));
-    std::copy(std::begin(engine.data_boardCTValue), std::end(engine.data_boardCTValue), std::begin(curve.CTValue));
+    std::copy(scan.curve.cbegin(), scan.curve.cend(), curve.CurveData);
+    std::copy(scan.linePositions.cbegin(), scan.linePositions.cend(), std::begin(curve.CTRealPos));
+    std::copy(scan.lineValues.cbegin(), scan.lineValues.cend(), std::begin(curve.CTValue));
 
     if (engine.data_testMode == kTestModeCheck) {
         engine.data_checkTestResult = curve.CTValue[0] > kCheckTestControlMin ? 1 : 0;
@@ -165,30 +149,34 @@ TestOutcome CTestBase::ProcessTestData(const int32_t *words, int count)
 
     chooseLinePositions(curve, record);
 
-    CardScan scan;
-    scan.card = card;
-    scan.sampleType = engine.data_runSampleType;
-    std::copy(std::begin(curve.CTValue), std::end(curve.CTValue), scan.lineValues.begin());
-    if (!fillAlgParams(g_AlgParams, record, scan, readStoredGains(record)))
+    CardScan cardScan;
+    cardScan.card = card;
+    cardScan.sampleType = engine.data_runSampleType;
+    std::copy(std::begin(curve.CTValue), std::end(curve.CTValue), cardScan.lineValues.begin());
+    if (!fillAlgParams(g_AlgParams, record, cardScan, readStoredGains(record)))
         qWarning() << "ProcessTestData: a record of layout" << Qt::hex << record.version() << "has no parameters";
     loadResultNames(record, card);
 
     ReagentAlgorithm::GetDirectValue(&g_AlgParams, currentDirectValueRun(), record);
-    ReagentAlgorithm::Algorithm_GetRST(uint8_t(card), &g_AlgParams, record);
+    CardResult result;
+    std::copy(std::begin(g_CurRecordInfo[card]), std::end(g_CurRecordInfo[card]), std::begin(result.lines));
+    ReagentAlgorithm::Algorithm_GetRST(uint8_t(card), &g_AlgParams, record, result.lines);
 
-    if (engine.data_ctPosTesting || engine.data_bQCTest) {
+    if (engine.data_ctPosTesting || engine.data_bQCTest)
         outcome.stage = TestStage::ScreenTest;
-        return outcome;
-    }
-    SaveTestRecord(card, outcome);
+    else
+        SaveTestRecord(card, result, outcome);
+    std::copy(std::begin(result.lines), std::end(result.lines), std::begin(g_CurRecordInfo[card]));
+    if (outcome.stage == TestStage::Stored || outcome.stage == TestStage::StoreFailed)
+        handOnTest(outcome);
     return outcome;
 }
 
-void CTestBase::SaveTestRecord(int card, TestOutcome &outcome)
+void CTestBase::SaveTestRecord(int card, CardResult &result, TestOutcome &outcome)
 {
     std::copy(std::begin(g_CurveData[card].CurveData), std::end(g_CurveData[card].CurveData),
               std::begin(g_DataEngine.data_lastCurve));
-    const TestRecordStruct &head = g_CurRecordInfo[card][0];
+    const TestRecordStruct &head = result.lines[0];
     if (head.RetNum == 0) {
         qWarning() << "没有标定结果";
         outcome.stage = TestStage::NoResult;
@@ -199,16 +187,15 @@ void CTestBase::SaveTestRecord(int card, TestOutcome &outcome)
         outcome.stage = TestStage::HeldBack;
         return;
     }
-    AddRecordToSql(card, outcome);
+    AddRecordToSql(card, result, outcome);
 }
 
-void CTestBase::AddRecordToSql(int card, TestOutcome &outcome)
+void CTestBase::AddRecordToSql(int card, CardResult &result, TestOutcome &outcome)
 {
-    CDataEngine &engine = g_DataEngine;
-    TestRecordStruct *row = g_CurRecordInfo[card];
+    TestRecordStruct *row = result.lines;
     int64_t id = -1;
     const bool stored =
-        SqlOperation::addTestRecord(row, kResultsPerCard, engine.data_accountID, g_CurveData[card].CurveData, id);
+        SqlOperation::addTestRecord(row, kResultsPerCard, g_DataEngine.data_accountID, g_CurveData[card].CurveData, id);
     if (stored) {
         outcome.stage = TestStage::Stored;
         const TestRecordStruct *head = std::find_if(
@@ -227,11 +214,16 @@ void CTestBase::AddRecordToSql(int card, TestOutcome &outcome)
                << "getMaxRecordID:" << id;
     row[0].id = id;
     outcome.recordId = id;
+}
 
+void CTestBase::handOnTest(TestOutcome &outcome)
+{
+    CDataEngine &engine = g_DataEngine;
     // Only a stored test can be read back for the printout: without one the newest test would be an earlier one.
-    if (stored && engine.data_autoPrint && g_pPrintThread)
-        printStoredTest(id, outcome);
+    if (outcome.stage == TestStage::Stored && engine.data_autoPrint && g_pPrintThread)
+        printStoredTest(outcome.recordId, outcome);
     engine.data_resultPending = 0;
+    // The LIS link sends the card's row of g_CurRecordInfo, published by now.
     if (engine.data_lisUpload && g_pLisThread)
         outcome.lisSent = g_pLisThread->postThreadMessage(CMD_LIS_UPLOAD, kLisSourceCurrentTest, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/boardscan.h"
 #include "core/testrecord.h"
 #include "printing/printthread.h"
 
@@ -25,10 +26,10 @@ constexpr int32_t kFastNegativeMin3Lines = 500;
 constexpr uint16_t kCurveReversalShift = 13;
 constexpr uint16_t kCurveReversalLimit = kCurvePoints;
 
-// Where one card's scan ended: what the main window routes on (besides data_testMode and the test flags).
+// Where one card's scan ended: what the run controller routes on (besides data_testMode and the test flags).
 enum class TestStage
 {
-    Rejected,        // the buffer was shorter than a curve or the card index outside 0..4: nothing done
+    Rejected,        // the card index was outside 0..4: nothing done
     CheckTest,       // data_checkTestResult is set; nothing else happened
     FastCheckFailed, // a test line was below the fast-check threshold: data_testMode stays 4, no result
     ScreenTest,      // C/T position or verification test: results in g_CurRecordInfo / g_AlgParams only
@@ -37,6 +38,13 @@ enum class TestStage
     StoreFailed,     // the database refused the test: nothing of it stored or printed, errorMsg emitted; the
                      // LIS post still follows (it sends the card's row, which is intact)
     Stored,          // stored as recordId, and handed on as the switches say
+};
+
+// One card's result lines as the judgement wrote them, the store completed them (the new test's id in
+// line 0) and the screens see them once published into g_CurRecordInfo.
+struct CardResult
+{
+    TestRecordStruct lines[kResultsPerCard];
 };
 
 struct TestOutcome
@@ -52,8 +60,8 @@ struct TestOutcome
 // back for the automatic printout; everything else it writes is process-wide (g_CurveData, g_AlgParams,
 // g_CurResultNames, g_CurRecordInfo and the run state of g_DataEngine).
 //
-// Threads: the main window owns one and calls it in the user-interface thread, the thread of the database
-// connection; the board link that delivered the buffer waits meanwhile, so no second card is processed at
+// Threads: the run controller owns one and calls it in the user-interface thread, the thread of the database
+// connection; the board link that delivered the scan waits meanwhile, so no second card is processed at
 // the same time. The printout and the LIS post block this thread until their workers have handled them.
 class CTestBase : public QObject
 {
@@ -67,19 +75,15 @@ public:
     // calls it once, after opening the database and before the first card is processed.
     static void installDatabaseLookups();
 
-    // The card index a scan reply carries (word CanObject::kCurveCardIndexWord). False, and card 0, for a
-    // reply too short to carry one or an index outside 0..4.
-    static bool scanCardIndex(const QVector<int32_t> &words, int &card);
+    // Whether a scan's card is one of the run's (0..kCardCount-1).
+    static bool isRunCard(const BoardScan &scan) { return scan.card >= 0 && scan.card < kCardCount; }
 
-    // Processes the scan of card data_CurMulCardTest (set by the caller, 0..4): words 0..349 are its curve,
-    // data_boardCTPos / data_boardCTValue its line positions and values. Returns when the card is judged
-    // and, for an ordinary test, stored and handed on. A store failure is also emitted through errorMsg,
-    // and so is a printout that did not go out whole.
-    TestOutcome ProcessTestData(const int32_t *words, int count);
-    TestOutcome ProcessTestData(const QVector<int32_t> &words)
-    {
-        return ProcessTestData(words.constData(), words.size());
-    }
+    // Processes one scan: its card becomes data_CurMulCardTest, its curve, line positions and values the
+    // card's g_CurveData. The card's row of g_CurRecordInfo is what the judgement starts from; the judged,
+    // stored row is written back to it once, before the test is handed to the printer and the LIS link.
+    // Returns when the card is judged and, for an ordinary test, stored and handed on. A store failure is
+    // also emitted through errorMsg, and so is a printout that did not go out whole.
+    TestOutcome ProcessTestData(const BoardScan &scan);
 
 signals:
     // Declared for the screens' wiring; never emitted.
@@ -89,9 +93,11 @@ signals:
     void errorMsg(int type, QString err);
 
 private:
-    // Stores the card's row unless it has no result or is held back, then hands it on.
-    void SaveTestRecord(int card, TestOutcome &outcome);
-    void AddRecordToSql(int card, TestOutcome &outcome);
+    // Stores the card's result unless it has no result or is held back (outcome's stage and id).
+    void SaveTestRecord(int card, CardResult &result, TestOutcome &outcome);
+    void AddRecordToSql(int card, CardResult &result, TestOutcome &outcome);
+    // A stored (or refused) test goes to the printer and the LIS link as the switches say.
+    void handOnTest(TestOutcome &outcome);
     void printStoredTest(int64_t recordId, TestOutcome &outcome);
 
     sqlTestRecordStruct m_printRecords[kResultsPerCard];

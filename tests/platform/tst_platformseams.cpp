@@ -10,9 +10,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +47,7 @@ private slots:
     void runnerPassesArgumentsWithoutAShell();
 
     void threadsExchangeCanFramesOverSocketPair();
+    void writeWaitingForRoomEndsOnRoomOrWake();
     void listeningBoardAcceptsLinkAndReportsClose();
     void socketCanFailsCleanlyWithoutKernelCan();
 
@@ -155,6 +159,52 @@ void PlatformSeamsTest::threadsExchangeCanFramesOverSocketPair()
     QCOMPARE(platform::readCanFrame(fds[0], &frame, 1000), platform::CanIo::Closed);
     QVERIFY(!platform::writeCanFrame(fds[0], makeFrame(0x7FF, 0)));
     platform::closeCanSocket(fds[0]);
+}
+
+// Both ends of the board link may write while neither reads (their readers have stopped at clean-up): a
+// writer with a wake descriptor waits for room only until it is woken.
+void PlatformSeamsTest::writeWaitingForRoomEndsOnRoomOrWake()
+{
+    int fds[2];
+    QVERIFY(platform::createCanSocketPair(fds));
+    const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    QVERIFY(wakeFd >= 0);
+    int queued = 0;
+    const can_frame frame = makeFrame(0x7FF, 1);
+    while (::send(fds[0], &frame, sizeof frame, MSG_DONTWAIT) == ssize_t(sizeof frame))
+        ++queued;
+    QVERIFY(queued > 0);
+
+    // Room made by the reader lets the waiting frame go (a socket wakes its writer once most of it drained).
+    std::atomic<int> result{-1};
+    std::thread writer([&] { result = platform::writeCanFrame(fds[0], frame, wakeFd) ? 1 : 0; });
+    QTest::qWait(100);
+    QCOMPARE(result.load(), -1);
+    can_frame got{};
+    int drained = 0;
+    while (platform::readCanFrame(fds[1], &got, 0) == platform::CanIo::Ok)
+        ++drained;
+    QTRY_COMPARE_WITH_TIMEOUT(result.load(), 1, 10000);
+    writer.join();
+    while (platform::readCanFrame(fds[1], &got, 0) == platform::CanIo::Ok)
+        ++drained;
+    QCOMPARE(drained, queued + 1);
+    while (::send(fds[0], &frame, sizeof frame, MSG_DONTWAIT) == ssize_t(sizeof frame)) {
+    }
+
+    // Without room, the wake ends the wait with a failed write.
+    result = -1;
+    std::thread stopped([&] { result = platform::writeCanFrame(fds[0], frame, wakeFd) ? 1 : 0; });
+    QTest::qWait(100);
+    QCOMPARE(result.load(), -1);
+    const uint64_t one = 1;
+    QCOMPARE(::write(wakeFd, &one, sizeof one), ssize_t(sizeof one));
+    QTRY_COMPARE_WITH_TIMEOUT(result.load(), 0, 10000);
+    stopped.join();
+
+    ::close(wakeFd);
+    platform::closeCanSocket(fds[0]);
+    platform::closeCanSocket(fds[1]);
 }
 
 void PlatformSeamsTest::listeningBoardAcceptsLinkAndReportsClose()

@@ -1,11 +1,14 @@
 #include "flowfixture.h"
 
+#include "boardreplies.h"
+
 #include "boardlink/canobject.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
 #include "peripherals/gpiohelpers.h"
+#include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QTest>
@@ -164,13 +167,7 @@ void FlowFixture::destroyWindow()
 
 bool FlowFixture::completeHandshake()
 {
-    for (int tick = 0; tick < LUMOReader::kHandshakeGiveUpTicks; ++tick) {
-        QTest::qWait(20); // the link's replies arrive as blocking-queued calls
-        m_window->onTimer();
-        if (m_window->handshakeStep() != LUMOReader::kHandshakePolling)
-            return m_window->handshakeStep() == LUMOReader::kHandshakeDone;
-    }
-    return false;
+    return tickUntilHandshakeEnds([this] { m_window->onTimer(); }, [this] { return m_window->handshakeStep(); });
 }
 
 int FlowFixture::currentPage() const

@@ -3,6 +3,7 @@
 #include "boardlink/canobject.h"
 #include "boardlink/workthreadobject.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +12,21 @@
 #include <memory>
 
 namespace readertest {
+
+// Returns once the link's thread has handled what was queued to it before the call (the bytes a poll handed
+// over) and what that work queued in turn (the messages a host command posts). In the link's own thread the
+// events are delivered at once.
+inline void waitForLinkThread(QObject *link)
+{
+    constexpr int kRounds = 2;
+    for (int round = 0; round < kRounds; ++round) {
+        if (link->thread() == QThread::currentThread())
+            QCoreApplication::sendPostedEvents(link);
+        else
+            QMetaObject::invokeMethod(
+                link, [] {}, Qt::BlockingQueuedConnection);
+    }
+}
 
 // The threads the worker set-up gives a link: its own thread and, with a poll, a timer in a timer thread of
 // its own connected directly to the poll. Destroying it ends the poll, hands the link back to the thread

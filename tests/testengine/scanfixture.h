@@ -1,21 +1,26 @@
 #pragma once
 
-// What the test-engine tests share: a scan as the board link hands it over (the 434-word reply of the
-// simulated board's curve with the card index in word 372, and the line report in the data engine), the
-// running test's record, and a run state with known values. Header-only; the tests link boardsim.
+// What the test-engine tests share: a scan as the board link hands it over (the simulated board's curve
+// with its card and line report), the running test's record, and a run state with known values.
+// Header-only; the tests link boardsim.
 
 #include "calibrationbuilder.h"
 
+#include "board-sim/boardsim.h"
 #include "board-sim/simcurve.h"
-#include "boardlink/canobject.h"
+#include "core/boardscan.h"
+#include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
+#include "database/sqloperation.h"
 #include "testengine/ctestbase.h"
 
+#include <QSqlQuery>
 #include <QVector>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 Q_DECLARE_METATYPE(TestStage)
@@ -47,27 +52,23 @@ inline SimCurve brightCurve(SimScenario scenario,
     return makeSimulatedCurve(spec);
 }
 
-// The scan reply of `card` as CanObject emits it, and the line report it sends before.
-inline QVector<int32_t> boardReply(const SimCurve &curve, int card)
+// The scan of `card` as CanObject hands it over.
+inline BoardScan boardScan(const SimCurve &curve, int card)
 {
-    QVector<int32_t> words(CanObject::kCurveReplyWords, 0);
-    std::copy(curve.points.cbegin(), curve.points.cend(), words.begin());
-    words[CanObject::kCurveCardIndexWord] = card;
+    BoardScan scan;
+    scan.card = card;
+    std::copy(curve.points.cbegin(), curve.points.cend(), scan.curve.begin());
     for (int j = 0; j < kLinePositions; ++j) {
-        g_DataEngine.data_boardCTPos[j] = uint16_t(curve.positions[std::size_t(j)]);
-        g_DataEngine.data_boardCTValue[j] = curve.heights[std::size_t(j)];
+        scan.linePositions[std::size_t(j)] = uint16_t(curve.positions[std::size_t(j)]);
+        scan.lineValues[std::size_t(j)] = curve.heights[std::size_t(j)];
     }
-    return words;
+    return scan;
 }
 
-// What the main window does with a scan reply: card index into the run state, then the engine.
-inline TestOutcome dispatchScan(CTestBase &engine, const QVector<int32_t> &words)
+// What the run controller does with a scan of one of the run's cards.
+inline TestOutcome dispatchScan(CTestBase &engine, const BoardScan &scan)
 {
-    int card = 0;
-    if (!CTestBase::scanCardIndex(words, card))
-        qWarning("mulcard test: recv data error!");
-    g_DataEngine.data_CurMulCardTest = card;
-    return engine.ProcessTestData(words);
+    return engine.ProcessTestData(scan);
 }
 
 inline bool loadRunningRecord(const readertest::CalibrationBuilder &builder)
@@ -125,6 +126,77 @@ inline void resetRun()
     for (auto &row : g_CurRecordInfo)
         std::fill(std::begin(row), std::end(row), TestRecordStruct{});
     std::fill(std::begin(g_CurveData), std::end(g_CurveData), CurveDataStruct{});
+}
+
+// The test road's item: the typical quantitative 0x0508 record, one card position of line type kRoadLineRow
+// (C, T1, T2), stored, selected and running, with the C/T positions the board is told to scan at (and so
+// where its peaks are).
+constexpr int kRoadLineRow = 1;
+inline const std::array<int32_t, kSimLines> kRoadPeaks{{100, 200, 270, 0, 0, 0}};
+
+// The road's board: bright curves (as brightCurve) so the 0x0508 signal check passes.
+inline void configureRoadBoard(BoardSim &board)
+{
+    BoardSimConfig config = board.config();
+    config.curve.baseline = 600000;
+    config.curve.controlHeight = 400000;
+    config.curve.noise = 500;
+    board.setConfig(config);
+}
+
+inline void prepareRoadItem()
+{
+    resetRun();
+    const readertest::CalibrationBuilder item = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
+    CalibrationStructHelper stored;
+    QVERIFY(stored.setCalibrationStruct(item.bytes(), true));
+    QVERIFY(SqlOperation::addCaliData(stored, 0));
+    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), true));
+    QVERIFY(g_EntireParamsOut.setCalibrationStruct(item.bytes(), true));
+    for (int line = 0; line < kLinePositions; ++line)
+        g_DataEngine.g_ctLinePos[kRoadLineRow][line] = uint32_t(kRoadPeaks[std::size_t(line)]);
+}
+
+inline int countRows(const QString &table)
+{
+    QSqlQuery query(SqlOperation::database());
+    if (!query.exec(QStringLiteral("select count(*) from %1").arg(table)) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+// The road's run of card 0 is stored as the run holds it: its judged lines read back identical to the
+// card's row of g_CurRecordInfo, its curve is the one the board sent, its ratio the simulated card's T1 / C
+// and its first density within [minDensity, maxDensity].
+inline void verifyStoredRun(const SimCurve &scan, SimScenario scenario, float minDensity, float maxDensity)
+{
+    const TestRecordStruct *row = g_CurRecordInfo[0];
+    const int64_t id = row[0].id;
+    QVERIFY(id > 0);
+    sqlTestRecordStruct back[kResultsPerCard];
+    int lines = 0;
+    QVERIFY(SqlOperation::selectRecordLines(id, back, kResultsPerCard, lines));
+    QCOMPARE(lines, 2);
+    int32_t points[kCurvePoints] = {};
+    QVERIFY(SqlOperation::selectRecordCurve(id, points));
+    QVERIFY(std::equal(scan.points.cbegin(), scan.points.cend(), points));
+    qInfo() << "judgements" << back[0].JudgeResult << back[0].bJudgeResult << back[0].NeedCaliValue
+            << back[0].ResultDensity << back[1].JudgeResult << back[1].bJudgeResult;
+    for (int i = 0; i < lines; ++i) {
+        QCOMPARE(back[i].JudgeResult, text(row[i].TestResult.JudgeResult));
+        QCOMPARE(int(back[i].bJudgeResult), int(row[i].TestResult.bJudgeResult));
+        QVERIFY(back[i].bJudgeResult != kJudgeInvalid);
+        QCOMPARE(back[i].Concentration, text(row[i].TestResult.Concentration));
+        QCOMPARE(back[i].ItemName, text(row[i].TestResult.ItemName));
+        QCOMPARE(back[i].CTValue[0], row[i].CTValue[0]);
+        QCOMPARE(back[i].CTValue[1], row[i].CTValue[1]);
+        QCOMPARE(back[i].NeedCaliValue, row[i].TestResult.NeedCaliValue);
+        QCOMPARE(back[i].ResultDensity, row[i].TestResult.fResultDensity);
+        QVERIFY2(std::abs(back[i].NeedCaliValue - float(simTestRatio(scenario))) < 0.02f,
+                 qPrintable(QString::number(back[i].NeedCaliValue)));
+    }
+    QVERIFY2(back[0].ResultDensity >= minDensity && back[0].ResultDensity <= maxDensity,
+             qPrintable(QString::number(back[0].ResultDensity)));
 }
 
 } // namespace testengine

@@ -38,12 +38,35 @@ void BoardSimSession::disconnect()
     m_serving = false;
 }
 
+bool BoardSimSession::sendFrame(const can_frame &frame)
+{
+    // While the link's receive queue is full the board keeps taking the link's frames, as a board's own
+    // receive buffer does: a link blocked in sending would otherwise wait for a board blocked in sending to
+    // it. The frames are handled once this one is out.
+    for (;;) {
+        pollfd entries[2] = {{m_fd, POLLOUT | POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        const int ready = ::poll(entries, m_wakeFd >= 0 ? 2 : 1, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0 || entries[1].revents != 0)
+            return false;
+        if (entries[0].revents & POLLOUT)
+            return platform::writeCanFrame(m_fd, frame, m_wakeFd);
+        if (!(entries[0].revents & POLLIN))
+            return false; // the link went away
+        can_frame early{};
+        if (platform::readCanFrame(m_fd, &early, 0) != platform::CanIo::Ok)
+            return false;
+        m_received.push_back(early);
+    }
+}
+
 void BoardSimSession::serve()
 {
     using Clock = std::chrono::steady_clock;
     bool linkAlive = true;
     const BoardSim::FrameSink out = [this, &linkAlive](const can_frame &frame) {
-        linkAlive = linkAlive && platform::writeCanFrame(m_fd, frame);
+        linkAlive = linkAlive && sendFrame(frame);
         return linkAlive;
     };
     auto nextTick = Clock::now() + std::chrono::milliseconds(m_tickMs);
@@ -58,6 +81,8 @@ void BoardSimSession::serve()
         const int loaderMs = m_sim.firmwareLoaderDueMs();
         if (loaderMs >= 0 && (timeoutMs < 0 || loaderMs < timeoutMs))
             timeoutMs = loaderMs;
+        if (!m_received.empty())
+            timeoutMs = 0;
         pollfd entries[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         const int ready = ::poll(entries, m_wakeFd >= 0 ? 2 : 1, timeoutMs);
         if (ready < 0) {
@@ -67,6 +92,11 @@ void BoardSimSession::serve()
         }
         if (entries[1].revents != 0)
             break;
+        while (linkAlive && !m_received.empty()) {
+            const can_frame early = m_received.front();
+            m_received.pop_front();
+            m_sim.receiveFrame(early, out);
+        }
         m_sim.serveOutsideRequests(out);
         m_sim.serviceFirmwareLoader(out);
         if (m_tickMs > 0 && Clock::now() >= nextTick) {

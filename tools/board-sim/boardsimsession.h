@@ -1,6 +1,9 @@
 #pragma once
 
+#include <linux/can.h>
+
 #include <atomic>
+#include <deque>
 #include <thread>
 
 class BoardSim;
@@ -26,11 +29,14 @@ public:
 
 private:
     void serve();
+    // Writes one frame to the link; false when the link went away or the session is being ended.
+    bool sendFrame(const can_frame &frame);
 
     BoardSim &m_sim;
     int m_fd;
     int m_tickMs;
     int m_wakeFd = -1;
     std::atomic<bool> m_serving{true};
+    std::deque<can_frame> m_received; // the link's frames taken while a frame to it waited; session thread only
     std::thread m_thread;
 };

@@ -11,14 +11,13 @@
 #include "boardsim.h"
 #include "boardsimcontrol.h"
 #include "boardsimserver.h"
+#include "stopsignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <csignal>
 #include <cstdio>
-#include <pthread.h>
 
 namespace {
 
@@ -42,12 +41,7 @@ bool parsePositions(const QString &text, std::array<int32_t, kSimLines> *positio
 
 int main(int argc, char *argv[])
 {
-    // Signals are taken by sigwait below; block them before any thread exists so none of them gets one.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const sigset_t stopSignals = blockStopSignals();
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -118,7 +112,6 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "board-sim: listening at %s (%s)\n", qPrintable(parser.value(listenOption)),
                  qPrintable(simScenarioName(config.curve.scenario)));
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    waitForStopSignal(stopSignals);
     return 0;
 }

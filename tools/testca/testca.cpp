@@ -43,7 +43,7 @@ bool addExtension(X509 *cert, X509 *issuer, int nid, const char *value)
 
 // A certificate for `commonName` and `key`, signed by issuerKey (self-signed when issuer is null).
 Owned<X509> newCertificate(const char *commonName, long serial, EVP_PKEY *key, X509 *issuer, EVP_PKEY *issuerKey,
-                           bool ca)
+                           bool ca, const char *altNames = nullptr)
 {
     Owned<X509> cert(X509_new());
     if (!cert || X509_set_version(cert.get(), 2) != 1)
@@ -66,7 +66,7 @@ Owned<X509> newCertificate(const char *commonName, long serial, EVP_PKEY *key, X
              addExtension(cert.get(), signer, NID_authority_key_identifier, "keyid") &&
              addExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature") &&
              addExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth") &&
-             addExtension(cert.get(), signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+             addExtension(cert.get(), signer, NID_subject_alt_name, altNames);
     }
     if (!ok || X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256()) <= 0)
         return nullptr;
@@ -87,8 +87,11 @@ bool writeKey(const QString &path, EVP_PKEY *key)
 
 } // namespace
 
-TestCaFiles makeTestCa(const QString &folder)
+TestCaFiles makeTestCa(const QString &folder, const QString &serverName)
 {
+    const QByteArray name = serverName.toUtf8();
+    const QByteArray altNames =
+        serverName == QLatin1String("localhost") ? QByteArray("DNS:localhost,IP:127.0.0.1") : "DNS:" + name;
     if (!QDir().mkpath(folder))
         return {};
     const QDir dir(folder);
@@ -99,7 +102,8 @@ TestCaFiles makeTestCa(const QString &folder)
     Owned<X509> caCert = newCertificate("lumoreader test CA", 1, caKey.get(), nullptr, nullptr, true);
     if (!caCert)
         return {};
-    Owned<X509> serverCert = newCertificate("localhost", 2, serverKey.get(), caCert.get(), caKey.get(), false);
+    Owned<X509> serverCert =
+        newCertificate(name.constData(), 2, serverKey.get(), caCert.get(), caKey.get(), false, altNames.constData());
     if (!serverCert)
         return {};
     TestCaFiles files;

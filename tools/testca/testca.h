@@ -13,7 +13,7 @@ struct TestCaFiles
 };
 
 // Makes a new certificate authority and a server certificate for the name "localhost" and the address
-// 127.0.0.1 signed by it (P-256 keys, valid from a day ago for ten days), written as "ca.pem",
-// "server.pem" and "server.key" into `folder` (created when missing). Tests and simulated peers call it at
+// 127.0.0.1 (or for `serverName` alone) signed by it (P-256 keys, valid from a day ago for ten days), written as
+// "ca.pem", "server.pem" and "server.key" into `folder` (created when missing). Tests and simulated peers call it at
 // start, so no key is ever checked in. All paths empty on failure. Any thread.
-TestCaFiles makeTestCa(const QString &folder);
+TestCaFiles makeTestCa(const QString &folder, const QString &serverName = QStringLiteral("localhost"));

@@ -4,6 +4,7 @@
 //   deleteIcon.png  16 x 15, a red badge with a white cross: the delete badge of a label
 //   back.png        24 x 24, a left-pointing chevron: the back button of the customer screens
 //   itemSelected.png  20 x 20, a blue tick: the mark of the chosen entry in a list of choices
+//   unchecked3.bmp, checked3.bmp  44 x 44, a white box, empty or with a blue tick: the shared check-box look
 // and those of the full keyboard's keys into <keyboards folder> (src/keyboards/res):
 //   pageUp.png, pageDown.png  14 x 24, a chevron: the candidate page keys
 //   space.png                 26 x 11, an open bracket: the space key
@@ -138,6 +139,24 @@ QImage drawSelectedTick()
     return image;
 }
 
+// The indicator of the shared check-box style: a box in the middle of a 44 x 44 touch target. A BMP keeps no
+// transparency, so the target is filled with the dialogs' window colour.
+QImage drawCheckBox(bool checked)
+{
+    QImage image(44, 44, QImage::Format_RGB32);
+    image.fill(QColor(239, 239, 239));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 120, 120), 2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(9, 9, 26, 26), 3, 3);
+    if (checked) {
+        painter.setPen(QPen(QColor(0, 133, 242), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(14, 22), QPointF(20, 28), QPointF(30, 15)}));
+    }
+    return image;
+}
+
 bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
 {
     for (const auto &image : images) {
@@ -160,7 +179,9 @@ int main(int argc, char *argv[])
         saveAll(QDir(QString::fromLocal8Bit(argv[1])), {{QStringLiteral("delete.png"), drawWasteBin()},
                                                         {QStringLiteral("deleteIcon.png"), drawDeleteBadge()},
                                                         {QStringLiteral("back.png"), drawBackChevron()},
-                                                        {QStringLiteral("itemSelected.png"), drawSelectedTick()}}) &&
+                                                        {QStringLiteral("itemSelected.png"), drawSelectedTick()},
+                                                        {QStringLiteral("unchecked3.bmp"), drawCheckBox(false)},
+                                                        {QStringLiteral("checked3.bmp"), drawCheckBox(true)}}) &&
         saveAll(QDir(QString::fromLocal8Bit(argv[2])), {{QStringLiteral("pageUp.png"), drawChevron(true)},
                                                         {QStringLiteral("pageDown.png"), drawChevron(false)},
                                                         {QStringLiteral("space.png"), drawSpaceBar()},

@@ -7,6 +7,7 @@
 // --link makes <path> a symbolic link to the pseudo-terminal; --ca-file is the CA its TLS links trust (its
 // links reach only this machine). Ends on SIGINT or SIGTERM.
 
+#include "stopsignals.h"
 #include "wifisim.h"
 #include "wifisimsession.h"
 
@@ -15,9 +16,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include <csignal>
 #include <cstdio>
-#include <pthread.h>
 
 namespace {
 
@@ -41,11 +40,7 @@ bool parseAccessPoint(const QString &text, WifiSimAccessPoint *ap)
 
 int main(int argc, char *argv[])
 {
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const sigset_t stopSignals = blockStopSignals();
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -103,8 +98,7 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "wifi-sim: module on %s (%s), %d access points at %d baud\n", qPrintable(link),
                  qPrintable(session.slavePath()), int(config.accessPoints.size()), config.baud);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    waitForStopSignal(stopSignals);
     QFile::remove(link);
     return 0;
 }

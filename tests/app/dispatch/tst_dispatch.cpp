@@ -1,3 +1,4 @@
+#include "boardreplies.h"
 #include "calibrationbuilder.h"
 #include "queryrows.h"
 #include "widgettest.h"
@@ -12,10 +13,11 @@
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
 #include "platform/canseam.h"
+#include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QCryptographicHash>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtTest>
@@ -25,37 +27,14 @@
 
 #include <memory>
 
-namespace {
+using readertest::packedWords;
+using readertest::postedMessages;
+using readertest::replyFrame;
 
-BoardWords frame(std::initializer_list<int32_t> first)
-{
-    BoardWords words(CanObject::kFrameWords, 0);
-    int i = 0;
-    for (int32_t value : first)
-        words[i++] = value;
-    return words;
-}
-
-BoardWords packed(const QByteArray &bytes)
-{
-    BoardWords words(IINP::packedWordCount(bytes.size()), 0);
-    IINP::GetIINPLongFromStructData(words.data(), bytes.constData(), bytes.size());
-    return words;
-}
-
-QList<int> postedMessages(QSignalSpy &spy)
-{
-    QList<int> messages;
-    for (const QList<QVariant> &call : spy)
-        messages << call.at(0).toInt();
-    spy.clear();
-    return messages;
-}
-
-} // namespace
-
-// The main window's board dispatch, its timer duties and its message display, driven by calling the slots
-// directly. The board link exists but is not started: posts to it are watched, no reply comes back.
+// The main window's side of the run: board replies and timer ticks reach its run controller, and what the
+// controller reports reaches the screens (labels, boxes, pages, workers); the message display. Driven by
+// calling the slots directly. The board link exists but is not started: posts to it are watched, no reply
+// comes back. The controller's own rules are tested without a window (tests/testengine/runcontroller).
 class DispatchTest : public QObject
 {
     Q_OBJECT
@@ -66,31 +45,17 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
-    void repliesMarkHandshakeState_data();
-    void repliesMarkHandshakeState();
-    void handshakeCompletesOnExactStateAndReadsCard();
-    void handshakeRequestsMissingRepliesEverySecond();
-    void handshakeGivesUp_data();
-    void handshakeGivesUp();
-    void boardStateGivesDeviceIdentity();
-    void selfCheckCodes_data();
-    void selfCheckCodes();
-    void temperatureReportsInHalfDegrees_data();
-    void temperatureReportsInHalfDegrees();
-    void pidReadBackRetriesThreeTimes();
+    void repliesReachRunController();
+    void timerTicksRunController();
+    void givenUpHandshakeOpensBox();
+    void faultMessagesReachDisplay();
+    void temperatureLabelFollowsReports();
+    void sleepingHeaterHidesTemperature();
     void cassetteSwitch_data();
     void cassetteSwitch();
-    void testDataOfUnknownCardIsDropped();
-    void runEndWithAbortFinishesRun();
     void codeScanIsDecodedIntoEngine();
     void firstReaderReportWithoutPortCreatesIdleReader();
-    void calibrationCardIsImported();
-    void emptyCardReportIsSilentOnce();
-    void replyTimeout_data();
-    void replyTimeout();
-    void failedHeatUpSwitchesHeatingOff();
-    void silentSensorIsReportedOnce();
-    void idleHeatingSleepsAndWakesWhenTimeCrossed();
+    void importedCardUpdatesItems();
     void messagesShowOneBoxAtATime();
     void repeatedPositiveTypeIsDroppedWhileOpen();
 
@@ -133,22 +98,8 @@ void DispatchTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     m_boxes.clear();
-    CDataEngine &e = g_DataEngine;
-    e.data_setupWizard = 0;
-    e.data_tempCtrl = 0;
-    e.g_bHeatingAsleep = 0;
-    e.data_heatingFault = 0;
-    e.data_bHeatCheck = 0;
-    e.data_curTemperature = 0;
-    e.data_targetTemp = 37.0f;
-    e.data_pidStartDiff = 0;
-    e.data_tempCompensation = 0;
-    e.data_tempCompensation2 = 0;
-    e.data_testMode = -1;
-    e.data_bQCTest = 0;
-    e.data_bCardOut = 0;
-    e.data_incubation_start = -1;
-    e.data_incubationSleepSec = 0;
+    g_DataEngine.data_setupWizard = 0;
+    readertest::resetIdleRun();
     m_window = std::make_unique<LUMOReader>();
     m_window->mainTimer()->stop();
     QThreadPool::globalInstance()->waitForDone();
@@ -188,178 +139,85 @@ QStringList DispatchTest::shownMessages()
     return texts;
 }
 
-void DispatchTest::repliesMarkHandshakeState_data()
-{
-    QTest::addColumn<int>("cmd");
-    QTest::addColumn<int>("param");
-    QTest::addColumn<int>("bit");
-    QTest::newRow("state") << 15 << 0 << LUMOReader::kStartupState;
-    QTest::newRow("self-check") << 10 << 0 << LUMOReader::kStartupSelfCheck;
-    QTest::newRow("hardware") << 27 << 0 << LUMOReader::kStartupHardware;
-    QTest::newRow("motor parameters") << 4 << 0 << LUMOReader::kStartupMotorParams;
-    QTest::newRow("consistency") << 6 << 0 << LUMOReader::kStartupConsistency;
-}
-
-void DispatchTest::repliesMarkHandshakeState()
-{
-    QFETCH(int, cmd);
-    QFETCH(int, param);
-    QFETCH(int, bit);
-    m_window->onThreadMessage(cmd, frame({}), param);
-    QCOMPARE(m_window->startupState(), bit);
-}
-
-void DispatchTest::handshakeCompletesOnExactStateAndReadsCard()
+void DispatchTest::repliesReachRunController()
 {
     for (int cmd : {15, 10, 27})
-        m_window->onThreadMessage(cmd, frame({}), 0);
+        m_window->onThreadMessage(cmd, replyFrame({}), 0);
     m_window->onThreadMessage(6, BoardWords(), 0);
-    QCOMPARE(m_window->startupState(), 0x2D);
-    ticks(1);
-    QCOMPARE(m_window->handshakeStep(), LUMOReader::kHandshakeDone);
-    QCOMPARE(postedMessages(*m_posts), QList<int>{CanObject::kMsgReadCard});
-    ticks(30);
-    QVERIFY(!postedMessages(*m_posts).contains(CanObject::kMsgReadCard));
+    QCOMPARE(m_window->startupState(), RunController::kStartupComplete);
+    QCOMPARE(m_window->runController()->startupState(), RunController::kStartupComplete);
+    m_window->onThreadMessage(11, replyFrame({1}), 0);
+    QVERIFY(m_window->boardTesting());
 }
 
-void DispatchTest::handshakeRequestsMissingRepliesEverySecond()
+void DispatchTest::timerTicksRunController()
 {
-    m_window->onThreadMessage(10, frame({}), 0);
+    m_window->onThreadMessage(10, replyFrame({}), 0);
     ticks(9);
     QCOMPARE(postedMessages(*m_posts), QList<int>());
     ticks(1);
     QCOMPARE(postedMessages(*m_posts), (QList<int>{15, 27, 6}));
-    m_window->onThreadMessage(15, frame({}), 0);
-    ticks(10);
-    QCOMPARE(postedMessages(*m_posts), (QList<int>{27, 6}));
+    QCOMPARE(m_window->handshakeTicks(), 10);
+    // The status bar's clock follows the same tick.
+    const QString clock = m_window->form()->TopDateTime_Label->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(clock).hasMatch(), qPrintable(clock));
 }
 
-void DispatchTest::handshakeGivesUp_data()
+void DispatchTest::givenUpHandshakeOpensBox()
 {
-    QTest::addColumn<QList<int>>("replies");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("box");
-    QTest::newRow("motor bit set: done without message") << QList<int>{15, 10, 27, 6, 4} << 3 << QString();
-    QTest::newRow("state 0x0C: 1100") << QList<int>{10, 27} << 5 << QStringLiteral("can通讯异常: 1100");
-    QTest::newRow("state 0x05: hardware call gives 1101")
-        << QList<int>{15, 10} << 5 << QStringLiteral("can通讯异常: 1101");
-}
-
-void DispatchTest::handshakeGivesUp()
-{
-    QFETCH(QList<int>, replies);
-    QFETCH(int, step);
-    QFETCH(QString, box);
-    for (int cmd : replies)
-        m_window->onThreadMessage(cmd, frame({}), 0);
-    ticks(59);
-    QCOMPARE(m_window->handshakeStep(), LUMOReader::kHandshakePolling);
+    for (int cmd : {10, 27})
+        m_window->onThreadMessage(cmd, replyFrame({}), 0);
+    ticks(RunController::kHandshakeGiveUpTicks);
+    QCOMPARE(m_boxes, QStringList());
     ticks(1);
-    QCOMPARE(int(m_window->handshakeStep()), step);
-    QCOMPARE(m_boxes, box.isEmpty() ? QStringList() : QStringList{box});
-    QVERIFY(!postedMessages(*m_posts).contains(CanObject::kMsgReadCard));
-    QVERIFY(m_window->startupState() & LUMOReader::kStartupHardware);
+    QCOMPARE(m_window->handshakeStep(), RunController::kHandshakeFailed);
+    QCOMPARE(m_boxes, QStringList{QStringLiteral("can通讯异常: 1100")});
 }
 
-void DispatchTest::boardStateGivesDeviceIdentity()
+void DispatchTest::faultMessagesReachDisplay()
 {
-    QByteArray text("V2.3.1_ABC123");
-    text.resize(50);
-    m_window->onThreadMessage(15, packed(text), 0);
-    const QString hex = QString::fromLatin1(QCryptographicHash::hash("ABC123", QCryptographicHash::Md5).toHex());
-    QCOMPARE(QString::fromLatin1(g_DataEngine.data_deviceIdText), hex.mid(9, 16));
-    QCOMPARE(g_DataEngine.data_macAddress,
-             QStringLiteral("00:%1:%2:%3:%4:%5")
-                 .arg(hex.mid(9, 2), hex.mid(11, 2), hex.mid(13, 2), hex.mid(15, 2), hex.mid(17, 2)));
-    QCOMPARE(int(g_DataEngine.data_deviceId[0]), hex.mid(9, 2).toInt(nullptr, 16));
-    QCOMPARE(g_DataEngine.data_stm32Version, QStringLiteral("2.3.1_"));
-
-    // Nothing after the last "_": the identity stays.
-    QByteArray bare("V9_");
-    bare.resize(50);
-    m_window->onThreadMessage(15, packed(bare), 0);
-    QCOMPARE(QString::fromLatin1(g_DataEngine.data_deviceIdText), hex.mid(9, 16));
-    QCOMPARE(g_DataEngine.data_stm32Version, QStringLiteral("2.3.1_"));
+    m_window->onThreadMessage(10, replyFrame({8}), 0);
+    QCOMPARE(shownMessages(), QStringList{QStringLiteral("8: 电机动作异常")});
+    // Shown queued, one box at a time.
+    QTRY_COMPARE(m_boxes, QStringList{QStringLiteral("8: 电机动作异常")});
 }
 
-void DispatchTest::selfCheckCodes_data()
+void DispatchTest::temperatureLabelFollowsReports()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("board");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("pending");
-    QTest::newRow("motor") << 8 << 0 << QStringLiteral("8: 电机动作异常") << 0;
-    QTest::newRow("low byte counts") << 0x125 << 0 << QStringLiteral("37: 加卡电机动作异常") << 0;
-    QTest::newRow("sampling time-out") << 34 << 0 << QStringLiteral("34: 采样指令超时") << 0;
-    QTest::newRow("unknown") << 99 << 0 << QStringLiteral("99: 仪器异常") << 0;
-    QTest::newRow("code 4 ignored") << 4 << 0 << QString() << 0;
-    QTest::newRow("second board not ready") << 0 << 2 << QString() << 1;
-}
-
-void DispatchTest::selfCheckCodes()
-{
-    QFETCH(int, code);
-    QFETCH(int, board);
-    QFETCH(QString, message);
-    QFETCH(int, pending);
-    g_DataEngine.data_bSelfCheck2Pending = 0;
-    m_window->onThreadMessage(10, frame({code}), board);
-    QCOMPARE(shownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(int(g_DataEngine.data_bSelfCheck2Pending), pending);
-    QCOMPARE(m_window->startupState(), LUMOReader::kStartupSelfCheck);
-    if (pending) {
-        ticks(20);
-        QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgSelfCheck));
-    }
-}
-
-void DispatchTest::temperatureReportsInHalfDegrees_data()
-{
-    QTest::addColumn<int>("tenths");
-    QTest::addColumn<float>("compensation");
-    QTest::addColumn<float>("shown");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("37.2 -> 37.0") << 372 << 0.0f << 37.0f << QStringLiteral("37.0°C");
-    QTest::newRow("37.3 -> 37.5") << 373 << 0.0f << 37.5f << QStringLiteral("37.5°C");
-    QTest::newRow("37.8 -> 38.0") << 378 << 0.0f << 38.0f << QStringLiteral("38.0°C");
-    // (37 - 30) / 20 * 2 = 0.7 off a reading above 30.
-    QTest::newRow("compensated") << 380 << 2.0f << 37.5f << QStringLiteral("37.5°C");
-    QTest::newRow("below 30 not compensated") << 250 << 2.0f << 25.0f << QStringLiteral("25.0°C");
-}
-
-void DispatchTest::temperatureReportsInHalfDegrees()
-{
-    QFETCH(int, tenths);
-    QFETCH(float, compensation);
-    QFETCH(float, shown);
-    QFETCH(QString, label);
-    g_DataEngine.data_tempCompensation = compensation;
     QSignalSpy temps(m_window.get(), &LUMOReader::Rev_oneTemperature);
-
-    m_window->onThreadMessage(26, frame({tenths, 0x12345}), 0);
-    QCOMPARE(temps.count(), 0); // temperature control off
     g_DataEngine.data_tempCtrl = 1;
-    m_window->onThreadMessage(26, frame({tenths, 0x12345}), 0);
-    QCOMPARE(g_DataEngine.data_curTemperature, shown);
-    QCOMPARE(m_window->form()->label_tem1->text(), label);
-    QCOMPARE(int(g_DataEngine.data_temperature2), 0x2345);
+    m_window->onThreadMessage(26, replyFrame({373, 0}), 0);
+    QCOMPARE(m_window->form()->label_tem1->text(), QStringLiteral("37.5°C"));
     QCOMPARE(temps.count(), 1);
+
+    // A heater that does not heat up: the label loses its reading.
+    g_DataEngine.data_curTemperature = 20.0f;
+    ticks(RunController::kHeatUpLimitTicks + 1);
+    QCOMPARE(g_DataEngine.data_heatingFault, 1);
+    QCOMPARE(m_window->form()->label_tem1->text(), QStringLiteral("- -°C"));
+    QCOMPARE(shownMessages(), QStringList{QStringLiteral("The heating module is abnormal!")});
 }
 
-void DispatchTest::pidReadBackRetriesThreeTimes()
+void DispatchTest::sleepingHeaterHidesTemperature()
 {
-    g_DataEngine.data_pidP = 1.0f;
-    QSignalSpy accepted(m_window.get(), &LUMOReader::Rev_PIDParams);
-    const BoardWords other = frame({2000, 0, 0, 0, 0});
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        m_window->onThreadMessage(26, other, 16);
-        QCOMPARE(accepted.count(), 0);
-        QCOMPARE(m_posts->takeLast(), (QList<QVariant>{CanObject::kMsgTempCtrl, 2, 0}));
-    }
-    m_window->onThreadMessage(26, other, 16);
-    QCOMPARE(accepted.count(), 1);
-    QCOMPARE(g_DataEngine.data_pidP, 2.0f);
-    QCOMPARE(m_posts->takeLast(), (QList<QVariant>{CanObject::kMsgTempCtrl, 0, 0}));
+    CDataEngine &e = g_DataEngine;
+    e.data_tempCtrl = 1;
+    e.data_curTemperature = 37.0f;
+    e.data_incubationSleepSec = 1;
+    e.data_incubation_start = 16;
+    e.data_incubationStartTime = QTime(8, 0, 0);
+    QTime now(7, 59, 58);
+    LUMOReader::setClockForTests([&now] { return now; });
+    m_window->showTemperature(true);
+    QVERIFY(m_window->form()->label_tem1->isVisibleTo(m_window.get()));
+
+    ticks(10);
+    QCOMPARE(int(e.g_bHeatingAsleep), 1);
+    QVERIFY(!m_window->form()->label_tem1->isVisibleTo(m_window.get()));
+    now = QTime(8, 0, 0);
+    ticks(1);
+    QCOMPARE(int(e.g_bHeatingAsleep), 0);
+    QVERIFY(m_window->form()->label_tem1->isVisibleTo(m_window.get()));
 }
 
 void DispatchTest::cassetteSwitch_data()
@@ -379,35 +237,10 @@ void DispatchTest::cassetteSwitch()
     g_DataEngine.data_microSwitch2 = 1;
     g_DataEngine.data_bQCDlgOpen = 1;
     QSignalSpy qc(m_window.get(), &LUMOReader::qcTestStart);
-    m_window->onThreadMessage(9, frame({state}), 0);
+    m_window->onThreadMessage(9, replyFrame({state}), 0);
     QCOMPARE(int(g_DataEngine.data_bCassetteIn), cassette);
     QCOMPARE(qc.count(), cassette);
     g_DataEngine.data_bQCDlgOpen = 0;
-}
-
-void DispatchTest::testDataOfUnknownCardIsDropped()
-{
-    BoardWords words(CanObject::kCurveReplyWords, 1000);
-    words[CanObject::kCurveCardIndexWord] = 5;
-    g_DataEngine.data_CurMulCardTest = 2;
-    m_window->onThreadMessage(1, words, 0);
-    QCOMPARE(shownMessages(), QStringList{QStringLiteral("mulcard test: recv data error!")});
-    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from TestRecord")), QStringList{"0"});
-    QCOMPARE(g_DataEngine.data_CurMulCardTest, 2);
-    QCOMPARE(m_window->waitingForRespond(), uint8_t(0));
-}
-
-void DispatchTest::runEndWithAbortFinishesRun()
-{
-    m_window->onThreadMessage(11, frame({1}), 0);
-    QVERIFY(m_window->boardTesting());
-    m_window->onThreadMessage(11, frame({0}), 0);
-    QVERIFY(!m_window->boardTesting());
-    QCOMPARE(m_window->waitingForRespond(), LUMOReader::kWaitEnd);
-
-    g_DataEngine.data_bCardOut = 1; // the last action was an abort: no data comes
-    m_window->onThreadMessage(11, frame({0}), 0);
-    QCOMPARE(m_window->waitingForRespond(), uint8_t(0));
 }
 
 void DispatchTest::codeScanIsDecodedIntoEngine()
@@ -423,10 +256,10 @@ void DispatchTest::codeScanIsDecodedIntoEngine()
 void DispatchTest::firstReaderReportWithoutPortCreatesIdleReader()
 {
     QVERIFY(!g_pInnerCodeThread);
-    m_window->onThreadMessage(11, frame({3}), 0);
+    m_window->onThreadMessage(11, replyFrame({3}), 0);
     QVERIFY(g_pInnerCodeThread);
     InnerCodeThread *reader = g_pInnerCodeThread;
-    m_window->onThreadMessage(11, frame({2}), 0);
+    m_window->onThreadMessage(11, replyFrame({2}), 0);
     QCOMPARE(g_pInnerCodeThread, reader);
     // Neither report started it: it still lives in this thread.
     QCOMPARE(reader->thread(), QThread::currentThread());
@@ -435,152 +268,16 @@ void DispatchTest::firstReaderReportWithoutPortCreatesIdleReader()
     QCOMPARE(shownMessages(), QStringList{QStringLiteral("reader says")});
 }
 
-void DispatchTest::calibrationCardIsImported()
+void DispatchTest::importedCardUpdatesItems()
 {
     const readertest::CalibrationBuilder card = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
-    QSignalSpy imported(m_window.get(), &LUMOReader::TestItem_Update);
-    m_window->onThreadMessage(13, packed(card.bytes()), 0);
+    QSignalSpy updated(m_window.get(), &LUMOReader::TestItem_Update);
+    QSignalSpy imported(m_window.get(), &LUMOReader::revImportItemInfo);
+    m_window->onThreadMessage(13, packedWords(card.bytes()), 0);
+    QCOMPARE(updated.count(), 1);
     QCOMPARE(imported.count(), 1);
     QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from CalDataTable")), QStringList{"1"});
-    const QStringList shown = shownMessages();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].startsWith(QLatin1String("Item: ")), qPrintable(shown[0]));
-
-    // A card whose bytes fail the check is refused.
-    QByteArray broken = card.bytes();
-    broken[100] = char(broken[100] + 1);
-    m_window->onThreadMessage(13, packed(broken), 0);
-    QCOMPARE(shownMessages(), QStringList{QStringLiteral("check error!")});
-    QCOMPARE(imported.count(), 1);
-}
-
-void DispatchTest::emptyCardReportIsSilentOnce()
-{
-    m_window->onThreadMessage(13, BoardWords(), 0);
-    QCOMPARE(shownMessages(), QStringList());
-    m_window->onThreadMessage(13, BoardWords(), 0);
-    QCOMPARE(shownMessages(), QStringList{QStringLiteral("no ID card!")});
-}
-
-void DispatchTest::replyTimeout_data()
-{
-    QTest::addColumn<bool>("dataArrived");
-    QTest::addColumn<int>("cardMode");
-    QTest::addColumn<int>("limit");
-    QTest::newRow("end report missing: synthesised") << true << 0 << 40;
-    QTest::newRow("data missing: forced with beeps") << false << 0 << 40;
-    QTest::newRow("card mode waits longer") << false << 1 << 80;
-}
-
-void DispatchTest::replyTimeout()
-{
-    QFETCH(bool, dataArrived);
-    QFETCH(int, cardMode);
-    QFETCH(int, limit);
-    QVERIFY(g_EntireParamsOut.setCalibrationStruct(
-        readertest::CalibrationBuilder::typical(calrecord::kLayout0508).cardMode(cardMode).bytes(), true));
-    if (dataArrived) {
-        // A check test's data: processed, no end report yet.
-        g_DataEngine.data_testMode = 3;
-        BoardWords words(CanObject::kCurveReplyWords, 100);
-        words[CanObject::kCurveCardIndexWord] = 0;
-        m_window->onThreadMessage(11, frame({1}), 0);
-        m_window->onThreadMessage(1, words, 0);
-        QCOMPARE(m_window->waitingForRespond(), LUMOReader::kWaitData);
-    } else {
-        m_window->onThreadMessage(11, frame({0}), 0);
-        QCOMPARE(m_window->waitingForRespond(), LUMOReader::kWaitEnd);
-    }
-    ticks(limit - 1);
-    QVERIFY(m_window->waitingForRespond() != 0);
-    ticks(1);
-    QCOMPARE(m_window->waitingForRespond(), uint8_t(0));
-    QVERIFY(!m_window->boardTesting());
-}
-
-void DispatchTest::failedHeatUpSwitchesHeatingOff()
-{
-    CDataEngine &e = g_DataEngine;
-    e.data_tempCtrl = 1;
-    e.data_curTemperature = 20.0f;
-    ticks(1);
-    QCOMPARE(int(e.data_bHeatCheck), 1);
-    QCOMPARE(e.data_heatCheckStartTemp, 20.0f);
-    ticks(599);
-    QCOMPARE(e.data_heatingFault, 0);
-    ticks(1);
-    QCOMPARE(e.data_heatingFault, 1);
-    QCOMPARE(int(e.data_tempCtrl), 0);
-    QCOMPARE(e.data_curTemperature, 0.0f);
-    QCOMPARE(m_window->form()->label_tem1->text(), QStringLiteral("- -°C"));
-    QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
-    QCOMPARE(shownMessages(), QStringList{QStringLiteral("The heating module is abnormal!")});
-
-    // A heat-up that gains 3 degrees is normal.
-    e.data_tempCtrl = 1;
-    e.data_heatingFault = 0;
-    e.data_curTemperature = 20.0f;
-    ticks(1);
-    e.data_curTemperature = 23.0f;
-    ticks(1);
-    QCOMPARE(int(e.data_bHeatCheck), 0);
-    QCOMPARE(e.data_heatingFault, 0);
-}
-
-void DispatchTest::silentSensorIsReportedOnce()
-{
-    CDataEngine &e = g_DataEngine;
-    e.data_tempCtrl = 1;
-    ticks(119);
-    QVERIFY(!postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
-    ticks(1);
-    QCOMPARE(postedMessages(*m_posts).count(CanObject::kMsgTempCtrl), 1);
-    ticks(299);
-    QCOMPARE(e.data_heatingFault, 0);
-    ticks(1);
-    QCOMPARE(e.data_heatingFault, 2);
-    QCOMPARE(int(e.data_tempCtrl), 0);
-    QCOMPARE(shownMessages(), QStringList{QStringLiteral("Temperature sensor abnormal!")});
-}
-
-void DispatchTest::idleHeatingSleepsAndWakesWhenTimeCrossed()
-{
-    CDataEngine &e = g_DataEngine;
-    e.data_tempCtrl = 1;
-    e.data_curTemperature = 37.0f;
-    e.data_incubationSleepSec = 2;
-    e.data_incubation_start = 16;
-    e.data_incubationStartTime = QTime(8, 0, 0);
-    QTime now(7, 59, 58);
-    LUMOReader::setClockForTests([&now] { return now; });
-
-    ticks(19);
-    QCOMPARE(int(e.g_bHeatingAsleep), 0);
-    ticks(1);
-    QCOMPARE(int(e.g_bHeatingAsleep), 1);
-    QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
-    QVERIFY(!m_window->form()->label_tem1->isVisibleTo(m_window.get()));
-    // The sleep's command switches the heater off although the setting stays on.
-    QCOMPARE(e.TemCtrlSwitch().words.value(0), 0);
-    QCOMPARE(int(e.data_tempCtrl), 1);
-
-    now = QTime(7, 59, 59, 900);
-    ticks(1);
-    QCOMPARE(int(e.g_bHeatingAsleep), 1);
-    now = QTime(8, 0, 1, 100); // a busy loop skipped 08:00:00
-    ticks(1);
-    QCOMPARE(int(e.g_bHeatingAsleep), 0);
-    QCOMPARE(e.TemCtrlSwitch().words.value(0), 1);
-    QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
-
-    // No wake-up time: the heater stays asleep.
-    e.g_bHeatingAsleep = 1;
-    e.data_incubation_start = -1;
-    now = QTime(7, 59, 59);
-    ticks(1);
-    now = QTime(8, 0, 0);
-    ticks(1);
-    QCOMPARE(int(e.g_bHeatingAsleep), 1);
+    QCOMPARE(shownMessages().size(), 1);
 }
 
 void DispatchTest::messagesShowOneBoxAtATime()

@@ -7,6 +7,7 @@
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
 #include "app/networksetup.h"
+#include "app/pemzopages.h"
 #include "app/startup.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
@@ -16,6 +17,7 @@
 #include "database/sqloperation.h"
 #include "platform/commandrunner.h"
 #include "printing/printthread.h"
+#include "testengine/runcontroller.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -438,12 +440,12 @@ void MainWindowTest::windowTakesBoardRepliesFromLink()
     // back, the link has handed it over (no card in the slot: an empty reply).
     m_link.board.setCalibrationCard(QByteArray());
     QSignalSpy replies(g_pCanObject, &CanObject::postUiThreadMessage);
-    emit g_pCanObject->PostMessage(CanObject::CMD_READ_SD, 0, 0);
+    emit g_pCanObject->PostMessage(boardcmd::CMD_READ_SD, 0, 0);
     // Start-up replies (states, parameters, temperature) travel the same signal; only the card read counts.
     const auto cardReads = [&replies] {
         int n = 0;
         for (const QList<QVariant> &reply : replies)
-            n += reply.at(0).toInt() == int(CanObject::CMD_READ_SD) ? 1 : 0;
+            n += reply.at(0).toInt() == int(boardcmd::CMD_READ_SD) ? 1 : 0;
         return n;
     };
     QTRY_COMPARE(cardReads(), 1);
@@ -569,7 +571,7 @@ void MainWindowTest::timersAndHandshakeStartAfterConstruction()
     QVERIFY(window->qcCheckTimer()->isActive());
     QCOMPARE(window->qcCheckTimer()->interval(), 1200);
     QVERIFY(window->qcCheckTimer()->isSingleShot());
-    QCOMPARE(window->handshakeStep(), LUMOReader::kHandshakePolling);
+    QCOMPARE(window->handshakeStep(), RunController::kHandshakePolling);
     QCOMPARE(window->handshakeTicks(), 0);
     QCOMPARE(window->startupState(), 0);
     QVERIFY(window->silentNoCard());

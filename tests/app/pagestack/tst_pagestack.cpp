@@ -4,6 +4,7 @@
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
+#include "app/pemzopages.h"
 #include "core/globals.h"
 #include "customerscreens/connectinternet.h"
 #include "customerscreens/incubationsleepset.h"

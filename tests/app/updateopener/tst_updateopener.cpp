@@ -2,10 +2,12 @@
 #include "widgettest.h"
 
 #include "app/lumoreader.h"
+#include "basesettings/systemsettings.h"
 #include "basesettings/toolswidget.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
+#include "engineering/portsettings.h"
 #include "engineering/updateprogram.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
@@ -21,7 +23,7 @@
 #include <thread>
 
 // How a main window opens the update dialog: the Tools page's "更新程序", and a board firmware update that the
-// board link starts while no update dialog is open.
+// board link starts while no update dialog is open; and the port settings behind the system page's button.
 class UpdateOpenerTest : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ private slots:
 
     void toolsPageButtonOpensTheDialog();
     void boardUpdateStartOpensOneDialogOnly();
+    void systemPagePortButtonOpensPortSettings();
 
 private:
     readertest::SimulatedBoardLink m_link;
@@ -153,6 +156,21 @@ void UpdateOpenerTest::boardUpdateStartOpensOneDialogOnly()
     QVERIFY(defaultMode);
     QCOMPARE(dialogsWhileOpen, 1);
     QCOMPARE(g_bUpdateDlgOpen, uint8_t(0));
+}
+
+void UpdateOpenerTest::systemPagePortButtonOpensPortSettings()
+{
+    SystemSettings page;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<PortSettings *>(QApplication::activeModalWidget());
+        opened = dialog != nullptr;
+        if (dialog)
+            dialog->reject();
+    });
+    page.findChild<KtPushButton *>(QStringLiteral("pushButton_portSetting"))->click();
+    QVERIFY(opened);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 READER_TEST_MAIN(UpdateOpenerTest)

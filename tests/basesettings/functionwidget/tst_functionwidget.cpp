@@ -8,6 +8,7 @@
 
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimsession.h"
+#include "screengrab.h"
 #include "widgettest.h"
 
 #include <QLabel>
@@ -31,6 +32,8 @@ private slots:
     void onlyTemperatureAndInnerQrRowsAreOffered();
     void switchInvertsFlagAndWritesItsKeys_data();
     void switchInvertsFlagAndWritesItsKeys();
+    void startUpFlagsShowOnTheSwitches_data();
+    void startUpFlagsShowOnTheSwitches();
     void temperatureSwitchAsksTargetThenTellsBoardAndTopBar();
     void openingThePageScrollsToTheTop();
 
@@ -69,6 +72,7 @@ void FunctionWidgetTest::onlyTemperatureAndInnerQrRowsAreOffered()
 {
     FunctionWidget page;
     page.show();
+    saveScreenGrab(page, QStringLiteral("functions-page"));
     QStringList visible;
     for (QWidget *child : page.findChildren<QWidget *>()) {
         if (child->isVisible() && (qobject_cast<KtPushButton *>(child) || qobject_cast<QFrame *>(child)) &&
@@ -86,7 +90,6 @@ void FunctionWidgetTest::switchInvertsFlagAndWritesItsKeys_data()
     QTest::newRow("inner QR") << "AutoPrint_PushButton_2" << QStringList{settingskeys::kInitInnerQrCodeMode};
     QTest::newRow("auto print") << "AutoPrint_PushButton" << QStringList{settingskeys::kInitAutoPrint};
     QTest::newRow("sample number") << "Automatically_PushButton" << QStringList{settingskeys::kInitIdMakeMode};
-    QTest::newRow("sample info") << "pushButton_sampleInfo" << QStringList{settingskeys::kInitSampleInfoInput};
     QTest::newRow("barcode") << "pushButton_innerCode" << QStringList{settingskeys::kInitInnerCode};
     QTest::newRow("micro switch") << "MicroSwitch_PushButton"
                                   << QStringList{settingskeys::kInitMicroSwitch2, settingskeys::kInitMicroSwitch};
@@ -113,6 +116,43 @@ void FunctionWidgetTest::switchInvertsFlagAndWritesItsKeys()
         for (const QString &key : keys)
             QCOMPARE(QSettings().value(key).toInt(), expected);
     }
+}
+
+void FunctionWidgetTest::startUpFlagsShowOnTheSwitches_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored"); // invalid: the key is absent
+    QTest::addColumn<int>("flag");
+    const QVariant absent;
+    QTest::newRow("auto print stored") << "AutoPrint_PushButton" << settingskeys::kInitAutoPrint << QVariant(1) << 1;
+    QTest::newRow("sample number absent") << "Automatically_PushButton" << settingskeys::kInitIdMakeMode << absent << 1;
+    QTest::newRow("micro switch absent") << "MicroSwitch_PushButton" << settingskeys::kInitMicroSwitch2 << absent << 1;
+    QTest::newRow("emergency, any non-zero")
+        << "pushButton_emergency" << settingskeys::kInitEmergencyMode << QVariant(7) << 1;
+    QTest::newRow("inner QR") << "AutoPrint_PushButton_2" << settingskeys::kInitInnerQrCodeMode << QVariant(1) << 1;
+    QTest::newRow("barcode starts off") << "pushButton_innerCode" << settingskeys::kInitInnerCode << QVariant(1) << 0;
+    QTest::newRow("expiry hint starts off")
+        << "pushButton_expired" << settingskeys::kInitExpireHint << QVariant(1) << 0;
+    QTest::newRow("capture starts off") << "pushButton_capture" << settingskeys::kInitFaceCapture << QVariant(1) << 0;
+}
+
+void FunctionWidgetTest::startUpFlagsShowOnTheSwitches()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, flag);
+    flagOf(button) = uint8_t(1 - flag);
+    if (stored.isValid())
+        QSettings().setValue(key, stored);
+
+    FunctionWidget::loadSwitches();
+    FunctionWidget page;
+
+    QCOMPARE(int(flagOf(button)), flag);
+    QCOMPARE(page.findChild<KtPushButton *>(button)->styleSheet(),
+             QString::fromUtf8(flag ? FunctionWidget::kOnImage : FunctionWidget::kOffImage));
 }
 
 void FunctionWidgetTest::temperatureSwitchAsksTargetThenTellsBoardAndTopBar()

@@ -35,10 +35,13 @@ public:
     };
 
     QVector<Message> messages;
+    QVector<BoardScan> scans; // the scans (reply 1) come as values of their own
     QVector<int> errorTypes;
 
     int count(int cmd) const
     {
+        if (cmd == boardcmd::CMD_TEST_DATA)
+            return scans.size();
         return int(std::count_if(messages.cbegin(), messages.cend(), [cmd](const Message &m) { return m.cmd == cmd; }));
     }
     Message last(int cmd) const
@@ -53,11 +56,13 @@ public:
     void attach(CanObject *link)
     {
         connect(link, &CanObject::postUiThreadMessage, this, &UiSide::onThreadMessage, Qt::BlockingQueuedConnection);
+        connect(link, &CanObject::postScan, this, &UiSide::onScan, Qt::BlockingQueuedConnection);
         connect(link, &CanObject::errorMsg, this, &UiSide::onError);
     }
 
 public slots:
     void onThreadMessage(int cmd, const BoardWords &words, int param) { messages.append({cmd, words, param}); }
+    void onScan(const BoardScan &scan) { scans.append(scan); }
     void onError(int type, const QString &) { errorTypes.append(type); }
 };
 
@@ -97,9 +102,9 @@ struct SimRig
     // a card read with no card in the reader comes back as an empty message 13, after all earlier replies.
     bool sync()
     {
-        const int before = ui.count(CanObject::CMD_READ_SD);
-        post(CanObject::CMD_READ_SD);
-        return QTest::qWaitFor([&] { return ui.count(CanObject::CMD_READ_SD) > before; }, 5000);
+        const int before = ui.count(boardcmd::CMD_READ_SD);
+        post(boardcmd::CMD_READ_SD);
+        return QTest::qWaitFor([&] { return ui.count(boardcmd::CMD_READ_SD) > before; }, 5000);
     }
 };
 
@@ -323,7 +328,7 @@ void CanLinkTest::framesOnOtherIdsAreNotFiled()
     RawRig rig;
     QVERIFY(rig.link);
     const QVector<int32_t> lines{120, 210, 0, 0, 0, 0, 9000, 3000, 0, 0, 0, 0};
-    const QVector<can_frame> pieces = RawBoard::cut(0x100, CanObject::CMD_ALGRET_INFO, 0, lines);
+    const QVector<can_frame> pieces = RawBoard::cut(0x100, boardcmd::CMD_ALGRET_INFO, 0, lines);
     const canid_t strangers[] = {0x6FF, 0x7FF, 0x123, 0x100 | CAN_EFF_FLAG};
     for (int k = 0; k < pieces.size(); ++k) {
         QVERIFY(rig.board->write(pieces[k]));
@@ -334,9 +339,15 @@ void CanLinkTest::framesOnOtherIdsAreNotFiled()
         QVERIFY(rig.board->write(stranger));
     }
     QTRY_COMPARE(rig.link->curveFrameMask(), uint16_t(1u << CanObject::kLinePositionBit));
-    QCOMPARE(g_DataEngine.data_boardCTPos[0], uint16_t(120));
-    QCOMPARE(g_DataEngine.data_boardCTPos[1], uint16_t(210));
-    QCOMPARE(g_DataEngine.data_boardCTValue[1], 3000);
+    // The seven curve frames complete the scan; it carries the lines as they were sent.
+    for (int id = 0; id < CanObject::kCurveFrames; ++id)
+        QVERIFY(rig.board->send(0x100, boardcmd::CMD_TEST_DATA, id, QVector<int32_t>(CanObject::kFrameWords, 7)));
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
+    const BoardScan &scan = rig.ui.scans.first();
+    QCOMPARE(scan.linePositions[0], uint16_t(120));
+    QCOMPARE(scan.linePositions[1], uint16_t(210));
+    QCOMPARE(scan.lineValues[1], 3000);
+    QCOMPARE(scan.card, 7);
 }
 
 void CanLinkTest::measureYieldsOneCurveMessage_data()
@@ -367,28 +378,26 @@ void CanLinkTest::measureYieldsOneCurveMessage()
     rig.board.setCardIndex(cardIndex);
     rig.board.setScenario(scenario);
 
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
-    QTRY_COMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
     QVERIFY(rig.sync());
-    QCOMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    QCOMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
 
     // The board got one 43-word action command with the action in word 0.
     const QVector<SimCommand> received = rig.board.receivedCommands();
-    QCOMPARE(received.first().cmd, CanObject::CMD_ACTION_SCAN);
+    QCOMPARE(received.first().cmd, boardcmd::CMD_ACTION_SCAN);
     QCOMPARE(received.first().words.size(), CanObject::kActionWords);
     QCOMPARE(received.first().words[0], 15);
 
-    const UiSide::Message message = rig.ui.last(CanObject::CMD_TEST_DATA);
+    const BoardScan scan = rig.ui.scans.last();
     const SimCurve sent = rig.board.lastScan();
-    QCOMPARE(message.param, 0);
-    QCOMPARE(message.words.size(), CanObject::kCurveReplyWords);
-    QCOMPARE(message.words.mid(0, kCurvePoints), BoardWords(sent.points.cbegin(), sent.points.cend()));
-    QCOMPARE(message.words[CanObject::kCurveCardIndexWord], cardIndex);
+    QVERIFY(std::equal(sent.points.cbegin(), sent.points.cend(), scan.curve.cbegin(), scan.curve.cend()));
+    QCOMPARE(scan.card, cardIndex);
     for (int line = 0; line < kLinePositions; ++line) {
-        QCOMPARE(int(g_DataEngine.data_boardCTPos[line]), positions[line]);
-        QCOMPARE(g_DataEngine.data_boardCTValue[line], sent.heights[size_t(line)]);
+        QCOMPARE(int(scan.linePositions[size_t(line)]), positions[line]);
+        QCOMPARE(scan.lineValues[size_t(line)], sent.heights[size_t(line)]);
     }
-    QCOMPARE(g_DataEngine.data_boardAlgFlag, uint8_t(0));
+    QCOMPARE(scan.boardAlgorithm, false);
 
     // Handed over, then cleared by the next tick, ready for the next scan.
     QCOMPARE(rig.link->curveFrameMask(), CanObject::kMaskHandedOver);
@@ -419,7 +428,7 @@ void CanLinkTest::lostScanFrameIsRequestedTwiceThenGivenUp()
     else
         rig.board.dropScanFrame(frame);
 
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
     QTRY_COMPARE(rig.link->curveFrameMask(), uint16_t(partialMask));
 
     for (int request = 1; request <= CanObject::kMaxRerequests; ++request) {
@@ -436,7 +445,7 @@ void CanLinkTest::lostScanFrameIsRequestedTwiceThenGivenUp()
     QCOMPARE(rig.link->curveFrameMask(), uint16_t(0));
     QVERIFY(rig.sync());
     QCOMPARE(rig.board.actionCount(CanObject::kActionResendCurve), CanObject::kMaxRerequests);
-    QCOMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 0);
+    QCOMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 0);
     QVERIFY(rig.ui.errorTypes.isEmpty());
     QCOMPARE(rig.board.scansSent(), 1 + CanObject::kMaxRerequests);
 }
@@ -448,17 +457,17 @@ void CanLinkTest::rerequestedScanCompletesTheCurve()
     rig.board.setCardIndex(2);
     rig.board.dropScanFrame(5, 1);
 
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
     QTRY_COMPARE(rig.link->curveFrameMask(), uint16_t(0xDF));
     rig.tick(CanObject::kCurveTimeoutTicks);
-    QTRY_COMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
     QVERIFY(rig.sync());
-    QCOMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    QCOMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
     QCOMPARE(rig.board.actionCount(CanObject::kActionResendCurve), 1);
-    const UiSide::Message message = rig.ui.last(CanObject::CMD_TEST_DATA);
+    const BoardScan scan = rig.ui.scans.last();
     const SimCurve sent = rig.board.lastScan();
-    QCOMPARE(message.words.mid(0, kCurvePoints), BoardWords(sent.points.cbegin(), sent.points.cend()));
-    QCOMPARE(message.words[CanObject::kCurveCardIndexWord], 2);
+    QVERIFY(std::equal(sent.points.cbegin(), sent.points.cend(), scan.curve.cbegin(), scan.curve.cend()));
+    QCOMPARE(scan.card, 2);
 }
 
 // The next card's scan may begin before a tick has cleared the previous scan's handed-over mask.
@@ -466,14 +475,14 @@ void CanLinkTest::scanStartingBeforeTheNextTickIsKeptWhole()
 {
     SimRig rig;
     QVERIFY(rig.link);
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
-    QTRY_COMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
     QCOMPARE(rig.link->curveFrameMask(), CanObject::kMaskHandedOver);
 
     rig.board.setCardIndex(1);
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
-    QTRY_COMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 2);
-    QCOMPARE(rig.ui.last(CanObject::CMD_TEST_DATA).words[CanObject::kCurveCardIndexWord], 1);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 2);
+    QCOMPARE(rig.ui.scans.last().card, 1);
     QCOMPARE(rig.board.actionCount(CanObject::kActionResendCurve), 0);
 }
 
@@ -484,13 +493,13 @@ void CanLinkTest::completedScanEndsItsSeriesOfRerequests()
     SimRig rig;
     QVERIFY(rig.link);
     rig.board.dropScanFrame(3, 1);
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
     QTRY_COMPARE(rig.link->curveFrameMask(), uint16_t(0xF7));
     rig.tick(CanObject::kCurveTimeoutTicks);
-    QTRY_COMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
 
     rig.board.dropScanFrame(3);
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
     QTRY_COMPARE(rig.link->curveFrameMask(), uint16_t(0xF7));
     for (int series = 0; series <= CanObject::kMaxRerequests; ++series) {
         rig.tick(CanObject::kCurveTimeoutTicks);
@@ -499,7 +508,7 @@ void CanLinkTest::completedScanEndsItsSeriesOfRerequests()
             QTRY_COMPARE(rig.link->curveFrameMask(), uint16_t(0xF7));
     }
     QCOMPARE(rig.board.actionCount(CanObject::kActionResendCurve), 1 + CanObject::kMaxRerequests);
-    QCOMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    QCOMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
 }
 
 // Each multi-frame reply left incomplete: after its time-out the link asks again (twice), the third
@@ -514,13 +523,13 @@ void CanLinkTest::partialReplyTimesOutAndIsRequestedAgain_data()
     QTest::addColumn<bool>("userTold");
 
     QTest::newRow("scan curve without line positions")
-        << CanObject::CMD_TEST_DATA << 7 << CanObject::kCurveTimeoutTicks << CanObject::CMD_ACTION_SCAN
+        << boardcmd::CMD_TEST_DATA << 7 << CanObject::kCurveTimeoutTicks << boardcmd::CMD_ACTION_SCAN
         << CanObject::kActionResendCurve << false;
     QTest::newRow("code-strip curve, 11 of 12 frames")
-        << CanObject::CMD_700CODE_DATA << 11 << CanObject::kCodeTimeoutTicks << CanObject::CMD_ACTION_SCAN
+        << boardcmd::CMD_700CODE_DATA << 11 << CanObject::kCodeTimeoutTicks << boardcmd::CMD_ACTION_SCAN
         << CanObject::kActionResendCode << false;
     QTest::newRow("calibration card, 6 of 23 frames")
-        << CanObject::CMD_READ_SD << 6 << CanObject::kCalTimeoutTicks << CanObject::CMD_READ_SD << -1 << true;
+        << boardcmd::CMD_READ_SD << 6 << CanObject::kCalTimeoutTicks << boardcmd::CMD_READ_SD << -1 << true;
 }
 
 void CanLinkTest::partialReplyTimesOutAndIsRequestedAgain()
@@ -535,15 +544,15 @@ void CanLinkTest::partialReplyTimesOutAndIsRequestedAgain()
     QVERIFY(rig.link);
     const auto progress = [&] {
         switch (replyCmd) {
-        case CanObject::CMD_TEST_DATA:
+        case boardcmd::CMD_TEST_DATA:
             return int(rig.link->curveFrameMask());
-        case CanObject::CMD_700CODE_DATA:
+        case boardcmd::CMD_700CODE_DATA:
             return int(rig.link->codeFrameMask());
         default:
             return int(rig.link->calFrameCount());
         }
     };
-    const int partial = replyCmd == CanObject::CMD_READ_SD ? framesSent : (1 << framesSent) - 1;
+    const int partial = replyCmd == boardcmd::CMD_READ_SD ? framesSent : (1 << framesSent) - 1;
 
     for (int series = 1; series <= CanObject::kMaxRerequests + 1; ++series) {
         for (int id = 0; id < framesSent; ++id)
@@ -584,9 +593,9 @@ void CanLinkTest::calibrationCardArrivesPacked()
     if (cardInReader)
         rig.board.setCalibrationCard(record);
 
-    rig.post(CanObject::CMD_READ_SD);
-    QTRY_COMPARE(rig.ui.count(CanObject::CMD_READ_SD), 1);
-    const UiSide::Message message = rig.ui.last(CanObject::CMD_READ_SD);
+    rig.post(boardcmd::CMD_READ_SD);
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_READ_SD), 1);
+    const UiSide::Message message = rig.ui.last(boardcmd::CMD_READ_SD);
     if (cardInReader) {
         QCOMPARE(message.words.size(), CanObject::kCalReplyWords);
         QCOMPARE(unpackBytes(message.words, record.size()), record);
@@ -600,14 +609,14 @@ void CanLinkTest::survivesTheBoardDisconnecting()
 {
     SimRig rig;
     QVERIFY(rig.link);
-    rig.post(CanObject::CMD_ACTION_SCAN, 15);
-    QTRY_COMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15);
+    QTRY_COMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
 
     rig.session->disconnect();
     QTRY_VERIFY(!rig.link->isConnected());
     const uint8_t bytes[9] = {};
     QCOMPARE(rig.link->sendData(bytes, 9, 0), -1);
-    rig.post(CanObject::CMD_ACTION_SCAN, 15); // logged and lost, nothing else
+    rig.post(boardcmd::CMD_ACTION_SCAN, 15); // logged and lost, nothing else
     rig.tick(CanObject::kCurveTimeoutTicks + 1);
 
     // Idle without a board: the link's threads block instead of polling.
@@ -616,7 +625,7 @@ void CanLinkTest::survivesTheBoardDisconnecting()
     const qint64 cpuUsed = processCpuMs() - cpuBefore;
     QVERIFY2(cpuUsed < 150, qPrintable(QStringLiteral("%1 ms of CPU while idle").arg(cpuUsed)));
 
-    QCOMPARE(rig.ui.count(CanObject::CMD_TEST_DATA), 1);
+    QCOMPARE(rig.ui.count(boardcmd::CMD_TEST_DATA), 1);
     QElapsedTimer clock;
     clock.start();
     rig.threads.reset();
@@ -642,14 +651,14 @@ void CanLinkTest::desktopLinkFindsAndRefindsTheSimulatedBoard()
     QString error;
     QVERIFY2(server.listen(socketPath, &error), qPrintable(error));
     QTRY_VERIFY(server.hasConnection());
-    emit link->PostMessage(CanObject::CMD_ACTION_SCAN, 15, 0);
-    QTRY_COMPARE(ui.count(CanObject::CMD_TEST_DATA), 1);
+    emit link->PostMessage(boardcmd::CMD_ACTION_SCAN, 15, 0);
+    QTRY_COMPARE(ui.count(boardcmd::CMD_TEST_DATA), 1);
 
     server.dropConnection();
     QTRY_COMPARE(server.connectionsAccepted(), 2);
     QTRY_VERIFY(server.hasConnection());
-    emit link->PostMessage(CanObject::CMD_ACTION_SCAN, 15, 0);
-    QTRY_COMPARE(ui.count(CanObject::CMD_TEST_DATA), 2);
+    emit link->PostMessage(boardcmd::CMD_ACTION_SCAN, 15, 0);
+    QTRY_COMPARE(ui.count(boardcmd::CMD_TEST_DATA), 2);
 }
 
 READER_CORE_TEST_MAIN(CanLinkTest)

@@ -192,7 +192,7 @@ struct Rig
     bool settle(int channel = kTestBoard)
     {
         const auto marks = [this, channel] {
-            const QVector<Recorder::UiMessage> checks = rec.uiOf(CanObject::CMD_SELF_CHECK_INFO);
+            const QVector<Recorder::UiMessage> checks = rec.uiOf(boardcmd::CMD_SELF_CHECK_INFO);
             return int(std::count_if(checks.cbegin(), checks.cend(),
                                      [channel](const Recorder::UiMessage &m) { return m.param == channel; }));
         };
@@ -201,7 +201,7 @@ struct Rig
         const bool settled = pumpUntil([&] { return marks() > before; });
         // The mark itself is no reply under test.
         for (int k = rec.ui.size() - 1; k >= 0; --k) {
-            if (rec.ui[k].cmd == CanObject::CMD_SELF_CHECK_INFO && rec.ui[k].param == channel) {
+            if (rec.ui[k].cmd == boardcmd::CMD_SELF_CHECK_INFO && rec.ui[k].param == channel) {
                 rec.ui.remove(k);
                 break;
             }
@@ -370,7 +370,7 @@ void RepliesTest::motorParameterFormsLandInTheBlock()
     QVERIFY(rig.link);
     const QVector<int32_t> packed = packedBytes(sent);
     QCOMPARE(packed.size(), words);
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_GET_MOTOR_PARAMS, 0, packed);
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_MOTOR_PARAMS, 0, packed);
 
     rig.post(CanObject::kMsgRequestMotorParams, 0, 0);
     QVERIFY(rig.settle());
@@ -381,7 +381,7 @@ void RepliesTest::motorParameterFormsLandInTheBlock()
     // The block goes back to the board in the form the board reported.
     rig.post(CanObject::kMsgMotorParams, 0, 0);
     QVERIFY(rig.settle());
-    QCOMPARE(rig.board.parameterBlock(kTestBoard, CanObject::CMD_GET_MOTOR_PARAMS, 0).size(), oldForm ? 12 : 16);
+    QCOMPARE(rig.board.parameterBlock(kTestBoard, boardcmd::CMD_GET_MOTOR_PARAMS, 0).size(), oldForm ? 12 : 16);
 }
 
 void RepliesTest::secondBlockAndControlBoardMotorsLand()
@@ -389,9 +389,9 @@ void RepliesTest::secondBlockAndControlBoardMotorsLand()
     Rig rig;
     QVERIFY(rig.link);
     const QByteArray second = sequence(kMotorParamsExSize, 40);
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_GET_MOTOR_PARAMS, 2, packedBytes(second));
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_MOTOR_PARAMS, 2, packedBytes(second));
     const QVector<int32_t> control = wordsFrom(100, kCtrlMotorParamWords, 11);
-    rig.board.setParameterBlock(kControlBoard, CanObject::CMD_GET_MOTOR_PARAMS, 0, control);
+    rig.board.setParameterBlock(kControlBoard, boardcmd::CMD_GET_MOTOR_PARAMS, 0, control);
 
     rig.post(CanObject::kMsgRequestMotorParams, 2, 0);
     rig.post(CanObject::kMsgRequestMotorParams, 0, 1);
@@ -448,9 +448,9 @@ void RepliesTest::repliesGoToWhoAskedForThem()
     QCOMPARE(g_DataEngine.data_PCCMD, 0);
     // A light-position request is answered once; a reply for a link leaves it waiting.
     QCOMPARE(g_DataEngine.data_bLedPosRequest, expected.startsWith(QLatin1String("showLedPos")) ? 0 : ledRequest);
-    QCOMPARE(rig.rec.uiCount(CanObject::CMD_GET_CONSISTANCE_PARAMS), constentUiMessages);
+    QCOMPARE(rig.rec.uiCount(boardcmd::CMD_GET_CONSISTANCE_PARAMS), constentUiMessages);
     if (constentUiMessages > 0)
-        QVERIFY(rig.rec.uiOf(CanObject::CMD_GET_CONSISTANCE_PARAMS)[0].words.isEmpty());
+        QVERIFY(rig.rec.uiOf(boardcmd::CMD_GET_CONSISTANCE_PARAMS)[0].words.isEmpty());
 
     // The next reply goes to the screens again.
     rig.rec.clear();
@@ -471,7 +471,7 @@ void RepliesTest::consistencyRepliesLandInTheBlock()
 
     // Reply id 0: the board's 28-byte structure.
     const QByteArray structure = QByteArray::fromHex("112233445566778899aabbccddee") + QByteArray(14, '\x01');
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_GET_CONSISTANCE_PARAMS, 0, packedBytes(structure));
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0, packedBytes(structure));
     // Reply id 1: 27 words, see below.
     QVector<int32_t> one{1500,   2250,   0x1A7,  1234, 208001, 0xFFFB, 214, 60000,
                          0x3412, 228001, 232001, 1125, 1250,   1375,   1500};
@@ -479,7 +479,7 @@ void RepliesTest::consistencyRepliesLandInTheBlock()
     one += wordsFrom(2500, 4, 250);  // B[1..4]
     one += wordsFrom(5000, 4, 1000); // D[1..4]
     QCOMPARE(one.size(), 27);
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_GET_CONSISTANCE_PARAMS, 1, one);
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 1, one);
 
     rig.post(CanObject::kMsgRequestConstentParams, 0, 0);
     QVERIFY(rig.settle());
@@ -518,7 +518,7 @@ void RepliesTest::consistencyRepliesLandInTheBlock()
 
     // Reply id 2: the four whole arrays A, B, C, D.
     const QVector<int32_t> arrays = wordsFrom(1000, 48, 125);
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_GET_CONSISTANCE_PARAMS, 2, arrays);
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 2, arrays);
     rig.post(CanObject::kMsgRequestConstentParams, 0, 1);
     QVERIFY(rig.settle());
     const int order[] = {kArrayA, kArrayB, kArrayC, kArrayD};
@@ -526,7 +526,7 @@ void RepliesTest::consistencyRepliesLandInTheBlock()
         for (int k = 0; k < kArrayLength; ++k)
             QCOMPARE(floatAt(order[a] + 4 * k), float(arrays[a * kArrayLength + k]) / 1000.0f);
     }
-    QCOMPARE(rig.rec.uiCount(CanObject::CMD_GET_CONSISTANCE_PARAMS), 1); // reply id 1 only
+    QCOMPARE(rig.rec.uiCount(boardcmd::CMD_GET_CONSISTANCE_PARAMS), 1); // reply id 1 only
 }
 
 void RepliesTest::boardInformationLandsAndGoesToTheHost()
@@ -534,7 +534,7 @@ void RepliesTest::boardInformationLandsAndGoesToTheHost()
     Rig rig;
     QVERIFY(rig.link);
     g_DataEngine.data_bBoardInfoRecv = 0;
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_BOARD_INFO, 0, kBoardInfoWords);
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_BOARD_INFO, 0, kBoardInfoWords);
 
     rig.post(CanObject::kMsgBoardInfo, 1, 0);
     QVERIFY(rig.settle());
@@ -568,7 +568,7 @@ void RepliesTest::cardWriteResultGoesToTheHostWhenItSentTheRecord()
     QVERIFY(rig.link);
     g_DataEngine.data_sdSource = source;
 
-    rig.report(kTestBoard, CanObject::CMD_WRITE_SD, 0, {result});
+    rig.report(kTestBoard, boardcmd::CMD_WRITE_SD, 0, {result});
     QVERIFY(rig.settle());
     QCOMPARE(rig.rec.describe(), expected);
     QCOMPARE(rig.rec.ui.size(), 0);
@@ -631,10 +631,10 @@ void RepliesTest::handedOverWordsEndWithTheFrame()
 {
     Rig rig;
     QVERIFY(rig.link);
-    rig.report(kTestBoard, CanObject::CMD_CHECK_STATE, 0, QVector<int32_t>(17, 0x777));
-    rig.report(kTestBoard, CanObject::CMD_BUSY_STATE, 0, {1});
+    rig.report(kTestBoard, boardcmd::CMD_CHECK_STATE, 0, QVector<int32_t>(17, 0x777));
+    rig.report(kTestBoard, boardcmd::CMD_BUSY_STATE, 0, {1});
     QVERIFY(rig.settle());
-    const QVector<Recorder::UiMessage> busy = rig.rec.uiOf(CanObject::CMD_BUSY_STATE);
+    const QVector<Recorder::UiMessage> busy = rig.rec.uiOf(boardcmd::CMD_BUSY_STATE);
     QCOMPARE(busy.size(), 1);
     BoardWords expected(CanObject::kFrameWords, 0);
     expected[0] = 1;
@@ -654,7 +654,7 @@ void RepliesTest::temperatureReportsFollowTheHeating()
     rig.boardTick();
     rig.post(CanObject::kMsgTempCtrl, 1);
     QVERIFY(rig.settle(kTemperatureBoard));
-    QVector<Recorder::UiMessage> reports = rig.rec.uiOf(CanObject::CMD_TEM_CTRL);
+    QVector<Recorder::UiMessage> reports = rig.rec.uiOf(boardcmd::CMD_TEM_CTRL);
     QCOMPARE(reports.size(), 3);
     QCOMPARE(reports[0].param, 0);
     QCOMPARE(reports[0].words.mid(0, 3), (BoardWords{250, 250, 1}));
@@ -667,7 +667,7 @@ void RepliesTest::temperatureReportsFollowTheHeating()
     g_DataEngine.data_tempCtrl = 0;
     rig.post(CanObject::kMsgTempCtrl, 0);
     QVERIFY(rig.settle(kTemperatureBoard));
-    QCOMPARE(rig.rec.uiCount(CanObject::CMD_TEM_CTRL), 0);
+    QCOMPARE(rig.rec.uiCount(boardcmd::CMD_TEM_CTRL), 0);
     QVERIFY(log.warnings().contains(QLatin1String("TEM_CTRL_OFF")));
 }
 
@@ -685,7 +685,7 @@ void RepliesTest::selfCheckOfEachBoardCarriesItsChannel()
     Rig rig;
     QVERIFY(rig.link);
     rig.post(CanObject::kMsgSelfCheck, board);
-    QVERIFY(rig.pumpUntil([&] { return rig.rec.uiCount(CanObject::CMD_SELF_CHECK_INFO) == 1; }));
+    QVERIFY(rig.pumpUntil([&] { return rig.rec.uiCount(boardcmd::CMD_SELF_CHECK_INFO) == 1; }));
     const Recorder::UiMessage check = rig.rec.ui[0];
     QCOMPARE(check.param, board);
     QCOMPARE(check.words.size(), CanObject::kFrameWords);
@@ -769,8 +769,8 @@ void RepliesTest::cardReadProgressIsShownWhenAsked()
     rig.post(CanObject::kMsgReadCard);
     QVERIFY(rig.settle());
     QCOMPARE(rig.rec.describe(), texts);
-    QCOMPARE(rig.rec.uiCount(CanObject::CMD_READ_SD), 1);
-    QCOMPARE(rig.rec.uiOf(CanObject::CMD_READ_SD)[0].words.size(), words);
+    QCOMPARE(rig.rec.uiCount(boardcmd::CMD_READ_SD), 1);
+    QCOMPARE(rig.rec.uiOf(boardcmd::CMD_READ_SD)[0].words.size(), words);
 }
 
 void RepliesTest::motorDebugMoveEndsOnItsOwnEcho()
@@ -790,8 +790,8 @@ void RepliesTest::motorDebugMoveEndsOnItsOwnEcho()
     rig.rec.clear();
     rig.post(CanObject::kMsgMotorDebug, 3, 40);
     QVERIFY(rig.settle(kControlBoard));
-    rig.report(kTestBoard, CanObject::CMD_MOTOR_DEBUG, 0, {4, 1, 0});
-    rig.report(kControlBoard, CanObject::CMD_MOTOR_DEBUG, 0, {8, 3, 0});
+    rig.report(kTestBoard, boardcmd::CMD_MOTOR_DEBUG, 0, {4, 1, 0});
+    rig.report(kControlBoard, boardcmd::CMD_MOTOR_DEBUG, 0, {8, 3, 0});
     QVERIFY(rig.settle(kTestBoard));
     QVERIFY(rig.settle(kControlBoard));
     QCOMPARE(rig.rec.describe(), QStringList{"MotorDebugMoveFinish()"});
@@ -833,7 +833,7 @@ void RepliesTest::transportModeRunsItsFourMoves()
     QCOMPARE(int(g_bTransportMoving.load()), 0);
     QStringList moves;
     for (const SimCommand &command : rig.board.receivedCommands()) {
-        if (command.cmd == CanObject::CMD_MOTOR_DEBUG)
+        if (command.cmd == boardcmd::CMD_MOTOR_DEBUG)
             moves << QStringLiteral("%1:%2,%3,%4")
                          .arg(command.board)
                          .arg(command.words.value(0))
@@ -851,11 +851,11 @@ void RepliesTest::transportModeIgnoresTheOtherBoard()
     g_DataEngine.u16_MotordebugcountSend[0] = 7;
     g_nBusyMode = kBusyTransportMode;
     g_DataEngine.data_TransportStep = 2; // waiting for the control board
-    rig.report(kTestBoard, CanObject::CMD_MOTOR_DEBUG, 0, {7, 0, 0});
+    rig.report(kTestBoard, boardcmd::CMD_MOTOR_DEBUG, 0, {7, 0, 0});
     QVERIFY(rig.settleAll());
     QCOMPARE(g_DataEngine.data_TransportStep, 2);
     QCOMPARE(g_nBusyMode.load(), kBusyTransportMode);
-    QCOMPARE(rig.board.commandCount(CanObject::CMD_MOTOR_DEBUG), 0);
+    QCOMPARE(rig.board.commandCount(boardcmd::CMD_MOTOR_DEBUG), 0);
     QCOMPARE(rig.rec.describe(), QStringList{});
 }
 
@@ -865,7 +865,7 @@ void RepliesTest::firmwareLoaderAnswerStartsTheUpdateState()
     Rig rig;
     QVERIFY(rig.link);
     QVERIFY(!rig.link->isRomUpdating());
-    rig.report(kControlBoard, CanObject::CMD_UPDATE_ROM, 63);
+    rig.report(kControlBoard, boardcmd::CMD_UPDATE_ROM, 63);
     QVERIFY(rig.pumpUntil([&] { return rig.link->isRomUpdating(); }));
     rig.link->setRomUpdating(false);
 }
@@ -880,8 +880,8 @@ void RepliesTest::backupSavesBothBlocksThenSetsTheBit()
     Rig rig;
     QVERIFY(rig.link);
     const QByteArray motor = sequence(kTestMotorParamsSize, 60);
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_GET_MOTOR_PARAMS, 0, packedBytes(motor));
-    rig.board.setParameterBlock(kTestBoard, CanObject::CMD_BOARD_INFO, 0, kBoardInfoWords);
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_MOTOR_PARAMS, 0, packedBytes(motor));
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_BOARD_INFO, 0, kBoardInfoWords);
 
     BoardReplacement::startBackup(*rig.link);
     QCOMPARE(int(g_DataEngine.data_bChangeBoard), CanObject::kBackupMotorState);
@@ -934,7 +934,7 @@ void RepliesTest::backupStopsWhenTheFileCannotBeWritten()
     QCOMPARE(readSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), -1), 0);
     QCOMPARE(g_DataEngine.data_backupBitInfo, 0);
     // A failed first block ends the backup: the board information is not asked for.
-    QCOMPARE(rig.board.commandCount(CanObject::CMD_BOARD_INFO), atBoardInfo ? 1 : 0);
+    QCOMPARE(rig.board.commandCount(boardcmd::CMD_BOARD_INFO), atBoardInfo ? 1 : 0);
 }
 
 void RepliesTest::restoreWritesTheBackupToTheNewBoard()
@@ -954,12 +954,12 @@ void RepliesTest::restoreWritesTheBackupToTheNewBoard()
 
     // The motor block is written, then read back after the link's delay.
     QVERIFY(rig.settle());
-    QCOMPARE(rig.board.parameterBlock(kTestBoard, CanObject::CMD_GET_MOTOR_PARAMS, 0), packedBytes(motor));
+    QCOMPARE(rig.board.parameterBlock(kTestBoard, boardcmd::CMD_GET_MOTOR_PARAMS, 0), packedBytes(motor));
     rig.restoreCheckTick();
-    QVERIFY(rig.pumpUntil([&] { return rig.boardTook(CanObject::CMD_BOARD_INFO, 0) == 1; }));
+    QVERIFY(rig.pumpUntil([&] { return rig.boardTook(boardcmd::CMD_BOARD_INFO, 0) == 1; }));
     QCOMPARE(int(g_DataEngine.data_bChangeBoard), CanObject::kRestoreBoardInfoCheckState);
     // Then the board information, each flag as 0 or 1.
-    QCOMPARE(rig.board.parameterBlock(kTestBoard, CanObject::CMD_BOARD_INFO, 0),
+    QCOMPARE(rig.board.parameterBlock(kTestBoard, boardcmd::CMD_BOARD_INFO, 0),
              (QVector<int32_t>{1, 0, 1, 0, 0, 1, 1, 0x123456}));
     rig.restoreCheckTick();
     QVERIFY(rig.pumpUntil([&] { return rig.rec.of(QStringLiteral("backupText")).size() == 2; }));
@@ -1002,7 +1002,7 @@ void RepliesTest::restoreReportsABoardThatDoesNotTakeTheParameters()
     rig.restoreCheckTick();
     QVERIFY(rig.pumpUntil([&] { return !rig.rec.of(QStringLiteral("backupText")).isEmpty(); }));
     if (forgets != 3) {
-        QVERIFY(rig.pumpUntil([&] { return rig.boardTook(CanObject::CMD_BOARD_INFO, 0) == 1; }));
+        QVERIFY(rig.pumpUntil([&] { return rig.boardTook(boardcmd::CMD_BOARD_INFO, 0) == 1; }));
         rig.restoreCheckTick();
         QVERIFY(rig.pumpUntil([&] { return rig.rec.of(QStringLiteral("backupText")).size() == 2; }));
     }

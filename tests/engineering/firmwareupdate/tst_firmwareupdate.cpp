@@ -221,13 +221,13 @@ void FirmwareUpdateTest::imageSizeIsCheckedBeforeAnythingStagedChanges()
     old.close();
     const QByteArray image = imageBytes(size, 1);
     putOnStick(QStringLiteral("sda1"), QStringLiteral("a.bin"), image);
-    const int commandsBefore = commandsTo(m_board, CanObject::kTestBoard, CanObject::CMD_UPDATE_ROM);
+    const int commandsBefore = commandsTo(m_board, CanObject::kTestBoard, boardcmd::CMD_UPDATE_ROM);
 
     auto dialog = openDialog();
     start(*dialog, "on_pushButton_updateBin_clicked");
     if (accepted) {
         QCOMPARE(fileBytes(staged()), image);
-        QTRY_COMPARE_WITH_TIMEOUT(commandsTo(m_board, CanObject::kTestBoard, CanObject::CMD_UPDATE_ROM),
+        QTRY_COMPARE_WITH_TIMEOUT(commandsTo(m_board, CanObject::kTestBoard, boardcmd::CMD_UPDATE_ROM),
                                   commandsBefore + 1, 10000);
         QCOMPARE(logLines(*dialog), QStringList{QStringLiteral("开始更新BIN,请稍等...")});
         return;
@@ -238,8 +238,8 @@ void FirmwareUpdateTest::imageSizeIsCheckedBeforeAnythingStagedChanges()
     QVERIFY(!dialog->isActionRunning());
     // Nothing was posted: a marker command sent after it arrives with nothing before it.
     emit g_pCanObject->PostMessage(CanObject::kMsgBoardInfo, 1, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(commandsTo(m_board, CanObject::kTestBoard, CanObject::CMD_BOARD_INFO) > 0, true, 10000);
-    QCOMPARE(commandsTo(m_board, CanObject::kTestBoard, CanObject::CMD_UPDATE_ROM), commandsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(commandsTo(m_board, CanObject::kTestBoard, boardcmd::CMD_BOARD_INFO) > 0, true, 10000);
+    QCOMPARE(commandsTo(m_board, CanObject::kTestBoard, boardcmd::CMD_UPDATE_ROM), commandsBefore);
 }
 
 void FirmwareUpdateTest::perBoardStartsPickTheirBoardsImage_data()
@@ -345,14 +345,14 @@ void FirmwareUpdateTest::twoSticksStageOneImage()
     const QByteArray first = imageBytes(200, 1);
     putOnStick(QStringLiteral("a-stick"), QStringLiteral("fw.bin"), first);
     putOnStick(QStringLiteral("B-stick"), QStringLiteral("fw.bin"), imageBytes(200, 2));
-    const int commandsBefore = commandsTo(m_board, CanObject::kTestBoard, CanObject::CMD_UPDATE_ROM);
+    const int commandsBefore = commandsTo(m_board, CanObject::kTestBoard, boardcmd::CMD_UPDATE_ROM);
 
     auto dialog = openDialog();
     start(*dialog, "on_pushButton_updateBin_clicked");
     QCOMPARE(fileBytes(staged()), first);
     QTRY_VERIFY_WITH_TIMEOUT(logLines(*dialog).contains(QStringLiteral("Update completed!")), kRunMs);
     QCOMPARE(m_board.firmwareLoader().image(CanObject::kTestBoard), first);
-    QCOMPARE(commandsTo(m_board, CanObject::kTestBoard, CanObject::CMD_UPDATE_ROM), commandsBefore + 1);
+    QCOMPARE(commandsTo(m_board, CanObject::kTestBoard, boardcmd::CMD_UPDATE_ROM), commandsBefore + 1);
 }
 
 void FirmwareUpdateTest::aBoardThatStopsAskingEndsInTheLinksTimeOut()

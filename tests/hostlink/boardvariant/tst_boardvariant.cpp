@@ -141,8 +141,6 @@ void TestBoardVariant::init()
             e.g_ctLinePosTest[row][j] = uint32_t(100 * row + 10 * j + 3);
         }
     }
-    std::fill(std::begin(e.data_boardCTPos), std::end(e.data_boardCTPos), uint16_t(0));
-    std::fill(std::begin(e.data_boardCTValue), std::end(e.data_boardCTValue), 0);
 }
 
 void TestBoardVariant::cleanup()
@@ -162,7 +160,7 @@ void TestBoardVariant::measurementCompletesInEitherOrder_data()
 void TestBoardVariant::measurementCompletesInEitherOrder()
 {
     QFETCH(bool, resultFirst);
-    QSignalSpy spy(m_link.get(), &ComObject_H0::postUiThreadMessage);
+    QSignalSpy spy(m_link.get(), &ComObject_H0::postScan);
     const QByteArray result = boardFrame(CMD_ALGRET_INFO, 0, resultWords());
     const QByteArray data = boardFrame(CMD_H0_SOURCE_DATA, 0, curve(0));
 
@@ -174,31 +172,28 @@ void TestBoardVariant::measurementCompletesInEitherOrder()
     QVERIFY(m_peer->send(resultFirst ? data : result));
     pollUntil(*m_link, [&] { return spy.count() > 0; });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), CMD_H0_SOURCE_DATA);
-    QCOMPARE(spy.at(0).at(2).toInt(), 0);
-    const BoardWords words = spy.at(0).at(1).value<BoardWords>();
-    QCOMPARE(words.size(), ComObject_H0::kMessageWords);
+    const BoardScan scan = spy.at(0).at(0).value<BoardScan>();
+    QCOMPARE(scan.card, 0);
     const std::vector<int32_t> expected = curve(0);
-    QVERIFY(std::equal(expected.begin(), expected.end(), words.begin()));
-    QCOMPARE(words[kCurvePoints], 0);
+    QVERIFY(std::equal(expected.begin(), expected.end(), scan.curve.begin(), scan.curve.end()));
     QCOMPARE(m_link->frameMask(), 0);
 
     const uint16_t positions[kLinePositions] = {40, 120, 180, 0, 0, 0};
     const int32_t values[kLinePositions] = {5000, 2500, 1200, 0, 0, 0};
-    QVERIFY(std::equal(std::begin(positions), std::end(positions), std::begin(g_DataEngine.data_boardCTPos)));
-    QVERIFY(std::equal(std::begin(values), std::end(values), std::begin(g_DataEngine.data_boardCTValue)));
+    QVERIFY(std::equal(std::begin(positions), std::end(positions), scan.linePositions.begin()));
+    QVERIFY(std::equal(std::begin(values), std::end(values), scan.lineValues.begin()));
 }
 
 void TestBoardVariant::repeatedResultFrameStillGivesOneMeasurement()
 {
-    QSignalSpy spy(m_link.get(), &ComObject_H0::postUiThreadMessage);
+    QSignalSpy spy(m_link.get(), &ComObject_H0::postScan);
     const QByteArray result = boardFrame(CMD_ALGRET_INFO, 0, resultWords());
     QVERIFY(m_peer->send(result + result));
     pollUntil(*m_link, [&] { return m_link->frameMask() != 0; });
     QVERIFY(m_peer->send(boardFrame(CMD_H0_SOURCE_DATA, 0, curve(5))));
     pollUntil(*m_link, [&] { return spy.count() > 0; });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(1).value<BoardWords>().at(0), curve(5).at(0));
+    QCOMPARE(spy.at(0).at(0).value<BoardScan>().curve[0], curve(5).at(0));
 
     // The next measurement starts from nothing: its data frame alone reports nothing.
     QVERIFY(m_peer->send(boardFrame(CMD_H0_SOURCE_DATA, 0, curve(9))));
@@ -209,7 +204,7 @@ void TestBoardVariant::repeatedResultFrameStillGivesOneMeasurement()
 
 void TestBoardVariant::dataFrameWithOtherIdIsIgnored()
 {
-    QSignalSpy spy(m_link.get(), &ComObject_H0::postUiThreadMessage);
+    QSignalSpy spy(m_link.get(), &ComObject_H0::postScan);
     QVERIFY(
         m_peer->send(boardFrame(CMD_ALGRET_INFO, 0, resultWords()) + boardFrame(CMD_H0_SOURCE_DATA, 1, curve(100))));
     pollUntil(*m_link, [&] { return m_link->frameMask() != 0; });
@@ -222,7 +217,7 @@ void TestBoardVariant::dataFrameWithOtherIdIsIgnored()
     QVERIFY(m_peer->send(boardFrame(CMD_H0_SOURCE_DATA, 0, curve(1))));
     pollUntil(*m_link, [&] { return spy.count() > 0; });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(1).value<BoardWords>().at(1), curve(1).at(1));
+    QCOMPARE(spy.at(0).at(0).value<BoardScan>().curve[1], curve(1).at(1));
     QCOMPARE(m_link->frameMask(), 0);
 }
 
@@ -270,7 +265,7 @@ void TestBoardVariant::frameWithBadChecksumIsDropped()
 
 void TestBoardVariant::framesSpanningSeveralReadsAreJoined()
 {
-    QSignalSpy spy(m_link.get(), &ComObject_H0::postUiThreadMessage);
+    QSignalSpy spy(m_link.get(), &ComObject_H0::postScan);
     const QByteArray data = boardFrame(CMD_H0_SOURCE_DATA, 0, curve(3));
     const int half = data.size() / 2;
     QVERIFY(m_peer->send(boardFrame(CMD_ALGRET_INFO, 0, resultWords()) + data.left(half)));
@@ -280,7 +275,7 @@ void TestBoardVariant::framesSpanningSeveralReadsAreJoined()
     QVERIFY(m_peer->send(data.mid(half)));
     pollUntil(*m_link, [&] { return spy.count() > 0; });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(1).value<BoardWords>().at(kCurvePoints - 1), curve(3).back());
+    QCOMPARE(spy.at(0).at(0).value<BoardScan>().curve[kCurvePoints - 1], curve(3).back());
 }
 
 void TestBoardVariant::stateReplyAnsweredWithScanSendsEightWords()
@@ -437,6 +432,13 @@ void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
         m_link.get(), &ComObject_H0::postUiThreadMessage, &receiver,
         [&](int cmd, const BoardWords &, int) {
             cmds.push_back(cmd);
+            deliveredIn = QThread::currentThread();
+        },
+        Qt::BlockingQueuedConnection);
+    connect(
+        m_link.get(), &ComObject_H0::postScan, &receiver,
+        [&](const BoardScan &) {
+            cmds.push_back(CMD_H0_SOURCE_DATA);
             deliveredIn = QThread::currentThread();
         },
         Qt::BlockingQueuedConnection);

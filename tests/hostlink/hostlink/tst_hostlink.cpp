@@ -209,11 +209,14 @@ void HostLinkTest::startSerial()
     QVERIFY(m_link->initCom());
 }
 
-// The host sends; one poll (the timer thread's work) reads and handles what came.
+// The host sends; one poll (the timer thread's work) reads what came, and the link's thread handles it.
 void HostLinkTest::deliver(const QByteArray &bytes)
 {
     QVERIFY(m_peer->send(bytes));
     m_link->onTimer();
+    readertest::waitForLinkThread(m_link.get());
+    // What the handler emitted to objects of this thread (the board link's messages).
+    QCoreApplication::sendPostedEvents();
 }
 
 HostFrames HostLinkTest::answers(int quietMs, int timeoutMs)

@@ -133,12 +133,13 @@ HostFrames HostRecordsTest::exchange(const QByteArray &bytes, int quietMs)
 {
     if (!m_peer->send(bytes))
         return {};
-    // Read while the link answers (a long answer would fill the terminal), and keep reading until the poll that
-    // answers has ended: a slow build can pause between pages for longer than the quiet gap.
-    // A QThread, like the link's own poll thread: its database connection is closed when it finishes.
+    // Read while the link answers (a long answer would fill the terminal), and keep reading until the link's
+    // thread has handled what the poll read: a slow build can pause between pages for longer than the quiet gap.
+    // A QThread, like the link's own poll thread.
     std::atomic<bool> answered{false};
     std::unique_ptr<QThread> poll(QThread::create([this, &answered] {
         m_link->onTimer();
+        readertest::waitForLinkThread(m_link.get());
         answered = true;
     }));
     poll->start();

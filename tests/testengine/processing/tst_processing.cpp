@@ -85,7 +85,7 @@ private slots:
     void fastCheckPassesOnlyNegativeCards();
     void positionAndVerificationTestsStopBeforeStoring_data();
     void positionAndVerificationTestsStopBeforeStoring();
-    void shortReplyOrUnknownCardIsRejected();
+    void unknownCardIsRejected();
 
     void layout0308WithFourSampleTypesHasThreeLines();
     void layout0508TransformCodeSplitsIntoXAndY_data();
@@ -132,7 +132,7 @@ void TestEngineProcessingTest::scanOfRunningRecordGivesJudgedRow()
     const SimCurve curve = brightCurve(SimScenario::Positive);
 
     CTestBase engine;
-    const TestOutcome outcome = dispatchScan(engine, boardReply(curve, card));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(curve, card));
 
     QCOMPARE(outcome.stage, TestStage::Stored);
     const TestRecordStruct *row = g_CurRecordInfo[card];
@@ -205,7 +205,7 @@ void TestEngineProcessingTest::linePositionsFollowTheRunAndCurveReversal()
     e.data_pemzo_bCurveReversal = reversal;
 
     CTestBase engine;
-    const TestOutcome outcome = dispatchScan(engine, boardReply(brightCurve(SimScenario::Negative), 0));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(brightCurve(SimScenario::Negative), 0));
 
     QCOMPARE(outcome.stage, stage);
     const uint16_t *used = g_CurveData[0].CTPos;
@@ -231,11 +231,11 @@ void TestEngineProcessingTest::checkTestLooksAtControlLineOnly()
     g_DataEngine.data_checkTestResult = 7;
     g_CurRecordInfo[0][0].RetNum = 9; // a row from before must not be rewritten
     const SimCurve curve = brightCurve(SimScenario::Positive);
-    const QVector<int32_t> words = boardReply(curve, 0);
-    g_DataEngine.data_boardCTValue[0] = control;
+    BoardScan scan = boardScan(curve, 0);
+    scan.lineValues[0] = control;
 
     CTestBase engine;
-    QCOMPARE(dispatchScan(engine, words).stage, TestStage::CheckTest);
+    QCOMPARE(dispatchScan(engine, scan).stage, TestStage::CheckTest);
 
     QCOMPARE(int(g_DataEngine.data_checkTestResult), result);
     QCOMPARE(int(g_CurRecordInfo[0][0].RetNum), 9);
@@ -268,13 +268,13 @@ void TestEngineProcessingTest::fastCheckPassesOnlyNegativeCards()
     g_DataEngine.data_testMode = kTestModeFastCheck;
     g_DataEngine.data_fastKitType = kitType;
     g_CurRecordInfo[0][0].RetNum = 9;
-    const QVector<int32_t> words = boardReply(brightCurve(SimScenario::Positive), 0);
+    BoardScan scan = boardScan(brightCurve(SimScenario::Positive), 0);
     for (int t = 0; t < testLines.size(); ++t)
-        g_DataEngine.data_boardCTValue[t + 1] = testLines[t];
+        scan.lineValues[std::size_t(t + 1)] = testLines[t];
 
     CTestBase engine;
     readertest::LogCapture log;
-    const TestOutcome outcome = dispatchScan(engine, words);
+    const TestOutcome outcome = dispatchScan(engine, scan);
 
     QVERIFY2(log.warnings().contains(logged), qPrintable(log.warnings()));
     QCOMPARE(int(g_DataEngine.data_fastNegative), negative ? 1 : 0);
@@ -309,7 +309,7 @@ void TestEngineProcessingTest::positionAndVerificationTestsStopBeforeStoring()
     g_DataEngine.data_lastCurve[0] = -5;
 
     CTestBase engine;
-    const TestOutcome outcome = dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
 
     QCOMPARE(outcome.stage, TestStage::ScreenTest);
     QCOMPARE(outcome.recordId, int64_t(-1));
@@ -320,24 +320,22 @@ void TestEngineProcessingTest::positionAndVerificationTestsStopBeforeStoring()
     QCOMPARE(int(g_DataEngine.data_resultPending), 1);
 }
 
-void TestEngineProcessingTest::shortReplyOrUnknownCardIsRejected()
+void TestEngineProcessingTest::unknownCardIsRejected()
 {
     QVERIFY(loadRunningRecord(CalibrationBuilder::typical(kLayout0508)));
     CTestBase engine;
-    QVector<int32_t> words = boardReply(brightCurve(SimScenario::Positive), 7);
-
-    int card = -1;
-    QVERIFY(!CTestBase::scanCardIndex(words, card));
-    QCOMPARE(card, 0);
-    QVERIFY(!CTestBase::scanCardIndex(words.mid(0, CanObject::kCurveCardIndexWord), card));
-
-    g_DataEngine.data_CurMulCardTest = 5;
-    QTest::ignoreMessage(QtWarningMsg, "ProcessTestData: card 5 does not exist");
-    QCOMPARE(engine.ProcessTestData(words).stage, TestStage::Rejected);
-    g_DataEngine.data_CurMulCardTest = 0;
-    QTest::ignoreMessage(QtWarningMsg, "ProcessTestData: a scan of 349 words carries no curve");
-    QCOMPARE(engine.ProcessTestData(words.mid(0, kCurvePoints - 1)).stage, TestStage::Rejected);
-    QCOMPARE(g_CurveData[0].CurveData[0], 0);
+    g_DataEngine.data_CurMulCardTest = 2;
+    for (int card : {7, kCardCount, -1}) {
+        const BoardScan scan = boardScan(brightCurve(SimScenario::Positive), card);
+        QVERIFY(!CTestBase::isRunCard(scan));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("ProcessTestData: card %1 does not exist").arg(card)));
+        QCOMPARE(engine.ProcessTestData(scan).stage, TestStage::Rejected);
+    }
+    QVERIFY(CTestBase::isRunCard(boardScan(brightCurve(SimScenario::Positive), kCardCount - 1)));
+    QCOMPARE(g_DataEngine.data_CurMulCardTest, 2);
+    for (const CurveDataStruct &curve : g_CurveData)
+        QCOMPARE(curve.CurveData[0], 0);
     QCOMPARE(storedTests(), 0);
 }
 
@@ -430,7 +428,7 @@ void TestEngineProcessingTest::layout0408SwitchByteGivesModeFourAndLeavesRecord(
     const QByteArray before = g_EntireParamsOut.toByteArray();
 
     CTestBase engine;
-    dispatchScan(engine, boardReply(brightCurve(SimScenario::Weak), 0));
+    dispatchScan(engine, boardScan(brightCurve(SimScenario::Weak), 0));
 
     QCOMPARE(int(g_AlgParams.nThresholdMode[0]), 4);
     QCOMPARE(int(g_AlgParams.nThresholdType[0][0]), 4);
@@ -523,7 +521,7 @@ void TestEngineProcessingTest::storedGainTextsOfCardZeroApplyToEveryCard()
     QVERIFY(SqlOperation::addCaliDataGain(kItem, 12, 24, 3, 0, QStringLiteral("1.25/4;-1")));
 
     CTestBase engine;
-    dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 2));
+    dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 2));
 
     QCOMPARE(g_AlgParams.fKGain[kGainRowItem][0], 2.0f);
     QCOMPARE(g_AlgParams.fBGain[kGainRowItem][0], 0.5f);
@@ -558,7 +556,7 @@ void TestEngineProcessingTest::installedLookupsTakeRangesAndPresetsFromTheDataba
     CTestBase::installDatabaseLookups();
     CTestBase engine;
 
-    dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
     ReagentAlgorithm::setRefRangeLookup({});
     ReagentAlgorithm::setPresetLookup({}, {});
 

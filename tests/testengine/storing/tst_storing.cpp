@@ -177,7 +177,7 @@ TestOutcome TestEngineStoringTest::processWithWorkers(CTestBase &engine, int car
     g_DataEngine.data_lisUpload = 1;
 
     PeerReader reader(*m_printerPeer);
-    const TestOutcome outcome = dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), card));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), card));
     *printed = reader.finish();
     *lisLine = m_lisPeer->takeUntilQuiet(50);
     g_pPrintThread = nullptr;
@@ -192,7 +192,7 @@ void TestEngineStoringTest::storedTestReadsBackIdentical()
     const SimCurve curve = brightCurve(SimScenario::Positive);
     CTestBase engine;
 
-    const TestOutcome outcome = dispatchScan(engine, boardReply(curve, kCard));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(curve, kCard));
 
     QCOMPARE(outcome.stage, TestStage::Stored);
     QVERIFY(outcome.recordId > 0);
@@ -261,7 +261,7 @@ void TestEngineStoringTest::quantitativeItemStoresNoCassetteCode()
     QVERIFY(loadRunningRecord(CalibrationBuilder::typical(kLayout0508).quantitative(1)));
     CTestBase engine;
 
-    const TestOutcome outcome = dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
 
     QCOMPARE(outcome.stage, TestStage::Stored);
     QCOMPARE(count(QStringLiteral("TestRecordEx")), 2);
@@ -316,7 +316,7 @@ void TestEngineStoringTest::refusedStoreLeavesEarlierTestsUntouched()
     QVERIFY(loadRunningRecord(qualitativeItem()));
     CTestBase engine;
     QSignalSpy errors(&engine, &CTestBase::errorMsg);
-    const TestOutcome first = dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    const TestOutcome first = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
     QCOMPARE(first.stage, TestStage::Stored);
     const QStringList before = storedRows();
 
@@ -346,7 +346,7 @@ void TestEngineStoringTest::refusedStoreLeavesEarlierTestsUntouched()
 
     // Once the database takes lines again, the next test is a test of its own.
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("drop trigger refuse_lines")));
-    const TestOutcome third = dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    const TestOutcome third = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
     QCOMPARE(third.stage, TestStage::Stored);
     QVERIFY(third.recordId > first.recordId);
     QCOMPARE(readertest::queryRows(QStringLiteral("select id, count(*) from TestRecordEx group by id")),
@@ -389,7 +389,7 @@ void TestEngineStoringTest::handOffsFollowSwitchesAndWorkers()
     CTestBase engine;
 
     PeerReader reader(*m_printerPeer);
-    const TestOutcome outcome = dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
     const QByteArray printed = reader.finish();
     const QByteArray lisLine = m_lisPeer->takeUntilQuiet(50);
 
@@ -430,7 +430,7 @@ void TestEngineStoringTest::printerThatDidNotOpenIsReported()
     QSignalSpy errors(&engine, &CTestBase::errorMsg);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("printer: port 5 is not open"));
-    const TestOutcome outcome = dispatchScan(engine, boardReply(brightCurve(SimScenario::Positive), 0));
+    const TestOutcome outcome = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
 
     QCOMPARE(outcome.stage, TestStage::Stored);
     QCOMPARE(outcome.print, std::optional<PrintStatus>(PrintStatus::PortNotOpen));

@@ -2,10 +2,13 @@
 
 #include "board-sim/boardsim.h"
 #include "board-sim/boardsimcontrol.h"
+#include "board-sim/boardsimsession.h"
 #include "board-sim/simcurve.h"
+#include "platform/canseam.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -88,19 +91,28 @@ QString describe(const QVector<Reply> &replies)
     return parts.join(QLatin1Char(' '));
 }
 
-// Sends one command of the link to the board, cut into CAN frames as the link cuts them.
-void command(BoardSim &board, const BoardSim::FrameSink &out, int target, int cmd, int id,
-             const QVector<int32_t> &words = {})
+// One command of the link cut into CAN frames as the link cuts them.
+QVector<can_frame> commandFrames(int target, int cmd, int id, const QVector<int32_t> &words)
 {
     char bytes[IINP::kShortMaxBytes];
     const int len = IINP::IINP_Packet(bytes, cmd, id, words.constData(), words.size());
+    QVector<can_frame> frames;
     for (int offset = 0; offset < len; offset += CAN_MAX_DLEN) {
         can_frame frame{};
         frame.can_id = BoardSim::kCommandId[target];
         frame.can_dlc = static_cast<__u8>(std::min(CAN_MAX_DLEN, len - offset));
         std::memcpy(frame.data, bytes + offset, frame.can_dlc);
-        board.receiveFrame(frame, out);
+        frames.append(frame);
     }
+    return frames;
+}
+
+// Sends one command of the link to the board.
+void command(BoardSim &board, const BoardSim::FrameSink &out, int target, int cmd, int id,
+             const QVector<int32_t> &words = {})
+{
+    for (const can_frame &frame : commandFrames(target, cmd, id, words))
+        board.receiveFrame(frame, out);
 }
 
 QVector<int32_t> action(int code)
@@ -142,6 +154,7 @@ private slots:
     void codeReaderAnswersWithItsText();
     void motorLoadIsReportedOnEachTickWhileOn();
     void controlSocketActsAtTheBoard();
+    void linkSendingWithoutReadingIsStillServed();
 };
 
 void BoardSimTest::curvePeaksSitAtTheLinesWithScenarioHeights_data()
@@ -551,6 +564,43 @@ void BoardSimTest::controlSocketActsAtTheBoard()
     // Served once: nothing is repeated.
     board.serveOutsideRequests(wire.sink());
     QCOMPARE(wire.frameCount(), 0);
+}
+
+void BoardSimTest::linkSendingWithoutReadingIsStillServed()
+{
+    // The board's answers fill the link's queue while the link keeps sending: the board must go on taking
+    // the link's frames, or each end would wait for the other to read.
+    int fds[2] = {-1, -1};
+    QVERIFY(platform::createCanSocketPair(fds));
+    BoardSim board;
+    BoardSimSession session(board, fds[1]);
+    // Closed before the session ends: a board still blocked in writing to the link is released by it.
+    const auto closeLink = qScopeGuard([&fds] { platform::closeCanSocket(fds[0]); });
+    constexpr int kCommands = 1000;
+    const QVector<can_frame> state = commandFrames(0, 15, 0, {0});
+    const int framesToSend = kCommands * state.size();
+    int framesSent = 0;
+    const QDeadlineTimer deadline(20000);
+    while (framesSent < framesToSend && !deadline.hasExpired()) {
+        pollfd entry{fds[0], POLLOUT, 0};
+        if (::poll(&entry, 1, 50) <= 0)
+            continue;
+        const can_frame &frame = state[framesSent % state.size()];
+        if (::send(fds[0], &frame, sizeof frame, MSG_DONTWAIT | MSG_NOSIGNAL) == ssize_t(sizeof frame))
+            ++framesSent;
+    }
+    QCOMPARE(framesSent, framesToSend);
+
+    Wire wire;
+    int answers = 0;
+    while (answers < kCommands && !deadline.hasExpired()) {
+        can_frame frame{};
+        if (platform::readCanFrame(fds[0], &frame, 50) == platform::CanIo::Ok) {
+            wire.sink()(frame);
+            answers += wire.replies().size();
+        }
+    }
+    QCOMPARE(answers, kCommands);
 }
 
 READER_CORE_TEST_MAIN(BoardSimTest)

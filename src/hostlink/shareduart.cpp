@@ -1,0 +1,13 @@
+#include "shareduart.h"
+
+#include "hostlink/comobject.h"
+#include "peripherals/listhread.h"
+
+SharedUartHolder sharedUartHolder(int32_t lisPort, int32_t readerPort)
+{
+    if (lisPort == kLisPortSerial)
+        return SharedUartHolder::LisLink;
+    if (readerPort == ComObject::kPortSerial)
+        return SharedUartHolder::HostLink;
+    return SharedUartHolder::Nobody;
+}

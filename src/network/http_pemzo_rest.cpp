@@ -1,0 +1,231 @@
+// The cloud's REST calls of the sign-in: token request, current user, grouped-record answers.
+#include "http_pemzo.h"
+#include "servercommunication.h"
+
+#include "core/dataengine.h"
+#include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "database/sqloperation.h"
+#include "platform/commandrunner.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A JSON number that is a whole 32-bit signed integer.
+bool toInt32(const QJsonValue &value, int &result)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    if (std::floor(number) != number || number < double(std::numeric_limits<int32_t>::min()) ||
+        number > double(std::numeric_limits<int32_t>::max()))
+        return false;
+    result = int(number);
+    return true;
+}
+
+// Parses a reply as a JSON object: empty and unparseable replies give their messages.
+bool replyObject(const QByteArray &reply, QJsonObject &object, QString &message)
+{
+    if (reply.isEmpty()) {
+        message = http_pemzo::tr("接口通讯故障");
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
+    if (document.isNull()) {
+        message = http_pemzo::tr("返回数据非json格式");
+        return false;
+    }
+    object = document.object();
+    return true;
+}
+
+// The message rule: the cause only for an access level above the ordinary user's.
+QString detailed(const QString &prefix, const QString &plain, const QString &cause)
+{
+    return g_DataEngine.g_accessLevel != 0 ? prefix + cause : plain;
+}
+
+void emitSigninMsg(bool ret, const QString &msg)
+{
+    ServerCommunication *const hub = g_pServerCommunication;
+    if (!hub) {
+        qWarning("sign-in result without a hub");
+        return;
+    }
+    emit hub->signinMsg(ret, msg);
+}
+
+} // namespace
+
+bool http_pemzo::parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message)
+{
+    QJsonObject object;
+    if (!replyObject(reply, object, message))
+        return false;
+    if (!object.contains(QLatin1String("access_token"))) {
+        message = tr("返回json数据格式错误");
+        return false;
+    }
+    const QJsonValue token = object.value(QLatin1String("access_token"));
+    if (!token.isString()) {
+        message = tr("access_token is not string");
+        return false;
+    }
+    g_DataEngine.data_AccessToken = token.toString();
+    writeSettingString(QLatin1String(settingskeys::kTopInitAccessToken), g_DataEngine.data_AccessToken);
+    platform::syncDisks();
+    return true;
+}
+
+bool http_pemzo::getMe(QString &transportMessage, QString &parseMessage, int &out)
+{
+    g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/Users/me"));
+    const QByteArray reply = Get(g_DataEngine.data_AccessToken, transportMessage, out, kGetBearer);
+    return parseHttpData_pemzo_getMe(reply, parseMessage);
+}
+
+bool http_pemzo::parseHttpData_pemzo_getMe(const QByteArray &reply, QString &message)
+{
+    QJsonObject object;
+    if (!replyObject(reply, object, message))
+        return false;
+    if (!object.contains(QLatin1String("currentUser"))) {
+        message = tr("返回json数据格式错误 currentUser");
+        return false;
+    }
+    const QJsonObject user = object.value(QLatin1String("currentUser")).toObject();
+    if (!user.contains(QLatin1String("firstName"))) {
+        message = tr("返回json数据格式错误 firstName");
+        return false;
+    }
+    if (!user.contains(QLatin1String("lastName"))) {
+        message = tr("返回json数据格式错误 lastName");
+        return false;
+    }
+    if (!user.contains(QLatin1String("siteId"))) {
+        message = tr("Return json data format error siteId");
+        return false;
+    }
+    int siteId = 0;
+    if (!toInt32(user.value(QLatin1String("siteId")), siteId)) {
+        message = tr("Return json data format error!");
+        return false;
+    }
+    const QJsonValue first = user.value(QLatin1String("firstName"));
+    const QJsonValue last = user.value(QLatin1String("lastName"));
+    QString owner;
+    if (first.isString())
+        owner = first.toString();
+    if (last.isString())
+        owner += last.toString();
+    g_DataEngine.data_accountOwner = owner;
+    g_DataEngine.data_accountSiteID = siteId;
+    writeSettingString(QLatin1String(settingskeys::kTopInitAccountOwner), owner);
+    writeSettingInt(QLatin1String(settingskeys::kTopInitAccountSiteId), siteId);
+    platform::syncDisks();
+    return true;
+}
+
+bool http_pemzo::parseHttpData_pemzo_getGroupID(const QByteArray &reply, QString &message, int groupID)
+{
+    return parseGroupID(reply, message, groupID, false);
+}
+
+bool http_pemzo::parseHttpData_pemzo_getGroupID_qc(const QByteArray &reply, QString &message, int groupID)
+{
+    return parseGroupID(reply, message, groupID, true);
+}
+
+bool http_pemzo::parseGroupID(const QByteArray &reply, QString &message, int groupID, bool qc)
+{
+    QJsonObject object;
+    if (!replyObject(reply, object, message))
+        return false;
+    if (!object.contains(QLatin1String("id"))) {
+        message = tr("Return json data format error id");
+        return false;
+    }
+    int netGroupID = 0;
+    if (!toInt32(object.value(QLatin1String("id")), netGroupID)) {
+        message = tr("eturn json data format error id is not int");
+        return false;
+    }
+    qDebug() << "GroupID:" << groupID << "NetGroupID:" << netGroupID;
+    return qc ? SqlOperation::addGroupID_qc(groupID, netGroupID) : SqlOperation::addGroupID(groupID, netGroupID);
+}
+
+http_pemzo::SigninAttempt http_pemzo::signIn(const QString &userName, const QString &password, const QString &clientId)
+{
+    SigninAttempt attempt;
+    g_httpUrl = cloudapi::tokenUrl();
+    const QByteArray reply = Post(cloudapi::tokenRequestBody(userName, password, clientId), attempt.tokenStatus,
+                                  attempt.tokenMessage, attempt.tokenOut, kPostForm);
+    qDebug() << "token request status:" << attempt.tokenStatus;
+
+    QString parse;
+    attempt.tokenStored = parseHttpData_pemzo_getToken(reply, parse);
+    if (!parse.isEmpty())
+        parse = detailed(tr("Login error, error message:"), tr("Login error"), parse);
+    if (attempt.tokenStored) {
+        parse.clear();
+        attempt.meStored = getMe(attempt.meMessage, parse, attempt.meOut);
+        if (!parse.isEmpty())
+            parse = detailed(tr("Error in obtaining user information,error message:"),
+                             tr("Failed to obtain user information"), parse);
+    }
+    attempt.parseMessage = parse;
+    return attempt;
+}
+
+http_pemzo::SigninAttempt http_pemzo::reLogin()
+{
+    const CDataEngine &e = g_DataEngine;
+    return signIn(e.data_cloudUserName, e.data_cloudPassword, e.data_cloudClientID);
+}
+
+bool http_pemzo::SigninCould()
+{
+    if (g_pServerCommunication)
+        g_pServerCommunication->m_bSigninBusy.store(true);
+    const CDataEngine &e = g_DataEngine;
+    const SigninAttempt attempt = signIn(e.data_pemzo_userName, e.data_pemzo_password, e.data_pemzo_clientId);
+    if (attempt.signedIn()) {
+        emitSigninMsg(true, QString());
+        return true;
+    }
+    reportSigninFailure(attempt);
+    return false;
+}
+
+void http_pemzo::reportSigninFailure(const SigninAttempt &attempt)
+{
+    const bool detailedLevel = g_DataEngine.g_accessLevel != 0;
+    const auto handToHub = [] {
+        if (g_pServerCommunication)
+            g_pServerCommunication->postThreadMessage(PCCMD_CLOUD_SIGNIN, 0, 0);
+        else
+            qWarning("sign-in refused and no hub to hand it to");
+    };
+    if (attempt.tokenStatus == 400)
+        emitSigninMsg(false, QString());
+    else if (!attempt.tokenMessage.isEmpty())
+        emitSigninMsg(false, detailedLevel ? attempt.tokenMessage : tr("Login error"));
+    else if (attempt.tokenOut == 1)
+        handToHub();
+    else if (!attempt.meMessage.isEmpty())
+        emitSigninMsg(false, detailedLevel ? attempt.meMessage : tr("Failed to obtain user information"));
+    else if (attempt.meOut == 1)
+        handToHub();
+    else
+        emitSigninMsg(false, attempt.parseMessage);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The system's network as the cloud client sees it: whether an interface other than loopback is usable, and
+// whether a host name resolves in time. Tests and a desktop run on a machine with loopback only set the
+// interface answer; the environment variable READER_NETWORK_PROBE=loopback (scripts/start) lets loopback count,
+// so a desktop run reaches its test cloud. Thread-safe.
+namespace platform {
+
+class NetworkProbe
+{
+public:
+    enum class Interfaces
+    {
+        System, // the system's own interface list decides
+        Up,     // as if an interface were up
+        Down,   // as if none were
+    };
+
+    // True when at least one interface is up, running, not loopback (unless loopback counts) and has at
+    // least one address entry. Every interface is examined.
+    static bool isInterfaceUp();
+    // True when `host` resolves to at least one address within timeoutMs.
+    static bool lookUpHost(const QString &host, int timeoutMs);
+
+    static void setInterfaces(Interfaces answer);
+};
+
+} // namespace platform

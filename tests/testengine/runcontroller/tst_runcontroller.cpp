@@ -1,0 +1,542 @@
+#include "boardreplies.h"
+#include "calibrationbuilder.h"
+#include "queryrows.h"
+#include "testroot.h"
+
+#include "boardlink/canobject.h"
+#include "boardlink/iinp.h"
+#include "core/boardcommand.h"
+#include "core/calibrationstructhelper.h"
+#include "core/globals.h"
+#include "database/sqloperation.h"
+#include "platform/canseam.h"
+#include "testengine/runcontroller.h"
+
+#include <QCryptographicHash>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+using readertest::packedWords;
+using readertest::postedMessages;
+using readertest::replyFrame;
+
+namespace {
+
+QStringList texts(QSignalSpy &spy, int argument)
+{
+    QStringList shown;
+    for (const QList<QVariant> &call : spy)
+        shown << call.at(argument).toString();
+    spy.clear();
+    return shown;
+}
+
+} // namespace
+
+// The run controller without a window: board replies handed to its slots, its timer ticked by the test,
+// what it reports caught from its signals. The board link exists but is not started: posts to it are
+// watched, no reply comes back.
+class RunControllerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void repliesMarkHandshakeState_data();
+    void repliesMarkHandshakeState();
+    void handshakeCompletesOnExactStateAndReadsCard();
+    void handshakeRequestsMissingRepliesEverySecond();
+    void handshakeGivesUp_data();
+    void handshakeGivesUp();
+    void boardStateGivesDeviceIdentity();
+    void selfCheckCodes_data();
+    void selfCheckCodes();
+    void temperatureReportsInHalfDegrees_data();
+    void temperatureReportsInHalfDegrees();
+    void pidReadBackRetriesThreeTimes();
+    void cassetteSwitch_data();
+    void cassetteSwitch();
+    void testDataOfUnknownCardIsDropped();
+    void runEndWithAbortFinishesRun();
+    void innerReaderReportsArePassedOn();
+    void calibrationCardIsImported();
+    void emptyCardReportIsSilentOnce();
+    void replyTimeout_data();
+    void replyTimeout();
+    void failedHeatUpSwitchesHeatingOff();
+    void silentSensorIsReportedOnce();
+    void idleHeatingSleepsAndWakesWhenTimeCrossed();
+
+private:
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            m_run->onTimer();
+    }
+
+    int m_boardEnd = -1;
+    std::unique_ptr<readertest::TestRoot> m_root;
+    std::unique_ptr<RunController> m_run;
+    std::unique_ptr<QSignalSpy> m_posts;
+    std::unique_ptr<QSignalSpy> m_messages;
+    std::unique_ptr<QSignalSpy> m_boxes;
+    std::unique_ptr<QSignalSpy> m_temperatureTexts;
+};
+
+void RunControllerTest::initTestCase()
+{
+    int fds[2] = {-1, -1};
+    QVERIFY(platform::createCanSocketPair(fds));
+    g_pCanObject = new CanObject(fds[0], {}, CanObject::TickSource::Caller);
+    m_boardEnd = fds[1];
+}
+
+void RunControllerTest::init()
+{
+    m_root = std::make_unique<readertest::TestRoot>();
+    QVERIFY(SqlOperation::openDatabase());
+    readertest::resetIdleRun();
+    m_run = std::make_unique<RunController>();
+    m_run->startHandshake();
+    m_posts = std::make_unique<QSignalSpy>(g_pCanObject, &CanObject::PostMessage);
+    m_messages = std::make_unique<QSignalSpy>(m_run.get(), &RunController::showMsg);
+    m_boxes = std::make_unique<QSignalSpy>(m_run.get(), &RunController::showBox);
+    m_temperatureTexts = std::make_unique<QSignalSpy>(m_run.get(), &RunController::temperatureText);
+}
+
+void RunControllerTest::cleanup()
+{
+    RunController::setClockForTests(nullptr);
+    m_posts.reset();
+    m_messages.reset();
+    m_boxes.reset();
+    m_temperatureTexts.reset();
+    m_run.reset();
+    SqlOperation::closeDatabase();
+    m_root.reset();
+    // What the link sent to the unstarted board end is not looked at.
+    char drain[4096];
+    while (::recv(m_boardEnd, drain, sizeof drain, MSG_DONTWAIT) > 0) {
+    }
+}
+
+void RunControllerTest::cleanupTestCase()
+{
+    delete g_pCanObject;
+    g_pCanObject = nullptr;
+    ::close(m_boardEnd);
+}
+
+void RunControllerTest::repliesMarkHandshakeState_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("state") << 15 << 0 << RunController::kStartupState;
+    QTest::newRow("self-check") << 10 << 0 << RunController::kStartupSelfCheck;
+    QTest::newRow("hardware") << 27 << 0 << RunController::kStartupHardware;
+    QTest::newRow("motor parameters") << 4 << 0 << RunController::kStartupMotorParams;
+    QTest::newRow("consistency") << 6 << 0 << RunController::kStartupConsistency;
+}
+
+void RunControllerTest::repliesMarkHandshakeState()
+{
+    QFETCH(int, cmd);
+    QFETCH(int, param);
+    QFETCH(int, bit);
+    m_run->onThreadMessage(cmd, replyFrame({}), param);
+    QCOMPARE(m_run->startupState(), bit);
+}
+
+void RunControllerTest::handshakeCompletesOnExactStateAndReadsCard()
+{
+    for (int cmd : {15, 10, 27})
+        m_run->onThreadMessage(cmd, replyFrame({}), 0);
+    m_run->onThreadMessage(6, BoardWords(), 0);
+    QCOMPARE(m_run->startupState(), 0x2D);
+    ticks(1);
+    QCOMPARE(m_run->handshakeStep(), RunController::kHandshakeDone);
+    QCOMPARE(postedMessages(*m_posts), QList<int>{CanObject::kMsgReadCard});
+    ticks(30);
+    QVERIFY(!postedMessages(*m_posts).contains(CanObject::kMsgReadCard));
+}
+
+void RunControllerTest::handshakeRequestsMissingRepliesEverySecond()
+{
+    m_run->onThreadMessage(10, replyFrame({}), 0);
+    ticks(9);
+    QCOMPARE(postedMessages(*m_posts), QList<int>());
+    ticks(1);
+    QCOMPARE(postedMessages(*m_posts), (QList<int>{15, 27, 6}));
+    m_run->onThreadMessage(15, replyFrame({}), 0);
+    ticks(10);
+    QCOMPARE(postedMessages(*m_posts), (QList<int>{27, 6}));
+}
+
+void RunControllerTest::handshakeGivesUp_data()
+{
+    QTest::addColumn<QList<int>>("replies");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("motor bit set: done without message") << QList<int>{15, 10, 27, 6, 4} << 3 << QString();
+    QTest::newRow("state 0x0C: 1100") << QList<int>{10, 27} << 5 << QStringLiteral("can通讯异常: 1100");
+    QTest::newRow("state 0x05: hardware call gives 1101")
+        << QList<int>{15, 10} << 5 << QStringLiteral("can通讯异常: 1101");
+}
+
+void RunControllerTest::handshakeGivesUp()
+{
+    QFETCH(QList<int>, replies);
+    QFETCH(int, step);
+    QFETCH(QString, box);
+    for (int cmd : replies)
+        m_run->onThreadMessage(cmd, replyFrame({}), 0);
+    ticks(59);
+    QCOMPARE(m_run->handshakeStep(), RunController::kHandshakePolling);
+    ticks(1);
+    QCOMPARE(m_run->handshakeStep(), step);
+    QCOMPARE(texts(*m_boxes, 0), box.isEmpty() ? QStringList() : QStringList{box});
+    QVERIFY(!postedMessages(*m_posts).contains(CanObject::kMsgReadCard));
+    QVERIFY(m_run->startupState() & RunController::kStartupHardware);
+}
+
+void RunControllerTest::boardStateGivesDeviceIdentity()
+{
+    QByteArray text("V2.3.1_ABC123");
+    text.resize(50);
+    m_run->onThreadMessage(15, packedWords(text), 0);
+    const QString hex = QString::fromLatin1(QCryptographicHash::hash("ABC123", QCryptographicHash::Md5).toHex());
+    QCOMPARE(QString::fromLatin1(g_DataEngine.data_deviceIdText), hex.mid(9, 16));
+    QCOMPARE(g_DataEngine.data_macAddress,
+             QStringLiteral("00:%1:%2:%3:%4:%5")
+                 .arg(hex.mid(9, 2), hex.mid(11, 2), hex.mid(13, 2), hex.mid(15, 2), hex.mid(17, 2)));
+    QCOMPARE(int(g_DataEngine.data_deviceId[0]), hex.mid(9, 2).toInt(nullptr, 16));
+    QCOMPARE(g_DataEngine.data_stm32Version, QStringLiteral("2.3.1_"));
+
+    // Nothing after the last "_": the identity stays.
+    QByteArray bare("V9_");
+    bare.resize(50);
+    m_run->onThreadMessage(15, packedWords(bare), 0);
+    QCOMPARE(QString::fromLatin1(g_DataEngine.data_deviceIdText), hex.mid(9, 16));
+    QCOMPARE(g_DataEngine.data_stm32Version, QStringLiteral("2.3.1_"));
+}
+
+void RunControllerTest::selfCheckCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("pending");
+    QTest::newRow("motor") << 8 << 0 << QStringLiteral("8: 电机动作异常") << 0;
+    QTest::newRow("low byte counts") << 0x125 << 0 << QStringLiteral("37: 加卡电机动作异常") << 0;
+    QTest::newRow("sampling time-out") << 34 << 0 << QStringLiteral("34: 采样指令超时") << 0;
+    QTest::newRow("unknown") << 99 << 0 << QStringLiteral("99: 仪器异常") << 0;
+    QTest::newRow("code 4 ignored") << 4 << 0 << QString() << 0;
+    QTest::newRow("second board not ready") << 0 << 2 << QString() << 1;
+}
+
+void RunControllerTest::selfCheckCodes()
+{
+    QFETCH(int, code);
+    QFETCH(int, board);
+    QFETCH(QString, message);
+    QFETCH(int, pending);
+    QSignalSpy alarms(m_run.get(), &RunController::alarmTone);
+    g_DataEngine.data_bSelfCheck2Pending = 0;
+    m_run->onThreadMessage(10, replyFrame({code}), board);
+    QCOMPARE(texts(*m_messages, 1), message.isEmpty() ? QStringList() : QStringList{message});
+    // A reported fault sounds the alarm until someone sees to the reader.
+    QCOMPARE(alarms.count(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(int(g_DataEngine.data_bSelfCheck2Pending), pending);
+    QCOMPARE(m_run->startupState(), RunController::kStartupSelfCheck);
+    if (pending) {
+        ticks(20);
+        QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgSelfCheck));
+    }
+}
+
+void RunControllerTest::temperatureReportsInHalfDegrees_data()
+{
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<float>("compensation");
+    QTest::addColumn<float>("shown");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("37.2 -> 37.0") << 372 << 0.0f << 37.0f << QStringLiteral("37.0°C");
+    QTest::newRow("37.3 -> 37.5") << 373 << 0.0f << 37.5f << QStringLiteral("37.5°C");
+    QTest::newRow("37.8 -> 38.0") << 378 << 0.0f << 38.0f << QStringLiteral("38.0°C");
+    // (37 - 30) / 20 * 2 = 0.7 off a reading above 30.
+    QTest::newRow("compensated") << 380 << 2.0f << 37.5f << QStringLiteral("37.5°C");
+    QTest::newRow("below 30 not compensated") << 250 << 2.0f << 25.0f << QStringLiteral("25.0°C");
+}
+
+void RunControllerTest::temperatureReportsInHalfDegrees()
+{
+    QFETCH(int, tenths);
+    QFETCH(float, compensation);
+    QFETCH(float, shown);
+    QFETCH(QString, label);
+    g_DataEngine.data_tempCompensation = compensation;
+    QSignalSpy temps(m_run.get(), &RunController::Rev_oneTemperature);
+
+    m_run->onThreadMessage(26, replyFrame({tenths, 0x12345}), 0);
+    QCOMPARE(temps.count(), 0); // temperature control off
+    g_DataEngine.data_tempCtrl = 1;
+    m_run->onThreadMessage(26, replyFrame({tenths, 0x12345}), 0);
+    QCOMPARE(g_DataEngine.data_curTemperature, shown);
+    QCOMPARE(texts(*m_temperatureTexts, 0), QStringList{label});
+    QCOMPARE(int(g_DataEngine.data_temperature2), 0x2345);
+    QCOMPARE(temps.count(), 1);
+}
+
+void RunControllerTest::pidReadBackRetriesThreeTimes()
+{
+    g_DataEngine.data_pidP = 1.0f;
+    QSignalSpy accepted(m_run.get(), &RunController::Rev_PIDParams);
+    const BoardWords other = replyFrame({2000, 0, 0, 0, 0});
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_run->onThreadMessage(26, other, 16);
+        QCOMPARE(accepted.count(), 0);
+        QCOMPARE(m_posts->takeLast(), (QList<QVariant>{CanObject::kMsgTempCtrl, 2, 0}));
+    }
+    m_run->onThreadMessage(26, other, 16);
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(g_DataEngine.data_pidP, 2.0f);
+    QCOMPARE(m_posts->takeLast(), (QList<QVariant>{CanObject::kMsgTempCtrl, 0, 0}));
+}
+
+void RunControllerTest::cassetteSwitch_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("testing");
+    QTest::addColumn<int>("cassette");
+    QTest::addColumn<int>("pageRequests");
+    QTest::newRow("in") << 1 << false << 1 << 1;
+    QTest::newRow("in while the board tests") << 1 << true << 1 << 0;
+    QTest::newRow("out") << 0 << false << 0 << 0;
+    QTest::newRow("not enabled") << 5 << false << 0 << 0;
+}
+
+void RunControllerTest::cassetteSwitch()
+{
+    QFETCH(int, state);
+    QFETCH(bool, testing);
+    QFETCH(int, cassette);
+    QFETCH(int, pageRequests);
+    g_DataEngine.data_bCassetteIn = uint8_t(1 - cassette);
+    g_DataEngine.data_microSwitch2 = 1;
+    if (testing)
+        m_run->onThreadMessage(11, replyFrame({1}), 0);
+    QSignalSpy inserted(m_run.get(), &RunController::cassetteInserted);
+    m_run->onThreadMessage(9, replyFrame({state}), 0);
+    QCOMPARE(int(g_DataEngine.data_bCassetteIn), cassette);
+    QCOMPARE(inserted.count(), pageRequests);
+}
+
+void RunControllerTest::testDataOfUnknownCardIsDropped()
+{
+    BoardScan scan;
+    scan.curve.fill(1000);
+    scan.card = 5;
+    g_DataEngine.data_CurMulCardTest = 2;
+    m_run->dispatchTestData(scan);
+    QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("mulcard test: recv data error!")});
+    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from TestRecord")), QStringList{"0"});
+    QCOMPARE(g_DataEngine.data_CurMulCardTest, 2);
+    QCOMPARE(m_run->waitingForRespond(), uint8_t(0));
+}
+
+void RunControllerTest::runEndWithAbortFinishesRun()
+{
+    m_run->onThreadMessage(11, replyFrame({1}), 0);
+    QVERIFY(m_run->boardTesting());
+    m_run->onThreadMessage(11, replyFrame({0}), 0);
+    QVERIFY(!m_run->boardTesting());
+    QCOMPARE(m_run->waitingForRespond(), RunController::kWaitEnd);
+
+    g_DataEngine.data_bCardOut = 1; // the last action was an abort: no data comes
+    m_run->onThreadMessage(11, replyFrame({0}), 0);
+    QCOMPARE(m_run->waitingForRespond(), uint8_t(0));
+}
+
+void RunControllerTest::innerReaderReportsArePassedOn()
+{
+    QSignalSpy reported(m_run.get(), &RunController::innerCodeReaderReported);
+    m_run->onThreadMessage(11, replyFrame({3}), 0);
+    m_run->onThreadMessage(11, replyFrame({2}), 0);
+    QCOMPARE(reported.count(), 2);
+    QCOMPARE(reported.at(0).at(0).toBool(), false); // no port: the reader only exists
+    QCOMPARE(reported.at(1).at(0).toBool(), true);
+    QCOMPARE(m_run->waitingForRespond(), uint8_t(0));
+    QVERIFY(!m_run->boardTesting());
+}
+
+void RunControllerTest::calibrationCardIsImported()
+{
+    const readertest::CalibrationBuilder card = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
+    QSignalSpy imported(m_run.get(), &RunController::TestItem_Update);
+    QSignalSpy refusedBeeps(m_run.get(), &RunController::beepTimes);
+    m_run->onThreadMessage(13, packedWords(card.bytes()), 0);
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from CalDataTable")), QStringList{"1"});
+    const QStringList shown = texts(*m_messages, 1);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith(QLatin1String("Item: ")), qPrintable(shown[0]));
+    QCOMPARE(refusedBeeps.count(), 0);
+
+    // A card whose bytes fail the check is refused.
+    QByteArray broken = card.bytes();
+    broken[100] = char(broken[100] + 1);
+    m_run->onThreadMessage(13, packedWords(broken), 0);
+    QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("check error!")});
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(refusedBeeps.count(), 1);
+}
+
+void RunControllerTest::emptyCardReportIsSilentOnce()
+{
+    m_run->onThreadMessage(13, BoardWords(), 0);
+    QCOMPARE(texts(*m_messages, 1), QStringList());
+    m_run->onThreadMessage(13, BoardWords(), 0);
+    QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("no ID card!")});
+}
+
+void RunControllerTest::replyTimeout_data()
+{
+    QTest::addColumn<bool>("dataArrived");
+    QTest::addColumn<int>("cardMode");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("end report missing: synthesised") << true << 0 << 40;
+    QTest::newRow("data missing: forced with beeps") << false << 0 << 40;
+    QTest::newRow("card mode waits longer") << false << 1 << 80;
+}
+
+void RunControllerTest::replyTimeout()
+{
+    QFETCH(bool, dataArrived);
+    QFETCH(int, cardMode);
+    QFETCH(int, limit);
+    QVERIFY(g_EntireParamsOut.setCalibrationStruct(
+        readertest::CalibrationBuilder::typical(calrecord::kLayout0508).cardMode(cardMode).bytes(), true));
+    QSignalSpy beeps(m_run.get(), &RunController::beepTimes);
+    if (dataArrived) {
+        // A check test's data: processed, no end report yet.
+        g_DataEngine.data_testMode = 3;
+        BoardScan scan;
+        scan.curve.fill(100);
+        m_run->onThreadMessage(11, replyFrame({1}), 0);
+        m_run->dispatchTestData(scan);
+        QCOMPARE(m_run->waitingForRespond(), RunController::kWaitData);
+    } else {
+        m_run->onThreadMessage(11, replyFrame({0}), 0);
+        QCOMPARE(m_run->waitingForRespond(), RunController::kWaitEnd);
+    }
+    ticks(limit - 1);
+    QVERIFY(m_run->waitingForRespond() != 0);
+    ticks(1);
+    QCOMPARE(m_run->waitingForRespond(), uint8_t(0));
+    QVERIFY(!m_run->boardTesting());
+    QCOMPARE(beeps.count(), dataArrived ? 0 : 1);
+}
+
+void RunControllerTest::failedHeatUpSwitchesHeatingOff()
+{
+    CDataEngine &e = g_DataEngine;
+    e.data_tempCtrl = 1;
+    e.data_curTemperature = 20.0f;
+    ticks(1);
+    QCOMPARE(int(e.data_bHeatCheck), 1);
+    QCOMPARE(e.data_heatCheckStartTemp, 20.0f);
+    ticks(599);
+    QCOMPARE(e.data_heatingFault, 0);
+    ticks(1);
+    QCOMPARE(e.data_heatingFault, 1);
+    QCOMPARE(int(e.data_tempCtrl), 0);
+    QCOMPARE(e.data_curTemperature, 0.0f);
+    QCOMPARE(texts(*m_temperatureTexts, 0), QStringList{QStringLiteral("- -°C")});
+    QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
+    QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("The heating module is abnormal!")});
+
+    // A heat-up that gains 3 degrees is normal.
+    e.data_tempCtrl = 1;
+    e.data_heatingFault = 0;
+    e.data_curTemperature = 20.0f;
+    ticks(1);
+    e.data_curTemperature = 23.0f;
+    ticks(1);
+    QCOMPARE(int(e.data_bHeatCheck), 0);
+    QCOMPARE(e.data_heatingFault, 0);
+}
+
+void RunControllerTest::silentSensorIsReportedOnce()
+{
+    CDataEngine &e = g_DataEngine;
+    e.data_tempCtrl = 1;
+    ticks(119);
+    QVERIFY(!postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
+    ticks(1);
+    QCOMPARE(postedMessages(*m_posts).count(CanObject::kMsgTempCtrl), 1);
+    ticks(299);
+    QCOMPARE(e.data_heatingFault, 0);
+    ticks(1);
+    QCOMPARE(e.data_heatingFault, 2);
+    QCOMPARE(int(e.data_tempCtrl), 0);
+    QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("Temperature sensor abnormal!")});
+    QCOMPARE(texts(*m_temperatureTexts, 0), QStringList{QStringLiteral("- -°C")});
+}
+
+void RunControllerTest::idleHeatingSleepsAndWakesWhenTimeCrossed()
+{
+    CDataEngine &e = g_DataEngine;
+    e.data_tempCtrl = 1;
+    e.data_curTemperature = 37.0f;
+    e.data_incubationSleepSec = 2;
+    e.data_incubation_start = 16;
+    e.data_incubationStartTime = QTime(8, 0, 0);
+    QTime now(7, 59, 58);
+    RunController::setClockForTests([&now] { return now; });
+    QSignalSpy shown(m_run.get(), &RunController::temperatureVisible);
+
+    ticks(19);
+    QCOMPARE(int(e.g_bHeatingAsleep), 0);
+    ticks(1);
+    QCOMPARE(int(e.g_bHeatingAsleep), 1);
+    QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.takeFirst().at(0).toBool(), false);
+    QCOMPARE(e.data_curTemperature, 0.0f);
+    // The sleep's command switches the heater off although the setting stays on.
+    QCOMPARE(e.TemCtrlSwitch().words.value(0), 0);
+    QCOMPARE(int(e.data_tempCtrl), 1);
+
+    now = QTime(7, 59, 59, 900);
+    ticks(1);
+    QCOMPARE(int(e.g_bHeatingAsleep), 1);
+    now = QTime(8, 0, 1, 100); // a busy loop skipped 08:00:00
+    ticks(1);
+    QCOMPARE(int(e.g_bHeatingAsleep), 0);
+    QCOMPARE(e.TemCtrlSwitch().words.value(0), 1);
+    QVERIFY(postedMessages(*m_posts).contains(CanObject::kMsgTempCtrl));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.takeFirst().at(0).toBool(), true);
+
+    // No wake-up time: the heater stays asleep.
+    e.g_bHeatingAsleep = 1;
+    e.data_incubation_start = -1;
+    now = QTime(7, 59, 59);
+    ticks(1);
+    now = QTime(8, 0, 0);
+    ticks(1);
+    QCOMPARE(int(e.g_bHeatingAsleep), 1);
+}
+
+READER_CORE_TEST_MAIN(RunControllerTest)
+#include "tst_runcontroller.moc"
