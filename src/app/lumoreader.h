@@ -25,6 +25,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class RunController;
+class readyTestWgt;
 class scanQRWgt_2;
 
 // The main window, built anew by `main` in each cycle of the restart loop. Its constructor is the
@@ -119,6 +120,7 @@ public:
     int curPage() const { return m_nCurPage; }
     int basePageIndex(int pageId) const;
     int pemzoPageIndex(int pageId) const;
+    readyTestWgt *readyTestPage() const;
     // The run: its controller and what it holds.
     RunController *runController() const { return m_runController; }
     int startupState() const;
@@ -199,6 +201,8 @@ public slots:
     // The Wi-Fi worker's reports: the network icon follows the module's joined state.
     void onWifiResponse(int cmd);
     void onShowMsg(int type, QString err);
+    // The ready page's report that the block reached its target temperature.
+    void onShowReadyDlg();
     void onBtnUpdate();
     void DispTips2Screen();
 
@@ -226,6 +230,8 @@ private:
     void onHardwareReported();
     // The built-in reader's cassette-QR page.
     scanQRWgt_2 *cassetteQrPage() const;
+    // onShowMsg's cassette messages: 255 taken out during a run (a minute to put it back), 254 put back.
+    void showCassetteMessage(int type, const QString &text);
 
     // Moves from the current page to `page` on the base stack.
     void switchBasePage(int page);
@@ -259,6 +265,7 @@ private:
     };
     QList<PendingMessage> m_pendingMessages;
     bool m_showingMessage = false;
+    bool m_bShowingReady = false;
 
     QTimer *m_mainTimer = nullptr;
     QTimer *m_qcCheckTimer = nullptr;

@@ -9,7 +9,9 @@
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
+#include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/readytestwgt.h"
 #include "customerscreens/scanqrwgt_2.h"
 #include "hostlink/comobject.h"
 #include "network/wifithread.h"
@@ -32,12 +34,26 @@
 
 namespace {
 
+constexpr int kTestModeReadOnly = 0;
+constexpr int kTestModeIncubation = 1;
+constexpr int kTestModeCheck = 3;
+constexpr int kTestModeFastCheck = 4;
 constexpr int kTestModeQrScan = 5;
 constexpr int kReadyTestPage = 8;
+constexpr int kCassetteRemovedType = 255;
+constexpr int kCassetteBackType = 254;
+constexpr int kActionStop = 20;
 constexpr int kClockTicks = 10;        // the status bar's clock and temperature colour
 constexpr int kNetworkCheckTicks = 30; // the network icon
 
 int g_onScreenMessageType = -1;
+
+// Test modes whose runs the ready page started: it hears of their start and end.
+bool readyPageRun(int32_t mode)
+{
+    return mode == kTestModeReadOnly || mode == kTestModeIncubation || mode == kTestModeCheck ||
+           mode == kTestModeFastCheck;
+}
 
 } // namespace
 
@@ -84,6 +100,23 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::codeCurveArrived, this,
             [this](const BoardWords &words) { m_barcode.onCodeScan(words.constData(), words.size(), g_DataEngine); });
     connect(run, &RunController::hardwareReported, this, &LUMOReader::onHardwareReported);
+
+    // The ready page's run, as the controller reports it.
+    readyTestWgt *ready = readyTestPage();
+    connect(run, &RunController::runStarted, ready, [ready] {
+        if (readyPageRun(g_DataEngine.data_testMode))
+            ready->testStart();
+    });
+    connect(run, &RunController::runStopped, ready, [ready] {
+        if (readyPageRun(g_DataEngine.data_testMode))
+            ready->testStop();
+    });
+    connect(run, &RunController::checkLineInfoArrived, ready, &readyTestWgt::on_recvCLineInfo);
+    connect(run, &RunController::quickCheckInfoArrived, ready, &readyTestWgt::on_recvInfo_FAST_4RNX);
+    connect(run, &RunController::resultArrived, ready, &readyTestWgt::on_recvSourceData);
+    connect(run, &RunController::cassetteNotSeated, ready, &readyTestWgt::onMicroSwitchNotEnable);
+    auto *home = static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]]);
+    connect(run, &RunController::heatingWoke, home, &homePageWgt::needCheckTemp);
     connect(run, &RunController::Rev_oneTemperature, this, &LUMOReader::Rev_oneTemperature);
     connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);
     connect(run, &RunController::revImportItemInfo, this, &LUMOReader::revImportItemInfo);
@@ -104,7 +137,9 @@ void LUMOReader::onCassetteInserted()
 {
     if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
         cassetteQrPage()->MicroSwitchChanged();
-    else if (m_nCurPage != kReadyTestPage && g_DataEngine.data_bQCDlgOpen)
+    else if (m_nCurPage == kReadyTestPage)
+        readyTestPage()->MicroSwitchChanged();
+    else if (g_DataEngine.data_bQCDlgOpen)
         emit qcTestStart();
 }
 
@@ -120,7 +155,7 @@ void LUMOReader::onInnerCodeReaderReported(bool powered)
     if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
         cassetteQrPage()->startQRScan(false);
     else
-        qInfo() << "code reader ready for the scan";
+        readyTestPage()->startQRScan(false);
 }
 
 void LUMOReader::onHardwareReported()
@@ -141,11 +176,10 @@ void LUMOReader::on_QRInfo(int ret, int param)
 {
     if (!g_DataEngine.data_innerQRCodeMode || g_DataEngine.data_testMode != kTestModeQrScan)
         return;
-    if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2) {
+    if (m_nCurPage == PEMZO_INTERFACE_SCAN_QR_2)
         cassetteQrPage()->on_QRInfo(ret, param);
-        return;
-    }
-    qInfo() << "code reader result" << ret << param;
+    else
+        readyTestPage()->on_QRInfo(ret, param);
 }
 
 // The main timer: the run's duties are the controller's, the status bar's the window's.
@@ -189,6 +223,10 @@ void LUMOReader::onPreShowMsg(int type, QString err)
 
 void LUMOReader::onShowMsg(int type, QString err)
 {
+    if (type == kCassetteRemovedType || type == kCassetteBackType) {
+        showCassetteMessage(type, err);
+        return;
+    }
     // One box at a time: what arrives while one is open waits for it to close.
     if (m_showingMessage) {
         m_pendingMessages.append({type, err});
@@ -206,6 +244,35 @@ void LUMOReader::onShowMsg(int type, QString err)
         next = m_pendingMessages.takeFirst();
     }
     m_showingMessage = false;
+}
+
+void LUMOReader::showCassetteMessage(int type, const QString &text)
+{
+    onChangeWidgetIndex_pemzo(kReadyTestPage, 0, 0);
+    if (type == kCassetteBackType) {
+        showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        emit sig_autoTest(false);
+        return;
+    }
+    // The cassette was taken out during a run: a minute to put it back and go on.
+    if (showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModeCassetteCountdown) == 1) {
+        emit sig_autoTest(true);
+        return;
+    }
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(CanObject::kMsgAction, kActionStop, 0);
+    showMessageBox(tr("Cassette has been removed, please start the test again."), MessageBoxDlg::Ok,
+                   MessageBoxDlg::ModePlain);
+    emit sig_onCardRemove();
+}
+
+void LUMOReader::onShowReadyDlg()
+{
+    if (m_bShowingReady)
+        return;
+    m_bShowingReady = true;
+    showMessageBox(tr("Ready, start test!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    m_bShowingReady = false;
 }
 
 void LUMOReader::DispTips2Screen() {}

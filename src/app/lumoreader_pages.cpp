@@ -52,9 +52,25 @@ void LUMOReader::initPemzoWidgets()
     }
     m_pemzoPageIndex[PEMZO_INTERFACE_READ_ONLY_OPTION] = m_pemzoPageIndex[PEMZO_INTERFACE_SETUP_OPTIONS];
 
+    // The ready page's reports to the window and the pages that share its temperature watch.
+    readyTestWgt *ready = readyTestPage();
+    connect(this, &LUMOReader::sig_autoTest, ready, &readyTestWgt::slot_autoTest);
+    connect(ready, &readyTestWgt::showReadyDlg, this, &LUMOReader::onShowReadyDlg, Qt::QueuedConnection);
+    connect(ready, &readyTestWgt::showTemperature, this, &LUMOReader::showTemperature);
+    auto *home = static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]]);
+    auto *thermometer =
+        static_cast<insertThermometer *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_QC_INTERFACE_INSERT_THERMOMETER]]);
+    connect(home, &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
+    connect(ready, &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
+
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;
     showWidget_pemzo(0, 0);
+}
+
+readyTestWgt *LUMOReader::readyTestPage() const
+{
+    return static_cast<readyTestWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_READY_TEST]]);
 }
 
 int LUMOReader::pemzoPageIndex(int pageId) const

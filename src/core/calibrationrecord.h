@@ -229,6 +229,7 @@ constexpr int kResultNames2 = 3821; // 10 x 15, second part of each result's sto
 constexpr int kItemIndexes = 3971;
 constexpr int kItemQrId = 3975; // UTF-8, zero-terminated: the item part of its cassettes' QR codes
 constexpr int kItemQrIdWidth = 20;
+constexpr int kIncubationTemperature = 4052; // float, °C; 0: the item has none of its own
 constexpr int kUtf8CardName = 3995;
 constexpr int kUtf8CardNameWidth = 30;
 constexpr int kSumMin = 4060; // int32 per card position, used from sub-revision 2 on

@@ -421,6 +421,7 @@ public:
 
     // 17. Further test-screen state.
     QString g_strCassetteQR;
+    QString g_strCurRole;        // role of the newest record ("Original", "1st confirmation", ...)
     int32_t data_soundValue = 0; // "INIT_SOUNDVALUE"
 
     // 18. Download, cloud and group state.
@@ -465,6 +466,12 @@ public:
     uint8_t data_confirmFirst = 0;
     uint8_t data_confirmRetest = 0;
     uint8_t data_fastNegative = 0;
+    uint8_t data_bReRead = 0;     // the result page asked to read the shown cassette again
+    uint8_t data_bMotorFault = 0; // the board's motors failed: no run may start
+    // The id the store gave the newest test record this process stored; -1 none. The screens that hold back
+    // or label the record of the result last shown address it by this id, never by the table's highest id:
+    // the host link may have stored one meanwhile.
+    int64_t data_lastStoredRecordId = -1;
     QString data_strCodeText2;           // under data_codeTextMutex
     uint8_t data_innerQRCodeMode = 0;    // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
     uint8_t data_microSwitch2 = 0;       // "INIT/MicroSwitch_2"

@@ -14,4 +14,8 @@ public:
 
     std::optional<QPoint> statusGroupPlace() const override;
     void onRaised() override;
+
+signals:
+    // The heating woke: the pages that wait for the block temperature watch it again.
+    void needCheckTemp();
 };

@@ -9,6 +9,11 @@ void insertThermometer::checkTargetTemp()
     noteRefresh("checkTargetTemp");
 }
 
+void insertThermometer::onChangeTemp()
+{
+    checkTargetTemp();
+}
+
 std::optional<QPoint> insertThermometer::statusGroupPlace() const
 {
     return kStatusOnThermometer;

@@ -18,4 +18,8 @@ public:
 
     // Refresh the page switch calls.
     void checkTargetTemp();
+
+public slots:
+    // The ready page changed the target temperature for its item.
+    void onChangeTemp();
 };

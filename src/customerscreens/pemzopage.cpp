@@ -1,5 +1,6 @@
 #include "customerscreens/pemzopage.h"
 
+#include "boardlink/canobject.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
@@ -170,4 +171,10 @@ bool PemzoPage::isCurrentPage() const
 {
     const auto *stack = qobject_cast<const QStackedWidget *>(parentWidget());
     return stack && stack->currentWidget() == this;
+}
+
+void PemzoPage::postToBoard(int msg, int wparam, int lparam)
+{
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(msg, wparam, lparam);
 }

@@ -105,6 +105,9 @@ protected:
     // false, nothing done, for any other step.
     bool backToResultPage();
 
+    // Posts a job for the measurement board to the board link (g_pCanObject), when there is one.
+    static void postToBoard(int msg, int wparam, int lparam);
+
     // True while the page is the current page of the stack it lies in.
     bool isCurrentPage() const;
 

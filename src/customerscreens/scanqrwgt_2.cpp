@@ -25,12 +25,6 @@ constexpr int kGiveUpSecond = 6;
 constexpr int kRetBadCode = 2;
 constexpr int kRetTimeOut = 3;
 
-void postToBoard(int msg, int wparam, int lparam)
-{
-    if (g_pCanObject)
-        emit g_pCanObject->PostMessage(msg, wparam, lparam);
-}
-
 } // namespace
 
 scanQRWgt_2::scanQRWgt_2(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_QR_2, parent), m_timer(new QTimer(this))

@@ -136,6 +136,8 @@ public:
     static bool updateRecordSampleID(const QString &sampleId, int64_t recordId);
     // Sets the upload state of one test; a simulated test keeps its mark.
     static bool updateRecordUploaded(int64_t recordId, int32_t state);
+    // Sets the role of one test (TestRecordAttach.Nation); a test without a row changes nothing.
+    static bool updateRecordRole(int64_t recordId, const QString &role);
     // Fills the line table up to kMaxRecordLines with generated tests of one line each (no curve), marked
     // kUploadSimulated, with the sample data of the current card's first result; one transaction.
     static bool addRecordSimulative();

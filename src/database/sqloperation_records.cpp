@@ -484,6 +484,13 @@ bool SqlOperation::updateRecordUploaded(int64_t recordId, int32_t state)
                         {state, qlonglong(recordId), kUploadSimulated});
 }
 
+bool SqlOperation::updateRecordRole(int64_t recordId, const QString &role)
+{
+    // An empty role is stored as an empty text, as every other role is: never as NULL.
+    return sqlQueryExec(QStringLiteral("update TestRecordAttach set Nation = ? where id = ?"),
+                        {role.isNull() ? QStringLiteral("") : role, qlonglong(recordId)});
+}
+
 bool SqlOperation::addRecordSimulative()
 {
     const int card = g_DataEngine.data_CurMulCardTest;

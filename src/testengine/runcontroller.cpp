@@ -223,9 +223,15 @@ void RunController::dispatchTestData(const BoardScan &scan)
     }
     const TestOutcome outcome = m_testBase->ProcessTestData(scan);
     qInfo() << "test data of card" << scan.card << "stage" << int(outcome.stage) << "record" << outcome.recordId;
+    CDataEngine &engine = g_DataEngine;
+    if (outcome.stage == TestStage::Stored)
+        engine.data_lastStoredRecordId = outcome.recordId;
 
-    const CDataEngine &engine = g_DataEngine;
     if (engine.data_testMode == kTestModeCheck || engine.data_testMode == kTestModeFastCheck) {
+        if (engine.data_testMode == kTestModeCheck)
+            emit checkLineInfoArrived();
+        else
+            emit quickCheckInfoArrived();
         m_bWaitingForRespond |= kWaitData;
         checkTestStop();
         return;
@@ -242,6 +248,8 @@ void RunController::dispatchH0SourceData(const BoardScan &scan)
     single.card = 0; // the serial board has one card
     const TestOutcome outcome = m_testBase->ProcessTestData(single);
     qInfo() << "serial board test data: stage" << int(outcome.stage) << "record" << outcome.recordId;
+    if (outcome.stage == TestStage::Stored)
+        g_DataEngine.data_lastStoredRecordId = outcome.recordId;
     routeJudgedScan();
 }
 
@@ -263,6 +271,7 @@ void RunController::routeJudgedScan()
         resultRouted();
         return;
     }
+    emit resultArrived();
     emit beep(g_CurRecordInfo[0][0].CusInfo.PetType != 0 ? kBeepPetSample : kBeepConfirm);
     resultRouted();
 }
@@ -291,6 +300,7 @@ void RunController::checkTestStop()
         g_DataEngine.data_bQCTest = 0;
     m_bWaitingForRespond = 0;
     qInfo() << "run finished";
+    emit runStopped();
 }
 
 void RunController::dispatchMicroSwitch(const BoardWords &words)
@@ -299,6 +309,8 @@ void RunController::dispatchMicroSwitch(const BoardWords &words)
     const int32_t state = word(words, 0);
     const bool present = state != kMicroSwitchNotEnabled && state != 0;
     engine.data_bCassetteIn = present ? 1 : 0;
+    if (state == kMicroSwitchNotEnabled && !engine.data_bQCTest)
+        emit cassetteNotSeated();
     if (m_bBoardTesting || engine.data_testMode == kTestModeNoCard || !present || !engine.data_microSwitch2)
         return;
     emit cassetteInserted();
@@ -338,6 +350,7 @@ void RunController::dispatchRunEvent(const BoardWords &words)
         break;
     case kRunStarted:
         m_bBoardTesting = true;
+        emit runStarted();
         break;
     case kInnerReaderStart:
     case kInnerReaderNoPort:
@@ -733,4 +746,5 @@ void RunController::incubationWakeTick(const QTime &now)
     postToBoard(CanObject::kMsgTempCtrl, 0, 0);
     emit temperatureVisible(engine.data_tempCtrl != 0);
     qInfo() << "incubation heating awake";
+    emit heatingWoke();
 }

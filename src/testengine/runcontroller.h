@@ -99,6 +99,17 @@ signals:
     void innerCodeReaderReported(bool powered);
     // The board's code-strip curve (kCodeReplyWords words) for the bar-code decoder.
     void codeCurveArrived(const BoardWords &words);
+    // The ready page's run: the board started or ended a run (the test mode still the run's), the check scan
+    // of the C-line check (mode 3) or the quick check (mode 4) arrived, a judged result is about to be
+    // routed, the board found the cassette not seated (switch value 5).
+    void runStarted();
+    void runStopped();
+    void checkLineInfoArrived();
+    void quickCheckInfoArrived();
+    void resultArrived();
+    void cassetteNotSeated();
+    // The incubation heating woke: pages that wait for the block temperature watch it again.
+    void heatingWoke();
     // The board reported its hardware (the first report starts the Wi-Fi module).
     void hardwareReported();
     void Rev_oneTemperature(float ftempe);

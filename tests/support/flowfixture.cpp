@@ -75,6 +75,30 @@ void FlowFixture::resetWorkflowState()
     engine.data_enableOperatorID = 1;
     engine.data_enableSampleID = 1;
     engine.data_bBoardBusy = 0;
+    engine.data_bMotorFault = 0;
+    engine.data_testMode = -1;
+    engine.data_microSwitch2 = 0;
+    engine.data_incubationReadOnly = 1;
+    engine.data_targetTemp = 50.0f;
+    engine.data_curTemperature = 0.0f;
+    engine.data_heatingFault = 0;
+    engine.data_bCassetteIn = 1;
+    engine.data_bReRead = 0;
+    engine.data_incubatedTest = 0;
+    engine.data_checkTestResult = 0;
+    engine.data_confirmFirst = 0;
+    engine.data_confirmRetest = 0;
+    engine.data_fastNegative = 0;
+    engine.data_fastKitType = 0;
+    engine.data_lastStoredRecordId = -1;
+    engine.data_codeSource = 0;
+    engine.g_bHeatingAsleep = 0;
+    engine.g_strCurRole.clear();
+    g_curUser.UserConfig = 0;
+    for (auto &card : g_CurRecordInfo) {
+        for (TestRecordStruct &result : card)
+            result = TestRecordStruct();
+    }
     engine.data_pemzo_qrActive_out = 1;
     engine.g_nConfirmStep = -1;
     engine.g_nReadyTestType = -1;

@@ -123,6 +123,12 @@ void BoardSim::setCardIndex(int32_t index)
     m_config.cardIndex = index;
 }
 
+void BoardSim::queueLineValues(const std::array<int32_t, kSimLines> &values)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lineValues.append(values);
+}
+
 void BoardSim::setCalibrationCard(const QByteArray &record)
 {
     QMutexLocker lock(&m_mutex);
@@ -275,9 +281,24 @@ void BoardSim::requestFromOutside(OutsideRequest request)
     m_outsideRequests.append(request);
 }
 
+void BoardSim::queueReport(int board, int cmd, int id, const QVector<int32_t> &words)
+{
+    QMutexLocker lock(&m_mutex);
+    SimCommand report;
+    report.board = board;
+    report.cmd = cmd;
+    report.id = id;
+    report.words = words;
+    m_queuedReports.append(report);
+}
+
 void BoardSim::serveOutsideRequests(const FrameSink &out)
 {
     QMutexLocker lock(&m_mutex);
+    for (const SimCommand &report : std::exchange(m_queuedReports, {})) {
+        if (report.board >= 0 && report.board < kBoards)
+            reply(out, report.board, report.cmd, report.id, report.words);
+    }
     const QVector<OutsideRequest> requests = std::exchange(m_outsideRequests, {});
     for (const OutsideRequest request : requests) {
         switch (request) {
@@ -501,8 +522,11 @@ void BoardSim::measure(const QVector<int32_t> &words, const FrameSink &out)
             spec.linePositions = commanded;
     }
     m_lastScan = makeSimulatedCurve(spec);
+    if (!m_lineValues.isEmpty())
+        m_lastScan.heights = m_lineValues.takeFirst();
     m_haveScan = true;
-    reply(out, kTestBoard, kCmdRunEvent, 0, {1});
+    if (m_config.measureReportsStart)
+        reply(out, kTestBoard, kCmdRunEvent, 0, {1});
     sendScan(out);
     reply(out, kTestBoard, kCmdRunEvent, 0, {0});
 }

@@ -50,6 +50,9 @@ struct BoardSimConfig
     // A read (action 17) is announced (run event 2) and then answered with the code text unasked, or, for a
     // reader that must be polled, only when asked (23).
     bool codeReaderPolled = false;
+    // A measurement begins with its run-start report (run event 1); off, it sends only the scan and the run
+    // end, for a start reported earlier with queueReport (a run that takes its time).
+    bool measureReportsStart = true;
 };
 
 // The three measurement boards as the CAN link sees them: it takes the link's CAN frames (test board
@@ -100,6 +103,10 @@ public:
     void setScenario(SimScenario scenario);
     void setLinePositions(const std::array<int32_t, kSimLines> &positions);
     void setCardIndex(int32_t index);
+    // The raw line values (C, T1..T5) that the next scans report in their line-position frame, one set per
+    // scan in the order queued, exactly as given (the curve keeps its scenario's shape). A scan with none
+    // queued reports its curve's peak heights.
+    void queueLineValues(const std::array<int32_t, kSimLines> &values);
     // The 4096-byte calibration record on the card in the slot's reader; empty for none.
     void setCalibrationCard(const QByteArray &record);
     // The words the board answers a parameter request with, as if they had been written to it: motor
@@ -138,6 +145,9 @@ public:
         Measure,
     };
     void requestFromOutside(OutsideRequest request);
+    // A report as sendReport makes it, queued from any thread and sent by serveOutsideRequests (for a
+    // caller without the session's frame sink, such as a test playing the cassette switch's value 5).
+    void queueReport(int board, int cmd, int id, const QVector<int32_t> &words);
     void serveOutsideRequests(const FrameSink &out);
 
     // The firmware loader that each board runs after taking command 34 (simfirmwareloader.h): its failure
@@ -198,6 +208,8 @@ private:
     QVector<int> m_forgetfulWrites; // write commands whose blocks are not kept
     QByteArray m_calibrationCard;
     QVector<OutsideRequest> m_outsideRequests;
+    QVector<std::array<int32_t, kSimLines>> m_lineValues; // queued by queueLineValues
+    QVector<SimCommand> m_queuedReports;                  // queued by queueReport: board, cmd, id, words
 
     // Parameter blocks as the link last wrote them, echoed when it asks: (board, command, id) -> words.
     std::map<std::array<int, 3>, QVector<int32_t>> m_stored;

@@ -142,6 +142,7 @@ private slots:
     void noiseIsBoundedAndRepeatable();
     void measureSendsSevenScanFramesAndTheLinePositions();
     void commandPositionsWinOverConfiguredOnes();
+    void queuedLineValuesAreReportedOncePerScan();
     void handshakeRequestsAreAnswered_data();
     void handshakeRequestsAreAnswered();
     void switchesChangeWhatTheBoardSends_data();
@@ -270,6 +271,28 @@ void BoardSimTest::commandPositionsWinOverConfiguredOnes()
     QCOMPARE(board.lastScan().positions[0], 113);
     QCOMPARE(board.lastScan().positions[1], 213);
     QCOMPARE(board.lastScan().positions[2], 0);
+}
+
+void BoardSimTest::queuedLineValuesAreReportedOncePerScan()
+{
+    BoardSim board;
+    Wire wire;
+    const std::array<int32_t, kSimLines> first{{49, 0, 0, 0, 0, 0}};
+    const std::array<int32_t, kSimLines> second{{50, 200, 200, 200, 199, 7}};
+    board.queueLineValues(first);
+    board.queueLineValues(second);
+    const auto reported = [&] {
+        command(board, wire.sink(), 0, 0, 0, action(15));
+        const QVector<Reply> replies = wire.replies();
+        return replies.size() > 8 ? replies[8].words.mid(6, 6) : QVector<int32_t>();
+    };
+    QCOMPARE(reported(), QVector<int32_t>(first.cbegin(), first.cend()));
+    QCOMPARE(reported(), QVector<int32_t>(second.cbegin(), second.cend()));
+    // None left: the curve's own heights again.
+    const QVector<int32_t> own = reported();
+    const SimCurve last = board.lastScan();
+    QCOMPARE(own, QVector<int32_t>(last.heights.cbegin(), last.heights.cend()));
+    QCOMPARE(own.value(0), makeSimulatedCurve(SimCurveSpec()).heights[0]);
 }
 
 void BoardSimTest::handshakeRequestsAreAnswered_data()
