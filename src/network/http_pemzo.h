@@ -85,8 +85,6 @@ public:
     // The sign-in of MSG_SIGNIN with the working credentials; the result goes out as the hub's signinMsg, or,
     // when the transport refused, as hub job 73.
     bool SigninCould();
-    // Token request and current user with the saved account (the re-login before an upload's retry).
-    SigninAttempt reLogin();
     // Token request, then (after a stored token) the current user.
     SigninAttempt signIn(const QString &userName, const QString &password, const QString &clientId);
 

@@ -1,9 +1,6 @@
 #include "networkprobe.h"
 
-#include <QEventLoop>
-#include <QHostInfo>
 #include <QNetworkInterface>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdlib>
@@ -43,27 +40,6 @@ bool NetworkProbe::isInterfaceUp()
             up = true;
     }
     return up;
-}
-
-bool NetworkProbe::lookUpHost(const QString &host, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    bool resolved = false;
-    bool answered = false;
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const int id = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo &info) {
-        answered = true;
-        resolved = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
-        loop.quit();
-    });
-    guard.start(timeoutMs);
-    if (!answered)
-        loop.exec();
-    if (!answered)
-        QHostInfo::abortHostLookup(id);
-    return resolved;
 }
 
 void NetworkProbe::setInterfaces(Interfaces answer)

@@ -21,8 +21,6 @@ public:
     // True when at least one interface is up, running, not loopback (unless loopback counts) and has at
     // least one address entry. Every interface is examined.
     static bool isInterfaceUp();
-    // True when `host` resolves to at least one address within timeoutMs.
-    static bool lookUpHost(const QString &host, int timeoutMs);
 
     static void setInterfaces(Interfaces answer);
 };
