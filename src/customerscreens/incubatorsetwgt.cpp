@@ -8,12 +8,6 @@
 incubatorSetWgt::incubatorSetWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_INCUBATOR, parent)
 {
     prepareForm();
-    // Every button of the page but Back is a row of the menu.
-    setStyleSheet(styleSheet() +
-                  QStringLiteral("QPushButton{text-align:left;color:#000000;background-color:transparent;"
-                                 "border:none;border-bottom:1px solid #D6D6D6;"
-                                 "image:url(:/res/rightDisabled.png);image-position:right;"
-                                 "padding:5px;}"));
     label = addTitle(tr("Incubator Setup"));
     pushButton_back = addBackButton();
     const struct
@@ -32,6 +26,10 @@ incubatorSetWgt::incubatorSetWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_IN
         button->setGeometry(231, row.y, 336, 65);
         button->setFixedHeight(65);
         button->setFont(pageFont(14));
+        // A row of the menu (on the rows alone: the back arrow keeps its place).
+        button->setStyleSheet(QStringLiteral("QPushButton{text-align:left;color:#000000;background-color:transparent;"
+                                             "border:none;border-bottom:1px solid #D6D6D6;"
+                                             "image:url(:/res/rightDisabled.png);image-position:right;padding:5px;}"));
         button->setText(row.text);
         *row.button = button;
     }
