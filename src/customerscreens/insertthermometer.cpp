@@ -19,11 +19,6 @@ constexpr int kSensorFault = 2;
 constexpr int kFromSchedule = 0;
 constexpr int kFromHome = 1;
 
-void message(const QString &text)
-{
-    showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
-}
-
 } // namespace
 
 insertThermometer::insertThermometer(QWidget *parent)
@@ -136,18 +131,19 @@ void insertThermometer::on_pushButton_continue_clicked()
         return;
     }
     if (engine.data_heatingFault == kHeatingModuleFault) {
-        message(tr("The heating module is abnormal!"));
+        showMessageBox(tr("The heating module is abnormal!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         return;
     }
     if (engine.data_heatingFault == kSensorFault) {
-        message(tr("Temperature sensor abnormal!"));
+        showMessageBox(tr("Temperature sensor abnormal!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         return;
     }
     if (m_bTempReady) {
         emit changeWgt(PEMZO_QC_INTERFACE_TEMP_CHECK, 0, 0);
         return;
     }
-    message(tr("The device is heating up to target temperature, please wait for a while and try again later!"));
+    showMessageBox(tr("The device is heating up to target temperature, please wait for a while and try again later!"),
+                   MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
 }
 
 void insertThermometer::on_pushButton_back_clicked()

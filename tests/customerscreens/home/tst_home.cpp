@@ -1,6 +1,6 @@
 #include "flowfixture.h"
 
-#include "../../engineering/formtexts.h"
+#include "../pagechecks.h"
 #include "basesettings/settings.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
@@ -33,17 +33,6 @@ constexpr int kWaitMs = 20000;
 const QString kPasswordError = QStringLiteral("password error!");
 const QString kNewTestFirst = QStringLiteral("Please complete a new test first");
 
-// The texts of a page's form that do not fit, the form at its own 800 x 480 (the window's stack cuts a pixel
-// off each edge of every page).
-QString cutTexts(QWidget &page)
-{
-    const QSize shown = page.size();
-    page.resize(800, 480);
-    const QStringList cut = readertest::textsThatDoNotFit(page);
-    page.resize(shown);
-    return cut.join(QLatin1String(" | "));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -75,7 +64,7 @@ private slots:
 private:
     homePageWgt *home() { return m_flow->screen<homePageWgt>(PEMZO_INTERFACE_HOME); }
     selectTestManually *choice() { return m_flow->screen<selectTestManually>(PEMZO_INTERFACE_SELECT_TEST); }
-    int posts(int msg) const;
+    int posts(int msg) const { return readertest::postsOf(*m_posts, msg); }
 
     std::unique_ptr<FlowFixture> m_flow;
     std::unique_ptr<QSignalSpy> m_posts;
@@ -90,12 +79,6 @@ void HomeTest::cleanup()
 {
     m_posts.reset();
     m_flow->end();
-}
-
-int HomeTest::posts(int msg) const
-{
-    return int(std::count_if(m_posts->cbegin(), m_posts->cend(),
-                             [msg](const QList<QVariant> &post) { return post.at(0).toInt() == msg; }));
 }
 
 void HomeTest::refreshShowsSignInAndBannerLater()
@@ -373,14 +356,14 @@ void HomeTest::screensAsTheUserSeesThem()
         g_DataEngine.data_needQC = 1;
         m_flow->buildWindow();
         QTRY_VERIFY_WITH_TIMEOUT(home()->widget->isVisible(), kWaitMs);
-        QCOMPARE(cutTexts(*home()), QString());
+        QCOMPARE(readertest::cutTexts(*home()), QString());
         // The banner's text fits its three lines.
         QVERIFY(home()->label_3->heightForWidth(home()->label_3->width()) <= home()->label_3->height());
         saveScreenGrab(*m_flow->window(), QStringLiteral("51-home-%1").arg(suffix));
 
         m_flow->showPage(PEMZO_INTERFACE_SELECT_TEST);
         FlowFixture::tap(choice()->pushButton1);
-        QCOMPARE(cutTexts(*choice()), QString());
+        QCOMPARE(readertest::cutTexts(*choice()), QString());
         saveScreenGrab(*m_flow->window(), QStringLiteral("51-choice-%1").arg(suffix));
     }
     g_Language = 1;

@@ -1,6 +1,6 @@
 #include "flowfixture.h"
 
-#include "../../engineering/formtexts.h"
+#include "../pagechecks.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
@@ -33,17 +33,6 @@ namespace {
 const QString kHeatingUp =
     QStringLiteral("The device is heating up to target temperature, please wait for a while and try again later!");
 const QString kInputError = QStringLiteral("There is an error in the input, please check!");
-
-// The texts of a page's form that do not fit, the form at its own 800 x 480 (the window's stack cuts a pixel
-// off each edge of every page).
-QString cutTexts(QWidget &page)
-{
-    const QSize shown = page.size();
-    page.resize(800, 480);
-    const QStringList cut = readertest::textsThatDoNotFit(page);
-    page.resize(shown);
-    return cut.join(QLatin1String(" | "));
-}
 
 QVariant stored(const char *key)
 {
@@ -89,7 +78,7 @@ private:
     incubationSleepSet *sleepPage() { return m_flow->screen<incubationSleepSet>(PEMZO_INTERFACE_INCUBATION_SLEEP); }
     // Page 21 entered from home with temperature control on, target 37.0 °C, the block at `current`.
     void enterThermometer(float current);
-    int posts(int msg) const;
+    int posts(int msg) const { return readertest::postsOf(*m_posts, msg); }
 
     std::unique_ptr<FlowFixture> m_flow;
     std::unique_ptr<QSignalSpy> m_posts;
@@ -119,12 +108,6 @@ void TemperaturePagesTest::enterThermometer(float current)
     engine.data_curTemperature = current;
     m_flow->showPage(PEMZO_QC_INTERFACE_INSERT_THERMOMETER, 1);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_QC_INTERFACE_INSERT_THERMOMETER));
-}
-
-int TemperaturePagesTest::posts(int msg) const
-{
-    return int(std::count_if(m_posts->cbegin(), m_posts->cend(),
-                             [msg](const QList<QVariant> &post) { return post.at(0).toInt() == msg; }));
 }
 
 void TemperaturePagesTest::thermometerWaitsForTargetBand_data()
@@ -439,7 +422,7 @@ void TemperaturePagesTest::screensAsTheUserSeesThem()
         for (const auto &shot : shots) {
             m_flow->showPage(shot.page, 1);
             QWidget *page = m_flow->window()->form()->stackedWidget_2->currentWidget();
-            QCOMPARE(cutTexts(*page), QString());
+            QCOMPARE(readertest::cutTexts(*page), QString());
             saveScreenGrab(*m_flow->window(), QStringLiteral("%1-%2").arg(QLatin1String(shot.name), suffix));
         }
     }
