@@ -166,6 +166,8 @@ private:
     };
 
     void runJob(const Job &job);
+    // The upload behind UploadRecord (qc false) and UploadRecord_qc (qc true).
+    void upload(bool qc, int which);
     void checkNetwork();
     void startupActions();
     // POST of `body` to the API path with Bearer and the token rule: sent only with a token; without one, or

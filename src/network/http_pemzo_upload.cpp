@@ -97,101 +97,57 @@ bool http_pemzo::netGroupFor(int groupID, bool qc, bool &refused)
 
 void http_pemzo::UploadRecord(int which)
 {
-    CDataEngine &e = g_DataEngine;
-    UploadSlot slot = UploadSlot::records();
-    const Claim claim = claimOf(slot);
-    if (claim.value == UploadSlot::kIdle) {
-        qWarning("upload record: its slot was freed before it began");
-        return;
-    }
-    TestRecordStruct *const lines = which == 0 ? e.data_uploadRecord : e.data_reuploadRecord;
-    const int64_t localId = which == 0 ? lines[0].id : -1;
-    e.data_pUploadRecord = lines;
-    // The record this upload marks: the one its claim named, whatever the slot holds later.
-    const int64_t recordId = claim.value == kCurrentResult ? localId : claim.value;
-
-    const auto fail = [&](const char *warning) {
-        slot.release(claim.generation);
-        e.data_bUploadFailed = 1;
-        qWarning("%s", warning);
-    };
-
-    qDebug() << "cardType:" << lines[0].CardType;
-    bool refused = false;
-    if (!netGroupFor(lines[0].CusInfo.SampleNum, false, refused)) {
-        if (refused)
-            handToHub(0, which);
-        else
-            fail("get groupID error");
-        return;
-    }
-
-    Json::Value root;
-    packetInput2Json_velmora(root);
-    const QByteArray body = cloudjson::compactBody(root);
-    qDebug().noquote() << "record body:" << QString::fromUtf8(body);
-    int status = -1;
-    const QByteArray reply = postWithToken(QStringLiteral("/api/v2/TestRecords"), body, status, refused);
-    if (reply.isEmpty()) {
-        qWarning().noquote() << tr("接口通讯故障");
-        if (refused)
-            handToHub(0, which);
-        else
-            fail("upload record error");
-        return;
-    }
-
-    qWarning() << "StatusCode" << status;
-    const int mark = std::max(status, 0) + 1;
-    const auto markRecord = [mark](int64_t id) {
-        if (id >= 0 && !SqlOperation::updateRecordUploaded(id, mark))
-            qWarning() << "upload mark not written for record" << id;
-    };
-    const bool held = slot.finish(claim.generation, [&](int32_t value) {
-        e.data_lastUploadedID = value;
-        if (value == kChangedWhileUploading)
-            qWarning("备注有修改 当前上传不更新数据库标志位");
-        else
-            markRecord(recordId);
-    });
-    if (!held) {
-        // The watchdog freed the slot meanwhile; it may serve another upload now.
-        e.data_lastUploadedID = claim.value;
-        markRecord(recordId);
-    }
-    if (ServerCommunication *const hub = g_pServerCommunication)
-        emit hub->updateGPRSUploadState();
-    e.data_bUploadFailed = 0;
-    qWarning("upload record success");
+    upload(false, which);
 }
 
 void http_pemzo::UploadRecord_qc(int which)
 {
+    upload(true, which);
+}
+
+void http_pemzo::upload(bool qc, int which)
+{
     CDataEngine &e = g_DataEngine;
-    UploadSlot slot = UploadSlot::qcRecords();
+    UploadSlot slot = qc ? UploadSlot::qcRecords() : UploadSlot::records();
     const Claim claim = claimOf(slot);
     if (claim.value == UploadSlot::kIdle) {
-        qWarning("upload verification record: its slot was freed before it began");
+        qWarning() << "upload: its slot was freed before it began; verification record:" << qc;
         return;
     }
-    const int recordId = claim.value;
+    const int wparam = qc ? 1 : 0;
+    // The record this upload marks: the one its claim named, whatever the slot holds later.
+    int64_t recordId = claim.value;
+    int groupId = 0;
+    if (qc) {
+        groupId = e.data_uploadQCRecord.id;
+    } else {
+        TestRecordStruct *const lines = which == 0 ? e.data_uploadRecord : e.data_reuploadRecord;
+        e.data_pUploadRecord = lines;
+        if (claim.value == kCurrentResult)
+            recordId = which == 0 ? lines[0].id : -1;
+        groupId = lines[0].CusInfo.SampleNum;
+        qDebug() << "cardType:" << lines[0].CardType;
+    }
+
     const auto fail = [&](const char *warning) {
         slot.release(claim.generation);
         e.data_bUploadFailed = 1;
         qWarning("%s", warning);
     };
-
     bool refused = false;
-    if (!netGroupFor(e.data_uploadQCRecord.id, true, refused)) {
+    if (!netGroupFor(groupId, qc, refused)) {
         if (refused)
-            handToHub(1, which);
+            handToHub(wparam, which);
         else
             fail("get groupID error");
         return;
     }
 
     Json::Value root;
-    packetInput2Json_velmora_qc(root);
+    if (qc)
+        packetInput2Json_velmora_qc(root);
+    else
+        packetInput2Json_velmora(root);
     const QByteArray body = cloudjson::compactBody(root);
     qDebug().noquote() << "record body:" << QString::fromUtf8(body);
     int status = -1;
@@ -199,7 +155,7 @@ void http_pemzo::UploadRecord_qc(int which)
     if (reply.isEmpty()) {
         qWarning().noquote() << tr("接口通讯故障");
         if (refused)
-            handToHub(1, which);
+            handToHub(wparam, which);
         else
             fail("upload record error");
         return;
@@ -207,20 +163,33 @@ void http_pemzo::UploadRecord_qc(int which)
 
     qWarning() << "StatusCode" << status;
     const int mark = std::max(status, 0) + 1;
-    const auto markRecord = [mark, recordId] {
-        if (!SqlOperation::updateRecordUploaded_qc(recordId, mark))
-            qWarning() << "upload mark not written for verification record" << recordId;
+    const auto markRecord = [qc, mark, recordId] {
+        if (recordId < 0)
+            return;
+        const bool written = qc ? SqlOperation::updateRecordUploaded_qc(int(recordId), mark)
+                                : SqlOperation::updateRecordUploaded(recordId, mark);
+        if (!written)
+            qWarning() << "upload mark not written for record" << recordId << "verification:" << qc;
     };
+    int32_t &lastUploaded = qc ? e.data_lastUploadedID_qc : e.data_lastUploadedID;
     const bool held = slot.finish(claim.generation, [&](int32_t value) {
-        e.data_lastUploadedID_qc = value;
-        markRecord();
+        lastUploaded = value;
+        if (!qc && value == kChangedWhileUploading)
+            qWarning("备注有修改 当前上传不更新数据库标志位");
+        else
+            markRecord();
     });
     if (!held) {
-        e.data_lastUploadedID_qc = recordId;
+        // The watchdog freed the slot meanwhile; it may serve another upload now.
+        lastUploaded = claim.value;
         markRecord();
     }
-    if (ServerCommunication *const hub = g_pServerCommunication)
-        emit hub->updateGPRSUploadState_qc();
+    if (ServerCommunication *const hub = g_pServerCommunication) {
+        if (qc)
+            emit hub->updateGPRSUploadState_qc();
+        else
+            emit hub->updateGPRSUploadState();
+    }
     e.data_bUploadFailed = 0;
     qWarning("upload record success");
 }
