@@ -7,7 +7,7 @@
 //   unchecked3.bmp, checked3.bmp  44 x 44, a white box, empty or with a blue tick: the shared check-box look
 //   switch-on.png, switch-off.png  64 x 33, a toggle, blue with the knob right or grey with it left: the
 //                  Wi-Fi dialog's WLAN switch (":/res/开.png", ":/res/关.png")
-//   switch-on.bmp, switch-off.bmp  50 x 25, the same toggle on white: the option switches (":/res/开.bmp",
+//   switch-on.bmp, switch-off.bmp  50 x 25, the same toggle on light grey: the option switches (":/res/开.bmp",
 //                  ":/res/关.bmp")
 // and those of the full keyboard's keys into <keyboards folder> (src/keyboards/res):
 //   pageUp.png, pageDown.png  14 x 24, a chevron: the candidate page keys
@@ -162,13 +162,13 @@ QImage drawCheckBox(bool checked)
 }
 
 // An on/off toggle: a rounded track with a white knob at its right end (on, blue) or left end (off, grey). A
-// BMP keeps no transparency, so the opaque variant sits on the white of the pages that show it.
+// BMP keeps no transparency, so the opaque variant is filled with the option dialog's background.
 QImage drawSwitch(int width, int height, bool on, bool opaque)
 {
     QImage image = transparentImage(width, height);
     if (opaque) {
         image = QImage(width, height, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(QColor(245, 245, 245));
     }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
