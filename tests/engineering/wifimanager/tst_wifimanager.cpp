@@ -148,12 +148,7 @@ void WifiManagerTest::cleanupTestCase()
 void WifiManagerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    for (int pin : {27, 44}) {
-        const QString folder = m_root->file(QString("/sys/class/gpio/gpio%1").arg(pin));
-        QDir().mkpath(folder);
-        QFile(folder + "/value").open(QIODevice::WriteOnly);
-        QFile(folder + "/direction").open(QIODevice::WriteOnly);
-    }
+    readertest::createWifiGpioFiles([this](const QString &path) { return m_root->file(path); });
     QVERIFY(SqlOperation::openDatabase());
     readertest::resetNetworkState();
     {
@@ -186,14 +181,7 @@ void WifiManagerTest::init()
 void WifiManagerTest::cleanup()
 {
     m_dialog.reset();
-    for (QThread **thread : {&m_timerThread, &m_workerThread}) {
-        if (*thread) {
-            (*thread)->quit();
-            QVERIFY((*thread)->wait(kDeadlineMs));
-            delete *thread;
-            *thread = nullptr;
-        }
-    }
+    QVERIFY(readertest::stopWifiWorkerThreads(m_workerThread, m_timerThread, kDeadlineMs));
     m_posts.reset();
     m_worker = nullptr;
     g_pWiFiThread = nullptr;
