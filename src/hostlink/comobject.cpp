@@ -76,7 +76,9 @@ void ComObject::BaudrateSet(int32_t baudrate)
 void ComObject::setTransport(Transport transport)
 {
     const Transport before = m_transport.exchange(transport);
-    if (before == Transport::Network && transport != Transport::Network && m_bNetConnected.load())
+    // Not only when connected: a reconnect may be under way in the link's thread, and the close queued behind
+    // it then drops the socket it opens.
+    if (before == Transport::Network && transport != Transport::Network)
         disconnectInWorker();
 }
 
