@@ -82,6 +82,7 @@ private slots:
     void cleanupTestCase();
 
     void pidExchangeWithTheBoard();
+    void firstReadThatDiffersLeavesSendDisabled();
     void logKeepsFillingAndStartsOver();
     void exportWritesTheStampedWorkbook();
     void targetTemperatureOpensFromBothPages_data();
@@ -221,6 +222,21 @@ void TemperatureWatchTest::pidExchangeWithTheBoard()
         QCOMPARE(sent.first().words.mid(0, 5), (QVector<int32_t>{12, 500, 0, 600, 2000}));
         QCOMPARE(watch->pidEdit(0)->text(), QStringLiteral("0.012"));
         QCOMPARE(g_DataEngine.data_pidP, 0.012f);
+    });
+}
+
+// The board holds other values: the main window sends the current ones over them, and the answer to that
+// send is taken as a send of this dialog, which never happened.
+void TemperatureWatchTest::firstReadThatDiffersLeavesSendDisabled()
+{
+    m_link.board.setParameterBlock(0, kCmdTemperature, kPidWrite, {20000, 500, 0, 600, 2000});
+    runInWatch([this](temperatureWatch *watch) {
+        const int writes = pidWrites().size();
+        watch->findChild<KtPushButton *>(QStringLiteral("pushButton_PID_recv"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{QStringLiteral("发送出错,请重新发送。")}, 20000);
+        QCOMPARE(pidWrites().mid(writes).value(0).words.mid(0, 5), (QVector<int32_t>{10000, 500, 0, 600, 2000}));
+        QCOMPARE(watch->pidEdit(0)->text(), QStringLiteral("10.000"));
+        QVERIFY(!watch->sendButton()->isEnabled());
     });
 }
 
