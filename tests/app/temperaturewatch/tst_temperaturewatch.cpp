@@ -91,7 +91,9 @@ private slots:
 private:
     // Opens the watch with the top bar's button and runs `steps` while it is open; closes it with Back.
     void runInWatch(const std::function<void(temperatureWatch *)> &steps);
-    QVector<SimCommand> pidWrites() const;
+    // The temperature commands (26) of frame id `id` that the board received, in order.
+    QVector<SimCommand> temperatureCommands(int id) const;
+    QVector<SimCommand> pidWrites() const { return temperatureCommands(kPidWrite); }
 
     readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
@@ -124,13 +126,16 @@ void TemperatureWatchTest::init()
     e.data_pidIMax = 0.6f;
     e.data_pidStartDiff = 2.0f;
     const int writesBefore = pidWrites().size();
+    const int controlsBefore = temperatureCommands(0).size();
     m_window = std::make_unique<LUMOReader>();
     m_window->mainTimer()->stop();
     QSignalSpy accepted(m_window.get(), &LUMOReader::Rev_PIDParams);
     QThreadPool::globalInstance()->waitForDone();
-    // Start-up sends the PID values; the board holds them once its answer is taken.
+    // Start-up sends the PID values; the board holds them once its answer is taken, and the switch and
+    // target that follow the answer have reached it before a test counts what it sends.
     QTRY_COMPARE_WITH_TIMEOUT(pidWrites().size(), writesBefore + 1, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(temperatureCommands(0).size(), controlsBefore + 1, 20000);
 }
 
 void TemperatureWatchTest::cleanup()
@@ -147,14 +152,14 @@ void TemperatureWatchTest::cleanupTestCase()
     MessageBoxDlg::setAnswerHook(nullptr);
 }
 
-QVector<SimCommand> TemperatureWatchTest::pidWrites() const
+QVector<SimCommand> TemperatureWatchTest::temperatureCommands(int id) const
 {
-    QVector<SimCommand> writes;
+    QVector<SimCommand> found;
     for (const SimCommand &command : m_link.board.receivedCommands()) {
-        if (command.cmd == kCmdTemperature && command.id == kPidWrite)
-            writes << command;
+        if (command.cmd == kCmdTemperature && command.id == id)
+            found << command;
     }
-    return writes;
+    return found;
 }
 
 void TemperatureWatchTest::runInWatch(const std::function<void(temperatureWatch *)> &steps)
@@ -333,10 +338,8 @@ void TemperatureWatchTest::targetTemperatureOpensFromBothPages()
     e.data_tempCompensation2 = 0.0f;
     const auto targetWords = [this] {
         QVector<int32_t> targets;
-        for (const SimCommand &command : m_link.board.receivedCommands()) {
-            if (command.cmd == kCmdTemperature && command.id == 0 && command.words.size() >= 2)
-                targets << command.words[1];
-        }
+        for (const SimCommand &command : temperatureCommands(0))
+            targets << command.words.value(1);
         return targets;
     };
     const int before = targetWords().size();
