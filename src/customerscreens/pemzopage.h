@@ -89,8 +89,9 @@ protected:
     // 368 x 56, 14 pt) showing `text`, disabled in grey.
     KtPushButton *addBackButton();
     KtPushButton *addFooterButton(const QString &text);
-    // The busy animation `label_2` (384, 199, 32 x 32, scaled).
+    // The busy animation `label_2` (384, 199, 32 x 32, scaled), or `name` at `at`.
     QLabel *addBusyIndicator();
+    QLabel *addBusyIndicator(const QString &name, QPoint at);
     // The footer band `name` (0, 400, 800 x 80) with its shadow at the top edge.
     QLabel *addFooterBand(const QString &name);
 
