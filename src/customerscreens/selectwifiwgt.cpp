@@ -12,6 +12,7 @@
 #include "widgets/sharedlooks.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -24,6 +25,18 @@ namespace {
 QString caption(const QString &ssid, int rssi)
 {
     return ssid + QStringLiteral("(%1)").arg(rssi, 2, 10, QLatin1Char('0'));
+}
+
+// Room for a caption: the button less the tick of a marked network and the frame.
+constexpr int kCaptionRoom = ItemListPage::kButtonWidth - 28;
+
+// A caption too wide for its button (a long SSID) loses the middle of its SSID; the signal stays.
+QString fittedCaption(const QFontMetrics &metrics, const QString &caption, const QString &ssid)
+{
+    if (metrics.horizontalAdvance(caption) <= kCaptionRoom)
+        return caption;
+    const QString suffix = caption.mid(ssid.size());
+    return metrics.elidedText(ssid, Qt::ElideMiddle, kCaptionRoom - metrics.horizontalAdvance(suffix)) + suffix;
 }
 
 ESPCONNECTCONFIG joinConfig()
@@ -162,6 +175,7 @@ void selectWifiWgt::addBtnToWidget(const QStringList &captions, const QStringLis
         KtPushButton *button = buttons().at(i);
         button->setCheckable(false);
         button->setProperty(kSsidProperty, ssids.value(i));
+        button->setText(fittedCaption(button->fontMetrics(), captions.at(i), ssids.value(i)));
     }
     label_info->show();
 }

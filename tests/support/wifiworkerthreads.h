@@ -3,7 +3,11 @@
 #include "network/wificmd.h"
 #include "network/wifithread.h"
 
+#include "testroot.h"
+
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -30,6 +34,34 @@ inline void startWifiWorkerThreads(WiFiThread *worker, QThread *&workerThread, Q
     timer->moveToThread(timerThread);
     QObject::connect(timerThread, &QThread::finished, timer, &QObject::deleteLater);
     timerThread->start();
+}
+
+// Ends the threads startWifiWorkerThreads started (timer first, then the worker); false when one did not end
+// within `deadlineMs`.
+inline bool stopWifiWorkerThreads(QThread *&workerThread, QThread *&timerThread, int deadlineMs)
+{
+    bool ended = true;
+    for (QThread **thread : {&timerThread, &workerThread}) {
+        if (*thread) {
+            (*thread)->quit();
+            ended = (*thread)->wait(deadlineMs) && ended;
+            delete *thread;
+            *thread = nullptr;
+        }
+    }
+    return ended;
+}
+
+// The module's power and enable lines (GPIO 27 and 44) as files under `root`, so switching the module on
+// and off writes them.
+inline void makeWifiGpioFiles(const TestRoot &root)
+{
+    for (int pin : {27, 44}) {
+        const QString folder = root.file(QString("/sys/class/gpio/gpio%1").arg(pin));
+        QDir().mkpath(folder);
+        QFile(folder + "/value").open(QIODevice::WriteOnly);
+        QFile(folder + "/direction").open(QIODevice::WriteOnly);
+    }
 }
 
 // The network the next join job joins.

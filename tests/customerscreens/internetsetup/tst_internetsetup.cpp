@@ -19,6 +19,8 @@
 #include "wifi-sim/wifisimsession.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -63,7 +65,12 @@ private:
         std::thread([connected, text] { emit ServerCommunication::instance()->netStateMsg(connected, text); }).join();
     }
 
+    // Starts the simulated module behind the program's Wi-Fi worker, once per process.
+    void startWifiModule();
+
     std::unique_ptr<FlowFixture> m_flow;
+    std::unique_ptr<WifiSim> m_module;
+    std::unique_ptr<WifiSimSession> m_session;
     // The skip question's answer (1 skip, 0 stay) and the password dialog's; what they were asked.
     int m_skipAnswer = 0;
     std::optional<QString> m_password;
@@ -103,7 +110,9 @@ void InternetSetupTest::cleanup()
 
 void InternetSetupTest::cleanupTestCase()
 {
-    m_flow.reset();
+    m_flow.reset(); // stops the workers first
+    m_session.reset();
+    m_module.reset();
     NetworkPromptDlg::setAnswerHook(nullptr);
     platform::clearSerialPortOverrides();
 }
@@ -235,60 +244,66 @@ void InternetSetupTest::checkResultSwitchesPage()
     QCOMPARE(m_flow->boxes, boxes);
 }
 
-void InternetSetupTest::setupPathJoinsWifiAndSignsIn()
+void InternetSetupTest::startWifiModule()
 {
-    const network::ScopedSleepScale scale(0.25);
+    if (m_module)
+        return;
     WifiSimConfig config;
-    WifiSimAccessPoint lab;
-    lab.ssid = "Lab";
-    lab.rssi = -45;
-    lab.password = "s3cret";
-    WifiSimAccessPoint office = lab;
-    office.ssid = "Office";
-    office.rssi = -70;
-    config.accessPoints = {lab, office};
-    WifiSim module(config);
-    WifiSimSession session(module);
-    QVERIFY(session.isValid());
-    // The simulated board reports the board whose module sits on port 4; its hardware reply starts the module.
-    platform::setSerialPortOverride(WiFiThread::kPortBoardGen3, session.slavePath());
-    g_DataEngine.data_setupWizard = 1;
-    g_DataEngine.data_wifi = 1;
+    const auto accessPoint = [](const QByteArray &ssid, int rssi, const QByteArray &password) {
+        WifiSimAccessPoint ap;
+        ap.ssid = ssid;
+        ap.rssi = rssi;
+        ap.password = password;
+        return ap;
+    };
+    config.accessPoints = {accessPoint("Lab", -45, "s3cret"), accessPoint("实验室二楼无线网络", -52, "pw"),
+                           accessPoint("Office", -60, "office"), accessPoint("Guest", -77, "pw"),
+                           accessPoint("A-very-long-network-name-32-byt", -88, "pw")};
+    m_module = std::make_unique<WifiSim>(config);
+    m_session = std::make_unique<WifiSimSession>(*m_module);
+    QVERIFY(m_session->isValid());
+    // The simulated board reports the board whose module sits on port 4; its first hardware reply (once per
+    // process) starts the module.
+    platform::setSerialPortOverride(WiFiThread::kPortBoardGen3, m_session->slavePath());
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
     QVERIFY(g_pWiFiThread);
-    QTRY_VERIFY_WITH_TIMEOUT(module.commandCount("AT+CWLAP") >= 1 && !g_pWiFiThread->isScanning() &&
+    QTRY_VERIFY_WITH_TIMEOUT(m_module->commandCount("AT+CWLAP") >= 1 && !g_pWiFiThread->isScanning() &&
                                  g_pWiFiThread->pendingMessages().isEmpty(),
                              kDeadlineMs);
+}
+
+void InternetSetupTest::setupPathJoinsWifiAndSignsIn()
+{
+    const network::ScopedSleepScale scale(0.25);
+    g_DataEngine.data_setupWizard = 1;
+    startWifiModule();
 
     m_flow->showPage(PEMZO_INTERFACE_CONNECT_INTERNET);
     FlowFixture::tap(choicePage()->pushButton1);
     FlowFixture::tap(choicePage()->pushButton_continue);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_WIFI));
     auto *wifi = m_flow->screen<selectWifiWgt>(PEMZO_INTERFACE_SELECT_WIFI);
-    QTRY_COMPARE_WITH_TIMEOUT(wifi->buttons().size(), 2, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(wifi->buttons().size(), 5, kDeadlineMs);
     QCOMPARE(wifi->buttons().at(0)->text(), QStringLiteral("Lab(45)"));
     QVERIFY(!wifi->pushButton_continue->isEnabled());
 
     m_password = QStringLiteral("s3cret");
     FlowFixture::tap(wifi->buttons().at(0));
     QTRY_VERIFY_WITH_TIMEOUT(wifi->pushButton_continue->isEnabled(), kDeadlineMs);
-    QCOMPARE(module.joinedSsid(), QByteArray("Lab"));
+    QCOMPARE(m_module->joinedSsid(), QByteArray("Lab"));
     QVERIFY(wifi->buttons().at(0)->isChecked());
     QCOMPARE(m_prompts, QStringList{"wifiPwInputDlg"});
     QVERIFY2(m_flow->boxes.isEmpty(), qPrintable(m_flow->boxes.join('|')));
     FlowFixture::tap(wifi->pushButton_continue);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
-    saveScreenGrab(*m_flow->window(), QStringLiteral("60-window-sign-in-after-wifi"));
-
-    // The worker outlives the window: let its last jobs end before the port goes.
     QTRY_VERIFY_WITH_TIMEOUT(g_pWiFiThread->pendingMessages().isEmpty(), kDeadlineMs);
-    m_flow->destroyWindow();
-    platform::clearSerialPortOverrides();
 }
 
 void InternetSetupTest::screensAsTheUserSeesThem()
 {
+    const network::ScopedSleepScale scale(0.25);
+    startWifiModule();
     const int previousLanguage = g_Language;
     for (const int language : {0, 1}) {
         g_Language = language;
@@ -296,8 +311,7 @@ void InternetSetupTest::screensAsTheUserSeesThem()
         m_flow->buildWindow();
         m_flow->showPage(PEMZO_INTERFACE_CONNECT_INTERNET);
         FlowFixture::tap(choicePage()->pushButton2);
-        saveScreenGrab(*choicePage(), QStringLiteral("60-connect-internet-%1").arg(language));
-        saveScreenGrab(*m_flow->window(), QStringLiteral("60-window-connect-internet-%1").arg(language));
+        saveScreenGrab(*m_flow->window(), QStringLiteral("60-connect-internet-%1").arg(language));
         for (const KtPushButton *button :
              {choicePage()->pushButton1, choicePage()->pushButton2, choicePage()->pushButton3})
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
@@ -305,8 +319,7 @@ void InternetSetupTest::screensAsTheUserSeesThem()
                 choicePage()->label->width());
 
         FlowFixture::tap(choicePage()->pushButton_continue);
-        saveScreenGrab(*m_flow->screen<internetConnectionWgt>(PEMZO_INTERFACE_INTERNET_CONNECTION),
-                       QStringLiteral("60-internet-connection-%1").arg(language));
+        saveScreenGrab(*m_flow->window(), QStringLiteral("60-internet-connection-%1").arg(language));
 
         skipNetConnectDlg skip;
         skip.show();
@@ -314,6 +327,42 @@ void InternetSetupTest::screensAsTheUserSeesThem()
         for (const KtPushButton *button : {skip.pushButton_ok, skip.pushButton_cancel})
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
         QVERIFY(skip.label_3->heightForWidth(skip.label_3->width()) <= skip.label_3->height());
+
+        // The Wi-Fi list with a joined network (Lab is stored by now, or joined with its password here).
+        m_password = QStringLiteral("s3cret");
+        m_flow->showPage(PEMZO_INTERFACE_SELECT_WIFI);
+        auto *wifi = m_flow->screen<selectWifiWgt>(PEMZO_INTERFACE_SELECT_WIFI);
+        QTRY_VERIFY_WITH_TIMEOUT(wifi->buttons().size() == 5 && !wifi->isJoining() &&
+                                     g_pWiFiThread->pendingMessages().isEmpty(),
+                                 kDeadlineMs);
+        if (!wifi->buttons().at(0)->isChecked()) {
+            FlowFixture::tap(wifi->buttons().at(0));
+            QTRY_VERIFY_WITH_TIMEOUT(wifi->buttons().at(0)->isChecked() && !wifi->isJoining() &&
+                                         g_pWiFiThread->pendingMessages().isEmpty(),
+                                     kDeadlineMs);
+        }
+        QVERIFY2(m_flow->boxes.isEmpty(), qPrintable(m_flow->boxes.join('|')));
+        saveScreenGrab(*m_flow->window(), QStringLiteral("60-select-wifi-%1").arg(language));
+        QScrollBar *scroll = wifi->scrollArea->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        saveScreenGrab(*m_flow->window(), QStringLiteral("60-select-wifi-end-%1").arg(language));
+        // A 31-byte name loses its middle, not its signal.
+        QVERIFY(wifi->buttons().at(4)->text().contains(QStringLiteral("…")));
+        QVERIFY(wifi->buttons().at(4)->text().endsWith(QStringLiteral("(88)")));
+        for (const KtPushButton *button : wifi->buttons()) {
+            const int room = button->width() - 24; // the tick of a marked network sits at the right
+            const int width = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(width < room, qPrintable(QString("%1: %2 of %3").arg(button->text()).arg(width).arg(room)));
+        }
+        QVERIFY(wifi->label_info->fontMetrics().horizontalAdvance(wifi->label_info->text()) <
+                wifi->label_info->width());
+
+        wifiPwInputDlg prompt(QStringLiteral("    wi-fi password for 实验室二楼无线网络"));
+        prompt.show();
+        saveScreenGrab(prompt, QStringLiteral("60-wifi-password-%1").arg(language));
+        QVERIFY(prompt.lineEdit->fontMetrics().horizontalAdvance(prompt.lineEdit->placeholderText()) <
+                prompt.lineEdit->width());
+        QCOMPARE(prompt.lineEdit->echoMode(), QLineEdit::PasswordEchoOnEdit);
     }
     g_Language = previousLanguage;
 }

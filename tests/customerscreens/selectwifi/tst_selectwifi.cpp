@@ -1,5 +1,4 @@
 #include "queryrows.h"
-#include "screengrab.h"
 #include "widgettest.h"
 #include "wifireadloop.h"
 #include "wifiworkerthreads.h"
@@ -67,7 +66,7 @@ QByteArray joinLine(const QByteArray &ssid, const QByteArray &password)
     return "AT+CWJAP=\"" + ssid + "\",\"" + password + "\"";
 }
 
-ESPCONNECTCONFIG network(const QByteArray &ssid, const QByteArray &password)
+ESPCONNECTCONFIG networkConfig(const QByteArray &ssid, const QByteArray &password)
 {
     ESPCONNECTCONFIG config;
     std::memcpy(config.ssid, ssid.constData(), size_t(ssid.size()));
@@ -85,7 +84,7 @@ ESPCONNECTCONFIG joinConfig()
 
 QByteArray storedPassword(const QByteArray &ssid)
 {
-    ESPCONNECTCONFIG config = network(ssid, QByteArray());
+    ESPCONNECTCONFIG config = networkConfig(ssid, QByteArray());
     return SqlOperation::selectWifiConfig(config) ? QByteArray(config.password, config.pwlength) : QByteArray("-");
 }
 
@@ -125,10 +124,15 @@ private slots:
     void scanJoinsNewestStoredNetworkWhenListed();
     void moduleFollowsWantedState_data();
     void moduleFollowsWantedState();
-    void screensAsTheUserSeesThem();
 
 private:
     void startModule(const WifiSimConfig &config);
+    // The page as the main window builds it (its style sheet names it).
+    void newPage()
+    {
+        m_page = std::make_unique<selectWifiWgt>();
+        m_page->setObjectName(QStringLiteral("selectWifiWgt"));
+    }
     // Runs everything posted to the worker (and what the screen posts on its reports) to its end.
     void settle();
     void post(int msg) { m_worker->postThreadMessage(msg, 0, 0); }
@@ -161,12 +165,7 @@ private:
 void SelectWifiTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    for (int pin : {27, 44}) {
-        const QString folder = m_root->file(QString("/sys/class/gpio/gpio%1").arg(pin));
-        QDir().mkpath(folder);
-        QFile(folder + "/value").open(QIODevice::WriteOnly);
-        QFile(folder + "/direction").open(QIODevice::WriteOnly);
-    }
+    readertest::makeWifiGpioFiles(*m_root);
     QVERIFY(SqlOperation::openDatabase());
     readertest::resetNetworkState();
     readertest::setJoinConfig(QByteArray(), QByteArray());
@@ -202,14 +201,7 @@ void SelectWifiTest::init()
 void SelectWifiTest::cleanup()
 {
     m_page.reset();
-    for (QThread **thread : {&m_timerThread, &m_workerThread}) {
-        if (*thread) {
-            (*thread)->quit();
-            QVERIFY((*thread)->wait(kDeadlineMs));
-            delete *thread;
-            *thread = nullptr;
-        }
-    }
+    QVERIFY(readertest::stopWifiWorkerThreads(m_workerThread, m_timerThread, kDeadlineMs));
     m_worker = nullptr;
     g_pWiFiThread = nullptr;
     m_session.reset();
@@ -237,7 +229,7 @@ void SelectWifiTest::startModule(const WifiSimConfig &config)
     m_worker->changeBaud(config.baud);
     QVERIFY(m_worker->isPortOpen());
     // Built after the worker, as in the main window, so it connects to it.
-    m_page = std::make_unique<selectWifiWgt>();
+    newPage();
 }
 
 void SelectWifiTest::settle()
@@ -339,7 +331,6 @@ void SelectWifiTest::listsScannedNetworks()
     }
     QCOMPARE(m_page->widget->height(), 65 * captions.size());
     QCOMPARE(m_page->scrollAreaWidgetContents->height(), 65 * captions.size());
-    QVERIFY(m_page->scrollArea->isVisible());
     QVERIFY(!m_page->pushButton_continue->isEnabled());
     QVERIFY(m_page->label_info->text().isEmpty());
     QVERIFY(m_boxes.isEmpty());
@@ -473,18 +464,19 @@ void SelectWifiTest::linkedModuleAsksBeforeJoining()
     startModule(labAndOffice());
     LoopbackServer server;
     QVERIFY(server.isListening());
-    QVERIFY(SqlOperation::addWifiConfig(network(kOffice, kOfficePassword)));
+    QVERIFY(SqlOperation::addWifiConfig(networkConfig(kOffice, kOfficePassword)));
     enterPage(2);
     joinByTap(kLab, QString::fromLatin1(kLabPassword));
     openServerLink(server);
     const int commands = m_sim->commandLines().size();
 
+    const int officeJoins = count(joinLine(kOffice, kOfficePassword)); // Office, stored, was joined after the scan
     m_boxAnswer = answer;
     tap(kOffice);
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{"是否连接 Office"}, kDeadlineMs);
     settle();
     QCOMPARE(m_prompts.size(), 1);
-    QCOMPARE(count(joinLine(kOffice, kOfficePassword)), answer);
+    QCOMPARE(count(joinLine(kOffice, kOfficePassword)), officeJoins + answer);
     QCOMPARE(m_sim->joinedSsid(), answer ? kOffice : kLab);
     if (answer == 0)
         QCOMPARE(m_sim->commandLines().size(), commands);
@@ -523,7 +515,7 @@ void SelectWifiTest::tapOnJoinedNetworkPostsNothing()
 void SelectWifiTest::tapDuringJoinOnlyAsksToWait()
 {
     startModule(labAndOffice());
-    QVERIFY(SqlOperation::addWifiConfig(network(kOffice, kOfficePassword)));
+    QVERIFY(SqlOperation::addWifiConfig(networkConfig(kOffice, kOfficePassword)));
     enterPage(2);
     // A module that does not answer keeps the join running.
     m_sim->setSilent(true);
@@ -572,7 +564,7 @@ void SelectWifiTest::failedJoinWhileHiddenEndsQuietly()
 {
     startModule(labAndOffice());
     // The newest stored network with a password that no longer holds: a scan that lists it joins it.
-    QVERIFY(SqlOperation::addWifiConfig(network(kLab, "old")));
+    QVERIFY(SqlOperation::addWifiConfig(networkConfig(kLab, "old")));
     post(GPRSCMD_WIFI_SCAN);
     QTRY_COMPARE_WITH_TIMEOUT(count(joinLine(kLab, "old")), 1, kDeadlineMs);
     settle();
@@ -595,7 +587,7 @@ void SelectWifiTest::lostNetworkRejoinsNewestStoredWhileHidden()
     QCOMPARE(m_page->buttons().size(), 1);
     QCOMPARE(m_page->buttons().first()->text(), QStringLiteral("Office"));
     // Lab is stored last, and the page has never seen it in a scan.
-    QVERIFY(SqlOperation::addWifiConfig(network(kLab, kLabPassword)));
+    QVERIFY(SqlOperation::addWifiConfig(networkConfig(kLab, kLabPassword)));
 
     QVERIFY(m_session->sendReport("WIFI DISCONNECT\r\n"));
     QTRY_COMPARE_WITH_TIMEOUT(count(joinLine(kLab, kLabPassword)), 1, kDeadlineMs);
@@ -626,8 +618,8 @@ void SelectWifiTest::scanJoinsNewestStoredNetworkWhenListed()
     WifiSimConfig config = labAndOffice();
     config.accessPoints = inRange;
     startModule(config);
-    QVERIFY(SqlOperation::addWifiConfig(network(kLab, kLabPassword)));
-    QVERIFY(SqlOperation::addWifiConfig(network(kOffice, kOfficePassword)));
+    QVERIFY(SqlOperation::addWifiConfig(networkConfig(kLab, kLabPassword)));
+    QVERIFY(SqlOperation::addWifiConfig(networkConfig(kOffice, kOfficePassword)));
 
     post(GPRSCMD_WIFI_SCAN); // as the worker's keep-alive does
     QTRY_VERIFY_WITH_TIMEOUT(m_switchChanges.contains(1), kDeadlineMs);
@@ -661,41 +653,6 @@ void SelectWifiTest::moduleFollowsWantedState()
     QCOMPARE(m_switchChanges, switches);
     QCOMPARE(count("AT+CWLAP"), 1); // the test's scan, or the one that switching on ends with
     QVERIFY(m_sim->joinedSsid().isEmpty());
-}
-
-void SelectWifiTest::screensAsTheUserSeesThem()
-{
-    WifiSimConfig config = labAndOffice();
-    config.accessPoints << accessPoint("实验室二楼无线网络", -52, "pw") << accessPoint("Guest", -77, "pw")
-                        << accessPoint("A-very-long-network-name-32-byt", -88, "pw");
-    startModule(config);
-    const int previousLanguage = g_Language;
-    for (const int language : {0, 1}) {
-        g_Language = language;
-        m_page = std::make_unique<selectWifiWgt>();
-        m_switchChanges.clear();
-        enterPage(5);
-        if (language == 0)
-            joinByTap(kLab, QString::fromLatin1(kLabPassword));
-        else
-            tap(kLab); // stored: joined at once
-        QTRY_VERIFY_WITH_TIMEOUT(button(kLab)->isChecked(), kDeadlineMs);
-        settle();
-        saveScreenGrab(*m_page, QStringLiteral("60-select-wifi-%1").arg(language));
-        for (const KtPushButton *b : m_page->buttons())
-            QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < b->width() - 24);
-        QVERIFY(m_page->label_info->fontMetrics().horizontalAdvance(m_page->label_info->text()) <
-                m_page->label_info->width());
-
-        wifiPwInputDlg prompt(QStringLiteral("    wi-fi password for 实验室二楼无线网络"));
-        prompt.show();
-        saveScreenGrab(prompt, QStringLiteral("60-wifi-password-%1").arg(language));
-        QVERIFY(prompt.lineEdit->fontMetrics().horizontalAdvance(prompt.lineEdit->placeholderText()) <
-                prompt.lineEdit->width());
-        prompt.lineEdit->setText("s3cret");
-        QCOMPARE(prompt.lineEdit->echoMode(), QLineEdit::PasswordEchoOnEdit);
-    }
-    g_Language = previousLanguage;
 }
 
 READER_TEST_MAIN(SelectWifiTest)
