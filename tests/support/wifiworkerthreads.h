@@ -3,12 +3,11 @@
 #include "network/wificmd.h"
 #include "network/wifithread.h"
 
-#include "testroot.h"
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QString>
 #include <QThread>
 #include <QTimer>
 
@@ -36,31 +35,31 @@ inline void startWifiWorkerThreads(WiFiThread *worker, QThread *&workerThread, Q
     timerThread->start();
 }
 
-// Ends the threads startWifiWorkerThreads started (timer first, then the worker); false when one did not end
-// within `deadlineMs`.
+// Quits the threads startWifiWorkerThreads made (the read timer's first) and deletes them; false when one
+// did not end within deadlineMs.
 inline bool stopWifiWorkerThreads(QThread *&workerThread, QThread *&timerThread, int deadlineMs)
 {
     bool ended = true;
     for (QThread **thread : {&timerThread, &workerThread}) {
-        if (*thread) {
-            (*thread)->quit();
-            ended = (*thread)->wait(deadlineMs) && ended;
-            delete *thread;
-            *thread = nullptr;
-        }
+        if (!*thread)
+            continue;
+        (*thread)->quit();
+        ended = (*thread)->wait(deadlineMs) && ended;
+        delete *thread;
+        *thread = nullptr;
     }
     return ended;
 }
 
-// The module's power and enable lines (GPIO 27 and 44) as files under `root`, so switching the module on
-// and off writes them.
-inline void makeWifiGpioFiles(const TestRoot &root)
+// The module's power and enable GPIO files under a test root (`rootFile` maps "/sys/..." into it), so the
+// power cycle and the switch jobs write files instead of logging their absence.
+template <typename RootFile> void createWifiGpioFiles(RootFile rootFile)
 {
     for (int pin : {27, 44}) {
-        const QString folder = root.file(QString("/sys/class/gpio/gpio%1").arg(pin));
+        const QString folder = rootFile(QStringLiteral("/sys/class/gpio/gpio%1").arg(pin));
         QDir().mkpath(folder);
-        QFile(folder + "/value").open(QIODevice::WriteOnly);
-        QFile(folder + "/direction").open(QIODevice::WriteOnly);
+        QFile(folder + QStringLiteral("/value")).open(QIODevice::WriteOnly);
+        QFile(folder + QStringLiteral("/direction")).open(QIODevice::WriteOnly);
     }
 }
 

@@ -165,7 +165,7 @@ private:
 void SelectWifiTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    readertest::makeWifiGpioFiles(*m_root);
+    readertest::createWifiGpioFiles([this](const QString &path) { return m_root->file(path); });
     QVERIFY(SqlOperation::openDatabase());
     readertest::resetNetworkState();
     readertest::setJoinConfig(QByteArray(), QByteArray());

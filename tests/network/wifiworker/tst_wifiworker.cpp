@@ -145,7 +145,7 @@ private:
 void WifiWorkerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    readertest::makeWifiGpioFiles(*m_root);
+    readertest::createWifiGpioFiles([this](const QString &path) { return m_root->file(path); });
     readertest::resetNetworkState();
     useSleepScale(kAnsweredScale);
     g_DataEngine.data_wifi = 1;
