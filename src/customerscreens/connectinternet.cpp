@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/skipnetconnectdlg.h"
+#include "network/http_pemzo.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QButtonGroup>
@@ -109,5 +110,6 @@ void connectInternet::onBtnClicked()
 
 void connectInternet::requestNetworkCheck()
 {
-    // PENDING: the cloud client's check.
+    if (g_http_pemzo)
+        emit g_http_pemzo->PostMessage(http_pemzo::MSG_CHECKNET, 0, 0);
 }

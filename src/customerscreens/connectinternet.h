@@ -49,7 +49,8 @@ public slots:
     void onBtnClicked();
 
 private:
-    // Asks the cloud client whether the cloud's host can be reached; its answer reaches page 6.
+    // Asks the cloud client (g_http_pemzo) whether the cloud's host can be reached; its answer, the hub's
+    // netStateMsg, reaches page 6.
     static void requestNetworkCheck();
 
     KtPushButton *m_choiceBtns[3] = {};

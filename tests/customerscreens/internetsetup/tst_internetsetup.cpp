@@ -2,16 +2,20 @@
 #include "screengrab.h"
 
 #include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
 #include "customerscreens/connectinternet.h"
 #include "customerscreens/internetconnectionwgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/selectwifiwgt.h"
 #include "customerscreens/skipnetconnectdlg.h"
 #include "customerscreens/wifipwinputdlg.h"
+#include "network/http_pemzo.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
 #include "network/wificmd.h"
 #include "network/wifithread.h"
+#include "platform/networkprobe.h"
 #include "platform/serialportmap.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -25,9 +29,11 @@
 
 #include <memory>
 #include <optional>
-#include <thread>
 
+using platform::NetworkProbe;
 using readertest::FlowFixture;
+
+Q_DECLARE_METATYPE(NetworkProbe::Interfaces)
 
 namespace {
 
@@ -52,19 +58,13 @@ private slots:
     void skipIsOfferedAndAskedOnlyInWizard_data();
     void skipIsOfferedAndAskedOnlyInWizard();
     void backFollowsSetupPath();
-    void checkResultSwitchesPage_data();
-    void checkResultSwitchesPage();
+    void cableCheckLeadsOn_data();
+    void cableCheckLeadsOn();
     void setupPathJoinsWifiAndSignsIn();
     void screensAsTheUserSeesThem();
 
 private:
     connectInternet *choicePage() const { return m_flow->screen<connectInternet>(PEMZO_INTERFACE_CONNECT_INTERNET); }
-    // What the cloud client's check reports, from its own thread.
-    static void reportCheck(bool connected, const QString &text)
-    {
-        std::thread([connected, text] { emit ServerCommunication::instance()->netStateMsg(connected, text); }).join();
-    }
-
     // Starts the simulated module behind the program's Wi-Fi worker, once per process.
     void startWifiModule();
 
@@ -106,6 +106,8 @@ void InternetSetupTest::init()
 void InternetSetupTest::cleanup()
 {
     m_flow->end();
+    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
+    NetworkProbe::setLookUpDelay(0);
 }
 
 void InternetSetupTest::cleanupTestCase()
@@ -129,6 +131,9 @@ void InternetSetupTest::choiceLeadsOn()
 {
     QFETCH(int, choice);
     QFETCH(int, page);
+    // The cable's check answers at once, so no answer is left to reach a later window.
+    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Down);
+    QSignalSpy answers(ServerCommunication::instance(), &ServerCommunication::netStateMsg);
     m_flow->buildWindow();
     m_flow->showPage(PEMZO_INTERFACE_CONNECT_INTERNET);
     connectInternet *screen = choicePage();
@@ -147,6 +152,7 @@ void InternetSetupTest::choiceLeadsOn()
     QVERIFY(screen->pushButton_continue->isEnabled());
     FlowFixture::tap(screen->pushButton_continue);
     QCOMPARE(m_flow->currentPage(), page);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), choice, kDeadlineMs);
 
     // The choice stays when the page is shown again.
     m_flow->showPage(PEMZO_INTERFACE_CONNECT_INTERNET);
@@ -201,35 +207,46 @@ void InternetSetupTest::backFollowsSetupPath()
     }
 }
 
-void InternetSetupTest::checkResultSwitchesPage_data()
+void InternetSetupTest::cableCheckLeadsOn_data()
 {
     QTest::addColumn<bool>("wizard");
+    QTest::addColumn<NetworkProbe::Interfaces>("interfaces");
+    QTest::addColumn<int>("lookUpDelayMs");
+    QTest::addColumn<int>("guardMs");
     QTest::addColumn<bool>("backFirst"); // the user left page 6 before the answer came
-    QTest::addColumn<bool>("connected");
-    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("boxes");
+    const auto up = NetworkProbe::Interfaces::Up;
     const QString noCable = QStringLiteral("Please plug in the network cable and try again");
-    QTest::newRow("set-up path") << true << false << true << QString() << int(PEMZO_INTERFACE_SIGN_IN) << QStringList();
-    QTest::newRow("settings") << false << false << true << QString() << int(PEMZO_INTERFACE_SETTINGS) << QStringList();
-    QTest::newRow("after back") << true << true << true << QString() << int(PEMZO_INTERFACE_SIGN_IN) << QStringList();
-    QTest::newRow("no cable") << true << false << false << noCable << int(PEMZO_INTERFACE_CONNECT_INTERNET)
-                              << QStringList{noCable};
-    QTest::newRow("look-up failed") << false << false << false << QStringLiteral("Network connection failed!")
-                                    << int(PEMZO_INTERFACE_CONNECT_INTERNET)
-                                    << QStringList{"Network connection failed!"};
+    const QString tooSlow = QStringLiteral("Network connection failed!");
+    QTest::newRow("set-up path") << true << up << 0 << 10000 << false << int(PEMZO_INTERFACE_SIGN_IN) << QStringList();
+    QTest::newRow("settings") << false << up << 0 << 10000 << false << int(PEMZO_INTERFACE_SETTINGS) << QStringList();
+    QTest::newRow("answer after back") << true << up << 500 << 10000 << true << int(PEMZO_INTERFACE_SIGN_IN)
+                                       << QStringList();
+    QTest::newRow("no cable") << true << NetworkProbe::Interfaces::Down << 0 << 10000 << false
+                              << int(PEMZO_INTERFACE_CONNECT_INTERNET) << QStringList{noCable};
+    QTest::newRow("look-up too slow") << false << up << 5000 << 100 << false << int(PEMZO_INTERFACE_CONNECT_INTERNET)
+                                      << QStringList{tooSlow};
 }
 
-void InternetSetupTest::checkResultSwitchesPage()
+void InternetSetupTest::cableCheckLeadsOn()
 {
     QFETCH(bool, wizard);
+    QFETCH(NetworkProbe::Interfaces, interfaces);
+    QFETCH(int, lookUpDelayMs);
+    QFETCH(int, guardMs);
     QFETCH(bool, backFirst);
-    QFETCH(bool, connected);
-    QFETCH(QString, text);
     QFETCH(int, page);
     QFETCH(QStringList, boxes);
+    // The cloud client resolves the host of the cloud's address.
+    g_DataEngine.data_httpURL = QStringLiteral("https://localhost:1/api/TestRecords");
+    writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoLookupGuardMs), guardMs);
+    NetworkProbe::setInterfaces(interfaces);
+    NetworkProbe::setLookUpDelay(lookUpDelayMs);
     g_DataEngine.data_setupWizard = wizard ? 1 : 0;
     m_flow->buildWindow();
+    QVERIFY(g_http_pemzo);
+    QSignalSpy answers(ServerCommunication::instance(), &ServerCommunication::netStateMsg);
     m_flow->showPage(PEMZO_INTERFACE_CONNECT_INTERNET);
     FlowFixture::tap(choicePage()->pushButton2);
     FlowFixture::tap(choicePage()->pushButton_continue);
@@ -237,11 +254,13 @@ void InternetSetupTest::checkResultSwitchesPage()
     if (backFirst) {
         FlowFixture::tap(m_flow->screen<internetConnectionWgt>(PEMZO_INTERFACE_INTERNET_CONNECTION)->pushButton_back);
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_CONNECT_INTERNET));
+        QCOMPARE(answers.count(), 0);
     }
 
-    reportCheck(connected, text);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), page, kDeadlineMs);
     QCOMPARE(m_flow->boxes, boxes);
+    QCOMPARE(g_netOK.load(), uint8_t(boxes.isEmpty() ? 1 : 0));
 }
 
 void InternetSetupTest::startWifiModule()
@@ -304,6 +323,7 @@ void InternetSetupTest::screensAsTheUserSeesThem()
 {
     const network::ScopedSleepScale scale(0.25);
     startWifiModule();
+    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Down);
     const int previousLanguage = g_Language;
     for (const int language : {0, 1}) {
         g_Language = language;
@@ -320,6 +340,10 @@ void InternetSetupTest::screensAsTheUserSeesThem()
 
         FlowFixture::tap(choicePage()->pushButton_continue);
         saveScreenGrab(*m_flow->window(), QStringLiteral("60-internet-connection-%1").arg(language));
+        // Without a network the check's answer leads back to the choice.
+        QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_CONNECT_INTERNET), kDeadlineMs);
+        QCOMPARE(m_flow->boxes, QStringList{"Please plug in the network cable and try again"});
+        m_flow->boxes.clear();
 
         skipNetConnectDlg skip;
         skip.show();
