@@ -18,8 +18,7 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
 {
     prepareForm();
 
-    label_2 = named<QLabel>(this, QStringLiteral("label_2"));
-    label_2->setGeometry(0, 400, 800, 80);
+    label_2 = addFooterBand(QStringLiteral("label_2"));
 
     scrollArea = named<QScrollArea>(this, QStringLiteral("scrollArea"));
     scrollArea->setGeometry(232, 132, 336, 268);

@@ -123,8 +123,13 @@ KtPushButton *PemzoPage::addFooterButton(const QString &text)
 
 QLabel *PemzoPage::addBusyIndicator()
 {
-    auto *label = named<QLabel>(this, QStringLiteral("label_2"));
-    label->setGeometry(384, 199, 32, 32);
+    return addBusyIndicator(QStringLiteral("label_2"), QPoint(384, 199));
+}
+
+QLabel *PemzoPage::addBusyIndicator(const QString &name, QPoint at)
+{
+    auto *label = named<QLabel>(this, name);
+    label->setGeometry(at.x(), at.y(), 32, 32);
     label->setFixedSize(32, 32);
     label->setScaledContents(true);
     auto *movie = new QMovie(QStringLiteral(":/res/loading.gif"), QByteArray(), label);

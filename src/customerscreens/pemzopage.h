@@ -96,8 +96,9 @@ protected:
     // The page title `label` (48, 72, 711 x 36, 24 pt) showing `text`.
     QLabel *addTitle(const QString &text);
     KtPushButton *addFooterButton(const QString &text);
-    // The busy animation `label_2` (384, 199, 32 x 32, scaled).
+    // The busy animation `label_2` (384, 199, 32 x 32, scaled), or `name` at `at`.
     QLabel *addBusyIndicator();
+    QLabel *addBusyIndicator(const QString &name, QPoint at);
     // The footer band `name` (0, 400, 800 x 80) with its shadow at the top edge.
     QLabel *addFooterBand(const QString &name);
     // The settings pages' choice list `comboBox` (300, 180, 200 x 64, 14 pt) with its drop-down arrow and a

@@ -4,6 +4,7 @@
 //   deleteIcon.png  16 x 15, a red badge with a white cross: the delete badge of a label
 //   back.png        24 x 24, a left-pointing chevron: the back button of the customer screens
 //   itemSelected.png  20 x 20, a blue tick: the mark of the chosen entry in a list of choices
+//   cloud.png       48 x 48, a blue cloud: the head of the network set-up's dialogs
 //   unchecked3.bmp, checked3.bmp  44 x 44, a white box, empty or with a blue tick: the shared check-box look
 //   switch-on.png, switch-off.png  64 x 33, a toggle, blue with the knob right or grey with it left: the
 //                  Wi-Fi dialog's WLAN switch (":/res/开.png", ":/res/关.png")
@@ -143,6 +144,23 @@ QImage drawSelectedTick()
     return image;
 }
 
+QImage drawCloud()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill); // the parts overlap: their union, without holes
+    cloud.addEllipse(QRectF(4, 20, 18, 18));
+    cloud.addEllipse(QRectF(13, 10, 24, 24));
+    cloud.addEllipse(QRectF(27, 18, 17, 17));
+    cloud.addRect(QRectF(13, 27, 22, 11));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 133, 242));
+    painter.drawPath(cloud.simplified());
+    return image;
+}
+
 // The indicator of the shared check-box style: a box in the middle of a 44 x 44 touch target. A BMP keeps no
 // transparency, so the target is filled with the dialogs' window colour.
 QImage drawCheckBox(bool checked)
@@ -209,6 +227,7 @@ int main(int argc, char *argv[])
                  {QStringLiteral("deleteIcon.png"), drawDeleteBadge()},
                  {QStringLiteral("back.png"), drawBackChevron()},
                  {QStringLiteral("itemSelected.png"), drawSelectedTick()},
+                 {QStringLiteral("cloud.png"), drawCloud()},
                  {QStringLiteral("unchecked3.bmp"), drawCheckBox(false)},
                  {QStringLiteral("checked3.bmp"), drawCheckBox(true)},
                  {QStringLiteral("switch-on.png"), drawSwitch(64, 33, true, false)},

@@ -99,14 +99,7 @@ void HubExchangeTest::init()
 
 void HubExchangeTest::cleanup()
 {
-    for (QThread **thread : {&m_timerThread, &m_workerThread}) {
-        if (*thread) {
-            (*thread)->quit();
-            QVERIFY((*thread)->wait(kDeadlineMs));
-            delete *thread;
-            *thread = nullptr;
-        }
-    }
+    QVERIFY(readertest::stopWifiWorkerThreads(m_workerThread, m_timerThread, kDeadlineMs));
     m_worker = nullptr;
     g_pWiFiThread = nullptr;
     g_pServerCommunication = nullptr;
