@@ -1004,8 +1004,11 @@ void RecordExportTest::verificationColumns()
     g_DataEngine.data_deviceIdText[0] = '\0';
     QCOMPARE(m_outcome->verificationResults, (QList<bool>{true, true}));
     QCOMPARE(m_outcome->results, QList<bool>());
-    const QStringList files = filesIn(stick);
+    QStringList files = filesIn(stick);
     QCOMPARE(files.size(), 2);
+    // The two stamps differ when the exports straddle a second; the name order then puts the workbook first.
+    if (files[0].endsWith(QLatin1String(".xls")))
+        files.swapItemsAt(0, 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^QC_Records_\\d{14}\\.csv$")).match(files[0]).hasMatch(),
              qPrintable(files[0]));
     QVERIFY2(QRegularExpression(QStringLiteral("^QC_Records_\\d{14}\\.xls$")).match(files[1]).hasMatch(),
