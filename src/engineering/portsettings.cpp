@@ -5,6 +5,7 @@
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "hostlink/comobject.h"
+#include "hostlink/shareduart.h"
 #include "peripherals/listhread.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,22 +48,6 @@ bool isPeerAddress(const QString &text)
 {
     QHostAddress address;
     return address.setAddress(text);
-}
-
-// Runs `call` on the link in the thread the link lives in and waits for it, so the link's port and socket are
-// only ever used from the link's threads. A link whose thread is not running has no other user, so the call
-// runs here then. Nothing happens without a link.
-template <typename Link, typename Call> void callInLinkThread(Link *link, Call call)
-{
-    if (!link)
-        return;
-    QThread *thread = link->thread();
-    if (thread == QThread::currentThread() || !thread || !thread->isRunning()) {
-        call(link);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        link, [link, call] { call(link); }, Qt::BlockingQueuedConnection);
 }
 
 } // namespace

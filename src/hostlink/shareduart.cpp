@@ -11,3 +11,15 @@ SharedUartHolder sharedUartHolder(int32_t lisPort, int32_t readerPort)
         return SharedUartHolder::HostLink;
     return SharedUartHolder::Nobody;
 }
+
+void lendSharedUartToLis()
+{
+    callInLinkThread(g_pComObject, [](ComObject *host) { host->closeCom(); });
+    callInLinkThread(g_pLisThread, [](LisThread *lis) { lis->initCom(); });
+}
+
+void returnSharedUartToHost()
+{
+    callInLinkThread(g_pLisThread, [](LisThread *lis) { lis->closeCom(); });
+    callInLinkThread(g_pComObject, [](ComObject *host) { host->initCom(); });
+}
