@@ -92,8 +92,9 @@ selectLanguageWgt::selectLanguageWgt(QWidget *parent)
 
 int selectLanguageWgt::buttonOfLanguage(int languageCode)
 {
-    const auto found = std::find_if(std::begin(kLanguages), std::end(kLanguages),
-                                    [languageCode](const LanguageChoice &language) { return language.code == languageCode; });
+    const auto found =
+        std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                     [languageCode](const LanguageChoice &language) { return language.code == languageCode; });
     return found == std::end(kLanguages) ? -1 : int(found - std::begin(kLanguages));
 }
 

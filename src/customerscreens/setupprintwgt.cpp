@@ -178,15 +178,11 @@ void setupPrintWgt::storeChoice()
     engine.*(option->value) = m_choice ? 1 : 0;
     if (option->page == kLisExport) {
         if (m_choice != m_lisUploadOnEntry) {
-            if (m_choice) {
-                engine.data_lisPort = kLisPortSerial;
-                engine.data_readerPort = ComObject::kPortLentToLis;
-                lendSharedUartToLis();
-            } else {
-                engine.data_lisPort = kLisPortNotConfigured;
-                engine.data_readerPort = ComObject::kPortSerial;
-                returnSharedUartToHost();
-            }
+            engine.data_lisPort = m_choice ? kLisPortSerial : kLisPortNotConfigured;
+            engine.data_readerPort = m_choice ? ComObject::kPortLentToLis : ComObject::kPortSerial;
+            // On: the host link lets go of the shared UART, then the LIS link opens it; off the reverse.
+            if (g_pComObject && g_pLisThread)
+                followPortSettings(*g_pComObject, *g_pLisThread, engine.data_lisPort, engine.data_readerPort);
             m_lisUploadOnEntry = m_choice;
         }
         writeKey(settingskeys::kInitLisUpload, engine.data_lisUpload);

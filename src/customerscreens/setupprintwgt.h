@@ -12,8 +12,8 @@ class QLabel;
 // from the setting's in-memory value; only Save (or Continue) writes it. During the setup wizard the page
 // asks the wizard's last two questions, printing then commenting, and ends the wizard.
 //
-// Owns its form. User-interface thread only; the LIS export's port hand-over waits for the two links'
-// threads (hostlink/shareduart.h).
+// Owns its form. User-interface thread only; the LIS export hands the shared UART over through the links'
+// own calls (hostlink/shareduart.h), which guard the port against the links' threads.
 class setupPrintWgt : public PemzoPage
 {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "hostlink/comobject.h"
-#include "hostlink/shareduart.h"
 #include "peripherals/listhread.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
@@ -18,7 +17,10 @@
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,28 @@ bool isPeerAddress(const QString &text)
 {
     QHostAddress address;
     return address.setAddress(text);
+}
+
+// Runs `call` on the link in the thread the link lives in and waits for it, so the link's port and socket are
+// only ever used from the link's threads. A link whose thread is not running has no other user, so the call
+// runs here then. Nothing happens without a link.
+template <typename Link, typename Call> void callInLinkThread(Link *link, Call call)
+{
+    if (!link)
+        return;
+    QThread *thread = link->thread();
+    if (thread == QThread::currentThread() || !thread || !thread->isRunning()) {
+        call(link);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        link, [link, call] { call(link); }, Qt::BlockingQueuedConnection);
+}
+
+std::function<void()> &modesChangedHook()
+{
+    static std::function<void()> hook;
+    return hook;
 }
 
 } // namespace
@@ -91,6 +115,11 @@ PortSettings::PortSettings(QWidget *parent) : QDialog(parent)
 
 PortSettings::~PortSettings() = default;
 
+void PortSettings::setModesChangedHook(std::function<void()> hook)
+{
+    modesChangedHook() = std::move(hook);
+}
+
 void PortSettings::runModal()
 {
     const int32_t lisBefore = g_DataEngine.data_lisPort;
@@ -100,21 +129,12 @@ void PortSettings::runModal()
 
     const int32_t lis = g_DataEngine.data_lisPort;
     const int32_t reader = g_DataEngine.data_readerPort;
-    if (lis != lisBefore) {
+    if (lis != lisBefore)
         writeSettingInt(key(settingskeys::kInitLisPort), lis);
-        if (lis != kLisPortSerial)
-            callInLinkThread(g_pLisThread, [](LisThread *link) { link->closeCom(); });
-    }
-    if (reader != readerBefore) {
+    if (reader != readerBefore)
         writeSettingInt(key(settingskeys::kPortsetReaderPort), reader);
-        if (reader != ComObject::kPortSerial)
-            callInLinkThread(g_pComObject, [](ComObject *link) { link->closeCom(); });
-    }
-    // The choices leave at most one link on the serial port, so at most one opens.
-    if (lis == kLisPortSerial && lisBefore != kLisPortSerial)
-        callInLinkThread(g_pLisThread, [](LisThread *link) { link->initCom(); });
-    else if (reader == ComObject::kPortSerial && readerBefore != ComObject::kPortSerial)
-        callInLinkThread(g_pComObject, [](ComObject *link) { link->initCom(); });
+    if ((lis != lisBefore || reader != readerBefore) && modesChangedHook())
+        modesChangedHook()();
 }
 
 void PortSettings::buildForm()

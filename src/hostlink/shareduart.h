@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QMetaObject>
-#include <QThread>
+#include "hostlink/comobject.h"
 
 #include <cstdint>
+
+class LisThread;
 
 // Port 7 ("/dev/ttymxc6") is wired to one connector that the host link and the LIS link share. Which link
 // opens it follows from the two port settings by one rule: a LIS on a serial line takes the port (the host
@@ -20,24 +21,11 @@ enum class SharedUartHolder
 // (g_DataEngine.data_readerPort).
 SharedUartHolder sharedUartHolder(int32_t lisPort, int32_t readerPort);
 
-// Runs `call` on `link` in the thread the link lives in and waits for it, so a link's port and socket are
-// only ever used from the link's threads. A link whose thread is not running has no other user, so the call
-// runs here then. Nothing happens without a link. The caller's thread must not be one the link waits on.
-template <typename Link, typename Call> void callInLinkThread(Link *link, Call call)
-{
-    if (!link)
-        return;
-    QThread *thread = link->thread();
-    if (thread == QThread::currentThread() || !thread || !thread->isRunning()) {
-        call(link);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        link, [link, call] { call(link); }, Qt::BlockingQueuedConnection);
-}
+// The host link's transport for the two settings: the UART when the rule gives it port 7, TCP when its port
+// mode says so, else none.
+ComObject::Transport hostLinkTransport(int32_t lisPort, int32_t readerPort);
 
-// The run-time hand-over of the shared port, each link's call in its own thread, one after the other: to
-// the LIS link (the host link's port closed, then the LIS link's opened at its baud rate) or back to the
-// host link (the LIS link's closed, then the host link's opened). The port settings stay the caller's.
-void lendSharedUartToLis();
-void returnSharedUartToHost();
+// Puts both links on what the two settings say: the host link gets its transport, the link that must not
+// hold port 7 closes it, then the one that holds it opens it (again, when it was open). Runs the links'
+// calls in the calling thread (their transports guard the ports).
+void followPortSettings(ComObject &host, LisThread &lis, int32_t lisPort, int32_t readerPort);

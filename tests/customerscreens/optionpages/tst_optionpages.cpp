@@ -6,7 +6,6 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/setupprintwgt.h"
 #include "hostlink/comobject.h"
-#include "hostlink/shareduart.h"
 #include "peripherals/listhread.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
@@ -124,8 +123,8 @@ void OptionPagesTest::init()
 void OptionPagesTest::cleanup()
 {
     m_flow->end();
-    callInLinkThread(g_pComObject, [](ComObject *host) { host->closeCom(); });
-    callInLinkThread(g_pLisThread, [](LisThread *lis) { lis->closeCom(); });
+    g_pComObject->closeCom();
+    g_pLisThread->closeCom();
     platform::clearSerialPortOverrides();
     m_uart.reset();
     g_DataEngine.data_lisPort = kLisPortNotConfigured;
