@@ -5,6 +5,7 @@
 
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/languagepacks.h"
 #include "core/version.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
@@ -17,7 +18,7 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFileInfo>
+#include <QDir>
 #include <QFontDatabase>
 #include <QResource>
 #include <QScreen>
@@ -65,7 +66,7 @@ LanguageResources languageResources(int language)
     } else if (language >= kFirstTranslated && language <= kLastTranslated) {
         resources.skin = QStringLiteral("/skin/skin_en.rcc");
         resources.translation =
-            QStringLiteral("/lang/lumo_%1.qm").arg(QLatin1String(kTranslationSuffixes[language - kFirstTranslated]));
+            QStringLiteral("lumo_%1.qm").arg(QLatin1String(kTranslationSuffixes[language - kFirstTranslated]));
         resources.logSkinFailure = language >= kFirstLoggedSkin && language <= kLastLoggedSkin;
     }
     return resources;
@@ -82,8 +83,8 @@ void installLanguage(QTranslator &translator, int language, const QString &appli
     if (resources.translation.isEmpty())
         return;
 
-    const QString name = QFileInfo(resources.translation).fileName();
-    if (translator.load(applicationDir + resources.translation))
+    const QString &name = resources.translation;
+    if (translator.load(QDir(translationDirectory()).filePath(name)))
         qDebug().noquote() << name + QStringLiteral(" QTranslator load success!");
     else
         qWarning().noquote() << name + QStringLiteral(" QTranslator load failed!");

@@ -21,8 +21,9 @@ constexpr int kRestartCode = 777;
 // The font every screen may use; its load only logs its id.
 inline constexpr char kApplicationFontFile[] = "/home/root/380DC7_0_0.ttf";
 
-// The skin resource file and the translation of a language code (paths relative to the application
-// directory; empty where the code has none). logSkinFailure: a failed skin registration is logged.
+// The skin resource file (relative to the application directory) and the translation file's name (in the
+// translation directory, core/languagepacks.h) of a language code; empty where the code has none.
+// logSkinFailure: a failed skin registration is logged.
 struct LanguageResources
 {
     QString skin;
@@ -31,8 +32,9 @@ struct LanguageResources
 };
 LanguageResources languageResources(int language);
 
-// Registers the skin and installs the translation of `language` from `applicationDir` into `translator`,
-// logging each outcome with the translation file's name. A missing file is logged, never fatal.
+// Registers the skin of `language` from `applicationDir` and installs its translation from the translation
+// directory into `translator`, logging each outcome with the translation file's name. A missing file is
+// logged, never fatal.
 void installLanguage(QTranslator &translator, int language, const QString &applicationDir);
 
 // At least 800 x 600.

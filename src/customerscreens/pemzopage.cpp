@@ -138,12 +138,17 @@ QLabel *PemzoPage::addBusyIndicator(const QString &name, QPoint at)
     return label;
 }
 
+QString PemzoPage::footerBandStyle()
+{
+    return QStringLiteral("background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
+                          "stop:0 rgba(0, 0, 0, 0.12),stop:0.05 #FFFFFF ,stop:1 #FFFFFF);");
+}
+
 QLabel *PemzoPage::addFooterBand(const QString &name)
 {
     auto *label = named<QLabel>(this, name);
     label->setGeometry(0, 400, 800, 80);
-    label->setStyleSheet(QStringLiteral("background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
-                                        "stop:0 rgba(0, 0, 0, 0.12),stop:0.05 #FFFFFF ,stop:1 #FFFFFF);"));
+    label->setStyleSheet(footerBandStyle());
     return label;
 }
 

@@ -101,6 +101,7 @@ protected:
     QLabel *addBusyIndicator(const QString &name, QPoint at);
     // The footer band `name` (0, 400, 800 x 80) with its shadow at the top edge.
     QLabel *addFooterBand(const QString &name);
+    static QString footerBandStyle();
     // The settings pages' choice list `comboBox` (300, 180, 200 x 64, 14 pt) with its drop-down arrow and a
     // touch-sized list, and the grey explanation `label_3` under the title showing `text`.
     QComboBox *addChoiceComboBox();

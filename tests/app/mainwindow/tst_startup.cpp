@@ -78,19 +78,19 @@ void StartupTest::languageResourcesByCode_data()
     QTest::newRow("Chinese") << 0 << "/skin/skin_ch.rcc"
                              << "" << false;
     QTest::newRow("English") << 1 << "/skin/skin_en.rcc"
-                             << "/lang/lumo_en.qm" << false;
+                             << "lumo_en.qm" << false;
     QTest::newRow("French") << 5 << "/skin/skin_en.rcc"
-                            << "/lang/lumo_fr.qm" << false;
+                            << "lumo_fr.qm" << false;
     QTest::newRow("Slovak") << 11 << "/skin/skin_en.rcc"
-                            << "/lang/lumo_sk.qm" << false;
+                            << "lumo_sk.qm" << false;
     QTest::newRow("Arabic") << 12 << "/skin/skin_en.rcc"
-                            << "/lang/lumo_ar.qm" << true;
+                            << "lumo_ar.qm" << true;
     QTest::newRow("Ukrainian") << 14 << "/skin/skin_en.rcc"
-                               << "/lang/lumo_ua.qm" << true;
+                               << "lumo_ua.qm" << true;
     QTest::newRow("Swedish") << 26 << "/skin/skin_en.rcc"
-                             << "/lang/lumo_se.qm" << true;
+                             << "lumo_se.qm" << true;
     QTest::newRow("customer") << 27 << "/skin/skin_en.rcc"
-                              << "/lang/lumo_Ivro.qm" << false;
+                              << "lumo_Ivro.qm" << false;
     QTest::newRow("99") << 99 << ""
                         << "" << false;
     QTest::newRow("-1") << -1 << ""
