@@ -51,7 +51,7 @@ const QString kRoleOriginal = QStringLiteral("Original");
 const QString kRoleFirstConfirmation = QStringLiteral("1st confirmation");
 const QString kRoleSecondConfirmation = QStringLiteral("2nd confirmation");
 
-constexpr uint8_t kSignalFloor = 100; // a stored line value below this on every line means no signal
+constexpr uint32_t kSignalFloor = 100; // a stored line value below this on every line means no signal
 
 QString backButtonStyle(const char *image)
 {
@@ -562,7 +562,6 @@ void testResultWgt::showStoredRecord()
             m_bPositive = true;
     }
     showVerdict(m_bPositive, record.isPositive);
-    setQuantitativeLayout(quantitative);
     pushButton_mark->setText(tr("Print result"));
     pushButton_mark->show();
     pushButton_continue->hide();

@@ -52,8 +52,9 @@ public:
     // The values of a device left at its settings' defaults and of a process that ran no test: signed out,
     // cassette QR required, handheld scanner, both identifier pages on, board idle and without faults, a
     // cassette in, no cassette-switch wait, no setup wizard, no temperature control (target 50.0 °C, no
-    // block temperature), no re-read, no stored test and no result in memory; empty identifiers and lists;
-    // g_EntireParams the all-zero record.
+    // block temperature), no re-read, no stored test and no result in memory, no weak-signal report, no
+    // comment button, no history record chosen; empty identifiers and lists; g_EntireParams the all-zero
+    // record.
     static void resetWorkflowState();
 
     // Seeding (database open: between begin() and end()).

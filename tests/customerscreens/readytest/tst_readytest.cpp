@@ -438,7 +438,7 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette_data()
     QTest::newRow("first confirmation, built-in reader")
         << 1 << true << true << "Run confirmation test" << ready << result << -1;
     QTest::newRow("second confirmation, built-in reader")
-        << 2 << true << true << "Run second confirmation test" << ready << result << 1;
+        << 2 << true << true << "Run second confirmation test" << ready << result << 2;
     QTest::newRow("first confirmation, no cassette QR")
         << 1 << false << false << "Incubate and Read" << -1 << result << -1;
 }
@@ -712,7 +712,7 @@ void ReadyTestTest::backByModeAndStep_data()
     QTest::newRow("first confirmation, quantitative")
         << -1 << false << 1 << 2 << true << true << true << none << result << -1 << false;
     QTest::newRow("second confirmation, quantitative")
-        << -1 << false << 2 << 2 << true << true << true << none << result << 1 << false;
+        << -1 << false << 2 << 2 << true << true << true << none << result << 2 << false;
 }
 
 void ReadyTestTest::backByModeAndStep()

@@ -6,6 +6,7 @@
 #include "core/textcodec.h"
 #include "customerscreens/curvedlg.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/readytestwgt.h"
 #include "customerscreens/testresultwgt.h"
 #include "database/sqloperation.h"
 #include "hostframes.h"
@@ -27,6 +28,7 @@
 
 #include <memory>
 
+using readertest::CalibrationBuilder;
 using readertest::FlowFixture;
 
 namespace {
@@ -47,14 +49,14 @@ struct Line
 struct Card
 {
     Card() = default;
-    Card(QVector<Line> judged, uint8_t outcome, uint8_t type = 1)
+    Card(QVector<Line> judged, uint8_t outcome, uint8_t type = kQrCard)
         : lines(std::move(judged)), summary(outcome), cardType(type)
     {
     }
 
     QVector<Line> lines;
     uint8_t summary = kSummaryNegative;
-    uint8_t cardType = 1;
+    uint8_t cardType = kQrCard;
     bool provisional = false;
     QString qr;
 };
@@ -161,6 +163,7 @@ int64_t TestResultTest::prepare(const Card &card)
         slot.RetNum = uint8_t(card.lines.size());
         slot.CardType = card.cardType;
         slot.RecordEx[kRecordExHoldBack] = card.provisional ? 1 : 0;
+        slot.CusInfo.PetName = QStringLiteral("Strep A");
         slot.CusInfo.OwnerName = QStringLiteral("admin");
         slot.CusInfo.Tester = QStringLiteral("S-17");
         slot.CusInfo.IDNumber = QStringLiteral("OP-3");
@@ -453,7 +456,7 @@ void TestResultTest::storedRecords()
     Card card = positiveCard();
     const int64_t id = prepare(card);
     QVERIFY(SqlOperation::sqlQueryExec(
-        QStringLiteral("update TestRecord set CTValue1 = 5000, Uploaded = 201 where id = %1").arg(id)));
+        QStringLiteral("update TestRecord set CTValue1 = 5000, Uploaded = -1 where id = %1").arg(id)));
     engine.g_nHistoryRecordID = int(id);
     g_CurRecordInfo[0][0] = TestRecordStruct(); // the page reads the database, not the memory
     const int stepBefore = engine.g_nConfirmStep;
@@ -464,7 +467,7 @@ void TestResultTest::storedRecords()
     QVERIFY(!page()->m_itemLabels[2]->isVisibleTo(page()));
     QCOMPARE(page()->label->text(), QStringLiteral("Test is positive"));
     QCOMPARE(page()->label_cardName->text(), QStringLiteral("Strep A"));
-    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Synced"));
+    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Synced")); // held back counts as synced
     QCOMPARE(page()->pushButton_mark->text(), QStringLiteral("Print result"));
     QVERIFY(page()->pushButton_mark->isVisibleTo(page()));
     QVERIFY(!page()->pushButton_continue->isVisibleTo(page()));
@@ -582,13 +585,25 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     engine.data_lisPort = -1;
     engine.data_loginSuccess = 1;
 
-    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(7, false, QStringLiteral("Strep A"))));
+    // A qualitative item (its kit QR text shown) with the judgement names of the customer's kits, one card of
+    // C, T1 and T2 scanned where the bright simulated card has its lines.
+    CalibrationBuilder item = FlowFixture::item(7, false, QStringLiteral("Strep A"));
+    item.quantitative(0).classNames(
+        {QStringLiteral("Negative"), QStringLiteral("WeakPositive"), QStringLiteral("Positive")});
+    QVERIFY(FlowFixture::storeCalibration(item));
+    const std::array<uint32_t, kLinePositions> peaks{{100, 200, 270, 0, 0, 0}};
+    std::copy(peaks.cbegin(), peaks.cend(), std::begin(engine.g_ctLinePos[1]));
+    BoardSimConfig config = m_flow->board().config();
+    config.curve.baseline = 600000;
+    config.curve.controlHeight = 400000;
+    config.curve.noise = 500;
+    m_flow->board().setConfig(config);
+    m_flow->board().setScenario(SimScenario::Positive);
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
     QVERIFY(g_pComObject->isComOpen());
     m_log = std::make_unique<readertest::LogCapture>();
-    m_flow->board().setScenario(SimScenario::Positive);
-    QVERIFY(g_EntireParams.setCalibrationStruct(FlowFixture::item(7, false, QStringLiteral("Strep A")).bytes(), false));
+    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), false));
     m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
     host.takeUntilQuiet(100, 500);
 
@@ -596,7 +611,7 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
                          ->findChild<QPushButton *>(QStringLiteral("pushButton_continue")));
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
     const int64_t id = g_CurRecordInfo[0][0].id;
-    QVERIFY(id > 0);
+    QVERIFY2(id > 0, qPrintable(m_log->text().right(6000)));
     QCOMPARE(page()->label->text(), QStringLiteral("Test is positive"));
     QCOMPARE(page()->pushButton_continue->text(), QStringLiteral("Run confirmation test"));
     QCOMPARE(page()->pushButton_mark->text(), QStringLiteral("Mark it as"));
