@@ -113,7 +113,7 @@ void testResultWgt::buildForm()
     label_judgeResult->setStyleSheet(kPositiveIcon);
     label_curve = named<KtLabel>(this, QStringLiteral("label_curve"));
     label_curve->setGeometry(290, 30, 221, 151);
-    label_curve->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255,0);"));
+    label_curve->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
     label = dataLabel(this, QStringLiteral("label"), QRect(48, 106, 704, 36), f24, Qt::AlignCenter);
     label_cardName = dataLabel(this, QStringLiteral("label_cardName"), QRect(48, 146, 704, 24), f14, Qt::AlignCenter);
     label_cardName->setStyleSheet(QStringLiteral("color:#595959;"));
@@ -188,10 +188,13 @@ void testResultWgt::buildForm()
     }
     column->addLayout(lines);
     column->addStretch();
+    // The column's lower part lies over the QR row, and the page stack's style sheet paints it white.
+    label_qr_title->raise();
+    label_qr->raise();
+    // The transparent curve area takes the presses over the title and the card name it lies on.
+    label_curve->raise();
 
     label_2 = addFooterBand(QStringLiteral("label_2"));
-    label_2->setStyleSheet(QStringLiteral("background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
-                                          "stop:0 rgba(0, 0, 0, 0.12),stop:0.05 #FFFFFF ,stop:1 #FFFFFF);"));
     pushButton_mark = named<KtPushButton>(this, QStringLiteral("pushButton_mark"));
     pushButton_mark->setGeometry(24, 412, 368, 56);
     pushButton_mark->setFont(f14);
@@ -199,8 +202,6 @@ void testResultWgt::buildForm()
     pushButton_mark->setStyleSheet(
         QStringLiteral("QPushButton{background-color:transparent;border:1px solid #595959;color:#000000;}"));
     pushButton_continue = addFooterButton(tr("Re-read test"));
-    pushButton_continue->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:#0085F2;color:#FFFFFF;border:none;}"));
     QMetaObject::connectSlotsByName(this);
 }
 

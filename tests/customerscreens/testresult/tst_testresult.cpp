@@ -26,6 +26,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using readertest::CalibrationBuilder;
@@ -134,6 +135,8 @@ void TestResultTest::initTestCase()
 
 void TestResultTest::cleanup()
 {
+    platform::clearSerialPortOverrides();
+    g_DataEngine.data_readerPort = ComObject::kPortNetwork;
     m_host.reset();
     m_board.reset();
     m_errors.reset();
@@ -557,6 +560,8 @@ void TestResultTest::formLongPressAndRefresh()
     engine.data_lowSignal = 0;
 
     // A short press on the curve area does nothing; a press held for 8 ticks opens the dialog with the record.
+    // The area takes the presses over the title it lies on.
+    QCOMPARE(p->childAt(400, 125), static_cast<QWidget *>(p->label_curve));
     QVERIFY(!p->curveDlg().isVisible());
     QTest::mousePress(p->label_curve, Qt::LeftButton);
     for (int tick = 0; tick < KtLabel::kLongPressTicks - 1; ++tick)
@@ -631,8 +636,6 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     };
     QTRY_VERIFY_WITH_TIMEOUT(packetsArrived(), kWaitMs);
     QCOMPARE(uploads(), 0);
-    platform::setSerialPortOverride(ComObject::kHostPort, QString());
-    engine.data_readerPort = ComObject::kPortNetwork;
 }
 
 void TestResultTest::screensAsTheUserSeesThem()
@@ -643,10 +646,13 @@ void TestResultTest::screensAsTheUserSeesThem()
         const char *name;
         Card card;
         int stepBefore;
-    } shots[] = {{"negative", negativeCard(), -1},
-                 {"positive-first", positiveCard(), -1},
-                 {"weak-second", positiveCard(kSummaryWeakPositive), 1},
-                 {"invalid", invalidCard(), -1}};
+        int type;
+    } shots[] = {{"negative", negativeCard(), -1, 0},
+                 {"positive-first", positiveCard(), -1, 0},
+                 {"weak-second", positiveCard(kSummaryWeakPositive), 1, 0},
+                 {"invalid", invalidCard(), -1, 0},
+                 {"quantitative", Card({{0, "CRP", "", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard), -1, 0},
+                 {"stored", positiveCard(), -1, 1}};
     for (const int language : {0, 1}) {
         g_Language = language;
         for (const auto &shot : shots) {
@@ -655,9 +661,14 @@ void TestResultTest::screensAsTheUserSeesThem()
             engine.data_commenting = 1;
             Card card = shot.card;
             card.qr = QStringLiteral("AB0123456789012345");
-            prepare(card);
+            const int64_t id = prepare(card);
+            QStringToUtf8(QStringLiteral("12.5"), g_CurRecordInfo[0][0].TestResult.Concentration);
+            QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
+            QVERIFY(SqlOperation::sqlQueryExec(
+                QStringLiteral("update TestRecord set CTValue1 = 5000 where id = %1").arg(id)));
+            engine.g_nHistoryRecordID = int(id);
             engine.g_nConfirmStep = shot.stepBefore;
-            show();
+            show(shot.type);
             saveScreenGrab(*m_flow->window(), QStringLiteral("52-%1-%2").arg(QLatin1String(shot.name)).arg(language));
             for (QLabel *label : page()->findChildren<QLabel *>()) {
                 if (label->isVisibleTo(page()) && !label->text().isEmpty())
@@ -670,7 +681,21 @@ void TestResultTest::screensAsTheUserSeesThem()
                              qPrintable(button->text()));
             }
         }
-        engine.data_commenting = 0;
+        // The curve dialog over a reading with its control and test line.
+        m_flow->end();
+        m_flow->begin();
+        prepare(positiveCard());
+        CurveDataStruct &scan = g_CurveData[0];
+        const uint16_t lines[] = {100, 200};
+        for (int i = 0; i < kCurvePoints; ++i) {
+            double y = 20000;
+            for (const uint16_t at : lines)
+                y += (at == 100 ? 400000 : 240000) * std::exp(-(i - at) * (i - at) / 50.0);
+            scan.CurveData[i] = int32_t(y);
+        }
+        std::fill(std::begin(scan.CTRealPos), std::end(scan.CTRealPos), uint16_t(0));
+        std::copy(std::begin(lines), std::end(lines), std::begin(scan.CTRealPos));
+        show();
         page()->onLongPress();
         saveScreenGrab(page()->curveDlg(), QStringLiteral("52-curve-%1").arg(language));
         page()->curveDlg().hide();
