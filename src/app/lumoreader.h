@@ -25,6 +25,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class RunController;
+class homePageWgt;
 class readyTestWgt;
 class scanQRWgt_2;
 
@@ -120,6 +121,7 @@ public:
     int curPage() const { return m_nCurPage; }
     int basePageIndex(int pageId) const;
     int pemzoPageIndex(int pageId) const;
+    homePageWgt *homePage() const;
     readyTestWgt *readyTestPage() const;
     // The run: its controller and what it holds.
     RunController *runController() const { return m_runController; }

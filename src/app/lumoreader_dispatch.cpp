@@ -115,8 +115,7 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::quickCheckInfoArrived, ready, &readyTestWgt::on_recvInfo_FAST_4RNX);
     connect(run, &RunController::resultArrived, ready, &readyTestWgt::on_recvSourceData);
     connect(run, &RunController::cassetteNotSeated, ready, &readyTestWgt::onMicroSwitchNotEnable);
-    auto *home = static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]]);
-    connect(run, &RunController::heatingWoke, home, &homePageWgt::needCheckTemp);
+    connect(run, &RunController::heatingWoke, homePage(), &homePageWgt::needCheckTemp);
     connect(run, &RunController::Rev_oneTemperature, this, &LUMOReader::Rev_oneTemperature);
     connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);
     connect(run, &RunController::revImportItemInfo, this, &LUMOReader::revImportItemInfo);
@@ -275,7 +274,10 @@ void LUMOReader::onShowReadyDlg()
     m_bShowingReady = false;
 }
 
-void LUMOReader::DispTips2Screen() {}
+void LUMOReader::DispTips2Screen()
+{
+    homePage()->updateWgt();
+}
 
 void LUMOReader::onBtnUpdate()
 {

@@ -33,6 +33,7 @@ void LUMOReader::initPemzoWidgets()
         screen->setObjectName(QString::fromLatin1(screen->metaObject()->className()));
         m_pemzoScreens[index] = screen;
         connect(screen, &PemzoPage::changeWgt, this, &LUMOReader::onChangeWidgetIndex_pemzo);
+        connect(screen, &PemzoPage::showTemperature, this, &LUMOReader::showTemperature);
     }
     // The item choice sets up its own list; the batch and sample-type lists are set up here.
     ItemListPage::prepareTouchList(static_cast<selectBatchWgt *>(m_pemzoScreens[28])->scrollArea);
@@ -58,16 +59,23 @@ void LUMOReader::initPemzoWidgets()
     readyTestWgt *ready = readyTestPage();
     connect(this, &LUMOReader::sig_autoTest, ready, &readyTestWgt::slot_autoTest);
     connect(ready, &readyTestWgt::showReadyDlg, this, &LUMOReader::onShowReadyDlg, Qt::QueuedConnection);
-    connect(ready, &readyTestWgt::showTemperature, this, &LUMOReader::showTemperature);
-    auto *home = static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]]);
+    homePageWgt *home = homePage();
     auto *thermometer =
         static_cast<insertThermometer *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_QC_INTERFACE_INSERT_THERMOMETER]]);
     connect(home, &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
+    connect(home, &homePageWgt::needCheckTemp, thermometer, &insertThermometer::onNeedCheckTemp);
     connect(ready, &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
+    // After the page's own banner check: a verification that falls due now shows at the next entry.
+    connect(home, &homePageWgt::checkNeedQC, this, &LUMOReader::onCheckNeedQC);
 
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;
     showWidget_pemzo(0, 0);
+}
+
+homePageWgt *LUMOReader::homePage() const
+{
+    return static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]]);
 }
 
 readyTestWgt *LUMOReader::readyTestPage() const

@@ -233,10 +233,22 @@ int Settings::stackIndex(int pageId) const
     }
 }
 
+namespace {
+QString accessCode(const char *key, const char *fallback)
+{
+    const QString configured = readSettingString(QLatin1String(key));
+    return configured.isEmpty() ? QString::fromLatin1(fallback) : configured;
+}
+} // namespace
+
 QString Settings::factoryAccessCode()
 {
-    const QString configured = readSettingString(QLatin1String(settingskeys::kInitFactoryAccessCode));
-    return configured.isEmpty() ? QString::fromLatin1(kDefaultFactoryAccessCode) : configured;
+    return accessCode(settingskeys::kInitFactoryAccessCode, kDefaultFactoryAccessCode);
+}
+
+QString Settings::settingsAccessCode()
+{
+    return accessCode(settingskeys::kInitSettingsAccessCode, kDefaultSettingsAccessCode);
 }
 
 void Settings::goToPage(int pageId)

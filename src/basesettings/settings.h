@@ -36,6 +36,8 @@ public:
     static constexpr char kAdminAccount[] = "admin";
     // The factory access code when "INIT/FACTORYACCESSCODE" holds none.
     static constexpr char kDefaultFactoryAccessCode[] = "914708";
+    // The customer settings' access code when "INIT/SETTINGSACCESSCODE" holds none.
+    static constexpr char kDefaultSettingsAccessCode[] = "RV580917";
 
     explicit Settings(QWidget *parent = nullptr);
 
@@ -52,6 +54,8 @@ public:
 
     // The factory access code as configured (a secret: never logged).
     static QString factoryAccessCode();
+    // The customer settings' access code as configured (a secret: never logged).
+    static QString settingsAccessCode();
 
 signals:
     void showFunctionWidget();

@@ -34,6 +34,8 @@ inline constexpr char kInitPrinterType[] = "INIT/PRINTERTYPE";
 inline constexpr char kInitLanguage[] = "INIT/LANGUAGE";
 // The factory access code of the base settings (a secret: compared, never logged or shown).
 inline constexpr char kInitFactoryAccessCode[] = "INIT/FACTORYACCESSCODE";
+// The customer settings' access code, the second code the home page's settings button takes (a secret too).
+inline constexpr char kInitSettingsAccessCode[] = "INIT/SETTINGSACCESSCODE";
 // The login screen's built-in maintenance account and its factory-reset phrase (secrets: compared, never
 // logged or shown).
 inline constexpr char kInitMaintenanceUser[] = "INIT/MAINTENANCEUSER";

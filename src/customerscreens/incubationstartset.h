@@ -2,9 +2,15 @@
 
 #include "customerscreens/pemzopage.h"
 
-// The heating start-time page: its place in the customer stack; the screen's content joins here.
+class KtPushButton;
+class QComboBox;
+class QLabel;
+
+// The daily heating start time (page 33): one of 48 half-hour times, or none ("Add Time" stands first and
+// selected, Remove disabled). A change takes effect on Save (INIT/INCUBATION_START, the main timer's start
+// time at once); Back discards it and the next entry shows the saved state.
 //
-// User-interface thread only.
+// Owns its form. User-interface thread only.
 class incubationStartSet : public PemzoPage
 {
     Q_OBJECT
@@ -13,4 +19,24 @@ public:
     explicit incubationStartSet(QWidget *parent = nullptr);
 
     void onEntry(int type1, int type2) override;
+
+    KtPushButton *pushButton_back = nullptr;
+    QLabel *label = nullptr;
+    QLabel *label_3 = nullptr;
+    QComboBox *comboBox = nullptr;
+    KtPushButton *pushButton_remove = nullptr;
+    KtPushButton *pushButton_save = nullptr;
+    QLabel *label_2 = nullptr;
+
+public slots:
+    void updateWgt() override;
+    void on_comboBox_currentIndexChanged(int index);
+    void on_pushButton_back_clicked();
+    void on_pushButton_remove_clicked();
+    void on_pushButton_save_clicked();
+
+private:
+    // The placeholder's text and whether it stands first.
+    QString addTimeText() const;
+    bool placeholderShown() const;
 };

@@ -1,5 +1,60 @@
 #include "incubatorsetwgt.h"
 
 #include "customerscreens/pemzopageids.h"
+#include "widgets/ktpushbutton.h"
 
-incubatorSetWgt::incubatorSetWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_INCUBATOR, parent) {}
+#include <QLabel>
+
+incubatorSetWgt::incubatorSetWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_INCUBATOR, parent)
+{
+    prepareForm();
+    label = addTitle(tr("Incubator Setup"));
+    pushButton_back = addBackButton();
+    const struct
+    {
+        KtPushButton **button;
+        const char *name;
+        QString text;
+        int y;
+    } rows[] = {
+        {&pushButton_start, "pushButton_start", tr("Set Incubation Start Time"), 140},
+        {&pushButton_sleep, "pushButton_sleep", tr("Set Incubation Sleep Timer"), 205},
+        {&pushButton_readOnly, "pushButton_readOnly", tr("Read Only Function Setting"), 270},
+    };
+    for (const auto &row : rows) {
+        auto *button = named<KtPushButton>(this, QString::fromLatin1(row.name));
+        button->setGeometry(231, row.y, 336, 65);
+        button->setFixedHeight(65);
+        button->setFont(pageFont(14));
+        // A row of the menu (on the rows alone: the back arrow keeps its place).
+        button->setStyleSheet(QStringLiteral("QPushButton{text-align:left;color:#000000;background-color:transparent;"
+                                             "border:none;border-bottom:1px solid #D6D6D6;"
+                                             "image:url(:/res/rightDisabled.png);image-position:right;padding:5px;}"));
+        button->setText(row.text);
+        *row.button = button;
+    }
+    connect(pushButton_back, &QPushButton::clicked, this, &incubatorSetWgt::on_pushButton_back_clicked);
+    connect(pushButton_start, &QPushButton::clicked, this, &incubatorSetWgt::on_pushButton_start_clicked);
+    connect(pushButton_sleep, &QPushButton::clicked, this, &incubatorSetWgt::on_pushButton_sleep_clicked);
+    connect(pushButton_readOnly, &QPushButton::clicked, this, &incubatorSetWgt::on_pushButton_readOnly_clicked);
+}
+
+void incubatorSetWgt::on_pushButton_back_clicked()
+{
+    emit changeWgt(PEMZO_INTERFACE_SETTINGS, 0, 0);
+}
+
+void incubatorSetWgt::on_pushButton_start_clicked()
+{
+    emit changeWgt(PEMZO_INTERFACE_INCUBATION_START, 0, 0);
+}
+
+void incubatorSetWgt::on_pushButton_sleep_clicked()
+{
+    emit changeWgt(PEMZO_INTERFACE_INCUBATION_SLEEP, 0, 0);
+}
+
+void incubatorSetWgt::on_pushButton_readOnly_clicked()
+{
+    emit changeWgt(PEMZO_INTERFACE_READ_ONLY_OPTION, 0, 0);
+}

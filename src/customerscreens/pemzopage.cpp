@@ -7,7 +7,9 @@
 #include "customerscreens/screenresources.h"
 #include "widgets/ktpushbutton.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QLoggingCategory>
 #include <QMovie>
 #include <QStackedWidget>
@@ -89,6 +91,25 @@ KtPushButton *PemzoPage::addBackButton()
     return button;
 }
 
+KtPushButton *PemzoPage::addHelpButton()
+{
+    auto *button = named<KtPushButton>(this, QStringLiteral("pushButton_help"));
+    button->setGeometry(744, 0, 56, 56);
+    button->setFont(pageFont(14));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/help.png);}"));
+    return button;
+}
+
+QLabel *PemzoPage::addTitle(const QString &text)
+{
+    auto *label = named<QLabel>(this, QStringLiteral("label"));
+    label->setGeometry(48, 72, 711, 36);
+    label->setFont(pageFont(24));
+    label->setText(text);
+    return label;
+}
+
 KtPushButton *PemzoPage::addFooterButton(const QString &text)
 {
     auto *button = named<KtPushButton>(this, QStringLiteral("pushButton_continue"));
@@ -118,6 +139,36 @@ QLabel *PemzoPage::addFooterBand(const QString &name)
     label->setGeometry(0, 400, 800, 80);
     label->setStyleSheet(QStringLiteral("background-color:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
                                         "stop:0 rgba(0, 0, 0, 0.12),stop:0.05 #FFFFFF ,stop:1 #FFFFFF);"));
+    return label;
+}
+
+QComboBox *PemzoPage::addChoiceComboBox()
+{
+    auto *combo = named<QComboBox>(this, QStringLiteral("comboBox"));
+    combo->setGeometry(300, 180, 200, 64);
+    combo->setFont(pageFont(14));
+    combo->setView(new QListView(combo));
+    combo->setStyleSheet(
+        QStringLiteral("QComboBox{border:1px solid #595959;color:#595959;padding-left:10px;}"
+                       "QComboBox::drop-down{width:64px;border:none;}"
+                       "QComboBox::down-arrow{image:url(:/res/arrow3.png);}"
+                       "QComboBox QAbstractItemView{background-color:#EEEEEE;selection-background-color:#0085F2;"
+                       "selection-color:#FFFFFF;}"
+                       "QComboBox QAbstractItemView::item{min-height:40px;}"
+                       "QScrollBar:vertical{width:30px;background:#EEEEEE;}"
+                       "QScrollBar::handle:vertical{background:#BFBFBF;min-height:30px;}"
+                       "QScrollBar::sub-line:vertical{height:20px;image:url(:/res/scrollBar_top.png);}"
+                       "QScrollBar::add-line:vertical{height:20px;image:url(:/res/scrollBar_bottom.png);}"));
+    return combo;
+}
+
+QLabel *PemzoPage::addExplanation(const QString &text)
+{
+    auto *label = named<QLabel>(this, QStringLiteral("label_3"));
+    label->setGeometry(48, 116, 711, 20);
+    label->setFont(pageFont(12));
+    label->setStyleSheet(QStringLiteral("color:#595959;"));
+    label->setText(text);
     return label;
 }
 
@@ -177,4 +228,15 @@ void PemzoPage::postToBoard(int msg, int wparam, int lparam)
 {
     if (g_pCanObject)
         emit g_pCanObject->PostMessage(msg, wparam, lparam);
+}
+
+bool PemzoPage::wakeHeating()
+{
+    CDataEngine &engine = g_DataEngine;
+    if (!engine.g_bHeatingAsleep)
+        return false;
+    engine.g_bHeatingAsleep = 0;
+    postToBoard(CanObject::kMsgTempCtrl, 0, 0);
+    emit showTemperature(engine.data_tempCtrl != 0);
+    return true;
 }

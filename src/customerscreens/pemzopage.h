@@ -8,6 +8,7 @@
 #include <optional>
 
 class KtPushButton;
+class QComboBox;
 class QLabel;
 
 // One page of the customer edition's stack (the main window's `stackedWidget_2`). Every customer screen
@@ -66,6 +67,8 @@ public:
 signals:
     // Asks the main window for page `page` with the two type arguments of its page switch.
     void changeWgt(int page, int type1 = 0, int type2 = 0);
+    // The top bar's temperature display shown or hidden (the main window's showTemperature).
+    void showTemperature(bool show);
 
 protected:
     // Records one refresh operation `operation` of this screen.
@@ -88,11 +91,19 @@ protected:
     // The forms' common buttons: the back arrow at the top left, and the blue footer button (408, 412,
     // 368 x 56, 14 pt) showing `text`, disabled in grey.
     KtPushButton *addBackButton();
+    // The help button at the top right (744, 0, 56 x 56).
+    KtPushButton *addHelpButton();
+    // The page title `label` (48, 72, 711 x 36, 24 pt) showing `text`.
+    QLabel *addTitle(const QString &text);
     KtPushButton *addFooterButton(const QString &text);
     // The busy animation `label_2` (384, 199, 32 x 32, scaled).
     QLabel *addBusyIndicator();
     // The footer band `name` (0, 400, 800 x 80) with its shadow at the top edge.
     QLabel *addFooterBand(const QString &name);
+    // The settings pages' choice list `comboBox` (300, 180, 200 x 64, 14 pt) with its drop-down arrow and a
+    // touch-sized list, and the grey explanation `label_3` under the title showing `text`.
+    QComboBox *addChoiceComboBox();
+    QLabel *addExplanation(const QString &text);
 
     // Asks for the operator ID, the sample ID or the ready page by the two identifier settings, emptying
     // the identifiers that are skipped.
@@ -107,6 +118,10 @@ protected:
 
     // Posts a job for the measurement board to the board link (g_pCanObject), when there is one.
     static void postToBoard(int msg, int wparam, int lparam);
+    // Wakes the heating that the incubation sleep timer switched off: the asleep flag cleared, the
+    // temperature command posted (the heating switch and target from the settings) and the top bar's
+    // temperature shown as temperature control says. False, nothing done, while the heating is awake.
+    bool wakeHeating();
 
     // True while the page is the current page of the stack it lies in.
     bool isCurrentPage() const;

@@ -437,10 +437,7 @@ void readyTestWgt::on_pushButton_continue_2_clicked()
         break;
     }
 
-    if (engine.g_bHeatingAsleep) {
-        engine.g_bHeatingAsleep = 0;
-        postToBoard(CanObject::kMsgTempCtrl, 0, 0);
-        emit showTemperature(engine.data_tempCtrl != 0);
+    if (wakeHeating()) {
         m_bTempReady = false;
         m_bTempWatch = true;
     }

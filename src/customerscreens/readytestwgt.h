@@ -64,8 +64,6 @@ public:
 
 signals:
     void changeTemp();
-    // The top bar's temperature display shown or hidden (the main window's showTemperature).
-    void showTemperature(bool show);
     void showReadyDlg();
     void sig_checkCLineEnd();
     void sig_checkEnd_FAST_4RNX();

@@ -213,6 +213,25 @@ void RunController::onThreadMessage(int cmd, const BoardWords &words, int param)
     }
 }
 
+void RunController::noteProcessedTest(const TestOutcome &outcome)
+{
+    CDataEngine &engine = g_DataEngine;
+    switch (outcome.stage) {
+    case TestStage::Stored:
+        engine.data_lastStoredRecordId = outcome.recordId;
+        engine.g_bNoTestSinceStart = 0;
+        break;
+    case TestStage::NoResult:
+    case TestStage::HeldBack:
+    case TestStage::StoreFailed:
+        // An ordinary test was read, whether or not it was kept: its cassette can be read again.
+        engine.g_bNoTestSinceStart = 0;
+        break;
+    default:
+        break;
+    }
+}
+
 void RunController::dispatchTestData(const BoardScan &scan)
 {
     if (!CTestBase::isRunCard(scan)) {
@@ -224,8 +243,7 @@ void RunController::dispatchTestData(const BoardScan &scan)
     const TestOutcome outcome = m_testBase->ProcessTestData(scan);
     qInfo() << "test data of card" << scan.card << "stage" << int(outcome.stage) << "record" << outcome.recordId;
     CDataEngine &engine = g_DataEngine;
-    if (outcome.stage == TestStage::Stored)
-        engine.data_lastStoredRecordId = outcome.recordId;
+    noteProcessedTest(outcome);
 
     if (engine.data_testMode == kTestModeCheck || engine.data_testMode == kTestModeFastCheck) {
         if (engine.data_testMode == kTestModeCheck)
@@ -248,8 +266,7 @@ void RunController::dispatchH0SourceData(const BoardScan &scan)
     single.card = 0; // the serial board has one card
     const TestOutcome outcome = m_testBase->ProcessTestData(single);
     qInfo() << "serial board test data: stage" << int(outcome.stage) << "record" << outcome.recordId;
-    if (outcome.stage == TestStage::Stored)
-        g_DataEngine.data_lastStoredRecordId = outcome.recordId;
+    noteProcessedTest(outcome);
     routeJudgedScan();
 }
 

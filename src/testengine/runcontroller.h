@@ -11,6 +11,7 @@
 #include <functional>
 
 class CTestBase;
+struct TestOutcome;
 
 // The run controller: what the boards' replies and the main timer's ticks do to a run, with no widget in
 // sight. It takes every completed board reply (onThreadMessage) and every scan (dispatchTestData for the
@@ -132,6 +133,8 @@ public slots:
     void onTimer();
 
 private:
+    // What a processed scan leaves for the screens: the id of a stored test, and that an ordinary test ran.
+    static void noteProcessedTest(const TestOutcome &outcome);
     void dispatchMicroSwitch(const BoardWords &words);
     void dispatchSelfCheck(const BoardWords &words, int board);
     void dispatchRunEvent(const BoardWords &words);

@@ -4,6 +4,7 @@
 
 #include "boardlink/canobject.h"
 #include "core/calibrationstructhelper.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
@@ -97,6 +98,16 @@ void FlowFixture::resetWorkflowState()
     engine.data_commenting = 0;
     engine.data_codeSource = 0;
     engine.g_bHeatingAsleep = 0;
+    engine.g_bNoTestSinceStart = 1;
+    engine.g_bSignInFromHome = 0;
+    engine.data_needQC = 0;
+    engine.data_testCount = 0;
+    engine.data_testCountSet = 250;
+    engine.data_incubation_start = 5;
+    engine.data_incubationSleep = 2;
+    engine.data_incubationStartTime = getIncubationStartTime(5);
+    engine.data_incubationSleepSec = getIncubationSleepTime_sec(2);
+    engine.g_accessLevel = 0;
     engine.g_strCurRole.clear();
     g_curUser.UserConfig = 0;
     for (auto &card : g_CurRecordInfo) {

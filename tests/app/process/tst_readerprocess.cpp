@@ -78,6 +78,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("READER_ROOT"), m_root.path());
         env.insert(QStringLiteral("READER_BUILD"), QStringLiteral(READER_BUILD_DIR));
+        // A free port: other runs of this test, here or in another tree, start a test cloud at the same time.
+        env.insert(QStringLiteral("CLOUD_SIM_PORT"), QStringLiteral("0"));
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         m_process.setProcessEnvironment(env);
