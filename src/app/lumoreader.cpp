@@ -20,6 +20,7 @@
 #include "engineering/updateprogram.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
+#include "network/http_pemzo.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
 #include "peripherals/innercodethread.h"
@@ -293,6 +294,8 @@ void LUMOReader::initConnections()
     if (g_pServerCommunication)
         connect(g_pServerCommunication, QOverload<int, QString>::of(&ServerCommunication::errorMsg), this,
                 &LUMOReader::onPreShowMsg);
+    if (g_http_pemzo)
+        connect(g_http_pemzo, &http_pemzo::emitShowRebootWgt, this, &LUMOReader::onShowRebootWgt, Qt::QueuedConnection);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 

@@ -71,6 +71,8 @@ void LUMOReader::initPemzoWidgets()
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;
     showWidget_pemzo(0, 0);
+    // The cloud worker's start-up actions report to these screens.
+    g_DataEngine.data_pemzo_bScreensReady.store(1);
 }
 
 homePageWgt *LUMOReader::homePage() const

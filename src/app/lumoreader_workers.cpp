@@ -16,10 +16,12 @@
 #include "boardlink/canobject.h"
 #include "boardlink/workthreadobject.h"
 #include "core/globals.h"
+#include "customerscreens/softwareupdatewgt.h"
 #include "exportimport/exportthread.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "hostlink/shareduart.h"
+#include "network/http_pemzo.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
@@ -322,7 +324,23 @@ void LUMOReader::initComThread()
     // 12.-13. The USB-stick worker importThread with its kernel event socket and 200 ms poll; each new window
     // connects to its two signals and asks it for the USB-stick check (message 5).
 
-    // 14.-15. The cloud client http_pemzo (1 s timer) and the USB software update worker updateThread.
+    // 14. The cloud client http_pemzo in its own thread with its 1 s timer. The software-update page asks it
+    // for the newest version through the check installed here.
+    if (!g_http_pemzo) {
+        http_pemzo::creatThread();
+        softwareUpdateWgt::CloudVersionCheck check;
+        check.downloadRunning = [] { return g_http_pemzo && g_http_pemzo->m_bDownload.load() != 0; };
+        check.versionRequestBusy = [] {
+            return g_pServerCommunication && g_pServerCommunication->m_bVersionBusy.load();
+        };
+        check.requestNewestVersion = [] {
+            if (g_http_pemzo)
+                emit g_http_pemzo->PostMessage(http_pemzo::MSG_GETVERSION, 0, 0);
+        };
+        softwareUpdateWgt::setCloudVersionCheck(std::move(check));
+    }
+
+    // 15. The USB software update worker updateThread.
 
     // 16. The serial-attached measurement board on port 8, its 100 ms poll in a timer thread. Opening logs
     // its outcome; the link runs (and reads nothing) with the port closed.
@@ -356,6 +374,8 @@ void LUMOReader::shutdownComThreads()
     const auto closesItself = [](QObject *) {};
     stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
+    softwareUpdateWgt::setCloudVersionCheck({});
+    http_pemzo::stopThread();
     stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) {
         if (printer->isPortOpen())
             serial_close(printer->printerPort());

@@ -6,10 +6,14 @@
 #include "board-sim/boardsimserver.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
 #include "exportimport/exportthread.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
+#include "logcapture.h"
+#include "network/http_pemzo.h"
+#include "network/servercommunication.h"
 #include "peripherals/innercodethread.h"
 #include "peripherals/listhread.h"
 #include "peripherals/scangunthread.h"
@@ -116,7 +120,7 @@ const QStringList kWorkerThreadNames = {
     QStringLiteral("host-link"),  QStringLiteral("host-poll"),  QStringLiteral("lis"),
     QStringLiteral("lis-timer"),  QStringLiteral("scangun"),    QStringLiteral("scangun-timer"),
     QStringLiteral("printer"),    QStringLiteral("h0-link"),    QStringLiteral("h0-timer"),
-    QStringLiteral("export")};
+    QStringLiteral("export"),     QStringLiteral("cloud")};
 
 } // namespace
 
@@ -146,6 +150,7 @@ private slots:
     void innerCodeReaderIsMadeOnce_data();
     void innerCodeReaderIsMadeOnce();
     void withoutBoardTheCanLoopsDoNotSpin();
+    void updatePageAsksTheCloudWorkerForTheVersion();
 
 private:
     void startBoard();
@@ -266,6 +271,8 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     ComObject_H0 *const serialBoard = g_pComObject_H0;
     ExportThread *const exporter = g_pExportThread;
     QVERIFY(exporter);
+    http_pemzo *const cloud = g_http_pemzo;
+    QVERIFY(cloud);
     const int threadsAfterOne = settledThreadCount();
     const int descriptorsAfterOne = descriptorCount();
 
@@ -280,6 +287,7 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     QCOMPARE(g_pPrintThread, printer);
     QCOMPARE(g_pComObject_H0, serialBoard);
     QCOMPARE(g_pExportThread, exporter);
+    QCOMPARE(g_http_pemzo, cloud);
     // Port 7, reopened for every window by the one link that has it, is held once.
     QCOMPARE(holdersOf(m_lis->slavePath()), 1);
     QCOMPARE(g_pComObject->isComOpen(), readerPort == ComObject::kPortSerial);
@@ -432,7 +440,7 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     LUMOReader::shutdownComThreads();
 
     QVERIFY(!g_pCanObject && !g_pComObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread &&
-            !g_pComObject_H0 && !g_pExportThread);
+            !g_pComObject_H0 && !g_pExportThread && !g_http_pemzo);
     // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
     const auto noWorkerThreadLeft = [] {
         const QStringList names = threadNames();
@@ -511,5 +519,37 @@ void WorkersTest::withoutBoardTheCanLoopsDoNotSpin()
 }
 
 READER_TEST_MAIN(WorkersTest)
+
+// Entering the software-update page with type 1 asks the cloud worker once, through the check it installed,
+// unless a version request or a download is under way.
+void WorkersTest::updatePageAsksTheCloudWorkerForTheVersion()
+{
+    restart(3);
+    QVERIFY(g_http_pemzo && g_pServerCommunication);
+    int usbUpdates = 0;
+    connect(g_http_pemzo, &http_pemzo::emitUsbUpdateMsg, this, [&usbUpdates] { ++usbUpdates; });
+    // Every job posted before the marker has run once it is reported.
+    const auto drainJobs = [&usbUpdates] {
+        const int before = usbUpdates;
+        emit g_http_pemzo->PostMessage(http_pemzo::MSG_USBUPDATE, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(usbUpdates > before, 20000);
+    };
+    const QString versionJob = QStringLiteral("cloud job 4 0 0 is not part of the program yet");
+    readertest::LogCapture log;
+
+    g_pServerCommunication->m_bVersionBusy.store(true);
+    m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
+    g_pServerCommunication->m_bVersionBusy.store(false);
+    g_http_pemzo->m_bDownload.store(1);
+    m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
+    g_http_pemzo->m_bDownload.store(0);
+    drainJobs();
+    QCOMPARE(log.warnings().count(versionJob), 0);
+
+    m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
+    drainJobs();
+    QCOMPARE(log.warnings().count(versionJob), 1);
+    QVERIFY(!g_pServerCommunication->m_bVersionBusy.load());
+}
 
 #include "tst_workers.moc"
