@@ -7,6 +7,7 @@
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
 #include "hostlink/comobject.h"
+#include "network/http_pemzo.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -521,8 +522,23 @@ bool testResultWgt::mayUpload(const TestRecordStruct &first, bool provisional) c
 
 void testResultWgt::startUpload(int64_t recordId)
 {
-    qCWarning(lcResult) << "void testResultWgt::dispResult(int)"
-                        << "upload record id:" << recordId;
+    // The record goes as the database holds it: its lines (each with the sample data), RetNum = the lines
+    // read, and its curve.
+    sqlTestRecordStruct rows[kLines];
+    int count = 0;
+    if (!SqlOperation::selectRecordLines(recordId, rows, kLines, count) || count == 0) {
+        qCWarning(lcResult) << "the stored test" << recordId << "could not be read back for its upload";
+        return;
+    }
+    rows[0].RetNum = uint8_t(count);
+    TestRecordStruct lines[kLines];
+    for (int i = 0; i < count; ++i)
+        sqlRecordToTestRecord(rows[i], &lines[i]);
+    int32_t curve[kCurvePoints] = {};
+    SqlOperation::selectRecordCurve(recordId, curve);
+    if (cloudupload::startRecordUpload(0, lines, curve))
+        qCWarning(lcResult) << "void testResultWgt::dispResult(int)"
+                            << "upload record id:" << recordId;
 }
 
 void testResultWgt::showStoredRecord()

@@ -112,8 +112,11 @@ private:
     void showStoredRecord();
     // The role of step `step` for the test just read; false for a step without one.
     static bool roleOfStep(int step, bool positive, QString &role);
-    // The test just read may go to the cloud now (the page's own conditions); then it is handed over.
+    // Whether the test just read may go to the cloud from this page: signed in, stored, not provisional, not
+    // invalid and not the first positive test of a chain.
     bool mayUpload(const TestRecordStruct &first, bool provisional) const;
+    // Hands the stored test to the cloud upload starter, which takes it unless an upload or a cloud job is
+    // under way.
     void startUpload(int64_t recordId);
 
     bool m_bPositive = false;

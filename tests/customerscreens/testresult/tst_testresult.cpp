@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
+#include "core/uploadslot.h"
 #include "customerscreens/curvedlg.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
@@ -12,6 +13,8 @@
 #include "hostframes.h"
 #include "hostlink/comobject.h"
 #include "logcapture.h"
+#include "network/http_pemzo.h"
+#include "network/servercommunication.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
 #include "queryrows.h"
@@ -98,7 +101,7 @@ class TestResultTest : public QObject
 
 private slots:
     void initTestCase();
-    void init() { m_flow->begin(); }
+    void init();
     void cleanup();
     void cleanupTestCase() { m_flow.reset(); }
 
@@ -119,13 +122,17 @@ private:
     int64_t prepare(const Card &card);
     void show(int type = 0);
     int posts(const QSignalSpy &spy, int msg, int wparam) const;
-    int uploads() const { return m_log->text().count(QStringLiteral("upload record id:")); }
+    // MSG_UPLOADRECORD posts of the current result to the cloud worker.
+    int uploads() const { return posts(*m_cloud, http_pemzo::MSG_UPLOADRECORD, 0); }
 
     std::unique_ptr<FlowFixture> m_flow;
     std::unique_ptr<QSignalSpy> m_host;
     std::unique_ptr<QSignalSpy> m_board;
     std::unique_ptr<QSignalSpy> m_errors;
+    std::unique_ptr<QSignalSpy> m_cloud;
     std::unique_ptr<readertest::LogCapture> m_log;
+    QMetaObject::Connection m_slotAtPost;
+    int32_t m_recordSlotAtPost = 0; // data_RecordID when MSG_UPLOADRECORD was posted
 };
 
 void TestResultTest::initTestCase()
@@ -133,8 +140,18 @@ void TestResultTest::initTestCase()
     m_flow = std::make_unique<FlowFixture>();
 }
 
+void TestResultTest::init()
+{
+    m_flow->begin();
+    // An upload a previous test handed to the cloud worker does not hold the slots for this one.
+    UploadSlot::records().expire();
+    UploadSlot::qcRecords().expire();
+}
+
 void TestResultTest::cleanup()
 {
+    QObject::disconnect(m_slotAtPost);
+    m_cloud.reset();
     platform::clearSerialPortOverrides();
     g_DataEngine.data_readerPort = ComObject::kPortNetwork;
     m_host.reset();
@@ -175,7 +192,9 @@ int64_t TestResultTest::prepare(const Card &card)
     }
     int64_t id = 0;
     if (!card.provisional) {
-        int32_t curve[kCurvePoints] = {};
+        int32_t curve[kCurvePoints];
+        for (int i = 0; i < kCurvePoints; ++i)
+            curve[i] = 1000 + i;
         if (!SqlOperation::addTestRecord(results, kResultsPerCard, 0, curve, id))
             qWarning() << "the card was not stored";
         results[0].id = id;
@@ -185,6 +204,15 @@ int64_t TestResultTest::prepare(const Card &card)
     m_host = std::make_unique<QSignalSpy>(g_pComObject, &ComObject::PostMessage);
     m_board = std::make_unique<QSignalSpy>(g_pCanObject, &CanObject::PostMessage);
     m_errors = std::make_unique<QSignalSpy>(page(), &testResultWgt::errorMsg);
+    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
+    m_recordSlotAtPost = 0;
+    m_slotAtPost = connect(
+        g_http_pemzo, &http_pemzo::PostMessage, this,
+        [this](int msg) {
+            if (msg == http_pemzo::MSG_UPLOADRECORD)
+                m_recordSlotAtPost = g_DataEngine.data_RecordID.load();
+        },
+        Qt::DirectConnection);
     m_log = std::make_unique<readertest::LogCapture>();
     return id;
 }
@@ -341,47 +369,87 @@ void TestResultTest::chainStepsRolesButtonsAndPosts()
 void TestResultTest::uploadOnlyWhenThePageAllows_data()
 {
     QTest::addColumn<Card>("card");
-    QTest::addColumn<bool>("signedIn");
     QTest::addColumn<int>("stepBefore");
-    QTest::addColumn<bool>("storeFails");
+    QTest::addColumn<QString>("blocker"); // what stands in the way, if anything
     QTest::addColumn<int>("upload");
 
-    QTest::newRow("all hold") << negativeCard() << true << -1 << false << 1;
-    QTest::newRow("not signed in") << negativeCard() << false << -1 << false << 0;
-    QTest::newRow("first positive of a chain") << positiveCard() << true << -1 << false << 0;
-    QTest::newRow("weak positive confirmation") << positiveCard(kSummaryWeakPositive) << true << 1 << false << 1;
-    QTest::newRow("invalid") << invalidCard() << true << 1 << false << 0;
+    QTest::newRow("all hold") << negativeCard() << -1 << QString() << 1;
+    QTest::newRow("weak positive confirmation") << positiveCard(kSummaryWeakPositive) << 1 << QString() << 1;
+    QTest::newRow("not signed in") << negativeCard() << -1 << QStringLiteral("signed out") << 0;
+    for (const char *flag : {"item list", "sign-in", "site info", "version"})
+        QTest::newRow(flag) << negativeCard() << -1 << QString::fromLatin1(flag) << 0;
+    QTest::newRow("upload lock taken") << negativeCard() << -1 << QStringLiteral("lock") << 0;
+    QTest::newRow("record slot busy") << negativeCard() << -1 << QStringLiteral("record slot") << 0;
+    QTest::newRow("verification slot busy") << negativeCard() << -1 << QStringLiteral("verification slot") << 0;
+    QTest::newRow("first positive of a chain") << positiveCard() << -1 << QString() << 0;
+    QTest::newRow("invalid") << invalidCard() << 1 << QString() << 0;
     Card held = positiveCard();
     held.provisional = true;
-    QTest::newRow("provisional") << held << true << 1 << false << 0;
-    QTest::newRow("not stored") << negativeCard() << true << -1 << true << 0;
+    QTest::newRow("provisional") << held << 1 << QString() << 0;
+    QTest::newRow("not stored") << negativeCard() << -1 << QStringLiteral("store failed") << 0;
 }
 
 void TestResultTest::uploadOnlyWhenThePageAllows()
 {
     QFETCH(Card, card);
-    QFETCH(bool, signedIn);
     QFETCH(int, stepBefore);
-    QFETCH(bool, storeFails);
+    QFETCH(QString, blocker);
     QFETCH(int, upload);
 
     CDataEngine &engine = g_DataEngine;
-    engine.data_loginSuccess = signedIn ? 1 : 0;
+    engine.data_loginSuccess = blocker == QLatin1String("signed out") ? 0 : 1;
     const int64_t id = prepare(card);
-    if (storeFails)
+    if (blocker == QLatin1String("store failed"))
         g_CurRecordInfo[0][0].id = -1; // the store refused the test: no row is addressed
     engine.g_nConfirmStep = stepBefore;
+    ServerCommunication *hub = g_pServerCommunication;
+    QVERIFY(hub);
+    std::atomic<bool> *const busy = blocker == QLatin1String("item list")   ? &hub->m_bItemListBusy
+                                    : blocker == QLatin1String("sign-in")   ? &hub->m_bSigninBusy
+                                    : blocker == QLatin1String("site info") ? &hub->m_bSiteInfoBusy
+                                    : blocker == QLatin1String("version")   ? &hub->m_bVersionBusy
+                                                                            : nullptr;
+    if (busy)
+        busy->store(true);
+    if (blocker == QLatin1String("record slot"))
+        UploadSlot::records().claim(int32_t(id) + 1000);
+    if (blocker == QLatin1String("verification slot"))
+        UploadSlot::qcRecords().claim(7);
+    if (blocker == QLatin1String("lock"))
+        engine.g_uploadMutex.lock();
+    std::fill(std::begin(engine.data_uploadRecord), std::end(engine.data_uploadRecord), TestRecordStruct());
+    std::fill(std::begin(engine.data_uploadCurve), std::end(engine.data_uploadCurve), 0);
     const QStringList before = readertest::queryRows(QStringLiteral("select id, Uploaded from TestRecord"));
     const QStringList rolesBefore = readertest::queryRows(QStringLiteral("select id, Nation from TestRecordAttach"));
     show();
+    if (blocker == QLatin1String("lock"))
+        engine.g_uploadMutex.unlock();
+    if (busy)
+        busy->store(false);
 
     QCOMPARE(uploads(), upload);
-    if (upload)
-        QVERIFY(m_log->warnings().contains(QStringLiteral("upload record id: %1").arg(id)));
-    if (storeFails) {
+    if (blocker == QLatin1String("store failed")) {
         QCOMPARE(readertest::queryRows(QStringLiteral("select id, Uploaded from TestRecord")), before);
         QCOMPARE(readertest::queryRows(QStringLiteral("select id, Nation from TestRecordAttach")), rolesBefore);
     }
+    if (!upload)
+        return;
+    // The record as the database holds it, in the slot being prepared.
+    QCOMPARE(m_recordSlotAtPost, -1);
+    const TestRecordStruct(&sent)[kResultsPerCard] = engine.data_uploadRecord;
+    QCOMPARE(sent[0].id, id);
+    QCOMPARE(int(sent[0].RetNum), card.lines.size());
+    for (int i = 0; i < kResultsPerCard; ++i) {
+        const bool line = i < card.lines.size();
+        QCOMPARE(int(sent[i].TestResult.RetValid), line ? 1 : 0);
+        if (!line)
+            continue;
+        QCOMPARE(readGbkField(sent[i].TestResult.ItemName), QString::fromLatin1(card.lines[i].item));
+        QCOMPARE(sent[i].CusInfo.Tester, QStringLiteral("S-17"));
+        QCOMPARE(sent[i].CusInfo.Nation, g_CurRecordInfo[0][0].CusInfo.Nation);
+    }
+    for (int i = 0; i < kCurvePoints; ++i)
+        QCOMPARE(engine.data_uploadCurve[i], int32_t(1000 + i));
 }
 
 void TestResultTest::linesOfTheTestJustRead()
@@ -608,6 +676,7 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     QVERIFY(m_flow->completeHandshake());
     QVERIFY(g_pComObject->isComOpen());
     m_log = std::make_unique<readertest::LogCapture>();
+    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
     QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), false));
     m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
     host.takeUntilQuiet(100, 500);
