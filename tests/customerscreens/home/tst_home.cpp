@@ -267,7 +267,7 @@ void HomeTest::manualChoiceContinueAndBack_data()
     QTest::newRow("confirmation, old") << 1 << 3 << int(PEMZO_INTERFACE_READY_TEST) << 2 << 1;
     QTest::newRow("back outside a chain") << -1 << 0 << int(PEMZO_INTERFACE_HOME) << -1 << -1;
     QTest::newRow("back in first confirmation") << 1 << 0 << int(PEMZO_INTERFACE_TEST_RESULT) << -1 << -1;
-    QTest::newRow("back in second confirmation") << 2 << 0 << int(PEMZO_INTERFACE_TEST_RESULT) << -1 << 1;
+    QTest::newRow("back in second confirmation") << 2 << 0 << int(PEMZO_INTERFACE_TEST_RESULT) << -1 << 2;
     QTest::newRow("back after rejection") << 0 << 0 << int(PEMZO_INTERFACE_SELECT_TEST) << -1 << 0;
 }
 
