@@ -329,7 +329,9 @@ void HomeTest::runTestLeadsToResultOnSimulatedBoard()
     // The result is the card's in memory (this item's first result waits for its confirmation chain); the
     // previous cassette may now be read again.
     QVERIFY(!engine.g_bNoTestSinceStart);
-    QVERIFY(m_flow->boxes.isEmpty());
+    // Only the result page's report of the dark simulated card's weak signal.
+    for (const QString &box : m_flow->boxes)
+        QVERIFY2(box.contains(QLatin1String("Reader Lens is polluted")), qPrintable(box));
 }
 
 void HomeTest::screensAsTheUserSeesThem()
