@@ -46,6 +46,8 @@ void LUMOReader::initPemzoWidgets()
     auto *qcResult = static_cast<qc_testResultWgt *>(m_pemzoScreens[25]);
     connect(qcResult, &qc_testResultWgt::bHideNetStateLogo, this, &LUMOReader::onHideNetStateLogo);
     connect(qcResult, &qc_testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
+    auto *result = static_cast<testResultWgt *>(m_pemzoScreens[15]);
+    connect(result, &testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
 
     for (const PemzoScreenSlot &slot : kPemzoScreens) {
         ui->stackedWidget_2->insertWidget(slot.stackIndex, m_pemzoScreens[slot.stackIndex]);

@@ -406,6 +406,7 @@ public:
     QString g_strSampleID;
     uint8_t data_incubatedTest = 0;
     int32_t g_nConfirmStep = -1;
+    int32_t g_nHistoryRecordID = 0; // the stored test the result page shows for its types 1 and 2
     int32_t g_nReadyTestType = -1;
     uint8_t data_resultPending = 1;
     uint8_t data_loginSuccess = 0; // "INIT_LOGIN_SUCCESS" (also: data_bLoginSuccess)

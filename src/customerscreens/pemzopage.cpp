@@ -4,8 +4,8 @@
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/screenresources.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/widgetresources.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -69,7 +69,7 @@ void PemzoPage::noteRefresh(const char *operation)
 
 void PemzoPage::prepareForm()
 {
-    ensureWidgetResources();
+    ensureScreenResources();
     resize(800, 480);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));

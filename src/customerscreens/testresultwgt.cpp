@@ -1,9 +1,210 @@
 #include "testresultwgt.h"
 
+#include "boardlink/canobject.h"
+#include "core/boardcommand.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
+#include "database/sqloperation.h"
+#include "hostlink/comobject.h"
+#include "network/http_pemzo.h"
+#include "widgets/ktlabel.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
-testResultWgt::testResultWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_TEST_RESULT, parent) {}
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcResult, "reader.result")
+
+const QString kItemStyle = QStringLiteral("background-color:#F3F3F3;padding-left:10px;color:rgb(0,0,0);");
+const QString kValueStyle = QStringLiteral("background-color:#F3F3F3;color:rgb(0,0,0);");
+
+// The result label's look: the line's mark at the right of the text, which ends in spaces to leave it room.
+QString resultStyle(const char *mark)
+{
+    QString style = QStringLiteral("QLabel{background-color:#F3F3F3;border:none;");
+    if (mark)
+        style += QStringLiteral("background-image:url(:/res/%1);").arg(QLatin1String(mark));
+    return style + QStringLiteral("background-position:right;background-origin:content;padding-right:10px;"
+                                  "background-repeat:no-repeat;color:rgb(0,0,0);}");
+}
+const QString kNegativeStyle = resultStyle("resultNegative.png");
+const QString kPositiveStyle = resultStyle("resultPositve.png");
+const QString kNeutralStyle = resultStyle(nullptr);
+
+const QString kNegativeIcon = QStringLiteral("border-image: url(:/res/negative.png);");
+const QString kPositiveIcon = QStringLiteral("border-image: url(:/res/positive.png);");
+const QString kWeakPositiveIcon = QStringLiteral("border-image: url(:/res/weakpositive.png);");
+
+const QString kResultGap = QString(9, QLatin1Char(' '));
+
+// The roles of a chain's tests, stored untranslated in Nation.
+const QString kRoleOriginal = QStringLiteral("Original");
+const QString kRoleFirstConfirmation = QStringLiteral("1st confirmation");
+const QString kRoleSecondConfirmation = QStringLiteral("2nd confirmation");
+
+constexpr uint32_t kSignalFloor = 100; // a stored line value below this on every line means no signal
+
+QString backButtonStyle(const char *image)
+{
+    return QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/%1);}")
+        .arg(QLatin1String(image));
+}
+
+QLabel *dataLabel(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel *fixedLabel(QWidget *parent, const QString &name, const QSize &size, const QFont &font,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    QLabel *label = dataLabel(parent, name, QRect(QPoint(), size), font, alignment);
+    label->setFixedSize(size);
+    return label;
+}
+
+} // namespace
+
+testResultWgt::testResultWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_TEST_RESULT, parent)
+{
+    buildForm();
+    label_curve->longPressEnabled = true;
+    connect(label_curve, &KtLabel::longPress, this, &testResultWgt::onLongPress);
+}
+
+void testResultWgt::buildForm()
+{
+    prepareForm();
+    setWindowTitle(QStringLiteral("Form"));
+    const QFont f11 = pageFont(11);
+    const QFont f14 = pageFont(14);
+    const QFont f24 = pageFont(24);
+    constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+    pushButton_back = addBackButton();
+    pushButton_back->setFont(f14);
+    pushButton_back->setStyleSheet(backButtonStyle("home.png"));
+    pushButton_addComment = named<KtPushButton>(this, QStringLiteral("pushButton_addComment"));
+    pushButton_addComment->setGeometry(600, 0, 200, 56);
+    pushButton_addComment->setFont(f14);
+    pushButton_addComment->setText(tr("Add comment"));
+    pushButton_addComment->setStyleSheet(QStringLiteral(
+        "QPushButton{text-align:left;background-color:#FFFFFF;color:#0085F2;border:none;"
+        "background-image:url(:/res/goto.png);background-position:right;background-repeat:no-repeat;"
+        "background-origin:content;padding-left:20px;padding-right:20px;}"
+        "QPushButton:disabled{background-color:#E8E8E8;color:#ACACAC;background-image:url(:/res/rightDisabled.png);}"));
+
+    label_judgeResult = dataLabel(this, QStringLiteral("label_judgeResult"), QRect(376, 50, 48, 48), f11);
+    label_judgeResult->setStyleSheet(kPositiveIcon);
+    label_curve = named<KtLabel>(this, QStringLiteral("label_curve"));
+    label_curve->setGeometry(290, 30, 221, 151);
+    label_curve->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
+    label = dataLabel(this, QStringLiteral("label"), QRect(48, 106, 704, 36), f24, Qt::AlignCenter);
+    label_cardName = dataLabel(this, QStringLiteral("label_cardName"), QRect(48, 146, 704, 24), f14, Qt::AlignCenter);
+    label_cardName->setStyleSheet(QStringLiteral("color:#595959;"));
+    line = named<QFrame>(this, QStringLiteral("line"));
+    line->setGeometry(48, 184, 704, 2);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setStyleSheet(QStringLiteral("border-color:#D6D6D6;background-color:#D6D6D6;"));
+
+    const auto headerRow = [&](const char *captionName, const QString &caption, QLabel *&value, const char *valueName,
+                               int y) {
+        QLabel *title = dataLabel(this, QString::fromLatin1(captionName), QRect(48, y, 120, 30), f11);
+        title->setText(caption);
+        value = dataLabel(this, QString::fromLatin1(valueName), QRect(168, y, 216, 30), f11, kRight);
+        return title;
+    };
+    label_4 = headerRow("label_4", tr("Date and time:"), label_testTime, "label_testTime", 200);
+    label_5 = headerRow("label_5", tr("User:"), label_user, "label_user", 232);
+    label_6 = headerRow("label_6", tr("Operator ID:"), label_operatorID, "label_operatorID", 264);
+    label_7 = headerRow("label_7", tr("Sample ID:"), label_testRelated, "label_testRelated", 296);
+    label_8 = headerRow("label_8", tr("Upload status:"), label_uploadState, "label_uploadState", 328);
+    label_9 = headerRow("label_9", tr("Annotation:"), label_annotation, "label_annotation", 360);
+    label_qr_title = dataLabel(this, QStringLiteral("label_qr_title"), QRect(415, 360, 50, 30), f11);
+    label_qr_title->setFixedSize(50, 30);
+    label_qr_title->setText(tr("QR:"));
+    label_qr = dataLabel(this, QStringLiteral("label_qr"), QRect(465, 360, 295, 30), f11, kRight);
+    label_qr->setFixedSize(295, 30);
+    label_qr->setStyleSheet(QStringLiteral("padding-right: 10px;"));
+
+    layoutWidget = named<QWidget>(this, QStringLiteral("layoutWidget"));
+    layoutWidget->setGeometry(400, 197, 361, 230);
+    auto *column = new QVBoxLayout(layoutWidget);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *quantityRows = new QVBoxLayout;
+    quantityRows->setObjectName(QStringLiteral("verticalLayout_2"));
+    const auto quantityRow = [&](const char *layoutName, QLabel *&caption, const char *captionName, const QString &text,
+                                 QLabel *&value, const char *valueName) {
+        auto *row = new QHBoxLayout;
+        row->setObjectName(QString::fromLatin1(layoutName));
+        caption = fixedLabel(layoutWidget, QString::fromLatin1(captionName), QSize(120, 30), f11);
+        caption->setText(text);
+        value = fixedLabel(layoutWidget, QString::fromLatin1(valueName), QSize(216, 30), f11, kRight);
+        value->setStyleSheet(QStringLiteral("padding-right: 5px;"));
+        row->addWidget(caption);
+        row->addWidget(value);
+        quantityRows->addLayout(row);
+    };
+    quantityRow("horizontalLayout_6", label_10, "label_10", tr("Batch number:"), label_batchID, "label_batchID");
+    quantityRow("horizontalLayout_7", label_11, "label_11", tr("Concentration:"), label_con, "label_con");
+    column->addLayout(quantityRows);
+
+    auto *lines = new QVBoxLayout;
+    lines->setObjectName(QStringLiteral("verticalLayout"));
+    for (int i = 0; i < kLines; ++i) {
+        auto *row = new QHBoxLayout;
+        row->setObjectName(i == 0 ? QStringLiteral("horizontalLayout")
+                                  : QStringLiteral("horizontalLayout_%1").arg(i + 1));
+        m_itemLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_item%1").arg(i + 1), QSize(130, 30), f11);
+        m_itemLabels[i]->setStyleSheet(QStringLiteral("background-color:#F3F3F3;padding-left:10px"));
+        m_valueLabels[i] =
+            fixedLabel(layoutWidget, QStringLiteral("label_con%1").arg(i + 1), QSize(65, 30), f11, Qt::AlignCenter);
+        m_valueLabels[i]->setStyleSheet(QStringLiteral("background-color:#F3F3F3;"));
+        m_resultLabels[i] =
+            fixedLabel(layoutWidget, QStringLiteral("label_rst%1").arg(i + 1), QSize(160, 30), f11, kRight);
+        m_resultLabels[i]->setStyleSheet(kPositiveStyle);
+        row->addWidget(m_itemLabels[i]);
+        row->addWidget(m_valueLabels[i]);
+        row->addWidget(m_resultLabels[i]);
+        row->addStretch();
+        lines->addLayout(row);
+    }
+    column->addLayout(lines);
+    column->addStretch();
+    // The column's lower part lies over the QR row, and the page stack's style sheet paints it white.
+    label_qr_title->raise();
+    label_qr->raise();
+    // The transparent curve area takes the presses over the title and the card name it lies on.
+    label_curve->raise();
+
+    label_2 = addFooterBand(QStringLiteral("label_2"));
+    pushButton_mark = named<KtPushButton>(this, QStringLiteral("pushButton_mark"));
+    pushButton_mark->setGeometry(24, 412, 368, 56);
+    pushButton_mark->setFont(f14);
+    pushButton_mark->setText(tr("Mark as positive control"));
+    pushButton_mark->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent;border:1px solid #595959;color:#000000;}"));
+    pushButton_continue = addFooterButton(tr("Re-read test"));
+    QMetaObject::connectSlotsByName(this);
+}
 
 std::optional<QPoint> testResultWgt::statusGroupPlace() const
 {
@@ -13,4 +214,374 @@ std::optional<QPoint> testResultWgt::statusGroupPlace() const
 void testResultWgt::onEntry(int type1, int)
 {
     setTypeAndRefresh(type1);
+}
+
+void testResultWgt::updateWgt()
+{
+    CDataEngine &engine = g_DataEngine;
+    if (m_nType == 0)
+        pushButton_back->setStyleSheet(backButtonStyle("home.png"));
+    else if (m_nType == 1 || m_nType == 2)
+        pushButton_back->setStyleSheet(backButtonStyle("back.png"));
+    pushButton_addComment->setVisible(engine.data_commenting != 0);
+    dispResult(m_nType);
+    if (m_nType == 0 && engine.data_lowSignal) {
+        emit errorMsg(0, engine.data_microSwitch2
+                             ? tr("Reader Lens is polluted, please reach out your manager!")
+                             : tr("Please insert the test properly or the Reader Lens is polluted, please reach out "
+                                  "your manager!"));
+    }
+    m_bHeld = m_nType == 0 && g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] == 1;
+    noteRefresh("updateWgt");
+}
+
+void testResultWgt::onLongPress()
+{
+    if (m_nType == 0)
+        m_curveDlg.showCurRecord();
+    else if (m_nType == 1 || m_nType == 2)
+        m_curveDlg.showHistoryRecord(m_records);
+    else
+        return;
+    m_curveDlg.showFullScreen();
+}
+
+void testResultWgt::dispResult(int type)
+{
+    hideLinesAndQuantityRows();
+    if (type == 0)
+        showCurrentTest();
+    else if (type == 1 || type == 2)
+        showStoredRecord();
+    qCDebug(lcResult) << "void testResultWgt::dispResult(int)" << type << ">>>>>>>>>>>>>>>>>>>>>>end";
+}
+
+void testResultWgt::hideLinesAndQuantityRows()
+{
+    for (int i = 0; i < kLines; ++i) {
+        m_itemLabels[i]->hide();
+        m_valueLabels[i]->hide();
+        m_resultLabels[i]->hide();
+    }
+    for (QLabel *row : {label_10, label_11, label_batchID, label_con})
+        row->hide();
+}
+
+void testResultWgt::showHeader(const ShownRecord &record)
+{
+    label_testTime->setText(QDateTime::fromString(record.testTime, QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                .toString(QStringLiteral("dd.MM.yy hh:mm")));
+    label_user->setText(record.user);
+    label_cardName->setText(record.cardName);
+    label_operatorID->setText(record.operatorId);
+    label_testRelated->setText(record.sampleId);
+    label_uploadState->setText(record.uploaded == 0 ? tr("Out of sync") : tr("Synced"));
+    label_annotation->setText(trAnnotation(record.role));
+
+    const bool showQr = record.cardType == kQrCard && !record.qrText.isEmpty();
+    label_qr_title->setVisible(showQr);
+    label_qr->setVisible(showQr);
+    label_qr->setText(showQr ? record.qrText : QString());
+    setQuantitativeLayout(record.quantitative());
+    if (!record.quantitative())
+        return;
+    label_batchID->setText(record.batch);
+    const QString concentration = trJudgement(record.first.concentration);
+    label_con->setText(record.first.concentration == QLatin1String("Invalid") ? concentration
+                                                                              : concentration + record.first.itemUnit);
+    if (record.first.dispIndex & kDispNoValue) {
+        label_11->hide();
+        label_con->hide();
+    }
+}
+
+void testResultWgt::setQuantitativeLayout(bool quantitative)
+{
+    for (QWidget *judgementRow : {static_cast<QWidget *>(label_judgeResult), static_cast<QWidget *>(label),
+                                  static_cast<QWidget *>(label_9), static_cast<QWidget *>(label_annotation)})
+        judgementRow->setVisible(!quantitative);
+    for (QLabel *quantityRow : {label_10, label_11, label_batchID, label_con})
+        quantityRow->setVisible(quantitative);
+}
+
+bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
+{
+    QLabel *item = m_itemLabels[i];
+    QLabel *value = m_valueLabels[i];
+    QLabel *result = m_resultLabels[i];
+    item->setText(shown.itemName);
+    value->setText(quantitative ? QString() : shown.valueText());
+    result->setText(quantitative ? QString() : trJudgement(shown.judgeResult) + kResultGap);
+    const bool hidden = quantitative && (shown.dispIndex & kDispNoJudgement);
+    item->setVisible(!hidden);
+    value->setVisible(!hidden);
+    result->setVisible(!hidden);
+
+    const bool negative = shown.judgeResult == QLatin1String("Negative");
+    item->setStyleSheet(kItemStyle);
+    value->setStyleSheet(kValueStyle);
+    if (quantitative || (shown.dispIndex & kDispNoJudgement))
+        result->setStyleSheet(kNeutralStyle);
+    else
+        result->setStyleSheet(negative ? kNegativeStyle : kPositiveStyle);
+    return !quantitative && !negative;
+}
+
+void testResultWgt::clearLines()
+{
+    for (int i = 0; i < kLines; ++i) {
+        m_itemLabels[i]->clear();
+        m_valueLabels[i]->clear();
+        m_resultLabels[i]->clear();
+        m_itemLabels[i]->setStyleSheet(kItemStyle);
+        m_valueLabels[i]->setStyleSheet(kValueStyle);
+        m_resultLabels[i]->setStyleSheet(kNeutralStyle);
+    }
+}
+
+void testResultWgt::showVerdict(bool positive, uint8_t isPositive)
+{
+    if (!positive) {
+        label_judgeResult->setStyleSheet(kNegativeIcon);
+        label->setText(tr("Test is negative"));
+        label->setStyleSheet(QStringLiteral("color:rgb(0,129,77);"));
+        return;
+    }
+    label_judgeResult->setStyleSheet(kPositiveIcon);
+    label->setText(tr("Test is positive"));
+    switch (isPositive) {
+    case kSummaryInvalid:
+        label->setText(tr("Test is invalid"));
+        label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
+        break;
+    case kSummaryWeakPositive:
+        label_judgeResult->setStyleSheet(kWeakPositiveIcon);
+        label->setText(tr("Test is weak positive"));
+        label->setStyleSheet(QStringLiteral("color:rgb(247,177,0);"));
+        break;
+    case kSummaryPositive:
+        label->setText(tr("Test is positive"));
+        label->setStyleSheet(QStringLiteral("color:rgb(215,38,33);"));
+        break;
+    default:
+        break;
+    }
+}
+
+void testResultWgt::setButtons(const QString &continueText, const QString &markText)
+{
+    pushButton_continue->setText(continueText);
+    pushButton_mark->setText(markText);
+    pushButton_continue->show();
+    pushButton_mark->show();
+}
+
+void testResultWgt::endChain()
+{
+    CDataEngine &engine = g_DataEngine;
+    engine.g_nConfirmStep = -1;
+    engine.data_incubatedTest = 0;
+    engine.data_bReRead = 0;
+    engine.data_newGroupPending = 1;
+}
+
+bool testResultWgt::roleOfStep(int step, bool positive, QString &role)
+{
+    switch (step) {
+    case 1:
+        role = positive ? kRoleOriginal : QStringLiteral("");
+        return true;
+    case 2:
+        role = kRoleFirstConfirmation;
+        return true;
+    case 3:
+        role = kRoleSecondConfirmation;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void testResultWgt::showCurrentTest()
+{
+    CDataEngine &engine = g_DataEngine;
+    TestRecordStruct &first = g_CurRecordInfo[0][0];
+    const ShownRecord record = shownRecord(first);
+    const bool quantitative = record.quantitative();
+    const bool provisional = first.RecordEx[kRecordExHoldBack] == 1;
+    // The store gave the test its id; a provisional reading was not stored and a failed store left -1.
+    const bool stored = !provisional && first.id > 0;
+    showHeader(record);
+
+    m_bPositive = false;
+    bool invalidLine = false;
+    for (int i = 0; i < kLines; ++i) {
+        const TestRecordStruct &result = g_CurRecordInfo[0][i];
+        if (result.TestResult.RetValid != 1)
+            continue;
+        const ShownLine shown = shownLine(result);
+        if (!quantitative && shown.code == kJudgeInvalid)
+            invalidLine = true;
+        if (showLine(i, shown, quantitative))
+            m_bPositive = true;
+    }
+
+    const int step = engine.g_nConfirmStep == -1 ? 1 : engine.g_nConfirmStep + 1;
+    engine.g_nConfirmStep = step;
+    QString role;
+    const bool hasRole = roleOfStep(step, m_bPositive, role);
+    if (hasRole) {
+        first.CusInfo.Nation = role;
+        engine.g_strCurRole = role;
+    }
+    Outcome outcome = Outcome::None;
+    if (!m_bPositive) {
+        m_nMarkedRecordID = -1;
+        engine.data_bReRead = 0;
+        if (hasRole && stored)
+            SqlOperation::updateRecordRole(first.id, role);
+        showVerdict(false, record.isPositive);
+        if (step == 2) {
+            setButtons(tr("Run second confirmation test"), tr("Print result"));
+        } else {
+            endChain();
+            setButtons(tr("Run new test"), tr("Print result"));
+        }
+        label_annotation->setText(trAnnotation(first.CusInfo.Nation));
+    } else {
+        if (hasRole && stored) {
+            // The chain's first positive test waits for its confirmations before it may go to the cloud.
+            if (step == 1)
+                SqlOperation::updateRecordUploaded(first.id, SqlOperation::kUploadHeldBack);
+            SqlOperation::updateRecordRole(first.id, role);
+        }
+        label_annotation->setText(trAnnotation(first.CusInfo.Nation));
+        showVerdict(true, record.isPositive);
+        switch (record.isPositive) {
+        case kSummaryInvalid:
+            outcome = Outcome::Invalid;
+            engine.data_bReRead = provisional ? 1 : 0;
+            break;
+        case kSummaryWeakPositive:
+        case kSummaryPositive:
+            outcome = Outcome::Positive;
+            engine.data_bReRead = provisional ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+        const int now = engine.g_nConfirmStep;
+        if (now >= 1 && now <= 3) {
+            if (engine.data_bReRead) {
+                pushButton_continue->setText(tr("Re-read test"));
+                pushButton_continue->show();
+                pushButton_mark->hide();
+                pushButton_addComment->hide();
+            } else if (outcome == Outcome::Invalid || now == 3) {
+                setButtons(tr("Run new test"), tr("Print result"));
+                endChain();
+            } else if (now == 1) {
+                setButtons(tr("Run confirmation test"), tr("Mark it as"));
+            } else {
+                setButtons(tr("Run second confirmation test"), tr("Print result"));
+            }
+        }
+    }
+
+    if (!quantitative && invalidLine)
+        clearLines();
+
+    if (g_pComObject)
+        emit g_pComObject->PostMessage(ComObject::kMsgTestData, 1, 0);
+
+    if (mayUpload(first, provisional))
+        startUpload(first.id);
+
+    if (outcome == Outcome::None)
+        return;
+    if (engine.data_bReRead) {
+        engine.g_nConfirmStep = engine.g_nConfirmStep == 1 ? -1 : engine.g_nConfirmStep - 1;
+        if (engine.data_incubatedTest && !engine.data_confirmRetest) {
+            postToBoard(CanObject::kMsgAction, boardcmd::kActionTakeCardIn, boardcmd::kParamsRunningTest);
+            emit errorMsg(MessageBoxDlg::ModeCassetteCountdown,
+                          tr("The test has not been fully developed; It requires extra incubation. Results will be "
+                             "displayed soon."));
+        }
+    } else if (outcome == Outcome::Invalid) {
+        emit errorMsg(0, tr("The test is invalid. For further guidance, reach out to your manager."));
+    }
+}
+
+bool testResultWgt::mayUpload(const TestRecordStruct &first, bool provisional) const
+{
+    const CDataEngine &engine = g_DataEngine;
+    const bool firstOfChain = engine.g_nConfirmStep == 0 || engine.g_nConfirmStep == 1;
+    return engine.data_loginSuccess && !(m_bPositive && firstOfChain) &&
+           first.CusInfo.PetType <= kSummaryWeakPositive && !provisional && first.id > 0;
+}
+
+void testResultWgt::startUpload(int64_t recordId)
+{
+    // The record goes as the database holds it: its lines (each with the sample data), RetNum = the lines
+    // read, and its curve.
+    sqlTestRecordStruct rows[kLines];
+    int count = 0;
+    if (!SqlOperation::selectRecordLines(recordId, rows, kLines, count) || count == 0) {
+        qCWarning(lcResult) << "the stored test" << recordId << "could not be read back for its upload";
+        return;
+    }
+    rows[0].RetNum = uint8_t(count);
+    TestRecordStruct lines[kLines];
+    for (int i = 0; i < count; ++i)
+        sqlRecordToTestRecord(rows[i], &lines[i]);
+    int32_t curve[kCurvePoints] = {};
+    SqlOperation::selectRecordCurve(recordId, curve);
+    if (cloudupload::startRecordUpload(0, lines, curve))
+        qCWarning(lcResult) << "void testResultWgt::dispResult(int)"
+                            << "upload record id:" << recordId;
+}
+
+void testResultWgt::showStoredRecord()
+{
+    CDataEngine &engine = g_DataEngine;
+    std::fill(std::begin(m_records), std::end(m_records), sqlTestRecordStruct());
+    int count = 0;
+    if (!SqlOperation::selectRecordLines(engine.g_nHistoryRecordID, m_records, kLines, count) || count == 0) {
+        qCWarning(lcResult) << "the stored test" << engine.g_nHistoryRecordID << "was not found";
+        count = 0;
+    }
+    // An id that finds nothing shows an empty page, never the record shown before.
+    const ShownRecord record = count > 0 ? shownRecord(m_records[0]) : ShownRecord();
+    showHeader(record);
+    if (count == 0) {
+        label_uploadState->clear();
+        label->clear();
+        label_judgeResult->hide();
+        label_qr_title->hide();
+        label_qr->hide();
+        pushButton_mark->hide();
+        pushButton_continue->hide();
+        return;
+    }
+    const bool quantitative = record.quantitative();
+    const int lines = std::min<int>(record.retNum, count);
+    bool noSignal = true;
+    m_bPositive = false;
+    if (!quantitative) {
+        const int32_t(&values)[kLinePositions] = m_records[0].CTValue;
+        for (int k = 1; k <= std::min<int>(record.retNum, kLinePositions - 1) && noSignal; ++k) {
+            if (uint32_t(values[0]) >= kSignalFloor || uint32_t(values[k]) >= kSignalFloor)
+                noSignal = false;
+        }
+    }
+    for (int i = 0; i < lines; ++i) {
+        if (showLine(i, shownLine(m_records[i]), quantitative))
+            m_bPositive = true;
+    }
+    showVerdict(m_bPositive, record.isPositive);
+    pushButton_mark->setText(tr("Print result"));
+    pushButton_mark->show();
+    pushButton_continue->hide();
+    if (!quantitative && noSignal)
+        clearLines();
 }

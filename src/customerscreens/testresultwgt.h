@@ -1,18 +1,127 @@
 #pragma once
 
+#include "core/testrecord.h"
+#include "customerscreens/curvedlg.h"
 #include "customerscreens/pemzopage.h"
+#include "customerscreens/shownrecord.h"
 
-// The result page; type 1 shows a record from the history: its place in the customer stack; the screen's content joins
-// here.
+#include <QString>
+
+class KtLabel;
+class KtPushButton;
+class QFrame;
+class QLabel;
+
+// The result page (page 15). Type 0 shows the test just read (card 0's result records), moves the
+// confirmation chain on (g_nConfirmStep, the record's role and hold-back), sends the record to the host PC
+// and hands it to the cloud upload when it may go; types 1 and 2 show a stored record (g_nHistoryRecordID)
+// read from the database. A long press on the curve area opens the record and curve dialog.
 //
-// User-interface thread only.
+// Owns its form, the stored record's lines and the curve dialog (a top-level window). User-interface thread
+// only.
 class testResultWgt : public PemzoPage
 {
     Q_OBJECT
 
 public:
+    static constexpr int kLines = kResultsPerCard;
+
     explicit testResultWgt(QWidget *parent = nullptr);
 
     std::optional<QPoint> statusGroupPlace() const override;
     void onEntry(int type1, int type2) override;
+
+    // Fills the page for `type` (0 the test just read, 1 and 2 a stored record; any other type only hides the
+    // lines). Called by updateWgt.
+    void dispResult(int type);
+
+    bool isPositive() const { return m_bPositive; }
+    bool isHeld() const { return m_bHeld; }
+    int markedRecordID() const { return m_nMarkedRecordID; }
+    const sqlTestRecordStruct (&records() const)[kLines] { return m_records; }
+    CurveDlg &curveDlg() { return m_curveDlg; }
+
+    // The five result lines: element i is the form's row i + 1.
+    QLabel *m_itemLabels[kLines] = {};
+    QLabel *m_valueLabels[kLines] = {};
+    QLabel *m_resultLabels[kLines] = {};
+
+    KtPushButton *pushButton_back = nullptr;
+    KtPushButton *pushButton_addComment = nullptr;
+    QLabel *label_judgeResult = nullptr;
+    KtLabel *label_curve = nullptr;
+    QLabel *label = nullptr;
+    QLabel *label_cardName = nullptr;
+    QFrame *line = nullptr;
+    QLabel *label_4 = nullptr;
+    QLabel *label_testTime = nullptr;
+    QLabel *label_5 = nullptr;
+    QLabel *label_user = nullptr;
+    QLabel *label_6 = nullptr;
+    QLabel *label_operatorID = nullptr;
+    QLabel *label_7 = nullptr;
+    QLabel *label_testRelated = nullptr;
+    QLabel *label_8 = nullptr;
+    QLabel *label_uploadState = nullptr;
+    QLabel *label_9 = nullptr;
+    QLabel *label_annotation = nullptr;
+    QLabel *label_qr_title = nullptr;
+    QLabel *label_qr = nullptr;
+    QWidget *layoutWidget = nullptr;
+    QLabel *label_10 = nullptr;
+    QLabel *label_batchID = nullptr;
+    QLabel *label_11 = nullptr;
+    QLabel *label_con = nullptr;
+    QLabel *label_2 = nullptr;
+    KtPushButton *pushButton_mark = nullptr;
+    KtPushButton *pushButton_continue = nullptr;
+
+signals:
+    // A message for the user, on the main window's message path (0 a message box, 255 the cassette dialog of
+    // the ready page).
+    void errorMsg(int type, QString text);
+
+public slots:
+    void onLongPress();
+    void updateWgt() override;
+
+private:
+    // What a test just read came to.
+    enum class Outcome
+    {
+        None,
+        Positive,
+        Invalid,
+    };
+
+    void buildForm();
+    void hideLinesAndQuantityRows();
+    // The header and the result group (QR text, quantitative rows or the judgement rows).
+    void showHeader(const ShownRecord &record);
+    void setQuantitativeLayout(bool quantitative);
+    // Line `i`'s texts, visibility and styles; whether it counts as positive.
+    bool showLine(int i, const ShownLine &shown, bool quantitative);
+    void clearLines();
+    // The verdict icon and title: negative, or positive refined by the record's isPositive.
+    void showVerdict(bool positive, uint8_t isPositive);
+    void setButtons(const QString &continueText, const QString &markText);
+    // The end of a confirmation chain: no chain, the next result counts as a new test.
+    static void endChain();
+
+    void showCurrentTest();
+    void showStoredRecord();
+    // The role of step `step` for the test just read; false for a step without one.
+    static bool roleOfStep(int step, bool positive, QString &role);
+    // Whether the test just read may go to the cloud from this page: signed in, stored, not provisional, not
+    // invalid and not the first positive test of a chain.
+    bool mayUpload(const TestRecordStruct &first, bool provisional) const;
+    // Hands the stored test to the cloud upload starter, which takes it unless an upload or a cloud job is
+    // under way.
+    void startUpload(int64_t recordId);
+
+    bool m_bPositive = false;
+    int m_nMarkedRecordID = -1;
+    bool m_bHeld = false;
+    sqlTestRecordStruct m_records[kLines];
+    CurveDlg m_curveDlg;
 };

@@ -92,6 +92,10 @@ void FlowFixture::resetWorkflowState()
     engine.data_fastNegative = 0;
     engine.data_fastKitType = 0;
     engine.data_lastStoredRecordId = -1;
+    engine.g_nHistoryRecordID = 0;
+    engine.data_lowSignal = 0;
+    engine.data_newGroupPending = 1;
+    engine.data_commenting = 0;
     engine.data_codeSource = 0;
     engine.g_bHeatingAsleep = 0;
     engine.g_bNoTestSinceStart = 1;

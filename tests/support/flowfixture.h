@@ -52,9 +52,10 @@ public:
     // The values of a device left at its settings' defaults and of a process that ran no test: signed out,
     // cassette QR required, handheld scanner, both identifier pages on, board idle and without faults, a
     // cassette in, no cassette-switch wait, no setup wizard, no temperature control (target 50.0 °C, no
-    // block temperature), no re-read, no stored test and no result in memory; no verification due; the incubation
-    // schedule at its defaults (start 2:30, sleep after 2 hours); access level 0; empty identifiers and lists;
-    // g_EntireParams the all-zero record.
+    // block temperature), no re-read, no stored test and no result in memory, no weak-signal report, no
+    // comment button, no history record chosen; no verification due; the incubation schedule at its defaults
+    // (start 2:30, sleep after 2 hours); access level 0; empty identifiers and lists; g_EntireParams the
+    // all-zero record.
     static void resetWorkflowState();
 
     // Seeding (database open: between begin() and end()).

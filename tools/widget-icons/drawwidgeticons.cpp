@@ -1,4 +1,4 @@
-// draw-widget-icons <widgets folder> <keyboards folder>: draws the icons of the touch widgets into
+// draw-widget-icons <widgets folder> <keyboards folder> <screens folder>: draws the icons of the touch widgets into
 // <widgets folder> (src/widgets/res):
 //   delete.png      28 x 28, a grey waste bin: the delete button of an account row
 //   deleteIcon.png  16 x 15, a red badge with a white cross: the delete badge of a label
@@ -15,6 +15,12 @@
 //   space.png                 26 x 11, an open bracket: the space key
 //   backspace.png             30 x 30, a left-pointing tag with a cross: the delete keys
 //   CapsLock.png, CapsLockDn.png  20 x 20, an upward arrow, outlined and filled: the Shift key
+// and those of the customer screens into <screens folder> (src/customerscreens/res):
+//   home.png        24 x 24, a house: the back button of a page that leads home
+//   positive.png, weakpositive.png, negative.png, invalid.png  48 x 48, a disc with a plus (red, amber), a
+//                   minus (green) or an exclamation mark (grey): the verdict of a result
+//   resultPositve.png, resultNegative.png  16 x 16, a red or green dot: the mark beside a result line
+//   goto.png, rightDisabled.png  16 x 16, a right-pointing chevron, blue or grey: a text button that opens a page
 // Run it with QT_QPA_PLATFORM=offscreen and commit the files it writes.
 
 #include <QDir>
@@ -179,6 +185,71 @@ QImage drawCheckBox(bool checked)
     return image;
 }
 
+QImage drawHouse()
+{
+    QImage image = transparentImage(24, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(51, 51, 51), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(3, 12), QPointF(12, 4), QPointF(21, 12)}));
+    painter.drawPolyline(QPolygonF({QPointF(6, 10), QPointF(6, 20), QPointF(18, 20), QPointF(18, 10)}));
+    painter.drawPolyline(QPolygonF({QPointF(10, 20), QPointF(10, 14), QPointF(14, 14), QPointF(14, 20)}));
+    return image;
+}
+
+enum class VerdictSign
+{
+    Plus,
+    Minus,
+    Exclamation,
+};
+
+QImage drawVerdict(const QColor &colour, VerdictSign sign)
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(2, 2, 44, 44));
+    painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+    switch (sign) {
+    case VerdictSign::Plus:
+        painter.drawLine(QPointF(24, 13), QPointF(24, 35));
+        painter.drawLine(QPointF(13, 24), QPointF(35, 24));
+        break;
+    case VerdictSign::Minus:
+        painter.drawLine(QPointF(13, 24), QPointF(35, 24));
+        break;
+    case VerdictSign::Exclamation:
+        painter.drawLine(QPointF(24, 12), QPointF(24, 27));
+        painter.drawPoint(QPointF(24, 35));
+        break;
+    }
+    return image;
+}
+
+QImage drawDot(const QColor &colour)
+{
+    QImage image = transparentImage(16, 16);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(3, 3, 10, 10));
+    return image;
+}
+
+QImage drawRightChevron(const QColor &colour)
+{
+    QImage image = transparentImage(16, 16);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(6, 3), QPointF(11, 8), QPointF(6, 13)}));
+    return image;
+}
+
 // An on/off toggle: a rounded track with a white knob at its right end (on, blue) or left end (off, grey). A
 // BMP keeps no transparency, so the opaque variant is filled with the option dialog's background.
 QImage drawSwitch(int width, int height, bool on, bool opaque)
@@ -217,8 +288,8 @@ bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: draw-widget-icons <widgets folder> <keyboards folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: draw-widget-icons <widgets folder> <keyboards folder> <screens folder>\n");
         return 2;
     }
     const bool ok =
@@ -239,7 +310,17 @@ int main(int argc, char *argv[])
                                                         {QStringLiteral("space.png"), drawSpaceBar()},
                                                         {QStringLiteral("backspace.png"), drawBackspace()},
                                                         {QStringLiteral("CapsLock.png"), drawShiftArrow(false)},
-                                                        {QStringLiteral("CapsLockDn.png"), drawShiftArrow(true)}});
+                                                        {QStringLiteral("CapsLockDn.png"), drawShiftArrow(true)}}) &&
+        saveAll(QDir(QString::fromLocal8Bit(argv[3])),
+                {{QStringLiteral("home.png"), drawHouse()},
+                 {QStringLiteral("positive.png"), drawVerdict(QColor(215, 38, 33), VerdictSign::Plus)},
+                 {QStringLiteral("weakpositive.png"), drawVerdict(QColor(247, 177, 0), VerdictSign::Plus)},
+                 {QStringLiteral("negative.png"), drawVerdict(QColor(0, 129, 77), VerdictSign::Minus)},
+                 {QStringLiteral("invalid.png"), drawVerdict(QColor(120, 120, 120), VerdictSign::Exclamation)},
+                 {QStringLiteral("resultPositve.png"), drawDot(QColor(215, 38, 33))},
+                 {QStringLiteral("resultNegative.png"), drawDot(QColor(0, 129, 77))},
+                 {QStringLiteral("goto.png"), drawRightChevron(QColor(0, 133, 242))},
+                 {QStringLiteral("rightDisabled.png"), drawRightChevron(QColor(172, 172, 172))}});
     if (!ok)
         std::fprintf(stderr, "could not write the icons\n");
     return ok ? 0 : 1;

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -336,6 +338,10 @@ void ReaderProcessTest::hostProgramTalksToTheRunningReader()
     frames = host->exchange(readertest::hostFrame(ComObject::kHostRecords, 8, {}),
                             [](const HostFrames &f) { return hasFrame(f, ComObject::kHostRecords, 5); });
     QVERIFY(hasFrame(frames, ComObject::kHostRecords, 5));
+    // The result page sent the measured test's own packets before the transfer.
+    frames.erase(std::remove_if(frames.begin(), frames.end(),
+                                [](const HostFrame &f) { return f.cmd != ComObject::kHostRecords; }),
+                 frames.end());
     QCOMPARE(frames.size(), 4);
     QCOMPARE(frames[0].id, 1);
     QCOMPARE(frames[0].words, QVector<int32_t>{2});

@@ -250,7 +250,7 @@ void CassetteQrTest::scannerPageSkipBackAndHiddenKeys()
         int stepAfter;
     } backs[] = {{-1, PEMZO_INTERFACE_CHOOSE_ITEM, -1},
                  {1, PEMZO_INTERFACE_TEST_RESULT, -1},
-                 {2, PEMZO_INTERFACE_TEST_RESULT, 1},
+                 {2, PEMZO_INTERFACE_TEST_RESULT, 2},
                  {0, PEMZO_INTERFACE_SCAN_QR, 0}};
     for (const auto &back : backs) {
         engine.g_nConfirmStep = back.step;

@@ -267,7 +267,7 @@ void HomeTest::manualChoiceContinueAndBack_data()
     QTest::newRow("confirmation, old") << 1 << 3 << int(PEMZO_INTERFACE_READY_TEST) << 2 << 1;
     QTest::newRow("back outside a chain") << -1 << 0 << int(PEMZO_INTERFACE_HOME) << -1 << -1;
     QTest::newRow("back in first confirmation") << 1 << 0 << int(PEMZO_INTERFACE_TEST_RESULT) << -1 << -1;
-    QTest::newRow("back in second confirmation") << 2 << 0 << int(PEMZO_INTERFACE_TEST_RESULT) << -1 << 1;
+    QTest::newRow("back in second confirmation") << 2 << 0 << int(PEMZO_INTERFACE_TEST_RESULT) << -1 << 2;
     QTest::newRow("back after rejection") << 0 << 0 << int(PEMZO_INTERFACE_SELECT_TEST) << -1 << 0;
 }
 
@@ -329,7 +329,9 @@ void HomeTest::runTestLeadsToResultOnSimulatedBoard()
     // The result is the card's in memory (this item's first result waits for its confirmation chain); the
     // previous cassette may now be read again.
     QVERIFY(!engine.g_bNoTestSinceStart);
-    QVERIFY(m_flow->boxes.isEmpty());
+    // Only the result page's report of the dark simulated card's weak signal.
+    for (const QString &box : m_flow->boxes)
+        QVERIFY2(box.contains(QLatin1String("Reader Lens is polluted")), qPrintable(box));
 }
 
 void HomeTest::screensAsTheUserSeesThem()

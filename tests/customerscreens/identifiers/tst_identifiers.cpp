@@ -222,7 +222,7 @@ void IdentifiersTest::backFollowsStepItemKindAndQrNeed_data()
     QTest::newRow("first confirmation, quantitative") << 0 << true << 1 << true << true << false << result << -1;
     QTest::newRow("first confirmation, no QR") << 0 << true << 1 << false << false << false << result << -1;
     QTest::newRow("second confirmation, scanner") << 0 << true << 2 << false << true << false << qr << 2;
-    QTest::newRow("second confirmation, no QR") << 1 << false << 2 << false << false << true << result << 1;
+    QTest::newRow("second confirmation, no QR") << 1 << false << 2 << false << false << true << result << 2;
     QTest::newRow("rejected chain") << 0 << true << 0 << false << true << false << here << 0;
 }
 

@@ -20,6 +20,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -49,6 +50,16 @@ const QString kCode = QStringLiteral("AB0123456789012345");
 QString scalar(const QString &statement)
 {
     return readertest::queryRows(statement).value(0);
+}
+
+// The result page's own reports about a reading of the dark simulated card (its weak signal, an invalid
+// result): what the ready page shows itself is none of them.
+bool onlyResultReports(const QStringList &boxes)
+{
+    return std::all_of(boxes.cbegin(), boxes.cend(), [](const QString &box) {
+        return box.contains(QLatin1String("Reader Lens is polluted")) ||
+               box.startsWith(QLatin1String("The test is invalid"));
+    });
 }
 
 QString notReached(double target)
@@ -265,7 +276,7 @@ void ReadyTestTest::readOnlyRunReleasesHeldRecordAndShowsResult()
     QVERIFY(engine.data_bSampleIDUsed); // the run used it
     QVERIFY(!page()->isRunning());
     QVERIFY(page()->pushButton_continue->isEnabled());
-    QVERIFY(m_flow->boxes.isEmpty());
+    QVERIFY2(onlyResultReports(m_flow->boxes), qPrintable(m_flow->boxes.join(QLatin1Char('|'))));
 }
 
 void ReadyTestTest::watchdogsAndStartGate()
@@ -438,7 +449,7 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette_data()
     QTest::newRow("first confirmation, built-in reader")
         << 1 << true << true << "Run confirmation test" << ready << result << -1;
     QTest::newRow("second confirmation, built-in reader")
-        << 2 << true << true << "Run second confirmation test" << ready << result << 1;
+        << 2 << true << true << "Run second confirmation test" << ready << result << 2;
     QTest::newRow("first confirmation, no cassette QR")
         << 1 << false << false << "Incubate and Read" << -1 << result << -1;
 }
@@ -522,6 +533,7 @@ void ReadyTestTest::countdownPostsReadAfterZero()
     CalibrationBuilder record = FlowFixture::item(7, false, QStringLiteral("Strep A"));
     record.incubationSeconds(301);
     build(record);
+    const int resultRefreshes = m_flow->screen<PemzoPage>(PEMZO_INTERFACE_TEST_RESULT)->refreshCount();
     incubateAfterCheck(0);
     QCOMPARE(page()->countdown(), 301);
     tick(5);
@@ -534,7 +546,9 @@ void ReadyTestTest::countdownPostsReadAfterZero()
     QCOMPARE(page()->countdown(), -1);
     QVERIFY(engine.data_incubatedTest);
     QVERIFY(engine.data_confirmFirst);
-    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
+    // The reading reaches the result page (which sends a provisional result back here for extra incubation).
+    const PemzoPage *result = m_flow->screen<PemzoPage>(PEMZO_INTERFACE_TEST_RESULT);
+    QTRY_VERIFY_WITH_TIMEOUT(result->refreshCount() > resultRefreshes, kWaitMs);
 }
 
 void ReadyTestTest::quickCheck_data()
@@ -712,7 +726,7 @@ void ReadyTestTest::backByModeAndStep_data()
     QTest::newRow("first confirmation, quantitative")
         << -1 << false << 1 << 2 << true << true << true << none << result << -1 << false;
     QTest::newRow("second confirmation, quantitative")
-        << -1 << false << 2 << 2 << true << true << true << none << result << 1 << false;
+        << -1 << false << 2 << 2 << true << true << true << none << result << 2 << false;
 }
 
 void ReadyTestTest::backByModeAndStep()
@@ -751,7 +765,8 @@ void ReadyTestTest::backByModeAndStep()
     if (page == PEMZO_INTERFACE_SCAN_TEST_INFO)
         QCOMPARE(m_flow->screen<PemzoPage>(page)->type(), sampleId ? 1 : 0);
     const bool roleEmptied = step == 0;
-    QCOMPARE(engine.g_strCurRole.isEmpty(), roleEmptied);
+    // The result page, shown again, gives the (negative) test it shows the role of its step: none at step 1.
+    QCOMPARE(engine.g_strCurRole.isEmpty(), roleEmptied || (page == PEMZO_INTERFACE_TEST_RESULT && stepAfter == -1));
     QCOMPARE(scalar(QStringLiteral("select Nation from TestRecordAttach where id = 41")),
              roleEmptied && !waitsForReRead ? QString() : QStringLiteral("Original"));
     engine.data_testMode = -1;

@@ -1,0 +1,776 @@
+#include "flowfixture.h"
+
+#include "core/boardcommand.h"
+#include "core/globals.h"
+#include "core/testrecord.h"
+#include "core/textcodec.h"
+#include "core/uploadslot.h"
+#include "customerscreens/curvedlg.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/readytestwgt.h"
+#include "customerscreens/testresultwgt.h"
+#include "database/sqloperation.h"
+#include "hostframes.h"
+#include "hostlink/comobject.h"
+#include "logcapture.h"
+#include "network/http_pemzo.h"
+#include "network/servercommunication.h"
+#include "platform/serialportmap.h"
+#include "ptypeer.h"
+#include "queryrows.h"
+#include "screengrab.h"
+#include "widgets/ktlabel.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using readertest::CalibrationBuilder;
+using readertest::FlowFixture;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// One result line of card 0 as the judgement leaves it.
+struct Line
+{
+    int slot;
+    const char *item;
+    const char *judgement;
+    float value;
+    uint8_t code;
+};
+
+// Card 0's result records as the judgement and the store leave them.
+struct Card
+{
+    Card() = default;
+    Card(QVector<Line> judged, uint8_t outcome, uint8_t type = kQrCard)
+        : lines(std::move(judged)), summary(outcome), cardType(type)
+    {
+    }
+
+    QVector<Line> lines;
+    uint8_t summary = kSummaryNegative;
+    uint8_t cardType = kQrCard;
+    bool provisional = false;
+    QString qr;
+};
+
+Card negativeCard()
+{
+    return {{{0, "T1", "Negative", 0.25f, 0}}, kSummaryNegative};
+}
+
+Card positiveCard(uint8_t summary = kSummaryPositive)
+{
+    const char *word = summary == kSummaryWeakPositive ? "WeakPositive" : "Positive";
+    return {{{0, "T1", word, 1.5f, 1}, {1, "T2", "Negative", 0.2f, 0}}, summary};
+}
+
+Card invalidCard()
+{
+    return {{{0, "T1", "Invalid", 0.0f, kJudgeInvalid}, {1, "T2", "Negative", 0.2f, 0}}, kSummaryInvalid};
+}
+
+// The single value a query gives (empty when no row).
+QString scalar(const QString &statement)
+{
+    return readertest::queryRows(statement).value(0);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Card)
+
+// The result page in the main window: the confirmation chain as the page moves it with the stored role and
+// upload state, the host-PC packets, the board's extra incubation and the messages; the page's own upload
+// conditions; the lines of a test just read and of a stored record; the form, its long press and the curve
+// dialog; and the road from a simulated positive reading with a host PC on a pseudo-terminal.
+class TestResultTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase() { m_flow.reset(); }
+
+    void chainStepsRolesButtonsAndPosts_data();
+    void chainStepsRolesButtonsAndPosts();
+    void uploadOnlyWhenThePageAllows_data();
+    void uploadOnlyWhenThePageAllows();
+    void linesOfTheTestJustRead();
+    void storedRecords();
+    void formLongPressAndRefresh();
+    void positiveReadingFromTheBoardReachesHostAndHoldsBack();
+    void screensAsTheUserSeesThem();
+
+private:
+    testResultWgt *page() { return m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
+    // Card 0's records filled from `card`, stored as the test engine stores them (unless provisional), the
+    // window built and the record spies started; the id the store gave, 0 for a provisional reading.
+    int64_t prepare(const Card &card);
+    void show(int type = 0);
+    int posts(const QSignalSpy &spy, int msg, int wparam) const;
+    // MSG_UPLOADRECORD posts of the current result to the cloud worker.
+    int uploads() const { return posts(*m_cloud, http_pemzo::MSG_UPLOADRECORD, 0); }
+
+    std::unique_ptr<FlowFixture> m_flow;
+    std::unique_ptr<QSignalSpy> m_host;
+    std::unique_ptr<QSignalSpy> m_board;
+    std::unique_ptr<QSignalSpy> m_errors;
+    std::unique_ptr<QSignalSpy> m_cloud;
+    std::unique_ptr<readertest::LogCapture> m_log;
+    QMetaObject::Connection m_slotAtPost;
+    int32_t m_recordSlotAtPost = 0; // data_RecordID when MSG_UPLOADRECORD was posted
+};
+
+void TestResultTest::initTestCase()
+{
+    m_flow = std::make_unique<FlowFixture>();
+}
+
+void TestResultTest::init()
+{
+    m_flow->begin();
+    // An upload a previous test handed to the cloud worker does not hold the slots for this one.
+    UploadSlot::records().expire();
+    UploadSlot::qcRecords().expire();
+}
+
+void TestResultTest::cleanup()
+{
+    QObject::disconnect(m_slotAtPost);
+    m_cloud.reset();
+    platform::clearSerialPortOverrides();
+    g_DataEngine.data_readerPort = ComObject::kPortNetwork;
+    m_host.reset();
+    m_board.reset();
+    m_errors.reset();
+    m_log.reset();
+    m_flow->end();
+}
+
+int64_t TestResultTest::prepare(const Card &card)
+{
+    TestRecordStruct(&results)[kResultsPerCard] = g_CurRecordInfo[0];
+    for (TestRecordStruct &result : results)
+        result = TestRecordStruct();
+    for (const Line &line : card.lines) {
+        TestRecordStruct &slot = results[line.slot];
+        ::TestResult &r = slot.TestResult;
+        r.RetValid = 1;
+        QStringToUtf8(QString::fromLatin1(line.item), r.ItemName);
+        QStringToUtf8(QString::fromLatin1(line.judgement), r.JudgeResult);
+        r.NeedCaliValue = line.value;
+        r.Radix = 2;
+        r.bJudgeResult = line.code;
+    }
+    for (TestRecordStruct &slot : results) {
+        QStringToUtf8(QStringLiteral("Strep A"), slot.CardName);
+        QStringToGBK(QStringLiteral("B-240301"), slot.BatchStr);
+        slot.TestTime = QStringLiteral("2024-03-15 12:30:45");
+        slot.RetNum = uint8_t(card.lines.size());
+        slot.CardType = card.cardType;
+        slot.RecordEx[kRecordExHoldBack] = card.provisional ? 1 : 0;
+        slot.CusInfo.PetName = QStringLiteral("Strep A");
+        slot.CusInfo.OwnerName = QStringLiteral("admin");
+        slot.CusInfo.Tester = QStringLiteral("S-17");
+        slot.CusInfo.IDNumber = QStringLiteral("OP-3");
+        slot.CusInfo.Birth = card.qr;
+        slot.CusInfo.PetType = card.summary;
+    }
+    int64_t id = 0;
+    if (!card.provisional) {
+        int32_t curve[kCurvePoints];
+        for (int i = 0; i < kCurvePoints; ++i)
+            curve[i] = 1000 + i;
+        if (!SqlOperation::addTestRecord(results, kResultsPerCard, 0, curve, id))
+            qWarning() << "the card was not stored";
+        results[0].id = id;
+        g_DataEngine.data_lastStoredRecordId = id;
+    }
+    m_flow->buildWindow();
+    m_host = std::make_unique<QSignalSpy>(g_pComObject, &ComObject::PostMessage);
+    m_board = std::make_unique<QSignalSpy>(g_pCanObject, &CanObject::PostMessage);
+    m_errors = std::make_unique<QSignalSpy>(page(), &testResultWgt::errorMsg);
+    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
+    m_recordSlotAtPost = 0;
+    m_slotAtPost = connect(
+        g_http_pemzo, &http_pemzo::PostMessage, this,
+        [this](int msg) {
+            if (msg == http_pemzo::MSG_UPLOADRECORD)
+                m_recordSlotAtPost = g_DataEngine.data_RecordID.load();
+        },
+        Qt::DirectConnection);
+    m_log = std::make_unique<readertest::LogCapture>();
+    return id;
+}
+
+void TestResultTest::show(int type)
+{
+    m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, type);
+}
+
+int TestResultTest::posts(const QSignalSpy &spy, int msg, int wparam) const
+{
+    return int(std::count_if(spy.cbegin(), spy.cend(), [&](const QList<QVariant> &post) {
+        return post.at(0).toInt() == msg && post.at(1).toInt() == wparam;
+    }));
+}
+
+void TestResultTest::chainStepsRolesButtonsAndPosts_data()
+{
+    QTest::addColumn<Card>("card");
+    QTest::addColumn<int>("stepBefore");
+    QTest::addColumn<bool>("incubated");
+    QTest::addColumn<bool>("skipReincubation");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("uploaded");
+    QTest::addColumn<int>("stepAfter");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("titleStyle");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("continueText"); // empty: hidden
+    QTest::addColumn<QString>("markText");     // empty: hidden
+    QTest::addColumn<int>("board22");
+    QTest::addColumn<int>("upload");
+    QTest::addColumn<int>("message"); // -1 none
+
+    const QString negative = QStringLiteral("border-image: url(:/res/negative.png);");
+    const QString positive = QStringLiteral("border-image: url(:/res/positive.png);");
+    const QString weak = QStringLiteral("border-image: url(:/res/weakpositive.png);");
+    const QString green = QStringLiteral("color:rgb(0,129,77);");
+    const QString red = QStringLiteral("color:rgb(215,38,33);");
+    const QString amber = QStringLiteral("color:rgb(247,177,0);");
+    const QString black = QStringLiteral("color:rgb(0,0,0);");
+    const QString isNegative = QStringLiteral("Test is negative"), isPositive = QStringLiteral("Test is positive");
+    const QString newTest = QStringLiteral("Run new test"), print = QStringLiteral("Print result");
+    const QString confirm = QStringLiteral("Run confirmation test"),
+                  second = QStringLiteral("Run second confirmation test");
+    const QString reRead = QStringLiteral("Re-read test");
+    const QString original = QStringLiteral("Original"), first = QStringLiteral("1st confirmation"),
+                  secondRole = QStringLiteral("2nd confirmation");
+
+    QTest::newRow("no chain, negative") << negativeCard() << -1 << false << false << QString("") << 0 << -1
+                                        << isNegative << green << negative << newTest << print << 0 << 1 << -1;
+    QTest::newRow("rejected chain, negative") << negativeCard() << 0 << false << false << QString("") << 0 << -1
+                                              << isNegative << green << negative << newTest << print << 0 << 1 << -1;
+    QTest::newRow("no chain, positive: held back")
+        << positiveCard() << -1 << false << false << original << -1 << 1 << isPositive << red << positive << confirm
+        << QStringLiteral("Mark it as") << 0 << 0 << -1;
+    QTest::newRow("rejected chain, positive")
+        << positiveCard() << 0 << false << false << original << -1 << 1 << isPositive << red << positive << confirm
+        << QStringLiteral("Mark it as") << 0 << 0 << -1;
+    QTest::newRow("first confirmation negative") << negativeCard() << 1 << false << false << first << 0 << 2
+                                                 << isNegative << green << negative << second << print << 0 << 1 << -1;
+    QTest::newRow("first confirmation positive") << positiveCard() << 1 << false << false << first << 0 << 2
+                                                 << isPositive << red << positive << second << print << 0 << 1 << -1;
+    QTest::newRow("second confirmation negative")
+        << negativeCard() << 2 << false << false << secondRole << 0 << -1 << isNegative << green << negative << newTest
+        << print << 0 << 1 << -1;
+    QTest::newRow("second confirmation weak positive")
+        << positiveCard(kSummaryWeakPositive) << 2 << false << false << secondRole << 0 << -1
+        << QStringLiteral("Test is weak positive") << amber << weak << newTest << print << 0 << 1 << -1;
+    QTest::newRow("invalid ends the chain")
+        << invalidCard() << -1 << false << false << original << -1 << -1 << QStringLiteral("Test is invalid") << black
+        << positive << newTest << print << 0 << 0 << 0;
+    QTest::newRow("invalid at the first confirmation")
+        << invalidCard() << 1 << false << false << first << 0 << -1 << QStringLiteral("Test is invalid") << black
+        << positive << newTest << print << 0 << 0 << 0;
+
+    Card held = positiveCard();
+    held.provisional = true;
+    QTest::newRow("held after incubation: extra incubation")
+        << held << -1 << true << false << QString() << 0 << -1 << isPositive << red << positive << reRead << QString()
+        << 1 << 0 << int(MessageBoxDlg::ModeCassetteCountdown);
+    QTest::newRow("held in a chain, no extra incubation wanted")
+        << held << 1 << true << true << QString() << 0 << 1 << isPositive << red << positive << reRead << QString() << 0
+        << 0 << -1;
+    QTest::newRow("held after a read only") << held << -1 << false << false << QString() << 0 << -1 << isPositive << red
+                                            << positive << reRead << QString() << 0 << 0 << -1;
+
+    Card quantitativeInvalid{{{0, "CRP", "", 0.0f, kJudgeInvalid}}, kSummaryInvalid, kQuantitativeCard};
+    QTest::newRow("quantitative invalid: no message, not uploaded")
+        << quantitativeInvalid << -1 << false << false << QString("") << 0 << -1 << isNegative << green << negative
+        << newTest << print << 0 << 0 << -1;
+}
+
+void TestResultTest::chainStepsRolesButtonsAndPosts()
+{
+    QFETCH(Card, card);
+    QFETCH(int, stepBefore);
+    QFETCH(bool, incubated);
+    QFETCH(bool, skipReincubation);
+    QFETCH(QString, role);
+    QFETCH(int, uploaded);
+    QFETCH(int, stepAfter);
+    QFETCH(QString, title);
+    QFETCH(QString, titleStyle);
+    QFETCH(QString, icon);
+    QFETCH(QString, continueText);
+    QFETCH(QString, markText);
+    QFETCH(int, board22);
+    QFETCH(int, upload);
+    QFETCH(int, message);
+
+    CDataEngine &engine = g_DataEngine;
+    engine.data_loginSuccess = 1;
+    const int64_t id = prepare(card);
+    engine.g_nConfirmStep = stepBefore;
+    engine.data_incubatedTest = incubated ? 1 : 0;
+    engine.data_confirmRetest = skipReincubation ? 1 : 0;
+    engine.data_newGroupPending = 0;
+    show();
+
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT));
+    QCOMPARE(engine.g_nConfirmStep, stepAfter);
+    if (id > 0) {
+        QCOMPARE(scalar(QStringLiteral("select Nation from TestRecordAttach where id = %1").arg(id)), role);
+        QCOMPARE(scalar(QStringLiteral("select Uploaded from TestRecord where id = %1").arg(id)).toInt(), uploaded);
+    } else {
+        QCOMPARE(scalar(QStringLiteral("select count(*) from TestRecord")), QStringLiteral("0"));
+    }
+    if (!card.lines.isEmpty() && card.cardType != kQuantitativeCard)
+        QCOMPARE(page()->label_annotation->text(), g_CurRecordInfo[0][0].CusInfo.Nation);
+    QCOMPARE(page()->label->text(), title);
+    QCOMPARE(page()->label->styleSheet(), titleStyle);
+    QCOMPARE(page()->label_judgeResult->styleSheet(), icon);
+    QCOMPARE(page()->pushButton_continue->isVisibleTo(page()), !continueText.isEmpty());
+    if (!continueText.isEmpty())
+        QCOMPARE(page()->pushButton_continue->text(), continueText);
+    QCOMPARE(page()->pushButton_mark->isVisibleTo(page()), !markText.isEmpty());
+    if (!markText.isEmpty())
+        QCOMPARE(page()->pushButton_mark->text(), markText);
+    QCOMPARE(page()->isHeld(), card.provisional);
+    QCOMPARE(bool(engine.data_bReRead), card.provisional);
+    // A chain that ended counts the next result as a new test.
+    QCOMPARE(bool(engine.data_newGroupPending), stepAfter == -1 && !card.provisional);
+
+    QCOMPARE(posts(*m_host, ComObject::kMsgTestData, 1), 1);
+    QCOMPARE(m_host->size(), 1);
+    QCOMPARE(posts(*m_board, CanObject::kMsgAction, boardcmd::kActionTakeCardIn), board22);
+    QCOMPARE(uploads(), upload);
+    QCOMPARE(m_errors->size(), message < 0 ? 0 : 1);
+    if (message >= 0)
+        QCOMPARE(m_errors->at(0).at(0).toInt(), message);
+}
+
+void TestResultTest::uploadOnlyWhenThePageAllows_data()
+{
+    QTest::addColumn<Card>("card");
+    QTest::addColumn<int>("stepBefore");
+    QTest::addColumn<QString>("blocker"); // what stands in the way, if anything
+    QTest::addColumn<int>("upload");
+
+    QTest::newRow("all hold") << negativeCard() << -1 << QString() << 1;
+    QTest::newRow("weak positive confirmation") << positiveCard(kSummaryWeakPositive) << 1 << QString() << 1;
+    QTest::newRow("not signed in") << negativeCard() << -1 << QStringLiteral("signed out") << 0;
+    for (const char *flag : {"item list", "sign-in", "site info", "version"})
+        QTest::newRow(flag) << negativeCard() << -1 << QString::fromLatin1(flag) << 0;
+    QTest::newRow("upload lock taken") << negativeCard() << -1 << QStringLiteral("lock") << 0;
+    QTest::newRow("record slot busy") << negativeCard() << -1 << QStringLiteral("record slot") << 0;
+    QTest::newRow("verification slot busy") << negativeCard() << -1 << QStringLiteral("verification slot") << 0;
+    QTest::newRow("first positive of a chain") << positiveCard() << -1 << QString() << 0;
+    QTest::newRow("invalid") << invalidCard() << 1 << QString() << 0;
+    Card held = positiveCard();
+    held.provisional = true;
+    QTest::newRow("provisional") << held << 1 << QString() << 0;
+    QTest::newRow("not stored") << negativeCard() << -1 << QStringLiteral("store failed") << 0;
+}
+
+void TestResultTest::uploadOnlyWhenThePageAllows()
+{
+    QFETCH(Card, card);
+    QFETCH(int, stepBefore);
+    QFETCH(QString, blocker);
+    QFETCH(int, upload);
+
+    CDataEngine &engine = g_DataEngine;
+    engine.data_loginSuccess = blocker == QLatin1String("signed out") ? 0 : 1;
+    const int64_t id = prepare(card);
+    if (blocker == QLatin1String("store failed"))
+        g_CurRecordInfo[0][0].id = -1; // the store refused the test: no row is addressed
+    engine.g_nConfirmStep = stepBefore;
+    ServerCommunication *hub = g_pServerCommunication;
+    QVERIFY(hub);
+    std::atomic<bool> *const busy = blocker == QLatin1String("item list")   ? &hub->m_bItemListBusy
+                                    : blocker == QLatin1String("sign-in")   ? &hub->m_bSigninBusy
+                                    : blocker == QLatin1String("site info") ? &hub->m_bSiteInfoBusy
+                                    : blocker == QLatin1String("version")   ? &hub->m_bVersionBusy
+                                                                            : nullptr;
+    if (busy)
+        busy->store(true);
+    if (blocker == QLatin1String("record slot"))
+        UploadSlot::records().claim(int32_t(id) + 1000);
+    if (blocker == QLatin1String("verification slot"))
+        UploadSlot::qcRecords().claim(7);
+    if (blocker == QLatin1String("lock"))
+        engine.g_uploadMutex.lock();
+    std::fill(std::begin(engine.data_uploadRecord), std::end(engine.data_uploadRecord), TestRecordStruct());
+    std::fill(std::begin(engine.data_uploadCurve), std::end(engine.data_uploadCurve), 0);
+    const QStringList before = readertest::queryRows(QStringLiteral("select id, Uploaded from TestRecord"));
+    const QStringList rolesBefore = readertest::queryRows(QStringLiteral("select id, Nation from TestRecordAttach"));
+    show();
+    if (blocker == QLatin1String("lock"))
+        engine.g_uploadMutex.unlock();
+    if (busy)
+        busy->store(false);
+
+    QCOMPARE(uploads(), upload);
+    if (blocker == QLatin1String("store failed")) {
+        QCOMPARE(readertest::queryRows(QStringLiteral("select id, Uploaded from TestRecord")), before);
+        QCOMPARE(readertest::queryRows(QStringLiteral("select id, Nation from TestRecordAttach")), rolesBefore);
+    }
+    if (!upload)
+        return;
+    // The record as the database holds it, in the slot being prepared.
+    QCOMPARE(m_recordSlotAtPost, -1);
+    const TestRecordStruct(&sent)[kResultsPerCard] = engine.data_uploadRecord;
+    QCOMPARE(sent[0].id, id);
+    QCOMPARE(int(sent[0].RetNum), card.lines.size());
+    for (int i = 0; i < kResultsPerCard; ++i) {
+        const bool line = i < card.lines.size();
+        QCOMPARE(int(sent[i].TestResult.RetValid), line ? 1 : 0);
+        if (!line)
+            continue;
+        QCOMPARE(readGbkField(sent[i].TestResult.ItemName), QString::fromLatin1(card.lines[i].item));
+        QCOMPARE(sent[i].CusInfo.Tester, QStringLiteral("S-17"));
+        QCOMPARE(sent[i].CusInfo.Nation, g_CurRecordInfo[0][0].CusInfo.Nation);
+    }
+    for (int i = 0; i < kCurvePoints; ++i)
+        QCOMPARE(engine.data_uploadCurve[i], int32_t(1000 + i));
+}
+
+void TestResultTest::linesOfTheTestJustRead()
+{
+    // Lines 0 and 2 fill rows 1 and 3; the others stay hidden.
+    Card card{{{0, "T1", "Negative", 0.25f, 0}, {2, "T3", "Positive", 1.75f, 1}}, kSummaryPositive};
+    card.qr = QStringLiteral("AB0123456789012345");
+    prepare(card);
+    show();
+    const QString gap(9, QLatin1Char(' '));
+    for (int i = 0; i < testResultWgt::kLines; ++i) {
+        const bool shown = i == 0 || i == 2;
+        QCOMPARE(page()->m_itemLabels[i]->isVisibleTo(page()), shown);
+        QCOMPARE(page()->m_valueLabels[i]->isVisibleTo(page()), shown);
+        QCOMPARE(page()->m_resultLabels[i]->isVisibleTo(page()), shown);
+    }
+    QCOMPARE(page()->m_itemLabels[0]->text(), QStringLiteral("T1"));
+    QCOMPARE(page()->m_valueLabels[0]->text(), QStringLiteral("0.25"));
+    QCOMPARE(page()->m_resultLabels[0]->text(), QStringLiteral("Negative") + gap);
+    QVERIFY(page()->m_resultLabels[0]->styleSheet().contains(QStringLiteral(":/res/resultNegative.png")));
+    QCOMPARE(page()->m_itemLabels[2]->text(), QStringLiteral("T3"));
+    QCOMPARE(page()->m_resultLabels[2]->text(), QStringLiteral("Positive") + gap);
+    QVERIFY(page()->m_resultLabels[2]->styleSheet().contains(QStringLiteral(":/res/resultPositve.png")));
+    QVERIFY(page()->isPositive());
+    QVERIFY(page()->label_qr->isVisibleTo(page()));
+    QCOMPARE(page()->label_qr->text(), card.qr);
+    QCOMPARE(page()->label_testTime->text(), QStringLiteral("15.03.24 12:30"));
+    QCOMPARE(page()->label_cardName->text(), QStringLiteral("Strep A"));
+    QCOMPARE(page()->label_testRelated->text(), QStringLiteral("S-17"));
+    QCOMPARE(page()->label_operatorID->text(), QStringLiteral("OP-3"));
+    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Out of sync"));
+    m_flow->end();
+
+    // One line of code 255 empties all five.
+    m_flow->begin();
+    prepare(invalidCard());
+    show();
+    for (int i = 0; i < testResultWgt::kLines; ++i) {
+        QCOMPARE(page()->m_itemLabels[i]->text(), QString());
+        QCOMPARE(page()->m_resultLabels[i]->text(), QString());
+    }
+    m_flow->end();
+
+    // A quantitative card: batch and concentration, the item names only, never positive; "Invalid" without
+    // its unit.
+    for (const char *concentration : {"12.5", "Invalid"}) {
+        m_flow->begin();
+        Card quantity{{{0, "CRP", "Positive", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard};
+        prepare(quantity);
+        QStringToUtf8(QString::fromLatin1(concentration), g_CurRecordInfo[0][0].TestResult.Concentration);
+        QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
+        show();
+        QVERIFY(!page()->isPositive());
+        QVERIFY(page()->label_batchID->isVisibleTo(page()));
+        QCOMPARE(page()->label_batchID->text(), QStringLiteral("B-240301"));
+        QVERIFY(page()->label_con->isVisibleTo(page()));
+        QCOMPARE(page()->label_con->text(),
+                 QString::fromLatin1(concentration) +
+                     (qstrcmp(concentration, "Invalid") ? QStringLiteral("mg/L") : QString()));
+        QVERIFY(!page()->label->isVisibleTo(page()));
+        QVERIFY(!page()->label_annotation->isVisibleTo(page()));
+        QCOMPARE(page()->m_itemLabels[0]->text(), QStringLiteral("CRP"));
+        QCOMPARE(page()->m_valueLabels[0]->text(), QString());
+        QCOMPARE(page()->m_resultLabels[0]->text(), QString());
+        QVERIFY(!page()->m_resultLabels[0]->styleSheet().contains(QStringLiteral(".png")));
+        m_flow->end();
+    }
+    m_flow->begin();
+}
+
+void TestResultTest::storedRecords()
+{
+    CDataEngine &engine = g_DataEngine;
+    // A stored record with a signal: its lines, "Print result" and no continue button.
+    Card card = positiveCard();
+    const int64_t id = prepare(card);
+    QVERIFY(SqlOperation::sqlQueryExec(
+        QStringLiteral("update TestRecord set CTValue1 = 5000, Uploaded = -1 where id = %1").arg(id)));
+    engine.g_nHistoryRecordID = int(id);
+    g_CurRecordInfo[0][0] = TestRecordStruct(); // the page reads the database, not the memory
+    const int stepBefore = engine.g_nConfirmStep;
+    show(1);
+    QCOMPARE(page()->records()[0].id, id);
+    QCOMPARE(page()->m_itemLabels[0]->text(), QStringLiteral("T1"));
+    QCOMPARE(page()->m_itemLabels[1]->text(), QStringLiteral("T2"));
+    QVERIFY(!page()->m_itemLabels[2]->isVisibleTo(page()));
+    QCOMPARE(page()->label->text(), QStringLiteral("Test is positive"));
+    QCOMPARE(page()->label_cardName->text(), QStringLiteral("Strep A"));
+    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Synced")); // held back counts as synced
+    QCOMPARE(page()->pushButton_mark->text(), QStringLiteral("Print result"));
+    QVERIFY(page()->pushButton_mark->isVisibleTo(page()));
+    QVERIFY(!page()->pushButton_continue->isVisibleTo(page()));
+    QVERIFY(page()->pushButton_back->styleSheet().contains(QStringLiteral(":/res/back.png")));
+    QCOMPARE(engine.g_nConfirmStep, stepBefore);
+    QCOMPARE(m_host->size(), 0);
+    QCOMPARE(uploads(), 0);
+
+    // Every line value below 100: no signal, the lines stay empty.
+    QVERIFY(SqlOperation::sqlQueryExec(
+        QStringLiteral("update TestRecord set CTValue1 = 99, CTValue2 = 99, CTValue3 = 0 where id = %1").arg(id)));
+    show(2);
+    QCOMPARE(page()->m_itemLabels[0]->text(), QString());
+    QCOMPARE(page()->m_resultLabels[1]->text(), QString());
+
+    // An id that finds nothing shows an empty page, not the record before.
+    engine.g_nHistoryRecordID = int(id) + 100;
+    const QString warnings = m_log->warnings();
+    show(1);
+    QCOMPARE(page()->records()[0].id, int64_t(0));
+    QCOMPARE(page()->label_cardName->text(), QString());
+    QCOMPARE(page()->label->text(), QString());
+    QVERIFY(!page()->m_itemLabels[0]->isVisibleTo(page()));
+    QVERIFY(!page()->pushButton_mark->isVisibleTo(page()));
+    QVERIFY(m_log->warnings().size() > warnings.size());
+
+    // Any other type hides the lines and nothing else.
+    engine.g_nHistoryRecordID = int(id);
+    show(1);
+    const QString title = page()->label->text();
+    show(3);
+    QVERIFY(!page()->m_itemLabels[0]->isVisibleTo(page()));
+    QCOMPARE(page()->label->text(), title);
+}
+
+void TestResultTest::formLongPressAndRefresh()
+{
+    CDataEngine &engine = g_DataEngine;
+    prepare(negativeCard());
+    testResultWgt *p = page();
+    for (int i = 0; i < testResultWgt::kLines; ++i) {
+        QCOMPARE(p->m_itemLabels[i]->objectName(), QStringLiteral("label_item%1").arg(i + 1));
+        QCOMPARE(p->m_valueLabels[i]->objectName(), QStringLiteral("label_con%1").arg(i + 1));
+        QCOMPARE(p->m_resultLabels[i]->objectName(), QStringLiteral("label_rst%1").arg(i + 1));
+    }
+    QCOMPARE(p->geometry().size(), QSize(800, 480));
+    QCOMPARE(p->pushButton_continue->geometry(), QRect(408, 412, 368, 56));
+    QCOMPARE(p->pushButton_mark->geometry(), QRect(24, 412, 368, 56));
+    QCOMPARE(p->label_curve->geometry(), QRect(290, 30, 221, 151));
+
+    // The pictures the page names are there.
+    for (const char *name : {"home.png", "back.png", "positive.png", "negative.png", "weakpositive.png", "invalid.png",
+                             "resultPositve.png", "resultNegative.png", "goto.png", "rightDisabled.png"})
+        QVERIFY2(!QPixmap(QStringLiteral(":/res/") + QLatin1String(name)).isNull(), name);
+
+    // The dialog's result table.
+    QTableWidget *table = p->curveDlg().tableWidget_result;
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), 3);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Subitem"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Con"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Result"));
+    QCOMPARE(table->item(5, 2)->textAlignment(), int(Qt::AlignCenter));
+    QVERIFY(!p->curveDlg().parent());
+
+    // Refresh: the home picture for type 0, the comment button by the setting, one lens message.
+    engine.data_commenting = 1;
+    engine.data_lowSignal = 1;
+    engine.data_microSwitch2 = 1;
+    show();
+    QVERIFY(p->pushButton_back->styleSheet().contains(QStringLiteral(":/res/home.png")));
+    QVERIFY(p->pushButton_addComment->isVisibleTo(p));
+    QCOMPARE(m_errors->size(), 1);
+    QCOMPARE(m_errors->at(0).at(0).toInt(), 0);
+    QCOMPARE(m_errors->at(0).at(1).toString(),
+             QStringLiteral("Reader Lens is polluted, please reach out your manager!"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes.size(), 1, kWaitMs);
+    engine.data_commenting = 0;
+    engine.data_microSwitch2 = 0;
+    engine.g_nConfirmStep = -1;
+    show();
+    QVERIFY(!p->pushButton_addComment->isVisibleTo(p));
+    QCOMPARE(m_errors->size(), 2);
+    QCOMPARE(m_errors->at(1).at(1).toString(),
+             QStringLiteral("Please insert the test properly or the Reader Lens is polluted, please reach out your "
+                            "manager!"));
+    engine.data_lowSignal = 0;
+
+    // A short press on the curve area does nothing; a press held for 8 ticks opens the dialog with the record.
+    // The area takes the presses over the title it lies on.
+    QCOMPARE(p->childAt(400, 125), static_cast<QWidget *>(p->label_curve));
+    QVERIFY(!p->curveDlg().isVisible());
+    QTest::mousePress(p->label_curve, Qt::LeftButton);
+    for (int tick = 0; tick < KtLabel::kLongPressTicks - 1; ++tick)
+        p->label_curve->onTimer();
+    QTest::mouseRelease(p->label_curve, Qt::LeftButton);
+    p->label_curve->onTimer();
+    QVERIFY(!p->curveDlg().isVisible());
+    QTest::mousePress(p->label_curve, Qt::LeftButton);
+    for (int tick = 0; tick < KtLabel::kLongPressTicks; ++tick)
+        p->label_curve->onTimer();
+    QVERIFY(p->curveDlg().isVisible());
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("T1"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("0.25"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("Negative"));
+    QTest::mouseClick(p->curveDlg().pushButton_cancel, Qt::LeftButton);
+    QVERIFY(!p->curveDlg().isVisible());
+}
+
+void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
+{
+    CDataEngine &engine = g_DataEngine;
+    readertest::PtyPeer host;
+    QVERIFY(host.isValid());
+    platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
+    engine.data_readerPort = ComObject::kPortSerial;
+    engine.data_lisPort = -1;
+    engine.data_loginSuccess = 1;
+
+    // A qualitative item (its kit QR text shown) with the judgement names of the customer's kits, one card of
+    // C, T1 and T2 scanned where the bright simulated card has its lines.
+    CalibrationBuilder item = FlowFixture::item(7, false, QStringLiteral("Strep A"));
+    item.quantitative(0).classNames(
+        {QStringLiteral("Negative"), QStringLiteral("WeakPositive"), QStringLiteral("Positive")});
+    QVERIFY(FlowFixture::storeCalibration(item));
+    const std::array<uint32_t, kLinePositions> peaks{{100, 200, 270, 0, 0, 0}};
+    std::copy(peaks.cbegin(), peaks.cend(), std::begin(engine.g_ctLinePos[1]));
+    BoardSimConfig config = m_flow->board().config();
+    config.curve.baseline = 600000;
+    config.curve.controlHeight = 400000;
+    config.curve.noise = 500;
+    m_flow->board().setConfig(config);
+    m_flow->board().setScenario(SimScenario::Positive);
+    m_flow->buildWindow();
+    QVERIFY(m_flow->completeHandshake());
+    QVERIFY(g_pComObject->isComOpen());
+    m_log = std::make_unique<readertest::LogCapture>();
+    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
+    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), false));
+    m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
+    host.takeUntilQuiet(100, 500);
+
+    FlowFixture::tap(m_flow->screen<QWidget>(PEMZO_INTERFACE_READY_TEST)
+                         ->findChild<QPushButton *>(QStringLiteral("pushButton_continue")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
+    const int64_t id = g_CurRecordInfo[0][0].id;
+    QVERIFY2(id > 0, qPrintable(m_log->text().right(6000)));
+    QCOMPARE(page()->label->text(), QStringLiteral("Test is positive"));
+    QCOMPARE(page()->pushButton_continue->text(), QStringLiteral("Run confirmation test"));
+    QCOMPARE(page()->pushButton_mark->text(), QStringLiteral("Mark it as"));
+    QCOMPARE(engine.g_nConfirmStep, 1);
+    QCOMPARE(scalar(QStringLiteral("select Nation from TestRecordAttach where id = %1").arg(id)),
+             QStringLiteral("Original"));
+    QCOMPARE(scalar(QStringLiteral("select Uploaded from TestRecord where id = %1").arg(id)), QStringLiteral("-1"));
+
+    // The record, its result block and its curve reach the host PC.
+    QByteArray sent;
+    const auto packetsArrived = [&] {
+        sent += host.takeUntilQuiet(100, 500);
+        QList<int> commands;
+        for (const readertest::HostFrame &frame : readertest::decodeHostFrames(sent))
+            commands << frame.cmd;
+        return commands.contains(55) && commands.contains(46) && commands.contains(0);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(packetsArrived(), kWaitMs);
+    QCOMPARE(uploads(), 0);
+}
+
+void TestResultTest::screensAsTheUserSeesThem()
+{
+    CDataEngine &engine = g_DataEngine;
+    const struct
+    {
+        const char *name;
+        Card card;
+        int stepBefore;
+        int type;
+    } shots[] = {{"negative", negativeCard(), -1, 0},
+                 {"positive-first", positiveCard(), -1, 0},
+                 {"weak-second", positiveCard(kSummaryWeakPositive), 1, 0},
+                 {"invalid", invalidCard(), -1, 0},
+                 {"quantitative", Card({{0, "CRP", "", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard), -1, 0},
+                 {"stored", positiveCard(), -1, 1}};
+    for (const int language : {0, 1}) {
+        g_Language = language;
+        for (const auto &shot : shots) {
+            m_flow->end();
+            m_flow->begin();
+            engine.data_commenting = 1;
+            Card card = shot.card;
+            card.qr = QStringLiteral("AB0123456789012345");
+            const int64_t id = prepare(card);
+            QStringToUtf8(QStringLiteral("12.5"), g_CurRecordInfo[0][0].TestResult.Concentration);
+            QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
+            QVERIFY(SqlOperation::sqlQueryExec(
+                QStringLiteral("update TestRecord set CTValue1 = 5000 where id = %1").arg(id)));
+            engine.g_nHistoryRecordID = int(id);
+            engine.g_nConfirmStep = shot.stepBefore;
+            show(shot.type);
+            saveScreenGrab(*m_flow->window(), QStringLiteral("52-%1-%2").arg(QLatin1String(shot.name)).arg(language));
+            for (QLabel *label : page()->findChildren<QLabel *>()) {
+                if (label->isVisibleTo(page()) && !label->text().isEmpty())
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                             qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+            }
+            for (QPushButton *button : page()->findChildren<QPushButton *>()) {
+                if (button->isVisibleTo(page()) && !button->text().isEmpty())
+                    QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+                             qPrintable(button->text()));
+            }
+        }
+        // The curve dialog over a reading with its control and test line.
+        m_flow->end();
+        m_flow->begin();
+        prepare(positiveCard());
+        CurveDataStruct &scan = g_CurveData[0];
+        const uint16_t lines[] = {100, 200};
+        for (int i = 0; i < kCurvePoints; ++i) {
+            double y = 20000;
+            for (const uint16_t at : lines)
+                y += (at == 100 ? 400000 : 240000) * std::exp(-(i - at) * (i - at) / 50.0);
+            scan.CurveData[i] = int32_t(y);
+        }
+        std::fill(std::begin(scan.CTRealPos), std::end(scan.CTRealPos), uint16_t(0));
+        std::copy(std::begin(lines), std::end(lines), std::begin(scan.CTRealPos));
+        show();
+        page()->onLongPress();
+        saveScreenGrab(page()->curveDlg(), QStringLiteral("52-curve-%1").arg(language));
+        page()->curveDlg().hide();
+    }
+    g_Language = 1;
+}
+
+READER_TEST_MAIN(TestResultTest)
+#include "tst_testresult.moc"
