@@ -5,6 +5,8 @@
 //   back.png        24 x 24, a left-pointing chevron: the back button of the customer screens
 //   itemSelected.png  20 x 20, a blue tick: the mark of the chosen entry in a list of choices
 //   unchecked3.bmp, checked3.bmp  44 x 44, a white box, empty or with a blue tick: the shared check-box look
+//   notselected.png, selected.png  40 x 40, a grey ring, or a blue disc with a white centre: a level button
+//   rightDisabled.png  24 x 24, a grey right-pointing chevron: the arrow at the end of a menu row
 // and those of the full keyboard's keys into <keyboards folder> (src/keyboards/res):
 //   pageUp.png, pageDown.png  14 x 24, a chevron: the candidate page keys
 //   space.png                 26 x 11, an open bracket: the space key
@@ -157,6 +159,35 @@ QImage drawCheckBox(bool checked)
     return image;
 }
 
+QImage drawLevelButton(bool selected)
+{
+    QImage image = transparentImage(40, 40);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 133, 242));
+        painter.drawEllipse(QRectF(4, 4, 32, 32));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(14, 14, 12, 12));
+    } else {
+        painter.setPen(QPen(QColor(172, 172, 172), 2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(5, 5, 30, 30));
+    }
+    return image;
+}
+
+QImage drawRightChevron()
+{
+    QImage image = transparentImage(24, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(172, 172, 172), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(9, 4), QPointF(17, 12), QPointF(9, 20)}));
+    return image;
+}
+
 bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
 {
     for (const auto &image : images) {
@@ -181,7 +212,10 @@ int main(int argc, char *argv[])
                                                         {QStringLiteral("back.png"), drawBackChevron()},
                                                         {QStringLiteral("itemSelected.png"), drawSelectedTick()},
                                                         {QStringLiteral("unchecked3.bmp"), drawCheckBox(false)},
-                                                        {QStringLiteral("checked3.bmp"), drawCheckBox(true)}}) &&
+                                                        {QStringLiteral("checked3.bmp"), drawCheckBox(true)},
+                                                        {QStringLiteral("notselected.png"), drawLevelButton(false)},
+                                                        {QStringLiteral("selected.png"), drawLevelButton(true)},
+                                                        {QStringLiteral("rightDisabled.png"), drawRightChevron()}}) &&
         saveAll(QDir(QString::fromLocal8Bit(argv[2])), {{QStringLiteral("pageUp.png"), drawChevron(true)},
                                                         {QStringLiteral("pageDown.png"), drawChevron(false)},
                                                         {QStringLiteral("space.png"), drawSpaceBar()},
