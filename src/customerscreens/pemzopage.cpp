@@ -75,7 +75,11 @@ void PemzoPage::prepareForm()
     ensureWidgetResources();
     resize(800, 480);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));
+    const QString name = QString::fromLatin1(metaObject()->className());
+    // The main window names its pages; a window of its own names itself, so its style finds it.
+    if (objectName().isEmpty())
+        setObjectName(name);
+    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(name));
 }
 
 void PemzoPage::prepareTouchList(QScrollArea *area)
