@@ -1,6 +1,7 @@
 #include "lumoreader.h"
 
 #include "lumoreaderform.h"
+#include "networkmenuhook.h"
 #include "networksetup.h"
 #include "startup.h"
 #include "toolsexport.h"
@@ -20,6 +21,7 @@
 #include "engineering/updateprogram.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
+#include "network/http_pemzo.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
 #include "peripherals/innercodethread.h"
@@ -293,6 +295,8 @@ void LUMOReader::initConnections()
     if (g_pServerCommunication)
         connect(g_pServerCommunication, QOverload<int, QString>::of(&ServerCommunication::errorMsg), this,
                 &LUMOReader::onPreShowMsg);
+    if (g_http_pemzo)
+        connect(g_http_pemzo, &http_pemzo::emitShowRebootWgt, this, &LUMOReader::onShowRebootWgt, Qt::QueuedConnection);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 
@@ -302,9 +306,10 @@ void LUMOReader::initConnections()
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
     installToolsRecordExportHook();
-    // The system page's hidden "端口功能" runs the port settings.
+    // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu.
     SystemSettings::Dialogs systemDialogs;
     systemDialogs.portSettings = &PortSettings::runModal;
+    installNetworkMenuHooks(systemDialogs);
     SystemSettings::setDialogs(std::move(systemDialogs));
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);

@@ -26,7 +26,7 @@ void LUMOReader::initPemzoWidgets()
     m_nPrePage = 0;
     m_nCurPage = kPageSingleTest;
 
-    // The temperature-watch window joins here when it is part of the program.
+    initTemperatureDialogs();
     m_pemzoScreens.assign(kPemzoScreenCount, nullptr);
     for (int index : kCreationOrder) {
         PemzoPage *screen = kPemzoScreens[index].create(this);
@@ -69,6 +69,8 @@ void LUMOReader::initPemzoWidgets()
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;
     showWidget_pemzo(0, 0);
+    // The cloud worker's start-up actions report to these screens.
+    g_DataEngine.data_pemzo_bScreensReady.store(1);
 }
 
 homePageWgt *LUMOReader::homePage() const

@@ -16,10 +16,13 @@
 #include "boardlink/canobject.h"
 #include "boardlink/workthreadobject.h"
 #include "core/globals.h"
+#include "customerscreens/softwareupdatewgt.h"
+#include "engineering/portsettings.h"
 #include "exportimport/exportthread.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "hostlink/shareduart.h"
+#include "network/http_pemzo.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
@@ -209,6 +212,12 @@ void requestScreenshot()
         Qt::QueuedConnection);
 }
 
+void followLinkPortSettings()
+{
+    if (g_pComObject && g_pLisThread)
+        followPortSettings(*g_pComObject, *g_pLisThread, g_DataEngine.data_lisPort, g_DataEngine.data_readerPort);
+}
+
 } // namespace
 
 void LUMOReader::initComThread()
@@ -227,9 +236,9 @@ void LUMOReader::initComThread()
         startBoardLink(g_pCanObject);
     }
 
-    // 2. The host-PC link: serial port 7 at 115200 baud or TCP by "PORTSET/READERPORT", its 100 ms poll in a
-    // timer thread. Host commands that need the board reach it through the board link and come back the
-    // same way.
+    // 2. The host-PC link, its 100 ms poll in a timer thread; step 4 hands it its transport (serial port 7 at
+    // 115200 baud or TCP by "PORTSET/READERPORT"). Host commands that need the board reach it through the
+    // board link and come back the same way.
     if (!g_pComObject) {
         g_pComObject = new ComObject;
         connectHostAndBoardLinks();
@@ -249,21 +258,11 @@ void LUMOReader::initComThread()
         startPollingTimer(g_pLisThread, &LisThread::onTimer, kLisPollMs, QStringLiteral("lis-timer"), g_lisThreads);
     }
 
-    // 4. The serial ports of the host and LIS links, again for every window. A port that is still open from
-    // an earlier window is closed before it is opened again, so a rebuild leaks nothing. Both links use
-    // port 7; which of them has it is the shared-port rule's answer.
-    switch (sharedUartHolder(g_DataEngine.data_lisPort, g_DataEngine.data_readerPort)) {
-    case SharedUartHolder::LisLink:
-        g_pComObject->closeCom();
-        g_pLisThread->initCom();
-        break;
-    case SharedUartHolder::HostLink:
-        if (!g_pComObject->initCom())
-            qWarning() << "host link: port" << ComObject::kHostPort << "cannot be opened";
-        break;
-    case SharedUartHolder::Nobody:
-        break;
-    }
+    // 4. The host link's transport and port 7, which it shares with the LIS link, by the shared-port rule:
+    // again for every window (a port still open from an earlier window is reopened, so a rebuild leaks
+    // nothing) and whenever the port settings dialog changes a mode.
+    followLinkPortSettings();
+    PortSettings::setModesChangedHook(followLinkPortSettings);
 
     // 5. The export worker ExportThread (export to the USB stick): its own thread, no timer, no connection.
     if (!g_pExportThread) {
@@ -322,7 +321,23 @@ void LUMOReader::initComThread()
     // 12.-13. The USB-stick worker importThread with its kernel event socket and 200 ms poll; each new window
     // connects to its two signals and asks it for the USB-stick check (message 5).
 
-    // 14.-15. The cloud client http_pemzo (1 s timer) and the USB software update worker updateThread.
+    // 14. The cloud client http_pemzo in its own thread with its 1 s timer. The software-update page asks it
+    // for the newest version through the check installed here.
+    if (!g_http_pemzo) {
+        http_pemzo::creatThread();
+        softwareUpdateWgt::CloudVersionCheck check;
+        check.downloadRunning = [] { return g_http_pemzo && g_http_pemzo->m_bDownload.load() != 0; };
+        check.versionRequestBusy = [] {
+            return g_pServerCommunication && g_pServerCommunication->m_bVersionBusy.load();
+        };
+        check.requestNewestVersion = [] {
+            if (g_http_pemzo)
+                emit g_http_pemzo->PostMessage(http_pemzo::MSG_GETVERSION, 0, 0);
+        };
+        softwareUpdateWgt::setCloudVersionCheck(std::move(check));
+    }
+
+    // 15. The USB software update worker updateThread.
 
     // 16. The serial-attached measurement board on port 8, its 100 ms poll in a timer thread. Opening logs
     // its outcome; the link runs (and reads nothing) with the port closed.
@@ -356,10 +371,9 @@ void LUMOReader::shutdownComThreads()
     const auto closesItself = [](QObject *) {};
     stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
-    stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) {
-        if (printer->isPortOpen())
-            serial_close(printer->printerPort());
-    });
+    softwareUpdateWgt::setCloudVersionCheck({});
+    http_pemzo::stopThread();
+    stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) { printer->closePort(); });
     // A Wi-Fi job may be in the middle of a dialogue that lasts seconds; without waits every dialogue ends
     // at once in its time-out, so the worker's thread ends promptly.
     setWifiLinkStateReader(nullptr);

@@ -240,7 +240,6 @@ public:
     uint8_t data_autoPrint = 0;       // "INIT/AutoPrint"
     uint8_t data_tempCtrl = 0;        // "INIT/TempCtrl" (also: data_bTempCtrl)
     uint8_t data_gprs = 0;            // "INIT/GRPS"
-    uint8_t data_wifi = 0;            // "INIT/WIFI" (also: data_bWifiEnable)
     uint8_t data_emergencyMode = 0;   // "INIT/EMERGENCYMODE"
     uint8_t data_sampleInfoInput = 0; // "INIT/SAMPLEINFOINPUT"
     uint8_t data_instituteMode = 0;   // "INIT/INSTITUTEMODE"
@@ -257,6 +256,8 @@ public:
     uint8_t data_lisUpload = 0;       // "INIT/LISUPLOAD"
     uint8_t data_comFunction = 0;     // "INIT/ComFunction"
     uint8_t data_printerType = 0;     // "INIT/PRINTERTYPE"
+    // "INIT/WIFI" (also: data_bWifiEnable): the switch writes it, the Wi-Fi worker reads it.
+    std::atomic<uint8_t> data_wifi{0};
 
     // 3. Board parameter blocks, part one.
     uint8_t data_ConstentParams[kConstentParamsSize] = {};
@@ -408,7 +409,11 @@ public:
     int32_t g_nReadyTestType = -1;
     uint8_t data_resultPending = 1;
     uint8_t data_loginSuccess = 0; // "INIT_LOGIN_SUCCESS" (also: data_bLoginSuccess)
-    uint8_t data_commenting = 0;   // "INIT_COMMENTING" (also: data_bCommenting)
+    // Set by the main window once its customer screens exist and are connected; read by the cloud worker.
+    std::atomic<uint8_t> data_pemzo_bScreensReady{0};
+    // 1 once the start-up sign-in or item download is posted; the sign-in and item-sync screens advance it.
+    std::atomic<int32_t> data_pemzo_autoSyncStage{0};
+    uint8_t data_commenting = 0; // "INIT_COMMENTING" (also: data_bCommenting)
 
     // 16. C/T line positions: row = line layout 0..4 (cards with 2..6 lines), column C, T1..T5.
     uint32_t g_ctLinePos[kLineLayouts][kLinePositions] = {};     // "INIT_LINE2CPOS" ... "INIT_LINE6T5POS"

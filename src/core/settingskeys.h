@@ -156,6 +156,7 @@ inline constexpr char kTopInitPemzoIdentityHost[] = "INIT_PEMZO_IDENTITY_HOST";
 inline constexpr char kTopInitPemzoTenant[] = "INIT_PEMZO_TENANT";
 inline constexpr char kTopInitPemzoCaFile[] = "INIT_PEMZO_CA_FILE";
 inline constexpr char kTopInitPemzoTimeoutMs[] = "INIT_PEMZO_TIMEOUT_MS";
+inline constexpr char kTopInitPemzoLookupGuardMs[] = "INIT_PEMZO_LOOKUP_GUARD_MS";
 
 // C/T line positions, top level: for a card of n lines (n = 2..6) the C line and T1..T(n-1); the same names with "_QR"
 // hold the positions of qualitative items and verification tests.

@@ -31,6 +31,16 @@ bool UploadSlot::update(uint32_t claimed, int32_t value)
     return true;
 }
 
+bool UploadSlot::finish(uint32_t claimed, const std::function<void(int32_t)> &whileHeld)
+{
+    QMutexLocker guard(&mutex);
+    if (generation.load() != claimed)
+        return false;
+    whileHeld(id.load());
+    id.store(kIdle);
+    return true;
+}
+
 void UploadSlot::expire()
 {
     QMutexLocker guard(&mutex);

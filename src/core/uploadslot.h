@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 // One record-upload slot (data_RecordID or data_RecordID_qc) with its generation. An upload claims the slot
 // and keeps the generation it got; its release frees the slot only while that generation still holds, so
@@ -27,6 +28,10 @@ struct UploadSlot
     bool update(uint32_t claimed, int32_t value);
     // Frees the slot while `claimed` still holds; false when the watchdog freed it meanwhile.
     bool release(uint32_t claimed) { return update(claimed, kIdle); }
+    // While `claimed` still holds: runs `whileHeld` with the slot's value, then frees the slot, all under the
+    // mutex, so a change of the slot waits until what `whileHeld` writes is written. False (nothing run)
+    // when the watchdog freed the slot meanwhile.
+    bool finish(uint32_t claimed, const std::function<void(int32_t value)> &whileHeld);
     // The watchdog's release: frees the slot and ends the current claim's generation.
     void expire();
 };

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostInfo>
 #include <QObject>
+#include <QQueue>
 #include <QString>
 
 #include <atomic>
 #include <cstdint>
+
+struct TestRecordStruct;
+struct _QC_pemzo_Result;
 
 // The URL of the next cloud request: every caller assigns it before http_pemzo::Get or Post.
 extern QString g_httpUrl;
@@ -36,11 +41,26 @@ QString redactedForLog(const QByteArray &text);
 // Threads: the calls run in the client's own thread and block it, each in a nested event loop, for up to the
 // request time-out (setting, 15 s); m_bAbortDownload and emitStartNewNetUpdate come from the user-interface
 // thread. The g_DataEngine members it writes are read by the screens after the hub's result signal.
+//
+// As a worker (creatThread) it lives in a thread of its own and takes jobs as posted messages (PostMessage).
+// Jobs never overlap: a job posted while another waits in its nested event loop, by any thread or by the
+// worker's own 1 s timer, is held and runs after the current job ends, in posting order.
 class http_pemzo : public QObject
 {
     Q_OBJECT
 
 public:
+    enum Message
+    {
+        MSG_SIGNIN = 0,
+        MSG_GETITEMINFO = 1,
+        MSG_UPLOADRECORD = 2,
+        MSG_CHECKNET = 3,
+        MSG_GETVERSION = 4,
+        MSG_UPDATEBIN = 5,
+        MSG_GETSITEINFO = 6,
+        MSG_USBUPDATE = 7,
+    };
     enum GetKind
     {
         kGetPlain = 0,
@@ -72,6 +92,12 @@ public:
 
     explicit http_pemzo(QObject *parent = nullptr);
 
+    // Creates the process's worker (g_http_pemzo) with its 1 s timer in a thread of its own; once, while
+    // g_http_pemzo is empty. User-interface thread.
+    static http_pemzo *creatThread();
+    // Ends the worker's thread, which deletes the worker; g_http_pemzo is emptied. End of the process only.
+    static void stopThread();
+
     // At least one interface is up, running, not loopback and has an address entry (the network probe).
     static bool isNetworkInterfaceUp();
 
@@ -87,6 +113,14 @@ public:
     bool SigninCould();
     // Token request, then (after a stored token) the current user.
     SigninAttempt signIn(const QString &userName, const QString &password, const QString &clientId);
+    // signIn with the saved account: the re-login before an upload's retry.
+    SigninAttempt reLogin();
+
+    // MSG_UPLOADRECORD of a test record: which 0 the current result (data_uploadRecord), otherwise the record
+    // loaded for re-upload (data_reuploadRecord).
+    void UploadRecord(int which);
+    // MSG_UPLOADRECORD of the verification record data_uploadQCRecord; which goes only to the fallback.
+    void UploadRecord_qc(int which);
 
     bool parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message);
     bool getMe(QString &transportMessage, QString &parseMessage, int &out);
@@ -96,11 +130,74 @@ public:
 
     // Set by the software-update screen to stop the firmware chunk request under way.
     std::atomic<uint8_t> m_bAbortDownload{0};
+    // A firmware download is in progress; seconds it has waited for its next chunk; an upload was pending
+    // meanwhile, so the module transport reopens its link before the next chunk.
+    std::atomic<uint8_t> m_bDownload{0};
+    int m_nIdleSeconds = 0;
+    uint8_t m_bReconnectBeforeChunk = 0;
+    // The network check's host look-up.
+    uint8_t m_bLookupPending = 0;
+    int m_nLookupId = -1;
 
 signals:
+    void PostMessage(int msg, int wparam, int lparam);
+    void emitNetUpdateFinish();
+    void emitNetUpdatePackInfo(int stardid, int endid, int curid);
+    void emitUsbUpdateMsg();
+    void emitNetUpdateDownloadInfo(qlonglong received, qlonglong total);
+    void emitNetUpdateCheckInfo(bool bcheck, QString info);
     void emitStartNewNetUpdate();
+    void emitGetVersionInfo();
+    void emitShowRebootWgt();
+
+public slots:
+    void onThreadMessage(int msg, int wparam, int lparam);
+    void onLookupHost(const QHostInfo &host);
+    void onAbortHostLookup();
+    void onCountTimer();
+    void onRecvUpdateInfo(qlonglong revBytes, qlonglong allBytes);
 
 private:
+    struct Job
+    {
+        int msg;
+        int wparam;
+        int lparam;
+    };
+
+    void runJob(const Job &job);
+    // The upload behind UploadRecord (qc false) and UploadRecord_qc (qc true).
+    void upload(bool qc, int which);
+    void checkNetwork();
+    void startupActions();
+    // POST of `body` to the API path with Bearer and the token rule: sent only with a token; without one, or
+    // on 401, one re-login with the saved account and one retry. `refused` when the transport refused any
+    // of the requests.
+    QByteArray postWithToken(const QString &path, const QByteArray &body, int &status, bool &refused);
+    // The cloud id of the local group, from the group table or a new grouped record; false without one.
+    bool netGroupFor(int groupID, bool qc, bool &refused);
     bool parseGroupID(const QByteArray &reply, QString &message, int groupID, bool qc);
     void reportSigninFailure(const SigninAttempt &attempt);
+
+    QQueue<Job> m_heldJobs;
+    bool m_bJobRunning = false;
+    bool m_bStartupSignin = true;
+    bool m_bStartupVersionCheck = true;
 };
+
+// The process's cloud worker, set once by http_pemzo::creatThread.
+extern http_pemzo *g_http_pemzo;
+
+// The one way to start a cloud record upload (result page, verification run, re-upload worker, curve
+// dialog). Under g_uploadMutex (taken with a try-lock: a starter never waits for another), signed in, both
+// slots idle and no cloud job busy, it claims the slot, fills the upload buffers and posts MSG_UPLOADRECORD;
+// false (nothing posted) otherwise. Any thread.
+namespace cloudupload {
+
+// A test record's result lines (kResultsPerCard) and its curve (kCurvePoints): which 0 the current result
+// (slot -1), 1 a record loaded for re-upload (slot = the record's id).
+bool startRecordUpload(int which, const TestRecordStruct *lines, const int32_t *curve);
+// A verification record (slot = its id); `curve` may be null.
+bool startVerificationUpload(int which, const _QC_pemzo_Result &record, const int32_t *curve);
+
+} // namespace cloudupload

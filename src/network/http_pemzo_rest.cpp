@@ -187,6 +187,12 @@ http_pemzo::SigninAttempt http_pemzo::signIn(const QString &userName, const QStr
     return attempt;
 }
 
+http_pemzo::SigninAttempt http_pemzo::reLogin()
+{
+    const CDataEngine &e = g_DataEngine;
+    return signIn(e.data_cloudUserName, e.data_cloudPassword, e.data_cloudClientID);
+}
+
 bool http_pemzo::SigninCould()
 {
     if (g_pServerCommunication)

@@ -1,6 +1,9 @@
 #include "networkprobe.h"
 
+#include <QHostInfo>
 #include <QNetworkInterface>
+#include <QPointer>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdlib>
@@ -11,6 +14,7 @@ namespace platform {
 namespace {
 
 std::atomic<NetworkProbe::Interfaces> s_interfaces{NetworkProbe::Interfaces::System};
+std::atomic<int> s_lookUpDelayMs{0};
 
 bool loopbackCounts()
 {
@@ -45,6 +49,28 @@ bool NetworkProbe::isInterfaceUp()
 void NetworkProbe::setInterfaces(Interfaces answer)
 {
     s_interfaces.store(answer);
+}
+
+int NetworkProbe::lookUpHost(const QString &host, QObject *context, std::function<void(const QHostInfo &)> done)
+{
+    const int delayMs = s_lookUpDelayMs.load();
+    if (delayMs <= 0)
+        return QHostInfo::lookupHost(host, context, std::move(done));
+    QPointer<QObject> receiver(context);
+    return QHostInfo::lookupHost(host, context, [receiver, delayMs, done](const QHostInfo &info) {
+        if (receiver)
+            QTimer::singleShot(delayMs, receiver, [done, info] { done(info); });
+    });
+}
+
+void NetworkProbe::abortLookUp(int id)
+{
+    QHostInfo::abortHostLookup(id);
+}
+
+void NetworkProbe::setLookUpDelay(int ms)
+{
+    s_lookUpDelayMs.store(ms);
 }
 
 } // namespace platform

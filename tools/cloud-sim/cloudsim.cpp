@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSslCertificate>
@@ -16,6 +17,8 @@
 #include <QTcpServer>
 #include <QThread>
 #include <QUrlQuery>
+
+#include <utility>
 
 namespace {
 
@@ -305,11 +308,33 @@ private:
             }
             if (answer.silent)
                 continue;
-            socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) +
-                          "\r\nContent-Type: application/json\r\nContent-Length: " +
-                          QByteArray::number(answer.body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + answer.body);
+            if (answer.held) {
+                m_held.append(qMakePair(QPointer<QSslSocket>(socket), answer));
+                continue;
+            }
+            sendAnswer(socket, answer);
         }
     }
+
+public:
+    void releaseHeld()
+    {
+        const auto held = std::exchange(m_held, {});
+        for (const auto &entry : held) {
+            if (entry.first)
+                sendAnswer(entry.first, entry.second);
+        }
+    }
+
+private:
+    static void sendAnswer(QSslSocket *socket, const CloudSimAnswer &answer)
+    {
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) +
+                      "\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(answer.body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + answer.body);
+    }
+
+    QList<QPair<QPointer<QSslSocket>, CloudSimAnswer>> m_held;
 
     std::shared_ptr<CloudSimState> m_state;
     QSslCertificate m_certificate;
@@ -416,6 +441,12 @@ void CloudSim::setFirmware(const QString &versionName, const QString &versionNum
                                     {QStringLiteral("RomSize"), image.size()},
                                     {QStringLiteral("PartionSize"), partSize},
                                     {QStringLiteral("VersionLog"), QStringLiteral("Test cloud package")}};
+}
+
+void CloudSim::releaseHeld()
+{
+    QMetaObject::invokeMethod(
+        m_server, [server = m_server] { server->releaseHeld(); }, Qt::QueuedConnection);
 }
 
 QList<CloudSimRequest> CloudSim::received() const

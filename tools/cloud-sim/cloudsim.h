@@ -33,9 +33,11 @@ struct CloudSimAnswer
     int status = 200;
     QByteArray body;
     bool silent = false; // no answer at all: the connection stays open and quiet
+    bool held = false;   // answered only once CloudSim::releaseHeld is called
 
-    static CloudSimAnswer none() { return {0, QByteArray(), true}; }
-    static CloudSimAnswer malformed() { return {200, QByteArray("{\"access_token\": \"abc\", "), false}; }
+    static CloudSimAnswer none() { return {0, QByteArray(), true, false}; }
+    static CloudSimAnswer malformed() { return {200, QByteArray("{\"access_token\": \"abc\", "), false, false}; }
+    static CloudSimAnswer heldBack(int status, const QByteArray &body) { return {status, body, false, true}; }
 };
 
 // A loopback HTTPS stand-in for the customer cloud and its identity provider, a test peer and the desktop
@@ -80,6 +82,9 @@ public:
     void setTestTypes(const QByteArray &json);
     // The package the firmware endpoints offer, cut into chunks of partSize bytes.
     void setFirmware(const QString &versionName, const QString &versionNumber, const QByteArray &image, int partSize);
+
+    // Sends the held-back answers of the requests received so far.
+    void releaseHeld();
 
     QList<CloudSimRequest> received() const;
     void clearReceived();

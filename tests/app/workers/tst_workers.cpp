@@ -6,25 +6,40 @@
 #include "board-sim/boardsimserver.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
+#include "engineering/portsettings.h"
 #include "exportimport/exportthread.h"
+#include "hostframes.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
+#include "logcapture.h"
+#include "network/http_pemzo.h"
+#include "network/servercommunication.h"
 #include "peripherals/innercodethread.h"
 #include "peripherals/listhread.h"
 #include "peripherals/scangunthread.h"
 #include "platform/serialportmap.h"
 #include "printing/printthread.h"
+#include "widgets/ktcheckbox.h"
+#include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -116,7 +131,32 @@ const QStringList kWorkerThreadNames = {
     QStringLiteral("host-link"),  QStringLiteral("host-poll"),  QStringLiteral("lis"),
     QStringLiteral("lis-timer"),  QStringLiteral("scangun"),    QStringLiteral("scangun-timer"),
     QStringLiteral("printer"),    QStringLiteral("h0-link"),    QStringLiteral("h0-timer"),
-    QStringLiteral("export")};
+    QStringLiteral("export"),     QStringLiteral("cloud")};
+
+// Runs the port settings dialog as the system page opens it, ticks `choice` and leaves with OK.
+void choosePortSetting(const char *choice)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&ran, choice] {
+        auto *dialog = qobject_cast<PortSettings *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        dialog->findChild<KtCheckBox *>(QLatin1String(choice))->click();
+        dialog->findChild<KtPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    });
+    PortSettings::runModal();
+    QVERIFY(ran);
+}
+
+// Whether the host link answers a ping sent on the pseudo-terminal of port 7.
+bool answersPingOnPort(readertest::PtyPeer &port, int timeoutMs)
+{
+    if (!port.send(readertest::hostFrame(ComObject::kHostPing, 0, {})))
+        return false;
+    const readertest::HostFrames got = readertest::decodeHostFrames(port.takeUntilQuiet(200, timeoutMs));
+    return got.size() == 1 && got[0].cmd == ComObject::kHostPing;
+}
 
 } // namespace
 
@@ -141,11 +181,13 @@ private slots:
     void printerSetUpBytesFollowLanguage_data();
     void printerSetUpBytesFollowLanguage();
     void restartRenewsWindowConnections();
+    void hostLinkFollowsPortSettingsDialog();
     void workersUseTheirOwnDatabaseConnections();
     void shutdownEndsWorkerThreadsAndReleasesPorts();
     void innerCodeReaderIsMadeOnce_data();
     void innerCodeReaderIsMadeOnce();
     void withoutBoardTheCanLoopsDoNotSpin();
+    void updatePageAsksTheCloudWorkerForTheVersion();
 
 private:
     void startBoard();
@@ -266,6 +308,8 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     ComObject_H0 *const serialBoard = g_pComObject_H0;
     ExportThread *const exporter = g_pExportThread;
     QVERIFY(exporter);
+    http_pemzo *const cloud = g_http_pemzo;
+    QVERIFY(cloud);
     const int threadsAfterOne = settledThreadCount();
     const int descriptorsAfterOne = descriptorCount();
 
@@ -280,6 +324,7 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     QCOMPARE(g_pPrintThread, printer);
     QCOMPARE(g_pComObject_H0, serialBoard);
     QCOMPARE(g_pExportThread, exporter);
+    QCOMPARE(g_http_pemzo, cloud);
     // Port 7, reopened for every window by the one link that has it, is held once.
     QCOMPARE(holdersOf(m_lis->slavePath()), 1);
     QCOMPARE(g_pComObject->isComOpen(), readerPort == ComObject::kPortSerial);
@@ -399,6 +444,51 @@ void WorkersTest::restartRenewsWindowConnections()
     QCOMPARE(m_boxes.count(QStringLiteral("board says")), 1);
 }
 
+// The dialog changes the port modes while the links run: the host link answers over the transport it is
+// handed then, and the UART goes to the link the shared-port rule names.
+void WorkersTest::hostLinkFollowsPortSettingsDialog()
+{
+    QTcpServer host;
+    QVERIFY(host.listen(QHostAddress::LocalHost));
+    writeSettingString(QString::fromLatin1(settingskeys::kPortsetReaderServerIp), QStringLiteral("127.0.0.1"));
+    writeSettingInt(QString::fromLatin1(settingskeys::kPortsetReaderServerPort), host.serverPort());
+    g_DataEngine.data_lisPort = kLisPortNetwork;
+    g_DataEngine.data_readerPort = ComObject::kPortSerial;
+    startBoard();
+    restart(1);
+    QCOMPARE(g_pComObject->transport(), ComObject::Transport::Serial);
+    QVERIFY(answersPingOnPort(*m_lis, 20000));
+
+    // The LIS takes the serial port: the host link is set to the network and connects to the host.
+    choosePortSetting("checkBox_lis_com");
+    QCOMPARE(g_DataEngine.data_readerPort, ComObject::kPortNetwork);
+    QCOMPARE(g_pComObject->transport(), ComObject::Transport::Network);
+    QVERIFY(host.waitForNewConnection(20000));
+    QPointer<QTcpSocket> peer = host.nextPendingConnection();
+    QVERIFY(peer);
+    peer->write(readertest::hostFrame(ComObject::kHostPing, 0, {}));
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (peer->waitForReadyRead(50), received += peer->readAll(), readertest::decodeHostFrames(received).size() == 1),
+        20000);
+    QCOMPARE(readertest::decodeHostFrames(received)[0].cmd, int(ComObject::kHostPing));
+    // Port 7 is the LIS link's now: its line goes out there, and a ping there is not answered.
+    QCOMPARE(holdersOf(m_lis->slavePath()), 1);
+    const QByteArray line = QByteArrayLiteral("LIS line\r\n");
+    QCOMPARE(g_pLisThread->write(line.constData(), line.size()), line.size());
+    QCOMPARE(m_lis->take(line.size(), 20000), line);
+    QVERIFY(!answersPingOnPort(*m_lis, 1000));
+
+    // The host link takes the serial port back: the connection is dropped and the UART answers again.
+    choosePortSetting("checkBox_reader_com");
+    QCOMPARE(g_DataEngine.data_lisPort, kLisPortNetwork);
+    QCOMPARE(g_pComObject->transport(), ComObject::Transport::Serial);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !peer || peer->state() == QAbstractSocket::UnconnectedState || peer->waitForDisconnected(50), 20000);
+    QCOMPARE(holdersOf(m_lis->slavePath()), 1);
+    QVERIFY(answersPingOnPort(*m_lis, 20000));
+}
+
 void WorkersTest::workersUseTheirOwnDatabaseConnections()
 {
     startBoard();
@@ -432,7 +522,7 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     LUMOReader::shutdownComThreads();
 
     QVERIFY(!g_pCanObject && !g_pComObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread &&
-            !g_pComObject_H0 && !g_pExportThread);
+            !g_pComObject_H0 && !g_pExportThread && !g_http_pemzo);
     // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
     const auto noWorkerThreadLeft = [] {
         const QStringList names = threadNames();
@@ -511,5 +601,37 @@ void WorkersTest::withoutBoardTheCanLoopsDoNotSpin()
 }
 
 READER_TEST_MAIN(WorkersTest)
+
+// Entering the software-update page with type 1 asks the cloud worker once, through the check it installed,
+// unless a version request or a download is under way.
+void WorkersTest::updatePageAsksTheCloudWorkerForTheVersion()
+{
+    restart(3);
+    QVERIFY(g_http_pemzo && g_pServerCommunication);
+    int usbUpdates = 0;
+    connect(g_http_pemzo, &http_pemzo::emitUsbUpdateMsg, this, [&usbUpdates] { ++usbUpdates; });
+    // Every job posted before the marker has run once it is reported.
+    const auto drainJobs = [&usbUpdates] {
+        const int before = usbUpdates;
+        emit g_http_pemzo->PostMessage(http_pemzo::MSG_USBUPDATE, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(usbUpdates > before, 20000);
+    };
+    const QString versionJob = QStringLiteral("cloud job 4 0 0 is not part of the program yet");
+    readertest::LogCapture log;
+
+    g_pServerCommunication->m_bVersionBusy.store(true);
+    m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
+    g_pServerCommunication->m_bVersionBusy.store(false);
+    g_http_pemzo->m_bDownload.store(1);
+    m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
+    g_http_pemzo->m_bDownload.store(0);
+    drainJobs();
+    QCOMPARE(log.warnings().count(versionJob), 0);
+
+    m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
+    drainJobs();
+    QCOMPARE(log.warnings().count(versionJob), 1);
+    QVERIFY(!g_pServerCommunication->m_bVersionBusy.load());
+}
 
 #include "tst_workers.moc"
