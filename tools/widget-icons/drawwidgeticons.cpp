@@ -245,7 +245,10 @@ int main(int argc, char *argv[])
                  {QStringLiteral("switch-on.png"), drawSwitch(64, 33, true, false)},
                  {QStringLiteral("switch-off.png"), drawSwitch(64, 33, false, false)},
                  {QStringLiteral("switch-on.bmp"), drawSwitch(50, 25, true, true)},
-                 {QStringLiteral("switch-off.bmp"), drawSwitch(50, 25, false, true)}}) &&
+                 {QStringLiteral("switch-off.bmp"), drawSwitch(50, 25, false, true)},
+                 {QStringLiteral("notselected.png"), drawLevelButton(false)},
+                 {QStringLiteral("selected.png"), drawLevelButton(true)},
+                 {QStringLiteral("rightDisabled.png"), drawRightChevron()}}) &&
         saveAll(QDir(QString::fromLocal8Bit(argv[2])), {{QStringLiteral("pageUp.png"), drawChevron(true)},
                                                         {QStringLiteral("pageDown.png"), drawChevron(false)},
                                                         {QStringLiteral("space.png"), drawSpaceBar()},
