@@ -3,7 +3,6 @@
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "network/ethernet.h"
-#include "platform/devicefiles.h"
 #include "platform/rootpath.h"
 
 #include <QDebug>
@@ -52,11 +51,6 @@ void configureStaticAddress(const NetworkSetup &setup)
 
 } // namespace
 
-int validBrightness(int level)
-{
-    return level >= kMinBrightness && level <= kMaxBrightness ? level : kMaxBrightness;
-}
-
 NetworkSetup NetworkSetup::fromSettings(int brightness)
 {
     NetworkSetup setup;
@@ -85,8 +79,7 @@ QByteArray resolverFileContent(const QByteArray &existing, bool onlyOurs)
 
 void runNetworkSetup(const NetworkSetup &setup)
 {
-    platform::writeDeviceFile(QString::fromLatin1(kBacklightFile),
-                              QByteArray::number(validBrightness(setup.brightness)) + '\n');
+    backlight_set_level(setup.brightness);
 
     qDebug() << "IP: " << setup.address << setup.mask << setup.gateway << (setup.dhcp ? "true" : "false");
     bool staticAddress = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "peripherals/backlight.h"
+
 #include <QString>
 
 // The display backlight and the wired network ("eth1") as each construction of the main window sets them
@@ -14,14 +16,6 @@
 // The public DNS resolver the reader always lists.
 inline constexpr char kPublicDnsResolver[] = "8.8.8.8";
 inline constexpr char kResolverFile[] = "/etc/resolv.conf";
-inline constexpr char kBacklightFile[] = "/sys/class/backlight/backlight/brightness";
-
-constexpr int kMinBrightness = 1;
-constexpr int kMaxBrightness = 7;
-
-// A stored brightness outside 1..7 means the brightest level.
-int validBrightness(int level);
-
 struct NetworkSetup
 {
     int brightness = kMaxBrightness; // 1..7

@@ -251,6 +251,11 @@ QString Settings::settingsAccessCode()
     return accessCode(settingskeys::kInitSettingsAccessCode, kDefaultSettingsAccessCode);
 }
 
+QString Settings::adminAccessCode()
+{
+    return accessCode(settingskeys::kInitAdminAccessCode, kDefaultAdminAccessCode);
+}
+
 void Settings::goToPage(int pageId)
 {
     m_prePage = m_curPage;

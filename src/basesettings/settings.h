@@ -38,6 +38,8 @@ public:
     static constexpr char kDefaultFactoryAccessCode[] = "914708";
     // The customer settings' access code when "INIT/SETTINGSACCESSCODE" holds none.
     static constexpr char kDefaultSettingsAccessCode[] = "RV580917";
+    // The administrator code of the customer settings' long press when "INIT/ADMINACCESSCODE" holds none.
+    static constexpr char kDefaultAdminAccessCode[] = "870293";
 
     explicit Settings(QWidget *parent = nullptr);
 
@@ -56,6 +58,8 @@ public:
     static QString factoryAccessCode();
     // The customer settings' access code as configured (a secret: never logged).
     static QString settingsAccessCode();
+    // The customer settings' administrator code as configured (a secret: never logged).
+    static QString adminAccessCode();
 
 signals:
     void showFunctionWidget();

@@ -153,9 +153,14 @@ void ToolsWidget::onShowWidget()
     button(QStringLiteral("Export_PushButton"))->setVisible((g_curUser.UserConfig & kExportConfigBit) != 0);
 }
 
-void ToolsWidget::on_ProgramUpdate_PushButton_clicked()
+void ToolsWidget::runProgramUpdate()
 {
     runHook(Hook::ProgramUpdate, "program update");
+}
+
+void ToolsWidget::on_ProgramUpdate_PushButton_clicked()
+{
+    runProgramUpdate();
 }
 
 void ToolsWidget::onStartUpdateBin()

@@ -47,6 +47,9 @@ public:
     // update dialog is open already (g_bUpdateDlgOpen). Static: the page that installs the opener connects
     // the board link's startUpdateBin to it, whether or not a Tools page exists.
     static void onStartUpdateBin();
+    // Runs the ProgramUpdate opener (the update dialog), as the page's button does; also the customer
+    // settings' way to it.
+    static void runProgramUpdate();
 
     // The page's push button of an object name (e.g. "pushButton_exportLog"); nullptr when there is none.
     KtPushButton *button(const QString &objectName) const;

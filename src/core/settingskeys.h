@@ -36,6 +36,8 @@ inline constexpr char kInitLanguage[] = "INIT/LANGUAGE";
 inline constexpr char kInitFactoryAccessCode[] = "INIT/FACTORYACCESSCODE";
 // The customer settings' access code, the second code the home page's settings button takes (a secret too).
 inline constexpr char kInitSettingsAccessCode[] = "INIT/SETTINGSACCESSCODE";
+// The administrator code the settings menu's long press also takes (a secret too).
+inline constexpr char kInitAdminAccessCode[] = "INIT/ADMINACCESSCODE";
 // The login screen's built-in maintenance account and its factory-reset phrase (secrets: compared, never
 // logged or shown).
 inline constexpr char kInitMaintenanceUser[] = "INIT/MAINTENANCEUSER";

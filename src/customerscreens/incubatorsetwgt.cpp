@@ -22,15 +22,8 @@ incubatorSetWgt::incubatorSetWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_IN
         {&pushButton_readOnly, "pushButton_readOnly", tr("Read Only Function Setting"), 270},
     };
     for (const auto &row : rows) {
-        auto *button = named<KtPushButton>(this, QString::fromLatin1(row.name));
+        auto *button = makeMenuRow(this, QString::fromLatin1(row.name), row.text);
         button->setGeometry(231, row.y, 336, 65);
-        button->setFixedHeight(65);
-        button->setFont(pageFont(14));
-        // A row of the menu (on the rows alone: the back arrow keeps its place).
-        button->setStyleSheet(QStringLiteral("QPushButton{text-align:left;color:#000000;background-color:transparent;"
-                                             "border:none;border-bottom:1px solid #D6D6D6;"
-                                             "image:url(:/res/rightDisabled.png);image-position:right;padding:5px;}"));
-        button->setText(row.text);
         *row.button = button;
     }
     connect(pushButton_back, &QPushButton::clicked, this, &incubatorSetWgt::on_pushButton_back_clicked);

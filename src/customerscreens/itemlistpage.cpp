@@ -10,8 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScroller>
-#include <QScrollerProperties>
 
 ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     : PemzoPage(pageId, parent), m_group(new QButtonGroup(this))
@@ -53,18 +51,6 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     pushButton_back = addBackButton();
 
     m_group->setExclusive(true);
-}
-
-void ItemListPage::prepareTouchList(QScrollArea *area)
-{
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setFrameShape(QFrame::NoFrame);
-    QScroller::grabGesture(area, QScroller::TouchGesture);
-    QScroller *scroller = QScroller::scroller(area);
-    QScrollerProperties properties = scroller->scrollerProperties();
-    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
-                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn));
-    scroller->setScrollerProperties(properties);
 }
 
 int ItemListPage::checkedIndex() const

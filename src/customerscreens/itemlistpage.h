@@ -28,10 +28,6 @@ public:
     static constexpr int kButtonPitch = 65;
     static constexpr int kListWidth = 335;
 
-    // The touch set-up of a list's scroll area: no vertical scroll bar, no frame, scrolled by a touch
-    // gesture that may overshoot vertically.
-    static void prepareTouchList(QScrollArea *area);
-
     // The choice buttons in display order.
     const QList<KtPushButton *> &buttons() const { return m_buttons; }
     // The index of the checked button, -1 when none is.

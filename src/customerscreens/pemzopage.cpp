@@ -12,6 +12,9 @@
 #include <QListView>
 #include <QLoggingCategory>
 #include <QMovie>
+#include <QScrollArea>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QStackedWidget>
 #include <QVariant>
 
@@ -72,7 +75,23 @@ void PemzoPage::prepareForm()
     ensureScreenResources();
     resize(800, 480);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(QString::fromLatin1(metaObject()->className())));
+    const QString name = QString::fromLatin1(metaObject()->className());
+    // The main window names its pages; a window of its own names itself, so its style finds it.
+    if (objectName().isEmpty())
+        setObjectName(name);
+    setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;}").arg(name));
+}
+
+void PemzoPage::prepareTouchList(QScrollArea *area)
+{
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFrameShape(QFrame::NoFrame);
+    QScroller::grabGesture(area, QScroller::TouchGesture);
+    QScroller *scroller = QScroller::scroller(area);
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn));
+    scroller->setScrollerProperties(properties);
 }
 
 QFont PemzoPage::pageFont(int points)
@@ -180,6 +199,19 @@ QLabel *PemzoPage::addExplanation(const QString &text)
     label->setStyleSheet(QStringLiteral("color:#595959;"));
     label->setText(text);
     return label;
+}
+
+KtPushButton *PemzoPage::makeMenuRow(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *row = named<KtPushButton>(parent, name);
+    row->setFixedHeight(65);
+    row->setFont(pageFont(14));
+    // On the rows alone: a style on the page would also move the back arrow.
+    row->setStyleSheet(QStringLiteral("QPushButton{text-align:left;color:#000000;background-color:transparent;"
+                                      "border:none;border-bottom:1px solid #D6D6D6;"
+                                      "image:url(:/res/rightDisabled.png);image-position:right;padding:5px;}"));
+    row->setText(text);
+    return row;
 }
 
 bool PemzoPage::backToResultPage()

@@ -10,6 +10,7 @@
 class KtPushButton;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 
 // One page of the customer edition's stack (the main window's `stackedWidget_2`). Every customer screen
 // derives from it: it carries the page id that shows it, the screen's mode member that its refresh reads
@@ -24,6 +25,9 @@ class PemzoPage : public QWidget
     Q_OBJECT
 
 public:
+    // The page id of a window of its own that lies in no stack (the settings menu's windows).
+    static constexpr int kNoPage = 0;
+
     // `pageId` is the page id that shows the screen; it is also kept in the property "pageId".
     PemzoPage(int pageId, QWidget *parent);
 
@@ -32,6 +36,10 @@ public:
     // The screen's own mode member (the page switch's "type := type1").
     int type() const { return m_nType; }
     void setType(int type) { m_nType = type; }
+
+    // The touch set-up of a list's scroll area: no vertical scroll bar, no frame, scrolled by a touch
+    // gesture that may overshoot vertically.
+    static void prepareTouchList(QScrollArea *area);
 
     // Whether the selected item (g_EntireParams) is quantitative.
     static bool selectedItemIsQuantitative();
@@ -106,6 +114,9 @@ protected:
     // touch-sized list, and the grey explanation `label_3` under the title showing `text`.
     QComboBox *addChoiceComboBox();
     QLabel *addExplanation(const QString &text);
+    // A row of a settings menu under `parent`: 65 high, 14 pt, left-aligned black text over a grey rule,
+    // with the right arrow at its end.
+    static KtPushButton *makeMenuRow(QWidget *parent, const QString &name, const QString &text);
 
     // Asks for the operator ID, the sample ID or the ready page by the two identifier settings, emptying
     // the identifiers that are skipped.

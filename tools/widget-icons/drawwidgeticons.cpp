@@ -10,6 +10,7 @@
 //                  Wi-Fi dialog's WLAN switch (":/res/开.png", ":/res/关.png")
 //   switch-on.bmp, switch-off.bmp  50 x 25, the same toggle on light grey: the option switches (":/res/开.bmp",
 //                  ":/res/关.bmp")
+//   notselected.png, selected.png  40 x 40, a grey ring, or a blue disc with a white centre: a level button
 // and those of the full keyboard's keys into <keyboards folder> (src/keyboards/res):
 //   pageUp.png, pageDown.png  14 x 24, a chevron: the candidate page keys
 //   space.png                 26 x 11, an open bracket: the space key
@@ -20,7 +21,8 @@
 //   positive.png, weakpositive.png, negative.png, invalid.png  48 x 48, a disc with a plus (red, amber), a
 //                   minus (green) or an exclamation mark (grey): the verdict of a result
 //   resultPositve.png, resultNegative.png  16 x 16, a red or green dot: the mark beside a result line
-//   goto.png, rightDisabled.png  16 x 16, a right-pointing chevron, blue or grey: a text button that opens a page
+//   goto.png, rightDisabled.png  16 x 16, a right-pointing chevron, blue or grey: a text button that opens a page;
+//                   the grey one also ends a menu row
 // Run it with QT_QPA_PLATFORM=offscreen and commit the files it writes.
 
 #include <QDir>
@@ -229,6 +231,25 @@ QImage drawVerdict(const QColor &colour, VerdictSign sign)
     return image;
 }
 
+QImage drawLevelButton(bool selected)
+{
+    QImage image = transparentImage(40, 40);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 133, 242));
+        painter.drawEllipse(QRectF(4, 4, 32, 32));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(14, 14, 12, 12));
+    } else {
+        painter.setPen(QPen(QColor(172, 172, 172), 2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(5, 5, 30, 30));
+    }
+    return image;
+}
+
 QImage drawDot(const QColor &colour)
 {
     QImage image = transparentImage(16, 16);
@@ -304,7 +325,9 @@ int main(int argc, char *argv[])
                  {QStringLiteral("switch-on.png"), drawSwitch(64, 33, true, false)},
                  {QStringLiteral("switch-off.png"), drawSwitch(64, 33, false, false)},
                  {QStringLiteral("switch-on.bmp"), drawSwitch(50, 25, true, true)},
-                 {QStringLiteral("switch-off.bmp"), drawSwitch(50, 25, false, true)}}) &&
+                 {QStringLiteral("switch-off.bmp"), drawSwitch(50, 25, false, true)},
+                 {QStringLiteral("notselected.png"), drawLevelButton(false)},
+                 {QStringLiteral("selected.png"), drawLevelButton(true)}}) &&
         saveAll(QDir(QString::fromLocal8Bit(argv[2])), {{QStringLiteral("pageUp.png"), drawChevron(true)},
                                                         {QStringLiteral("pageDown.png"), drawChevron(false)},
                                                         {QStringLiteral("space.png"), drawSpaceBar()},

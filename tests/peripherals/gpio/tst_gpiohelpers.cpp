@@ -1,3 +1,4 @@
+#include "fiforecorder.h"
 #include "testfiles.h"
 #include "testroot.h"
 
@@ -40,40 +41,6 @@ bool makePinFolder(const readertest::TestRoot &root, int pin)
     const QString folder = root.file(QString("/sys/class/gpio/gpio%1/").arg(pin));
     return writeFile(folder + "direction", "in") && writeFile(folder + "value", "0");
 }
-
-// Stands in for a sysfs attribute that is written many times: every write lands in the FIFO, in order.
-class FifoRecorder
-{
-public:
-    explicit FifoRecorder(const QString &path)
-    {
-        QFile::remove(path);
-        if (::mkfifo(QFile::encodeName(path).constData(), 0600) == 0)
-            m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    }
-    ~FifoRecorder()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FifoRecorder(const FifoRecorder &) = delete;
-    FifoRecorder &operator=(const FifoRecorder &) = delete;
-
-    bool isValid() const { return m_fd >= 0; }
-
-    QByteArray drain()
-    {
-        QByteArray got;
-        char buf[256];
-        ssize_t n;
-        while ((n = ::read(m_fd, buf, sizeof(buf))) > 0)
-            got.append(buf, int(n));
-        return got;
-    }
-
-private:
-    int m_fd = -1;
-};
 
 } // namespace
 
@@ -282,7 +249,7 @@ void GpioHelpersTest::beepSequenceTogglesEnableInOrder()
     QFETCH(int, minMs);
     QFETCH(int, maxMs);
     readertest::TestRoot root;
-    FifoRecorder enable(root.file(kEnable));
+    readertest::FifoRecorder enable(root.file(kEnable));
     QVERIFY(enable.isValid());
 
     QElapsedTimer timer;
@@ -307,7 +274,7 @@ void GpioHelpersTest::beepReturnsAtOnceAndEndsSilent()
 void GpioHelpersTest::beepTimesSoundsCountBeepsOnItsOwnThread()
 {
     readertest::TestRoot root;
-    FifoRecorder enable(root.file(kEnable));
+    readertest::FifoRecorder enable(root.file(kEnable));
     QVERIFY(enable.isValid());
     QElapsedTimer timer;
     timer.start();
