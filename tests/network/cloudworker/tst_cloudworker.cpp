@@ -9,6 +9,7 @@
 #include "logcapture.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
+#include "network/serverthread.h"
 #include "network/wifithread.h"
 #include "platform/networkprobe.h"
 #include "testroot.h"
@@ -95,6 +96,7 @@ private:
     std::unique_ptr<CloudSim> m_cloud;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<ServerCommunication> m_hub;
+    ServerThread m_onlineCheck; // only its existence counts here
     std::unique_ptr<Reports> m_reports;
     TestRecordStruct m_lines[kResultsPerCard];
     int32_t m_curve[kCurvePoints] = {};
@@ -140,6 +142,7 @@ void CloudWorkerTest::init()
     m_hub = std::make_unique<ServerCommunication>();
     m_hub->countTimer()->stop();
     g_pServerCommunication = m_hub.get();
+    g_pServerThread = &m_onlineCheck;
     m_reports = std::make_unique<Reports>();
     Reports *const reports = m_reports.get();
     connect(m_hub.get(), &ServerCommunication::updateGPRSUploadState, reports, [reports] { ++reports->uploaded; });
@@ -163,6 +166,7 @@ void CloudWorkerTest::cleanup()
     http_pemzo::stopThread();
     QVERIFY(!g_http_pemzo);
     g_pServerCommunication = nullptr;
+    g_pServerThread = nullptr;
     m_hub.reset();
     m_reports.reset();
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
@@ -519,10 +523,13 @@ void CloudWorkerTest::startupActions()
     e.data_setupWizard = 0;
     e.data_RecordID.store(12);
     waitTicks(2); // a slot is taken
+    e.data_RecordID.store(UploadSlot::kIdle);
+    g_pServerThread = nullptr;
+    waitTicks(2); // no online check yet
     QVERIFY(m_cloud->received().isEmpty());
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), 0);
 
-    e.data_RecordID.store(UploadSlot::kIdle);
+    g_pServerThread = &m_onlineCheck;
     if (signedIn) {
         QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kTokenSuffix), 1, kDeadlineMs);
         QCOMPARE(e.data_pemzo_userName, QLatin1String(CloudSim::kDemoUser));
