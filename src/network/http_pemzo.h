@@ -37,6 +37,20 @@ QString redactedForLog(const QByteArray &text);
 int lookUpCloudHost(QObject *context, std::function<void(const QHostInfo &)> answered,
                     std::function<void(int id)> late);
 
+// The look-up of a network check (the cloud client's and the online check's): marks it pending and keeps its
+// id; the answer goes to the checker's onLookupHost, the guard to its onAbortHostLookup while the look-up is
+// still the current one.
+template <typename Checker> void startCloudHostLookUp(Checker *checker)
+{
+    checker->m_bLookupPending = 1;
+    checker->m_nLookupId = lookUpCloudHost(
+        checker, [checker](const QHostInfo &info) { checker->onLookupHost(info); },
+        [checker](int id) {
+            if (id == checker->m_nLookupId)
+                checker->onAbortHostLookup();
+        });
+}
+
 } // namespace cloudapi
 
 // The customer cloud client: HTTPS requests through the framework's network stack (Get, Post) and the REST

@@ -171,13 +171,7 @@ void http_pemzo::checkNetwork()
     // A look-up still pending from an earlier check is superseded by this one.
     if (m_bLookupPending)
         platform::NetworkProbe::abortLookUp(m_nLookupId);
-    m_bLookupPending = 1;
-    m_nLookupId = cloudapi::lookUpCloudHost(
-        this, [this](const QHostInfo &info) { onLookupHost(info); },
-        [this](int id) {
-            if (id == m_nLookupId)
-                onAbortHostLookup();
-        });
+    cloudapi::startCloudHostLookUp(this);
 }
 
 void http_pemzo::onLookupHost(const QHostInfo &host)

@@ -27,13 +27,7 @@ void ServerThread::checkOnline()
     }
     // A look-up still unanswered at the next check (a guard longer than the check rhythm) failed.
     onAbortHostLookup();
-    m_bLookupPending = 1;
-    m_nLookupId = cloudapi::lookUpCloudHost(
-        this, [this](const QHostInfo &info) { onLookupHost(info); },
-        [this](int id) {
-            if (id == m_nLookupId)
-                onAbortHostLookup();
-        });
+    cloudapi::startCloudHostLookUp(this);
 }
 
 void ServerThread::onLookupHost(const QHostInfo &host)

@@ -118,11 +118,11 @@ long long cpuTicksOf(const QString &name)
 
 // Workers the composition root names and starts.
 const QStringList kWorkerThreadNames = {
-    QStringLiteral("can-reader"), QStringLiteral("can-parser"), QStringLiteral("can-link"),
-    QStringLiteral("host-link"),  QStringLiteral("host-poll"),  QStringLiteral("lis"),
-    QStringLiteral("lis-timer"),  QStringLiteral("scangun"),    QStringLiteral("scangun-timer"),
-    QStringLiteral("printer"),    QStringLiteral("h0-link"),    QStringLiteral("h0-timer"),
-    QStringLiteral("export"),     QStringLiteral("cloud"),      QStringLiteral("reupload"),
+    QStringLiteral("can-reader"),     QStringLiteral("can-parser"),  QStringLiteral("can-link"),
+    QStringLiteral("host-link"),      QStringLiteral("host-poll"),   QStringLiteral("lis"),
+    QStringLiteral("lis-timer"),      QStringLiteral("scangun"),     QStringLiteral("scangun-timer"),
+    QStringLiteral("printer"),        QStringLiteral("h0-link"),     QStringLiteral("h0-timer"),
+    QStringLiteral("export"),         QStringLiteral("cloud"),       QStringLiteral("reupload"),
     QStringLiteral("reupload-timer"), QStringLiteral("online-check")};
 
 } // namespace

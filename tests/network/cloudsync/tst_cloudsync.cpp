@@ -121,8 +121,9 @@ void CloudSyncTest::init()
     connect(hub, &ServerCommunication::GetCaliDataFinished, reports,
             [reports](const QString &text) { reports->caliData << text; });
     connect(hub, &ServerCommunication::TestItem_Update, reports, [reports] { ++reports->itemUpdates; });
-    connect(hub, &ServerCommunication::getSiteInfoFinish, reports,
-            [reports](bool ok, const QString &text) { reports->siteInfo.append({ok, text}); });
+    connect(hub, &ServerCommunication::getSiteInfoFinish, reports, [reports](bool ok, const QString &text) {
+        reports->siteInfo.append({ok, text});
+    });
     QVERIFY(http_pemzo::creatThread());
 }
 
@@ -224,20 +225,20 @@ void CloudSyncTest::siteAnswers_data()
 
     const QList<int> oldSelected{5, 6};
     const QString oldSite = QStringLiteral("5:0 6:1");
-    QTest::newRow("empty list keeps the tables") << QByteArray("{\"availableTestTypes\":[]}") << true << QString()
-                                                 << oldSelected << oldSite;
+    QTest::newRow("empty list keeps the tables")
+        << QByteArray("{\"availableTestTypes\":[]}") << true << QString() << oldSelected << oldSite;
     QTest::newRow("missing qrActive requires the code")
-        << QByteArray("{\"availableTestTypes\":[{\"testTypeId\":31},{\"testTypeId\":32,\"qrActive\":\"no\"}]}")
-        << true << QString() << QList<int>{31, 32} << QStringLiteral("31:1 32:1");
+        << QByteArray("{\"availableTestTypes\":[{\"testTypeId\":31},{\"testTypeId\":32,\"qrActive\":\"no\"}]}") << true
+        << QString() << QList<int>{31, 32} << QStringLiteral("31:1 32:1");
     QTest::newRow("text id passed over")
-        << QByteArray("{\"availableTestTypes\":[{\"testTypeId\":\"7\"},{\"testTypeId\":8,\"qrActive\":false}]}")
-        << true << QString() << QList<int>{8} << QStringLiteral("8:0");
+        << QByteArray("{\"availableTestTypes\":[{\"testTypeId\":\"7\"},{\"testTypeId\":8,\"qrActive\":false}]}") << true
+        << QString() << QList<int>{8} << QStringLiteral("8:0");
     QTest::newRow("list as an object") << QByteArray("{\"availableTestTypes\":{\"testTypeId\":8}}") << false
                                        << QString() << oldSelected << oldSite;
     QTest::newRow("no list") << QByteArray("{\"id\":12}") << false << QStringLiteral("Get site info error")
                              << oldSelected << oldSite;
-    QTest::newRow("not JSON") << QByteArray("<html>") << false << QStringLiteral("Get site info error")
-                              << oldSelected << oldSite;
+    QTest::newRow("not JSON") << QByteArray("<html>") << false << QStringLiteral("Get site info error") << oldSelected
+                              << oldSite;
 }
 
 void CloudSyncTest::siteAnswers()
@@ -269,7 +270,7 @@ void CloudSyncTest::siteAnswers()
 // refused half-way through the rebuild leaves both tables as they were.
 void CloudSyncTest::failedRebuildKeepsOldRows()
 {
-    CalibrationBuilder quantitative = CalibrationBuilder::typical(calrecord::kLayout0508);
+    readertest::CalibrationBuilder quantitative = readertest::CalibrationBuilder::typical(calrecord::kLayout0508);
     quantitative.item(20).batch(1, 2024, 3).batchText(QStringLiteral("240301")).quantitative(2);
     CalibrationStructHelper helper;
     QVERIFY(helper.setCalibrationStruct(quantitative.bytes(), true));

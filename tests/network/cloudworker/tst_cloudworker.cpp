@@ -13,9 +13,9 @@
 #include "network/wifithread.h"
 #include "platform/networkprobe.h"
 #include "testroot.h"
+#include "uploadgates.h"
 
 #include <QMutexLocker>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -36,6 +36,7 @@ constexpr int kDeadlineMs = 20000;
 const QByteArray kRecordsSuffix = "/api/v2/TestRecords";
 const QByteArray kGroupSuffix = "/api/v2/GroupedTestRecords";
 const QByteArray kTokenSuffix = CloudSim::kTokenPath;
+const QByteArray kTestTypesSuffix = "/api/v2/TestTypes";
 
 // The hub's and the worker's signals as the user-interface thread receives them.
 struct Reports : QObject
@@ -109,6 +110,8 @@ void CloudWorkerTest::initTestCase()
     QVERIFY(m_ca.isValid());
     m_cloud = std::make_unique<CloudSim>(m_ca);
     QVERIFY(m_cloud->isListening());
+    // The item download reports through the process's hub; made here, in the test's main thread.
+    ServerCommunication::instance()->countTimer()->stop();
 }
 
 void CloudWorkerTest::init()
@@ -353,29 +356,15 @@ void CloudWorkerTest::verificationGroupFailureFreesSlot()
 void CloudWorkerTest::starterRefuses_data()
 {
     QTest::addColumn<QString>("gate");
-    for (const char *gate :
-         {"signed out", "record slot", "verification slot", "item list", "sign-in", "site", "version"})
-        QTest::newRow(gate) << QString::fromLatin1(gate);
+    for (const QString &gate : readertest::uploadGateNames())
+        QTest::newRow(qPrintable(gate)) << gate;
 }
 
 void CloudWorkerTest::starterRefuses()
 {
     QFETCH(QString, gate);
     CDataEngine &e = g_DataEngine;
-    if (gate == QLatin1String("signed out"))
-        e.data_loginSuccess = 0;
-    else if (gate == QLatin1String("record slot"))
-        e.data_RecordID.store(55);
-    else if (gate == QLatin1String("verification slot"))
-        e.data_RecordID_qc.store(56);
-    else if (gate == QLatin1String("item list"))
-        m_hub->m_bItemListBusy.store(true);
-    else if (gate == QLatin1String("sign-in"))
-        m_hub->m_bSigninBusy.store(true);
-    else if (gate == QLatin1String("site"))
-        m_hub->m_bSiteInfoBusy.store(true);
-    else
-        m_hub->m_bVersionBusy.store(true);
+    readertest::closeUploadGate(gate, *m_hub);
     const int32_t recordSlot = e.data_RecordID.load();
     const int32_t qcSlot = e.data_RecordID_qc.load();
     _QC_pemzo_Result record;
@@ -391,19 +380,8 @@ void CloudWorkerTest::starterRefuses()
 
 void CloudWorkerTest::starterRefusesWhileAnotherThreadHoldsTheMutex()
 {
-    QSemaphore locked;
-    QSemaphore done;
-    QThread *holder = QThread::create([&] {
-        QMutexLocker guard(&g_DataEngine.g_uploadMutex);
-        locked.release();
-        done.acquire();
-    });
-    holder->start();
-    QVERIFY(locked.tryAcquire(1, kDeadlineMs));
-    const bool started = startCurrent(3, 1);
-    done.release();
-    QVERIFY(holder->wait(kDeadlineMs));
-    delete holder;
+    bool started = true;
+    QVERIFY(readertest::whileUploadMutexHeldElsewhere([&] { started = startCurrent(3, 1); }, kDeadlineMs));
     QVERIFY(!started);
     QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
     drainJobs();
@@ -539,7 +517,7 @@ void CloudWorkerTest::startupActions()
         QVERIFY(!log.warnings().contains(QStringLiteral("cloud job 4")));
         m_hub->m_bSigninBusy.store(false);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(log.warnings().contains(QStringLiteral("cloud job 1 0 0")), kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kTestTypesSuffix), 1, kDeadlineMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(log.warnings().contains(QStringLiteral("cloud job 4 0 0")), kDeadlineMs);
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), 1);
@@ -547,7 +525,7 @@ void CloudWorkerTest::startupActions()
     drainJobs();
     QCOMPARE(requestsTo(kTokenSuffix), signedIn ? 1 : 0);
     QCOMPARE(log.warnings().count(QStringLiteral("cloud job 4 0 0")), 1);
-    QCOMPARE(log.warnings().count(QStringLiteral("cloud job 1 0 0")), signedIn ? 0 : 1);
+    QCOMPARE(requestsTo(kTestTypesSuffix), signedIn ? 0 : 1);
 }
 
 void CloudWorkerTest::networkCheck_data()

@@ -11,11 +11,9 @@
 #include "network/uploadthread.h"
 #include "platform/networkprobe.h"
 #include "testroot.h"
+#include "uploadgates.h"
 
-#include <QMutexLocker>
-#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -56,7 +54,7 @@ private slots:
     void simulatedRecordsAreNeverSent();
 
 private:
-    // A test of `lines` result lines with the sample id `sample`, stored as the result page stores one.
+    // A test of `lines` result lines whose sample data names `sample`, stored as the result page stores one.
     int64_t storeTest(int lines, const QString &sample);
     // Posts a marker job and waits for it: every job posted before it has run.
     void drainJobs();
@@ -137,7 +135,7 @@ int64_t ReuploadTest::storeTest(int lines, const QString &sample)
         results[i].TestTime = QStringLiteral("2026-05-01 10:20:30");
         results[i].TestResult.RetValid = 1;
         results[i].TestResult.fResultDensity = 1.5f + float(i);
-        QStringToGBK(sample, results[i].CusInfo.SampleID);
+        results[i].CusInfo.OwnerName = sample;
         results[i].CusInfo.SampleNum = 40 + lines;
     }
     int32_t curve[kCurvePoints] = {};
@@ -174,7 +172,7 @@ void ReuploadTest::newestTestRecordGoesUp()
         QCOMPARE(int(lines[i].TestResult.RetValid), i < 3 ? 1 : 0);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(lines[i].id, newest);
-        QCOMPARE(GBKToQString(lines[i].CusInfo.SampleID), QStringLiteral("S-new"));
+        QCOMPARE(lines[i].CusInfo.OwnerName, QStringLiteral("S-new"));
         QCOMPARE(lines[i].TestResult.fResultDensity, 1.5f + float(i));
     }
     QCOMPARE(g_DataEngine.data_uploadCurve[100], 4321);
@@ -184,7 +182,7 @@ void ReuploadTest::newestTestRecordGoesUp()
     QCOMPARE(uploadedMark("TestRecord", newest), 202);
     QCOMPARE(uploadedMark("TestRecord", older), 0);
     QCOMPARE(recordRequests(), 1);
-    QVERIFY(m_cloud->received().constLast().body.contains("S-new"));
+    QVERIFY(m_cloud->received().constLast().body.contains("\"testTypeId\":31"));
 }
 
 void ReuploadTest::verificationRecordsFollowTestRecords()
@@ -217,29 +215,15 @@ void ReuploadTest::verificationRecordsFollowTestRecords()
 void ReuploadTest::tickDoesNothing_data()
 {
     QTest::addColumn<QString>("gate");
-    for (const char *gate :
-         {"signed out", "record slot", "verification slot", "item list", "sign-in", "site", "version"})
-        QTest::newRow(gate) << QString::fromLatin1(gate);
+    for (const QString &gate : readertest::uploadGateNames())
+        QTest::newRow(qPrintable(gate)) << gate;
 }
 
 void ReuploadTest::tickDoesNothing()
 {
     QFETCH(QString, gate);
     CDataEngine &e = g_DataEngine;
-    if (gate == QLatin1String("signed out"))
-        e.data_loginSuccess = 0;
-    else if (gate == QLatin1String("record slot"))
-        e.data_RecordID.store(55);
-    else if (gate == QLatin1String("verification slot"))
-        e.data_RecordID_qc.store(56);
-    else if (gate == QLatin1String("item list"))
-        m_hub->m_bItemListBusy.store(true);
-    else if (gate == QLatin1String("sign-in"))
-        m_hub->m_bSigninBusy.store(true);
-    else if (gate == QLatin1String("site"))
-        m_hub->m_bSiteInfoBusy.store(true);
-    else
-        m_hub->m_bVersionBusy.store(true);
+    readertest::closeUploadGate(gate, *m_hub);
     const int32_t recordSlot = e.data_RecordID.load();
     const int32_t qcSlot = e.data_RecordID_qc.load();
     const int64_t test = storeTest(2, QStringLiteral("S-2"));
@@ -259,19 +243,7 @@ void ReuploadTest::tickDoesNothing()
 void ReuploadTest::tickWhileAnotherThreadHoldsTheMutex()
 {
     const int64_t test = storeTest(1, QStringLiteral("S-3"));
-    QSemaphore locked;
-    QSemaphore done;
-    QThread *holder = QThread::create([&] {
-        QMutexLocker guard(&g_DataEngine.g_uploadMutex);
-        locked.release();
-        done.acquire();
-    });
-    holder->start();
-    QVERIFY(locked.tryAcquire(1, kDeadlineMs));
-    m_reupload.onTimer();
-    done.release();
-    QVERIFY(holder->wait(kDeadlineMs));
-    delete holder;
+    QVERIFY(readertest::whileUploadMutexHeldElsewhere([this] { m_reupload.onTimer(); }, kDeadlineMs));
     drainJobs();
     QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
     QCOMPARE(int(g_DataEngine.data_reuploadRecord[0].TestResult.RetValid), 0);
