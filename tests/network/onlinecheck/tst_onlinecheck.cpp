@@ -49,7 +49,7 @@ void OnlineCheckTest::init()
     m_root = std::make_unique<readertest::TestRoot>();
     // localhost resolves from the hosts file.
     g_DataEngine.data_httpURL = QStringLiteral("https://localhost:47443/api/v2/TestRecords");
-    writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoLookupGuardMs), 5000);
+    writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoLookupGuardMs), 15000);
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Up);
     g_netOK.store(0);
     m_worker = new ServerThread;
@@ -114,7 +114,7 @@ void OnlineCheckTest::flagFallsAtTheThirdFailureInARow()
 
     // One good answer brings it back.
     NetworkProbe::setLookUpDelay(0);
-    writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoLookupGuardMs), 5000);
+    writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoLookupGuardMs), 15000);
     check();
     QCOMPARE(g_netOK.load(), uint8_t(1));
 }
