@@ -1,6 +1,7 @@
 #include "lumoreader.h"
 
 #include "lumoreaderform.h"
+#include "networkmenuhook.h"
 #include "networksetup.h"
 #include "startup.h"
 #include "toolsexport.h"
@@ -305,9 +306,10 @@ void LUMOReader::initConnections()
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
     installToolsRecordExportHook();
-    // The system page's hidden "端口功能" runs the port settings.
+    // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu.
     SystemSettings::Dialogs systemDialogs;
     systemDialogs.portSettings = &PortSettings::runModal;
+    installNetworkMenuHooks(systemDialogs);
     SystemSettings::setDialogs(std::move(systemDialogs));
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);

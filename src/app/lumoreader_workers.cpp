@@ -17,6 +17,7 @@
 #include "boardlink/workthreadobject.h"
 #include "core/globals.h"
 #include "customerscreens/softwareupdatewgt.h"
+#include "engineering/portsettings.h"
 #include "exportimport/exportthread.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
@@ -215,6 +216,12 @@ void requestScreenshot()
         Qt::QueuedConnection);
 }
 
+void followLinkPortSettings()
+{
+    if (g_pComObject && g_pLisThread)
+        followPortSettings(*g_pComObject, *g_pLisThread, g_DataEngine.data_lisPort, g_DataEngine.data_readerPort);
+}
+
 } // namespace
 
 void LUMOReader::initComThread()
@@ -233,9 +240,9 @@ void LUMOReader::initComThread()
         startBoardLink(g_pCanObject);
     }
 
-    // 2. The host-PC link: serial port 7 at 115200 baud or TCP by "PORTSET/READERPORT", its 100 ms poll in a
-    // timer thread. Host commands that need the board reach it through the board link and come back the
-    // same way.
+    // 2. The host-PC link, its 100 ms poll in a timer thread; step 4 hands it its transport (serial port 7 at
+    // 115200 baud or TCP by "PORTSET/READERPORT"). Host commands that need the board reach it through the
+    // board link and come back the same way.
     if (!g_pComObject) {
         g_pComObject = new ComObject;
         connectHostAndBoardLinks();
@@ -255,21 +262,11 @@ void LUMOReader::initComThread()
         startPollingTimer(g_pLisThread, &LisThread::onTimer, kLisPollMs, QStringLiteral("lis-timer"), g_lisThreads);
     }
 
-    // 4. The serial ports of the host and LIS links, again for every window. A port that is still open from
-    // an earlier window is closed before it is opened again, so a rebuild leaks nothing. Both links use
-    // port 7; which of them has it is the shared-port rule's answer.
-    switch (sharedUartHolder(g_DataEngine.data_lisPort, g_DataEngine.data_readerPort)) {
-    case SharedUartHolder::LisLink:
-        g_pComObject->closeCom();
-        g_pLisThread->initCom();
-        break;
-    case SharedUartHolder::HostLink:
-        if (!g_pComObject->initCom())
-            qWarning() << "host link: port" << ComObject::kHostPort << "cannot be opened";
-        break;
-    case SharedUartHolder::Nobody:
-        break;
-    }
+    // 4. The host link's transport and port 7, which it shares with the LIS link, by the shared-port rule:
+    // again for every window (a port still open from an earlier window is reopened, so a rebuild leaks
+    // nothing) and whenever the port settings dialog changes a mode.
+    followLinkPortSettings();
+    PortSettings::setModesChangedHook(followLinkPortSettings);
 
     // 5. The export worker ExportThread (export to the USB stick): its own thread, no timer, no connection.
     if (!g_pExportThread) {
@@ -402,10 +399,7 @@ void LUMOReader::shutdownComThreads()
     // The re-upload's poll posts to the cloud worker: it ends before that worker goes.
     endThread(g_uploadThreads.timer);
     http_pemzo::stopThread();
-    stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) {
-        if (printer->isPortOpen())
-            serial_close(printer->printerPort());
-    });
+    stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) { printer->closePort(); });
     stopWorker(g_pServerThread, g_serverThreads, closesItself);
     stopWorker(g_pUploadThread, g_uploadThreads, closesItself);
     // A Wi-Fi job may be in the middle of a dialogue that lasts seconds; without waits every dialogue ends

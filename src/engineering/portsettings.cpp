@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kFormWidth = 610;
@@ -66,6 +68,12 @@ template <typename Link, typename Call> void callInLinkThread(Link *link, Call c
         link, [link, call] { call(link); }, Qt::BlockingQueuedConnection);
 }
 
+std::function<void()> &modesChangedHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
 
 PortSettings::PortSettings(QWidget *parent) : QDialog(parent)
@@ -107,6 +115,11 @@ PortSettings::PortSettings(QWidget *parent) : QDialog(parent)
 
 PortSettings::~PortSettings() = default;
 
+void PortSettings::setModesChangedHook(std::function<void()> hook)
+{
+    modesChangedHook() = std::move(hook);
+}
+
 void PortSettings::runModal()
 {
     const int32_t lisBefore = g_DataEngine.data_lisPort;
@@ -116,21 +129,12 @@ void PortSettings::runModal()
 
     const int32_t lis = g_DataEngine.data_lisPort;
     const int32_t reader = g_DataEngine.data_readerPort;
-    if (lis != lisBefore) {
+    if (lis != lisBefore)
         writeSettingInt(key(settingskeys::kInitLisPort), lis);
-        if (lis != kLisPortSerial)
-            callInLinkThread(g_pLisThread, [](LisThread *link) { link->closeCom(); });
-    }
-    if (reader != readerBefore) {
+    if (reader != readerBefore)
         writeSettingInt(key(settingskeys::kPortsetReaderPort), reader);
-        if (reader != ComObject::kPortSerial)
-            callInLinkThread(g_pComObject, [](ComObject *link) { link->closeCom(); });
-    }
-    // The choices leave at most one link on the serial port, so at most one opens.
-    if (lis == kLisPortSerial && lisBefore != kLisPortSerial)
-        callInLinkThread(g_pLisThread, [](LisThread *link) { link->initCom(); });
-    else if (reader == ComObject::kPortSerial && readerBefore != ComObject::kPortSerial)
-        callInLinkThread(g_pComObject, [](ComObject *link) { link->initCom(); });
+    if ((lis != lisBefore || reader != readerBefore) && modesChangedHook())
+        modesChangedHook()();
 }
 
 void PortSettings::buildForm()

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class KtCheckBox;
 class KtLineEdit;
 class QGroupBox;
@@ -11,11 +13,10 @@ class QGroupBox;
 // LIS. Only one of the LIS, the host link and the ID-card reader may hold the serial port: choosing serial
 // for one sets the others to network. The link modes in g_DataEngine change at the click; OK stores the
 // addresses that changed and the upload switch; runModal stores the changed modes after the dialog closed
-// and closes or opens the links' serial ports.
+// and hands them to the worker set-up, which puts the links on their new transports and ports.
 //
-// Threads: the dialog lives in the user-interface thread on the opener's stack. The LIS link and the host
-// link are reached through g_pLisThread and g_pComObject, and their open, close and address calls run in each
-// link's own thread while this thread waits, so nothing touches a link's port from here.
+// Threads: the dialog lives in the user-interface thread on the opener's stack. The address calls reach the
+// LIS link and the host link (g_pLisThread, g_pComObject) in each link's own thread while this thread waits.
 class PortSettings : public QDialog
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     // stores the modes that changed and closes or opens the serial ports to match (whether the dialog
     // ended with OK or Escape).
     static void runModal();
+    // What runModal calls after a mode changed (the worker set-up installs it); nothing follows without it.
+    static void setModesChangedHook(std::function<void()> hook);
 
 public slots:
     void on_checkBox_uploadLIS_clicked();

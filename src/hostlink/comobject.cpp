@@ -73,16 +73,20 @@ void ComObject::BaudrateSet(int32_t baudrate)
         qWarning("host link: port %d did not open at %d baud", kHostPort, baudrate);
 }
 
-int32_t ComObject::portMode() const
+void ComObject::setTransport(Transport transport)
 {
-    return g_DataEngine.data_readerPort;
+    const Transport before = m_transport.exchange(transport);
+    // Not only when connected: a reconnect may be under way in the link's thread, and the close queued behind
+    // it then drops the socket it opens.
+    if (before == Transport::Network && transport != Transport::Network)
+        disconnectInWorker();
 }
 
 // Poll and parse
 
 void ComObject::onTimer()
 {
-    if (portMode() == kPortNetwork && !m_bNetConnected.load()) {
+    if (transport() == Transport::Network && !m_bNetConnected.load()) {
         if (m_reconnectTicks <= kReconnectWaitTicks) {
             ++m_reconnectTicks;
         } else {
@@ -176,17 +180,18 @@ bool ComObject::write(const char *data, int len)
 {
     if (len <= 0)
         return true;
-    switch (portMode()) {
-    case kPortSerial:
+    switch (transport()) {
+    case Transport::Serial:
         return m_serial.write(data, len) == len;
-    case kPortNetwork:
+    case Transport::Network:
         if (inWorkerThread())
             return writeNet(data, len);
         queueNet(data, len);
         return true;
-    default:
-        return false;
+    case Transport::None:
+        break;
     }
+    return false;
 }
 
 bool ComObject::sendFrame(int cmd, int id, const int32_t *words, int count)
@@ -233,6 +238,11 @@ void ComObject::flushQueuedNet()
         QMutexLocker lock(&m_netQueueMutex);
         bytes.swap(m_netQueue);
         m_netFlushScheduled = false;
+    }
+    // Bytes queued before the transport changed are not for the new one.
+    if (transport() != Transport::Network) {
+        qWarning("host link: %d queued bytes dropped, the link left the network", int(bytes.size()));
+        return;
     }
     // One connect attempt for everything queued: a host that is away costs one time-out, not one per frame.
     if (!writeNet(bytes.constData(), bytes.size()))

@@ -36,13 +36,15 @@ struct HostFrameWords
 using HostWords = QVector<int32_t>;
 
 // The link to the host PC program: extended IINP frames over the host UART (serial port 7) or over a TCP
-// connection that the reader opens to the host, as the port mode g_DataEngine.data_readerPort says (1
-// serial, 0 TCP, -1 the UART is lent to the LIS link, anything else off).
+// connection that the reader opens to the host. Which of the two carries the frames is not the link's
+// choice: the worker set-up hands it one by setTransport (hostlink/shareduart.h has the rule), at start and
+// whenever the port settings change.
 //
-// It owns one transport of each kind (links/serialtransport.h, links/tcptransport.h), one frame parser per
-// transport (each with its own word buffers), the ring of update bytes and the host command handler
-// (AnswerOneFrame, comobjectcommands.cpp), which answers the host and posts work to the board link through
-// postBoardMessage. Whether the UART is opened at all is the worker set-up's choice (initCom).
+// It owns its two transports (peripherals/serialtransport.h, peripherals/tcptransport.h), because each keeps
+// state of the link across a change: the UART its rate, the socket the host address and its thread. It also
+// owns one frame parser per transport (each with its own word buffers), the ring of update bytes and the
+// host command handler (AnswerOneFrame, comobjectcommands.cpp), which answers the host and posts work to the
+// board link through postBoardMessage. Whether the UART is open is the worker set-up's business too (initCom).
 //
 // Threads: the worker set-up that creates it gives it a worker thread of its own, where onThreadMessage
 // (every posted send), the socket and the handling of every frame run, whatever the transport; and a 100 ms
@@ -71,10 +73,18 @@ public:
     static constexpr int kMulFrameWords = IINP::MAX_RECV_MULBUFFER; // 2048
     static constexpr int kScreenshotWaitMs = 5000;
 
-    // Port modes (g_DataEngine.data_readerPort, "PORTSET/READERPORT").
+    // Port modes (g_DataEngine.data_readerPort, "PORTSET/READERPORT"); anything else sends nothing.
     static constexpr int32_t kPortNetwork = 0;
     static constexpr int32_t kPortSerial = 1;
     static constexpr int32_t kPortLentToLis = -1;
+
+    // What the frames go over.
+    enum class Transport
+    {
+        None, // nothing is sent (the UART is lent to the LIS link, or the port mode is off)
+        Serial,
+        Network,
+    };
 
     // Host commands (frame command numbers of the host's requests).
     enum HostCommand : int
@@ -147,6 +157,11 @@ public:
     ComObject(const ComObject &) = delete;
     ComObject &operator=(const ComObject &) = delete;
 
+    // The transport the frames go over from now on; a new link has none. Leaving the network drops the
+    // connection (waiting for the worker). The UART is opened and closed apart (initCom, closeCom). Any thread.
+    void setTransport(Transport transport);
+    Transport transport() const { return m_transport.load(); }
+
     // The host UART: port 7 at 115200 baud. initCom is true when the port opened.
     bool initCom();
     void closeCom();
@@ -160,9 +175,9 @@ public:
     // The connect time-out; tests shorten it.
     void setNetTimeoutMs(int ms) { m_net.setTimeoutMs(ms); }
 
-    // Sends bytes to the host by the port mode. True when they were written (UART; socket from the worker's
+    // Sends bytes to the host over the transport. True when they were written (UART; socket from the worker's
     // thread) or handed to the worker for a connection that is up or not yet tried (socket from another
-    // thread; the outcome is logged there). False when the mode sends nothing, the port is closed, the
+    // thread; the outcome is logged there). False without a transport, when the port is closed, the
     // connect or the write failed. A transfer of several frames stops at the first false. Any thread.
     bool write(const char *data, int len);
     // One extended frame (0..1023 words) through write.
@@ -291,7 +306,6 @@ private:
         int cardFrames = 0;
     };
 
-    int32_t portMode() const;
     bool inWorkerThread() const;
     bool connectInWorker(const QString &addr, int port);
     void disconnectInWorker();
@@ -342,6 +356,7 @@ private:
     QMutex m_handlerMutex;
     char m_recvBuf[kSerialReadChunk] = {}; // the poll's update bytes (timer thread)
 
+    std::atomic<Transport> m_transport{Transport::None};
     std::atomic<bool> m_bNetConnected{false};
     int m_reconnectTicks = 0; // timer thread
     // Bytes other threads queued for the socket, sent by the worker in order.

@@ -66,8 +66,8 @@ int ComObject::UpdateRomPro()
 {
     // The answer packets reach the exchange only through the UART poll; over TCP (or with the UART lent
     // to the LIS link) the exchange could not receive anything and would take a port that is not ours.
-    if (portMode() != kPortSerial) {
-        qWarning("host link: a program update needs the serial host link (port mode %d)", portMode());
+    if (transport() != Transport::Serial) {
+        qWarning("host link: a program update needs the serial host link (transport %d)", int(transport()));
         return 0;
     }
     sendFrame(kHostUpdate, 0, nullptr, 0);

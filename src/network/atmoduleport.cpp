@@ -5,7 +5,6 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <mutex>
 
 AtModulePort::AtModulePort(int channel, UartRevATStruct &record) : m_channel(channel), m_record(record) {}
 
@@ -16,33 +15,24 @@ AtModulePort::~AtModulePort()
 
 bool AtModulePort::open(int portNumber, int baud)
 {
-    std::unique_lock<std::shared_mutex> guard(m_portLock);
-    m_portNumber = portNumber;
-    m_baud.store(baud);
-    return serial_open(&m_port, portNumber, baud) == 0;
+    m_port.setPortNumber(portNumber);
+    return m_port.reopen(baud);
 }
 
 void AtModulePort::close()
 {
-    std::unique_lock<std::shared_mutex> guard(m_portLock);
-    if (m_port.fd >= 0)
-        serial_close(&m_port);
+    m_port.close();
 }
 
 bool AtModulePort::isOpen() const
 {
-    std::shared_lock<std::shared_mutex> guard(m_portLock);
-    return m_port.fd >= 0;
+    return m_port.isOpen();
 }
 
 bool AtModulePort::changeBaud(int baud)
 {
     qDebug() << "changebaud" << baud;
-    std::unique_lock<std::shared_mutex> guard(m_portLock);
-    if (m_port.fd >= 0)
-        serial_close(&m_port);
-    m_baud.store(baud);
-    return serial_open(&m_port, m_portNumber, baud) == 0;
+    return m_port.reopen(baud);
 }
 
 int AtModulePort::write(const char *buf, int len, bool data)
@@ -53,10 +43,9 @@ int AtModulePort::write(const char *buf, int len, bool data)
     if (!buf || len <= 0)
         return 0;
 
-    std::shared_lock<std::shared_mutex> guard(m_portLock);
     for (int offset = 0; offset < len; offset += kWritePiece) {
         const int piece = std::min(kWritePiece, len - offset);
-        const int written = serial_write(&m_port, buf + offset, piece);
+        const int written = m_port.write(buf + offset, piece);
         if (written != piece) {
             qWarning() << "module write:" << written << "of" << piece;
             return -1;
@@ -67,13 +56,12 @@ int AtModulePort::write(const char *buf, int len, bool data)
 
 int AtModulePort::readInto()
 {
-    std::shared_lock<std::shared_mutex> guard(m_portLock);
-    if (m_port.fd < 0)
-        return -1;
     char chunk[kReadChunk];
     int total = 0;
     for (;;) {
-        const int got = serial_read(&m_port, chunk, kReadChunk, 0, 0);
+        const int got = m_port.read(chunk, kReadChunk, 0, 0);
+        if (got < 0 && total == 0)
+            return -1;
         if (got < 1)
             break;
         total += m_record.append(chunk, got);

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "peripherals/serialport.h"
-
-#include <atomic>
-#include <shared_mutex>
+#include "peripherals/serialtransport.h"
 
 struct UartRevATStruct;
 
-// The serial port of one network module and the receive record its replies go to. It owns the port
-// record; the module's worker embeds one and attaches it to the AT layer (AT_AttachPort), which writes
+// The serial port of one network module (a serial transport) and the receive record its replies go to. It
+// owns the port; the module's worker embeds one and attaches it to the AT layer (AT_AttachPort), which writes
 // command lines through it.
 //
 // Threads: write() and changeBaud() run in the module worker's thread, readInto() in its read timer's
-// thread. Reads and writes may overlap; reopening the port (open, changeBaud, close) waits until neither
-// runs, so no read or write ever uses a descriptor that is being closed.
+// thread. Reads and writes may overlap; the transport makes reopening the port (open, changeBaud, close)
+// wait until neither runs, so no read or write ever uses a descriptor that is being closed.
 class AtModulePort
 {
 public:
@@ -32,20 +29,18 @@ public:
     bool isOpen() const;
     // Closes the port and opens it again at `baud` (logged "changebaud"); the open's result is returned.
     bool changeBaud(int baud);
-    int baud() const { return m_baud.load(); }
+    int baud() const { return m_port.baud(); }
 
     // Clears the receive record, stores `data` in the channel's data-mode byte and writes len bytes in
     // pieces of at most kWritePiece. 0 when all were written; -1 (logged) when a piece went out short.
     int write(const char *buf, int len, bool data);
     // One duty of the read timer: reads what the port holds (kReadChunk at a time, again while a read
-    // fills its chunk) and appends it to the record. Returns the bytes appended, -1 when the port is closed.
+    // fills its chunk) and appends it to the record. Returns the bytes appended, -1 when the port is closed or
+    // the device hung up.
     int readInto();
 
 private:
     int m_channel;
     UartRevATStruct &m_record;
-    SerialPort m_port;
-    int m_portNumber = -1;
-    std::atomic<int> m_baud{115200};
-    mutable std::shared_mutex m_portLock; // exclusive while the descriptor changes
+    SerialTransport m_port{-1, 115200};
 };

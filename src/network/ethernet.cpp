@@ -13,10 +13,15 @@ bool isIpv4Address(const QString &text)
     return address.setAddress(text.trimmed()) && address.protocol() == QAbstractSocket::IPv4Protocol;
 }
 
+QString dottedQuadPattern()
+{
+    return QStringLiteral(
+        R"(\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\b)");
+}
+
 bool isValidIp(const QString &text)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
-        R"(\b(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\b)")));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(dottedQuadPattern()));
     return pattern.match(text).hasMatch();
 }
 

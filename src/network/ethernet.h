@@ -17,6 +17,8 @@ bool isIpv4Address(const QString &text);
 // The whole text is four dot-separated decimal groups of one to three digits, each 0..255, leading zeros
 // allowed ("192.168.001.010"): what the Ethernet dialog accepts for an address, mask or gateway.
 bool isValidIp(const QString &text);
+// The pattern isValidIp matches the whole text against (not anchored), for input validators.
+QString dottedQuadPattern();
 
 struct Command
 {

@@ -49,12 +49,13 @@ QString printStatusText(PrintStatus status)
 
 PrintThread::PrintThread() : QObject(nullptr) {}
 
-// The port stays open until the process ends: the printer may still be draining the last printout.
+// The worker set-up closes the port at the end of the process (closePort); the transport closes it
+// otherwise.
 PrintThread::~PrintThread() = default;
 
 bool PrintThread::init_PrintSerial()
 {
-    if (serial_open(&m_serial, kPrinterPortNumber, kPrinterBaud) != 0) {
+    if (!m_port.open()) {
         qWarning("Error: printThread Opening Com Port false");
         return false;
     }
@@ -121,7 +122,7 @@ void PrintThread::_towhFrenchPrinter(const QString &line, int)
 
 int PrintThread::writeToPrinter(const QByteArray &bytes)
 {
-    const int written = serial_write(&m_serial, bytes.constData(), bytes.size());
+    const int written = m_port.write(bytes.constData(), bytes.size());
     if (written != bytes.size())
         m_writeShort.store(true);
     return written;

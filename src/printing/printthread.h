@@ -2,7 +2,7 @@
 
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
-#include "peripherals/serialport.h"
+#include "peripherals/serialtransport.h"
 #include "printing/printerencoding.h"
 
 #include <QByteArray>
@@ -33,14 +33,14 @@ enum class PrintStatus
 // A line for the user; empty for Printed.
 QString printStatusText(PrintStatus status);
 
-// The receipt printer's worker: owns the printer port, the test record and the verification record to
-// print, and writes each printout on request.
+// The receipt printer's worker: owns the printer port (a serial transport), the test record and the verification record
+// to print, and writes each printout on request.
 //
 // Threads: constructed and set up (init_PrintSerial) in the user-interface thread, then moved to a thread
 // of its own, in which every printout runs. Other threads reach it only through postThreadMessage, which
 // blocks until the printout has been written; since every poster waits, printouts never interleave and the
 // records handed over just before a post are not touched while the worker reads them. The engineering
-// printer test writes to printerPort() from the user-interface thread; it cannot overlap a printout, since
+// printer test writes through printLine from the user-interface thread; it cannot overlap a printout, since
 // that thread is blocked while one runs.
 class PrintThread : public QObject
 {
@@ -87,8 +87,10 @@ public:
     // Selects the page of the display language for `moment`.
     void selectCodePage(CodePageMoment moment);
 
-    bool isPortOpen() const { return m_serial.fd >= 0; }
-    SerialPort *printerPort() { return &m_serial; }
+    bool isPortOpen() const { return m_port.isOpen(); }
+    // Closes the printer port (the worker set-up at the end of the process); later printouts report
+    // PortNotOpen.
+    void closePort() { m_port.close(); }
 
 public slots:
     PrintStatus onThreadMessage(int param);
@@ -111,7 +113,7 @@ private:
     void printVerificationReport();
 
     bool m_bRecordSet = false;
-    SerialPort m_serial;
+    SerialTransport m_port{kPrinterPortNumber, kPrinterBaud, this};
     sqlTestRecordStruct m_records[kResultsPerCard];
     _QC_pemzo_Result m_qcResult;
     // Set when a write of the running printout did not go out whole.

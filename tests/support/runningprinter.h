@@ -26,7 +26,7 @@ public:
     {
         thread.quit();
         thread.wait();
-        serial_close(worker.printerPort());
+        worker.closePort();
     }
     RunningPrinter(const RunningPrinter &) = delete;
     RunningPrinter &operator=(const RunningPrinter &) = delete;

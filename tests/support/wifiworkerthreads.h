@@ -4,7 +4,10 @@
 #include "network/wifithread.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QObject>
+#include <QString>
 #include <QThread>
 #include <QTimer>
 
@@ -30,6 +33,34 @@ inline void startWifiWorkerThreads(WiFiThread *worker, QThread *&workerThread, Q
     timer->moveToThread(timerThread);
     QObject::connect(timerThread, &QThread::finished, timer, &QObject::deleteLater);
     timerThread->start();
+}
+
+// Quits the threads startWifiWorkerThreads made (the read timer's first) and deletes them; false when one
+// did not end within deadlineMs.
+inline bool stopWifiWorkerThreads(QThread *&workerThread, QThread *&timerThread, int deadlineMs)
+{
+    bool ended = true;
+    for (QThread **thread : {&timerThread, &workerThread}) {
+        if (!*thread)
+            continue;
+        (*thread)->quit();
+        ended = (*thread)->wait(deadlineMs) && ended;
+        delete *thread;
+        *thread = nullptr;
+    }
+    return ended;
+}
+
+// The module's power and enable GPIO files under a test root (`rootFile` maps "/sys/..." into it), so the
+// power cycle and the switch jobs write files instead of logging their absence.
+template <typename RootFile> void createWifiGpioFiles(RootFile rootFile)
+{
+    for (int pin : {27, 44}) {
+        const QString folder = rootFile(QStringLiteral("/sys/class/gpio/gpio%1").arg(pin));
+        QDir().mkpath(folder);
+        QFile(folder + QStringLiteral("/value")).open(QIODevice::WriteOnly);
+        QFile(folder + QStringLiteral("/direction")).open(QIODevice::WriteOnly);
+    }
 }
 
 // The network the next join job joins.

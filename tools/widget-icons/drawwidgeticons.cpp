@@ -5,6 +5,10 @@
 //   back.png        24 x 24, a left-pointing chevron: the back button of the customer screens
 //   itemSelected.png  20 x 20, a blue tick: the mark of the chosen entry in a list of choices
 //   unchecked3.bmp, checked3.bmp  44 x 44, a white box, empty or with a blue tick: the shared check-box look
+//   switch-on.png, switch-off.png  64 x 33, a toggle, blue with the knob right or grey with it left: the
+//                  Wi-Fi dialog's WLAN switch (":/res/开.png", ":/res/关.png")
+//   switch-on.bmp, switch-off.bmp  50 x 25, the same toggle on light grey: the option switches (":/res/开.bmp",
+//                  ":/res/关.bmp")
 // and those of the full keyboard's keys into <keyboards folder> (src/keyboards/res):
 //   pageUp.png, pageDown.png  14 x 24, a chevron: the candidate page keys
 //   space.png                 26 x 11, an open bracket: the space key
@@ -157,6 +161,30 @@ QImage drawCheckBox(bool checked)
     return image;
 }
 
+// An on/off toggle: a rounded track with a white knob at its right end (on, blue) or left end (off, grey). A
+// BMP keeps no transparency, so the opaque variant is filled with the option dialog's background.
+QImage drawSwitch(int width, int height, bool on, bool opaque)
+{
+    QImage image = transparentImage(width, height);
+    if (opaque) {
+        image = QImage(width, height, QImage::Format_RGB32);
+        image.fill(QColor(245, 245, 245));
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal margin = 1.5;
+    const QRectF track(margin, margin, width - 2 * margin, height - 2 * margin);
+    const qreal radius = track.height() / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(on ? QColor(0, 133, 242) : QColor(190, 190, 190));
+    painter.drawRoundedRect(track, radius, radius);
+    const qreal knob = track.height() - 4;
+    const qreal knobX = on ? track.right() - 2 - knob : track.left() + 2;
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(knobX, track.top() + 2, knob, knob));
+    return image;
+}
+
 bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
 {
     for (const auto &image : images) {
@@ -176,12 +204,17 @@ int main(int argc, char *argv[])
         return 2;
     }
     const bool ok =
-        saveAll(QDir(QString::fromLocal8Bit(argv[1])), {{QStringLiteral("delete.png"), drawWasteBin()},
-                                                        {QStringLiteral("deleteIcon.png"), drawDeleteBadge()},
-                                                        {QStringLiteral("back.png"), drawBackChevron()},
-                                                        {QStringLiteral("itemSelected.png"), drawSelectedTick()},
-                                                        {QStringLiteral("unchecked3.bmp"), drawCheckBox(false)},
-                                                        {QStringLiteral("checked3.bmp"), drawCheckBox(true)}}) &&
+        saveAll(QDir(QString::fromLocal8Bit(argv[1])),
+                {{QStringLiteral("delete.png"), drawWasteBin()},
+                 {QStringLiteral("deleteIcon.png"), drawDeleteBadge()},
+                 {QStringLiteral("back.png"), drawBackChevron()},
+                 {QStringLiteral("itemSelected.png"), drawSelectedTick()},
+                 {QStringLiteral("unchecked3.bmp"), drawCheckBox(false)},
+                 {QStringLiteral("checked3.bmp"), drawCheckBox(true)},
+                 {QStringLiteral("switch-on.png"), drawSwitch(64, 33, true, false)},
+                 {QStringLiteral("switch-off.png"), drawSwitch(64, 33, false, false)},
+                 {QStringLiteral("switch-on.bmp"), drawSwitch(50, 25, true, true)},
+                 {QStringLiteral("switch-off.bmp"), drawSwitch(50, 25, false, true)}}) &&
         saveAll(QDir(QString::fromLocal8Bit(argv[2])), {{QStringLiteral("pageUp.png"), drawChevron(true)},
                                                         {QStringLiteral("pageDown.png"), drawChevron(false)},
                                                         {QStringLiteral("space.png"), drawSpaceBar()},

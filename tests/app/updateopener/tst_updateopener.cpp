@@ -7,6 +7,7 @@
 #include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
+#include "engineering/netconfigwidget.h"
 #include "engineering/portsettings.h"
 #include "engineering/updateprogram.h"
 #include "platform/commandrunner.h"
@@ -23,7 +24,8 @@
 #include <thread>
 
 // How a main window opens the update dialog: the Tools page's "更新程序", and a board firmware update that the
-// board link starts while no update dialog is open; and the port settings behind the system page's button.
+// board link starts while no update dialog is open; and the port settings and the network menu behind the system
+// page's buttons.
 class UpdateOpenerTest : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ private slots:
     void toolsPageButtonOpensTheDialog();
     void boardUpdateStartOpensOneDialogOnly();
     void systemPagePortButtonOpensPortSettings();
+    void systemPageNetworkButtonOpensTheOneNetworkMenu();
 
 private:
     readertest::SimulatedBoardLink m_link;
@@ -170,6 +173,20 @@ void UpdateOpenerTest::systemPagePortButtonOpensPortSettings()
     });
     page.findChild<KtPushButton *>(QStringLiteral("pushButton_portSetting"))->click();
     QVERIFY(opened);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void UpdateOpenerTest::systemPageNetworkButtonOpensTheOneNetworkMenu()
+{
+    SystemSettings page;
+    QWidget *opened = nullptr;
+    QTimer::singleShot(0, [&] {
+        opened = QApplication::activeModalWidget();
+        if (auto *menu = qobject_cast<NetConfigWidget *>(opened))
+            menu->reject();
+    });
+    page.findChild<KtPushButton *>(QStringLiteral("pushButton_netConfig"))->click();
+    QCOMPARE(opened, static_cast<QWidget *>(NetConfigWidget::instance()));
     QVERIFY(!QApplication::activeModalWidget());
 }
 

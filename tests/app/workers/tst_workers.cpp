@@ -6,9 +6,13 @@
 #include "board-sim/boardsimserver.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
+#include "engineering/portsettings.h"
 #include "exportimport/exportthread.h"
+#include "hostframes.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "logcapture.h"
@@ -21,16 +25,23 @@
 #include "peripherals/scangunthread.h"
 #include "platform/serialportmap.h"
 #include "printing/printthread.h"
+#include "widgets/ktcheckbox.h"
+#include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -125,6 +136,31 @@ const QStringList kWorkerThreadNames = {
     QStringLiteral("export"),         QStringLiteral("cloud"),       QStringLiteral("reupload"),
     QStringLiteral("reupload-timer"), QStringLiteral("online-check")};
 
+// Runs the port settings dialog as the system page opens it, ticks `choice` and leaves with OK.
+void choosePortSetting(const char *choice)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&ran, choice] {
+        auto *dialog = qobject_cast<PortSettings *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        dialog->findChild<KtCheckBox *>(QLatin1String(choice))->click();
+        dialog->findChild<KtPushButton *>(QStringLiteral("pushButton_ok"))->click();
+    });
+    PortSettings::runModal();
+    QVERIFY(ran);
+}
+
+// Whether the host link answers a ping sent on the pseudo-terminal of port 7.
+bool answersPingOnPort(readertest::PtyPeer &port, int timeoutMs)
+{
+    if (!port.send(readertest::hostFrame(ComObject::kHostPing, 0, {})))
+        return false;
+    const readertest::HostFrames got = readertest::decodeHostFrames(port.takeUntilQuiet(200, timeoutMs));
+    return got.size() == 1 && got[0].cmd == ComObject::kHostPing;
+}
+
 } // namespace
 
 // The worker composition root: every worker once per process with its threads and ports, nothing leaked by
@@ -148,6 +184,7 @@ private slots:
     void printerSetUpBytesFollowLanguage_data();
     void printerSetUpBytesFollowLanguage();
     void restartRenewsWindowConnections();
+    void hostLinkFollowsPortSettingsDialog();
     void workersUseTheirOwnDatabaseConnections();
     void shutdownEndsWorkerThreadsAndReleasesPorts();
     void innerCodeReaderIsMadeOnce_data();
@@ -413,6 +450,51 @@ void WorkersTest::restartRenewsWindowConnections()
     QTRY_VERIFY(m_boxes.contains(QStringLiteral("board says")));
     QTest::qWait(50);
     QCOMPARE(m_boxes.count(QStringLiteral("board says")), 1);
+}
+
+// The dialog changes the port modes while the links run: the host link answers over the transport it is
+// handed then, and the UART goes to the link the shared-port rule names.
+void WorkersTest::hostLinkFollowsPortSettingsDialog()
+{
+    QTcpServer host;
+    QVERIFY(host.listen(QHostAddress::LocalHost));
+    writeSettingString(QString::fromLatin1(settingskeys::kPortsetReaderServerIp), QStringLiteral("127.0.0.1"));
+    writeSettingInt(QString::fromLatin1(settingskeys::kPortsetReaderServerPort), host.serverPort());
+    g_DataEngine.data_lisPort = kLisPortNetwork;
+    g_DataEngine.data_readerPort = ComObject::kPortSerial;
+    startBoard();
+    restart(1);
+    QCOMPARE(g_pComObject->transport(), ComObject::Transport::Serial);
+    QVERIFY(answersPingOnPort(*m_lis, 20000));
+
+    // The LIS takes the serial port: the host link is set to the network and connects to the host.
+    choosePortSetting("checkBox_lis_com");
+    QCOMPARE(g_DataEngine.data_readerPort, ComObject::kPortNetwork);
+    QCOMPARE(g_pComObject->transport(), ComObject::Transport::Network);
+    QVERIFY(host.waitForNewConnection(20000));
+    QPointer<QTcpSocket> peer = host.nextPendingConnection();
+    QVERIFY(peer);
+    peer->write(readertest::hostFrame(ComObject::kHostPing, 0, {}));
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (peer->waitForReadyRead(50), received += peer->readAll(), readertest::decodeHostFrames(received).size() == 1),
+        20000);
+    QCOMPARE(readertest::decodeHostFrames(received)[0].cmd, int(ComObject::kHostPing));
+    // Port 7 is the LIS link's now: its line goes out there, and a ping there is not answered.
+    QCOMPARE(holdersOf(m_lis->slavePath()), 1);
+    const QByteArray line = QByteArrayLiteral("LIS line\r\n");
+    QCOMPARE(g_pLisThread->write(line.constData(), line.size()), line.size());
+    QCOMPARE(m_lis->take(line.size(), 20000), line);
+    QVERIFY(!answersPingOnPort(*m_lis, 1000));
+
+    // The host link takes the serial port back: the connection is dropped and the UART answers again.
+    choosePortSetting("checkBox_reader_com");
+    QCOMPARE(g_DataEngine.data_lisPort, kLisPortNetwork);
+    QCOMPARE(g_pComObject->transport(), ComObject::Transport::Serial);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !peer || peer->state() == QAbstractSocket::UnconnectedState || peer->waitForDisconnected(50), 20000);
+    QCOMPARE(holdersOf(m_lis->slavePath()), 1);
+    QVERIFY(answersPingOnPort(*m_lis, 20000));
 }
 
 void WorkersTest::workersUseTheirOwnDatabaseConnections()

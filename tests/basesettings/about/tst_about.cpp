@@ -188,8 +188,8 @@ void AboutTest::productInfoFromTheHostLinkReachesEachPage()
     readertest::PtyPeer host;
     QVERIFY(host.isValid());
     platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
-    g_DataEngine.data_readerPort = ComObject::kPortSerial;
     auto link = std::make_unique<ComObject>();
+    link->setTransport(ComObject::Transport::Serial);
     QVERIFY(link->initCom());
     g_pComObject = link.get();
     About first;

@@ -7,6 +7,7 @@
 #include "core/settingskeys.h"
 #include "engineering/portsettings.h"
 #include "hostlink/comobject.h"
+#include "hostlink/shareduart.h"
 #include "linkthreads.h"
 #include "peripherals/listhread.h"
 #include "peripherals/serialport.h"
@@ -147,10 +148,15 @@ void PortSettingsTest::init()
     m_lis = std::make_unique<readertest::RunningLis>();
     g_pComObject = m_host.get();
     g_pLisThread = &m_lis->worker;
+    // As the worker set-up installs it.
+    PortSettings::setModesChangedHook([this] {
+        followPortSettings(*m_host, m_lis->worker, g_DataEngine.data_lisPort, g_DataEngine.data_readerPort);
+    });
 }
 
 void PortSettingsTest::cleanup()
 {
+    PortSettings::setModesChangedHook(nullptr);
     g_pComObject = nullptr;
     g_pLisThread = nullptr;
     m_lis.reset();
@@ -271,6 +277,7 @@ void PortSettingsTest::lisSerialTakesPortFromHost()
     QCOMPARE(readSettingInt(key(settingskeys::kInitLisPort), -9), kLisPortSerial);
     QCOMPARE(readSettingInt(key(settingskeys::kPortsetReaderPort), -9), ComObject::kPortNetwork);
     QVERIFY(!m_host->isComOpen());
+    QCOMPARE(m_host->transport(), ComObject::Transport::Network);
     QCOMPARE(lineSpeed(*m_hostPeer), kUnopenedSpeed);
     QCOMPARE(lineSpeed(*m_lisPeer), kLisBaud);
     // The LIS link now sends on its port.
@@ -305,6 +312,7 @@ void PortSettingsTest::hostSerialSetsLisToNetwork()
     QCOMPARE(readSettingInt(key(settingskeys::kPortsetReaderPort), -9), ComObject::kPortSerial);
     QCOMPARE(lineSpeed(*m_lisPeer), kUnopenedSpeed);
     QVERIFY(m_host->isComOpen());
+    QCOMPARE(m_host->transport(), ComObject::Transport::Serial);
     QCOMPARE(lineSpeed(*m_hostPeer), ComObject::kHostBaud);
 }
 

@@ -7,8 +7,10 @@
 #include "core/wordpacking.h"
 #include "hostframes.h"
 #include "hostlink/comobject.h"
+#include "hostlink/shareduart.h"
 #include "linkthreads.h"
 #include "logcapture.h"
+#include "peripherals/listhread.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
 #include "testfiles.h"
@@ -158,6 +160,7 @@ void HostLinkTest::init()
     m_board = std::make_unique<CanObject>(-1, std::function<int()>(), CanObject::TickSource::Caller);
     m_boardSpy = std::make_unique<QSignalSpy>(m_board.get(), &CanObject::PostMessage);
     m_link = std::make_unique<ComObject>();
+    m_link->setTransport(ComObject::Transport::Serial);
     connect(m_link.get(), &ComObject::postBoardMessage, m_board.get(), &CanObject::PostMessage);
     connect(m_board.get(), &CanObject::postHostMessage, m_link.get(), &ComObject::PostMessage);
     m_linkThreads = std::make_unique<readertest::LinkThreads>(m_link.get());
@@ -177,7 +180,6 @@ void HostLinkTest::cleanup()
 void HostLinkTest::resetEngine()
 {
     CDataEngine &e = g_DataEngine;
-    e.data_readerPort = ComObject::kPortSerial;
     std::fill(std::begin(e.data_ConstentParams), std::end(e.data_ConstentParams), uint8_t(kUntouched));
     writeI32le(e.data_ConstentParams, constentblock::kValue0, 7);
     for (int i = 0; i < kConstentReplyCopySize; ++i)
@@ -563,7 +565,7 @@ void HostLinkTest::resendListTakesFullIdsAndClampsCount()
 
 void HostLinkTest::tcpFramesReachHandlerAndAnswersReturn()
 {
-    g_DataEngine.data_readerPort = ComObject::kPortNetwork;
+    m_link->setTransport(ComObject::Transport::Network);
     QTcpServer host;
     QVERIFY(host.listen(QHostAddress::LocalHost));
     m_link->setServerAddr(QStringLiteral("127.0.0.1"), host.serverPort());
@@ -601,7 +603,7 @@ void HostLinkTest::tcpFramesReachHandlerAndAnswersReturn()
 
 void HostLinkTest::tcpReconnectsAfterAddressChange()
 {
-    g_DataEngine.data_readerPort = ComObject::kPortNetwork;
+    m_link->setTransport(ComObject::Transport::Network);
     QTcpServer first;
     QTcpServer second;
     QVERIFY(first.listen(QHostAddress::LocalHost));
@@ -629,7 +631,7 @@ void HostLinkTest::tcpReconnectsAfterAddressChange()
 
 void HostLinkTest::tcpWriteStopsAtFailedConnect()
 {
-    g_DataEngine.data_readerPort = ComObject::kPortNetwork;
+    m_link->setTransport(ComObject::Transport::Network);
     m_link->setNetTimeoutMs(200);
     QTcpServer gone;
     QVERIFY(gone.listen(QHostAddress::LocalHost));
@@ -653,8 +655,8 @@ void HostLinkTest::tcpWriteStopsAtFailedConnect()
     QCOMPARE(log.text().count(QStringLiteral("connected false")), 1);
     QVERIFY(!m_link->isNetConnected());
 
-    // Port mode "lent to the LIS": nothing is sent at all.
-    g_DataEngine.data_readerPort = ComObject::kPortLentToLis;
+    // Port mode "lent to the LIS": no transport, nothing is sent at all.
+    m_link->setTransport(hostLinkTransport(kLisPortSerial, ComObject::kPortLentToLis));
     QVERIFY(!m_link->write("x", 1));
 }
 

@@ -109,12 +109,12 @@ void HostRecordsTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     QVERIFY(SqlOperation::openDatabase());
-    g_DataEngine.data_readerPort = ComObject::kPortSerial;
     m_peer = std::make_unique<readertest::PtyPeer>();
     QVERIFY(m_peer->isValid());
     platform::setSerialPortOverride(ComObject::kHostPort, m_peer->slavePath());
     m_link = std::make_unique<ComObject>();
     m_link->setTransferPauseMs(0);
+    m_link->setTransport(ComObject::Transport::Serial);
     m_linkThreads = std::make_unique<readertest::LinkThreads>(m_link.get());
     QVERIFY(m_link->initCom());
 }

@@ -147,13 +147,13 @@ void HostUpdateTest::init()
     m_root = std::make_unique<readertest::TestRoot>();
     platform::CommandRunner::setRecordOnly(true);
     platform::CommandRunner::clearRecordedCalls();
-    g_DataEngine.data_readerPort = ComObject::kPortSerial;
     g_DataEngine.g_accessLevel = 0;
     m_peer = std::make_unique<readertest::PtyPeer>();
     QVERIFY(m_peer->isValid());
     platform::setSerialPortOverride(ComObject::kHostPort, m_peer->slavePath());
     m_link = std::make_unique<ComObject>();
     m_link->setUpdatePacing(kSettleMs, kPollMs);
+    m_link->setTransport(ComObject::Transport::Serial);
     QVERIFY(m_link->initCom());
     m_linkThreads =
         std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject::onTimer, int(ComObject::kPollMs));
@@ -381,7 +381,7 @@ void HostUpdateTest::exchangeFailuresEndTheUpdate()
 // which may belong to the LIS link then, is left alone).
 void HostUpdateTest::updateIsRefusedOverTcp()
 {
-    g_DataEngine.data_readerPort = ComObject::kPortNetwork;
+    m_link->setTransport(ComObject::Transport::Network);
     readertest::LogCapture log;
     QVERIFY(m_peer->send(readertest::hostFrame(ComObject::kHostUpdate, 0, {})));
     QTRY_VERIFY(log.warnings().contains(QStringLiteral("program update needs the serial host link")));

@@ -145,12 +145,7 @@ private:
 void WifiWorkerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    for (int pin : {27, 44}) {
-        const QString folder = m_root->file(QString("/sys/class/gpio/gpio%1").arg(pin));
-        QDir().mkpath(folder);
-        QFile(folder + "/value").open(QIODevice::WriteOnly);
-        QFile(folder + "/direction").open(QIODevice::WriteOnly);
-    }
+    readertest::createWifiGpioFiles([this](const QString &path) { return m_root->file(path); });
     readertest::resetNetworkState();
     useSleepScale(kAnsweredScale);
     g_DataEngine.data_wifi = 1;
@@ -161,14 +156,7 @@ void WifiWorkerTest::init()
 
 void WifiWorkerTest::cleanup()
 {
-    for (QThread **thread : {&m_timerThread, &m_workerThread}) {
-        if (*thread) {
-            (*thread)->quit();
-            QVERIFY((*thread)->wait(kDeadlineMs));
-            delete *thread;
-            *thread = nullptr;
-        }
-    }
+    QVERIFY(readertest::stopWifiWorkerThreads(m_workerThread, m_timerThread, kDeadlineMs));
     m_worker = nullptr;
     g_pWiFiThread = nullptr;
     m_session.reset();

@@ -129,7 +129,7 @@ void PrintThreadTest::portSetUpSelectsCodePageOfLanguage()
     QVERIFY(printer.init_PrintSerial());
     QCOMPARE(m_peer->takeUntilQuiet().toHex(' '), bytes.toHex(' '));
     QCOMPARE(g_printerCodePage.load(), page);
-    serial_close(printer.printerPort());
+    printer.closePort();
 }
 
 void PrintThreadTest::failedPortSetUpMakesEveryPostFailVisibly()
@@ -242,7 +242,7 @@ void PrintThreadTest::postWithoutRunningThreadPrintsInCaller()
     const QByteArray printed = readNow(m_peer->master());
     QVERIFY2(printed.startsWith(hex("1D6401 1B40 1B3802")), printed.toHex(' '));
     QVERIFY2(printed.endsWith(hex("1B40 1B3802 0A0A0A0A0A 1D6400")), printed.toHex(' '));
-    serial_close(printer.printerPort());
+    printer.closePort();
 }
 
 void PrintThreadTest::lineGoesOutInCurrentPageWithLineFeed_data()
@@ -272,7 +272,7 @@ void PrintThreadTest::lineGoesOutInCurrentPageWithLineFeed()
 
     printer._towhFrenchPrinter(line, 0);
     QCOMPARE(m_peer->takeUntilQuiet().toHex(' '), bytes.toHex(' '));
-    serial_close(printer.printerPort());
+    printer.closePort();
 }
 
 void PrintThreadTest::lineWithoutSelectedPageSendsNothing()
@@ -283,7 +283,7 @@ void PrintThreadTest::lineWithoutSelectedPageSendsNothing()
 
     printer._towhFrenchPrinter(QString("Test report"));
     QVERIFY(m_peer->takeUntilQuiet(100, 300).isEmpty());
-    serial_close(printer.printerPort());
+    printer.closePort();
 }
 
 READER_GUI_TEST_MAIN(PrintThreadTest)

@@ -88,7 +88,7 @@ public:
             handOver(printer);
         const PrintStatus status = printer.postThreadMessage(message);
         const QByteArray printed = peer.takeUntilQuiet();
-        serial_close(printer.printerPort());
+        printer.closePort();
         return status == PrintStatus::Printed ? printed : QByteArray();
     }
 

@@ -326,7 +326,7 @@ void TestReportTest::sameRecordPrintsAgainWithoutNewHandOver()
     const QByteArray first = m_printer->peer.takeUntilQuiet();
     QCOMPARE(printer.postThreadMessage(kPrintTestReport), PrintStatus::Printed);
     const QByteArray second = m_printer->peer.takeUntilQuiet();
-    serial_close(printer.printerPort());
+    printer.closePort();
 
     QCOMPARE(first.toHex(' '), kEnglishReport.toHex(' '));
     QCOMPARE(second.toHex(' '), kEnglishReport.toHex(' '));

@@ -190,7 +190,7 @@ void VerificationReportTest::heldRecordPrintsAgain()
     const QByteArray first = m_printer->peer.takeUntilQuiet();
     QCOMPARE(printer.postThreadMessage(kPrintVerificationReport), PrintStatus::Printed);
     const QByteArray second = m_printer->peer.takeUntilQuiet();
-    serial_close(printer.printerPort());
+    printer.closePort();
 
     QCOMPARE(first.toHex(' '), kEnglishVerification.toHex(' '));
     QCOMPARE(second.toHex(' '), kEnglishVerification.toHex(' '));
@@ -215,7 +215,7 @@ void VerificationReportTest::testLineGoesOutAsGbkWhateverPage()
     printer.printLine(QStringLiteral("打印测试 ABC"));
     QCOMPARE(m_printer->peer.takeUntilQuiet().toHex(' '), hex("B4F2 D3A1 B2E2 CAD4 20414243 0A").toHex(' '));
     QCOMPARE(g_printerCodePage.load(), int(kCodePageCp866));
-    serial_close(printer.printerPort());
+    printer.closePort();
 }
 
 // A scanned or typed test text cannot issue printer commands.
@@ -227,7 +227,7 @@ void VerificationReportTest::testLineStopsAtZeroAndDropsControls()
 
     printer.printLine(QString::fromLatin1("AB\x1B@\x1D\x64\x01\nC\0D", 11));
     QCOMPARE(m_printer->peer.takeUntilQuiet().toHex(' '), hex("4142 40 64 43 0A").toHex(' '));
-    serial_close(printer.printerPort());
+    printer.closePort();
 }
 
 READER_GUI_TEST_MAIN(VerificationReportTest)
