@@ -1,16 +1,17 @@
 // The road of one record from the simulated board to the test cloud: the reader's window runs a test on the
-// simulated board with a signed-in account, and the workers the window started (online check, re-upload,
-// cloud client) bring the stored record to the test cloud and set its upload mark, with nobody pressing
-// anything after the test.
+// simulated board (the ready page's two board actions) with a signed-in account, and the workers the window started
+// (online check, re-upload, cloud client) bring the stored record to the test cloud and set its upload mark, with
+// nobody pressing anything after the test.
+#include "../../testengine/scanfixture.h"
 #include "flowfixture.h"
 
+#include "boardlink/canobject.h"
 #include "cloud-sim/cloudsim.h"
+#include "core/boardcommand.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "core/testrecord.h"
-#include "customerscreens/pemzopageids.h"
-#include "customerscreens/readytestwgt.h"
 #include "database/sqloperation.h"
 #include "platform/networkprobe.h"
 
@@ -93,29 +94,29 @@ void CloudRoadTest::testedRecordReachesTheCloud()
     // The loopback interface counts as a network, as scripts/start lets it.
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Up);
 
-    const readertest::CalibrationBuilder item = FlowFixture::item(7, false, QStringLiteral("Strep A"));
-    QVERIFY(FlowFixture::storeCalibration(item));
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
-    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), false));
-    m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
-    auto *page = m_flow->screen<readyTestWgt>(PEMZO_INTERFACE_READY_TEST);
-    QVERIFY(page);
-    // A re-read is stored whatever it says (a first read that is not negative waits for its confirmation).
-    e.data_bReRead = 1;
-    g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] = 0;
+    // The test road's item and bright board (as the window's road test runs it); a quantitative item's test
+    // is queued for the cloud unless it is invalid.
+    testengine::prepareRoadItem();
+    testengine::configureRoadBoard(m_flow->board());
+    m_flow->board().setScenario(SimScenario::Positive);
     int before = 0;
     QVERIFY(SqlOperation::getMaxRecordID(before));
 
     QElapsedTimer clock;
     clock.start();
-    FlowFixture::tap(page->pushButton_continue);
-    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kRunMs);
-    QTRY_COMPARE_WITH_TIMEOUT(e.data_testMode, -1, kRunMs);
+    // What the ready-to-test page posts for an incubated run: take the cassette in, then read it.
+    emit g_pCanObject->PostMessage(CanObject::kMsgAction, 22, boardcmd::kParamsRunningTest);
+    emit g_pCanObject->PostMessage(CanObject::kMsgAction, 15, boardcmd::kParamsRunningTest);
+    QTRY_VERIFY_WITH_TIMEOUT(testengine::countRows(QStringLiteral("TestRecord")) > before, kRunMs);
     int stored = 0;
     QVERIFY(SqlOperation::getMaxRecordID(stored));
     QVERIFY(stored > before);
     QCOMPARE(uploadedMark(stored), 0);
+    int waiting = 0;
+    QVERIFY(SqlOperation::getNotUploadedRecordCount(waiting));
+    QCOMPARE(waiting, 1);
 
     QTRY_COMPARE_WITH_TIMEOUT(uploadedMark(stored), 202, kUploadMs);
     qInfo() << "record" << stored << "uploaded" << clock.elapsed() << "ms after the test started";
@@ -126,7 +127,10 @@ void CloudRoadTest::testedRecordReachesTheCloud()
     }
     QCOMPARE(records.size(), 1);
     QVERIFY(records.at(0).header("Authorization").startsWith("Bearer tok-"));
-    QVERIFY2(records.at(0).body.contains("\"testTypeId\":7"), records.at(0).body.constData());
+    int item = 0;
+    QVERIFY(SqlOperation::selectRecrodState(QStringLiteral("select ItemID from TestRecord where id=?"),
+                                            {qlonglong(stored)}, item));
+    QVERIFY2(records.at(0).body.contains("\"testTypeId\":" + QByteArray::number(item)), records.at(0).body.constData());
     QTRY_COMPARE_WITH_TIMEOUT(e.data_RecordID.load(), -2, kRunMs);
     m_flow->end();
 }
