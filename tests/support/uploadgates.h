@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/globals.h"
+#include "database/sqloperation.h"
 #include "network/servercommunication.h"
 
 #include <QMutexLocker>
@@ -9,11 +10,13 @@
 #include <QStringList>
 #include <QThread>
 
+#include <cstdint>
+
 #include <functional>
 
-// The conditions under which no cloud upload may start (signed out, an upload slot taken, a cloud job busy),
-// one name each for a test's _data table, and another thread holding the upload mutex. Header only; for
-// tests that link the network library.
+// Upload marks, and the conditions under which no cloud upload may start (signed out, an upload slot taken, a cloud job
+// busy), one name each for a test's _data table, and another thread holding the upload mutex. Header only; for tests
+// that link the network library.
 namespace readertest {
 
 inline QStringList uploadGateNames()
@@ -63,6 +66,16 @@ inline bool whileUploadMutexHeldElsewhere(const std::function<void()> &attempt, 
     if (ended)
         delete holder;
     return held && ended;
+}
+
+// The Uploaded column of record `id` in `table` (TestRecord or QCRecord2); -100 when it cannot be read.
+inline int uploadedMark(const char *table, int64_t id)
+{
+    int value = -100;
+    const QString statement = QStringLiteral("select Uploaded from %1 where id=?").arg(QLatin1String(table));
+    if (!SqlOperation::selectRecrodState(statement, {qlonglong(id)}, value))
+        return -100;
+    return value;
 }
 
 } // namespace readertest

@@ -4,6 +4,7 @@
 // nobody pressing anything after the test.
 #include "../../testengine/scanfixture.h"
 #include "flowfixture.h"
+#include "uploadgates.h"
 
 #include "boardlink/canobject.h"
 #include "cloud-sim/cloudsim.h"
@@ -30,14 +31,6 @@ namespace {
 constexpr int kRunMs = 20000;
 // The re-upload looks every 20 s; the machine running the tests is loaded.
 constexpr int kUploadMs = 90000;
-
-int uploadedMark(int64_t id)
-{
-    int value = -100;
-    SqlOperation::selectRecrodState(QStringLiteral("select Uploaded from TestRecord where id=?"), {qlonglong(id)},
-                                    value);
-    return value;
-}
 
 } // namespace
 
@@ -113,12 +106,12 @@ void CloudRoadTest::testedRecordReachesTheCloud()
     int stored = 0;
     QVERIFY(SqlOperation::getMaxRecordID(stored));
     QVERIFY(stored > before);
-    QCOMPARE(uploadedMark(stored), 0);
+    QCOMPARE(readertest::uploadedMark("TestRecord", stored), 0);
     int waiting = 0;
     QVERIFY(SqlOperation::getNotUploadedRecordCount(waiting));
     QCOMPARE(waiting, 1);
 
-    QTRY_COMPARE_WITH_TIMEOUT(uploadedMark(stored), 202, kUploadMs);
+    QTRY_COMPARE_WITH_TIMEOUT(readertest::uploadedMark("TestRecord", stored), 202, kUploadMs);
     qInfo() << "record" << stored << "uploaded" << clock.elapsed() << "ms after the test started";
     QList<CloudSimRequest> records;
     for (const CloudSimRequest &request : m_cloud->received()) {

@@ -47,15 +47,6 @@ struct Reports : QObject
     QList<QPair<bool, QString>> netStates;
 };
 
-int uploadedMark(const char *table, int64_t id)
-{
-    int value = -100;
-    const QString statement = QStringLiteral("select Uploaded from %1 where id=?").arg(QLatin1String(table));
-    if (!SqlOperation::selectRecrodState(statement, {qlonglong(id)}, value))
-        return -100;
-    return value;
-}
-
 } // namespace
 
 class CloudWorkerTest : public QObject
@@ -257,7 +248,7 @@ void CloudWorkerTest::uploadOutcomes()
     QTRY_COMPARE_WITH_TIMEOUT(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle, kDeadlineMs);
     drainJobs();
 
-    QCOMPARE(uploadedMark("TestRecord", id), mark);
+    QCOMPARE(readertest::uploadedMark("TestRecord", id), mark);
     QCOMPARE(requestsTo(kRecordsSuffix), recordRequests);
     QCOMPARE(requestsTo(kTokenSuffix), reLogins);
     QCOMPARE(requestsTo(kGroupSuffix), 0); // the stored pair serves
@@ -295,8 +286,8 @@ void CloudWorkerTest::groupedRecordIsCreatedOnce()
         if (request.path().endsWith(kRecordsSuffix))
             QVERIFY2(request.body.contains(group), request.body.constData());
     }
-    QCOMPARE(uploadedMark("TestRecord", first), 202);
-    QCOMPARE(uploadedMark("TestRecord", second), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", first), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", second), 202);
     QCOMPARE(g_DataEngine.data_lastUploadedID, int32_t(second));
 }
 
@@ -316,7 +307,7 @@ void CloudWorkerTest::changedRecordKeepsItsMark()
     m_cloud->releaseHeld();
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploaded, 1, kDeadlineMs);
     QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
-    QCOMPARE(uploadedMark("TestRecord", id), 0);
+    QCOMPARE(readertest::uploadedMark("TestRecord", id), 0);
     QCOMPARE(g_DataEngine.data_lastUploadedID, -3);
 }
 
@@ -331,7 +322,7 @@ void CloudWorkerTest::verificationUpload()
     QCOMPARE(g_DataEngine.data_RecordID_qc.load(), record.id);
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploadedQc, 1, kDeadlineMs);
     QCOMPARE(g_DataEngine.data_RecordID_qc.load(), UploadSlot::kIdle);
-    QCOMPARE(uploadedMark("QCRecord2", record.id), 202);
+    QCOMPARE(readertest::uploadedMark("QCRecord2", record.id), 202);
     QCOMPARE(g_DataEngine.data_lastUploadedID_qc, record.id);
     QCOMPARE(m_reports->uploaded, 0);
     int netGroup = 0;
@@ -350,7 +341,7 @@ void CloudWorkerTest::verificationGroupFailureFreesSlot()
     QVERIFY(log.warnings().contains(QStringLiteral("get groupID error")));
     QCOMPARE(int(g_DataEngine.data_bUploadFailed), 1);
     QCOMPARE(requestsTo(kRecordsSuffix), 0);
-    QCOMPARE(uploadedMark("QCRecord2", record.id), 0);
+    QCOMPARE(readertest::uploadedMark("QCRecord2", record.id), 0);
 }
 
 void CloudWorkerTest::starterRefuses_data()
@@ -433,8 +424,8 @@ void CloudWorkerTest::expiredUploadMarksOnlyItsOwnRecord()
     }
     m_cloud->releaseHeld();
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploaded, 1, kDeadlineMs);
-    QCOMPARE(uploadedMark("TestRecord", slow), 202);
-    QCOMPARE(uploadedMark("TestRecord", next), 0);
+    QCOMPARE(readertest::uploadedMark("TestRecord", slow), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", next), 0);
     QCOMPARE(g_DataEngine.data_RecordID.load(), int32_t(next));
     QCOMPARE(g_DataEngine.data_lastUploadedID, int32_t(slow));
 }

@@ -25,15 +25,6 @@ namespace {
 constexpr int kDeadlineMs = 20000;
 const QByteArray kRecordsSuffix = "/api/v2/TestRecords";
 
-int uploadedMark(const char *table, int64_t id)
-{
-    int value = -100;
-    const QString statement = QStringLiteral("select Uploaded from %1 where id=?").arg(QLatin1String(table));
-    if (!SqlOperation::selectRecrodState(statement, {qlonglong(id)}, value))
-        return -100;
-    return value;
-}
-
 } // namespace
 
 class ReuploadTest : public QObject
@@ -179,8 +170,8 @@ void ReuploadTest::newestTestRecordGoesUp()
 
     QTRY_COMPARE_WITH_TIMEOUT(m_uploaded, 1, kDeadlineMs);
     QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
-    QCOMPARE(uploadedMark("TestRecord", newest), 202);
-    QCOMPARE(uploadedMark("TestRecord", older), 0);
+    QCOMPARE(readertest::uploadedMark("TestRecord", newest), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", older), 0);
     QCOMPARE(recordRequests(), 1);
     QVERIFY(m_cloud->received().constLast().body.contains("\"testTypeId\":31"));
 }
@@ -197,13 +188,13 @@ void ReuploadTest::verificationRecordsFollowTestRecords()
     QCOMPARE(g_DataEngine.data_RecordID.load(), int32_t(test));
     QCOMPARE(g_DataEngine.data_RecordID_qc.load(), UploadSlot::kIdle);
     QTRY_COMPARE_WITH_TIMEOUT(m_uploaded, 1, kDeadlineMs);
-    QCOMPARE(uploadedMark("QCRecord2", verification.id), 0);
+    QCOMPARE(readertest::uploadedMark("QCRecord2", verification.id), 0);
 
     m_reupload.onTimer();
     QCOMPARE(g_DataEngine.data_RecordID_qc.load(), verification.id);
     QTRY_COMPARE_WITH_TIMEOUT(m_uploaded, 2, kDeadlineMs);
-    QCOMPARE(uploadedMark("QCRecord2", verification.id), 202);
-    QCOMPARE(uploadedMark("TestRecord", test), 202);
+    QCOMPARE(readertest::uploadedMark("QCRecord2", verification.id), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", test), 202);
 
     // Nothing waits any more.
     m_cloud->clearReceived();
@@ -237,7 +228,7 @@ void ReuploadTest::tickDoesNothing()
     QCOMPARE(e.data_RecordID_qc.load(), qcSlot);
     QCOMPARE(int(e.data_reuploadRecord[0].TestResult.RetValid), 0); // nothing loaded
     QVERIFY(m_cloud->received().isEmpty());
-    QCOMPARE(uploadedMark("TestRecord", test), 0);
+    QCOMPARE(readertest::uploadedMark("TestRecord", test), 0);
 }
 
 void ReuploadTest::tickWhileAnotherThreadHoldsTheMutex()
@@ -252,7 +243,7 @@ void ReuploadTest::tickWhileAnotherThreadHoldsTheMutex()
     // The next tick finds the mutex free.
     m_reupload.onTimer();
     QTRY_COMPARE_WITH_TIMEOUT(m_uploaded, 1, kDeadlineMs);
-    QCOMPARE(uploadedMark("TestRecord", test), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", test), 202);
 }
 
 // A waiting test whose result lines are gone cannot be loaded: the slot stays free for every other upload
