@@ -28,6 +28,7 @@ class RunController;
 class homePageWgt;
 class readyTestWgt;
 class scanQRWgt_2;
+class temperatureWatch;
 
 // The main window, built anew by `main` in each cycle of the restart loop. Its constructor is the
 // system's start-up sequence: the database (first-boot and reset flags, opening with the factory-reset
@@ -137,6 +138,7 @@ public:
     QTimer *mainTimer() const { return m_mainTimer; }
     QTimer *qcCheckTimer() const { return m_qcCheckTimer; }
     QPushButton *updateButton() const { return m_updateButton; }
+    temperatureWatch *temperatureWatchDialog() const { return m_temperatureWatch; }
 
     // Workers outlive the window; the end of `main` stops them in reverse order of their creation.
     static void shutdownComThreads();
@@ -207,6 +209,8 @@ public slots:
     void onShowReadyDlg();
     void onBtnUpdate();
     void DispTips2Screen();
+    // The top bar's temperature button: a new PID exchange, send disabled, the watch run modally.
+    void on_pushButton_temp_clicked();
 
 private:
     // Construction steps, in their order.
@@ -216,6 +220,8 @@ private:
     void connectInnerCodeReader();
     void initComThread();
     void initPemzoWidgets();
+    // The one temperature watch and its feeds; the openers of the target temperature.
+    void initTemperatureDialogs();
     void initConnections();
     void userLogin();
     void createUpdateButton();
@@ -272,6 +278,7 @@ private:
     QTimer *m_mainTimer = nullptr;
     QTimer *m_qcCheckTimer = nullptr;
     QPushButton *m_updateButton = nullptr;
+    temperatureWatch *m_temperatureWatch = nullptr;
 };
 
 // The process's main window while one exists (set by its constructor right after the form is built,

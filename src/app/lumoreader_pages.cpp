@@ -26,7 +26,7 @@ void LUMOReader::initPemzoWidgets()
     m_nPrePage = 0;
     m_nCurPage = kPageSingleTest;
 
-    // The temperature-watch window joins here when it is part of the program.
+    initTemperatureDialogs();
     m_pemzoScreens.assign(kPemzoScreenCount, nullptr);
     for (int index : kCreationOrder) {
         PemzoPage *screen = kPemzoScreens[index].create(this);

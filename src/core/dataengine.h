@@ -240,7 +240,6 @@ public:
     uint8_t data_autoPrint = 0;       // "INIT/AutoPrint"
     uint8_t data_tempCtrl = 0;        // "INIT/TempCtrl" (also: data_bTempCtrl)
     uint8_t data_gprs = 0;            // "INIT/GRPS"
-    uint8_t data_wifi = 0;            // "INIT/WIFI" (also: data_bWifiEnable)
     uint8_t data_emergencyMode = 0;   // "INIT/EMERGENCYMODE"
     uint8_t data_sampleInfoInput = 0; // "INIT/SAMPLEINFOINPUT"
     uint8_t data_instituteMode = 0;   // "INIT/INSTITUTEMODE"
@@ -257,6 +256,8 @@ public:
     uint8_t data_lisUpload = 0;       // "INIT/LISUPLOAD"
     uint8_t data_comFunction = 0;     // "INIT/ComFunction"
     uint8_t data_printerType = 0;     // "INIT/PRINTERTYPE"
+    // "INIT/WIFI" (also: data_bWifiEnable): the switch writes it, the Wi-Fi worker reads it.
+    std::atomic<uint8_t> data_wifi{0};
 
     // 3. Board parameter blocks, part one.
     uint8_t data_ConstentParams[kConstentParamsSize] = {};

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "engineering/autotestwidget.h"
 #include "engineering/boardpost.h"
+#include "engineering/plotlooks.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
@@ -23,16 +24,6 @@ namespace {
 constexpr int kZoomSteps = 4;
 constexpr double kStartValueRange = 100;
 const QColor kCurveColours[MotorLoadWidget::kCurves] = {Qt::green, Qt::red, Qt::yellow};
-
-void styleAxis(QCPAxis *axis)
-{
-    axis->setLabelColor(Qt::white);
-    axis->setTickLabelColor(Qt::white);
-    const QPen white(QBrush(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    axis->setBasePen(white);
-    axis->setTickPen(white);
-    axis->setSubTickPen(QPen(QBrush(Qt::red), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-}
 
 } // namespace
 
@@ -93,9 +84,7 @@ void MotorLoadWidget::buildForm()
 
 void MotorLoadWidget::setupPlot()
 {
-    m_plot->setBackground(QBrush(QColor(80, 80, 80)));
-    styleAxis(m_plot->xAxis);
-    styleAxis(m_plot->yAxis);
+    styleEngineeringPlot(m_plot);
     m_plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes | QCP::iSelectPlottables);
     for (const QColor &colour : kCurveColours)
         m_plot->addGraph()->setPen(QPen(colour));

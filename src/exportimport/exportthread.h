@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/intmap.h"
+#include "core/temperaturelog.h"
 #include "core/testrecord.h"
 #include "database/recordfilter.h"
-#include "exportimport/temperaturelog.h"
 
 #include <QObject>
 #include <QString>

@@ -238,7 +238,7 @@ void SysInitTest::emptyFileGivesEveryDefault()
                                 .arg(row.key, row.member().toString(), row.defaultValue.toString())));
     QCOMPARE(e.data_microSwitch, uint8_t(0));
     QCOMPARE(e.data_innerCode, uint8_t(0));
-    QCOMPARE(e.data_wifi, uint8_t(1));
+    QCOMPARE(e.data_wifi.load(), uint8_t(1));
     QCOMPARE(e.data_commenting, uint8_t(1));
     QCOMPARE(e.data_faceCapture, uint8_t(0));
     QCOMPARE(e.data_incubationStartTime, QTime(2, 30));
@@ -334,7 +334,7 @@ void SysInitTest::someMembersIgnoreTheirKeys()
 
     QCOMPARE(e.data_microSwitch, uint8_t(0));
     QCOMPARE(e.data_innerCode, uint8_t(0));
-    QCOMPARE(e.data_wifi, uint8_t(1));
+    QCOMPARE(e.data_wifi.load(), uint8_t(1));
     QCOMPARE(e.data_commenting, uint8_t(1));
     QCOMPARE(e.data_faceCapture, uint8_t(0));
 }

@@ -323,7 +323,7 @@ void WifiManagerTest::switchOffHidesListAndSecondClickPostsNothing()
     auto *wlan = m_dialog->findChild<KtPushButton *>(QStringLiteral("pushButton_WLAN"));
 
     wlan->click();
-    QCOMPARE(g_DataEngine.data_wifi, uint8_t(0));
+    QCOMPARE(g_DataEngine.data_wifi.load(), uint8_t(0));
     QCOMPARE(wlan->styleSheet(), QString::fromUtf8(WifiManagerWidget::kSwitchOffStyle));
     for (const QString &name : listParts)
         QVERIFY2(!child(qPrintable(name))->isVisibleTo(m_dialog.get()), qPrintable(name));
@@ -335,7 +335,7 @@ void WifiManagerTest::switchOffHidesListAndSecondClickPostsNothing()
 
     // Before the worker has answered: the flag, image and list come back, but nothing more is posted.
     wlan->click();
-    QCOMPARE(g_DataEngine.data_wifi, uint8_t(1));
+    QCOMPARE(g_DataEngine.data_wifi.load(), uint8_t(1));
     QCOMPARE(wlan->styleSheet(), QString::fromUtf8(WifiManagerWidget::kSwitchOnStyle));
     for (const QString &name : listParts)
         QVERIFY2(child(qPrintable(name))->isVisibleTo(m_dialog.get()), qPrintable(name));
@@ -506,7 +506,7 @@ void WifiManagerTest::systemAndFunctionsPagesReachTheDialog()
     FunctionWidget functions;
     auto *wifiSwitch = functions.findChild<KtPushButton *>(QStringLiteral("pushButton_wifiSwitch"));
     wifiSwitch->click();
-    QCOMPARE(g_DataEngine.data_wifi, uint8_t(0));
+    QCOMPARE(g_DataEngine.data_wifi.load(), uint8_t(0));
     QCOMPARE(wifiSwitch->styleSheet(), QString::fromUtf8(FunctionWidget::kOffImage));
     QCOMPARE(readSettingInt(QLatin1String(settingskeys::kInitWifi), -1), 0);
     QCOMPARE(posted(), QList<int>{GPRSCMD_WIFI_DISABLE});

@@ -5,8 +5,9 @@
 #include <array>
 #include <cstdint>
 
-// A snapshot of the temperature watch's log, carried by value with each export request so that a later press
-// of the export button cannot change a workbook the worker is still writing. Plain data, any thread.
+// The temperature watch's sample log, and the snapshot of it carried by value with each export request so
+// that a later press of the export button cannot change a workbook the worker is still writing. Plain data,
+// any thread.
 struct TemperatureLog
 {
     static constexpr uint32_t kCapacity = 2400;
