@@ -25,6 +25,8 @@
 #include "network/http_pemzo.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
+#include "network/serverthread.h"
+#include "network/uploadthread.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
@@ -63,6 +65,8 @@ WorkerThreads g_innerCodeThreads;
 WorkerThreads g_serialBoardThreads;
 WorkerThreads g_exportThreads;
 WorkerThreads g_wifiThreads;
+WorkerThreads g_uploadThreads;
+WorkerThreads g_serverThreads;
 
 // A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
 // started with the inherited priority.
@@ -308,8 +312,28 @@ void LUMOReader::initComThread()
                 Qt::QueuedConnection);
     }
 
-    // 9.-10. The periodic re-upload uploadThread (20 s poll) and the network check ServerThread (1 s timer,
-    // first check at once).
+    // 9. The re-upload uploadThread: its 20 s poll in a timer thread of its own; its own thread runs nothing.
+    if (!g_pUploadThread) {
+        g_pUploadThread = new uploadThread;
+        startWorkerThread(g_pUploadThread, QStringLiteral("reupload"), g_uploadThreads);
+        startPollingTimer(g_pUploadThread, &uploadThread::onTimer, uploadThread::kTimerMs,
+                          QStringLiteral("reupload-timer"), g_uploadThreads);
+    }
+
+    // 10. The online check ServerThread in its own thread with its 1 s timer; the first check at once, the
+    // later ones from the hub's timer every 3 s.
+    if (!g_pServerThread) {
+        g_pServerThread = new ServerThread;
+        QObject::connect(g_pServerThread, &ServerThread::PostMessage, g_pServerThread, &ServerThread::onThreadMessage,
+                         Qt::QueuedConnection);
+        auto *countTimer = new QTimer(g_pServerThread);
+        countTimer->setInterval(ServerThread::kCountTimerMs);
+        QObject::connect(countTimer, &QTimer::timeout, g_pServerThread, &ServerThread::onCountTimer);
+        startWorkerThread(g_pServerThread, QStringLiteral("online-check"), g_serverThreads);
+        // Started in the worker's thread, where the timer now lives.
+        QMetaObject::invokeMethod(countTimer, QOverload<>::of(&QTimer::start), Qt::QueuedConnection);
+        emit g_pServerThread->PostMessage(ServerThread::ONLINE_CHECK, 0, 0);
+    }
 
     // 11. The printer on port 5: its set-up bytes (and g_printerCodePage) follow the display language.
     if (!g_pPrintThread) {
@@ -372,8 +396,12 @@ void LUMOReader::shutdownComThreads()
     stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
     softwareUpdateWgt::setCloudVersionCheck({});
+    // The re-upload's poll posts to the cloud worker: it ends before that worker goes.
+    endThread(g_uploadThreads.timer);
     http_pemzo::stopThread();
     stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) { printer->closePort(); });
+    stopWorker(g_pServerThread, g_serverThreads, closesItself);
+    stopWorker(g_pUploadThread, g_uploadThreads, closesItself);
     // A Wi-Fi job may be in the middle of a dialogue that lasts seconds; without waits every dialogue ends
     // at once in its time-out, so the worker's thread ends promptly.
     setWifiLinkStateReader(nullptr);

@@ -277,6 +277,17 @@ public:
     // The item's stored batches, newest first; each entry's testMode holds the packed batch.
     static bool selectAllQuantitativeItem(int itemID, QList<itemListInfo_pemzo> &batches, int &count);
     static bool addSiteInfoItem(int itemid, bool qrActive);
+    // One item of the cloud site's list.
+    struct SiteItem
+    {
+        int itemId = 0;
+        bool qrActive = true;
+    };
+    // Replaces both item tables in one transaction: every stored quantitative item once in SelectedItemTable
+    // (its site row qrActive false), then each of `siteItems` in order (SelectedItemTable without a check for a
+    // row already there; SiteInfoItemTable insert or replace). False, both tables as they were, when a
+    // statement fails.
+    static bool rebuildSiteItemTables(const QList<SiteItem> &siteItems);
     static bool getSiteInfoItemCount(int &count);
     static bool selectAllSiteInfoItem(QList<int> &ids);
     // `qrActive` unchanged when the item has no row.

@@ -625,6 +625,33 @@ bool SqlOperation::addSiteInfoItem(int itemid, bool qrActive)
     return runStatement(query, statement, {itemid, qrActive ? 1 : 0}, {"insert into SiteInfoItemTable:"});
 }
 
+bool SqlOperation::rebuildSiteItemTables(const QList<SiteItem> &siteItems)
+{
+    // The item pages read these tables from the user-interface thread while a site answer is stored: they see
+    // the old rows or the new ones, never a half-built list. The rows are emptied, not the tables dropped, so
+    // the statement runs in the transaction like the inserts.
+    if (!initSelectedItemTable() || !initSiteInfoItemTable())
+        return false;
+    QList<int> quantitative;
+    if (!selectAllQuantitativeItemID(quantitative))
+        return false;
+    sqlstatement::SqlTransaction transaction;
+    if (!transaction.isOpen() || !sqlQueryExec(QStringLiteral("delete from SelectedItemTable")) ||
+        !sqlQueryExec(QStringLiteral("delete from SiteInfoItemTable")))
+        return false;
+    for (const int id : qAsConst(quantitative)) {
+        qCDebug(lcDatabase) << "quantitativeID:" << id;
+        if ((!isSelectedItem(id) && !addSelectedItem(id)) || !addSiteInfoItem(id, false))
+            return false;
+    }
+    for (const SiteItem &item : siteItems) {
+        if (!addSelectedItem(item.itemId) || !addSiteInfoItem(item.itemId, item.qrActive))
+            return false;
+        qCDebug(lcDatabase) << "itemID:" << item.itemId;
+    }
+    return transaction.commit();
+}
+
 bool SqlOperation::getSiteInfoItemCount(int &count)
 {
     count = 0;

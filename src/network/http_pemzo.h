@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 struct TestRecordStruct;
 struct _QC_pemzo_Result;
@@ -29,6 +30,26 @@ QString tokenUrl();
 QByteArray tokenRequestBody(const QString &userName, const QString &password, const QString &clientId);
 // `text` with the values of passwords, tokens and secrets (form fields and JSON members) replaced.
 QString redactedForLog(const QByteArray &text);
+
+// Looks the cloud host (the host of data_httpURL) up through the network probe. `answered` runs in
+// `context`'s thread with the answer; `late` runs there with the look-up's id once the look-up guard of the
+// settings has passed, answered or not. Returns the look-up's id.
+int lookUpCloudHost(QObject *context, std::function<void(const QHostInfo &)> answered,
+                    std::function<void(int id)> late);
+
+// The look-up of a network check (the cloud client's and the online check's): marks it pending and keeps its
+// id; the answer goes to the checker's onLookupHost, the guard to its onAbortHostLookup while the look-up is
+// still the current one.
+template <typename Checker> void startCloudHostLookUp(Checker *checker)
+{
+    checker->m_bLookupPending = 1;
+    checker->m_nLookupId = lookUpCloudHost(
+        checker, [checker](const QHostInfo &info) { checker->onLookupHost(info); },
+        [checker](int id) {
+            if (id == checker->m_nLookupId)
+                checker->onAbortHostLookup();
+        });
+}
 
 } // namespace cloudapi
 
@@ -121,6 +142,13 @@ public:
     void UploadRecord(int which);
     // MSG_UPLOADRECORD of the verification record data_uploadQCRecord; which goes only to the fallback.
     void UploadRecord_qc(int which);
+
+    // MSG_GETITEMINFO: downloads the cloud's test types and stores them as calibration records; the result goes
+    // out as the hub's GetCaliDataFinished, or, when the transport refused, as hub job 76 (2, 0).
+    bool GetItemInfo();
+    // MSG_GETSITEINFO: downloads the signed-in user's site and rebuilds the offered items and their cassette-QR
+    // requirement from it; the result goes out as the hub's getSiteInfoFinish, or as hub job 76 (2, 1).
+    bool parseHttpData_pemzo_getSiteInfo();
 
     bool parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message);
     bool getMe(QString &transportMessage, QString &parseMessage, int &out);

@@ -1,4 +1,6 @@
-// The cloud's REST calls of the sign-in: token request, current user, grouped-record answers.
+// The cloud's REST calls: sign-in (token request, current user), grouped-record answers, and the item and site
+// synchronisation.
+#include "cloudtesttypes.h"
 #include "http_pemzo.h"
 #include "servercommunication.h"
 
@@ -10,12 +12,16 @@
 #include "platform/commandrunner.h"
 
 #include <QDebug>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+#include <json/reader.h>
 
 namespace {
 
@@ -53,6 +59,15 @@ bool replyObject(const QByteArray &reply, QJsonObject &object, QString &message)
 QString detailed(const QString &prefix, const QString &plain, const QString &cause)
 {
     return g_DataEngine.g_accessLevel != 0 ? prefix + cause : plain;
+}
+
+// The hub job that runs an item or site request over the module socket when this transport refused it.
+void handItemJobToHub(int lparam)
+{
+    if (ServerCommunication *const hub = g_pServerCommunication)
+        hub->postThreadMessage(PCCMD_CLOUD_ITEMINFO, 2, lparam);
+    else
+        qWarning("item request refused and no hub to hand it to");
 }
 
 void emitSigninMsg(bool ret, const QString &msg)
@@ -228,4 +243,104 @@ void http_pemzo::reportSigninFailure(const SigninAttempt &attempt)
         handToHub();
     else
         emitSigninMsg(false, attempt.parseMessage);
+}
+
+bool http_pemzo::GetItemInfo()
+{
+    ServerCommunication *const hub = g_pServerCommunication;
+    g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/TestTypes?pageSize=1000"));
+    QString transportMessage;
+    int out = 0;
+    const QByteArray reply = Get(QString(), transportMessage, out, kGetPlain);
+
+    QString parseMessage;
+    Json::Value answer;
+    bool parsed = false;
+    if (reply.isEmpty()) {
+        parseMessage = tr("接口通讯故障");
+    } else {
+        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        std::string errors;
+        parsed = reader->parse(reply.constData(), reply.constData() + reply.size(), &answer, &errors);
+        if (!parsed)
+            parseMessage = tr("返回数据非json格式");
+    }
+    if (!parseMessage.isEmpty())
+        qWarning().noquote() << parseMessage;
+
+    if (parsed) {
+        int count = 0;
+        std::unique_ptr<Velmora_Item[]> items = packetjson2VelmorStruct(answer, count);
+        saveTestTypeCalibrations(std::move(items), count);
+        if (hub)
+            hub->m_bItemListBusy.store(false);
+        return true;
+    }
+    if (out == 1 && transportMessage.isEmpty()) {
+        handItemJobToHub(0);
+        return false;
+    }
+    const QString cause = transportMessage.isEmpty() ? parseMessage : transportMessage;
+    const QString text = detailed(tr("Get test types error, error message:"), tr("Get test types error"), cause);
+    if (hub) {
+        emit hub->GetCaliDataFinished(text);
+        hub->m_bItemListBusy.store(false);
+    }
+    return false;
+}
+
+bool http_pemzo::parseHttpData_pemzo_getSiteInfo()
+{
+    ServerCommunication *const hub = g_pServerCommunication;
+    const CDataEngine &e = g_DataEngine;
+    g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/sites/") + QString::number(e.data_accountSiteID));
+    QString transportMessage;
+    int out = 0;
+    const QByteArray reply = Get(e.data_AccessToken, transportMessage, out, kGetBearer);
+
+    QString parseMessage;
+    bool stored = false;
+    QJsonObject object;
+    if (replyObject(reply, object, parseMessage)) {
+        if (!object.contains(QLatin1String("availableTestTypes"))) {
+            parseMessage = tr("Return json data format error availableTestTypes");
+        } else if (object.value(QLatin1String("availableTestTypes")).isArray()) {
+            const QJsonArray available = object.value(QLatin1String("availableTestTypes")).toArray();
+            qDebug() << "productNums:" << available.size();
+            QList<SqlOperation::SiteItem> items;
+            for (const QJsonValue &entry : available) {
+                SqlOperation::SiteItem item;
+                if (!toInt32(entry.toObject().value(QLatin1String("testTypeId")), item.itemId))
+                    continue;
+                const QJsonValue qrActive = entry.toObject().value(QLatin1String("qrActive"));
+                item.qrActive = qrActive.isBool() ? qrActive.toBool() : true;
+                items.append(item);
+            }
+            // An empty list keeps the items of the last synchronisation.
+            stored = available.isEmpty() || SqlOperation::rebuildSiteItemTables(items);
+            if (!stored)
+                parseMessage = tr("site items not stored");
+        }
+    }
+    if (stored) {
+        if (hub) {
+            emit hub->getSiteInfoFinish(true, QString());
+            hub->m_bSiteInfoBusy.store(false);
+        }
+        return true;
+    }
+    if (out == 1 && transportMessage.isEmpty()) {
+        handItemJobToHub(1);
+        return false;
+    }
+    QString text;
+    if (!transportMessage.isEmpty())
+        text = detailed(tr("Get site info error, error message:"), tr("Get site info error"), transportMessage);
+    else if (!parseMessage.isEmpty())
+        text = detailed(tr("Get site info error, error message:"), tr("Get site info error"), parseMessage);
+    if (hub) {
+        emit hub->getSiteInfoFinish(false, text);
+        hub->m_bSiteInfoBusy.store(false);
+    }
+    return false;
 }

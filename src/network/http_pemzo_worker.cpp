@@ -2,6 +2,7 @@
 // network check and the upload starter.
 #include "http_pemzo.h"
 #include "servercommunication.h"
+#include "serverthread.h"
 #include "wifithread.h"
 
 #include "core/dataengine.h"
@@ -126,7 +127,9 @@ void http_pemzo::runJob(const Job &job)
         SigninCould();
         break;
     case MSG_GETITEMINFO:
-        runPlaceholder(busyFlag(&ServerCommunication::m_bItemListBusy), job.msg, job.wparam, job.lparam);
+        if (hub)
+            hub->m_bItemListBusy.store(true);
+        GetItemInfo();
         break;
     case MSG_UPLOADRECORD:
         if (job.wparam == 0)
@@ -144,7 +147,9 @@ void http_pemzo::runJob(const Job &job)
         runPlaceholder(nullptr, job.msg, job.wparam, job.lparam);
         break;
     case MSG_GETSITEINFO:
-        runPlaceholder(busyFlag(&ServerCommunication::m_bSiteInfoBusy), job.msg, job.wparam, job.lparam);
+        if (hub)
+            hub->m_bSiteInfoBusy.store(true);
+        parseHttpData_pemzo_getSiteInfo();
         break;
     case MSG_USBUPDATE:
         emit emitUsbUpdateMsg();
@@ -166,16 +171,7 @@ void http_pemzo::checkNetwork()
     // A look-up still pending from an earlier check is superseded by this one.
     if (m_bLookupPending)
         platform::NetworkProbe::abortLookUp(m_nLookupId);
-    m_bLookupPending = 1;
-    const QString host = QUrl(g_DataEngine.data_httpURL, QUrl::TolerantMode).host();
-    m_nLookupId = platform::NetworkProbe::lookUpHost(host, this, [this](const QHostInfo &info) { onLookupHost(info); });
-    const int guardMs =
-        std::max(1, readSettingInt(QLatin1String(settingskeys::kTopInitPemzoLookupGuardMs), kDefaultLookupGuardMs));
-    const int id = m_nLookupId;
-    QTimer::singleShot(guardMs, this, [this, id] {
-        if (id == m_nLookupId)
-            onAbortHostLookup();
-    });
+    cloudapi::startCloudHostLookUp(this);
 }
 
 void http_pemzo::onLookupHost(const QHostInfo &host)
@@ -233,6 +229,9 @@ void http_pemzo::startupActions()
         return;
     if (!hub || !g_DataEngine.data_pemzo_bScreensReady.load())
         return;
+    // The start-up sign-in waits for the online check's worker too.
+    if (m_bStartupSignin && !g_pServerThread)
+        return;
     CDataEngine &e = g_DataEngine;
     const bool wizard = e.data_setupWizard != 0;
     // A job posted here runs inside the tick (unless another job is under way); each flag is cleared before
@@ -264,6 +263,17 @@ void http_pemzo::onRecvUpdateInfo(qlonglong revBytes, qlonglong allBytes)
     qDebug() << "allBytes:" << allBytes;
     if (revBytes > kVersionAnswerBytes)
         emit emitGetVersionInfo();
+}
+
+int cloudapi::lookUpCloudHost(QObject *context, std::function<void(const QHostInfo &)> answered,
+                              std::function<void(int id)> late)
+{
+    const QString host = QUrl(g_DataEngine.data_httpURL, QUrl::TolerantMode).host();
+    const int id = platform::NetworkProbe::lookUpHost(host, context, std::move(answered));
+    const int guardMs =
+        std::max(1, readSettingInt(QLatin1String(settingskeys::kTopInitPemzoLookupGuardMs), kDefaultLookupGuardMs));
+    QTimer::singleShot(guardMs, context, [late = std::move(late), id] { late(id); });
+    return id;
 }
 
 namespace cloudupload {

@@ -1,6 +1,7 @@
 #include "servercommunication.h"
 
 #include "commonatcmd.h"
+#include "serverthread.h"
 #include "wificmd.h"
 #include "wifithread.h"
 
@@ -204,7 +205,9 @@ void ServerCommunication::onCountTimer()
     if (watch(UploadSlot::qcRecords(), m_qcUploadSeconds))
         emit updateGPRSUploadState_qc();
 
-    // 3. The online check goes to its own worker, which the program does not run yet.
+    // 3. The online check: a look-up of the cloud host every 3 s.
+    if (t % kOnlineCheckTicks == kOnlineCheckTicks - 1 && g_pServerThread)
+        emit g_pServerThread->PostMessage(ServerThread::ONLINE_CHECK, 0, 0);
 
     // 4. Link keep-alive.
     WiFiThread *const wifi = g_pWiFiThread;

@@ -45,6 +45,7 @@ public:
     static constexpr int kUploadSeconds = 120;    // a record slot held longer is freed
     static constexpr int kStatusCheckTicks = 45;  // joined: link status check
     static constexpr int kRescanSeconds = 60;     // unjoined: rescan
+    static constexpr int kOnlineCheckTicks = 3;   // the online check's rhythm
     static constexpr int kMaxPacketValues = 1023; // largest data length of an extended frame
     static constexpr int kPacketBufferSize = 4108;
 

@@ -18,6 +18,8 @@
 #include "logcapture.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
+#include "network/serverthread.h"
+#include "network/uploadthread.h"
 #include "peripherals/innercodethread.h"
 #include "peripherals/listhread.h"
 #include "peripherals/scangunthread.h"
@@ -127,11 +129,12 @@ long long cpuTicksOf(const QString &name)
 
 // Workers the composition root names and starts.
 const QStringList kWorkerThreadNames = {
-    QStringLiteral("can-reader"), QStringLiteral("can-parser"), QStringLiteral("can-link"),
-    QStringLiteral("host-link"),  QStringLiteral("host-poll"),  QStringLiteral("lis"),
-    QStringLiteral("lis-timer"),  QStringLiteral("scangun"),    QStringLiteral("scangun-timer"),
-    QStringLiteral("printer"),    QStringLiteral("h0-link"),    QStringLiteral("h0-timer"),
-    QStringLiteral("export"),     QStringLiteral("cloud")};
+    QStringLiteral("can-reader"),     QStringLiteral("can-parser"),  QStringLiteral("can-link"),
+    QStringLiteral("host-link"),      QStringLiteral("host-poll"),   QStringLiteral("lis"),
+    QStringLiteral("lis-timer"),      QStringLiteral("scangun"),     QStringLiteral("scangun-timer"),
+    QStringLiteral("printer"),        QStringLiteral("h0-link"),     QStringLiteral("h0-timer"),
+    QStringLiteral("export"),         QStringLiteral("cloud"),       QStringLiteral("reupload"),
+    QStringLiteral("reupload-timer"), QStringLiteral("online-check")};
 
 // Runs the port settings dialog as the system page opens it, ticks `choice` and leaves with OK.
 void choosePortSetting(const char *choice)
@@ -310,6 +313,9 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     QVERIFY(exporter);
     http_pemzo *const cloud = g_http_pemzo;
     QVERIFY(cloud);
+    ServerThread *const onlineCheck = g_pServerThread;
+    uploadThread *const reupload = g_pUploadThread;
+    QVERIFY(onlineCheck && reupload);
     const int threadsAfterOne = settledThreadCount();
     const int descriptorsAfterOne = descriptorCount();
 
@@ -325,6 +331,8 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     QCOMPARE(g_pComObject_H0, serialBoard);
     QCOMPARE(g_pExportThread, exporter);
     QCOMPARE(g_http_pemzo, cloud);
+    QCOMPARE(g_pServerThread, onlineCheck);
+    QCOMPARE(g_pUploadThread, reupload);
     // Port 7, reopened for every window by the one link that has it, is held once.
     QCOMPARE(holdersOf(m_lis->slavePath()), 1);
     QCOMPARE(g_pComObject->isComOpen(), readerPort == ComObject::kPortSerial);
@@ -522,7 +530,7 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     LUMOReader::shutdownComThreads();
 
     QVERIFY(!g_pCanObject && !g_pComObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread &&
-            !g_pComObject_H0 && !g_pExportThread && !g_http_pemzo);
+            !g_pComObject_H0 && !g_pExportThread && !g_http_pemzo && !g_pServerThread && !g_pUploadThread);
     // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
     const auto noWorkerThreadLeft = [] {
         const QStringList names = threadNames();

@@ -9,12 +9,13 @@
 #include "logcapture.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
+#include "network/serverthread.h"
 #include "network/wifithread.h"
 #include "platform/networkprobe.h"
 #include "testroot.h"
+#include "uploadgates.h"
 
 #include <QMutexLocker>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -35,6 +36,7 @@ constexpr int kDeadlineMs = 20000;
 const QByteArray kRecordsSuffix = "/api/v2/TestRecords";
 const QByteArray kGroupSuffix = "/api/v2/GroupedTestRecords";
 const QByteArray kTokenSuffix = CloudSim::kTokenPath;
+const QByteArray kTestTypesSuffix = "/api/v2/TestTypes";
 
 // The hub's and the worker's signals as the user-interface thread receives them.
 struct Reports : QObject
@@ -44,15 +46,6 @@ struct Reports : QObject
     int usbUpdate = 0;
     QList<QPair<bool, QString>> netStates;
 };
-
-int uploadedMark(const char *table, int64_t id)
-{
-    int value = -100;
-    const QString statement = QStringLiteral("select Uploaded from %1 where id=?").arg(QLatin1String(table));
-    if (!SqlOperation::selectRecrodState(statement, {qlonglong(id)}, value))
-        return -100;
-    return value;
-}
 
 } // namespace
 
@@ -95,6 +88,7 @@ private:
     std::unique_ptr<CloudSim> m_cloud;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<ServerCommunication> m_hub;
+    ServerThread m_onlineCheck; // only its existence counts here
     std::unique_ptr<Reports> m_reports;
     TestRecordStruct m_lines[kResultsPerCard];
     int32_t m_curve[kCurvePoints] = {};
@@ -107,6 +101,8 @@ void CloudWorkerTest::initTestCase()
     QVERIFY(m_ca.isValid());
     m_cloud = std::make_unique<CloudSim>(m_ca);
     QVERIFY(m_cloud->isListening());
+    // The item download reports through the process's hub; made here, in the test's main thread.
+    ServerCommunication::instance()->countTimer()->stop();
 }
 
 void CloudWorkerTest::init()
@@ -140,6 +136,7 @@ void CloudWorkerTest::init()
     m_hub = std::make_unique<ServerCommunication>();
     m_hub->countTimer()->stop();
     g_pServerCommunication = m_hub.get();
+    g_pServerThread = &m_onlineCheck;
     m_reports = std::make_unique<Reports>();
     Reports *const reports = m_reports.get();
     connect(m_hub.get(), &ServerCommunication::updateGPRSUploadState, reports, [reports] { ++reports->uploaded; });
@@ -163,6 +160,7 @@ void CloudWorkerTest::cleanup()
     http_pemzo::stopThread();
     QVERIFY(!g_http_pemzo);
     g_pServerCommunication = nullptr;
+    g_pServerThread = nullptr;
     m_hub.reset();
     m_reports.reset();
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
@@ -250,7 +248,7 @@ void CloudWorkerTest::uploadOutcomes()
     QTRY_COMPARE_WITH_TIMEOUT(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle, kDeadlineMs);
     drainJobs();
 
-    QCOMPARE(uploadedMark("TestRecord", id), mark);
+    QCOMPARE(readertest::uploadedMark("TestRecord", id), mark);
     QCOMPARE(requestsTo(kRecordsSuffix), recordRequests);
     QCOMPARE(requestsTo(kTokenSuffix), reLogins);
     QCOMPARE(requestsTo(kGroupSuffix), 0); // the stored pair serves
@@ -288,8 +286,8 @@ void CloudWorkerTest::groupedRecordIsCreatedOnce()
         if (request.path().endsWith(kRecordsSuffix))
             QVERIFY2(request.body.contains(group), request.body.constData());
     }
-    QCOMPARE(uploadedMark("TestRecord", first), 202);
-    QCOMPARE(uploadedMark("TestRecord", second), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", first), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", second), 202);
     QCOMPARE(g_DataEngine.data_lastUploadedID, int32_t(second));
 }
 
@@ -309,7 +307,7 @@ void CloudWorkerTest::changedRecordKeepsItsMark()
     m_cloud->releaseHeld();
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploaded, 1, kDeadlineMs);
     QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
-    QCOMPARE(uploadedMark("TestRecord", id), 0);
+    QCOMPARE(readertest::uploadedMark("TestRecord", id), 0);
     QCOMPARE(g_DataEngine.data_lastUploadedID, -3);
 }
 
@@ -324,7 +322,7 @@ void CloudWorkerTest::verificationUpload()
     QCOMPARE(g_DataEngine.data_RecordID_qc.load(), record.id);
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploadedQc, 1, kDeadlineMs);
     QCOMPARE(g_DataEngine.data_RecordID_qc.load(), UploadSlot::kIdle);
-    QCOMPARE(uploadedMark("QCRecord2", record.id), 202);
+    QCOMPARE(readertest::uploadedMark("QCRecord2", record.id), 202);
     QCOMPARE(g_DataEngine.data_lastUploadedID_qc, record.id);
     QCOMPARE(m_reports->uploaded, 0);
     int netGroup = 0;
@@ -343,35 +341,21 @@ void CloudWorkerTest::verificationGroupFailureFreesSlot()
     QVERIFY(log.warnings().contains(QStringLiteral("get groupID error")));
     QCOMPARE(int(g_DataEngine.data_bUploadFailed), 1);
     QCOMPARE(requestsTo(kRecordsSuffix), 0);
-    QCOMPARE(uploadedMark("QCRecord2", record.id), 0);
+    QCOMPARE(readertest::uploadedMark("QCRecord2", record.id), 0);
 }
 
 void CloudWorkerTest::starterRefuses_data()
 {
     QTest::addColumn<QString>("gate");
-    for (const char *gate :
-         {"signed out", "record slot", "verification slot", "item list", "sign-in", "site", "version"})
-        QTest::newRow(gate) << QString::fromLatin1(gate);
+    for (const QString &gate : readertest::uploadGateNames())
+        QTest::newRow(qPrintable(gate)) << gate;
 }
 
 void CloudWorkerTest::starterRefuses()
 {
     QFETCH(QString, gate);
     CDataEngine &e = g_DataEngine;
-    if (gate == QLatin1String("signed out"))
-        e.data_loginSuccess = 0;
-    else if (gate == QLatin1String("record slot"))
-        e.data_RecordID.store(55);
-    else if (gate == QLatin1String("verification slot"))
-        e.data_RecordID_qc.store(56);
-    else if (gate == QLatin1String("item list"))
-        m_hub->m_bItemListBusy.store(true);
-    else if (gate == QLatin1String("sign-in"))
-        m_hub->m_bSigninBusy.store(true);
-    else if (gate == QLatin1String("site"))
-        m_hub->m_bSiteInfoBusy.store(true);
-    else
-        m_hub->m_bVersionBusy.store(true);
+    readertest::closeUploadGate(gate, *m_hub);
     const int32_t recordSlot = e.data_RecordID.load();
     const int32_t qcSlot = e.data_RecordID_qc.load();
     _QC_pemzo_Result record;
@@ -387,19 +371,8 @@ void CloudWorkerTest::starterRefuses()
 
 void CloudWorkerTest::starterRefusesWhileAnotherThreadHoldsTheMutex()
 {
-    QSemaphore locked;
-    QSemaphore done;
-    QThread *holder = QThread::create([&] {
-        QMutexLocker guard(&g_DataEngine.g_uploadMutex);
-        locked.release();
-        done.acquire();
-    });
-    holder->start();
-    QVERIFY(locked.tryAcquire(1, kDeadlineMs));
-    const bool started = startCurrent(3, 1);
-    done.release();
-    QVERIFY(holder->wait(kDeadlineMs));
-    delete holder;
+    bool started = true;
+    QVERIFY(readertest::whileUploadMutexHeldElsewhere([&] { started = startCurrent(3, 1); }, kDeadlineMs));
     QVERIFY(!started);
     QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
     drainJobs();
@@ -451,8 +424,8 @@ void CloudWorkerTest::expiredUploadMarksOnlyItsOwnRecord()
     }
     m_cloud->releaseHeld();
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploaded, 1, kDeadlineMs);
-    QCOMPARE(uploadedMark("TestRecord", slow), 202);
-    QCOMPARE(uploadedMark("TestRecord", next), 0);
+    QCOMPARE(readertest::uploadedMark("TestRecord", slow), 202);
+    QCOMPARE(readertest::uploadedMark("TestRecord", next), 0);
     QCOMPARE(g_DataEngine.data_RecordID.load(), int32_t(next));
     QCOMPARE(g_DataEngine.data_lastUploadedID, int32_t(slow));
 }
@@ -519,10 +492,13 @@ void CloudWorkerTest::startupActions()
     e.data_setupWizard = 0;
     e.data_RecordID.store(12);
     waitTicks(2); // a slot is taken
+    e.data_RecordID.store(UploadSlot::kIdle);
+    g_pServerThread = nullptr;
+    waitTicks(2); // no online check yet
     QVERIFY(m_cloud->received().isEmpty());
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), 0);
 
-    e.data_RecordID.store(UploadSlot::kIdle);
+    g_pServerThread = &m_onlineCheck;
     if (signedIn) {
         QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kTokenSuffix), 1, kDeadlineMs);
         QCOMPARE(e.data_pemzo_userName, QLatin1String(CloudSim::kDemoUser));
@@ -532,7 +508,7 @@ void CloudWorkerTest::startupActions()
         QVERIFY(!log.warnings().contains(QStringLiteral("cloud job 4")));
         m_hub->m_bSigninBusy.store(false);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(log.warnings().contains(QStringLiteral("cloud job 1 0 0")), kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kTestTypesSuffix), 1, kDeadlineMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(log.warnings().contains(QStringLiteral("cloud job 4 0 0")), kDeadlineMs);
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), 1);
@@ -540,7 +516,7 @@ void CloudWorkerTest::startupActions()
     drainJobs();
     QCOMPARE(requestsTo(kTokenSuffix), signedIn ? 1 : 0);
     QCOMPARE(log.warnings().count(QStringLiteral("cloud job 4 0 0")), 1);
-    QCOMPARE(log.warnings().count(QStringLiteral("cloud job 1 0 0")), signedIn ? 0 : 1);
+    QCOMPARE(requestsTo(kTestTypesSuffix), signedIn ? 0 : 1);
 }
 
 void CloudWorkerTest::networkCheck_data()

@@ -1,0 +1,132 @@
+// The road of one record from the simulated board to the test cloud: the reader's window runs a test on the
+// simulated board (the ready page's two board actions) with a signed-in account, and the workers the window started
+// (online check, re-upload, cloud client) bring the stored record to the test cloud and set its upload mark, with
+// nobody pressing anything after the test.
+#include "../../testengine/scanfixture.h"
+#include "flowfixture.h"
+#include "uploadgates.h"
+
+#include "boardlink/canobject.h"
+#include "cloud-sim/cloudsim.h"
+#include "core/boardcommand.h"
+#include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "core/testrecord.h"
+#include "database/sqloperation.h"
+#include "platform/networkprobe.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using platform::NetworkProbe;
+using readertest::FlowFixture;
+
+namespace {
+
+constexpr int kRunMs = 20000;
+// The re-upload looks every 20 s; the machine running the tests is loaded.
+constexpr int kUploadMs = 90000;
+
+} // namespace
+
+class CloudRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void testedRecordReachesTheCloud();
+
+private:
+    QTemporaryDir m_caDir;
+    TestCaFiles m_ca;
+    std::unique_ptr<CloudSim> m_cloud;
+    std::unique_ptr<FlowFixture> m_flow;
+};
+
+void CloudRoadTest::initTestCase()
+{
+    m_ca = makeTestCa(m_caDir.filePath(QStringLiteral("ca")));
+    QVERIFY(m_ca.isValid());
+    m_cloud = std::make_unique<CloudSim>(m_ca);
+    QVERIFY(m_cloud->isListening());
+    m_flow = std::make_unique<FlowFixture>();
+}
+
+void CloudRoadTest::cleanupTestCase()
+{
+    m_flow.reset();
+    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
+    m_cloud.reset();
+}
+
+void CloudRoadTest::testedRecordReachesTheCloud()
+{
+    m_flow->begin();
+    // The desktop root's settings as the README writes them: the test cloud and a saved, signed-in account.
+    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoIdentityHost), m_cloud->host());
+    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoTenant), QLatin1String(CloudSim::kTenant));
+    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoCaFile), m_ca.caCertificate);
+    CDataEngine &e = g_DataEngine;
+    e.data_httpURL = m_cloud->testRecordsUrl();
+    e.data_loginSuccess = 1;
+    e.data_cloudUserName = QLatin1String(CloudSim::kDemoUser);
+    e.data_cloudPassword = QLatin1String(CloudSim::kDemoPassword);
+    e.data_cloudClientID = QStringLiteral("8b1e04ac-59d2-4f7a-b3c6-72d9e1f0a485");
+    e.data_AccessToken.clear();
+    // The settings' default: the start-up sign-in waits for the set-up wizard, so the re-upload alone talks
+    // to the cloud here.
+    e.data_setupWizard = 1;
+    // The loopback interface counts as a network, as scripts/start lets it.
+    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Up);
+
+    m_flow->buildWindow();
+    QVERIFY(m_flow->completeHandshake());
+    // The test road's item and bright board (as the window's road test runs it); a quantitative item's test
+    // is queued for the cloud unless it is invalid.
+    testengine::prepareRoadItem();
+    testengine::configureRoadBoard(m_flow->board());
+    m_flow->board().setScenario(SimScenario::Positive);
+    int before = 0;
+    QVERIFY(SqlOperation::getMaxRecordID(before));
+
+    QElapsedTimer clock;
+    clock.start();
+    // What the ready-to-test page posts for an incubated run: take the cassette in, then read it.
+    emit g_pCanObject->PostMessage(CanObject::kMsgAction, 22, boardcmd::kParamsRunningTest);
+    emit g_pCanObject->PostMessage(CanObject::kMsgAction, 15, boardcmd::kParamsRunningTest);
+    QTRY_VERIFY_WITH_TIMEOUT(testengine::countRows(QStringLiteral("TestRecord")) > before, kRunMs);
+    int stored = 0;
+    QVERIFY(SqlOperation::getMaxRecordID(stored));
+    QVERIFY(stored > before);
+    QCOMPARE(readertest::uploadedMark("TestRecord", stored), 0);
+    int waiting = 0;
+    QVERIFY(SqlOperation::getNotUploadedRecordCount(waiting));
+    QCOMPARE(waiting, 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(readertest::uploadedMark("TestRecord", stored), 202, kUploadMs);
+    qInfo() << "record" << stored << "uploaded" << clock.elapsed() << "ms after the test started";
+    QList<CloudSimRequest> records;
+    for (const CloudSimRequest &request : m_cloud->received()) {
+        if (request.path() == "/api/v2/TestRecords")
+            records << request;
+    }
+    QCOMPARE(records.size(), 1);
+    QVERIFY(records.at(0).header("Authorization").startsWith("Bearer tok-"));
+    int item = 0;
+    QVERIFY(SqlOperation::selectRecrodState(QStringLiteral("select ItemID from TestRecord where id=?"),
+                                            {qlonglong(stored)}, item));
+    QVERIFY2(records.at(0).body.contains("\"testTypeId\":" + QByteArray::number(item)), records.at(0).body.constData());
+    QTRY_COMPARE_WITH_TIMEOUT(e.data_RecordID.load(), -2, kRunMs);
+    m_flow->end();
+}
+
+READER_TEST_MAIN(CloudRoadTest)
+#include "tst_cloudroad.moc"
