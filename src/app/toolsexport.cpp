@@ -6,15 +6,19 @@
 
 #include <QProgressBar>
 
-void connectToolsRecordExport(ToolsWidget *page)
-{
-    if (page && g_pExportThread)
-        QObject::connect(page, &ToolsWidget::exportrecord, g_pExportThread, &ExportThread::writeRecords,
-                         Qt::QueuedConnection);
-}
-
 void installToolsRecordExportHook()
 {
+    ToolsWidget::setCreatedHook([](ToolsWidget *page) {
+        QObject::connect(page, &ToolsWidget::exportrecord, page, [](const RecordFilter &filter, const QString &disk) {
+            ExportThread *worker = g_pExportThread;
+            if (!worker) {
+                qWarning("record export asked for before the export worker exists");
+                return;
+            }
+            QMetaObject::invokeMethod(
+                worker, [worker, filter, disk] { worker->writeRecords(filter, disk); }, Qt::QueuedConnection);
+        });
+    });
     ToolsWidget::setHook(ToolsWidget::Hook::RecordExport, [] {
         // One dialog for the run of the program, connected once, so a second export finds no second
         // connection to the worker's signals.

@@ -37,6 +37,12 @@ std::array<std::function<void()>, ToolsWidget::kHookCount> &hooks()
     return installed;
 }
 
+std::function<void(ToolsWidget *)> &createdHook()
+{
+    static std::function<void(ToolsWidget *)> installed;
+    return installed;
+}
+
 struct GridButton
 {
     const char *name;
@@ -98,6 +104,8 @@ ToolsWidget::ToolsWidget(QWidget *parent) : QWidget(parent)
         button(QLatin1String(name))->hide();
     onShowWidget();
     QMetaObject::connectSlotsByName(this);
+    if (createdHook())
+        createdHook()(this);
 }
 
 void ToolsWidget::buildForm()
@@ -132,6 +140,11 @@ void ToolsWidget::buildForm()
 void ToolsWidget::setHook(Hook hook, std::function<void()> opener)
 {
     hooks()[static_cast<size_t>(hook)] = std::move(opener);
+}
+
+void ToolsWidget::setCreatedHook(std::function<void(ToolsWidget *)> hook)
+{
+    createdHook() = std::move(hook);
 }
 
 KtPushButton *ToolsWidget::button(const QString &objectName) const

@@ -42,6 +42,9 @@ public:
 
     // Installs (or with an empty function removes) the opener of a click; shared by every page.
     static void setHook(Hook hook, std::function<void()> opener);
+    // Installs (or removes) what runs at the end of every page's constructor from now on: the composition
+    // root's way to wire pages that other screens build (the customer settings build their own container).
+    static void setCreatedHook(std::function<void(ToolsWidget *)> hook);
 
     // A board firmware update has started: runs the ProgramUpdate opener, so its progress shows, unless an
     // update dialog is open already (g_bUpdateDlgOpen). Static: the page that installs the opener connects

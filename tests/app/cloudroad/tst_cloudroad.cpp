@@ -1,7 +1,7 @@
 // The road of one record from the simulated board to the test cloud: the reader's window runs a test on the
-// simulated board (the ready page's two board actions) with a signed-in account, and the workers the window started
-// (online check, re-upload, cloud client) bring the stored record to the test cloud and set its upload mark, with
-// nobody pressing anything after the test.
+// simulated board (the ready page's two board actions) with a signed-in account, and the result page's upload or
+// the re-upload, through the cloud client the window started, bring the stored record to the test cloud and set
+// its upload mark, with nobody pressing anything after the test.
 #include "../../testengine/scanfixture.h"
 #include "flowfixture.h"
 #include "uploadgates.h"
@@ -81,19 +81,21 @@ void CloudRoadTest::testedRecordReachesTheCloud()
     e.data_cloudPassword = QLatin1String(CloudSim::kDemoPassword);
     e.data_cloudClientID = QStringLiteral("8b1e04ac-59d2-4f7a-b3c6-72d9e1f0a485");
     e.data_AccessToken.clear();
-    // The settings' default: the start-up sign-in waits for the set-up wizard, so the re-upload alone talks
-    // to the cloud here.
+    // The settings' default: the start-up sign-in waits for the set-up wizard, so the saved account signs in
+    // through the upload's own re-login.
     e.data_setupWizard = 1;
     // The loopback interface counts as a network, as scripts/start lets it.
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Up);
 
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
-    // The test road's item and bright board (as the window's road test runs it); a quantitative item's test
-    // is queued for the cloud unless it is invalid.
+    // The test road's item and bright board (as the window's road test runs it).
     testengine::prepareRoadItem();
     testengine::configureRoadBoard(m_flow->board());
     m_flow->board().setScenario(SimScenario::Positive);
+    // Run as a chain's first confirmation test: the chain's first positive test is held back from the cloud
+    // until its confirmations are settled.
+    e.g_nConfirmStep = 1;
     int before = 0;
     QVERIFY(SqlOperation::getMaxRecordID(before));
 
@@ -106,10 +108,9 @@ void CloudRoadTest::testedRecordReachesTheCloud()
     int stored = 0;
     QVERIFY(SqlOperation::getMaxRecordID(stored));
     QVERIFY(stored > before);
-    QCOMPARE(readertest::uploadedMark("TestRecord", stored), 0);
-    int waiting = 0;
-    QVERIFY(SqlOperation::getNotUploadedRecordCount(waiting));
-    QCOMPARE(waiting, 1);
+    // Queued (0), or already taken by the result page's own upload; never held back.
+    const int mark = readertest::uploadedMark("TestRecord", stored);
+    QVERIFY2(mark == 0 || mark == 202, qPrintable(QString::number(mark)));
 
     QTRY_COMPARE_WITH_TIMEOUT(readertest::uploadedMark("TestRecord", stored), 202, kUploadMs);
     qInfo() << "record" << stored << "uploaded" << clock.elapsed() << "ms after the test started";

@@ -60,8 +60,8 @@ void ToolsExportTest::initTestCase()
     m_thread.start();
     installToolsRecordExportHook();
     g_curUser.UserConfig = ToolsWidget::kExportConfigBit;
+    // Built as the customer settings build theirs: nothing connects the page by hand.
     m_page = std::make_unique<ToolsWidget>();
-    connectToolsRecordExport(m_page.get());
     m_page->onShowWidget();
 }
 
@@ -69,6 +69,7 @@ void ToolsExportTest::cleanupTestCase()
 {
     m_page.reset();
     ToolsWidget::setHook(ToolsWidget::Hook::RecordExport, {});
+    ToolsWidget::setCreatedHook({});
     m_thread.quit();
     m_thread.wait();
     g_pExportThread = nullptr;

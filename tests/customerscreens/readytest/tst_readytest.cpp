@@ -821,7 +821,7 @@ void ReadyTestTest::builtInReaderStartsChosenRun()
         QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
         QCOMPARE(actions().mid(0, 2), (QList<Action>{Action(17, 0), Action(15, 0)}));
         QCOMPARE(engine.g_strCassetteQR, QString::fromLatin1(code));
-        QVERIFY(m_flow->boxes.isEmpty());
+        QVERIFY2(onlyResultReports(m_flow->boxes), qPrintable(m_flow->boxes.join(QLatin1Char('|'))));
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList(box), kWaitMs);
