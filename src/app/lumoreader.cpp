@@ -86,8 +86,19 @@ constexpr int kDefaultT1Position = 200;
 
 } // namespace
 
+// The library is static: the main window's pictures (app.qrc) are linked only when it asks for them.
+static void registerMainWindowResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
 {
+    registerMainWindowResources();
     ui->setupUi(this);
     g_pMainWidget = this;
     ui->widget_reboot->hide();

@@ -1,5 +1,6 @@
 #include "basesettings/about.h"
 
+#include "basesettings/settingsresources.h"
 #include "boardlink/iinp.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -38,6 +39,7 @@ void startSync()
 
 About::About(QWidget *parent) : QWidget(parent)
 {
+    ensureSettingsResources();
     buildForm();
     setBlueButtonStyle(m_snSet);
     for (QWidget *hidden :

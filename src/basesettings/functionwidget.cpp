@@ -1,5 +1,6 @@
 #include "basesettings/functionwidget.h"
 
+#include "basesettings/settingsresources.h"
 #include "boardlink/canobject.h"
 #include "core/dataengine.h"
 #include "core/globals.h"
@@ -120,6 +121,7 @@ constexpr int kSpacerRow = 31;
 
 FunctionWidget::FunctionWidget(QWidget *parent) : QWidget(parent)
 {
+    ensureSettingsResources();
     buildForm();
     Refresh();
     onShowWidget();

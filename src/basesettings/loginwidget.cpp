@@ -1,6 +1,7 @@
 #include "basesettings/loginwidget.h"
 
 #include "basesettings/factoryreset.h"
+#include "basesettings/settingsresources.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/packeddatetime.h"
@@ -42,6 +43,7 @@ QFont pointFont(int points)
 
 LoginWidget::LoginWidget(QWidget *parent) : QWidget(parent)
 {
+    ensureSettingsResources();
     buildForm();
 }
 

@@ -1,6 +1,7 @@
 #include "basesettings/sampleinfowidget.h"
 
 #include "basesettings/sampleformparts.h"
+#include "basesettings/settingsresources.h"
 #include "core/calibrationstructhelper.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
@@ -56,6 +57,7 @@ void SampleInfoWidget::setItemChooser(ItemChooser chooser)
 
 SampleInfoWidget::SampleInfoWidget(QWidget *parent) : QDialog(parent)
 {
+    ensureSettingsResources();
     buildForm();
     sampleform::frameDialog(this);
     m_age->useFullKeyboard = 0;

@@ -2,6 +2,7 @@
 
 #include "basesettings/about.h"
 #include "basesettings/functionwidget.h"
+#include "basesettings/settingsresources.h"
 #include "basesettings/systemsettings.h"
 #include "basesettings/timewidget.h"
 #include "basesettings/toolswidget.h"
@@ -68,6 +69,7 @@ bool isAdminPassword(const QString &entered)
 
 Settings::Settings(QWidget *parent) : QWidget(parent)
 {
+    ensureSettingsResources();
     buildForm();
     m_stack->setCurrentIndex(-1);
     if (g_bLargeScreen) {

@@ -176,9 +176,10 @@ QComboBox *PemzoPage::addChoiceComboBox()
     auto *combo = named<QComboBox>(this, QStringLiteral("comboBox"));
     combo->setGeometry(300, 180, 200, 64);
     combo->setFont(pageFont(14));
-    combo->setView(new QListView(combo));
+    // A plain drop-down list with a scroll bar a finger can drag: the menu-like pop-up some styles use scrolls only
+    // on hover, and its view keeps the scroll bar switched off.
     combo->setStyleSheet(
-        QStringLiteral("QComboBox{border:1px solid #595959;color:#595959;padding-left:10px;}"
+        QStringLiteral("QComboBox{border:1px solid #595959;color:#595959;padding-left:10px;combobox-popup:0;}"
                        "QComboBox::drop-down{width:64px;border:none;}"
                        "QComboBox::down-arrow{image:url(:/res/arrow3.png);}"
                        "QComboBox QAbstractItemView{background-color:#EEEEEE;selection-background-color:#0085F2;"
@@ -188,6 +189,8 @@ QComboBox *PemzoPage::addChoiceComboBox()
                        "QScrollBar::handle:vertical{background:#BFBFBF;min-height:30px;}"
                        "QScrollBar::sub-line:vertical{height:20px;image:url(:/res/scrollBar_top.png);}"
                        "QScrollBar::add-line:vertical{height:20px;image:url(:/res/scrollBar_bottom.png);}"));
+    combo->setView(new QListView(combo));
+    combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return combo;
 }
 

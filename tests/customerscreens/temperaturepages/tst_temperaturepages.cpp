@@ -16,8 +16,10 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -425,6 +427,16 @@ void TemperaturePagesTest::screensAsTheUserSeesThem()
             QCOMPARE(readertest::cutTexts(*page), QString());
             saveScreenGrab(*m_flow->window(), QStringLiteral("%1-%2").arg(QLatin1String(shot.name), suffix));
         }
+        // The start-time list is long: its pop-up is a drop-down list whose scroll bar a finger can drag.
+        m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START, 1);
+        auto *start = qobject_cast<incubationStartSet *>(m_flow->window()->form()->stackedWidget_2->currentWidget());
+        QVERIFY(start);
+        start->comboBox->showPopup();
+        QAbstractItemView *list = start->comboBox->view();
+        QTRY_VERIFY_WITH_TIMEOUT(list->window()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->verticalScrollBar()->isVisible(), 5000);
+        saveScreenGrab(*list->window(), QStringLiteral("51-starttime-list-%1").arg(suffix));
+        start->comboBox->hidePopup();
     }
     g_Language = 1;
 }
