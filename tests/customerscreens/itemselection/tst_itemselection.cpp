@@ -455,9 +455,9 @@ void ItemSelectionTest::screensAsTheUserSeesThem()
             QVERIFY2(width < ItemListPage::kButtonWidth - 40, qPrintable(button->text()));
         }
         saveScreenGrab(*page(), QStringLiteral("select-item-%1").arg(language));
+        saveScreenGrab(*m_flow->window(), QStringLiteral("window-select-item-%1").arg(language));
         page()->needGetSiteInfo();
         saveScreenGrab(*page(), QStringLiteral("select-item-loading-%1").arg(language));
-        saveScreenGrab(*m_flow->window(), QStringLiteral("window-select-item-%1").arg(language));
     }
     g_Language = 1;
 }
