@@ -16,6 +16,7 @@
 #include "core/textcodec.h"
 #include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/selectitem.h"
 #include "database/sqloperation.h"
 #include "engineering/portsettings.h"
 #include "engineering/updateprogram.h"
@@ -325,11 +326,17 @@ void LUMOReader::initConnections()
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
 
-    // An item imported from a calibration card or from the host joins the offered items.
+    // An item imported from a calibration card, a kit code or from the host joins the offered items.
     auto *chooseItem = static_cast<chooseItemWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_CHOOSE_ITEM)]);
+    auto *selection = static_cast<selectItem *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_SELECT_ITEM)]);
     connect(this, &LUMOReader::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+    connect(selection, &selectItem::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+    connect(selection, &selectItem::updateSelectItemInfo, chooseItem, &chooseItemWgt::on_updateSelectItemInfo);
     if (g_pComObject)
         connect(g_pComObject, &ComObject::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+    if (g_pServerCommunication)
+        connect(g_pServerCommunication, &ServerCommunication::getSiteInfoFinish, selection,
+                &selectItem::on_getSiteInfoFinish);
 }
 
 void LUMOReader::userLogin()

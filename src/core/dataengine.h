@@ -461,6 +461,7 @@ public:
     uint8_t g_bHeatingAsleep = 0;
     uint8_t g_bNoTestSinceStart = 1; // no ordinary test result processed since start-up
     uint8_t g_bSignInFromHome = 0;   // the sign-in page was opened from the home page
+    uint8_t g_bSiteInfoNeedShow = 0; // the item synchronisation step asked for the site information
     // Board handshake and run state kept by the main window's board dispatch and its timer.
     int32_t data_codeSource = 0;          // 0 laser bar code, 1 1-D code by mirror, 2 2-D code by mirror
     uint8_t data_bBoardGen3 = 0;          // the board's hardware text is "bb3.0"

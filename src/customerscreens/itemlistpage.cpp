@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
+#include <QVariant>
 
 ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     : PemzoPage(pageId, parent), m_group(new QButtonGroup(this))
@@ -30,8 +32,8 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     widget->setStyleSheet(
         QStringLiteral("QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
                        "border-radius:0px;}"
-                       "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;image:url(:/res/itemSelected.png);"
-                       "image-position:right;padding-right:20px;}"));
+                       "QPushButton:checked,QPushButton[ticked=\"true\"]{border:1px solid #0085F2;color:#0085F2;"
+                       "image:url(:/res/itemSelected.png);image-position:right;padding-right:20px;}"));
     // The buttons are placed by geometry; the layout only carries the form's spacing.
     gridLayout = new QGridLayout(widget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -80,7 +82,7 @@ void ItemListPage::clearBtns()
     widget->resize(kListWidth, 0);
 }
 
-void ItemListPage::setButtonTexts(const QStringList &texts)
+void ItemListPage::setButtonTexts(const QStringList &texts, bool exclusive)
 {
     clearBtns();
     for (int i = 0; i < texts.size(); ++i) {
@@ -89,15 +91,24 @@ void ItemListPage::setButtonTexts(const QStringList &texts)
         button->setText(texts.at(i));
         button->setFixedSize(kButtonWidth, kButtonHeight);
         button->move(1, kButtonPitch * i);
-        button->setCheckable(true);
+        button->setCheckable(exclusive);
         connect(button, &QPushButton::clicked, this, &ItemListPage::onBtnClicked);
         m_buttons.append(button);
-        m_group->addButton(button);
+        if (exclusive)
+            m_group->addButton(button);
         button->show();
     }
     scrollAreaWidgetContents->resize(kListWidth, kButtonPitch * texts.size());
     widget->resize(kListWidth, kButtonPitch * texts.size());
     scrollArea->show();
+}
+
+void ItemListPage::setTicked(KtPushButton *button, bool ticked)
+{
+    button->setProperty("ticked", ticked);
+    // A style sheet reads dynamic properties only when the widget is polished again.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 void ItemListPage::uncheckAll()

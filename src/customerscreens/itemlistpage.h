@@ -15,7 +15,8 @@ class QScrollArea;
 // The list pages of a test's first steps (item, batch and sample-type choice) share one form and one button
 // family: a title, back and Continue, and a touch-scrolled area holding one checkable button per entry
 // (332 x 45, 65 px apart, "pushButton1", "pushButton2", ...) in an exclusive group. Continue is enabled only
-// while a button is checked. The page classes give the entries' texts and what Continue does.
+// while a button is checked. The page classes give the entries' texts and what Continue does; the item
+// selection uses the same column with buttons that are not checkable and keeps several choices itself.
 //
 // Owns its form widgets, the button group and the buttons. User-interface thread only.
 class ItemListPage : public PemzoPage
@@ -47,14 +48,18 @@ public slots:
     // Enables Continue while a button is checked.
     virtual void onBtnClicked();
     // Deletes the buttons, disables Continue and hides the list.
-    void clearBtns();
+    virtual void clearBtns();
 
 protected:
     ItemListPage(int pageId, const QString &title, QWidget *parent);
 
-    // Replaces the buttons by one per text, none checked, and shows the list.
-    void setButtonTexts(const QStringList &texts);
+    // Replaces the buttons by one per text, none checked, and shows the list. Without `exclusive` the
+    // buttons are neither checkable nor grouped: the page keeps their choice itself and shows it with
+    // setTicked.
+    void setButtonTexts(const QStringList &texts, bool exclusive = true);
     void uncheckAll();
+    // The chosen look of a button that is not checkable.
+    static void setTicked(KtPushButton *button, bool ticked);
 
     // Shared steps of the Continue buttons. True (after telling the user) while the board reads a card.
     bool refuseWhileBoardBusy();

@@ -1,24 +1,88 @@
 #pragma once
 
-#include "customerscreens/pemzopage.h"
+#include "core/itemlistinfo.h"
+#include "customerscreens/itemlistpage.h"
 
-// The item selection; its type is the list shown (0 and 2 the local lists, 1 the site's items from the
-// cloud). Its place in the customer stack; the screen's content joins here.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class CalibrationRecord;
+
+// The item selection (page 3): one button per stored item (kept to the cloud site's items when signed in);
+// the user ticks the items the test choice offers, several at once, and Continue keeps them in
+// SelectedItemTable. Its type is the list shown (0 and 2 the local lists, 1 the site's items from the
+// cloud, 3 the review during set-up). The page also imports the semicolon kit QR code (transQR) and takes
+// the end of the site-information request.
 //
-// User-interface thread only.
-class selectItem : public PemzoPage
+// Owns its form and buttons. User-interface thread only.
+class selectItem : public ItemListPage
 {
     Q_OBJECT
 
 public:
+    // transQR's results.
+    enum ImportResult
+    {
+        kImportError = -1,
+        kAlreadyStored = 0,
+        kImported = 1,
+        kQuantitativeItem20 = 2,
+    };
+
     explicit selectItem(QWidget *parent = nullptr);
 
     bool refreshedBehind(int type1, int type2) const override;
     void onEntry(int type1, int type2) override;
     void onRaised() override;
 
-    // Rebuilds the item list of kind `type`.
-    void onUpdateItemList(int type);
+    // Parses one semicolon kit QR text and stores its calibration record (dated ten years after `now`)
+    // unless the item is stored already: an ImportResult. Sets importItemName() once the name field was read.
+    int transQR(const QString &text, const QDateTime &now = QDateTime::currentDateTime());
+    // The user's message for a transQR result, naming importItemName().
+    QString transQRMessage(int result) const;
+
+    QString importItemName() const { return m_strImportName; }
+    const QList<itemListInfo_pemzo> &itemList() const { return m_itemList; }
+    // Per button: 1 ticked, 0 not.
+    const QList<int> &checkList() const { return m_checkList; }
+    bool editable() const { return m_bEditable; }
+
+    QLabel *label_3 = nullptr;
+    QLabel *label_4 = nullptr;
+    KtPushButton *pushButton_addItem = nullptr;
+
+signals:
+    // An item was imported (or found stored); g_DataEngine.data_curItemInfo names it.
+    void revImportItemInfo();
+    // The selected items were saved again.
+    void updateSelectItemInfo();
+
+public slots:
+    // Rebuilds the list of kind `type` and ticks the items of SelectedItemTable; type 2 enables Continue
+    // even with nothing ticked.
+    void onUpdateItemList(int type = 0);
+    // Toggles the tapped item while the list is editable.
+    void onBtnClicked() override;
+    void addItemToBtns(QList<itemListInfo_pemzo> items);
+    void clearBtns() override;
     // Shows the loading state and asks the cloud for the site's items.
     void needGetSiteInfo();
+    void on_getSiteInfoFinish(bool ret, QString msg);
+    // The review: only the selected items, all ticked and not tappable.
+    void on_onlyShowCheckedItem();
+    // Saves the ticked items and leaves for the set-up options, the home page or the settings.
+    void on_pushButton_continue_clicked();
+
+private:
+    // SelectedItemTable and the offered items (g_DataEngine.data_pemzo_itemList) from the ticked buttons.
+    void saveCheckedItems();
+    void setChecked(int index, bool ticked);
+    // Stores a built kit record unless its item is stored already: an ImportResult.
+    int storeKitRecord(const CalibrationRecord &record);
+
+    QString m_strImportName;
+    QList<itemListInfo_pemzo> m_itemList; // the listed items, in button order
+    QList<int> m_checkList;
+    bool m_bEditable = true;
 };

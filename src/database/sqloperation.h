@@ -276,6 +276,9 @@ public:
     static bool selectAllSelectedItem(QList<int> &ids, QList<itemListInfo_pemzo> &items, int &count);
     // The item's stored batches, newest first; each entry's testMode holds the packed batch.
     static bool selectAllQuantitativeItem(int itemID, QList<itemListInfo_pemzo> &batches, int &count);
+    // Replaces the selected items by `ids`, in order, in one transaction; false, the table as it was, when a
+    // statement fails.
+    static bool replaceSelectedItems(const QList<int> &ids);
     static bool addSiteInfoItem(int itemid, bool qrActive);
     // One item of the cloud site's list.
     struct SiteItem

@@ -617,6 +617,21 @@ bool SqlOperation::selectAllQuantitativeItem(int itemID, QList<itemListInfo_pemz
     return true;
 }
 
+bool SqlOperation::replaceSelectedItems(const QList<int> &ids)
+{
+    // The item choice reads the table while the selection is saved: it sees the old rows or the new ones.
+    if (!initSelectedItemTable())
+        return false;
+    sqlstatement::SqlTransaction transaction;
+    if (!transaction.isOpen() || !sqlQueryExec(QStringLiteral("delete from SelectedItemTable")))
+        return false;
+    for (const int id : ids) {
+        if (!addSelectedItem(id))
+            return false;
+    }
+    return transaction.commit();
+}
+
 bool SqlOperation::addSiteInfoItem(int itemid, bool qrActive)
 {
     const QString statement = QStringLiteral("insert or replace into SiteInfoItemTable values(?,?)");

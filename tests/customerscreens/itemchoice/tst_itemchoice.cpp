@@ -6,6 +6,7 @@
 #include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/selectbatchwgt.h"
+#include "customerscreens/selectitem.h"
 #include "customerscreens/selectsampletypewgt.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
@@ -14,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScroller>
 #include <QtTest>
@@ -36,6 +38,24 @@ QStringList texts(const ItemListPage &page)
     return shown;
 }
 
+// A finger that lands on `button`, moves to scroll the list and lifts.
+void drag(QWidget *button)
+{
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QMouseEvent move(QEvent::MouseMove, QPoint(20, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &move);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+}
+
+// Per button: checked, or ticked where the buttons are not checkable.
+QList<bool> chosen(const ItemListPage &page)
+{
+    QList<bool> states;
+    for (const KtPushButton *button : page.buttons())
+        states << (button->isChecked() || button->property("ticked").toBool());
+    return states;
+}
+
 } // namespace
 
 // The first steps of a test: the item, batch and sample-type choices inside the main window, against the
@@ -51,6 +71,8 @@ private slots:
     void cleanupTestCase();
 
     void listPagesAreTouchScrolledExclusiveLists();
+    void listsAreOneTouchColumn_data();
+    void listsAreOneTouchColumn();
     void itemPageOffersEachSelectedItemWithCalibrationOnce();
     void itemPageWithoutItemsOffersNothingButBack();
     void itemContinueFollowsTheDecisionTable_data();
@@ -59,6 +81,7 @@ private slots:
     void importsUpdateOrAppendOfferedItems();
     void batchPageLoadsTheChosenBatch_data();
     void batchPageLoadsTheChosenBatch();
+    void batchContinueRefusesUnreadableBatchAndBusyBoard();
     void sampleTypePageMatchesNameToTheItemsCode();
     void screensAsTheUserSeesThem();
     void fixtureAnswersKeyboardsAndBoxesInOrder();
@@ -126,6 +149,77 @@ void ItemChoiceTest::listPagesAreTouchScrolledExclusiveLists()
     QCOMPARE(batchPage()->label->text(), QStringLiteral("Choose batch to run"));
     QCOMPARE(samplePage()->label->text(), QStringLiteral("Select your sample type"));
     QVERIFY(itemPage()->pushButton_readSD->isHidden());
+}
+
+void ItemChoiceTest::listsAreOneTouchColumn_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("entries");
+
+    for (const int page : {int(PEMZO_INTERFACE_SELECT_ITEM), int(PEMZO_INTERFACE_CHOOSE_ITEM),
+                           int(PEMZO_INTERFACE_SELECT_BATCH), int(PEMZO_INTERFACE_SELECT_SAMPLE_TYPE)}) {
+        for (const int entries : {10, 0})
+            QTest::addRow("page %d, %d entries", page, entries) << page << entries;
+    }
+}
+
+void ItemChoiceTest::listsAreOneTouchColumn()
+{
+    QFETCH(int, page);
+    QFETCH(int, entries);
+
+    QStringList sampleTypes;
+    for (int i = 0; i < entries; ++i) {
+        if (page == PEMZO_INTERFACE_SELECT_BATCH) {
+            QVERIFY(FlowFixture::insertCalibrationRow(
+                FlowFixture::item(90, true, "Quant", i + 1, QStringLiteral("Lot-%1").arg(i + 1))));
+        } else {
+            QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(90 + i, false, QStringLiteral("Item %1").arg(i))));
+            // Only the test choice reads the selection: the item selection starts with nothing ticked.
+            if (page == PEMZO_INTERFACE_CHOOSE_ITEM)
+                QVERIFY(FlowFixture::selectItemForSite(90 + i));
+        }
+        sampleTypes << QStringLiteral("Type %1").arg(i);
+    }
+    m_flow->buildWindow();
+    int count = 0;
+    QVERIFY(SqlOperation::selectAllQuantitativeItem(90, g_DataEngine.data_pemzo_batchList, count));
+    if (page == PEMZO_INTERFACE_SELECT_BATCH)
+        QCOMPARE(count, entries);
+    g_DataEngine.data_pemzo_sampleTypeList = sampleTypes;
+    m_flow->showPage(page);
+    QCOMPARE(m_flow->currentPage(), page);
+    auto *list = m_flow->screen<ItemListPage>(page);
+    QCOMPARE(list->buttons().size(), entries);
+    QCOMPARE(list->widget->size(), QSize(335, 65 * entries));
+    QCOMPARE(list->scrollAreaWidgetContents->size(), QSize(335, 65 * entries));
+    QCOMPARE(list->scrollArea->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!list->pushButton_continue->isEnabled());
+    if (entries == 0) {
+        QVERIFY(!list->scrollArea->isHidden()); // shown, empty
+        return;
+    }
+    for (int i = 0; i < entries; ++i) {
+        QCOMPARE(list->buttons().at(i)->geometry(), QRect(1, 65 * i, 332, 45));
+        QCOMPARE(list->buttons().at(i)->objectName(), QStringLiteral("pushButton%1").arg(i + 1));
+    }
+    QCOMPARE(list->buttons().last()->y(), 585);
+
+    // Two taps: the item selection keeps both, the other lists only the second.
+    FlowFixture::tap(list->buttons().at(2));
+    FlowFixture::tap(list->buttons().at(7));
+    const bool several = page == PEMZO_INTERFACE_SELECT_ITEM;
+    QList<bool> expected;
+    for (int i = 0; i < entries; ++i)
+        expected << (i == 7 || (several && i == 2));
+    QCOMPARE(chosen(*list), expected);
+    QVERIFY(list->pushButton_continue->isEnabled());
+
+    // A finger that scrolls over a button chooses nothing, and a tap afterwards still counts.
+    drag(list->buttons().at(4));
+    QCOMPARE(chosen(*list), expected);
+    FlowFixture::tap(list->buttons().at(4));
+    QVERIFY(chosen(*list).at(4));
 }
 
 void ItemChoiceTest::itemPageOffersEachSelectedItemWithCalibrationOnce()
@@ -395,6 +489,43 @@ void ItemChoiceTest::batchPageLoadsTheChosenBatch()
     QCOMPARE(engine.g_strOperatorID.isEmpty(), emptied.contains('o'));
     QCOMPARE(engine.g_strSampleID.isEmpty(), emptied.contains('s'));
     QVERIFY(m_flow->boxes.isEmpty());
+}
+
+void ItemChoiceTest::batchContinueRefusesUnreadableBatchAndBusyBoard()
+{
+    // The newest batch's blob is one byte short.
+    QVERIFY(FlowFixture::insertCalibrationRow(FlowFixture::item(52, true, "Quant", 1, "Lot-A")));
+    const QByteArray shortBlob = FlowFixture::item(52, true, "Quant", 2, "Lot-B").bytes().left(4095);
+    QVERIFY(FlowFixture::insertCalibrationRow(FlowFixture::item(52, true, "Quant", 2, "Lot-B"), shortBlob));
+    QVERIFY(FlowFixture::selectItemForSite(52));
+    m_flow->buildWindow();
+    chooseItem("Quant");
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_BATCH));
+    QCOMPARE(texts(*batchPage()), QStringList({"Batch number:Lot-B", "Batch number:Lot-A"}));
+    const QByteArray before = g_EntireParams.toByteArray();
+    const int readyType = g_DataEngine.g_nReadyTestType;
+
+    FlowFixture::tap(batchPage()->buttons().at(0));
+    FlowFixture::tap(batchPage()->pushButton_continue);
+    QCOMPARE(m_flow->boxes, QStringList{kSelectError});
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_BATCH));
+    QCOMPARE(g_EntireParams.toByteArray(), before);
+
+    m_flow->boxes.clear();
+    g_DataEngine.data_bBoardBusy = 1;
+    FlowFixture::tap(batchPage()->buttons().at(1));
+    FlowFixture::tap(batchPage()->pushButton_continue);
+    QCOMPARE(m_flow->boxes, QStringList{kBusy});
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_BATCH));
+    QCOMPARE(g_EntireParams.toByteArray(), before);
+    QCOMPARE(g_DataEngine.g_nReadyTestType, readyType);
+
+    g_DataEngine.data_bBoardBusy = 0;
+    m_flow->boxes.clear();
+    FlowFixture::tap(batchPage()->pushButton_continue);
+    QVERIFY(m_flow->boxes.isEmpty());
+    QCOMPARE(g_EntireParams.batchDay(), 1);
+    QCOMPARE(g_DataEngine.g_nReadyTestType, 1);
 }
 
 void ItemChoiceTest::sampleTypePageMatchesNameToTheItemsCode()
