@@ -18,13 +18,10 @@
 #include "network/wificmd.h"
 #include "network/wifithread.h"
 #include "platform/networkprobe.h"
-#include "platform/serialportmap.h"
+#include "simulatedwifimodule.h"
 #include "testroot.h"
 #include "uploadgates.h"
-#include "wifi-sim/wifisim.h"
-#include "wifi-sim/wifisimsession.h"
 #include "wifireadloop.h"
-#include "wifiworkerthreads.h"
 
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
@@ -123,11 +120,8 @@ private:
     ServerCommunication *m_hub = nullptr;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<network::ScopedSleepScale> m_scale;
-    std::unique_ptr<WifiSim> m_sim;
-    std::unique_ptr<WifiSimSession> m_session;
+    std::unique_ptr<readertest::SimulatedWifiModule> m_module;
     WiFiThread *m_worker = nullptr;
-    QThread *m_workerThread = nullptr;
-    QThread *m_timerThread = nullptr;
     TestRecordStruct m_lines[kResultsPerCard];
     int32_t m_curve[kCurvePoints] = {};
 };
@@ -179,25 +173,9 @@ void ModuleCloudTest::init()
     m_hub->m_bVersionBusy.store(false);
     m_hub->setSendSrc(-1); // selected again by the calls that open the link
 
-    WifiSimConfig config;
-    config.baud = WiFiThread::kPowerOnBaud;
-    WifiSimAccessPoint ap;
-    ap.ssid = "Lab";
-    ap.password = "s3cret";
-    config.accessPoints = {ap};
-    config.caFile = m_ca.caCertificate;
-    m_sim = std::make_unique<WifiSim>(config);
-    m_session = std::make_unique<WifiSimSession>(*m_sim);
-    QVERIFY(m_session->isValid());
-    platform::setSerialPortOverride(WiFiThread::kPortDefault, m_session->slavePath());
-    m_worker = new WiFiThread;
-    g_pWiFiThread = m_worker;
-    readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
-    g_wifiPortIndex.store(WiFiThread::kPortDefault);
-    m_worker->changeBaud(config.baud);
-    QVERIFY(m_worker->isPortOpen());
-    readertest::setJoinConfig("Lab", "s3cret");
-    QVERIFY(WiFiCmd::HandleWifiJoin());
+    m_module = std::make_unique<readertest::SimulatedWifiModule>(m_ca.caCertificate);
+    QVERIFY(m_module->start());
+    m_worker = m_module->worker();
 
     for (TestRecordStruct &line : m_lines)
         line = TestRecordStruct();
@@ -211,12 +189,9 @@ void ModuleCloudTest::init()
 
 void ModuleCloudTest::cleanup()
 {
-    QVERIFY(readertest::stopWifiWorkerThreads(m_workerThread, m_timerThread, kDeadlineMs));
+    QVERIFY(m_module->stop(kDeadlineMs));
+    m_module.reset();
     m_worker = nullptr;
-    g_pWiFiThread = nullptr;
-    m_session.reset();
-    m_sim.reset();
-    platform::clearSerialPortOverrides();
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
     g_netOK.store(0);
     m_scale.reset();
@@ -369,7 +344,8 @@ void ModuleCloudTest::tokenRequestIsMultipart()
     expected += "--" + boundary + "--\r\n";
     QCOMPARE(token.body, expected);
     // The module link carried the header as written, with its space after the colon.
-    QVERIFY(m_sim->linkData().contains("\r\nContent-Type: multipart/form-data; boundary=" + boundary + "\r\n"));
+    QVERIFY(
+        m_module->sim().linkData().contains("\r\nContent-Type: multipart/form-data; boundary=" + boundary + "\r\n"));
     // The token reached no log line.
     QVERIFY(!log.text().contains(e.data_AccessToken));
     QVERIFY(!log.text().contains(password));
