@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
+
+#include <json/reader.h>
 
 namespace {
 
@@ -310,4 +313,19 @@ void saveTestTypeCalibrations(std::unique_ptr<Velmora_Item[]> items, int count, 
         emit hub->TestItem_Update();
     items.reset();
     emit hub->GetCaliDataFinished(complete ? QObject::tr("Download completed") : QObject::tr("Get test types error"));
+}
+
+bool saveTestTypesAnswer(const QByteArray &reply)
+{
+    if (reply.isEmpty())
+        return false;
+    Json::Value answer;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    std::string errors;
+    if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &answer, &errors))
+        return false;
+    int count = 0;
+    std::unique_ptr<Velmora_Item[]> items = packetjson2VelmorStruct(answer, count);
+    saveTestTypeCalibrations(std::move(items), count);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/calibrationrecord.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 #include <json/value.h>
@@ -60,3 +61,8 @@ bool buildTestTypeCalibration(const Velmora_Item &item, const QDateTime &now, Ca
 // while a quantitative calibration of item 20 is stored. `now` dates the records.
 void saveTestTypeCalibrations(std::unique_ptr<Velmora_Item[]> items, int count,
                               const QDateTime &now = QDateTime::currentDateTime());
+
+// A TestTypes answer as it came: when it is JSON, packetjson2VelmorStruct and saveTestTypeCalibrations run on it
+// (which report the end of the download) and the result is true; an empty or unparseable text gives false with
+// nothing stored or reported.
+bool saveTestTypesAnswer(const QByteArray &reply);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/sqloperation.h"
+
 #include <QByteArray>
 #include <QHostInfo>
 #include <QObject>
@@ -150,11 +152,23 @@ public:
     // requirement from it; the result goes out as the hub's getSiteInfoFinish, or as hub job 76 (2, 1).
     bool parseHttpData_pemzo_getSiteInfo();
 
-    bool parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message);
+    // The answer parsers serve both roads to the cloud (this transport and the module socket's).
+    // A token answer: the token stored; `requireExpiry` also asks for "expires_in" (the module socket's rule).
+    static bool parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message, bool requireExpiry = false);
     bool getMe(QString &transportMessage, QString &parseMessage, int &out);
-    bool parseHttpData_pemzo_getMe(const QByteArray &reply, QString &message);
-    bool parseHttpData_pemzo_getGroupID(const QByteArray &reply, QString &message, int groupID);
-    bool parseHttpData_pemzo_getGroupID_qc(const QByteArray &reply, QString &message, int groupID);
+    // A current-user answer: owner name and site id stored.
+    static bool parseHttpData_pemzo_getMe(const QByteArray &reply, QString &message);
+    static bool parseHttpData_pemzo_getGroupID(const QByteArray &reply, QString &message, int groupID);
+    static bool parseHttpData_pemzo_getGroupID_qc(const QByteArray &reply, QString &message, int groupID);
+    // A grouped-record answer: the pair (groupID, the cloud's id) stored; `notIntText` names an "id" that is
+    // no 32-bit integer.
+    static bool parseGroupID(const QByteArray &reply, QString &message, int groupID, bool qc,
+                             const QString &notIntText);
+    // A site answer: the items it lists (elements without an integer "testTypeId" passed over, "qrActive" true
+    // unless it is false) replace both item tables; an empty list keeps them. False when the answer is no JSON,
+    // lacks "availableTestTypes" or the tables were not rebuilt, each with its message, and, with `message`
+    // empty, when "availableTestTypes" is no array.
+    static bool storeSiteAnswer(const QByteArray &reply, QString &message);
 
     // Set by the software-update screen to stop the firmware chunk request under way.
     std::atomic<uint8_t> m_bAbortDownload{0};
@@ -204,7 +218,6 @@ private:
     QByteArray postWithToken(const QString &path, const QByteArray &body, int &status, bool &refused);
     // The cloud id of the local group, from the group table or a new grouped record; false without one.
     bool netGroupFor(int groupID, bool qc, bool &refused);
-    bool parseGroupID(const QByteArray &reply, QString &message, int groupID, bool qc);
     void reportSigninFailure(const SigninAttempt &attempt);
 
     QQueue<Job> m_heldJobs;
@@ -227,5 +240,35 @@ namespace cloudupload {
 bool startRecordUpload(int which, const TestRecordStruct *lines, const int32_t *curve);
 // A verification record (slot = its id); `curve` may be null.
 bool startVerificationUpload(int which, const _QC_pemzo_Result &record, const int32_t *curve);
+
+// Slot values with a meaning of their own: the current result, and "changed while uploading" (the upload runs
+// but leaves the record's mark).
+constexpr int32_t kCurrentResult = -1;
+constexpr int32_t kChangedWhileUploading = -3;
+
+// The claim an upload serves (its slot's generation and value as the upload begins), the record it marks
+// (none below 0) and the record's local group. Both roads to the cloud run their uploads on it.
+struct Claim
+{
+    uint32_t generation = 0;
+    int32_t value = -2;
+};
+struct UploadJob
+{
+    Claim claim;
+    int64_t recordId = -1;
+    int groupId = 0;
+};
+
+// Takes the claim of a starting upload and, for a test record, chooses data_pUploadRecord: which 0 the
+// current result, otherwise the re-upload buffer. False (nothing to upload) when the slot is idle: the
+// watchdog freed it before the upload began.
+bool beginUpload(bool qc, int which, UploadJob &job);
+// The end of an accepted upload: under its claim the slot's value becomes the last uploaded id, the claimed
+// record is marked `mark` (not while the slot says "changed while uploading") and the slot is freed; then the
+// upload-state signal goes out and the failure flag is cleared.
+void finishAccepted(bool qc, const UploadJob &job, int32_t mark);
+// The end of a failed upload: its claim's slot freed, the failure flag set, `warning` logged.
+void finishFailed(bool qc, const UploadJob &job, const char *warning);
 
 } // namespace cloudupload

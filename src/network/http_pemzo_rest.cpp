@@ -19,9 +19,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
-
-#include <json/reader.h>
 
 namespace {
 
@@ -82,12 +79,13 @@ void emitSigninMsg(bool ret, const QString &msg)
 
 } // namespace
 
-bool http_pemzo::parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message)
+bool http_pemzo::parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message, bool requireExpiry)
 {
     QJsonObject object;
     if (!replyObject(reply, object, message))
         return false;
-    if (!object.contains(QLatin1String("access_token"))) {
+    if (!object.contains(QLatin1String("access_token")) ||
+        (requireExpiry && !object.contains(QLatin1String("expires_in")))) {
         message = tr("返回json数据格式错误");
         return false;
     }
@@ -153,15 +151,16 @@ bool http_pemzo::parseHttpData_pemzo_getMe(const QByteArray &reply, QString &mes
 
 bool http_pemzo::parseHttpData_pemzo_getGroupID(const QByteArray &reply, QString &message, int groupID)
 {
-    return parseGroupID(reply, message, groupID, false);
+    return parseGroupID(reply, message, groupID, false, tr("eturn json data format error id is not int"));
 }
 
 bool http_pemzo::parseHttpData_pemzo_getGroupID_qc(const QByteArray &reply, QString &message, int groupID)
 {
-    return parseGroupID(reply, message, groupID, true);
+    return parseGroupID(reply, message, groupID, true, tr("eturn json data format error id is not int"));
 }
 
-bool http_pemzo::parseGroupID(const QByteArray &reply, QString &message, int groupID, bool qc)
+bool http_pemzo::parseGroupID(const QByteArray &reply, QString &message, int groupID, bool qc,
+                              const QString &notIntText)
 {
     QJsonObject object;
     if (!replyObject(reply, object, message))
@@ -172,7 +171,7 @@ bool http_pemzo::parseGroupID(const QByteArray &reply, QString &message, int gro
     }
     int netGroupID = 0;
     if (!toInt32(object.value(QLatin1String("id")), netGroupID)) {
-        message = tr("eturn json data format error id is not int");
+        message = notIntText;
         return false;
     }
     qDebug() << "GroupID:" << groupID << "NetGroupID:" << netGroupID;
@@ -253,29 +252,13 @@ bool http_pemzo::GetItemInfo()
     int out = 0;
     const QByteArray reply = Get(QString(), transportMessage, out, kGetPlain);
 
-    QString parseMessage;
-    Json::Value answer;
-    bool parsed = false;
-    if (reply.isEmpty()) {
-        parseMessage = tr("接口通讯故障");
-    } else {
-        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-        std::string errors;
-        parsed = reader->parse(reply.constData(), reply.constData() + reply.size(), &answer, &errors);
-        if (!parsed)
-            parseMessage = tr("返回数据非json格式");
-    }
-    if (!parseMessage.isEmpty())
-        qWarning().noquote() << parseMessage;
-
-    if (parsed) {
-        int count = 0;
-        std::unique_ptr<Velmora_Item[]> items = packetjson2VelmorStruct(answer, count);
-        saveTestTypeCalibrations(std::move(items), count);
+    if (saveTestTypesAnswer(reply)) {
         if (hub)
             hub->m_bItemListBusy.store(false);
         return true;
     }
+    const QString parseMessage = reply.isEmpty() ? tr("接口通讯故障") : tr("返回数据非json格式");
+    qWarning().noquote() << parseMessage;
     if (out == 1 && transportMessage.isEmpty()) {
         handItemJobToHub(0);
         return false;
@@ -289,6 +272,38 @@ bool http_pemzo::GetItemInfo()
     return false;
 }
 
+bool http_pemzo::storeSiteAnswer(const QByteArray &reply, QString &message)
+{
+    QJsonObject object;
+    if (!replyObject(reply, object, message))
+        return false;
+    if (!object.contains(QLatin1String("availableTestTypes"))) {
+        message = tr("Return json data format error availableTestTypes");
+        return false;
+    }
+    const QJsonValue available = object.value(QLatin1String("availableTestTypes"));
+    if (!available.isArray())
+        return false;
+    const QJsonArray listed = available.toArray();
+    qDebug() << "productNums:" << listed.size();
+    // An empty list keeps the items of the last synchronisation.
+    if (listed.isEmpty())
+        return true;
+    QList<SqlOperation::SiteItem> items;
+    for (const QJsonValue &entry : listed) {
+        SqlOperation::SiteItem item;
+        if (!toInt32(entry.toObject().value(QLatin1String("testTypeId")), item.itemId))
+            continue;
+        const QJsonValue qrActive = entry.toObject().value(QLatin1String("qrActive"));
+        item.qrActive = qrActive.isBool() ? qrActive.toBool() : true;
+        items.append(item);
+    }
+    if (SqlOperation::rebuildSiteItemTables(items))
+        return true;
+    message = tr("site items not stored");
+    return false;
+}
+
 bool http_pemzo::parseHttpData_pemzo_getSiteInfo()
 {
     ServerCommunication *const hub = g_pServerCommunication;
@@ -299,29 +314,7 @@ bool http_pemzo::parseHttpData_pemzo_getSiteInfo()
     const QByteArray reply = Get(e.data_AccessToken, transportMessage, out, kGetBearer);
 
     QString parseMessage;
-    bool stored = false;
-    QJsonObject object;
-    if (replyObject(reply, object, parseMessage)) {
-        if (!object.contains(QLatin1String("availableTestTypes"))) {
-            parseMessage = tr("Return json data format error availableTestTypes");
-        } else if (object.value(QLatin1String("availableTestTypes")).isArray()) {
-            const QJsonArray available = object.value(QLatin1String("availableTestTypes")).toArray();
-            qDebug() << "productNums:" << available.size();
-            QList<SqlOperation::SiteItem> items;
-            for (const QJsonValue &entry : available) {
-                SqlOperation::SiteItem item;
-                if (!toInt32(entry.toObject().value(QLatin1String("testTypeId")), item.itemId))
-                    continue;
-                const QJsonValue qrActive = entry.toObject().value(QLatin1String("qrActive"));
-                item.qrActive = qrActive.isBool() ? qrActive.toBool() : true;
-                items.append(item);
-            }
-            // An empty list keeps the items of the last synchronisation.
-            stored = available.isEmpty() || SqlOperation::rebuildSiteItemTables(items);
-            if (!stored)
-                parseMessage = tr("site items not stored");
-        }
-    }
+    const bool stored = storeSiteAnswer(reply, parseMessage);
     if (stored) {
         if (hub) {
             emit hub->getSiteInfoFinish(true, QString());

@@ -16,23 +16,83 @@
 
 #include <json/json.h>
 
-namespace {
+namespace cloudupload {
 
-constexpr int kChangedWhileUploading = -3;
-constexpr int kCurrentResult = -1;
-
-// The claim the upload serves: the slot's generation and value as the job begins.
-struct Claim
+bool beginUpload(bool qc, int which, UploadJob &job)
 {
-    uint32_t generation = 0;
-    int32_t value = UploadSlot::kIdle;
-};
-
-Claim claimOf(const UploadSlot &slot)
-{
-    QMutexLocker guard(&slot.mutex);
-    return {slot.generation.load(), slot.id.load()};
+    CDataEngine &e = g_DataEngine;
+    const UploadSlot slot = qc ? UploadSlot::qcRecords() : UploadSlot::records();
+    {
+        QMutexLocker guard(&slot.mutex);
+        job.claim = {slot.generation.load(), slot.id.load()};
+    }
+    if (job.claim.value == UploadSlot::kIdle) {
+        qWarning() << "upload: its slot was freed before it began; verification record:" << qc;
+        return false;
+    }
+    // The record this upload marks: the one its claim named, whatever the slot holds later.
+    job.recordId = job.claim.value;
+    if (qc) {
+        job.groupId = e.data_uploadQCRecord.id;
+        return true;
+    }
+    TestRecordStruct *const lines = which == 0 ? e.data_uploadRecord : e.data_reuploadRecord;
+    e.data_pUploadRecord = lines;
+    if (job.claim.value == kCurrentResult)
+        job.recordId = which == 0 ? lines[0].id : -1;
+    job.groupId = lines[0].CusInfo.SampleNum;
+    qDebug() << "cardType:" << lines[0].CardType;
+    return true;
 }
+
+void finishAccepted(bool qc, const UploadJob &job, int32_t mark)
+{
+    const int64_t recordId = job.recordId;
+    CDataEngine &e = g_DataEngine;
+    UploadSlot slot = qc ? UploadSlot::qcRecords() : UploadSlot::records();
+    const auto markRecord = [qc, mark, recordId] {
+        if (recordId < 0)
+            return;
+        qDebug() << "updateGPRSFlag:" << recordId << mark;
+        const bool written = qc ? SqlOperation::updateRecordUploaded_qc(int(recordId), mark)
+                                : SqlOperation::updateRecordUploaded(recordId, mark);
+        if (!written)
+            qWarning() << "upload mark not written for record" << recordId << "verification:" << qc;
+    };
+    int32_t &lastUploaded = qc ? e.data_lastUploadedID_qc : e.data_lastUploadedID;
+    const bool held = slot.finish(job.claim.generation, [&](int32_t value) {
+        lastUploaded = value;
+        if (!qc && value == kChangedWhileUploading)
+            qWarning("备注有修改 当前上传不更新数据库标志位");
+        else
+            markRecord();
+    });
+    if (!held) {
+        // The watchdog freed the slot meanwhile; it may serve another upload now.
+        lastUploaded = job.claim.value;
+        markRecord();
+    }
+    if (ServerCommunication *const hub = g_pServerCommunication) {
+        if (qc)
+            emit hub->updateGPRSUploadState_qc();
+        else
+            emit hub->updateGPRSUploadState();
+    }
+    e.data_bUploadFailed = 0;
+    qWarning("upload record success");
+}
+
+void finishFailed(bool qc, const UploadJob &job, const char *warning)
+{
+    UploadSlot slot = qc ? UploadSlot::qcRecords() : UploadSlot::records();
+    slot.release(job.claim.generation);
+    g_DataEngine.data_bUploadFailed = 1;
+    qWarning("%s", warning);
+}
+
+} // namespace cloudupload
+
+namespace {
 
 void handToHub(int wparam, int which)
 {
@@ -107,33 +167,13 @@ void http_pemzo::UploadRecord_qc(int which)
 
 void http_pemzo::upload(bool qc, int which)
 {
-    CDataEngine &e = g_DataEngine;
-    UploadSlot slot = qc ? UploadSlot::qcRecords() : UploadSlot::records();
-    const Claim claim = claimOf(slot);
-    if (claim.value == UploadSlot::kIdle) {
-        qWarning() << "upload: its slot was freed before it began; verification record:" << qc;
+    cloudupload::UploadJob job;
+    if (!cloudupload::beginUpload(qc, which, job))
         return;
-    }
     const int wparam = qc ? 1 : 0;
-    // The record this upload marks: the one its claim named, whatever the slot holds later.
-    int64_t recordId = claim.value;
-    int groupId = 0;
-    if (qc) {
-        groupId = e.data_uploadQCRecord.id;
-    } else {
-        TestRecordStruct *const lines = which == 0 ? e.data_uploadRecord : e.data_reuploadRecord;
-        e.data_pUploadRecord = lines;
-        if (claim.value == kCurrentResult)
-            recordId = which == 0 ? lines[0].id : -1;
-        groupId = lines[0].CusInfo.SampleNum;
-        qDebug() << "cardType:" << lines[0].CardType;
-    }
+    const int groupId = job.groupId;
 
-    const auto fail = [&](const char *warning) {
-        slot.release(claim.generation);
-        e.data_bUploadFailed = 1;
-        qWarning("%s", warning);
-    };
+    const auto fail = [&](const char *warning) { cloudupload::finishFailed(qc, job, warning); };
     bool refused = false;
     if (!netGroupFor(groupId, qc, refused)) {
         if (refused)
@@ -162,34 +202,5 @@ void http_pemzo::upload(bool qc, int which)
     }
 
     qWarning() << "StatusCode" << status;
-    const int mark = std::max(status, 0) + 1;
-    const auto markRecord = [qc, mark, recordId] {
-        if (recordId < 0)
-            return;
-        const bool written = qc ? SqlOperation::updateRecordUploaded_qc(int(recordId), mark)
-                                : SqlOperation::updateRecordUploaded(recordId, mark);
-        if (!written)
-            qWarning() << "upload mark not written for record" << recordId << "verification:" << qc;
-    };
-    int32_t &lastUploaded = qc ? e.data_lastUploadedID_qc : e.data_lastUploadedID;
-    const bool held = slot.finish(claim.generation, [&](int32_t value) {
-        lastUploaded = value;
-        if (!qc && value == kChangedWhileUploading)
-            qWarning("备注有修改 当前上传不更新数据库标志位");
-        else
-            markRecord();
-    });
-    if (!held) {
-        // The watchdog freed the slot meanwhile; it may serve another upload now.
-        lastUploaded = claim.value;
-        markRecord();
-    }
-    if (ServerCommunication *const hub = g_pServerCommunication) {
-        if (qc)
-            emit hub->updateGPRSUploadState_qc();
-        else
-            emit hub->updateGPRSUploadState();
-    }
-    e.data_bUploadFailed = 0;
-    qWarning("upload record success");
+    cloudupload::finishAccepted(qc, job, std::max(status, 0) + 1);
 }

@@ -305,7 +305,7 @@ bool startRecordUpload(int which, const TestRecordStruct *lines, const int32_t *
 {
     CDataEngine &e = g_DataEngine;
     TestRecordStruct *const buffer = which == 0 ? e.data_uploadRecord : e.data_reuploadRecord;
-    const int32_t value = which == 0 ? -1 : int32_t(lines[0].id);
+    const int32_t value = which == 0 ? kCurrentResult : int32_t(lines[0].id);
     return start(UploadSlot::records(), value, 0, which, [&] {
         std::copy(lines, lines + kResultsPerCard, buffer);
         std::copy(curve, curve + kCurvePoints, e.data_uploadCurve);

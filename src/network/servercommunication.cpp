@@ -1,6 +1,7 @@
 #include "servercommunication.h"
 
 #include "commonatcmd.h"
+#include "modulecloud.h"
 #include "serverthread.h"
 #include "wificmd.h"
 #include "wifithread.h"
@@ -63,6 +64,12 @@ void ServerCommunication::onThreadMessage(int msg, int wparam, int lparam)
     runJob(msg, wparam, lparam);
 }
 
+void ServerCommunication::runAsJob(const std::function<void()> &work)
+{
+    QMutexLocker guard(&m_mutex);
+    work();
+}
+
 void ServerCommunication::logNotBuilt(int msg, int wparam, int lparam)
 {
     qWarning() << "server job" << msg << wparam << lparam << "is not part of the program yet";
@@ -71,9 +78,14 @@ void ServerCommunication::logNotBuilt(int msg, int wparam, int lparam)
 void ServerCommunication::runJob(int msg, int wparam, int lparam)
 {
     switch (msg) {
+    case PCCMD_UPLOAD_RECORD_HTTP:
+        if (wparam == 0)
+            ModuleCloud::UploadRecordGPRS_HTTP(lparam, 1);
+        else if (wparam == 1)
+            ModuleCloud::UploadRecordGPRS_HTTP_qc(0, 0);
+        break;
     case PCCMD_SEND_RECORD:
     case PCCMD_CONSISTANCE_PARAMS:
-    case PCCMD_UPLOAD_RECORD_HTTP:
     case PCCMD_MOTOR_PARAMS:
     case PCCMD_SEND_ITEMINFO_REMOTE:
     case PCCMD_PUSH_INFO:
@@ -106,17 +118,19 @@ void ServerCommunication::runJob(int msg, int wparam, int lparam)
         }
         break;
     case PCCMD_CLOUD_SIGNIN:
-        logNotBuilt(msg, wparam, lparam);
+        ModuleCloud::SigninCould();
         m_bSigninBusy.store(false);
         break;
     case PCCMD_CLOUD_ITEMINFO:
         if (lparam == 0) {
-            logNotBuilt(msg, wparam, lparam);
+            int status = -1;
+            if (ModuleCloud::GetItemInfo(status))
+                qDebug() << "recvret" << status;
             SERVER_WAIT_RES.store(kServerIdle);
             WiFiCmd::WIFI_CloseLink();
             m_bItemListBusy.store(false);
         } else if (lparam == 1) {
-            logNotBuilt(msg, wparam, lparam);
+            ModuleCloud::GetSiteInfo();
             m_bSiteInfoBusy.store(false);
             m_bItemListBusy.store(false);
         }

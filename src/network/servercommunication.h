@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 // Job ids of ServerCommunication::postThreadMessage.
 enum ServerJob
@@ -62,6 +63,9 @@ public:
     // once). A job posted from inside a running job runs after it. Any thread.
     void postThreadMessage(int msg, int wparam, int lparam);
 
+    // Runs `work` as a job would, under the job mutex, in the caller's thread (the wired record upload, which
+    // uses the module link the jobs use).
+    void runAsJob(const std::function<void()> &work);
     // Sends over the selected module link; waitReply starts the answer wait. 0 sent, -1 not.
     int write(const char *data, int len, bool waitReply);
     // n values as extended frames of at most 1023 values with ids id, id + 1, ...; 1 all sent, 0 a write

@@ -1,11 +1,17 @@
 #include "serverthread.h"
 
 #include "http_pemzo.h"
+#include "httpsocket.h"
+#include "modulecloud.h"
+#include "servercommunication.h"
 
 #include "core/globals.h"
 #include "platform/networkprobe.h"
 
 #include <QDebug>
+#include <QTcpSocket>
+
+#include <algorithm>
 
 ServerThread *g_pServerThread = nullptr;
 
@@ -14,9 +20,51 @@ ServerThread::ServerThread(QObject *parent) : QObject(parent) {}
 void ServerThread::onThreadMessage(int msg, int wparam, int lparam)
 {
     Q_UNUSED(wparam)
-    Q_UNUSED(lparam)
     if (msg == ONLINE_CHECK)
         checkOnline();
+    else if (msg == NET_UPLOAD)
+        NetConnect(lparam);
+}
+
+void ServerThread::NetConnect(int recordId)
+{
+    m_bConnected = 0;
+    qDebug() << "wired upload to" << m_strServerIP << m_strServerPort;
+    if (!m_pTcpSocket)
+        m_pTcpSocket = new QTcpSocket(this);
+    m_pTcpSocket->connectToHost(m_strServerIP, quint16(m_strServerPort.toUInt()), QIODevice::ReadWrite);
+    m_bConnected = m_pTcpSocket->waitForConnected(kConnectWaitMs) ? 1 : 0;
+    if (m_bConnected)
+        connect(m_pTcpSocket, &QTcpSocket::readyRead, this, &ServerThread::readData, Qt::UniqueConnection);
+    qDebug() << "connected" << bool(m_bConnected);
+
+    ServerCommunication *const hub = g_pServerCommunication;
+    if (!m_bConnected) {
+        if (hub)
+            hub->postThreadMessage(PCCMD_UPLOAD_RECORD_HTTP, 0, recordId);
+        else
+            qWarning("wired upload: not connected and no hub to hand it to");
+        return;
+    }
+    const auto upload = [recordId] { ModuleCloud::UploadRecordGPRS_HTTP(recordId, 0); };
+    if (hub)
+        hub->runAsJob(upload);
+    else
+        upload();
+}
+
+void ServerThread::readData()
+{
+    for (;;) {
+        const qint64 count = m_pTcpSocket->read(m_recvBuf, kReadPiece);
+        if (count <= 0)
+            break;
+        m_DataLen = int32_t(count);
+        m_recvBuf[std::min<qint64>(count, kRecvBufSize - 1)] = '\0';
+        qDebug() << "------------ServerThread::readData" << QByteArray(m_recvBuf, m_DataLen);
+        qDebug() << "m_DataLen" << m_DataLen;
+        HttpSocket::recvData(m_recvBuf, m_DataLen);
+    }
 }
 
 void ServerThread::checkOnline()

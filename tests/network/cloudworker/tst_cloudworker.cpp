@@ -392,11 +392,21 @@ void CloudWorkerTest::refusedUploadGoesToHub()
     m_lines[0].id = 77;
     readertest::LogCapture log;
 
+    QList<QList<int>> hubJobs;
+    connect(
+        wifi, &WiFiThread::PostMessage, this,
+        [&hubJobs](int msg, int wparam, int lparam) {
+            hubJobs.append({msg, wparam, lparam});
+        },
+        Qt::DirectConnection);
+
     QVERIFY(cloudupload::startRecordUpload(1, m_lines, m_curve));
-    QTRY_VERIFY_WITH_TIMEOUT(log.warnings().contains(QStringLiteral("server job 16 0 1")), kDeadlineMs);
+    // The hub's job 16 runs the upload over the module, with the slot still held; no module answers here.
+    QTRY_VERIFY_WITH_TIMEOUT(log.warnings().contains(QStringLiteral("get groupID error")), kDeadlineMs);
     drainJobs();
-    QCOMPARE(g_DataEngine.data_RecordID.load(), int32_t(m_lines[0].id));
-    QCOMPARE(int(g_DataEngine.data_bUploadFailed), 0);
+    QCOMPARE(hubJobs.value(0), (QList<int>{PCCMD_UPLOAD_RECORD_HTTP, 0, 1}));
+    QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
+    QCOMPARE(int(g_DataEngine.data_bUploadFailed), 1);
     QCOMPARE(m_reports->uploaded, 0);
     QVERIFY(m_cloud->received().isEmpty());
 

@@ -1,6 +1,6 @@
+#include "simulatedwifimodule.h"
 #include "testroot.h"
 #include "wifireadloop.h"
-#include "wifiworkerthreads.h"
 
 #include "boardlink/iinp.h"
 #include "core/globals.h"
@@ -11,11 +11,9 @@
 #include "network/servercommunication.h"
 #include "network/wificmd.h"
 #include "network/wifithread.h"
-#include "platform/serialportmap.h"
 #include "testca/loopbackserver.h"
 #include "testca/testca.h"
 #include "wifi-sim/wifisim.h"
-#include "wifi-sim/wifisimsession.h"
 
 #include <QtTest>
 
@@ -77,12 +75,10 @@ private:
 
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<network::ScopedSleepScale> m_scale;
-    std::unique_ptr<WifiSim> m_sim;
-    std::unique_ptr<WifiSimSession> m_session;
+    std::unique_ptr<readertest::SimulatedWifiModule> m_module;
+    WifiSim *m_sim = nullptr;
     std::unique_ptr<ServerCommunication> m_hub;
     WiFiThread *m_worker = nullptr;
-    QThread *m_workerThread = nullptr;
-    QThread *m_timerThread = nullptr;
 };
 
 void HubExchangeTest::init()
@@ -99,43 +95,23 @@ void HubExchangeTest::init()
 
 void HubExchangeTest::cleanup()
 {
-    QVERIFY(readertest::stopWifiWorkerThreads(m_workerThread, m_timerThread, kDeadlineMs));
+    if (m_module)
+        QVERIFY(m_module->stop(kDeadlineMs));
+    m_module.reset();
+    m_sim = nullptr;
     m_worker = nullptr;
-    g_pWiFiThread = nullptr;
     g_pServerCommunication = nullptr;
     m_hub.reset();
-    m_session.reset();
-    m_sim.reset();
-    platform::clearSerialPortOverrides();
     m_scale.reset();
     m_root.reset();
 }
 
 void HubExchangeTest::startModule(const QString &caFile)
 {
-    WifiSimConfig config;
-    config.baud = WiFiThread::kPowerOnBaud;
-    WifiSimAccessPoint ap;
-    ap.ssid = "Lab";
-    ap.rssi = -45;
-    ap.password = "s3cret";
-    config.accessPoints = {ap};
-    config.caFile = caFile;
-    m_sim = std::make_unique<WifiSim>(config);
-    m_session = std::make_unique<WifiSimSession>(*m_sim);
-    QVERIFY(m_session->isValid());
-    platform::setSerialPortOverride(WiFiThread::kPortDefault, m_session->slavePath());
-
-    m_worker = new WiFiThread;
-    g_pWiFiThread = m_worker;
-    readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
-
-    g_wifiPortIndex.store(WiFiThread::kPortDefault);
-    m_worker->changeBaud(config.baud);
-    QVERIFY(m_worker->isPortOpen());
-
-    readertest::setJoinConfig("Lab", "s3cret");
-    QVERIFY(WiFiCmd::HandleWifiJoin());
+    m_module = std::make_unique<readertest::SimulatedWifiModule>(caFile);
+    QVERIFY(m_module->start());
+    m_sim = &m_module->sim();
+    m_worker = m_module->worker();
 }
 
 void HubExchangeTest::openLink(const QString &url)

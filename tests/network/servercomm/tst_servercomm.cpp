@@ -231,6 +231,7 @@ void ServerCommunicationTest::jobsKeepTheirFlagRules()
     QVERIFY(!m_hub->jobPending());
 
     readertest::LogCapture log;
+    QSignalSpy testTypes(m_hub.get(), &ServerCommunication::GetCaliDataFinished);
     m_hub->postThreadMessage(PCCMD_UPDATE_BIN, 0, 0);
     m_hub->postThreadMessage(PCCMD_CLOUD_ITEMINFO, 2, 0);
     SERVER_WAIT_RES.store(0);
@@ -239,7 +240,9 @@ void ServerCommunicationTest::jobsKeepTheirFlagRules()
     QVERIFY(!m_hub->m_bItemListBusy.load());
     QCOMPARE(SERVER_WAIT_RES.load(), kServerIdle);
     QVERIFY(log.warnings().contains("server job 48 0 0 is not part of the program yet"));
-    QVERIFY(log.warnings().contains("server job 76 2 0 is not part of the program yet"));
+    // No module answers: the test-type download ends at the link.
+    QCOMPARE(testTypes.size(), 1);
+    QCOMPARE(testTypes.at(0).at(0).toString(), QStringLiteral("Poor network connectivity, connection timeout"));
 }
 
 void ServerCommunicationTest::chunkJobWaitsForRecordUpload()
