@@ -23,6 +23,11 @@
 //   resultPositve.png, resultNegative.png  16 x 16, a red or green dot: the mark beside a result line
 //   goto.png, rightDisabled.png  16 x 16, a right-pointing chevron, blue or grey: a text button that opens a page;
 //                   the grey one also ends a menu row
+//   export.png      24 x 24, a blue tray with a rising arrow: the history's Export button
+//   clear.png       28 x 28, the grey waste bin: the history's Clear button
+//   share.png       49 x 48, three blue discs joined by lines: the head of the export choice
+//   checkbox-unchecked.png, checkbox-checked.png  36 x 36, the check box on transparent ground: the record
+//                   search's check boxes
 // Run it with QT_QPA_PLATFORM=offscreen and commit the files it writes.
 
 #include <QDir>
@@ -169,14 +174,15 @@ QImage drawCloud()
     return image;
 }
 
-// The indicator of the shared check-box style: a box in the middle of a 44 x 44 touch target. A BMP keeps no
-// transparency, so the target is filled with the dialogs' window colour.
-QImage drawCheckBox(bool checked)
+// The indicator of a check box: a 26-pixel box in the middle of a `side` x `side` target filled with `ground`.
+// The shared check-box style's BMP keeps no transparency, so its target takes the dialogs' window colour.
+QImage drawCheckBox(bool checked, int side = 44, const QColor &ground = QColor(239, 239, 239))
 {
-    QImage image(44, 44, QImage::Format_RGB32);
-    image.fill(QColor(239, 239, 239));
+    QImage image(side, side, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.fill(ground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate((side - 44) / 2.0, (side - 44) / 2.0);
     painter.setPen(QPen(QColor(120, 120, 120), 2));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(9, 9, 26, 26), 3, 3);
@@ -295,6 +301,37 @@ QImage drawSwitch(int width, int height, bool on, bool opaque)
     return image;
 }
 
+// A tray with an arrow rising out of it, in the blue of text buttons: the history's Export button.
+QImage drawExport()
+{
+    QImage image = transparentImage(24, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 133, 242), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(4, 13), QPointF(4, 20), QPointF(20, 20), QPointF(20, 13)}));
+    painter.drawLine(QPointF(12, 3), QPointF(12, 15));
+    painter.drawPolyline(QPolygonF({QPointF(7, 8), QPointF(12, 3), QPointF(17, 8)}));
+    return image;
+}
+
+// Three blue discs joined by two lines: the head of the export choice.
+QImage drawShare()
+{
+    QImage image = transparentImage(49, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0, 133, 242);
+    const QPointF left(12, 24), top(36, 11), bottom(36, 37);
+    painter.setPen(QPen(blue, 3));
+    painter.drawLine(left, top);
+    painter.drawLine(left, bottom);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    for (const QPointF &centre : {left, top, bottom})
+        painter.drawEllipse(centre, 7, 7);
+    return image;
+}
+
 bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
 {
     for (const auto &image : images) {
@@ -343,7 +380,12 @@ int main(int argc, char *argv[])
                  {QStringLiteral("resultPositve.png"), drawDot(QColor(215, 38, 33))},
                  {QStringLiteral("resultNegative.png"), drawDot(QColor(0, 129, 77))},
                  {QStringLiteral("goto.png"), drawRightChevron(QColor(0, 133, 242))},
-                 {QStringLiteral("rightDisabled.png"), drawRightChevron(QColor(172, 172, 172))}});
+                 {QStringLiteral("rightDisabled.png"), drawRightChevron(QColor(172, 172, 172))},
+                 {QStringLiteral("export.png"), drawExport()},
+                 {QStringLiteral("clear.png"), drawWasteBin()},
+                 {QStringLiteral("share.png"), drawShare()},
+                 {QStringLiteral("checkbox-unchecked.png"), drawCheckBox(false, 36, Qt::transparent)},
+                 {QStringLiteral("checkbox-checked.png"), drawCheckBox(true, 36, Qt::transparent)}});
     if (!ok)
         std::fprintf(stderr, "could not write the icons\n");
     return ok ? 0 : 1;
