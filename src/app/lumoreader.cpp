@@ -15,6 +15,7 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "customerscreens/chooseitemwgt.h"
+#include "customerscreens/historywgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/selectitem.h"
 #include "database/sqloperation.h"
@@ -108,6 +109,8 @@ LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
     initSqlDatabase();
     createTestEngine();
     initComThread();
+    // Before the pages: the customer settings build their own Tools page, which the hook wires at birth.
+    installToolsRecordExportHook();
     initPemzoWidgets();
     initConnections();
     userLogin();
@@ -317,7 +320,13 @@ void LUMOReader::initConnections()
     // install runs it in its restart mode.
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
-    installToolsRecordExportHook();
+    // The history's export runs on the export worker; its synced count follows the cloud uploads.
+    auto *history = static_cast<historyWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_TEST_RECORDS)]);
+    connectHistoryRecordExport(history);
+    installHistoryExportProgress();
+    if (g_pServerCommunication)
+        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, history,
+                &historyWgt::onUpdateGPRSUploadState);
     // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu.
     SystemSettings::Dialogs systemDialogs;
     systemDialogs.portSettings = &PortSettings::runModal;

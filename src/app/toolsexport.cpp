@@ -1,10 +1,24 @@
 #include "toolsexport.h"
 
 #include "basesettings/toolswidget.h"
+#include "customerscreens/historywgt.h"
 #include "exportimport/exportdialog.h"
 #include "exportimport/exportthread.h"
 
 #include <QProgressBar>
+
+namespace {
+
+// Progress and end come queued from the worker's thread; Cancel raises the stop flag at once.
+void connectToWorker(ExportDialog *dialog)
+{
+    QObject::connect(g_pExportThread, &ExportThread::closeDialog, dialog, &ExportDialog::on_closeDialog);
+    QObject::connect(g_pExportThread, &ExportThread::changeValue, dialog, &ExportDialog::on_changeValue);
+    QObject::connect(dialog, &ExportDialog::exportBreak, g_pExportThread, &ExportThread::on_stopExport,
+                     Qt::DirectConnection);
+}
+
+} // namespace
 
 void installToolsRecordExportHook()
 {
@@ -27,12 +41,33 @@ void installToolsRecordExportHook()
             return;
         if (!dialog) {
             dialog = new ExportDialog;
-            QObject::connect(g_pExportThread, &ExportThread::closeDialog, dialog, &ExportDialog::on_closeDialog);
-            QObject::connect(g_pExportThread, &ExportThread::changeValue, dialog, &ExportDialog::on_changeValue);
-            QObject::connect(dialog, &ExportDialog::exportBreak, g_pExportThread, &ExportThread::on_stopExport,
-                             Qt::DirectConnection);
+            connectToWorker(dialog);
         }
         dialog->progressBar()->setValue(0);
         dialog->exec();
+    });
+}
+
+void connectHistoryRecordExport(historyWgt *page)
+{
+    if (!page || !g_pExportThread)
+        return;
+    QObject::connect(page, &historyWgt::exportRecord, g_pExportThread, &ExportThread::onExportRecord,
+                     Qt::QueuedConnection);
+    QObject::connect(g_pExportThread, &ExportThread::saveExcel, page, &historyWgt::onExportExcel);
+}
+
+void installHistoryExportProgress()
+{
+    historyWgt::setExportProgress([](const std::function<void()> &request) {
+        if (!g_pExportThread) {
+            request();
+            return;
+        }
+        ExportDialog dialog;
+        connectToWorker(&dialog);
+        request();
+        dialog.progressBar()->setValue(0);
+        dialog.exec();
     });
 }

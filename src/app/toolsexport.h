@@ -1,9 +1,10 @@
 #pragma once
 
+class historyWgt;
 class ToolsWidget;
 
-// The Tools page's record export, wired from above: the page knows neither the export worker nor its dialog.
-// User-interface thread.
+// The record exports of the Tools page and of the customer history, wired from above: neither page knows the
+// export worker or its dialog. User-interface thread.
 
 // Installs the Tools pages' record export: every page built from then on hands its exportrecord to the
 // export worker's writeRecords (queued into the worker's thread, the worker looked up at the click, so a
@@ -11,3 +12,11 @@ class ToolsWidget;
 // Tools pages modally, its bar at 0, connected once to the worker (progress and end queued, Cancel direct
 // to on_stopExport).
 void installToolsRecordExportHook();
+
+// Connects the history's exportRecord to the worker's onExportRecord (queued into the worker's thread) and the
+// worker's saveExcel to the page's onExportExcel. Call once per page, after the worker exists.
+void connectHistoryRecordExport(historyWgt *page);
+
+// Installs the history's progress runner: an ExportDialog of its own for each export, connected to the worker
+// before the request leaves, so not even the end of a short export can pass it by.
+void installHistoryExportProgress();

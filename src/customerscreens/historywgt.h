@@ -1,11 +1,30 @@
 #pragma once
 
+#include "core/intmap.h"
+#include "core/testrecord.h"
 #include "customerscreens/pemzopage.h"
+#include "database/recordfilter.h"
 
-// The record history; its type is the mode (1 refills the list): its place in the customer stack; the screen's content
-// joins here.
+#include <functional>
+
+class KtLabel;
+class KtPushButton;
+class QLabel;
+class QTableWidget;
+
+// The page buffer of the history: the tests of the page shown, newest first; row i of the table shows entry i.
+constexpr int kHistoryRowsPerPage = 6;
+extern sqlTestRecordStruct g_historyRecords[kHistoryRowsPerPage];
+
+// The record history (page 18): every stored test, six to a page and newest first, with the synced count,
+// paging and a go-to-page dialog on the page label. A tap on a row opens that test on the result page; Export
+// writes all tests, or those of a record search, to the USB stick through the export worker; Clear deletes
+// every test and verification record behind an access code. Entry with type 1 starts on page 1 and refreshes;
+// any other entry shows the page as it was left.
 //
-// User-interface thread only.
+// The page knows neither the export worker nor its progress dialog: the main window connects exportRecord
+// and saveExcel and installs the progress runner (setExportProgress). Owns its form; its dialogs live on the
+// stack of the handler that runs them. User-interface thread only.
 class historyWgt : public PemzoPage
 {
     Q_OBJECT
@@ -15,4 +34,56 @@ public:
 
     std::optional<QPoint> statusGroupPlace() const override;
     void onEntry(int type1, int type2) override;
+
+    // Runs the export's progress dialog around `request` (which emits exportRecord): connects the dialog to
+    // the worker first, then calls request, shows 0 and waits modally until the worker closes the dialog.
+    // Unset, an export is requested without a dialog.
+    using ExportProgress = std::function<void(const std::function<void()> &request)>;
+    static void setExportProgress(ExportProgress run);
+
+    int curPage() const { return m_curPage; }
+    int pageRecordCount() const { return m_pageRecordCount; }
+    int findAllCount() const { return m_findAllCount; }
+    const intMap &exportMap() const { return m_exportMap; }
+
+    KtPushButton *pushButton_back = nullptr;
+    QLabel *label_2 = nullptr;
+    QLabel *label_synced = nullptr;
+    KtPushButton *pushButton_addComment = nullptr; // Export
+    QLabel *label = nullptr;
+    QTableWidget *tableWidget = nullptr;
+    KtPushButton *pushButton_clear = nullptr;
+    KtPushButton *pushButton_pageUp = nullptr;
+    KtLabel *label_pageNum = nullptr;
+    KtPushButton *pushButton_pageDown = nullptr;
+
+signals:
+    // The export request: map's first key is the number of tests, `filter` the search's (empty: all),
+    // `path` the stick's folder, `type` 0 workbooks, 1 CSV.
+    void exportRecord(const intMap &map, const RecordFilter &filter, const QString &path, int type);
+
+public slots:
+    void updateWgt() override;
+    void updateSycnedInfo();
+    void onUpdateGPRSUploadState();
+    void onExportExcel(bool ok);
+    void onLabelClicked();
+    void on_pushButton_back_clicked();
+    void on_pushButton_addComment_clicked();
+    void on_pushButton_pageUp_clicked();
+    void on_pushButton_pageDown_clicked();
+    void on_tableWidget_cellClicked(int row, int column);
+    void on_pushButton_clear_clicked();
+
+private:
+    void buildForm();
+    void setUpTable();
+    void fillRow(int row, const sqlTestRecordStruct &record);
+    // The number of pages for `records` tests: at least 1.
+    static int pageCount(int records);
+
+    intMap m_exportMap;
+    int m_pageRecordCount = 0;
+    int m_findAllCount = 0;
+    int m_curPage = 1;
 };

@@ -178,6 +178,9 @@ public:
     static bool getRecordExCount(int &count, const RecordFilter &filter = RecordFilter());     // lines
     // The newest test waiting for upload (invalid tests left out); 0 when none waits or the query failed.
     static bool getOneNotUploadedRecordId(int &id);
+    // The card names of the stored tests, each once, the newest test's name first; `names` is replaced. A
+    // failure logs nothing and leaves `names` empty.
+    static bool selectRecordCardNames(QStringList &names);
 
     // Calibration records, item gains, reference ranges and the bookkeeping tables (sqloperation_calibration.cpp).
     //

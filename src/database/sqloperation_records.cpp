@@ -736,6 +736,20 @@ bool SqlOperation::getRecordExCount(int &count, const RecordFilter &filter)
                        values, count, kSilentFailure);
 }
 
+bool SqlOperation::selectRecordCardNames(QStringList &names)
+{
+    names.clear();
+    QSqlQuery query(database());
+    // Grouped rather than "distinct ... order by id": each name takes the place of its newest test.
+    if (!runStatement(query,
+                      QStringLiteral("select CardName from TestRecord where 1 group by CardName order by max(id) desc"),
+                      {}, kSilentFailure))
+        return false;
+    while (query.next())
+        names << query.value(0).toString();
+    return true;
+}
+
 bool SqlOperation::getOneNotUploadedRecordId(int &id)
 {
     // Unlike the verification records' queue, an empty queue is a successful answer here: id 0.

@@ -31,6 +31,11 @@
 //   scrollBar_top.png, scrollBar_bottom.png  20 x 20, a small grey triangle: the step buttons of a scroll bar
 //   logo2.png       234 x 113, a blue test cassette with its read window: the home page's mark
 //   InsertThermometer.png  308 x 187, a probe thermometer sliding into the reader's card slot
+//   export.png      24 x 24, a blue tray with a rising arrow: the history's Export button
+//   clear.png       28 x 28, the grey waste bin: the history's Clear button
+//   share.png       49 x 48, three blue discs joined by lines: the head of the export choice
+//   checkbox-unchecked.png, checkbox-checked.png  36 x 36, the check box on transparent ground: the record
+//                   search's check boxes
 // those of the base settings to basesettings/res:
 //   ba.png, bb.png, bc.png, bd.png  40 x 40, white: a gear, sliders, a spanner, a works: the four tabs
 //   arrow.bmp       16 x 16, a grey downward chevron on white: the drop-down button of a combo box
@@ -189,14 +194,15 @@ QImage drawCloud()
     return image;
 }
 
-// The indicator of the shared check-box style: a box in the middle of a 44 x 44 touch target. A BMP keeps no
-// transparency, so the target is filled with the dialogs' window colour.
-QImage drawCheckBox(bool checked)
+// The indicator of a check box: a 26-pixel box in the middle of a `side` x `side` target filled with `ground`.
+// The shared check-box style's BMP keeps no transparency, so its target takes the dialogs' window colour.
+QImage drawCheckBox(bool checked, int side = 44, const QColor &ground = QColor(239, 239, 239))
 {
-    QImage image(44, 44, QImage::Format_RGB32);
-    image.fill(QColor(239, 239, 239));
+    QImage image(side, side, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.fill(ground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate((side - 44) / 2.0, (side - 44) / 2.0);
     painter.setPen(QPen(QColor(120, 120, 120), 2));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(9, 9, 26, 26), 3, 3);
@@ -674,6 +680,34 @@ QImage drawWiredNetwork()
     painter.drawRoundedRect(QRectF(12, 3, 12, 10), 2, 2);
     painter.drawRoundedRect(QRectF(2, 24, 12, 10), 2, 2);
     painter.drawRoundedRect(QRectF(22, 24, 12, 10), 2, 2);
+// A tray with an arrow rising out of it, in the blue of text buttons: the history's Export button.
+QImage drawExport()
+{
+    QImage image = transparentImage(24, 24);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 133, 242), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(4, 13), QPointF(4, 20), QPointF(20, 20), QPointF(20, 13)}));
+    painter.drawLine(QPointF(12, 3), QPointF(12, 15));
+    painter.drawPolyline(QPolygonF({QPointF(7, 8), QPointF(12, 3), QPointF(17, 8)}));
+    return image;
+}
+
+// Three blue discs joined by two lines: the head of the export choice.
+QImage drawShare()
+{
+    QImage image = transparentImage(49, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0, 133, 242);
+    const QPointF left(12, 24), top(36, 11), bottom(36, 37);
+    painter.setPen(QPen(blue, 3));
+    painter.drawLine(left, top);
+    painter.drawLine(left, bottom);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    for (const QPointF &centre : {left, top, bottom})
+        painter.drawEllipse(centre, 7, 7);
     return image;
 }
 
@@ -741,7 +775,12 @@ int main(int argc, char *argv[])
                  {QStringLiteral("scrollBar_top.png"), drawScrollStep(true)},
                  {QStringLiteral("scrollBar_bottom.png"), drawScrollStep(false)},
                  {QStringLiteral("logo2.png"), drawCassetteLogo()},
-                 {QStringLiteral("InsertThermometer.png"), drawThermometerInsertion()}}) &&
+                 {QStringLiteral("InsertThermometer.png"), drawThermometerInsertion()},
+                 {QStringLiteral("export.png"), drawExport()},
+                 {QStringLiteral("clear.png"), drawWasteBin()},
+                 {QStringLiteral("share.png"), drawShare()},
+                 {QStringLiteral("checkbox-unchecked.png"), drawCheckBox(false, 36, Qt::transparent)},
+                 {QStringLiteral("checkbox-checked.png"), drawCheckBox(true, 36, Qt::transparent)}}) &&
         saveAll(QDir(src.filePath(QStringLiteral("basesettings/res"))),
                 {{QStringLiteral("ba.png"), drawGlyph(40, white, settingsGlyph)},
                  {QStringLiteral("bb.png"), drawGlyph(40, white, functionsGlyph)},

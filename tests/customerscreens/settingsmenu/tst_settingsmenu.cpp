@@ -5,6 +5,7 @@
 #include "../pagechecks.h"
 #include "app/sysinit.h"
 #include "basesettings/settings.h"
+#include "basesettings/toolswidget.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "customerscreens/homepagewgt.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -104,6 +106,7 @@ private slots:
     void cleanupTestCase() { m_flow.reset(); }
 
     void relaysReachBaseSettingsOnce();
+    void baseSettingsToolsPageExports();
     void entriesOpenTheirPageOrWindow_data();
     void entriesOpenTheirPageOrWindow();
     void dragOnAnEntryOpensNothing();
@@ -179,6 +182,35 @@ void SettingsMenuTest::relaysReachBaseSettingsOnce()
     QCOMPARE(qc.count(), 1);
     QCOMPARE(qc.at(0).at(0).toInt(), 7);
     QCOMPARE(edits.count(), 1);
+}
+
+// The Tools page of the container the menu builds for itself reaches the export worker: its Export writes the
+// workbook, and the progress dialog closes by itself.
+void SettingsMenuTest::baseSettingsToolsPageExports()
+{
+    buildOnSettings();
+    auto *tools = menu()->baseSettings()->findChild<ToolsWidget *>();
+    QVERIFY(tools);
+    const QString stick = platform::resolvePath(QStringLiteral("/run/media/STICK"));
+    QVERIFY(QDir().mkpath(stick));
+    g_curUser.UserConfig = ToolsWidget::kExportConfigBit;
+    tools->onShowWidget();
+    KtPushButton *button = tools->button(QStringLiteral("Export_PushButton"));
+    QVERIFY(button && !button->isHidden());
+    // An export that never ends would hold the modal dialog open: close it after the deadline, so the test
+    // fails on the missing workbook instead of hanging.
+    bool forcedClose = false;
+    QTimer::singleShot(kWaitMs, [&forcedClose] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            forcedClose = true;
+            modal->close();
+        }
+    });
+    button->click();
+    g_curUser.UserConfig = 0;
+    QVERIFY(!forcedClose);
+    const QStringList files = QDir(stick).entryList({QStringLiteral("*.xls")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
 }
 
 void SettingsMenuTest::entriesOpenTheirPageOrWindow_data()

@@ -1,0 +1,224 @@
+#include "customerscreens/searchconditiondlg.h"
+
+#include "customerscreens/exportselectdlg.h"
+#include "customerscreens/pemzopage.h"
+#include "customerscreens/selectdatetimedialog.h"
+#include "database/sqloperation.h"
+#include "widgets/ktcheckbox.h"
+#include "widgets/ktlabel.h"
+#include "widgets/ktpushbutton.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace {
+
+const QString kLabelDateFormat = QStringLiteral("dd-MM-yyyy");
+const QString kPickerFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+constexpr int kButtonPitch = 40;
+constexpr int kButtonWidth = 219;
+constexpr int kButtonHeight = 30;
+constexpr int kListWidth = 221;
+
+} // namespace
+
+searchConditionDlg::searchConditionDlg() : StackDialog(QStringLiteral("searchConditionDlg"), QSize(600, 480))
+{
+    buildForm();
+    PemzoPage::prepareTouchList(scrollArea);
+    connect(label_time1, &KtLabel::labRelease, this, &searchConditionDlg::onTimeLabelClicked);
+    connect(label_time2, &KtLabel::labRelease, this, &searchConditionDlg::onTimeLabelClicked);
+    const QString today = QDate::currentDate().toString(kLabelDateFormat);
+    label_time1->setText(today);
+    label_time2->setText(today);
+    // A failed read leaves the list empty, and no button shows.
+    SqlOperation::selectRecordCardNames(m_itemList);
+    clearBtns();
+    addItemToBtns(m_itemList);
+}
+
+searchConditionDlg::~searchConditionDlg() = default;
+
+void searchConditionDlg::buildForm()
+{
+    pushButton_back = new KtPushButton(this);
+    pushButton_back->setObjectName(QStringLiteral("pushButton_back"));
+    pushButton_back->setGeometry(0, 0, 56, 71);
+    pushButton_back->setFont(formFont(14));
+    pushButton_back->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(70, 20, 500, 36);
+    label->setFont(formFont(24));
+    label->setText(tr("Select data"));
+
+    const QString checkBoxSheet =
+        QStringLiteral("QCheckBox:focus{outline:none;}QCheckBox::indicator{width:36px;height:36px;}"
+                       "QCheckBox::indicator:unchecked{image:url(:/res/checkbox-unchecked.png);}"
+                       "QCheckBox::indicator:checked{image:url(:/res/checkbox-checked.png);}");
+    auto addCheckBox = [&](const QString &name, int y, const QString &text) {
+        auto *box = new KtCheckBox(this);
+        box->setObjectName(name);
+        box->setGeometry(20, y, 150, 30);
+        box->setFont(formFont(13));
+        box->setStyleSheet(checkBoxSheet);
+        box->setText(text);
+        return box;
+    };
+    auto addLabel = [&](auto *label, const QString &name, QRect geometry) {
+        label->setObjectName(name);
+        label->setGeometry(geometry);
+        label->setFont(formFont(11));
+        return label;
+    };
+    const QString dateBox = QStringLiteral("border: 1px solid #595959;\n");
+
+    checkBox_time = addCheckBox(QStringLiteral("checkBox_time"), 100, tr("Date"));
+    label_2 = addLabel(new QLabel(this), QStringLiteral("label_2"), QRect(40, 140, 80, 30));
+    label_2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label_2->setText(tr("From"));
+    label_time1 = addLabel(new KtLabel(this), QStringLiteral("label_time1"), QRect(130, 140, 150, 30));
+    label_4 = addLabel(new QLabel(this), QStringLiteral("label_4"), QRect(300, 140, 80, 30));
+    label_4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label_4->setText(tr("To"));
+    label_time2 = addLabel(new KtLabel(this), QStringLiteral("label_time2"), QRect(390, 140, 150, 30));
+    for (KtLabel *date : {label_time1, label_time2}) {
+        date->setAlignment(Qt::AlignCenter);
+        date->setStyleSheet(dateBox);
+    }
+    checkBox_itemName = addCheckBox(QStringLiteral("checkBox_itemName"), 180, tr("Test"));
+
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setGeometry(60, 220, 241, 161);
+    scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background-color:#FFFFFF;border:none;}"));
+    scrollArea->setWidgetResizable(false);
+    scrollAreaWidgetContents = new QWidget;
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background-color:#FFFFFF;}"));
+    widget = new QWidget(scrollAreaWidgetContents);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setFont(formFont(11));
+    widget->setStyleSheet(
+        // The mark sits in the right padding, so a long name is cut short of it instead of running under it;
+        // left-aligned, a cut name still shows how it begins.
+        QStringLiteral("QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
+                       "font:11pt \"NanumBarunGothic\";text-align:left;padding-left:6px;padding-right:24px;}"
+                       "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;"
+                       "background-image:url(:/res/itemSelected.png);background-position:right center;"
+                       "background-repeat:no-repeat;}"));
+    scrollArea->setWidget(scrollAreaWidgetContents);
+
+    label_3 = new QLabel(this);
+    label_3->setObjectName(QStringLiteral("label_3"));
+    label_3->setGeometry(1, 398, 598, 80);
+    label_3->setStyleSheet(
+        QStringLiteral("background-color:qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F4F4, stop:1 #FFFFFF);"));
+
+    const QString blue = QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;}");
+    pushButton_export = new KtPushButton(this);
+    pushButton_export->setObjectName(QStringLiteral("pushButton_export"));
+    pushButton_export->setGeometry(20, 410, 270, 56);
+    pushButton_export->setText(tr(" Excel"));
+    pushButton_dataManager = new KtPushButton(this);
+    pushButton_dataManager->setObjectName(QStringLiteral("pushButton_dataManager"));
+    pushButton_dataManager->setGeometry(309, 410, 270, 56);
+    pushButton_dataManager->setText(tr(" CSV"));
+    for (KtPushButton *button : {pushButton_export, pushButton_dataManager}) {
+        button->setFont(formFont(14));
+        button->setStyleSheet(blue);
+    }
+
+    connect(pushButton_back, &QPushButton::clicked, this, &searchConditionDlg::on_pushButton_back_clicked);
+    connect(pushButton_export, &QPushButton::clicked, this, &searchConditionDlg::on_pushButton_export_clicked);
+    connect(pushButton_dataManager, &QPushButton::clicked, this,
+            &searchConditionDlg::on_pushButton_dataManager_clicked);
+}
+
+void searchConditionDlg::addItemToBtns(const QStringList &names)
+{
+    clearBtns();
+    for (int i = 0; i < names.size(); ++i) {
+        auto *button = new KtPushButton(widget);
+        button->moveCancelsClick = true; // a drag over the list scrolls it
+        button->setText(names.at(i));
+        button->setObjectName(QStringLiteral("pushButton%1").arg(i + 1));
+        button->setFixedSize(kButtonWidth, kButtonHeight);
+        button->setGeometry(1, kButtonPitch * i, kButtonWidth, kButtonHeight);
+        button->setCheckable(true);
+        button->show();
+        m_btnList << button;
+    }
+    const QRect content(0, 0, kListWidth, kButtonPitch * int(names.size()));
+    scrollAreaWidgetContents->setGeometry(content);
+    widget->setGeometry(content);
+    scrollArea->show();
+}
+
+void searchConditionDlg::clearBtns()
+{
+    while (!m_btnList.isEmpty())
+        delete m_btnList.takeFirst();
+    scrollArea->hide();
+    scrollAreaWidgetContents->setGeometry(0, 0, 200, 0);
+    widget->setGeometry(0, 0, 200, 0);
+}
+
+void searchConditionDlg::buildCondition()
+{
+    // Every press starts from nothing: a filter left from an earlier search is never extended.
+    g_searchFilter = RecordFilter();
+    if (checkBox_itemName->isChecked()) {
+        for (const KtPushButton *button : qAsConst(m_btnList)) {
+            if (button->isChecked())
+                g_searchFilter.cardNames << button->text();
+        }
+    }
+    if (checkBox_time->isChecked()) {
+        // The whole first and the whole last day; a start after the end takes no test.
+        g_searchFilter.testTimeFrom =
+            QDateTime(QDate::fromString(label_time1->text(), kLabelDateFormat), QTime(0, 0, 0));
+        g_searchFilter.testTimeTo =
+            QDateTime(QDate::fromString(label_time2->text(), kLabelDateFormat), QTime(23, 59, 59));
+    }
+}
+
+void searchConditionDlg::onTimeLabelClicked()
+{
+    auto *tapped = qobject_cast<KtLabel *>(sender());
+    if (tapped != label_time1 && tapped != label_time2)
+        return;
+    selectDateTimeDialog picker;
+    // The picker opens on today, whatever the label shows.
+    picker.setDateTime(QDateTime::currentDateTime().toString(kPickerFormat));
+    picker.exec();
+    if (!picker.dateTimeStr().isEmpty())
+        tapped->setText(picker.dateTimeStr());
+}
+
+void searchConditionDlg::finish(int exportType)
+{
+    buildCondition();
+    g_nExportType = exportType;
+    accept();
+}
+
+void searchConditionDlg::on_pushButton_export_clicked()
+{
+    finish(kExportExcel);
+}
+
+void searchConditionDlg::on_pushButton_dataManager_clicked()
+{
+    finish(kExportCsv);
+}
+
+void searchConditionDlg::on_pushButton_back_clicked()
+{
+    g_searchFilter = RecordFilter();
+    g_nExportType = kExportNoFormat;
+    reject();
+}
