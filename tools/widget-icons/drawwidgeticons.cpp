@@ -680,6 +680,9 @@ QImage drawWiredNetwork()
     painter.drawRoundedRect(QRectF(12, 3, 12, 10), 2, 2);
     painter.drawRoundedRect(QRectF(2, 24, 12, 10), 2, 2);
     painter.drawRoundedRect(QRectF(22, 24, 12, 10), 2, 2);
+    return image;
+}
+
 // A tray with an arrow rising out of it, in the blue of text buttons: the history's Export button.
 QImage drawExport()
 {
