@@ -46,10 +46,14 @@
 //   usb-stick.png   32 x 32, a USB stick: a drive is plugged in
 //   wifi.png, net-error.png, wired.png  36 x 36, blue Wi-Fi arcs, grey arcs with a red cross, or three linked
 //                   boxes: the network state
-// The missing busy animation (loading.gif) is not drawn: Qt writes no GIF.
+//   loading.gif     32 x 32, 12 frames of 80 ms, looping: a ring of blue spokes whose darkest spoke turns
+//                   clockwise; the busy indicator of the customer screens (Qt writes no GIF: gifwriter.cpp)
 // Run it with QT_QPA_PLATFORM=offscreen and commit the files it writes.
 
+#include "gifwriter.h"
+
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -57,6 +61,7 @@
 #include <QPair>
 #include <QPolygonF>
 #include <QTransform>
+#include <QtMath>
 
 #include <cstdio>
 
@@ -714,6 +719,68 @@ QImage drawShare()
     return image;
 }
 
+// GIF pixels are opaque or transparent: edge pixels at least half covered are blended onto the pages' white,
+// in a few coverage steps so the frames share a small palette; the rest vanish.
+QImage flattenOnWhite(const QImage &image)
+{
+    constexpr int kCoverageSteps = 8;
+    QImage flat = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < flat.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(flat.scanLine(y));
+        for (int x = 0; x < flat.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha < 128) {
+                line[x] = qRgba(0, 0, 0, 0);
+                continue;
+            }
+            const int cover = (alpha * kCoverageSteps + 127) / 255;
+            const auto blend = [&](int channel) {
+                return (channel * cover + 255 * (kCoverageSteps - cover) + kCoverageSteps / 2) / kCoverageSteps;
+            };
+            line[x] = qRgb(blend(qRed(line[x])), blend(qGreen(line[x])), blend(qBlue(line[x])));
+        }
+    }
+    return flat;
+}
+
+QList<QImage> drawSpinnerFrames(const QColor &ink)
+{
+    constexpr int kSpokes = 12;
+    constexpr qreal kCentre = 16;
+    QList<QImage> frames;
+    for (int frame = 0; frame < kSpokes; ++frame) {
+        QImage image = transparentImage(32, 32);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int spoke = 0; spoke < kSpokes; ++spoke) {
+            // The head spoke is darkest; those further behind it fade towards white.
+            const int age = (frame - spoke + kSpokes) % kSpokes;
+            const qreal strength = 1.0 - 0.8 * age / (kSpokes - 1);
+            const QColor colour = QColor::fromRgbF(1 - strength * (1 - ink.redF()), 1 - strength * (1 - ink.greenF()),
+                                                   1 - strength * (1 - ink.blueF()));
+            painter.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap));
+            const qreal angle = qDegreesToRadians(360.0 * spoke / kSpokes);
+            const QPointF direction(qSin(angle), -qCos(angle));
+            painter.drawLine(QPointF(kCentre, kCentre) + 8 * direction, QPointF(kCentre, kCentre) + 14 * direction);
+        }
+        painter.end();
+        frames << flattenOnWhite(image);
+    }
+    return frames;
+}
+
+bool saveAnimation(const QString &path, const QList<QImage> &frames, int delayMs)
+{
+    QString error;
+    const QByteArray gif = encodeLoopingGif(frames, delayMs, &error);
+    QFile file(path);
+    if (gif.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error.isEmpty() ? file.errorString() : error));
+        return false;
+    }
+    return true;
+}
+
 bool saveAll(const QDir &folder, const QList<QPair<QString, QImage>> &images)
 {
     if (!folder.mkpath(QStringLiteral(".")))
@@ -784,6 +851,7 @@ int main(int argc, char *argv[])
                  {QStringLiteral("share.png"), drawShare()},
                  {QStringLiteral("checkbox-unchecked.png"), drawCheckBox(false, 36, Qt::transparent)},
                  {QStringLiteral("checkbox-checked.png"), drawCheckBox(true, 36, Qt::transparent)}}) &&
+        saveAnimation(src.filePath(QStringLiteral("customerscreens/res/loading.gif")), drawSpinnerFrames(blue), 80) &&
         saveAll(QDir(src.filePath(QStringLiteral("basesettings/res"))),
                 {{QStringLiteral("ba.png"), drawGlyph(40, white, settingsGlyph)},
                  {QStringLiteral("bb.png"), drawGlyph(40, white, functionsGlyph)},

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMap>
+#include <QMovie>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -20,6 +21,7 @@ private slots:
     void referencedPictureLoads_data();
     void referencedPictureLoads();
     void noNameComesFromTwoLibraries();
+    void busyAnimationLoops();
 };
 
 namespace {
@@ -74,8 +76,6 @@ void ResourcesTest::referencedPictureLoads_data()
 void ResourcesTest::referencedPictureLoads()
 {
     QFETCH(QString, path);
-    if (path.endsWith(QLatin1String("loading.gif")))
-        QEXPECT_FAIL("", "the busy animation is not drawn: Qt writes no GIF", Abort);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QImageReader reader(path);
     QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
@@ -110,6 +110,21 @@ void ResourcesTest::noNameComesFromTwoLibraries()
         QVERIFY2(!xml.hasError(), qPrintable(file + QLatin1String(": ") + xml.errorString()));
     }
     QVERIFY(owner.contains(QStringLiteral("/res/rightDisabled.png")));
+}
+
+void ResourcesTest::busyAnimationLoops()
+{
+    // The pages show it in a 32 x 32 label; a still or a one-shot animation would look like a hang.
+    QMovie movie(QStringLiteral(":/res/loading.gif"));
+    QVERIFY2(movie.isValid(), qPrintable(movie.lastErrorString()));
+    QCOMPARE(movie.frameCount(), 12);
+    QCOMPARE(movie.loopCount(), -1);
+    for (int frame = 0; frame < 12; ++frame) {
+        QVERIFY(frame == 0 ? movie.jumpToFrame(0) : movie.jumpToNextFrame());
+        QCOMPARE(movie.currentFrameNumber(), frame);
+        QCOMPARE(movie.currentImage().size(), QSize(32, 32));
+        QCOMPARE(movie.nextFrameDelay(), 80);
+    }
 }
 
 READER_GUI_TEST_MAIN(ResourcesTest)
