@@ -371,7 +371,7 @@ void ReadyTestTest::temperatureGate()
         QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(QStringLiteral("Ready, start test!")), kWaitMs);
     } else {
         QVERIFY(actions().isEmpty());
-        QCOMPARE(m_flow->boxes, QStringList(notReached(50.0)));
+        QVERIFY2(m_flow->boxes == QStringList(notReached(50.0)), qPrintable(m_flow->boxes.join(QLatin1Char('|'))));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "customerscreens/homepagewgt.h"
+#include "database/sqloperation.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/screenlightwgt.h"
 #include "customerscreens/settingswgt.h"
@@ -185,10 +186,11 @@ void SettingsMenuTest::relaysReachBaseSettingsOnce()
 }
 
 // The Tools page of the container the menu builds for itself reaches the export worker: its Export writes the
-// workbook, and the progress dialog closes by itself.
+// workbook, the progress dialog closes by itself and the window says the export is complete.
 void SettingsMenuTest::baseSettingsToolsPageExports()
 {
     buildOnSettings();
+    QVERIFY(SqlOperation::addRecordSimulative(CustomerInfo(), 1));
     auto *tools = menu()->baseSettings()->findChild<ToolsWidget *>();
     QVERIFY(tools);
     const QString stick = platform::resolvePath(QStringLiteral("/run/media/STICK"));
@@ -209,6 +211,7 @@ void SettingsMenuTest::baseSettingsToolsPageExports()
     button->click();
     g_curUser.UserConfig = 0;
     QVERIFY(!forcedClose);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList(QStringLiteral("Data export complete!")), kWaitMs);
     const QStringList files = QDir(stick).entryList({QStringLiteral("*.xls")}, QDir::Files);
     QCOMPARE(files.size(), 1);
 }
