@@ -7,17 +7,16 @@
 #include "startup.h"
 
 #include "core/globals.h"
-#include "core/settingshelpers.h"
-#include "core/settingskeys.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/qc_readytestwgt.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/scanqrwgt_2.h"
+#include "customerscreens/verificationtestdlg.h"
 #include "hostlink/comobject.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
-#include "platform/commandrunner.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
@@ -115,6 +114,10 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::quickCheckInfoArrived, ready, &readyTestWgt::on_recvInfo_FAST_4RNX);
     connect(run, &RunController::resultArrived, ready, &readyTestWgt::on_recvSourceData);
     connect(run, &RunController::cassetteNotSeated, ready, &readyTestWgt::onMicroSwitchNotEnable);
+    auto *verification =
+        static_cast<qc_readyTestWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_QC_INTERFACE_READY_TEST]]);
+    connect(run, &RunController::verificationScanArrived, verification, &qc_readyTestWgt::onDisResult);
+    connect(run, &RunController::verificationCassetteMissing, verification, &qc_readyTestWgt::onMicroSwitchNotEnable);
     connect(run, &RunController::heatingWoke, homePage(), &homePageWgt::needCheckTemp);
     connect(run, &RunController::Rev_oneTemperature, this, &LUMOReader::Rev_oneTemperature);
     connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);
@@ -200,15 +203,17 @@ void LUMOReader::onTimer()
 
 void LUMOReader::onCheckNeedQC()
 {
-    CDataEngine &engine = g_DataEngine;
-    if (engine.data_needQC)
-        return;
-    if (engine.data_testCount < engine.data_testCountSet)
-        return;
-    engine.data_needQC = 1;
-    writeSettingInt(QString::fromLatin1(settingskeys::kInitNeedQc), 1);
-    platform::syncDisks();
-    // The verification dialog joins with the verification screens.
+    switch (verificationTestDlg::recommendWhenDue()) {
+    case verificationTestDlg::Answer::Start:
+        onChangeWidgetIndex_pemzo(PEMZO_QC_INTERFACE_INSERT_THERMOMETER, 1, 0);
+        break;
+    case verificationTestDlg::Answer::Skip:
+        // Whatever page is shown stays; home shows the verification banner from now on.
+        homePage()->updateWgt();
+        break;
+    case verificationTestDlg::Answer::NotDue:
+        break;
+    }
 }
 
 // Worker messages

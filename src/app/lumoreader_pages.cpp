@@ -65,8 +65,6 @@ void LUMOReader::initPemzoWidgets()
     connect(home, &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
     connect(home, &homePageWgt::needCheckTemp, thermometer, &insertThermometer::onNeedCheckTemp);
     connect(ready, &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
-    // After the page's own banner check: a verification that falls due now shows at the next entry.
-    connect(home, &homePageWgt::checkNeedQC, this, &LUMOReader::onCheckNeedQC);
 
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;

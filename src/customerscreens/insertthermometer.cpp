@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/qc_resultguidancedlg.h"
 #include "customerscreens/readytestwgt.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -156,5 +157,5 @@ void insertThermometer::on_pushButton_back_clicked()
 
 void insertThermometer::on_pushButton_help_clicked()
 {
-    // The verification-results guidance dialog joins with the verification screens.
+    qc_resultGuidanceDlg::showGuidance();
 }

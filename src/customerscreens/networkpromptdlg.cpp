@@ -46,7 +46,6 @@ NetworkPromptDlg::NetworkPromptDlg(const QString &name, int height, int okY, int
     ensureWidgetResources();
     setObjectName(name);
     resize(kWidth, height);
-    setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#%1{background-color:#FFFFFF;border:1px solid #595959;}"
                                  "QPushButton:focus{outline:none;}")
@@ -77,5 +76,5 @@ NetworkPromptDlg::NetworkPromptDlg(const QString &name, int height, int okY, int
     pushButton_cancel->setStyleSheet(
         QStringLiteral("QPushButton{color:#595959;background-color:transparent;border:none;}"));
 
-    centreOnDesktop(this);
+    centerDialog(this);
 }

@@ -3,6 +3,7 @@
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/qc_resultguidancedlg.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -126,5 +127,5 @@ void tempCheckWgt::on_pushButton_back_clicked()
 
 void tempCheckWgt::on_pushButton_help_clicked()
 {
-    // The verification-results guidance dialog joins with the verification screens.
+    qc_resultGuidanceDlg::showGuidance();
 }

@@ -274,6 +274,8 @@ void RunController::dispatchH0MicroSwitch(const BoardWords &words)
 {
     const bool present = word(words, 0) != 0;
     g_DataEngine.data_bCassetteIn = present ? 1 : 0;
+    if (!present && g_DataEngine.data_bQCTest)
+        emit verificationCassetteMissing();
     if (word(words, 1) == 1)
         m_bBoardTesting = true;
 }
@@ -282,7 +284,9 @@ void RunController::routeJudgedScan()
 {
     const CDataEngine &engine = g_DataEngine;
     if (engine.data_bQCTest || engine.data_ctPosTesting) {
-        if (!engine.data_bQCTest)
+        if (engine.data_bQCTest)
+            emit verificationScanArrived();
+        else
             emit DISP_CURVE_CTPOS_TEST();
         emit beep(kBeepConfirm);
         resultRouted();
@@ -326,8 +330,12 @@ void RunController::dispatchMicroSwitch(const BoardWords &words)
     const int32_t state = word(words, 0);
     const bool present = state != kMicroSwitchNotEnabled && state != 0;
     engine.data_bCassetteIn = present ? 1 : 0;
-    if (state == kMicroSwitchNotEnabled && !engine.data_bQCTest)
-        emit cassetteNotSeated();
+    if (state == kMicroSwitchNotEnabled) {
+        if (engine.data_bQCTest)
+            emit verificationCassetteMissing();
+        else
+            emit cassetteNotSeated();
+    }
     if (m_bBoardTesting || engine.data_testMode == kTestModeNoCard || !present || !engine.data_microSwitch2)
         return;
     emit cassetteInserted();

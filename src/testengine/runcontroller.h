@@ -109,6 +109,10 @@ signals:
     void quickCheckInfoArrived();
     void resultArrived();
     void cassetteNotSeated();
+    // The verification reading (data_bQCTest): its judged scan is complete (before the buzzer and the end of
+    // the run's bookkeeping), or the board found no cassette (switch value 5, the serial board's 0).
+    void verificationScanArrived();
+    void verificationCassetteMissing();
     // The incubation heating woke: pages that wait for the block temperature watch it again.
     void heatingWoke();
     // The board reported its hardware (the first report starts the Wi-Fi module).

@@ -59,3 +59,9 @@ void centreOnDesktop(QWidget *widget)
     const QSize desktop = screen->size();
     widget->move((desktop.width() - widget->width()) / 2, (desktop.height() - widget->height()) / 2);
 }
+
+void centerDialog(QWidget *widget)
+{
+    widget->setWindowFlags(Qt::FramelessWindowHint);
+    centreOnDesktop(widget);
+}

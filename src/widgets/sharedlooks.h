@@ -28,3 +28,6 @@ void setToolButtonLook(QToolButton *button, const QString &pixmapPath, int type)
 
 // Moves a top-level widget to the middle of the desktop: (desktop size - widget size) / 2.
 void centreOnDesktop(QWidget *widget);
+
+// The small dialogs that centre themselves: frameless (that flag alone), then centreOnDesktop.
+void centerDialog(QWidget *widget);

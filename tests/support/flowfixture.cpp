@@ -6,6 +6,7 @@
 #include "core/calibrationstructhelper.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "customerscreens/verificationdialog.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
 #include "peripherals/gpiohelpers.h"
@@ -28,6 +29,12 @@ FlowFixture::FlowFixture()
         boxes << box.text();
         return boxAnswer;
     });
+    VerificationDialog::setAnswerHook([this](VerificationDialog &dialog) {
+        dialogs << dialog.objectName();
+        if (dialogSeen)
+            dialogSeen(dialog);
+        return dialogAnswer;
+    });
     frmInput::setAnswerHook([this](const keyboards::KeyboardRequest &request) -> std::optional<QString> {
         keyboardRequests << request;
         return keyboardAnswers.isEmpty() ? std::nullopt : keyboardAnswers.takeFirst();
@@ -39,6 +46,7 @@ FlowFixture::~FlowFixture()
     end();
     m_link.close(LUMOReader::shutdownComThreads);
     MessageBoxDlg::setAnswerHook(nullptr);
+    VerificationDialog::setAnswerHook(nullptr);
     frmInput::setAnswerHook(nullptr);
 }
 
@@ -49,6 +57,9 @@ void FlowFixture::begin()
     resetWorkflowState();
     boxes.clear();
     boxAnswer = 1;
+    dialogs.clear();
+    dialogAnswer = 1;
+    dialogSeen = nullptr;
     keyboardRequests.clear();
     keyboardAnswers.clear();
     if (!SqlOperation::openDatabase())

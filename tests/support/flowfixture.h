@@ -14,10 +14,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QWidget;
+class VerificationDialog;
 
 // The world of a customer-screen flow test: the main window built offscreen in a fresh test root, the
 // simulated board behind the process's board link (g_pCanObject over a CAN socket pair, BoardSim answering
@@ -94,6 +96,11 @@ public:
     // each request is kept.
     QStringList boxes;
     int boxAnswer = 1;
+    // The verification dialogs (prompt and guidance): their object names in order, each answered with
+    // `dialogAnswer` (1 accepted, 0 rejected; default 1) after `dialogSeen`, when set, has looked at it.
+    QStringList dialogs;
+    int dialogAnswer = 1;
+    std::function<void(VerificationDialog &dialog)> dialogSeen;
     QList<keyboards::KeyboardRequest> keyboardRequests;
     QList<std::optional<QString>> keyboardAnswers;
 

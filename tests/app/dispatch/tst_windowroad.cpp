@@ -60,6 +60,9 @@ private:
 
 void WindowRoadTest::initTestCase()
 {
+    // The settings' schedule of 250 tests (the window is built without the system initialisation): no
+    // verification falls due, so the start-up check shows no prompt.
+    g_DataEngine.data_testCountSet = 250;
     QCoreApplication::setOrganizationName("dovek");
     QCoreApplication::setApplicationName("lumoreader");
 

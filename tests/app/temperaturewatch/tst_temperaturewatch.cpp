@@ -103,6 +103,9 @@ private:
 
 void TemperatureWatchTest::initTestCase()
 {
+    // The settings' schedule of 250 tests (the window is built without the system initialisation): no
+    // verification falls due, so the start-up check shows no prompt.
+    g_DataEngine.data_testCountSet = 250;
     platform::CommandRunner::setRecordOnly(true);
     QVERIFY(m_link.open());
     setShowMessageBoxFunction(&showMessageBox);

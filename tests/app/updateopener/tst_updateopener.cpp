@@ -70,6 +70,9 @@ void reportUpdateStarted()
 
 void UpdateOpenerTest::initTestCase()
 {
+    // The settings' schedule of 250 tests (the window is built without the system initialisation): no
+    // verification falls due, so the start-up check shows no prompt.
+    g_DataEngine.data_testCountSet = 250;
     platform::CommandRunner::setRecordOnly(true);
     QVERIFY(m_link.open());
     MessageBoxDlg::setAnswerHook([](const MessageBoxDlg &) { return 0; });

@@ -216,6 +216,9 @@ void WorkersTest::initTestCase()
         m_boxes << box.text();
         return 0;
     });
+    // The settings' schedule of 250 tests (the window is built without the system initialisation): no
+    // verification falls due, so the start-up check shows no prompt.
+    g_DataEngine.data_testCountSet = 250;
 }
 
 void WorkersTest::init()

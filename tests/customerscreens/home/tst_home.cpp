@@ -108,16 +108,16 @@ void HomeTest::refreshShowsSignInAndBannerLater()
 
     engine.data_loginSuccess = 0;
     engine.data_needQC = 0;
-    // The window's check counts tests: a verification that falls due now shows at the next entry.
+    // Home's check only shows the banner: a verification that falls due is announced by the prompt, after
+    // start-up and when a result is left, not on home.
     engine.data_testCount = engine.data_testCountSet;
     m_flow->showPage(PEMZO_INTERFACE_HOME);
     QVERIFY(home()->pushButton_signIn->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 3, kWaitMs);
     QVERIFY(!home()->widget->isVisible());
-    QCOMPARE(engine.data_needQC, uint8_t(1));
-    QCOMPARE(QSettings().value(QLatin1String(settingskeys::kInitNeedQc)).toInt(), 1);
-    m_flow->showPage(PEMZO_INTERFACE_HOME);
-    QTRY_VERIFY_WITH_TIMEOUT(home()->widget->isVisible(), kWaitMs);
+    QCOMPARE(engine.data_needQC, uint8_t(0));
+    QVERIFY(m_flow->dialogs.isEmpty());
+    QVERIFY(!QSettings().value(QLatin1String(settingskeys::kInitNeedQc)).isValid());
 }
 
 void HomeTest::runTestWakesSleepingHeatingOnce()
