@@ -31,6 +31,9 @@
 //   scrollBar_top.png, scrollBar_bottom.png  20 x 20, a small grey triangle: the step buttons of a scroll bar
 //   logo2.png       234 x 113, a blue test cassette with its read window: the home page's mark
 //   InsertThermometer.png  308 x 187, a probe thermometer sliding into the reader's card slot
+//   InsertCassette.png  296 x 180, a test cassette sliding into the reader's card slot
+//   warning.png, guidance.png  49 x 48, an amber disc with "!" or a blue disc with "i": the verification
+//                   dialogs' heads
 //   export.png      24 x 24, a blue tray with a rising arrow: the history's Export button
 //   clear.png       28 x 28, the grey waste bin: the history's Clear button
 //   share.png       49 x 48, three blue discs joined by lines: the head of the export choice
@@ -397,21 +400,13 @@ QImage drawCassetteLogo()
     return image;
 }
 
-// The thermometer page's guide, seen from the side: a probe thermometer whose probe slides into the card slot
-// at the front of the reader; the part of the probe inside the incubation area is dashed, a blue arrow shows
-// the way in.
-QImage drawThermometerInsertion()
+// The reader seen from the side, low at the front (left) with its card slot at y 140, rising towards the
+// screen at the back; spans x 148 to 296 and y 46 to 172.
+void readerSide(QPainter &painter)
 {
-    QImage image = transparentImage(308, 187);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor blue(0, 133, 242);
     const QColor bodyGrey(232, 232, 232);
     const QColor edgeGrey(172, 172, 172);
     const QColor darkGrey(89, 89, 89);
-    painter.translate(0, -18); // the drawing below spans y 46 to 172: centre it
-
-    // Reader: low at the front (left), rising towards the screen at the back.
     QPainterPath body;
     body.moveTo(150, 168);
     body.lineTo(150, 96);
@@ -431,6 +426,20 @@ QImage drawThermometerInsertion()
     painter.drawRoundedRect(QRectF(266, 166, 22, 6), 2, 2);
     painter.setBrush(QColor(51, 51, 51));
     painter.drawRect(QRectF(148, 132, 6, 16)); // slot opening
+}
+
+// The thermometer page's guide, seen from the side: a probe thermometer whose probe slides into the card slot
+// at the front of the reader; the part of the probe inside the incubation area is dashed, a blue arrow shows
+// the way in.
+QImage drawThermometerInsertion()
+{
+    QImage image = transparentImage(308, 187);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0, 133, 242);
+    painter.translate(0, -18); // the drawing below spans y 46 to 172: centre it
+
+    readerSide(painter);
 
     // Incubation area inside, with the inserted probe dashed.
     painter.setPen(QPen(blue, 1.5, Qt::DashLine));
@@ -455,6 +464,61 @@ QImage drawThermometerInsertion()
     painter.setPen(QPen(blue, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(QPointF(82, 108), QPointF(126, 108));
     painter.drawPolyline(QPolygonF({QPointF(116, 98), QPointF(128, 108), QPointF(116, 118)}));
+    return image;
+}
+
+// The verification page's guide: a test cassette sliding into the reader's card slot, its part inside the
+// reader dashed, a blue arrow for the way in.
+QImage drawCassetteInsertion()
+{
+    QImage image = transparentImage(296, 180);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0, 133, 242);
+    painter.translate(-6, -19); // the drawing below spans x 12 to 296 and y 46 to 172: centre it
+
+    readerSide(painter);
+    painter.setPen(QPen(blue, 1.5, Qt::DashLine));
+    painter.setBrush(QColor(0, 133, 242, 28));
+    painter.drawRoundedRect(QRectF(154, 131, 70, 18), 4, 4); // the cassette's part already inside
+
+    // The cassette seen from above, tilted into the side view: well and read window with two lines.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    painter.drawRoundedRect(QRectF(18, 127, 128, 26), 13, 13);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(38, 140), 7, 7);
+    painter.drawRoundedRect(QRectF(66, 133, 58, 14), 4, 4);
+    painter.setBrush(blue);
+    painter.drawRect(QRectF(84, 135, 3, 10));
+    painter.setBrush(QColor(215, 38, 33));
+    painter.drawRect(QRectF(102, 135, 3, 10));
+
+    // The way in.
+    painter.setPen(QPen(blue, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(QPointF(82, 108), QPointF(126, 108));
+    painter.drawPolyline(QPolygonF({QPointF(116, 98), QPointF(128, 108), QPointF(116, 118)}));
+    return image;
+}
+
+// The head of the verification dialogs: a disc with a white mark, an amber "!" (the prompt to run a
+// verification) or a blue "i" (the guidance on its results), drawn as strokes so no font is needed.
+QImage drawDialogBadge(bool warning)
+{
+    QImage image = transparentImage(49, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(warning ? QColor(247, 177, 0) : QColor(0, 133, 242));
+    painter.drawEllipse(QRectF(2.5, 2, 44, 44));
+    painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+    if (warning) {
+        painter.drawLine(QPointF(24.5, 12), QPointF(24.5, 27));
+        painter.drawPoint(QPointF(24.5, 35));
+    } else {
+        painter.drawPoint(QPointF(24.5, 13));
+        painter.drawLine(QPointF(24.5, 21), QPointF(24.5, 35));
+    }
     return image;
 }
 
@@ -846,6 +910,9 @@ int main(int argc, char *argv[])
                  {QStringLiteral("scrollBar_bottom.png"), drawScrollStep(false)},
                  {QStringLiteral("logo2.png"), drawCassetteLogo()},
                  {QStringLiteral("InsertThermometer.png"), drawThermometerInsertion()},
+                 {QStringLiteral("InsertCassette.png"), drawCassetteInsertion()},
+                 {QStringLiteral("warning.png"), drawDialogBadge(true)},
+                 {QStringLiteral("guidance.png"), drawDialogBadge(false)},
                  {QStringLiteral("export.png"), drawExport()},
                  {QStringLiteral("clear.png"), drawWasteBin()},
                  {QStringLiteral("share.png"), drawShare()},
