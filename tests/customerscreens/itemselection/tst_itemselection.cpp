@@ -108,6 +108,49 @@ kittest::KitCode quantitativeKit()
     return kit;
 }
 
+// The README's sample kit for the desktop run: item 61, one sample type, one result, one curve of coefficients,
+// plain ASCII so that it can be typed.
+kittest::KitCode readmeKit()
+{
+    kittest::KitCode kit;
+    kit.cardName = QStringLiteral("Demo CRP");
+    kit.classNames = QStringList{"Neg", "Pos", "C3", "C4", "C5", "C6", "C7"};
+    kit.kitText = QStringLiteral("DEMO");
+    kit.quantitative = 2;
+    kit.incubation = 180;
+    kit.cMin = 100;
+    kit.item = 61;
+    kit.day = 1;
+    kit.year = 26;
+    kit.month = 6;
+    kit.batchText = QStringLiteral("260601");
+    kit.expiry = 20301231;
+    kit.lineType = 0;
+    kit.ctPos = {120, 240};
+    kit.sampleTypes = {{QStringLiteral("Serum"), 1, 1.0f}};
+    kittest::Result crp;
+    crp.low = 0.5f;
+    crp.high = 200.0f;
+    crp.limits = {10, 20, 30, 40, 50, 60};
+    crp.name = QStringLiteral("CRP");
+    crp.unit = QStringLiteral("mg/L");
+    crp.refRange = QStringLiteral("<10");
+    crp.defaultCurve = {0};
+    crp.switchings = {{0, 0, 0.0f, 0.0f}};
+    crp.decimals = 1;
+    kit.results = {crp};
+    kittest::Curve curve;
+    curve.ratioType = 1;
+    curve.form = 1;
+    curve.coef = {0.0f, 10.0f, 0.0f, 0.0f};
+    kit.curves = {curve};
+    return kit;
+}
+
+// readmeKit scrambled with the program's key, as the README gives it.
+const QString kReadmeSample = QStringLiteral(
+    R"kit(QZ05wi)9^$*e$&wh#D=`mT;HAcEe?yNIk"4j#CfyAi$9'c:7^7C'G"#c(8by/d("'h#1^%4`."#m'6b$*f()!h)3cy/f("#k',+XpOe""c(,cy.b-"#g',c#*f("$g#4by3d$,!c:R(ykA'Bws(0^#*d$&wg#0^$*d$&wg#2g(*f-+wg#0^#*e$&wh#0^$.`("!c)kit");
+
 // The record the typical quantitative kit must produce, written offset by offset from the kit format's table.
 QByteArray expectedKitRecord()
 {
@@ -206,6 +249,7 @@ private slots:
     void scannedTextMessages_data();
     void scannedTextMessages();
     void keysCollectedOnlyWhilePrompted();
+    void readmeSampleKitImports();
     void pageTypesAndBack_data();
     void pageTypesAndBack();
     void screensAsTheUserSeesThem();
@@ -734,6 +778,7 @@ void ItemSelectionTest::scannedTextMessages()
 
 void ItemSelectionTest::keysCollectedOnlyWhilePrompted()
 {
+
     const QString kit = kittest::scrambledText(quantitativeKit());
     m_flow->buildWindow();
     m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
@@ -761,6 +806,21 @@ void ItemSelectionTest::keysCollectedOnlyWhilePrompted()
     typeKeys(page(), kit);
     QTest::keyClick(page(), Qt::Key_Return);
     QVERIFY(m_flow->boxes.isEmpty());
+}
+
+void ItemSelectionTest::readmeSampleKitImports()
+{
+    QCOMPARE(kittest::scrambledText(readmeKit()), kReadmeSample);
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    scanInPrompt({kReadmeSample});
+    QCOMPARE(m_flow->boxes, QStringList({kScanPrompt, "Demo CRP successfully imported"}));
+    FlowFixture::tap(page()->pushButton_continue);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
+    m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+    auto *choice = m_flow->screen<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM);
+    QCOMPARE(choice->buttons().size(), 1);
+    QCOMPARE(choice->buttons().at(0)->text(), QStringLiteral("Demo CRP"));
 }
 
 void ItemSelectionTest::pageTypesAndBack_data()
@@ -842,6 +902,10 @@ void ItemSelectionTest::screensAsTheUserSeesThem()
             const int width = button->fontMetrics().horizontalAdvance(button->text());
             QVERIFY2(width < ItemListPage::kButtonWidth - 40, qPrintable(button->text()));
         }
+        QVERIFY(page()->pushButton_addItem->isVisible());
+        const QFontMetrics addMetrics = page()->pushButton_addItem->fontMetrics();
+        QVERIFY(addMetrics.horizontalAdvance(page()->pushButton_addItem->text()) <
+                page()->pushButton_addItem->width() - 20);
         saveScreenGrab(*page(), QStringLiteral("select-item-%1").arg(language));
         saveScreenGrab(*m_flow->window(), QStringLiteral("window-select-item-%1").arg(language));
         page()->needGetSiteInfo();
