@@ -341,8 +341,13 @@ void LUMOReader::initConnections()
     connect(this, &LUMOReader::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
     connect(selection, &selectItem::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
     connect(selection, &selectItem::updateSelectItemInfo, chooseItem, &chooseItemWgt::on_updateSelectItemInfo);
-    if (g_pComObject)
+    // ... and is ticked on the item selection.
+    connect(this, &LUMOReader::revImportItemInfo, selection, &selectItem::on_addImportInfo);
+    connect(selection, &selectItem::revImportItemInfo, selection, &selectItem::on_addImportInfo);
+    if (g_pComObject) {
         connect(g_pComObject, &ComObject::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+        connect(g_pComObject, &ComObject::revImportItemInfo, selection, &selectItem::on_addImportInfo);
+    }
     if (g_pServerCommunication)
         connect(g_pServerCommunication, &ServerCommunication::getSiteInfoFinish, selection,
                 &selectItem::on_getSiteInfoFinish);

@@ -2,15 +2,19 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "core/kitorigin.h"
+#include "core/textcodec.h"
 #include "customerscreens/kitqrtext.h"
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
+#include "peripherals/kitqrtext.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScroller>
@@ -20,6 +24,14 @@ namespace {
 // The one item a quantitative kit may hold that a qualitative kit must not replace.
 constexpr int kQuantitativeKitItem = 20;
 constexpr int kExpiryYears = 10;
+
+constexpr char kQuantitativePrefix[] = "QZ05";
+constexpr int kPrefixLength = 4;
+constexpr int kScanBufferSize = 5000;
+// The unscrambled text is read from a buffer of this many bytes, its zero included.
+constexpr int kKitTextBufferSize = 1024;
+// A semicolon kit code has exactly this many.
+constexpr int kKitQrSemicolons = 18;
 
 const QString kAllItems = QStringLiteral("SELECT id,itemID,itemName,batchStr,testMode FROM CalDataTable");
 
@@ -61,6 +73,78 @@ selectItem::selectItem(QWidget *parent)
     pushButton_addItem->hide();
 
     connect(pushButton_continue, &QPushButton::clicked, this, &selectItem::on_pushButton_continue_clicked);
+    connect(pushButton_back, &QPushButton::clicked, this, &selectItem::on_pushButton_back_clicked);
+    connect(pushButton_addItem, &QPushButton::clicked, this, &selectItem::on_pushButton_addItem_clicked);
+    installEventFilter(this);
+}
+
+int selectItem::transQuantitativeQR(QString text)
+{
+    QByteArray gbk(kScanBufferSize, '\0');
+    QStringToGBK(text, gbk.data(), gbk.size());
+    if (qstrncmp(gbk.constData(), kQuantitativePrefix, kPrefixLength) != 0)
+        return kNotImported;
+    if (qstrlen(gbk.constData()) >= uint(kKitTextBufferSize)) {
+        qWarning() << "kit QR: text of" << qstrlen(gbk.constData()) << "bytes refused";
+        return kNotImported;
+    }
+    QByteArray work = gbk.left(kKitTextBufferSize);
+    descrambleQRText(work.data() + kPrefixLength);
+    const QString fields = GBKToQString(work.constData(), work.size());
+    qWarning() << "str rev:" << fields;
+
+    CalibrationRecord record;
+    QString fault;
+    if (!kitqr::parseKitCode(fields, kitqr::KitCodeRules::KitImport, &record, &fault)) {
+        qWarning() << "kit QR refused:" << fault;
+        return kNotImported;
+    }
+    CalibrationStructHelper holder;
+    CalibrationLoadStatus status;
+    if (!holder.setCalibrationStruct(record.toByteArray(), false, &status)) {
+        qWarning() << "kit QR refused:" << status.message;
+        return kNotImported;
+    }
+    if (!isAcceptedKitFactoryId(holder.factoryID())) {
+        qDebug("factory id does not match");
+        return kNotImported;
+    }
+    const int itemID = holder.itemID();
+    if (SqlOperation::isQualitativeItem(itemID)) {
+        // Item 20 was once delivered as a qualitative kit; its quantitative kit replaces those rows.
+        if (itemID != kQuantitativeKitItem) {
+            qWarning("isQualitativeProject");
+            return kQualitativeExists;
+        }
+        SqlOperation::deleteCaliDataByItem(itemID);
+    }
+    if (!SqlOperation::addCaliData(holder, 0)) {
+        qWarning("addCaliData false");
+        return kNotImported;
+    }
+    qDebug() << "caliParam.itemID():" << itemID;
+    if (!SqlOperation::selectItemInfo(itemID, g_DataEngine.data_curItemInfo))
+        qWarning() << "kit QR: reading item" << itemID << "back failed";
+    m_strImportName = holder.cardName();
+    emit revImportItemInfo();
+    if (g_pServerCommunication)
+        emit g_pServerCommunication->TestItem_Update();
+    return kQuantitativeImported;
+}
+
+QString selectItem::importScannedText(const QString &text)
+{
+    switch (transQuantitativeQR(text)) {
+    case kQuantitativeImported:
+        return tr("%1 successfully imported").arg(m_strImportName);
+    case kQualitativeExists:
+        return QStringLiteral("80:") + tr("Import failed!");
+    default:
+        break;
+    }
+    if (text.count(QLatin1Char(';')) != kKitQrSemicolons)
+        return tr("QR code format error!");
+    return transQRMessage(transQR(text));
 }
 
 int selectItem::transQR(const QString &text, const QDateTime &now)
@@ -265,6 +349,78 @@ void selectItem::saveCheckedItems()
     if (!SqlOperation::replaceSelectedItems(ids))
         qWarning() << "selectItem: saving the selected items failed";
     g_DataEngine.data_pemzo_itemList = chosen;
+}
+
+void selectItem::updateWgt()
+{
+    const CDataEngine &engine = g_DataEngine;
+    if (engine.data_setupWizard || engine.data_loginSuccess || type() != 0) {
+        pushButton_addItem->hide();
+    } else {
+        // The scanner types like a keyboard: its keys must reach this page.
+        grabKeyboard();
+        pushButton_addItem->show();
+    }
+    if (type() == 3 && engine.data_setupWizard) {
+        QList<int> selected;
+        SqlOperation::selectAllSelectedItem(selected);
+        if (!selected.isEmpty()) {
+            emit changeWgt(PEMZO_INTERFACE_SELECT_ITEM, 0, 0);
+            on_onlyShowCheckedItem();
+        } else {
+            emit changeWgt(PEMZO_INTERFACE_SELECT_ITEM, 2, 0);
+        }
+    }
+    noteRefresh("updateWgt");
+}
+
+void selectItem::on_addImportInfo()
+{
+    const int itemID = g_DataEngine.data_curItemInfo.itemID;
+    qDebug() << "imported item" << itemID;
+    if (!SqlOperation::isSelectedItem(itemID) && !SqlOperation::addSelectedItem(itemID))
+        return;
+    onUpdateItemList(0);
+}
+
+void selectItem::on_pushButton_back_clicked()
+{
+    if (!m_bEditable)
+        return;
+    if (g_pServerCommunication && g_pServerCommunication->m_bSiteInfoBusy) {
+        showMessageBox(tr("Getting available test types!"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        return;
+    }
+    if (!g_DataEngine.data_setupWizard)
+        emit changeWgt(PEMZO_INTERFACE_SETTINGS, 0, 0);
+    else if (type() == 2)
+        emit changeWgt(PEMZO_INTERFACE_CONNECT_INTERNET, 0, 0);
+    else
+        emit changeWgt(PEMZO_INTERFACE_SIGN_IN, 0, 0);
+}
+
+void selectItem::on_pushButton_addItem_clicked()
+{
+    m_bScanning = true;
+    showMessageBox(tr("Please add a new test type by scanning the QR code provided inside the test kit."),
+                   MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    m_bScanning = false;
+}
+
+bool selectItem::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible() || !pushButton_addItem->isVisible() || !m_bScanning)
+        return ItemListPage::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+        m_strScanText += key->text();
+        return ItemListPage::eventFilter(watched, event);
+    }
+    const QString text = m_strScanText;
+    m_strScanText.clear();
+    qWarning() << "strRev:" << text;
+    showMessageBox(importScannedText(text), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    return ItemListPage::eventFilter(watched, event);
 }
 
 void selectItem::on_pushButton_continue_clicked()

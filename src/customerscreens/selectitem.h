@@ -12,8 +12,10 @@ class CalibrationRecord;
 // The item selection (page 3): one button per stored item (kept to the cloud site's items when signed in);
 // the user ticks the items the test choice offers, several at once, and Continue keeps them in
 // SelectedItemTable. Its type is the list shown (0 and 2 the local lists, 1 the site's items from the
-// cloud, 3 the review during set-up). The page also imports the semicolon kit QR code (transQR) and takes
-// the end of the site-information request.
+// cloud, 3 the review during set-up). Not signed in, "Add new test type" opens a scan prompt; while it is
+// open the page collects the scanner's keys and imports the kit QR code ended by Return: the scrambled
+// quantitative code (transQuantitativeQR) or the semicolon code (transQR). It also takes the end of the
+// site-information request.
 //
 // Owns its form and buttons. User-interface thread only.
 class selectItem : public ItemListPage
@@ -41,6 +43,20 @@ public:
     int transQR(const QString &text, const QDateTime &now = QDateTime::currentDateTime());
     // The user's message for a transQR result, naming importItemName().
     QString transQRMessage(int result) const;
+
+    // transQuantitativeQR's results.
+    enum QuantitativeResult
+    {
+        kNotImported = 0,
+        kQuantitativeImported = 1,
+        kQualitativeExists = 2,
+    };
+    // Unscrambles and stores a "QZ05" kit text: a QuantitativeResult. Sets importItemName() on success.
+    int transQuantitativeQR(QString text);
+    // The user's message for one scanned text: tries the quantitative code, then the semicolon code.
+    QString importScannedText(const QString &text);
+
+    bool scanning() const { return m_bScanning; }
 
     QString importItemName() const { return m_strImportName; }
     const QList<itemListInfo_pemzo> &itemList() const { return m_itemList; }
@@ -73,6 +89,17 @@ public slots:
     void on_onlyShowCheckedItem();
     // Saves the ticked items and leaves for the set-up options, the home page or the settings.
     void on_pushButton_continue_clicked();
+    // "Add new test type" visible only for the local list outside the set-up and not signed in; type 3 of
+    // the set-up opens the review of the saved selection.
+    void updateWgt() override;
+    // An item was imported somewhere: it joins SelectedItemTable and the list is read again.
+    void on_addImportInfo();
+    void on_pushButton_back_clicked();
+    // The scan prompt; scanned kit codes are imported while it is open.
+    void on_pushButton_addItem_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // SelectedItemTable and the offered items (g_DataEngine.data_pemzo_itemList) from the ticked buttons.
@@ -85,4 +112,6 @@ private:
     QList<itemListInfo_pemzo> m_itemList; // the listed items, in button order
     QList<int> m_checkList;
     bool m_bEditable = true;
+    bool m_bScanning = false;
+    QString m_strScanText;
 };

@@ -60,6 +60,8 @@ private:
 };
 
 constexpr int kKitTextWidth = 20;
+// The kit import keeps the kit text out of the sample-type count byte that follows it.
+constexpr int kImportKitTextWidth = v85::kSampleTypeCountMinus1 - v85::kKitText;
 constexpr int kUnitWidth = kNameWidth;
 constexpr int kSwitchGroups = v85::kSwitchSampleTypes;
 constexpr int kNibbleMax = 15;
@@ -72,7 +74,7 @@ void setNibble(CalibrationRecord &record, int offset, bool high, int value)
 }
 
 // Parses one result entry r of a kit code; false on a missing comma or a curve index out of range.
-bool parseResult(FieldCursor &in, CalibrationRecord &rec, int r, int sampleTypes, QString *why)
+bool parseResult(FieldCursor &in, CalibrationRecord &rec, int r, int sampleTypes, KitCodeRules rules, QString *why)
 {
     using namespace v85;
     const int e = result(r);
@@ -115,7 +117,7 @@ bool parseResult(FieldCursor &in, CalibrationRecord &rec, int r, int sampleTypes
         int curve = 0;
         if (!in.integer(&curve))
             return missing();
-        if (curve < 0 || curve >= kCurveCapacity) {
+        if (rules == KitCodeRules::Scanner && (curve < 0 || curve >= kCurveCapacity)) {
             *why = QStringLiteral("result %1 names curve %2 for sample type %3; there are %4")
                        .arg(r)
                        .arg(curve)
@@ -125,16 +127,16 @@ bool parseResult(FieldCursor &in, CalibrationRecord &rec, int r, int sampleTypes
         }
         setNibble(rec, e + kResCurveIndex + s / 2, s % 2 == 1, curve);
     }
-    for (int s = 0; s < std::min(sampleTypes, kSwitchGroups); ++s) {
+    for (int s = 0; s < std::min(std::max(sampleTypes, 1), kSwitchGroups); ++s) {
         int first = 0;
         int second = 0;
         if (!in.integer(&first) || !in.integer(&second))
             return missing();
-        if (first < 0 || first > kNibbleMax || second < 0 || second > kNibbleMax) {
+        if (rules == KitCodeRules::Scanner && (first < 0 || first > kNibbleMax || second < 0 || second > kNibbleMax)) {
             *why = QStringLiteral("result %1 has a switched curve index outside 0..%2").arg(r).arg(kNibbleMax);
             return false;
         }
-        rec.setU8(e + kResSwitchedIndex + s, uint8_t(first | (second << 4)));
+        rec.setU8(e + kResSwitchedIndex + s, uint8_t((first & kNibbleMax) | ((second & kNibbleMax) << 4)));
         if (!floatAt(e + kResSwitchThresholds + 8 * s) || !floatAt(e + kResSwitchThresholds + 8 * s + 4))
             return missing();
     }
@@ -226,8 +228,19 @@ uint32_t packedCodeDate(const QDate &date)
     return date.isValid() ? packDateTime(QDateTime(date, QTime(0, 0))) : 0;
 }
 
+uint32_t packedCodeDateFields(int year, int month, int day)
+{
+    return (uint32_t(day) << 17) + (uint32_t(month) << 22) + (uint32_t(year - kPackedDateTimeBaseYear) << 26);
+}
+
 bool parseKitCode(const QString &text, CalibrationRecord *record, QString *fault)
 {
+    return parseKitCode(text, KitCodeRules::Scanner, record, fault);
+}
+
+bool parseKitCode(const QString &text, KitCodeRules rules, CalibrationRecord *record, QString *fault)
+{
+    const bool import = rules == KitCodeRules::KitImport;
     using namespace v85;
     QString why;
     const auto fail = [&](const QString &reason) {
@@ -250,7 +263,7 @@ bool parseKitCode(const QString &text, CalibrationRecord *record, QString *fault
         return missing();
     if (results < 0 || results > kResultCapacity)
         return fail(QStringLiteral("%1 results, more than %2").arg(results).arg(kResultCapacity));
-    if (sampleTypes < 1 || sampleTypes > kSampleTypeCapacity)
+    if (sampleTypes < (import ? 0 : 1) || sampleTypes > kSampleTypeCapacity)
         return fail(QStringLiteral("%1 sample types, not 1..%2").arg(sampleTypes).arg(kSampleTypeCapacity));
     if (lineType < 0 || lineType >= calrecord::kLineTypes)
         return fail(QStringLiteral("line type %1, not 0..%2").arg(lineType).arg(calrecord::kLineTypes - 1));
@@ -271,7 +284,7 @@ bool parseKitCode(const QString &text, CalibrationRecord *record, QString *fault
     // The kit text's field reaches into the sample-type fields; those are written after it.
     if (!in.text(&field))
         return missing();
-    rec.setGbk(kKitText, kKitTextWidth, field);
+    rec.setGbk(kKitText, import ? kImportKitTextWidth : kKitTextWidth, field);
 
     int quantitative = 0;
     int incubation = 0;
@@ -296,9 +309,16 @@ bool parseKitCode(const QString &text, CalibrationRecord *record, QString *fault
     if (!in.integer(&expiry))
         return missing();
     QDate expiryDate;
-    if (!parseCodeDate(expiry, &expiryDate))
+    if (parseCodeDate(expiry, &expiryDate)) {
+        rec.setI32(kExpiry, int32_t(packedCodeDate(expiryDate)));
+    } else if (import && expiry >= 0 && expiry / 100 % 100 >= 1 && expiry / 100 % 100 <= 12 && expiry % 100 >= 1 &&
+               expiry % 100 <= 31) {
+        const int year = expiry / 10000;
+        rec.setI32(kExpiry,
+                   int32_t(packedCodeDateFields(year < 2000 ? year + 2000 : year, expiry / 100 % 100, expiry % 100)));
+    } else {
         return fail(QStringLiteral("the expiry date is not a valid yyyymmdd date"));
-    rec.setI32(kExpiry, int32_t(packedCodeDate(expiryDate)));
+    }
 
     for (int i = 0; i < lineType + 2; ++i) {
         int position = 0;
@@ -318,7 +338,7 @@ bool parseKitCode(const QString &text, CalibrationRecord *record, QString *fault
     }
 
     for (int r = 0; r < results; ++r) {
-        if (!parseResult(in, rec, r, sampleTypes, &why))
+        if (!parseResult(in, rec, r, sampleTypes, rules, &why))
             return fail(why);
     }
     for (int k = 0; k < curves; ++k) {
@@ -327,7 +347,7 @@ bool parseKitCode(const QString &text, CalibrationRecord *record, QString *fault
     }
 
     rec.setU8(kResultCounts, uint8_t(results));
-    rec.setU8(kSampleTypeCountMinus1, uint8_t(sampleTypes - 1));
+    rec.setU8(kSampleTypeCountMinus1, uint8_t((sampleTypes - 1) & 0xFF));
     rec.setU8(kMagicOffset, 'Q');
     rec.setU8(kMagicOffset + 1, 'Z');
     rec.setU8(kVersionOffset, uint8_t(kLayout0508 & 0xFF));

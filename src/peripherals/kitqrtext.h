@@ -34,6 +34,21 @@ uint32_t packedCodeDate(const QDate &date);
 // comma, an invalid expiry date or a count out of range; `record` is then untouched.
 bool parseKitCode(const QString &text, CalibrationRecord *record, QString *fault = nullptr);
 
+// The kit import of the item selection reads the same code with looser field rules: no sample type at all
+// (byte 1740 then holds 255 and each result still reads one switching group), curve indexes kept as their low
+// four bits, an expiry date that passes the month and day ranges packed from its fields even when the day is
+// past the month's end, and the kit text cut to the 11 bytes before byte 1740. The counts and the comma rule
+// are checked as above.
+enum class KitCodeRules
+{
+    Scanner,
+    KitImport,
+};
+bool parseKitCode(const QString &text, KitCodeRules rules, CalibrationRecord *record, QString *fault = nullptr);
+
+// The packed date-time of 00:00:00 of year/month/day taken field by field (no calendar check).
+uint32_t packedCodeDateFields(int year, int month, int day);
+
 // A verification code: the ten comma-terminated fields after "QC01".
 struct VerificationCode
 {

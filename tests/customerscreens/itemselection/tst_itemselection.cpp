@@ -1,5 +1,6 @@
 #include "flowfixture.h"
 #include "goldenfile.h"
+#include "kitcodetext.h"
 #include "screengrab.h"
 
 #include "core/calibrationstructhelper.h"
@@ -10,11 +11,14 @@
 #include "customerscreens/selectitem.h"
 #include "database/sqloperation.h"
 #include "network/servercommunication.h"
+#include "peripherals/kitqrtext.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +84,141 @@ QList<int> pagesAsked(const QSignalSpy &spy)
     return pages;
 }
 
+const QString kScanPrompt =
+    QStringLiteral("Please add a new test type by scanning the QR code provided inside the test kit.");
+const QString kLongCardName = QStringLiteral("Quantitative Vellumix Strep A antigen"); // 37 bytes
+
+// Each character as the scanner's key press and release (QTest's key clicks know no Chinese characters).
+void typeKeys(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &release);
+    }
+}
+
+// The scanner tests' typical kit as a quantitative item 33 with a long card name.
+kittest::KitCode quantitativeKit()
+{
+    kittest::KitCode kit = kittest::typicalKit();
+    kit.cardName = kLongCardName;
+    kit.item = 33;
+    return kit;
+}
+
+// The README's sample kit for the desktop run: item 61, one sample type, one result, one curve of coefficients,
+// plain ASCII so that it can be typed.
+kittest::KitCode readmeKit()
+{
+    kittest::KitCode kit;
+    kit.cardName = QStringLiteral("Demo CRP");
+    kit.classNames = QStringList{"Neg", "Pos", "C3", "C4", "C5", "C6", "C7"};
+    kit.kitText = QStringLiteral("DEMO");
+    kit.quantitative = 2;
+    kit.incubation = 180;
+    kit.cMin = 100;
+    kit.item = 61;
+    kit.day = 1;
+    kit.year = 26;
+    kit.month = 6;
+    kit.batchText = QStringLiteral("260601");
+    kit.expiry = 20301231;
+    kit.lineType = 0;
+    kit.ctPos = {120, 240};
+    kit.sampleTypes = {{QStringLiteral("Serum"), 1, 1.0f}};
+    kittest::Result crp;
+    crp.low = 0.5f;
+    crp.high = 200.0f;
+    crp.limits = {10, 20, 30, 40, 50, 60};
+    crp.name = QStringLiteral("CRP");
+    crp.unit = QStringLiteral("mg/L");
+    crp.refRange = QStringLiteral("<10");
+    crp.defaultCurve = {0};
+    crp.switchings = {{0, 0, 0.0f, 0.0f}};
+    crp.decimals = 1;
+    kit.results = {crp};
+    kittest::Curve curve;
+    curve.ratioType = 1;
+    curve.form = 1;
+    curve.coef = {0.0f, 10.0f, 0.0f, 0.0f};
+    kit.curves = {curve};
+    return kit;
+}
+
+// readmeKit scrambled with the program's key, as the README gives it.
+const QString kReadmeSample = QStringLiteral(
+    R"kit(QZ05wi)9^$*e$&wh#D=`mT;HAcEe?yNIk"4j#CfyAi$9'c:7^7C'G"#c(8by/d("'h#1^%4`."#m'6b$*f()!h)3cy/f("#k',+XpOe""c(,cy.b-"#g',c#*f("$g#4by3d$,!c:R(ykA'Bws(0^#*d$&wg#0^$*d$&wg#2g(*f-+wg#0^#*e$&wh#0^$.`("!c)kit");
+
+// The record the typical quantitative kit must produce, written offset by offset from the kit format's table.
+QByteArray expectedKitRecord()
+{
+    QByteArray r(4096, '\0');
+    const auto u8 = [&](int at, int v) { r[at] = char(v & 0xFF); };
+    const auto u16 = [&](int at, int v) { u8(at, v), u8(at + 1, v >> 8); };
+    const auto i32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            u8(at + i, int(v >> (8 * i)));
+    };
+    const auto f32 = [&](int at, float v) {
+        uint32_t bits = 0;
+        memcpy(&bits, &v, 4);
+        i32(at, bits);
+    };
+    const auto text = [&](int at, int width, const QString &t) {
+        const QByteArray g = QTextCodec::codecForName("GBK")->fromUnicode(t).left(width - 1);
+        r.replace(at, g.size(), g);
+    };
+    r[0] = 'Q', r[1] = 'Z', u8(2, 8), u8(3, 5);
+    i32(4084, 229);
+    u8(1892, 2);
+    u8(1740, 1);
+    u8(1887, 1);
+    text(3995, 30, kLongCardName);
+    text(1604, 20, kLongCardName);
+    const QStringList classes{"阴性", "弱阳性", "阳性", "C3", "C4", "C5", "C6"};
+    for (int i = 0; i < 7; ++i)
+        text(1624 + 15 * i, 15, classes.at(i));
+    text(1729, 11, "KIT-A1");
+    u8(1885, 2);
+    u16(1900, 600);
+    i32(1912, 1500);
+    u8(1932, 33), u8(1933, 12), u8(1934, 25), u8(1935, 3);
+    text(1936, 16, "250312");
+    i32(1952, packDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0))));
+    u16(3696, 100), u16(3698, 200), u16(3700, 300);
+    text(1741, 15, "全血"), text(1756, 15, "血清");
+    u8(1876, 1), u8(1877, 2);
+    f32(1996, 1.25f), f32(2000, 0.75f);
+    // Results 0 (AFM1) and 1 (BT).
+    f32(1956, 1.5f), f32(1960, 0.5f);
+    const float low[] = {0.1f, 0.2f}, high[] = {50.0f, 20.0f};
+    const float limits[2][6] = {{1, 2, 3, 4, 5, 6}, {-1.5f, 0, 0.5f, 1.5f, 2.5f, 3.5f}};
+    const char *names[] = {"AFM1", "BT"}, *units[] = {"ng/mL", "U/L"}, *ranges[] = {"<0.5", "<2"};
+    for (int k = 0; k < 2; ++k) {
+        const int e = 160 * k;
+        f32(e + 4, low[k]), f32(e + 8, high[k]);
+        for (int i = 0; i < 6; ++i)
+            f32(e + 12 + 4 * i, limits[k][i]);
+        text(e + 36, 15, names[k]), text(e + 51, 15, units[k]), text(e + 66, 20, ranges[k]);
+    }
+    u8(86, 0x10), u8(160 + 86, 0x01);                           // curve nibbles: sample type 0 low, 1 high
+    u8(93, 0x01), u8(94, 0x10), f32(100, 2.5f), f32(112, 3.5f); // AFM1's two switching groups
+    u8(91, 2), u8(92, 1), f32(132, 40.0f), f32(136, 45.0f), u8(140, 3), u8(141, 255), u8(142, 4);
+    u8(160 + 91, 1), f32(160 + 132, 40.0f), f32(160 + 136, 45.0f), u8(160 + 140, 255), u8(160 + 141, 255);
+    // Curve 0 of points, curve 1 of coefficients.
+    u8(2176 + 145, 3), u8(2176 + 146, 12), u8(2176 + 147, 1), u8(2176 + 144, 3);
+    f32(2192, 0.1f), f32(2196, 0.2f), f32(2200, 0.3f), f32(2256, 1), f32(2260, 2), f32(2264, 3);
+    u8(2328 + 145, 6), u8(2328 + 147, 2);
+    f32(2328, 1.5f), f32(2332, -2.25f), f32(2336, 3), f32(2340, 0.5f);
+    uint32_t sum = 0;
+    for (int i = 4; i < 4080; ++i)
+        sum += uint8_t(r[i]);
+    i32(4092, sum);
+    return r;
+}
+
 } // namespace
 
 // The item selection (page 3): the kit QR import, the end of the site-information request and the ticked
@@ -104,10 +243,22 @@ private slots:
     void ticksAndContinueSaveTheSelection_data();
     void ticksAndContinueSaveTheSelection();
     void importedKitIsListedAndOffered();
+    void quantitativeKitScannedInThePrompt();
+    void quantitativeKitFieldRules_data();
+    void quantitativeKitFieldRules();
+    void scannedTextMessages_data();
+    void scannedTextMessages();
+    void keysCollectedOnlyWhilePrompted();
+    void readmeSampleKitImports();
+    void pageTypesAndBack_data();
+    void pageTypesAndBack();
     void screensAsTheUserSeesThem();
 
 private:
     selectItem *page() { return m_flow->screen<selectItem>(PEMZO_INTERFACE_SELECT_ITEM); }
+    // Opens "Add new test type" and, while its prompt is open, types each text and Return into the page as the
+    // scanner does. Every box shown is kept in m_flow->boxes.
+    void scanInPrompt(const QStringList &texts);
 
     std::unique_ptr<FlowFixture> m_flow;
     std::unique_ptr<ServerCommunication> m_hub;
@@ -433,6 +584,306 @@ void ItemSelectionTest::importedKitIsListedAndOffered()
     QCOMPARE(choice->buttons().at(1)->text(), QStringLiteral("Milk Kit Vellumix™ BT"));
 }
 
+void ItemSelectionTest::scanInPrompt(const QStringList &texts)
+{
+    MessageBoxDlg::setAnswerHook([this, texts](const MessageBoxDlg &box) {
+        m_flow->boxes << box.text();
+        if (box.text() == kScanPrompt) {
+            for (const QString &text : texts) {
+                typeKeys(page(), text);
+                QTest::keyClick(page(), Qt::Key_Return);
+            }
+        }
+        return 1;
+    });
+    // A hidden button cannot be tapped; its slot still opens the prompt.
+    if (page()->pushButton_addItem->isVisible())
+        FlowFixture::tap(page()->pushButton_addItem);
+    else
+        page()->on_pushButton_addItem_clicked();
+    MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
+        m_flow->boxes << box.text();
+        return m_flow->boxAnswer;
+    });
+}
+
+void ItemSelectionTest::quantitativeKitScannedInThePrompt()
+{
+    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(11, false, "Alpha")));
+    QVERIFY(FlowFixture::selectItemForSite(11));
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    QVERIFY(page()->pushButton_addItem->isVisible());
+    QSignalSpy imported(page(), &selectItem::revImportItemInfo);
+    QSignalSpy updated(g_pServerCommunication, &ServerCommunication::TestItem_Update);
+
+    scanInPrompt({kittest::scrambledText(quantitativeKit())});
+    QCOMPARE(m_flow->boxes, QStringList({kScanPrompt, kLongCardName.left(19) + " successfully imported"}));
+    const QByteArray stored = storedRecord(33);
+    const QByteArray expected = expectedKitRecord();
+    QCOMPARE(stored.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(stored.at(i) == expected.at(i), qPrintable(QStringLiteral("byte %1").arg(i)));
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(g_DataEngine.data_curItemInfo.itemID, 33);
+    QVERIFY(!page()->scanning());
+
+    // Ticked here at once, and offered last on the test choice.
+    QCOMPARE(idsOf(page()->itemList()), QList<int>({11, 33}));
+    QCOMPARE(page()->checkList(), QList<int>({1, 1}));
+    QCOMPARE(selectedItems(), QList<int>({11, 33}));
+    QCOMPARE(idsOf(g_DataEngine.data_pemzo_itemList).last(), 33);
+    m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+    QCOMPARE(m_flow->screen<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM)->buttons().last()->text(),
+             kLongCardName.left(19));
+}
+
+void ItemSelectionTest::quantitativeKitFieldRules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+
+    const auto with = [](const std::function<void(kittest::KitCode &)> &change) {
+        kittest::KitCode kit = quantitativeKit();
+        change(kit);
+        return kittest::scrambledText(kit);
+    };
+    QTest::newRow("typical") << with([](kittest::KitCode &) {}) << 1;
+    QTest::newRow("no prefix") << with([](kittest::KitCode &k) { k.prefix = "QZ06"; }) << 0;
+    const QString whole = with([](kittest::KitCode &) {});
+    QTest::newRow("last comma missing") << whole.left(whole.size() - 1) << 0;
+    QTest::newRow("month 13") << with([](kittest::KitCode &k) { k.expiry = 20261331; }) << 0;
+    QTest::newRow("day 0") << with([](kittest::KitCode &k) { k.expiry = 20261200; }) << 0;
+    QTest::newRow("factory 7") << with([](kittest::KitCode &k) { k.factoryId = 7; }) << 0;
+    QTest::newRow("factory 0") << with([](kittest::KitCode &k) { k.factoryId = 0; }) << 1;
+    QTest::newRow("11 results") << with([](kittest::KitCode &k) { k.resultCountField = 11; }) << 0;
+    QTest::newRow("10 sample types") << with([](kittest::KitCode &k) { k.sampleTypeCountField = 10; }) << 0;
+    QTest::newRow("11 curves") << with([](kittest::KitCode &k) { k.curveCountField = 11; }) << 0;
+    QTest::newRow("17 points") << with([](kittest::KitCode &k) { k.curves[0].points = 17; }) << 0;
+    QTest::newRow("line type 5") << with([](kittest::KitCode &k) { k.lineType = 5; }) << 0;
+    QTest::newRow("1024 bytes") << with([](kittest::KitCode &k) { k.batchText = QString(700, 'B'); }) << 0;
+    QTest::newRow("1023 bytes") << QString() << 1; // filled in the test: the longest accepted text
+}
+
+void ItemSelectionTest::quantitativeKitFieldRules()
+{
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    if (text.isEmpty()) {
+        // Padding in the last field the parser reads; the rest is ignored.
+        text = kittest::scrambledText(quantitativeKit());
+        text += QString(1023 - QTextCodec::codecForName("GBK")->fromUnicode(text).size(), QLatin1Char('0'));
+    }
+    m_flow->buildWindow();
+    QCOMPARE(page()->transQuantitativeQR(text), result);
+    QCOMPARE(storedRows(), result);
+    if (result == 1)
+        QCOMPARE(page()->importItemName(), kLongCardName.left(19));
+}
+
+void ItemSelectionTest::scannedTextMessages_data()
+{
+    QTest::addColumn<int>("storedItem"); // a stored item before the scan (0: none)
+    QTest::addColumn<bool>("storedQuantitative");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<int>>("rowsAfter"); // modes of the scanned item's rows afterwards
+
+    const QString name = kLongCardName.left(19);
+    kittest::KitCode item20 = quantitativeKit();
+    item20.item = 20;
+    kittest::KitCode zeroSampleTypes = quantitativeKit();
+    zeroSampleTypes.sampleTypes.clear();
+    for (kittest::Result &r : zeroSampleTypes.results) {
+        r.defaultCurve.clear();
+        r.switchings = {{2, 3, 1.0f, 2.0f}};
+    }
+    kittest::KitCode february31 = quantitativeKit();
+    february31.expiry = 270231; // packed as written
+
+    QTest::newRow("quantitative") << 0 << false << kittest::scrambledText(quantitativeKit())
+                                  << name + " successfully imported" << QList<int>{2};
+    QTest::newRow("31 February") << 0 << false << kittest::scrambledText(february31) << name + " successfully imported"
+                                 << QList<int>{2};
+    // The record says 256 sample types: no loader takes it, so it is not stored.
+    QTest::newRow("no sample type") << 0 << false << kittest::scrambledText(zeroSampleTypes) << "QR code format error!"
+                                    << QList<int>{};
+    QTest::newRow("stored as qualitative")
+        << 33 << false << kittest::scrambledText(quantitativeKit()) << "80:Import failed!" << QList<int>{1};
+    QTest::newRow("item 20 qualitative replaced")
+        << 20 << false << kittest::scrambledText(item20) << name + " successfully imported" << QList<int>{2};
+    QTest::newRow("semicolon kit") << 0 << false << kNormalKit << "Vellumix™ Strep A Rapid successfully imported"
+                                   << QList<int>{};
+    QTest::newRow("semicolon kit stored")
+        << 131 << false << kNormalKit << "Vellumix™ Strep A Rapid is already available" << QList<int>{};
+    QTest::newRow("semicolon item 20 quantitative")
+        << 20 << true << kitText({{1, "20"}}) << "81:Import failed!" << QList<int>{2};
+    QTest::newRow("semicolon 5 substances")
+        << 0 << false << kitText({{4, "5"}}) << "Vellumix™ Strep A Rapid import error!" << QList<int>{};
+    QTest::newRow("neither") << 0 << false << QStringLiteral("S0915") << "QR code format error!" << QList<int>{};
+    QTest::newRow("foreign factory") << 0 << false << kittest::scrambledText([] {
+        kittest::KitCode k = quantitativeKit();
+        k.factoryId = 7;
+        return k;
+    }()) << "QR code format error!" << QList<int>{};
+}
+
+void ItemSelectionTest::scannedTextMessages()
+{
+    QFETCH(int, storedItem);
+    QFETCH(bool, storedQuantitative);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QList<int>, rowsAfter);
+
+    if (storedItem)
+        QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(storedItem, storedQuantitative, "Stored")));
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    scanInPrompt({text});
+    QCOMPARE(m_flow->boxes, QStringList({kScanPrompt, message}));
+    if (!rowsAfter.isEmpty()) {
+        QList<itemListInfo_pemzo> rows;
+        int count = 0;
+        QVERIFY(SqlOperation::selectAllCailDataList(
+            QStringLiteral("SELECT id,itemID,itemName,batchStr,testMode FROM CalDataTable"), rows, count));
+        QList<int> modes;
+        for (const itemListInfo_pemzo &row : rows) {
+            if (row.itemID == (storedItem ? storedItem : 33))
+                modes << row.testMode;
+        }
+        QCOMPARE(modes, rowsAfter);
+    }
+    if (QTest::currentDataTag() == QByteArray("no sample type")) {
+        QCOMPARE(storedRows(), 0);
+        kittest::KitCode zeroSampleTypes = quantitativeKit();
+        zeroSampleTypes.sampleTypes.clear();
+        for (kittest::Result &r : zeroSampleTypes.results) {
+            r.defaultCurve.clear();
+            r.switchings = {{2, 3, 1.0f, 2.0f}};
+        }
+        // Parsed all the same: 255 sample types less one, and each result read one switching group.
+        CalibrationRecord parsed;
+        QVERIFY(kitqr::parseKitCode(kittest::plainText(zeroSampleTypes), kitqr::KitCodeRules::KitImport, &parsed));
+        QCOMPARE(parsed.u8(1740), uint8_t(255));
+        QCOMPARE(parsed.u8(93), uint8_t(0x32));
+        QCOMPARE(parsed.f32(104), 2.0f);
+        QCOMPARE(parsed.u8(94), uint8_t(0));
+        QCOMPARE(parsed.u8(91), uint8_t(2)); // the byte after the group
+    }
+    if (QTest::currentDataTag() == QByteArray("31 February")) {
+        const QByteArray stored = storedRecord(33);
+        uint32_t expiry = 0;
+        memcpy(&expiry, stored.constData() + 1952, 4);
+        QCOMPARE(expiry, uint32_t((31u << 17) | (2u << 22) | (17u << 26)));
+    }
+}
+
+void ItemSelectionTest::keysCollectedOnlyWhilePrompted()
+{
+
+    const QString kit = kittest::scrambledText(quantitativeKit());
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    // Typed before the prompt opens: nothing is kept for the scan that follows.
+    typeKeys(page(), kit.left(20));
+    scanInPrompt({kit});
+    QCOMPARE(m_flow->boxes.size(), 2);
+    QVERIFY(m_flow->boxes.at(1).endsWith("successfully imported"));
+
+    // After the prompt closed, a whole scan shows nothing and stores nothing more.
+    m_flow->boxes.clear();
+    typeKeys(page(), kittest::scrambledText([] {
+                 kittest::KitCode k = quantitativeKit();
+                 k.day = 13;
+                 return k;
+             }()));
+    QTest::keyClick(page(), Qt::Key_Return);
+    QVERIFY(m_flow->boxes.isEmpty());
+    QCOMPARE(storedRows(), 1);
+
+    // Signed in, the button is hidden and the page collects nothing.
+    g_DataEngine.data_loginSuccess = 1;
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    QVERIFY(!page()->pushButton_addItem->isVisible());
+    scanInPrompt({kit});
+    QCOMPARE(m_flow->boxes, QStringList{kScanPrompt});
+}
+
+void ItemSelectionTest::readmeSampleKitImports()
+{
+    QCOMPARE(kittest::scrambledText(readmeKit()), kReadmeSample);
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    scanInPrompt({kReadmeSample});
+    QCOMPARE(m_flow->boxes, QStringList({kScanPrompt, "Demo CRP successfully imported"}));
+    FlowFixture::tap(page()->pushButton_continue);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
+    m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+    auto *choice = m_flow->screen<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM);
+    QCOMPARE(choice->buttons().size(), 1);
+    QCOMPARE(choice->buttons().at(0)->text(), QStringLiteral("Demo CRP"));
+}
+
+void ItemSelectionTest::pageTypesAndBack_data()
+{
+    QTest::addColumn<bool>("wizard");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("siteBusy");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QList<int>>("pages");     // pages asked for by entry and Back
+    QTest::addColumn<bool>("continueEnabled"); // after the entry
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("settings, type 0") << false << 0 << false << false << QList<int>{16} << false << QStringList{};
+    QTest::newRow("type 2, nothing ticked") << true << 2 << false << false << QList<int>{5} << true << QStringList{};
+    QTest::newRow("wizard type 0") << true << 0 << false << false << QList<int>{14} << false << QStringList{};
+    QTest::newRow("site request busy") << false << 0 << true << false << QList<int>{} << false
+                                       << QStringList{"Getting available test types!"};
+    // The review: page 3 again in type 0, every saved item ticked, Back ignored.
+    QTest::newRow("wizard review") << true << 3 << false << true << QList<int>{3} << true << QStringList{};
+    QTest::newRow("wizard review, nothing saved")
+        << true << 3 << false << false << QList<int>{3, 5} << true << QStringList{};
+}
+
+void ItemSelectionTest::pageTypesAndBack()
+{
+    QFETCH(bool, wizard);
+    QFETCH(int, type);
+    QFETCH(bool, siteBusy);
+    QFETCH(bool, selected);
+    QFETCH(QList<int>, pages);
+    QFETCH(bool, continueEnabled);
+    QFETCH(QStringList, boxes);
+
+    // Item 12 is quantitative with two batches (one button: the stored list keeps one entry per item).
+    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(11, false, "Alpha")));
+    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(12, true, "Beta", 1)));
+    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(12, true, "Beta", 2)));
+    if (selected)
+        QVERIFY(FlowFixture::selectItemForSite(12));
+    m_flow->buildWindow();
+    g_DataEngine.data_setupWizard = wizard;
+    m_hub->m_bSiteInfoBusy = siteBusy;
+    QSignalSpy asked(page(), &PemzoPage::changeWgt);
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM, type);
+    m_hub->m_bSiteInfoBusy = siteBusy;
+    QCOMPARE(page()->pushButton_continue->isEnabled(), continueEnabled);
+    if (type != 3)
+        QCOMPARE(idsOf(page()->itemList()), QList<int>({11, 12}));
+    if (type == 3 && selected) {
+        QCOMPARE(idsOf(page()->itemList()), QList<int>({12}));
+        QCOMPARE(page()->checkList(), QList<int>({1}));
+        QVERIFY(!page()->editable());
+    }
+    QVERIFY(!page()->pushButton_addItem->isVisible() || (!wizard && type == 0));
+    FlowFixture::tap(page()->pushButton_back);
+    m_hub->m_bSiteInfoBusy = false;
+    QCOMPARE(pagesAsked(asked), pages);
+    QCOMPARE(m_flow->boxes, boxes);
+}
+
 void ItemSelectionTest::screensAsTheUserSeesThem()
 {
     const QStringList names = {"黄曲霉毒素M1/β-内酰胺类",
@@ -454,6 +905,10 @@ void ItemSelectionTest::screensAsTheUserSeesThem()
             const int width = button->fontMetrics().horizontalAdvance(button->text());
             QVERIFY2(width < ItemListPage::kButtonWidth - 40, qPrintable(button->text()));
         }
+        QVERIFY(page()->pushButton_addItem->isVisible());
+        const QFontMetrics addMetrics = page()->pushButton_addItem->fontMetrics();
+        QVERIFY(addMetrics.horizontalAdvance(page()->pushButton_addItem->text()) <
+                page()->pushButton_addItem->width() - 20);
         saveScreenGrab(*page(), QStringLiteral("select-item-%1").arg(language));
         saveScreenGrab(*m_flow->window(), QStringLiteral("window-select-item-%1").arg(language));
         page()->needGetSiteInfo();

@@ -256,7 +256,8 @@ void OptionPagesTest::setupWizardAsksPrintingThenCommenting()
     QCOMPARE(options()->pushButton_continue->text(), QStringLiteral("Continue"));
     FlowFixture::tap(options()->pushButton_back);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_ITEM));
-    QCOMPARE(m_flow->screen<PemzoPage>(PEMZO_INTERFACE_SELECT_ITEM)->type(), 3);
+    // Back asks for the review (type 3); with no saved selection the item page opens its editable list instead.
+    QCOMPARE(m_flow->screen<PemzoPage>(PEMZO_INTERFACE_SELECT_ITEM)->type(), 2);
 
     enter(setupPrintWgt::kPrinting);
     FlowFixture::tap(options()->pushButton2);

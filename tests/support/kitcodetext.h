@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/kitorigin.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,8 +10,8 @@
 
 #include <array>
 
-// Writes kit codes for the scanner tests, field by field in the order of the kit-code grammar, and scrambles
-// them the way the maker's code writer does (the inverse of the reader's descrambling).
+// Writes kit codes for the scanner and kit-import tests, field by field in the order of the kit-code grammar,
+// and scrambles them the way the maker's code writer does (the inverse of the reader's descrambling).
 namespace kittest {
 
 struct SampleType
@@ -154,6 +156,12 @@ inline QByteArray scramble(const QString &plain, const QByteArray &key)
         k = (k + 1) % key.size();
     }
     return bytes;
+}
+
+// The scrambled text with the program's own key (kitDescramblerKey), as a scanner types it.
+inline QString scrambledText(const KitCode &kit)
+{
+    return QTextCodec::codecForName("GBK")->toUnicode(scramble(plainText(kit), kitDescramblerKey()));
 }
 
 // Two results, two sample types, a three-line card and two curves (one of points, one of coefficients).
