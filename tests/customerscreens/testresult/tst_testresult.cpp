@@ -5,7 +5,7 @@
 #include "core/testrecord.h"
 #include "core/textcodec.h"
 #include "core/uploadslot.h"
-#include "customerscreens/curvedlg.h"
+#include "curvescreens/curvedlg.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/testresultwgt.h"
