@@ -159,7 +159,7 @@ void CurveDlg::buildForm()
     // The sample fields on the right; the batch pair lies under the result table.
     auto *fields = new QWidget(this);
     fields->setObjectName(QStringLiteral("layoutWidget_2"));
-    fields->setGeometry(485, 10, 305, 150);
+    fields->setGeometry(478, 10, 316, 150);
     auto *pairs = new QGridLayout(fields);
     pairs->setContentsMargins(0, 0, 0, 0);
     label_text_sampleID_2 = makeLabel(fields, "label_text_sampleID_2", tr("Sample ID"));
@@ -175,12 +175,13 @@ void CurveDlg::buildForm()
                                {ItemName_label_2, ItemName_line_2},
                                {TestTime_label_2, TestTime_line_2},
                                {operator_label_2, operator_line_2}};
+    // The item name is cut at 220 pixels, so its column is at least that wide; long captions wrap.
     for (int row = 0; row < 4; ++row) {
+        pairLabels[row][0]->setWordWrap(true);
+        pairLabels[row][1]->setMinimumWidth(220);
         pairs->addWidget(pairLabels[row][0], row, 0);
         pairs->addWidget(pairLabels[row][1], row, 1);
     }
-    pairs->setColumnStretch(0, 1);
-    pairs->setColumnStretch(1, 2);
     Barth_label_2 = makeLabel(this, "Barth_label_2", tr("Batch number"));
     Barth_label_2->setGeometry(485, 370, 120, 30);
     Barth_line_2 = makeLabel(this, "Barth_line_2");

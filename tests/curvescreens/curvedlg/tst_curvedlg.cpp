@@ -346,7 +346,18 @@ void CurveDlgTest::dialogAsTheUserSeesIt()
         CurveDlg dlg;
         dlg.showNewestRecord();
         dlg.resize(800, 600);
+        dlg.show();
         saveScreenGrab(dlg, QStringLiteral("curvedlg-%1").arg(language));
+        // Every text of the right-hand column fits its label; the long card name is cut with an ellipsis.
+        QVERIFY(dlg.ItemName_line_2->text().endsWith(QChar(0x2026)));
+        for (QLabel *field : {dlg.label_text_sampleID_2, dlg.SampleID_line_2, dlg.ItemName_label_2, dlg.ItemName_line_2,
+                              dlg.TestTime_label_2, dlg.TestTime_line_2, dlg.operator_label_2, dlg.operator_line_2}) {
+            const QRect needed =
+                field->fontMetrics().boundingRect(QRect(0, 0, field->width(), 1000), Qt::TextWordWrap, field->text());
+            QVERIFY2(needed.width() <= field->width() && needed.height() <= field->height(),
+                     qPrintable(field->objectName()));
+        }
+        dlg.hide();
         QCOMPARE(dlg.record().SampleID, spec.sampleId);
     }
     g_Language = 1;
