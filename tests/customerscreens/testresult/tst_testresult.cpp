@@ -29,6 +29,8 @@
 
 #include <QtTest>
 
+#include <qcustomplot.h>
+
 #include <cmath>
 #include <memory>
 
@@ -705,6 +707,30 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     };
     QTRY_VERIFY_WITH_TIMEOUT(packetsArrived(), kWaitMs);
     QCOMPARE(uploads(), 0);
+
+    // A long press shows this test: the board's curve, its found positions and its results.
+    CurveDlg &dlg = page()->curveDlg();
+    page()->onLongPress();
+    QVERIFY(dlg.isVisible());
+    const CurveDataStruct &scan = g_CurveData[0];
+    QVERIFY(std::equal(std::begin(scan.CurveData), std::end(scan.CurveData), dlg.curve()));
+    QVERIFY(scan.CTRealPos[1] > 0);
+    for (int slot = 0; slot < 3; ++slot)
+        QCOMPARE(dlg.CTRealPos[slot]->text(), QString::number(scan.CTRealPos[slot]));
+    QCOMPARE(dlg.tableWidget_result->item(1, 2)->text(), page()->m_resultLabels[0]->text().trimmed());
+    QCOMPARE(dlg.SampleID_line_2->text(), g_CurRecordInfo[0][0].CusInfo.Tester);
+    dlg.hide();
+    // The stored test was not held back, so the press showed the newest stored line: this test. Once it is
+    // gone the dialog shows an empty form, not another test.
+    QCOMPARE(int(g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack]), 0);
+    QCOMPARE(dlg.record().id, id);
+    for (const char *table : {"TestRecord", "TestRecordEx", "TestRecordAttach", "TestRecordCurve"})
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("delete from %1").arg(QLatin1String(table))));
+    page()->onLongPress();
+    QCOMPARE(dlg.record().id, int64_t(0));
+    QCOMPARE(dlg.widget->graph(0)->dataCount(), 0);
+    QVERIFY(dlg.CTRealPos[1]->text().isEmpty());
+    dlg.hide();
 }
 
 void TestResultTest::screensAsTheUserSeesThem()
