@@ -548,6 +548,15 @@ void TestResultTest::storedRecords()
     QCOMPARE(engine.g_nConfirmStep, stepBefore);
     QCOMPARE(m_host->size(), 0);
     QCOMPARE(uploads(), 0);
+    // A long press shows the record the page holds: its lines and its stored curve (1000 + i).
+    CurveDlg &dlg = page()->curveDlg();
+    page()->onLongPress();
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.record().id, id);
+    QCOMPARE(dlg.curve()[7], 1007);
+    QCOMPARE(dlg.tableWidget_result->item(2, 0)->text(), QStringLiteral("T2"));
+    QCOMPARE(dlg.CTValue[0]->text(), QStringLiteral("5000"));
+    dlg.hide();
 
     // Every line value below 100: no signal, the lines stay empty.
     QVERIFY(SqlOperation::sqlQueryExec(
@@ -555,6 +564,9 @@ void TestResultTest::storedRecords()
     show(2);
     QCOMPARE(page()->m_itemLabels[0]->text(), QString());
     QCOMPARE(page()->m_resultLabels[1]->text(), QString());
+    // Type 2: a long press does nothing.
+    page()->onLongPress();
+    QVERIFY(!dlg.isVisible());
 
     // An id that finds nothing shows an empty page, not the record before.
     engine.g_nHistoryRecordID = int(id) + 100;
