@@ -34,6 +34,13 @@ constexpr int kMsgPlain = -1;
 // Grid column of slot s (C, then T5 down to T1).
 constexpr int kGridColumn[kLinePositions] = {0, 5, 4, 3, 2, 1};
 
+template <typename T> T *named(QWidget *parent, const char *name)
+{
+    auto *made = new T(parent);
+    made->setObjectName(QLatin1String(name));
+    return made;
+}
+
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text = QString())
 {
     auto *label = new QLabel(text, parent);
@@ -57,6 +64,25 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
     button->setObjectName(QLatin1String(name));
     button->setMinimumHeight(50);
     return button;
+}
+
+// The line slots of a scan or a stored line (both name them alike) into a view.
+template <typename View, typename Source> void copyPositions(View &view, const Source &source)
+{
+    std::copy(std::begin(source.CTPos), std::end(source.CTPos), std::begin(view.ctPos));
+    std::copy(std::begin(source.CTRealPos), std::end(source.CTRealPos), std::begin(view.ctRealPos));
+    std::transform(std::begin(source.CTValue), std::end(source.CTValue), std::begin(view.ctValue),
+                   [](int32_t value) { return uint32_t(value); });
+}
+
+// The record's own fields from its first result, in either form.
+template <typename View, typename Record> void copyRecordFields(View &view, const Record &first)
+{
+    view.itemLineNum = first.ItemLineNum;
+    view.testTime = first.TestTime;
+    view.tester = first.CusInfo.Tester;
+    view.petName = first.CusInfo.PetName;
+    view.idNumber = first.CusInfo.IDNumber;
 }
 
 } // namespace
@@ -108,13 +134,11 @@ void CurveDlg::buildForm()
     font.setPointSize(11);
     setFont(font);
 
-    widget = new QCustomPlot(this);
-    widget->setObjectName(QStringLiteral("widget"));
+    widget = named<QCustomPlot>(this, "widget");
     widget->setGeometry(10, 10, 461, 271);
 
     // The line grid under the plot: captions left, then C, T5..T1 and the unused "F1" column.
-    auto *grid = new QWidget(this);
-    grid->setObjectName(QStringLiteral("layoutWidget"));
+    auto *grid = named<QWidget>(this, "layoutWidget");
     grid->setGeometry(10, 285, 461, 125);
     auto *gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -157,8 +181,7 @@ void CurveDlg::buildForm()
         gridLayout->setColumnStretch(column, 1);
 
     // The sample fields on the right; the batch pair lies under the result table.
-    auto *fields = new QWidget(this);
-    fields->setObjectName(QStringLiteral("layoutWidget_2"));
+    auto *fields = named<QWidget>(this, "layoutWidget_2");
     fields->setGeometry(478, 10, 316, 150);
     auto *pairs = new QGridLayout(fields);
     pairs->setContentsMargins(0, 0, 0, 0);
@@ -187,8 +210,7 @@ void CurveDlg::buildForm()
     Barth_line_2 = makeLabel(this, "Barth_line_2");
     Barth_line_2->setGeometry(610, 370, 180, 30);
 
-    tableWidget_result = new QTableWidget(this);
-    tableWidget_result->setObjectName(QStringLiteral("tableWidget_result"));
+    tableWidget_result = named<QTableWidget>(this, "tableWidget_result");
     tableWidget_result->setGeometry(485, 165, 305, 241);
 
     // The button row.
@@ -219,11 +241,9 @@ void CurveDlg::buildForm()
     Value_Y->setGeometry(130, 15, 80, 20);
 
     // The second panel: laid out below the visible part of its 16-pixel strip.
-    widget_2 = new QWidget(this);
-    widget_2->setObjectName(QStringLiteral("widget_2"));
+    widget_2 = named<QWidget>(this, "widget_2");
     widget_2->setGeometry(485, 410, 291, 16);
-    auto *panel = new QWidget(widget_2);
-    panel->setObjectName(QStringLiteral("layoutWidget_3"));
+    auto *panel = named<QWidget>(widget_2, "layoutWidget_3");
     panel->setGeometry(0, 20, 291, 420);
     auto *panelLayout = new QGridLayout(panel);
     const std::pair<const char *, QLabel **> panelPairs[][2] = {
@@ -321,17 +341,10 @@ void CurveDlg::showCurRecord()
     std::copy(std::begin(scan.CurveData), std::end(scan.CurveData), std::begin(m_curve));
 
     View view;
-    std::copy(std::begin(scan.CTPos), std::end(scan.CTPos), std::begin(view.ctPos));
-    std::copy(std::begin(scan.CTRealPos), std::end(scan.CTRealPos), std::begin(view.ctRealPos));
-    std::transform(std::begin(scan.CTValue), std::end(scan.CTValue), std::begin(view.ctValue),
-                   [](int32_t value) { return uint32_t(value); });
-    view.itemLineNum = first.ItemLineNum;
+    copyPositions(view, scan);
+    copyRecordFields(view, first);
     view.cardType = first.CardType;
     view.retNum = first.RetNum;
-    view.testTime = first.TestTime;
-    view.tester = first.CusInfo.Tester;
-    view.petName = first.CusInfo.PetName;
-    view.idNumber = first.CusInfo.IDNumber;
     for (int i = 0; i < kResultsPerCard; ++i) {
         const TestResult &result = results[i].TestResult;
         View::Line &line = view.lines[i];
@@ -391,17 +404,10 @@ void CurveDlg::refreshRecord()
 void CurveDlg::PreShowWidget()
 {
     View view;
-    std::copy(std::begin(m_record.CTPos), std::end(m_record.CTPos), std::begin(view.ctPos));
-    std::copy(std::begin(m_record.CTRealPos), std::end(m_record.CTRealPos), std::begin(view.ctRealPos));
-    std::transform(std::begin(m_record.CTValue), std::end(m_record.CTValue), std::begin(view.ctValue),
-                   [](int32_t value) { return uint32_t(value); });
-    view.itemLineNum = m_record.ItemLineNum;
+    copyPositions(view, m_record);
+    copyRecordFields(view, m_record);
     view.cardType = m_records[0].CardType;
     view.retNum = m_records[0].RetNum;
-    view.testTime = m_record.TestTime;
-    view.tester = m_record.CusInfo.Tester;
-    view.petName = m_record.CusInfo.PetName;
-    view.idNumber = m_record.CusInfo.IDNumber;
     for (int i = 0; i < kResultsPerCard; ++i) {
         const sqlTestRecordStruct &source = m_records[i];
         View::Line &line = view.lines[i];
