@@ -141,6 +141,7 @@ void CurveDlg::buildForm()
     auto *grid = named<QWidget>(this, "layoutWidget");
     grid->setGeometry(10, 285, 461, 125);
     auto *gridLayout = new QGridLayout(grid);
+    m_grid = gridLayout;
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(4);
     label_12 = makeLabel(grid, "label_12", QStringLiteral("CT Pos"));
@@ -177,7 +178,7 @@ void CurveDlg::buildForm()
     gridLayout->addWidget(CTRealPos5_2, 2, 7);
     gridLayout->addWidget(CTValue5_2, 3, 7);
     gridLayout->setColumnStretch(0, 2);
-    for (int column = 1; column <= 7; ++column)
+    for (int column = 1; column <= kLinePositions; ++column)
         gridLayout->setColumnStretch(column, 1);
 
     // The sample fields on the right; the batch pair lies under the result table.
@@ -454,6 +455,8 @@ void CurveDlg::showView(const View &view)
         const int slot = extra + 2;
         for (QLabel *cell : {heads[extra], CTPos[slot], CTRealPos[slot], CTValue[slot]})
             cell->setVisible(visible);
+        // A hidden column gives its room to the shown ones.
+        m_grid->setColumnStretch(kGridColumn[slot] + 1, visible ? 1 : 0);
     }
     pushButton_upload->setFixedWidth(160);
 

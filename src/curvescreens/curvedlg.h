@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class QCustomPlot;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -105,6 +106,7 @@ private:
     // all), the others RetValid 0; the number of lines.
     int gatherRecord(TestRecordStruct (&target)[kResultsPerCard]) const;
 
+    QGridLayout *m_grid = nullptr;
     int32_t m_curve[kCurvePoints] = {};
     sqlTestRecordStruct m_record;
     sqlTestRecordStruct m_records[kResultsPerCard];
