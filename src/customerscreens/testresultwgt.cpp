@@ -237,12 +237,16 @@ void testResultWgt::updateWgt()
 
 void testResultWgt::onLongPress()
 {
-    if (m_nType == 0)
-        m_curveDlg.showCurRecord();
-    else if (m_nType == 1 || m_nType == 2)
+    if (m_nType == 0) {
+        if (g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] == 1)
+            m_curveDlg.showCurRecord();
+        else
+            m_curveDlg.showNewestRecord();
+    } else if (m_nType == 1) {
         m_curveDlg.showHistoryRecord(m_records);
-    else
+    } else {
         return;
+    }
     m_curveDlg.showFullScreen();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/testrecord.h"
-#include "customerscreens/curvedlg.h"
+#include "curvescreens/curvedlg.h"
 #include "customerscreens/pemzopage.h"
 #include "customerscreens/shownrecord.h"
 

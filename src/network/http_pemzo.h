@@ -238,6 +238,9 @@ namespace cloudupload {
 // A test record's result lines (kResultsPerCard) and its curve (kCurvePoints): which 0 the current result
 // (slot -1), 1 a record loaded for re-upload (slot = the record's id).
 bool startRecordUpload(int which, const TestRecordStruct *lines, const int32_t *curve);
+// The same for a stored record (slot = the record's id), handed to the job hub as job 16 (0, 1), which
+// uploads over the module socket; no sign-in gate. False (nothing posted) when no hub exists.
+bool startModuleRecordUpload(const TestRecordStruct *lines, const int32_t *curve);
 // A verification record (slot = its id); `curve` may be null.
 bool startVerificationUpload(int which, const _QC_pemzo_Result &record, const int32_t *curve);
 

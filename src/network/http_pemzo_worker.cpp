@@ -313,6 +313,26 @@ bool startRecordUpload(int which, const TestRecordStruct *lines, const int32_t *
     });
 }
 
+bool startModuleRecordUpload(const TestRecordStruct *lines, const int32_t *curve)
+{
+    ServerCommunication *const hub = g_pServerCommunication;
+    if (!hub) {
+        qWarning("record upload over the module: no job hub");
+        return false;
+    }
+    UploadSlot slot = UploadSlot::records();
+    std::unique_lock<QMutex> guard(slot.mutex, std::try_to_lock);
+    if (!guard.owns_lock() || !slotsIdle())
+        return false;
+    CDataEngine &e = g_DataEngine;
+    slot.claim(int32_t(lines[0].id));
+    std::copy(lines, lines + kResultsPerCard, e.data_reuploadRecord);
+    std::copy(curve, curve + kCurvePoints, e.data_uploadCurve);
+    e.data_pUploadRecord = e.data_reuploadRecord;
+    hub->postThreadMessage(PCCMD_UPLOAD_RECORD_HTTP, 0, 1);
+    return true;
+}
+
 bool startVerificationUpload(int which, const _QC_pemzo_Result &record, const int32_t *curve)
 {
     CDataEngine &e = g_DataEngine;

@@ -5,7 +5,7 @@
 #include "core/testrecord.h"
 #include "core/textcodec.h"
 #include "core/uploadslot.h"
-#include "customerscreens/curvedlg.h"
+#include "curvescreens/curvedlg.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/testresultwgt.h"
@@ -28,6 +28,8 @@
 #include <QTableWidget>
 
 #include <QtTest>
+
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <memory>
@@ -546,6 +548,15 @@ void TestResultTest::storedRecords()
     QCOMPARE(engine.g_nConfirmStep, stepBefore);
     QCOMPARE(m_host->size(), 0);
     QCOMPARE(uploads(), 0);
+    // A long press shows the record the page holds: its lines and its stored curve (1000 + i).
+    CurveDlg &dlg = page()->curveDlg();
+    page()->onLongPress();
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.record().id, id);
+    QCOMPARE(dlg.curve()[7], 1007);
+    QCOMPARE(dlg.tableWidget_result->item(2, 0)->text(), QStringLiteral("T2"));
+    QCOMPARE(dlg.CTValue[0]->text(), QStringLiteral("5000"));
+    dlg.hide();
 
     // Every line value below 100: no signal, the lines stay empty.
     QVERIFY(SqlOperation::sqlQueryExec(
@@ -553,6 +564,9 @@ void TestResultTest::storedRecords()
     show(2);
     QCOMPARE(page()->m_itemLabels[0]->text(), QString());
     QCOMPARE(page()->m_resultLabels[1]->text(), QString());
+    // Type 2: a long press does nothing.
+    page()->onLongPress();
+    QVERIFY(!dlg.isVisible());
 
     // An id that finds nothing shows an empty page, not the record before.
     engine.g_nHistoryRecordID = int(id) + 100;
@@ -705,6 +719,30 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     };
     QTRY_VERIFY_WITH_TIMEOUT(packetsArrived(), kWaitMs);
     QCOMPARE(uploads(), 0);
+
+    // A long press shows this test: the board's curve, its found positions and its results.
+    CurveDlg &dlg = page()->curveDlg();
+    page()->onLongPress();
+    QVERIFY(dlg.isVisible());
+    const CurveDataStruct &scan = g_CurveData[0];
+    QVERIFY(std::equal(std::begin(scan.CurveData), std::end(scan.CurveData), dlg.curve()));
+    QVERIFY(scan.CTRealPos[1] > 0);
+    for (int slot = 0; slot < 3; ++slot)
+        QCOMPARE(dlg.CTRealPos[slot]->text(), QString::number(scan.CTRealPos[slot]));
+    QCOMPARE(dlg.tableWidget_result->item(1, 2)->text(), page()->m_resultLabels[0]->text().trimmed());
+    QCOMPARE(dlg.SampleID_line_2->text(), g_CurRecordInfo[0][0].CusInfo.Tester);
+    dlg.hide();
+    // The stored test was not held back, so the press showed the newest stored line: this test. Once it is
+    // gone the dialog shows an empty form, not another test.
+    QCOMPARE(int(g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack]), 0);
+    QCOMPARE(dlg.record().id, id);
+    for (const char *table : {"TestRecord", "TestRecordEx", "TestRecordAttach", "TestRecordCurve"})
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("delete from %1").arg(QLatin1String(table))));
+    page()->onLongPress();
+    QCOMPARE(dlg.record().id, int64_t(0));
+    QCOMPARE(dlg.widget->graph(0)->dataCount(), 0);
+    QVERIFY(dlg.CTRealPos[1]->text().isEmpty());
+    dlg.hide();
 }
 
 void TestResultTest::screensAsTheUserSeesThem()
