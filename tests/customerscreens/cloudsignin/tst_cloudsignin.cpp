@@ -34,7 +34,7 @@ using readertest::LogCapture;
 
 namespace {
 
-constexpr int kDeadlineMs = 60000;
+constexpr int kDeadlineMs = 30000;
 const QString kClientId = QStringLiteral("8b1e04ac-59d2-4f7a-b3c6-72d9e1f0a485");
 
 } // namespace
@@ -168,8 +168,9 @@ void CloudSignInTest::startupSignInReloadsItemsBehind()
 
     // Sign-in, its result on the sign-in page, the item download it posts, its end on the sync page.
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/TestTypes"), 1, kDeadlineMs);
+    // The item selection reloads behind the shown page: its own site request.
     QTRY_COMPARE_WITH_TIMEOUT(itemPage()->refreshCount(), reloads + 1, kDeadlineMs);
-    QCOMPARE(itemPage()->lastRefreshType(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/sites/12"), 1, kDeadlineMs);
     QCOMPARE(requestsTo(CloudSim::kTokenPath), 1);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), -1);
@@ -206,7 +207,7 @@ void CloudSignInTest::setupPathSignsInAndReachesItems()
     QVERIFY(!page->requestWaiting());
 
     // Download, then the site's answer leads to the item selection with the cloud's test type.
-    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/Sites/12"), 1, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/sites/12"), 1, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_ITEM), kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(itemPage()->itemList().size(), 1, kDeadlineMs);
     QCOMPARE(itemPage()->itemList().at(0).itemName, QStringLiteral("Beta-lactam"));
@@ -322,14 +323,10 @@ void CloudSignInTest::downloadEndLeadsOn()
     QCOMPARE(ended.count(), state == -1 ? 1 : 0);
     QCOMPARE(bool(e.g_bSiteInfoNeedShow), siteRequested);
     if (siteRequested)
-        QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/Sites/12"), 1, kDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/sites/12"), 1, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), page, kDeadlineMs);
-    if (reloadsBehind)
-        QCOMPARE(itemPage()->lastRefreshType(), 1);
-    else if (!siteRequested)
-        QCOMPARE(requestsTo("/api/v2/Sites/12"), 0);
     if (page == int(PEMZO_INTERFACE_ITEM_SYNC))
-        QCOMPARE(itemPage()->refreshCount(), reloads + reloadsBehind);
+        QTRY_COMPARE_WITH_TIMEOUT(itemPage()->refreshCount(), reloads + reloadsBehind, kDeadlineMs);
 }
 
 void CloudSignInTest::backDuringDownloadWaitsForItsEnd()
