@@ -55,6 +55,7 @@ private slots:
     void failedSignInShowsWhy_data();
     void failedSignInShowsWhy();
     void failureTextOnlyWhileWaiting();
+    void failedStartupSignInStillDownloads();
     void downloadEndLeadsOn_data();
     void downloadEndLeadsOn();
     void backDuringDownloadWaitsForItsEnd();
@@ -281,6 +282,25 @@ void CloudSignInTest::failureTextOnlyWhileWaiting()
     QTRY_VERIFY_WITH_TIMEOUT(!page->label_error->isHidden(), kDeadlineMs);
     QCOMPARE(page->label_error->text(), QStringLiteral("Wrong username or password, please try again"));
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
+}
+
+void CloudSignInTest::failedStartupSignInStillDownloads()
+{
+    openSignIn(2);
+    signInCloudWgt *page = signInPage();
+    CDataEngine &e = g_DataEngine;
+    e.data_pemzo_autoSyncStage.store(1);
+    ServerCommunication *hub = ServerCommunication::instance();
+    hub->m_bSigninBusy.store(true);
+    emit hub->signinMsg(false, QStringLiteral("Login error"));
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/TestTypes"), 1, kDeadlineMs);
+    QVERIFY(!hub->m_bSigninBusy.load());
+    QVERIFY(page->label_error->isHidden());
+    QVERIFY(!page->requestWaiting());
+    // The download's end on the sync page closes the failed start-up without a page change.
+    QTRY_COMPARE_WITH_TIMEOUT(e.data_pemzo_autoSyncStage.load(), -1, kDeadlineMs);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
+    QCOMPARE(e.data_loginSuccess, uint8_t(0));
 }
 
 void CloudSignInTest::downloadEndLeadsOn_data()
