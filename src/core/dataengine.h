@@ -412,8 +412,9 @@ public:
     uint8_t data_loginSuccess = 0; // "INIT_LOGIN_SUCCESS" (also: data_bLoginSuccess)
     // Set by the main window once its customer screens exist and are connected; read by the cloud worker.
     std::atomic<uint8_t> data_pemzo_bScreensReady{0};
-    // 1 once the start-up sign-in or item download is posted; the sign-in and item-sync screens advance it.
-    std::atomic<int32_t> data_pemzo_autoSyncStage{0};
+    // -1 idle; 1 once the start-up sign-in or item download is posted; 2 when that sign-in failed. The
+    // sign-in screen advances it, the item-sync screen sets it back to -1.
+    std::atomic<int32_t> data_pemzo_autoSyncStage{-1};
     uint8_t data_commenting = 0; // "INIT_COMMENTING" (also: data_bCommenting)
 
     // 16. C/T line positions: row = line layout 0..4 (cards with 2..6 lines), column C, T1..T5.

@@ -112,6 +112,7 @@ void FlowFixture::resetWorkflowState()
     engine.g_bNoTestSinceStart = 1;
     engine.g_bSignInFromHome = 0;
     engine.g_bSiteInfoNeedShow = 0;
+    engine.data_pemzo_autoSyncStage.store(-1);
     engine.data_needQC = 0;
     engine.data_testCount = 0;
     engine.data_testCountSet = 250;

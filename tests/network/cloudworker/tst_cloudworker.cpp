@@ -127,7 +127,7 @@ void CloudWorkerTest::init()
     e.data_lastUploadedID = -2;
     e.data_lastUploadedID_qc = -2;
     e.data_pemzo_bScreensReady.store(0);
-    e.data_pemzo_autoSyncStage.store(0);
+    e.data_pemzo_autoSyncStage.store(-1);
     std::memset(e.data_deviceId, 0, sizeof e.data_deviceId);
     e.data_RecordID.store(UploadSlot::kIdle);
     e.data_RecordID_qc.store(UploadSlot::kIdle);
@@ -506,7 +506,7 @@ void CloudWorkerTest::startupActions()
     g_pServerThread = nullptr;
     waitTicks(2); // no online check yet
     QVERIFY(m_cloud->received().isEmpty());
-    QCOMPARE(e.data_pemzo_autoSyncStage.load(), 0);
+    QCOMPARE(e.data_pemzo_autoSyncStage.load(), -1);
 
     g_pServerThread = &m_onlineCheck;
     if (signedIn) {
