@@ -17,10 +17,6 @@
 
 namespace {
 
-// The one item a quantitative kit may hold that a qualitative kit must not replace.
-constexpr int kQuantitativeKitItem = 20;
-constexpr int kExpiryYears = 10;
-
 const QString kAllItems = QStringLiteral("SELECT id,itemID,itemName,batchStr,testMode FROM CalDataTable");
 
 // Each entry whose item is among `ids`, in list order.
@@ -66,23 +62,14 @@ selectItem::selectItem(QWidget *parent)
 int selectItem::transQR(const QString &text, const QDateTime &now)
 {
     KitQrText kit;
-    const bool complete = readKitQrText(text, kit);
+    CalibrationRecord record;
+    const KitQrConversion conversion = convertKitQrText(text, now, kit, record);
     if (kit.nameRead)
         m_strImportName = kit.name;
-    if (!complete) {
-        qWarning() << "kit QR: fewer than" << kKitQrFields << "fields";
-        return kImportError;
-    }
-    if (kit.item.id == kQuantitativeKitItem && SqlOperation::isQuantitativeItem(kQuantitativeKitItem)) {
-        qWarning() << "productID == 20 continue";
+    if (conversion == KitQrConversion::QuantitativeItem20)
         return kQuantitativeItem20;
-    }
-    qDebug() << "dt:" << now.addYears(kExpiryYears);
-    CalibrationRecord record;
-    if (!buildKitQrCalibration(kit, now, record)) {
-        qWarning() << "kit QR: card format or substance count refused";
+    if (conversion != KitQrConversion::Built)
         return kImportError;
-    }
     return storeKitRecord(record);
 }
 
@@ -110,6 +97,14 @@ int selectItem::storeKitRecord(const CalibrationRecord &record)
     if (g_pServerCommunication)
         emit g_pServerCommunication->TestItem_Update();
     return storeNow ? kImported : kAlreadyStored;
+}
+
+void selectItem::on_addImportInfo(const itemListInfo_pemzo &imported)
+{
+    qWarning() << "void selectItem::on_addImportInfo()" << imported.itemID;
+    if (!SqlOperation::isSelectedItem(imported.itemID) && !SqlOperation::addSelectedItem(imported.itemID))
+        return;
+    onUpdateItemList(0);
 }
 
 QString selectItem::transQRMessage(int result) const

@@ -65,6 +65,9 @@ public slots:
     // Toggles the tapped item while the list is editable.
     void onBtnClicked() override;
     void addItemToBtns(QList<itemListInfo_pemzo> items);
+    // An imported item joins the selected items (so it is ticked at once) and the list is rebuilt; a failed
+    // insert leaves the list as it is.
+    void on_addImportInfo(const itemListInfo_pemzo &imported);
     void clearBtns() override;
     // Shows the loading state and asks the cloud for the site's items.
     void needGetSiteInfo();
