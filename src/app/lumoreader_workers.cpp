@@ -361,7 +361,12 @@ void LUMOReader::initComThread()
     connect(g_pImportThread, &importThread::importDone, this, &LUMOReader::onImportDone);
     // Posted once the window is built: the item screens connect to the worker's announcements only then.
     QMetaObject::invokeMethod(
-        this, [] { g_pImportThread->postThreadMessage(importThread::CMD_IMPORT_ITEM); }, Qt::QueuedConnection);
+        this,
+        [] {
+            if (g_pImportThread)
+                g_pImportThread->postThreadMessage(importThread::CMD_IMPORT_ITEM);
+        },
+        Qt::QueuedConnection);
 
     // 14. The cloud client http_pemzo in its own thread with its 1 s timer. The software-update page asks it
     // for the newest version through the check installed here.
