@@ -342,11 +342,7 @@ void LUMOReader::initConnections()
     auto *selection = static_cast<selectItem *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_SELECT_ITEM)]);
     // The window's, the page's and the host's announcements name the item in the data engine; the import
     // worker's carry it, as a later item may overwrite the engine's entry before the screens read it.
-    const auto addCurrentItem = [chooseItem, selection] {
-        const itemListInfo_pemzo imported = g_DataEngine.data_curItemInfo;
-        chooseItem->on_addImportInfo(imported);
-        selection->on_addImportInfo(imported);
-    };
+    const auto addCurrentItem = [chooseItem] { chooseItem->on_addImportInfo(g_DataEngine.data_curItemInfo); };
     connect(this, &LUMOReader::revImportItemInfo, chooseItem, addCurrentItem);
     connect(selection, &selectItem::revImportItemInfo, chooseItem, addCurrentItem);
     connect(selection, &selectItem::updateSelectItemInfo, chooseItem, &chooseItemWgt::on_updateSelectItemInfo);
