@@ -21,11 +21,13 @@
 #include "database/sqloperation.h"
 #include "engineering/portsettings.h"
 #include "engineering/updateprogram.h"
+#include "exportimport/importthread.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
+#include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
 #include "peripherals/scangunthread.h"
 #include "platform/commandrunner.h"
@@ -338,15 +340,23 @@ void LUMOReader::initConnections()
     // An item imported from a calibration card, a kit code or from the host joins the offered items.
     auto *chooseItem = static_cast<chooseItemWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_CHOOSE_ITEM)]);
     auto *selection = static_cast<selectItem *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_SELECT_ITEM)]);
-    connect(this, &LUMOReader::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
-    connect(selection, &selectItem::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+    // The window's, the page's and the host's announcements name the item in the data engine; the import
+    // worker's carry it, as a later item may overwrite the engine's entry before the screens read it.
+    const auto addCurrentItem = [chooseItem] { chooseItem->on_addImportInfo(g_DataEngine.data_curItemInfo); };
+    connect(this, &LUMOReader::revImportItemInfo, chooseItem, addCurrentItem);
+    connect(selection, &selectItem::revImportItemInfo, chooseItem, addCurrentItem);
     connect(selection, &selectItem::updateSelectItemInfo, chooseItem, &chooseItemWgt::on_updateSelectItemInfo);
     // ... and is ticked on the item selection.
-    connect(this, &LUMOReader::revImportItemInfo, selection, &selectItem::on_addImportInfo);
-    connect(selection, &selectItem::revImportItemInfo, selection, &selectItem::on_addImportInfo);
+    connect(this, &LUMOReader::revImportItemInfo, selection, qOverload<>(&selectItem::on_addImportInfo));
+    connect(selection, &selectItem::revImportItemInfo, selection, qOverload<>(&selectItem::on_addImportInfo));
     if (g_pComObject) {
-        connect(g_pComObject, &ComObject::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
-        connect(g_pComObject, &ComObject::revImportItemInfo, selection, &selectItem::on_addImportInfo);
+        connect(g_pComObject, &ComObject::revImportItemInfo, chooseItem, addCurrentItem);
+        connect(g_pComObject, &ComObject::revImportItemInfo, selection, qOverload<>(&selectItem::on_addImportInfo));
+    }
+    if (g_pImportThread) {
+        connect(g_pImportThread, &importThread::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
+        connect(g_pImportThread, &importThread::revImportItemInfo, selection,
+                qOverload<const itemListInfo_pemzo &>(&selectItem::on_addImportInfo));
     }
     if (g_pServerCommunication)
         connect(g_pServerCommunication, &ServerCommunication::getSiteInfoFinish, selection,
@@ -614,6 +624,17 @@ void LUMOReader::on_checkNetConnect()
 void LUMOReader::on_hasUDisk(bool ret)
 {
     ui->label_usb->setVisible(ret);
+}
+
+void LUMOReader::onImportDone(int msg)
+{
+    if (msg == importThread::CMD_IMPORT_LANGUAGE) {
+        if (showMessageBox(tr("Language successfully imported, please reboot to complete the update!"),
+                           MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) == 1)
+            platform::CommandRunner::startDetached(QStringLiteral("reboot"));
+    } else if (msg == importThread::CMD_IMPORT_ITEM) {
+        buzzer_beep(importThread::kSuccessBeepMs);
+    }
 }
 
 void LUMOReader::onHideNetStateLogo(bool bHide)

@@ -193,6 +193,8 @@ public slots:
     void onChangeWidgetIndex_pemzo(int index, int type1, int type2);
     void showWidget_pemzo(int type1, int type2);
     void on_hasUDisk(bool ret);
+    // The import worker's report: 4 a language pack was copied (asks for the reboot), 5 one beep.
+    void onImportDone(int msg);
     void on_checkNetConnect();
     void onHideNetStateLogo(bool bHide);
     void on_pushButton_singleTest_clicked();

@@ -19,6 +19,7 @@
 #include "customerscreens/softwareupdatewgt.h"
 #include "engineering/portsettings.h"
 #include "exportimport/exportthread.h"
+#include "exportimport/importthread.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "hostlink/shareduart.h"
@@ -32,6 +33,7 @@
 #include "peripherals/innercodethread.h"
 #include "peripherals/listhread.h"
 #include "peripherals/scangunthread.h"
+#include "platform/ueventseam.h"
 #include "printing/printthread.h"
 #include "testengine/ctestbase.h"
 
@@ -67,6 +69,10 @@ WorkerThreads g_exportThreads;
 WorkerThreads g_wifiThreads;
 WorkerThreads g_uploadThreads;
 WorkerThreads g_serverThreads;
+WorkerThreads g_importThreads;
+// The kernel's side of the USB-stick watch's event pair off the instrument (-1 on it): held so the watch's
+// end stays open.
+int g_simulatedKernelFd = -1;
 
 // A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
 // started with the inherited priority.
@@ -342,8 +348,25 @@ void LUMOReader::initComThread()
         startWorkerThread(g_pPrintThread, QStringLiteral("printer"), g_printThreads);
     }
 
-    // 12.-13. The USB-stick worker importThread with its kernel event socket and 200 ms poll; each new window
-    // connects to its two signals and asks it for the USB-stick check (message 5).
+    // 12.-13. The USB-stick worker importThread with its kernel event socket and 200 ms watch in a timer thread;
+    // each new window connects to its two signals and asks it for the item import (message 5).
+    if (!g_pImportThread) {
+        g_pImportThread = new importThread(importThread::openEventSource(&g_simulatedKernelFd));
+        QObject::connect(g_pImportThread, &importThread::PostMessage, g_pImportThread, &importThread::onThreadMessage);
+        startWorkerThread(g_pImportThread, QStringLiteral("import"), g_importThreads);
+        startPollingTimer(g_pImportThread, &importThread::onTimer, importThread::kWatchTimerMs,
+                          QStringLiteral("import-watch"), g_importThreads);
+    }
+    connect(g_pImportThread, &importThread::hasUsbDevice, this, &LUMOReader::on_hasUDisk);
+    connect(g_pImportThread, &importThread::importDone, this, &LUMOReader::onImportDone);
+    // Posted once the window is built: the item screens connect to the worker's announcements only then.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            if (g_pImportThread)
+                g_pImportThread->postThreadMessage(importThread::CMD_IMPORT_ITEM);
+        },
+        Qt::QueuedConnection);
 
     // 14. The cloud client http_pemzo in its own thread with its 1 s timer. The software-update page asks it
     // for the newest version through the check installed here.
@@ -411,6 +434,10 @@ void LUMOReader::shutdownComThreads()
     }
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
     stopWorker(g_pExportThread, g_exportThreads, closesItself);
+    // The watch's timer thread ends first; the worker closes its event descriptor when deleted.
+    stopWorker(g_pImportThread, g_importThreads, closesItself);
+    platform::closeUeventSocket(g_simulatedKernelFd);
+    g_simulatedKernelFd = -1;
     stopWorker(g_pLisThread, g_lisThreads, [](LisThread *lis) { lis->closeCom(); });
     stopWorker(g_pComObject, g_hostThreads, [](ComObject *host) { host->closeCom(); });
     // The board link last, as it was made first: the host link sends to it until it has stopped.

@@ -129,20 +129,24 @@ void setShowMessageBoxFunction(ShowMessageBoxFunction function)
     g_showMessageBox.store(function);
 }
 
-bool findUDisk(QString &path)
+bool findUsbStick(QString &path)
 {
     const QDir media(platform::resolvePath(QLatin1String(kUsbMountFolder)));
     QString found;
     for (const QFileInfo &entry : media.entryInfoList()) {
-        qDebug() << entry.fileName();
-        qDebug() << entry.filePath();
         if (entry.fileName() != QLatin1String(".") && entry.fileName() != QLatin1String(".."))
             found = entry.filePath();
     }
-    if (!found.isEmpty()) {
-        path = found;
+    if (found.isEmpty())
+        return false;
+    path = found;
+    return true;
+}
+
+bool findUDisk(QString &path)
+{
+    if (findUsbStick(path))
         return true;
-    }
     qWarning() << "findUDisk error";
     if (const ShowMessageBoxFunction show = g_showMessageBox.load())
         show(QObject::tr("U disk not found!"), kMessageBoxOk, kMessageBoxPlain);

@@ -48,6 +48,8 @@ void setShowMessageBoxFunction(ShowMessageBoxFunction function);
 // in name order, ignoring case; the last one wins and its full path goes to `path`. Without one, logs
 // "findUDisk error", shows "U disk not found!" with an Ok button, leaves `path` alone and gives false.
 bool findUDisk(QString &path);
+// The same look-up without log line or box, for workers: any thread.
+bool findUsbStick(QString &path);
 
 // The check-box look of the touch screens: 44-pixel indicators drawn from two embedded images, no focus
 // frame. Takes any widget (a QWidget* converts); the style sheet is set through its "styleSheet" property.

@@ -66,9 +66,8 @@ void chooseItemWgt::addItemToBtns(QList<itemListInfo_pemzo> items)
     setButtonTexts(texts);
 }
 
-void chooseItemWgt::on_addImportInfo()
+void chooseItemWgt::on_addImportInfo(const itemListInfo_pemzo &imported)
 {
-    const itemListInfo_pemzo &imported = g_DataEngine.data_curItemInfo;
     bool found = false;
     for (itemListInfo_pemzo &item : g_DataEngine.data_pemzo_itemList) {
         if (item.itemID == imported.itemID) {

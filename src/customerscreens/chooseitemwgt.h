@@ -33,8 +33,8 @@ public slots:
     void onUpdateItemList();
     void onBtnClicked() override;
     void addItemToBtns(QList<itemListInfo_pemzo> items);
-    // Merges the item last imported (g_DataEngine.data_curItemInfo) into the offered items.
-    void on_addImportInfo();
+    // Merges an imported item's list entry into the offered items.
+    void on_addImportInfo(const itemListInfo_pemzo &imported);
     void on_updateSelectItemInfo();
     void on_pushButton_continue_clicked();
     void on_pushButton_back_clicked();

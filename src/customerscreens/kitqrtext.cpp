@@ -1,6 +1,7 @@
 #include "customerscreens/kitqrtext.h"
 
 #include "core/textcodec.h"
+#include "database/sqloperation.h"
 
 #include <QDebug>
 
@@ -88,4 +89,25 @@ bool buildKitQrCalibration(const KitQrText &kit, const QDateTime &now, Calibrati
     record.setUtf8(v85::kCardName, kCardNameWidth, readLocal8BitField(kit.item.name));
     record.storeChecksum();
     return true;
+}
+
+KitQrConversion convertKitQrText(const QString &text, const QDateTime &now, KitQrText &kit, CalibrationRecord &record)
+{
+    // The one item a quantitative kit may hold that a qualitative kit must not replace.
+    constexpr int kQuantitativeKitItem = 20;
+    if (!readKitQrText(text, kit)) {
+        qWarning() << "kit QR: fewer than" << kKitQrFields << "fields";
+        return KitQrConversion::Incomplete;
+    }
+    qWarning() << "cardType:" << readLocal8BitField(kit.item.category);
+    qWarning() << "ItemID:" << kit.item.id;
+    if (kit.item.id == kQuantitativeKitItem && SqlOperation::isQuantitativeItem(kQuantitativeKitItem)) {
+        qWarning() << "productID == 20 continue";
+        return KitQrConversion::QuantitativeItem20;
+    }
+    if (!buildKitQrCalibration(kit, now, record)) {
+        qWarning() << "kit QR: card format or substance count refused";
+        return KitQrConversion::Refused;
+    }
+    return KitQrConversion::Built;
 }

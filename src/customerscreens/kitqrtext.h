@@ -32,3 +32,15 @@ bool readKitQrText(const QString &text, KitQrText &kit);
 // unspecified, for a substance count above kKitQrSubstances or a card format other than "Cassette" and
 // "Strip".
 bool buildKitQrCalibration(const KitQrText &kit, const QDateTime &now, CalibrationRecord &record);
+
+// readKitQrText and buildKitQrCalibration for a scanned or imported kit text, refusing a kit of item 20
+// while item 20 holds a quantitative calibration (which a qualitative kit must not replace). Logs the card
+// type and the item id. Used by the item selection page and by the stick import alike.
+enum class KitQrConversion
+{
+    Built,
+    Incomplete,         // a field lacks its ";"
+    QuantitativeItem20, // item 20 is quantitative
+    Refused             // card format or substance count
+};
+KitQrConversion convertKitQrText(const QString &text, const QDateTime &now, KitQrText &kit, CalibrationRecord &record);

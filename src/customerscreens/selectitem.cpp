@@ -150,23 +150,14 @@ QString selectItem::importScannedText(const QString &text)
 int selectItem::transQR(const QString &text, const QDateTime &now)
 {
     KitQrText kit;
-    const bool complete = readKitQrText(text, kit);
+    CalibrationRecord record;
+    const KitQrConversion conversion = convertKitQrText(text, now, kit, record);
     if (kit.nameRead)
         m_strImportName = kit.name;
-    if (!complete) {
-        qWarning() << "kit QR: fewer than" << kKitQrFields << "fields";
-        return kImportError;
-    }
-    if (kit.item.id == kQuantitativeKitItem && SqlOperation::isQuantitativeItem(kQuantitativeKitItem)) {
-        qWarning() << "productID == 20 continue";
+    if (conversion == KitQrConversion::QuantitativeItem20)
         return kQuantitativeItem20;
-    }
-    qDebug() << "dt:" << now.addYears(kExpiryYears);
-    CalibrationRecord record;
-    if (!buildKitQrCalibration(kit, now, record)) {
-        qWarning() << "kit QR: card format or substance count refused";
+    if (conversion != KitQrConversion::Built)
         return kImportError;
-    }
     return storeKitRecord(record);
 }
 
@@ -194,6 +185,14 @@ int selectItem::storeKitRecord(const CalibrationRecord &record)
     if (g_pServerCommunication)
         emit g_pServerCommunication->TestItem_Update();
     return storeNow ? kImported : kAlreadyStored;
+}
+
+void selectItem::on_addImportInfo(const itemListInfo_pemzo &imported)
+{
+    qWarning() << "void selectItem::on_addImportInfo()" << imported.itemID;
+    if (!SqlOperation::isSelectedItem(imported.itemID) && !SqlOperation::addSelectedItem(imported.itemID))
+        return;
+    onUpdateItemList(0);
 }
 
 QString selectItem::transQRMessage(int result) const
@@ -376,11 +375,7 @@ void selectItem::updateWgt()
 
 void selectItem::on_addImportInfo()
 {
-    const int itemID = g_DataEngine.data_curItemInfo.itemID;
-    qDebug() << "imported item" << itemID;
-    if (!SqlOperation::isSelectedItem(itemID) && !SqlOperation::addSelectedItem(itemID))
-        return;
-    onUpdateItemList(0);
+    on_addImportInfo(g_DataEngine.data_curItemInfo);
 }
 
 void selectItem::on_pushButton_back_clicked()

@@ -81,6 +81,9 @@ public slots:
     // Toggles the tapped item while the list is editable.
     void onBtnClicked() override;
     void addItemToBtns(QList<itemListInfo_pemzo> items);
+    // An imported item joins the selected items (so it is ticked at once) and the list is rebuilt; a failed
+    // insert leaves the list as it is.
+    void on_addImportInfo(const itemListInfo_pemzo &imported);
     void clearBtns() override;
     // Shows the loading state and asks the cloud for the site's items.
     void needGetSiteInfo();
@@ -92,7 +95,7 @@ public slots:
     // "Add new test type" visible only for the local list outside the set-up and not signed in; type 3 of
     // the set-up opens the review of the saved selection.
     void updateWgt() override;
-    // An item was imported somewhere: it joins SelectedItemTable and the list is read again.
+    // The item g_DataEngine.data_curItemInfo names was imported somewhere: as above.
     void on_addImportInfo();
     void on_pushButton_back_clicked();
     // The scan prompt; scanned kit codes are imported while it is open.

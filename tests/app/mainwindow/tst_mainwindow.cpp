@@ -15,6 +15,7 @@
 #include "core/settingshelpers.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "exportimport/importthread.h"
 #include "platform/commandrunner.h"
 #include "printing/printthread.h"
 #include "testengine/runcontroller.h"
@@ -23,6 +24,8 @@
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,7 +33,9 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+
 #include <QtTest>
+#include <algorithm>
 
 #include <memory>
 
@@ -101,6 +106,7 @@ private slots:
     void firstPageFollowsSetupWizard();
     void networkSetupRunsWithEachWindow();
     void restartLoopRebuildsWindowAndKeepsWorkers();
+    void importWorkerOutlivesWindowsAndImportsAtStart();
 
     void showTemperatureFollowsSwitchAndAccessLevel_data();
     void showTemperatureFollowsSwitchAndAccessLevel();
@@ -676,6 +682,46 @@ void MainWindowTest::restartLoopRebuildsWindowAndKeepsWorkers()
     QVERIFY(printer);
     const QList<QList<QVariant>> calls = takeAll(posted);
     QCOMPARE(calls.count(message(41, 0, 0)), 2);
+}
+
+// QObject::receivers is protected; a member pointer taken in a derived class may be called on any object.
+struct ReceiverCount : QObject
+{
+    static int of(const QObject *sender, const char *signal)
+    {
+        const auto receivers = &ReceiverCount::receivers;
+        return (sender->*receivers)(signal);
+    }
+};
+
+void MainWindowTest::importWorkerOutlivesWindowsAndImportsAtStart()
+{
+    const QString stick = m_root->file(QStringLiteral("/run/media/sda1/Update/project"));
+    QVERIFY(QDir().mkpath(stick));
+    QFile file(stick + QStringLiteral("/a.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xCD\xAB\x00\x00", 4) +
+               readertest::CalibrationBuilder::typical(calrecord::kLayout0508).item(77).quantitative(2).bytes());
+    file.close();
+
+    importThread *worker = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        auto window = buildWindow();
+        if (!worker)
+            worker = g_pImportThread;
+        QVERIFY(worker);
+        QCOMPARE(g_pImportThread, worker);
+        QCOMPARE(ReceiverCount::of(worker, SIGNAL(hasUsbDevice(bool))), 1);
+        QCOMPARE(ReceiverCount::of(worker, SIGNAL(importDone(int))), 1);
+        QCOMPARE(ReceiverCount::of(worker, SIGNAL(revImportItemInfo(itemListInfo_pemzo))), 2);
+        // The start-up import reaches the item choice of this window.
+        g_DataEngine.data_pemzo_itemList.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(g_DataEngine.data_pemzo_itemList.cbegin(),
+                                             g_DataEngine.data_pemzo_itemList.cend(),
+                                             [](const itemListInfo_pemzo &item) { return item.itemID == 77; }),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!worker->isBusy(), 10000);
+    }
 }
 
 // Status bar

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/itemlistinfo.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+
+// The one worker that reads data from a USB stick. It watches the kernel's device events for sticks
+// plugged in and pulled out (onTimer, in a timer thread of its own) and runs the imports, one at a time,
+// each started by a posted message (onThreadMessage, in the worker's own thread). Created once per process
+// by the main window's worker set-up and never rebuilt with a window; touches no widget: the stick icon and
+// the item screens hear of it through signals, queued into the user-interface thread. It reaches the
+// database only through SqlOperation, whose connection is per thread.
+//
+// Threads: postThreadMessage from any thread; m_bBusy is the only state shared between them. The event
+// descriptor, the plug-in flag and the receive buffer belong to the timer thread.
+class importThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Message
+    {
+        CMD_IMPORT_REFRANGE = 0,
+        CMD_IMPORT_PRECON = 1,
+        CMD_FIND_UDISK = 2,
+        CMD_IMPORT_SAMPLEINFO = 3,
+        CMD_IMPORT_LANGUAGE = 4,
+        CMD_IMPORT_ITEM = 5,
+    };
+
+    // The stick folder the item import reads.
+    static constexpr const char *kProjectFolder = "/Update/project/";
+    static constexpr int kCaliFileSize = 4100;
+    static constexpr quint32 kCaliFileMagic = 0xABCD;
+    static constexpr int kWatchTimerMs = 200;
+    static constexpr int kSuccessBeepMs = 500;
+    static constexpr int kFailureBeeps = 3;
+
+    // The waits of the watch and of the item import; tests shorten them.
+    struct Pauses
+    {
+        int watchMs = 200;
+        int announceMs = 100;
+    };
+    // The outcome sounds: one beep of `ms`, or `count` short beeps. The buzzer by default.
+    struct Sounds
+    {
+        std::function<void(int ms)> beep;
+        std::function<void(int count)> beepTimes;
+    };
+
+    // `eventFd` is the device-event descriptor (−1: none, every watch step ends at once); the worker owns
+    // and closes it.
+    explicit importThread(int eventFd = -1, QObject *parent = nullptr);
+    ~importThread() override;
+
+    // The kernel's event socket on the instrument; elsewhere the watch end of a datagram pair whose other
+    // end is returned in *simulatedKernelFd (the caller owns it).
+    static int openEventSource(int *simulatedKernelFd);
+
+    void setPauses(const Pauses &pauses) { m_pauses = pauses; }
+    void setSounds(Sounds sounds);
+
+    // Drops the request while a message is being handled; otherwise queues it into the worker thread.
+    void postThreadMessage(int msg);
+    bool isBusy() const { return m_bBusy.load(std::memory_order_relaxed); }
+
+    // One device-event header ("add@...", "remove@..."): the watch's reaction.
+    void handleDeviceEvent(const QByteArray &header);
+
+    // Loads "*.dat" and "*.txt" calibration files from the stick's project folder.
+    void importItem();
+
+signals:
+    void hasUsbDevice(bool found);
+    void importDone(int msg);
+    void PostMessage(int msg, int wparam, int lparam);
+    // One item was stored or found stored; `info` is its list entry.
+    void revImportItemInfo(const itemListInfo_pemzo &info);
+
+public slots:
+    // One step of the watch: handles every device event waiting on the descriptor, in order.
+    void onTimer();
+    void onThreadMessage(int msg, int wparam, int lparam);
+
+private:
+    bool importCaliFile(const QString &path, int &counter);
+    bool importQrFile(const QString &path, int &counter);
+    bool storeItem20Replacing(class CalibrationStructHelper &cal);
+    void announce(int itemID, int &counter);
+    void pause(int ms) const;
+
+    std::atomic<bool> m_bBusy{false};
+    bool m_bFirstInput = true;
+    int m_eventFd = -1;
+    char m_kernelMsgBuffer[1024] = {};
+    Pauses m_pauses;
+    Sounds m_sounds;
+};
+
+Q_DECLARE_METATYPE(itemListInfo_pemzo)
+
+// The worker, created by the main window's worker set-up; empty until then.
+extern importThread *g_pImportThread;
