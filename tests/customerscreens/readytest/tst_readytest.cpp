@@ -54,12 +54,23 @@ QString scalar(const QString &statement)
 
 // The result page's own reports about a reading of the dark simulated card (its weak signal, an invalid
 // result): what the ready page shows itself is none of them.
+bool isResultReport(const QString &box)
+{
+    return box.contains(QLatin1String("Reader Lens is polluted")) ||
+           box.startsWith(QLatin1String("The test is invalid"));
+}
+
 bool onlyResultReports(const QStringList &boxes)
 {
-    return std::all_of(boxes.cbegin(), boxes.cend(), [](const QString &box) {
-        return box.contains(QLatin1String("Reader Lens is polluted")) ||
-               box.startsWith(QLatin1String("The test is invalid"));
-    });
+    return std::all_of(boxes.cbegin(), boxes.cend(), isResultReport);
+}
+
+// What the ready page itself showed: a reading of an earlier case may still end on the result page, whose
+// reports arrive while this case runs.
+QStringList withoutResultReports(QStringList boxes)
+{
+    boxes.erase(std::remove_if(boxes.begin(), boxes.end(), isResultReport), boxes.end());
+    return boxes;
 }
 
 QString notReached(double target)
@@ -371,7 +382,7 @@ void ReadyTestTest::temperatureGate()
         QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(QStringLiteral("Ready, start test!")), kWaitMs);
     } else {
         QVERIFY(actions().isEmpty());
-        QVERIFY2(m_flow->boxes == QStringList(notReached(50.0)), qPrintable(m_flow->boxes.join(QLatin1Char('|'))));
+        QCOMPARE(withoutResultReports(m_flow->boxes), QStringList(notReached(50.0)));
     }
 }
 
