@@ -9,7 +9,7 @@ qc_resultGuidanceDlg::qc_resultGuidanceDlg()
     // The two line separators (U+2028) set the second sentence apart.
     placeTexts(QRect(24, 94, 516, 32), tr("Verification test results"), QRect(17, 142, 531, 177),
                tr("For a successful verification test, temperature and verification need to be within the "
-                  "required specifications. \u2028\u2028The reader needs to be inside the required specification "
+                  "required limits. \u2028\u2028The reader needs to be inside the required range "
                   "of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 "
                   "degrees."));
     placeOkButton(QRect(24, 335, 516, 56), tr("OK"));

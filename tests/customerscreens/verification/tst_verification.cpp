@@ -736,8 +736,8 @@ void VerificationTest::screensAsTheUserSeesThem()
         {QStringLiteral("Skip"), QString::fromUtf8("跳过")},
         {QStringLiteral("Verification test results"), QString::fromUtf8("校验测试结果")},
         {QString::fromUtf8("For a successful verification test, temperature and verification need to be within the "
-                           "required specifications. \u2028\u2028The reader needs to be inside the required "
-                           "specification of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be "
+                           "required limits. \u2028\u2028The reader needs to be inside the required "
+                           "range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be "
                            "within a +/- 2.0 degrees."),
          QString::fromUtf8("校验测试成功需要温度和校验结果都在规定范围内。\u2028\u2028每条检测线的比值须在"
                            "1.0 +/- 0.1 以内，温度偏差须在 +/- 2.0 度以内。")},
