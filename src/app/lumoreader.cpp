@@ -341,22 +341,20 @@ void LUMOReader::initConnections()
     auto *chooseItem = static_cast<chooseItemWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_CHOOSE_ITEM)]);
     auto *selection = static_cast<selectItem *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_SELECT_ITEM)]);
     // The window's, the page's and the host's announcements name the item in the data engine; the import
-    // worker's carry it, as a later item may overwrite the engine's entry before the screens read it.
-    const auto addCurrentItem = [chooseItem] { chooseItem->on_addImportInfo(g_DataEngine.data_curItemInfo); };
-    connect(this, &LUMOReader::revImportItemInfo, chooseItem, addCurrentItem);
-    connect(selection, &selectItem::revImportItemInfo, chooseItem, addCurrentItem);
+    // worker's carry it, as a later item may overwrite the engine's entry before the screens read it. Either
+    // way it joins the offered items and is ticked on the item selection.
+    const auto addCurrentItem = [chooseItem, selection] {
+        chooseItem->on_addImportInfo(g_DataEngine.data_curItemInfo);
+        selection->on_addImportInfo(g_DataEngine.data_curItemInfo);
+    };
+    connect(this, &LUMOReader::revImportItemInfo, selection, addCurrentItem);
+    connect(selection, &selectItem::revImportItemInfo, selection, addCurrentItem);
     connect(selection, &selectItem::updateSelectItemInfo, chooseItem, &chooseItemWgt::on_updateSelectItemInfo);
-    // ... and is ticked on the item selection.
-    connect(this, &LUMOReader::revImportItemInfo, selection, qOverload<>(&selectItem::on_addImportInfo));
-    connect(selection, &selectItem::revImportItemInfo, selection, qOverload<>(&selectItem::on_addImportInfo));
-    if (g_pComObject) {
-        connect(g_pComObject, &ComObject::revImportItemInfo, chooseItem, addCurrentItem);
-        connect(g_pComObject, &ComObject::revImportItemInfo, selection, qOverload<>(&selectItem::on_addImportInfo));
-    }
+    if (g_pComObject)
+        connect(g_pComObject, &ComObject::revImportItemInfo, selection, addCurrentItem);
     if (g_pImportThread) {
         connect(g_pImportThread, &importThread::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
-        connect(g_pImportThread, &importThread::revImportItemInfo, selection,
-                qOverload<const itemListInfo_pemzo &>(&selectItem::on_addImportInfo));
+        connect(g_pImportThread, &importThread::revImportItemInfo, selection, &selectItem::on_addImportInfo);
     }
     if (g_pServerCommunication)
         connect(g_pServerCommunication, &ServerCommunication::getSiteInfoFinish, selection,

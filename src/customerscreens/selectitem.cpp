@@ -110,15 +110,15 @@ int selectItem::transQuantitativeQR(QString text)
         return kNotImported;
     }
     const int itemID = holder.itemID();
-    if (SqlOperation::isQualitativeItem(itemID)) {
-        // Item 20 was once delivered as a qualitative kit; its quantitative kit replaces those rows.
-        if (itemID != kQuantitativeKitItem) {
-            qWarning("isQualitativeProject");
-            return kQualitativeExists;
-        }
-        SqlOperation::deleteCaliDataByItem(itemID);
+    const bool storedQualitative = SqlOperation::isQualitativeItem(itemID);
+    // Item 20 was once delivered as a qualitative kit; its quantitative kit replaces those rows.
+    if (storedQualitative && itemID != kQuantitativeKitItem) {
+        qWarning("isQualitativeProject");
+        return kQualitativeExists;
     }
-    if (!SqlOperation::addCaliData(holder, 0)) {
+    const bool stored =
+        storedQualitative ? SqlOperation::replaceCaliDataOfItem(itemID, holder) : SqlOperation::addCaliData(holder, 0);
+    if (!stored) {
         qWarning("addCaliData false");
         return kNotImported;
     }
@@ -371,11 +371,6 @@ void selectItem::updateWgt()
         }
     }
     noteRefresh("updateWgt");
-}
-
-void selectItem::on_addImportInfo()
-{
-    on_addImportInfo(g_DataEngine.data_curItemInfo);
 }
 
 void selectItem::on_pushButton_back_clicked()

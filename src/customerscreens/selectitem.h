@@ -95,8 +95,6 @@ public slots:
     // "Add new test type" visible only for the local list outside the set-up and not signed in; type 3 of
     // the set-up opens the review of the saved selection.
     void updateWgt() override;
-    // The item g_DataEngine.data_curItemInfo names was imported somewhere: as above.
-    void on_addImportInfo();
     void on_pushButton_back_clicked();
     // The scan prompt; scanned kit codes are imported while it is open.
     void on_pushButton_addItem_clicked();

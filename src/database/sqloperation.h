@@ -224,6 +224,9 @@ public:
                                      const QVariantList &values = {});
     // Deletes the item's calibration rows; its gain rows stay.
     static bool deleteCaliDataByItem(int itemID);
+    // Replaces the item's calibration rows by `cal` in one transaction: a record the database refuses leaves
+    // the stored rows as they were.
+    static bool replaceCaliDataOfItem(int itemID, CalibrationStructHelper &cal);
     // Deletes the item's calibration row of the batch and then its batch gains.
     static bool deleteCaliData(int itemID, int batchNo, int year, int month);
     static int packBatch(int year, int month, int batchNo);

@@ -357,6 +357,12 @@ bool SqlOperation::deleteCaliDataByItem(int itemID)
     return sqlQueryExec(QStringLiteral("delete from CalDataTable where (itemID = ?)"), {itemID});
 }
 
+bool SqlOperation::replaceCaliDataOfItem(int itemID, CalibrationStructHelper &cal)
+{
+    sqlstatement::SqlTransaction transaction;
+    return transaction.isOpen() && deleteCaliDataByItem(itemID) && addCaliData(cal, 0) && transaction.commit();
+}
+
 bool SqlOperation::deleteCaliData(int itemID, int batchNo, int year, int month)
 {
     const QVariantList itemAndBatch = {itemID, packBatch(year, month, batchNo)};

@@ -16,7 +16,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QThread>
 
 importThread *g_pImportThread = nullptr;
@@ -207,7 +206,7 @@ bool importThread::importCaliFile(const QString &path, int &counter)
             qWarning() << kImportItemLog << "isQualitativeProject";
             return true;
         }
-        stored = storeItem20Replacing(cal);
+        stored = SqlOperation::replaceCaliDataOfItem(kReplaceableQualitativeItem, cal);
     } else {
         stored = SqlOperation::addCaliData(cal, 0);
     }
@@ -218,20 +217,6 @@ bool importThread::importCaliFile(const QString &path, int &counter)
     }
     announce(item, counter);
     return true;
-}
-
-// Item 20's stored calibrations go only together with the new record's arrival: a record the database
-// refuses leaves them as they were.
-bool importThread::storeItem20Replacing(CalibrationStructHelper &cal)
-{
-    QSqlDatabase db = SqlOperation::database();
-    if (!db.transaction())
-        return false;
-    if (SqlOperation::deleteCaliDataByItem(kReplaceableQualitativeItem) && SqlOperation::addCaliData(cal, 0) &&
-        db.commit())
-        return true;
-    db.rollback();
-    return false;
 }
 
 bool importThread::importQrFile(const QString &path, int &counter)

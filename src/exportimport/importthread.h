@@ -91,7 +91,6 @@ public slots:
 private:
     bool importCaliFile(const QString &path, int &counter);
     bool importQrFile(const QString &path, int &counter);
-    bool storeItem20Replacing(class CalibrationStructHelper &cal);
     void announce(int itemID, int &counter);
     void pause(int ms) const;
 

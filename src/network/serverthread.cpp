@@ -32,6 +32,8 @@ void ServerThread::NetConnect(int recordId)
     qDebug() << "wired upload to" << m_strServerIP << m_strServerPort;
     if (!m_pTcpSocket)
         m_pTcpSocket = new QTcpSocket(this);
+    // A link left from the previous upload would make the connect a no-op and hide a peer that went away.
+    m_pTcpSocket->abort();
     m_pTcpSocket->connectToHost(m_strServerIP, quint16(m_strServerPort.toUInt()), QIODevice::ReadWrite);
     m_bConnected = m_pTcpSocket->waitForConnected(kConnectWaitMs) ? 1 : 0;
     if (m_bConnected)

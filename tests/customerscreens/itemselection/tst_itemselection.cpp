@@ -877,7 +877,7 @@ void ItemSelectionTest::pageTypesAndBack()
         QCOMPARE(page()->checkList(), QList<int>({1}));
         QVERIFY(!page()->editable());
     }
-    QVERIFY(!page()->pushButton_addItem->isVisible() || (!wizard && type == 0));
+    QCOMPARE(page()->pushButton_addItem->isVisible(), !wizard && type == 0);
     FlowFixture::tap(page()->pushButton_back);
     m_hub->m_bSiteInfoBusy = false;
     QCOMPARE(pagesAsked(asked), pages);
