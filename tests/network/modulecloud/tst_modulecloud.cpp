@@ -43,8 +43,9 @@ Q_DECLARE_METATYPE(CloudSimAnswer)
 namespace {
 
 constexpr int kDeadlineMs = 60000;
-// Module dialogues and HTTP polls at a quarter of their length: an unanswered GET ends after 3 s.
-constexpr double kSleepScale = 0.25;
+// Module dialogues and HTTP polls at half their length: an unanswered GET ends after 6 s, and a module answer
+// may take up to 0.9 s (twelve 75 ms polls) on a loaded machine.
+constexpr double kSleepScale = 0.5;
 constexpr int kGroup = 41;
 const QByteArray kTokenSuffix = CloudSim::kTokenPath;
 const QByteArray kGroupSuffix = "/api/v2/GroupedTestRecords";
