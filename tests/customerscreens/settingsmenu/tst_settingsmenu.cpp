@@ -387,11 +387,16 @@ void SettingsMenuTest::softwareUpdatesByAccessLevel()
     closer.start();
     FlowFixture::tap(entry(QStringLiteral("pushButton_update")));
     closer.stop();
+    // What the window looked like after the tap, for a failure seen once under heavy load.
+    const QString after = QStringLiteral("level %1, page %2, dialogs %3")
+                              .arg(g_DataEngine.g_accessLevel)
+                              .arg(m_flow->currentPage())
+                              .arg(dialogs);
     if (level == 0) {
         QCOMPARE(dialogs, 0);
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_UPDATE));
     } else {
-        QCOMPARE(dialogs, 1);
+        QVERIFY2(dialogs == 1, qPrintable(after));
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
         QVERIFY(!g_bUpdateDlgOpen);
     }
