@@ -5,6 +5,7 @@
 #include "networksetup.h"
 #include "startup.h"
 #include "toolsexport.h"
+#include "toolspagescreens.h"
 
 #include "basesettings/systemsettings.h"
 #include "basesettings/toolswidget.h"
@@ -113,6 +114,7 @@ LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
     initComThread();
     // Before the pages: the customer settings build their own Tools page, which the hook wires at birth.
     installToolsRecordExportHook();
+    installToolsPageScreens();
     initPemzoWidgets();
     initConnections();
     userLogin();

@@ -65,6 +65,9 @@ void LUMOReader::initPemzoWidgets()
     connect(home, &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
     connect(home, &homePageWgt::needCheckTemp, thermometer, &insertThermometer::onNeedCheckTemp);
     connect(ready, &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
+    // The C/T position test's result travels down the settings to the Tools page's C/T position page.
+    auto *settings = static_cast<settingsWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SETTINGS]]);
+    connect(this, &LUMOReader::DISP_CURVE_CTPOS_TEST, settings, &settingsWgt::DISP_CURVE_CTPOS_TEST);
 
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;

@@ -18,14 +18,6 @@ const char kDefaultCloudTestRecordsUrl[] = "https://api.pemzo.example/api/v2/Tes
 
 const char kDefaultCloudClientId[] = "8b1e04ac-59d2-4f7a-b3c6-72d9e1f0a485";
 
-const uint32_t kDefaultCtLinePositions[kLineLayouts][kLinePositions] = {
-    {150, 256, 0, 0, 0, 0},      // 2 lines
-    {120, 272, 196, 0, 0, 0},    // 3 lines
-    {106, 288, 228, 167, 0, 0},  // 4 lines
-    {52, 294, 233, 173, 112, 0}, // 5 lines
-    {47, 275, 230, 185, 139, 94} // 6 lines
-};
-
 namespace {
 
 using namespace settingskeys;
@@ -95,7 +87,7 @@ void readLinePositions(SettingsReader &in, CDataEngine &engine)
     }
     for (int row = 0; row < kLineLayouts; ++row) {
         for (int column = 0; column < kLinePositions && kCtLinePosKeys[row][column]; ++column) {
-            const uint32_t defaultValue = kDefaultCtLinePositions[row][column];
+            const uint32_t defaultValue = kCtLinePosDefaults[row][column];
             engine.g_ctLinePos[row][column] = in.uint32(kCtLinePosKeys[row][column], defaultValue);
             engine.g_ctLinePosQR[row][column] = in.uint32(kCtLinePosQrKeys[row][column], defaultValue);
         }

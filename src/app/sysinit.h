@@ -17,10 +17,6 @@ extern const char kDefaultCloudTestRecordsUrl[];
 // Cloud application client id used when "INIT_PEMZO_HTTP_CLIENTID" is absent.
 extern const char kDefaultCloudClientId[];
 
-// Defaults of the C/T line-position tables (g_ctLinePos and g_ctLinePosQR alike): row = line count - 2,
-// column 0 the C line, 1..5 T1..T5; entries beyond a card's lines are 0.
-extern const uint32_t kDefaultCtLinePositions[kLineLayouts][kLinePositions];
-
 // Reads every key with its default into its member, derives the incubation times, fills in the default
 // cloud URL (writing its host and port to "SERVER/IP" and "SERVER/PORT") when none is configured, and sets
 // the buzzer level. Writes nothing else to the file. The file is made readable by its owner only,

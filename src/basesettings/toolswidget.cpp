@@ -43,6 +43,12 @@ std::function<void(ToolsWidget *)> &createdHook()
     return installed;
 }
 
+std::function<void(ToolsWidget *)> &ownedScreensHook()
+{
+    static std::function<void(ToolsWidget *)> installed;
+    return installed;
+}
+
 struct GridButton
 {
     const char *name;
@@ -106,6 +112,8 @@ ToolsWidget::ToolsWidget(QWidget *parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
     if (createdHook())
         createdHook()(this);
+    if (ownedScreensHook())
+        ownedScreensHook()(this);
 }
 
 void ToolsWidget::buildForm()
@@ -145,6 +153,11 @@ void ToolsWidget::setHook(Hook hook, std::function<void()> opener)
 void ToolsWidget::setCreatedHook(std::function<void(ToolsWidget *)> hook)
 {
     createdHook() = std::move(hook);
+}
+
+void ToolsWidget::setOwnedScreensHook(std::function<void(ToolsWidget *)> hook)
+{
+    ownedScreensHook() = std::move(hook);
 }
 
 KtPushButton *ToolsWidget::button(const QString &objectName) const

@@ -45,6 +45,9 @@ public:
     // Installs (or removes) what runs at the end of every page's constructor from now on: the composition
     // root's way to wire pages that other screens build (the customer settings build their own container).
     static void setCreatedHook(std::function<void(ToolsWidget *)> hook);
+    // Installs (or removes) what runs last in every page's constructor from now on: screens of the libraries
+    // above that the page owns (built once per page, destroyed with it) attach themselves to the page here.
+    static void setOwnedScreensHook(std::function<void(ToolsWidget *)> hook);
 
     // A board firmware update has started: runs the ProgramUpdate opener, so its progress shows, unless an
     // update dialog is open already (g_bUpdateDlgOpen). Static: the page that installs the opener connects

@@ -422,7 +422,9 @@ public:
     uint32_t g_ctLinePosQR[kLineLayouts][kLinePositions] = {};   // the same keys with "_QR"
     uint32_t g_ctLinePosTest[kLineLayouts][kLinePositions] = {}; // positions under test
     int32_t data_ctPosTestLine = 0;                              // row under test
-    uint8_t data_ctPosTesting = 0;     // a run uses the positions under test (also: data_bCTPosTest)
+    // A run uses the positions under test (also: data_bCTPosTest): set by the board link's thread, read and
+    // cleared by the user-interface thread.
+    std::atomic<uint8_t> data_ctPosTesting{0};
     uint8_t data_ctPosTestNewCard = 0; // old/new card choice of the position test
     uint8_t data_pemzo_bCurveReversal = 0;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Names of keys in the settings file, spelled exactly as the file holds them (case-sensitive). A key with a
 // slash lives in that group ("INIT/MicroSwitch" is MicroSwitch in [INIT]); one without lives at the top.
 // Compile-time texts: they exist before any static initialiser runs, so no global built before `main`
@@ -221,6 +223,16 @@ inline constexpr const char *kCtLinePosQrKeys[kCtLinePosRows][kCtLinePosColumns]
      nullptr},
     {kTopInitLine6CPosQr, kTopInitLine6T1PosQr, kTopInitLine6T2PosQr, kTopInitLine6T3PosQr, kTopInitLine6T4PosQr,
      kTopInitLine6T5PosQr},
+};
+
+// The factory C/T line positions, the same for both tables, by row and column as the keys above; 0 where
+// the card has no such line.
+inline constexpr uint32_t kCtLinePosDefaults[kCtLinePosRows][kCtLinePosColumns] = {
+    {150, 256, 0, 0, 0, 0},      // 2 lines
+    {120, 272, 196, 0, 0, 0},    // 3 lines
+    {106, 288, 228, 167, 0, 0},  // 4 lines
+    {52, 294, 233, 173, 112, 0}, // 5 lines
+    {47, 275, 230, 185, 139, 94} // 6 lines
 };
 
 } // namespace settingskeys
