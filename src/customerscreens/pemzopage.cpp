@@ -103,7 +103,12 @@ QFont PemzoPage::pageFont(int points)
 
 KtPushButton *PemzoPage::addBackButton()
 {
-    auto *button = named<KtPushButton>(this, QStringLiteral("pushButton_back"));
+    return addBackButton(this);
+}
+
+KtPushButton *PemzoPage::addBackButton(QWidget *form)
+{
+    auto *button = named<KtPushButton>(form, QStringLiteral("pushButton_back"));
     button->setGeometry(0, 0, 56, 56);
     button->setStyleSheet(
         QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
@@ -122,7 +127,12 @@ KtPushButton *PemzoPage::addHelpButton()
 
 QLabel *PemzoPage::addTitle(const QString &text)
 {
-    auto *label = named<QLabel>(this, QStringLiteral("label"));
+    return addTitle(this, text);
+}
+
+QLabel *PemzoPage::addTitle(QWidget *form, const QString &text)
+{
+    auto *label = named<QLabel>(form, QStringLiteral("label"));
     label->setGeometry(48, 72, 711, 36);
     label->setFont(pageFont(24));
     label->setText(text);
@@ -131,7 +141,12 @@ QLabel *PemzoPage::addTitle(const QString &text)
 
 KtPushButton *PemzoPage::addFooterButton(const QString &text)
 {
-    auto *button = named<KtPushButton>(this, QStringLiteral("pushButton_continue"));
+    return addFooterButton(this, text);
+}
+
+KtPushButton *PemzoPage::addFooterButton(QWidget *form, const QString &text)
+{
+    auto *button = named<KtPushButton>(form, QStringLiteral("pushButton_continue"));
     button->setGeometry(408, 412, 368, 56);
     button->setFont(pageFont(14));
     button->setText(text);
@@ -165,7 +180,12 @@ QString PemzoPage::footerBandStyle()
 
 QLabel *PemzoPage::addFooterBand(const QString &name)
 {
-    auto *label = named<QLabel>(this, name);
+    return addFooterBand(this, name);
+}
+
+QLabel *PemzoPage::addFooterBand(QWidget *form, const QString &name)
+{
+    auto *label = named<QLabel>(form, name);
     label->setGeometry(0, 400, 800, 80);
     label->setStyleSheet(footerBandStyle());
     return label;

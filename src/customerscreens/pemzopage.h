@@ -44,6 +44,15 @@ public:
     // Whether the selected item (g_EntireParams) is quantitative.
     static bool selectedItemIsQuantitative();
 
+    // The forms' font at `points`.
+    static QFont pageFont(int points);
+    // The forms' common parts under `form`, for a full-screen dialog that looks like a page; the members of
+    // the same names put them on the page itself.
+    static KtPushButton *addBackButton(QWidget *form);
+    static QLabel *addTitle(QWidget *form, const QString &text);
+    static KtPushButton *addFooterButton(QWidget *form, const QString &text);
+    static QLabel *addFooterBand(QWidget *form, const QString &name);
+
     // The common refresh of a page's entry; the base only notes it.
     virtual void updateWgt();
 
@@ -94,8 +103,6 @@ protected:
     // The common start of a form: 800 x 480 on white (a style sheet on the class name), with the widget
     // library's pictures loaded.
     void prepareForm();
-    // The forms' font at `points`.
-    static QFont pageFont(int points);
     // The forms' common buttons: the back arrow at the top left, and the blue footer button (408, 412,
     // 368 x 56, 14 pt) showing `text`, disabled in grey.
     KtPushButton *addBackButton();

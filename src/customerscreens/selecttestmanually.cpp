@@ -37,6 +37,7 @@ selectTestManually::selectTestManually(QWidget *parent)
 void selectTestManually::buildForm()
 {
     prepareForm();
+    setWindowTitle(QStringLiteral("Form"));
     setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
 
     widget = named<QWidget>(this, QStringLiteral("widget"));
@@ -51,7 +52,9 @@ void selectTestManually::buildForm()
     formLayout->setHorizontalSpacing(0);
     formLayout->setVerticalSpacing(20);
     formLayout->setContentsMargins(0, 0, 0, 0);
-    const QString texts[] = {tr("NEW \nIncubate && Reader"), tr("NEW \nRead*"), tr("OLD \nRead*")};
+    // The form's texts are shown as they stand in every language.
+    const QString texts[] = {QStringLiteral("NEW \nIncubate && Reader"), QStringLiteral("NEW \nRead*"),
+                             QStringLiteral("OLD \nRead*")};
     KtPushButton **buttons[] = {&pushButton1, &pushButton2, &pushButton3};
     for (int row = 0; row < 3; ++row) {
         auto *button = named<KtPushButton>(widget, QStringLiteral("pushButton%1").arg(row + 1));
@@ -71,7 +74,7 @@ void selectTestManually::buildForm()
 
     label_2 = addFooterBand(QStringLiteral("label_2"));
 
-    pushButton_continue = addFooterButton(tr("Continue"));
+    pushButton_continue = addFooterButton(QStringLiteral("Continue"));
     pushButton_continue->setStyleSheet(QStringLiteral(
         "QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;image:url(:/res/rightEnabled.png);"
         "image-position:right;padding-right:20px;}"

@@ -1,5 +1,7 @@
 #include "flowfixture.h"
 
+#include "../pagechecks.h"
+
 #include "core/calibrationrecord.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
@@ -12,6 +14,7 @@
 #include "widgets/ktpushbutton.h"
 
 #include <QLabel>
+#include <QMovie>
 
 #include <QtTest>
 
@@ -70,6 +73,9 @@ private slots:
     void scannedCodeIsCheckedAndRouted_data();
     void scannedCodeIsCheckedAndRouted();
     void scannerPageSkipBackAndHiddenKeys();
+    void readerPageForm_data();
+    void readerPageForm();
+    void readerPageIndicatorsShowInPairs();
     void boardReaderCodeIsCheckedAndRouted_data();
     void boardReaderCodeIsCheckedAndRouted();
     void polledReaderTimesOutAndBackWarnsFirst();
@@ -272,6 +278,60 @@ void CassetteQrTest::scannerPageSkipBackAndHiddenKeys()
     QVERIFY(m_flow->boxes.isEmpty());
 }
 
+void CassetteQrTest::readerPageForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("back") << "pushButton_back" << QRect(0, 0, 56, 56) << QString();
+    QTest::newRow("instruction") << "label" << QRect(48, 72, 704, 72)
+                                 << QString::fromUtf8("Apply the milk on the cassette\u2028and insert the cassette "
+                                                      "fully into the reader");
+    QTest::newRow("spinner") << "label_2" << QRect(384, 199, 32, 32) << QString();
+    QTest::newRow("scanning") << "label_4" << QRect(0, 255, 800, 225) << "Scanning QR Code";
+    QTest::newRow("scan") << "pushButton_continue" << QRect(408, 412, 368, 56) << "Scan";
+    QTest::newRow("bottom bar") << "label_3" << QRect(0, 400, 800, 80) << QString();
+}
+
+void CassetteQrTest::readerPageForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    scanQRWgt_2 page;
+    QCOMPARE(page.size(), QSize(800, 480));
+    QCOMPARE(readertest::formWidgetMismatch(page, name, geometry, text), QString());
+}
+
+void CassetteQrTest::readerPageIndicatorsShowInPairs()
+{
+    scanQRWgt_2 page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (const bool visible : {false, true, false}) {
+        page.setScanButtonVisible(visible);
+        QCOMPARE(page.pushButton_continue->isVisible(), visible);
+        QCOMPARE(page.label_3->isVisible(), visible);
+        QVERIFY(page.label_2->isVisible()); // the other pair stays
+        page.setScanningVisible(visible);
+        QCOMPARE(page.label_2->isVisible(), visible);
+        QCOMPARE(page.label_4->isVisible(), visible);
+        QCOMPARE(page.pushButton_continue->isVisible(), visible);
+        page.setScanningVisible(true);
+    }
+
+    // The spinner is an animation that runs.
+    QMovie *spinner = page.label_2->movie();
+    QVERIFY(spinner);
+    QCOMPARE(spinner->fileName(), QStringLiteral(":/res/loading.gif"));
+    QVERIFY(spinner->isValid());
+    QVERIFY(spinner->frameCount() > 1);
+    QCOMPARE(spinner->state(), QMovie::Running);
+    QVERIFY(page.label_2->hasScaledContents());
+    const int frame = spinner->currentFrameNumber();
+    QTRY_VERIFY_WITH_TIMEOUT(spinner->currentFrameNumber() != frame, 10000);
+}
+
 void CassetteQrTest::buildWithBoardReader(const QByteArray &code, bool polled)
 {
     BoardSimConfig config = m_flow->board().config();
@@ -381,7 +441,14 @@ void CassetteQrTest::polledReaderTimesOutAndBackWarnsFirst()
 
 void CassetteQrTest::screensAsTheUserSeesThem()
 {
+    readertest::EnglishTexts chinese({
+        {QString::fromUtf8("Apply the milk on the cassette\u2028and insert the cassette fully into the reader"),
+         QString::fromUtf8("请将牛奶滴加到卡盒上\u2028并将卡盒完全插入读取器")},
+        {QStringLiteral("Scanning QR Code"), QString::fromUtf8("正在扫描二维码")},
+        {QStringLiteral("Scan"), QString::fromUtf8("扫描")},
+    });
     for (const int language : {0, 1}) {
+        readertest::ScopedTranslator translator(chinese, language == 0);
         g_Language = language;
         buildWithBoardReader(QByteArray(), false);
         m_flow->showPage(PEMZO_INTERFACE_SCAN_QR);
@@ -394,6 +461,7 @@ void CassetteQrTest::screensAsTheUserSeesThem()
         saveScreenGrab(*m_flow->window(), QStringLiteral("scan-qr2-idle-%1").arg(language));
         FlowFixture::tap(readerPage()->pushButton_continue);
         saveScreenGrab(*m_flow->window(), QStringLiteral("scan-qr2-reading-%1").arg(language));
+        QCOMPARE(readertest::cutTexts(*readerPage()), QString());
         for (QLabel *label : {scannerPage()->label_4, readerPage()->label_4}) {
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));

@@ -55,6 +55,10 @@ private slots:
     void recordsAndSignInPages();
     void settingsGate_data();
     void settingsGate();
+    void manualChoiceForm_data();
+    void manualChoiceForm();
+    void manualChoiceIndexFollowsButtonName_data();
+    void manualChoiceIndexFollowsButtonName();
     void manualChoiceOutsideAndInChain();
     void manualChoiceContinueAndBack_data();
     void manualChoiceContinueAndBack();
@@ -210,6 +214,75 @@ void HomeTest::settingsGate()
     QCOMPARE(g_DataEngine.g_accessLevel, level);
 }
 
+void HomeTest::manualChoiceForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // in the page
+    QTest::addColumn<QString>("text");
+    QTest::newRow("back") << "pushButton_back" << QRect(0, 0, 56, 56) << QString();
+    QTest::newRow("title") << "label" << QRect(48, 72, 711, 36) << QString();
+    QTest::newRow("choices") << "widget" << QRect(232, 134, 336, 176) << QString();
+    QTest::newRow("new, incubated") << "pushButton1" << QRect(232, 134, 336, 45) << "NEW \nIncubate && Reader";
+    QTest::newRow("new, read only") << "pushButton2" << QRect(232, 199, 336, 45) << "NEW \nRead*";
+    QTest::newRow("old, read again") << "pushButton3" << QRect(232, 264, 336, 45) << "OLD \nRead*";
+    QTest::newRow("bottom bar") << "label_2" << QRect(0, 400, 800, 80) << QString();
+    QTest::newRow("continue") << "pushButton_continue" << QRect(408, 412, 368, 56) << "Continue";
+}
+
+void HomeTest::manualChoiceForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    // The form's texts stay as they are in every language.
+    readertest::EnglishTexts chinese({
+        {QStringLiteral("NEW \nIncubate && Reader"), QString::fromUtf8("新卡盒 \n孵育并读取")},
+        {QStringLiteral("NEW \nRead*"), QString::fromUtf8("新卡盒 \n只读取*")},
+        {QStringLiteral("OLD \nRead*"), QString::fromUtf8("旧卡盒 \n再次读取*")},
+        {QStringLiteral("Continue"), QString::fromUtf8("继续")},
+    });
+    readertest::ScopedTranslator translator(chinese, true);
+    selectTestManually page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.objectName(), QStringLiteral("selectTestManually"));
+    QCOMPARE(page.size(), QSize(800, 480));
+
+    QCOMPARE(readertest::formWidgetMismatch(page, name, geometry, text), QString());
+    // Continue lies on the bottom bar; the page starts with no choice and Continue off.
+    QCOMPARE(page.childAt(592, 440), page.pushButton_continue);
+    QVERIFY(!page.pushButton_continue->isEnabled());
+    QVERIFY(!page.pushButton1->isChecked());
+}
+
+void HomeTest::manualChoiceIndexFollowsButtonName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first") << "pushButton1" << 0;
+    QTest::newRow("second") << "pushButton2" << 1;
+    QTest::newRow("third") << "pushButton3" << 2;
+}
+
+void HomeTest::manualChoiceIndexFollowsButtonName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    selectTestManually page;
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Another choice first: the group keeps one checked.
+    KtPushButton *other = index == 0 ? page.pushButton3 : page.pushButton1;
+    FlowFixture::tap(other);
+    auto *button = page.findChild<KtPushButton *>(name);
+    QVERIFY(button);
+    FlowFixture::tap(button);
+    QCOMPARE(page.chosenIndex(), index);
+    QVERIFY(button->isChecked());
+    QVERIFY(!other->isChecked());
+    QVERIFY(page.pushButton_continue->isEnabled());
+}
+
 void HomeTest::manualChoiceOutsideAndInChain()
 {
     CDataEngine &engine = g_DataEngine;
@@ -346,10 +419,6 @@ void HomeTest::screensAsTheUserSeesThem()
                         "settings."),
          QString::fromUtf8("建议现在进行一次验证测试。开始测试前请准备好温度计和验证试纸条。"
                            "您可以在设置中开始验证测试。")},
-        {QStringLiteral("NEW \nIncubate && Reader"), QString::fromUtf8("新卡盒 \n孵育并读取")},
-        {QStringLiteral("NEW \nRead*"), QString::fromUtf8("新卡盒 \n只读取*")},
-        {QStringLiteral("OLD \nRead*"), QString::fromUtf8("旧卡盒 \n再次读取*")},
-        {QStringLiteral("Continue"), QString::fromUtf8("继续")},
     });
     for (const bool inChinese : {true, false}) {
         readertest::ScopedTranslator translator(chinese, inChinese);
