@@ -1,6 +1,7 @@
 #include "fiforecorder.h"
 #include "qcfixtures.h"
 #include "screengrab.h"
+#include "unwritablefolder.h"
 #include "widgettest.h"
 
 #include "core/generalfunctions.h"
@@ -28,10 +29,7 @@
 #include <QtTest>
 
 #include <atomic>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace qcfixtures;
 
@@ -546,24 +544,14 @@ void QCRecordWidgetTest::unwritableDiskClosesWithoutFile()
 {
     storeMany(3);
     const QString stick = newStick();
-    QVERIFY(QFile::setPermissions(stick, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    // Permissions do not bind the superuser: there a file-size limit makes every write fail instead.
-    rlimit previous{};
-    const bool superuser = geteuid() == 0;
-    if (superuser) {
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = previous;
-        none.rlim_cur = 0;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
-    }
     BoxAnswers boxes;
     QCRecordWidget list;
-    const bool closed = exportAndWait(list);
-    if (superuser)
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
-    QFile::setPermissions(stick, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    bool closed = false;
+    {
+        readertest::UnwritableFolder unwritable(stick);
+        QVERIFY(unwritable.isValid());
+        closed = exportAndWait(list);
+    }
     QVERIFY(closed);
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
