@@ -33,7 +33,7 @@ QString timeText(const QString &stored, const char *format)
 
 void ExportThread::writeRecords(const RecordFilter &filter, QString pathStr)
 {
-    beginRun(false);
+    beginRun(RunKind::Records);
     int lines = 0;
     if (!SqlOperation::getRecordExCount(lines, filter) || lines < 1) {
         emit closeDialog();

@@ -76,12 +76,20 @@ void ExportThread::writeCurve(YExcel::Workbook &book, int row, const int32_t (&c
     }
 }
 
-void ExportThread::beginRun(bool verification)
+void ExportThread::beginRun(RunKind kind)
 {
-    m_run = verification
-                ? Run{&m_curFileCount_qc, &m_exportedCount_qc, &m_totalCount_qc, &m_bStopExport_qc,
-                      &ExportThread::saveExcel_qc}
-                : Run{&m_curFileCount, &m_exportedCount, &m_totalCount, &m_bStopExport, &ExportThread::saveExcel};
+    switch (kind) {
+    case RunKind::Records:
+        m_run = Run{&m_curFileCount, &m_exportedCount, &m_totalCount, &m_bStopExport, &ExportThread::saveExcel};
+        break;
+    case RunKind::Verification:
+        m_run = Run{&m_curFileCount_qc, &m_exportedCount_qc, &m_totalCount_qc, &m_bStopExport_qc,
+                    &ExportThread::saveExcel_qc};
+        break;
+    case RunKind::BaseQC:
+        m_run = Run{&m_curFileCount, &m_exportedCount, &m_totalCount, &m_bStopExport, nullptr};
+        break;
+    }
     m_run.stop->store(false, std::memory_order_relaxed);
     *m_run.curFileCount = 0;
     *m_run.exportedCount = 0;
@@ -132,7 +140,8 @@ void ExportThread::finishExport(bool ok)
     if (ok)
         emit changeValue(100);
     emit closeDialog();
-    emit(this->*m_run.result)(ok);
+    if (m_run.result)
+        emit(this->*m_run.result)(ok);
 }
 
 void ExportThread::stopOnFailure()

@@ -76,6 +76,11 @@ public slots:
     // kTypeWorkbook writes workbooks of at most kRowsPerWorkbook records, any other type one CSV file. Its
     // counters, stop flag and result signal are its own.
     void onExportRecord_qc(const intMap &map, QString condition, QVariantList conditionValues, QString path, int type);
+    // The base edition's QC-record export: the records whose ids `map` holds (its keys) when it holds any, else
+    // every record `condition` (an SQL fragment after "where 1 ", its "?" bound to `conditionValues`) takes,
+    // newest first, into one CSV file in `path` (UTF-8, the QCRecord column names as header, CRLF lines).
+    // Progress through changeValue, stopped by on_stopExport, ended by closeDialog; it has no result signal.
+    void onExportQCRecord(const intMap &map, QString condition, QVariantList conditionValues, QString path);
     // The base edition's export of every result line the filter takes (an empty filter: all) to workbooks in
     // `pathStr`, 7 columns at access level 0, else 29 columns and curve sheets; the level is read as each
     // workbook is begun.
@@ -123,17 +128,22 @@ private:
     void finishExport(bool ok);
     void stopOnFailure();
     void clearCounters();
-    // Starts a request on the record exports' counters, stop flag and saveExcel, or on the verification
-    // export's own: counters 0, stop flag cleared.
-    void beginRun(bool verification);
+    enum class RunKind
+    {
+        Records,      // the record exports' counters, stop flag and saveExcel
+        Verification, // the verification export's own counters, stop flag and saveExcel_qc
+        BaseQC,       // the record exports' counters and stop flag, no result signal
+    };
+    // Starts a request of that kind: counters 0, stop flag cleared.
+    void beginRun(RunKind kind);
     bool stopRequested() const;
 
     void exportRecordWorkbooks(const RecordFilter &filter, const QString &dir);
     void exportResultLineWorkbooks(const RecordFilter &filter, const QString &dir);
     void exportRecordCsv(const RecordFilter &filter, const QString &dir);
-    // One CSV file `name` in `dir` of the run's total rows: the headers, then a line per row (`writeLine` writes
-    // its fields, each followed by a comma), each line closed by ",\n"; progress, stop and end as the workbooks.
-    void exportCsv(const QString &dir, const QString &name, const QVector<const char *> &headers,
+    // One CSV file `name` in `dir` of the run's total rows: `header`, then a line per row (`writeLine` writes its
+    // fields), each line closed by `lineEnd`; progress, stop and end as the workbooks.
+    void exportCsv(const QString &dir, const QString &name, const QString &header, const char *lineEnd,
                    const PageReader &read, const std::function<void(QTextStream &, int)> &writeLine);
     // The page reader of the record layouts: clears the groups, then reads them newest test first.
     PageReader recordPageReader(const RecordFilter &filter, RecordGroup *groups) const;
@@ -171,7 +181,7 @@ private:
         int *exportedCount;
         int *totalCount;
         std::atomic<bool> *stop;
-        void (ExportThread::*result)(bool);
+        void (ExportThread::*result)(bool); // none for a run that reports no result
     };
     Run m_run{&m_curFileCount, &m_exportedCount, &m_totalCount, &m_bStopExport, &ExportThread::saveExcel};
     std::vector<wchar_t> m_text;

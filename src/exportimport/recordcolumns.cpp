@@ -115,6 +115,14 @@ QStringList values(const sqlTestRecordStruct (&group)[kResultsPerCard], bool fac
     return row;
 }
 
+QString csvHeader(const QVector<const char *> &headers)
+{
+    QString line;
+    for (const char *header : headers)
+        line += QLatin1String(header) + QLatin1Char(',');
+    return line;
+}
+
 QString csvField(const QString &value)
 {
     static const QString kSpecial = QStringLiteral(",\"\r\n");

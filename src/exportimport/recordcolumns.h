@@ -25,6 +25,11 @@ QStringList values(const sqlTestRecordStruct (&group)[kResultsPerCard], bool fac
 // concentration (its judgement word translated) with the unit, the unit left out for "Invalid".
 QString overallResult(const sqlTestRecordStruct (&group)[kResultsPerCard]);
 
+// The customer layouts' CSV: every field, the headers' too, is followed by a comma, and every line ends in one
+// more comma and a line feed.
+constexpr char kCsvLineEnd[] = ",\n";
+QString csvHeader(const QVector<const char *> &headers);
+
 // A CSV field: enclosed in double quotes, inner quotes doubled, when it holds a comma, a quote, CR or LF.
 QString csvField(const QString &value);
 

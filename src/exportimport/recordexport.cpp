@@ -43,7 +43,7 @@ QString recordFileName(const QDateTime &stamp, int number, int workbooks, const 
 
 void ExportThread::onExportRecord(const intMap &map, const RecordFilter &filter, QString path, int type)
 {
-    beginRun(false);
+    beginRun(RunKind::Records);
     // The history screen sends its count of the matching tests as the map's first key.
     m_totalCount = map.isEmpty() ? 0 : std::max(0, map.firstKey());
     if (type == kTypeWorkbook) {
@@ -170,7 +170,8 @@ void ExportThread::exportRecordCsv(const RecordFilter &filter, const QString &di
     const bool factory = factoryColumns();
     const std::unique_ptr<RecordGroup[]> groups(new RecordGroup[kRowsPerPage]);
     int32_t curve[kCurvePoints];
-    exportCsv(dir, recordFileName(QDateTime::currentDateTime(), 1, 1, ".csv"), recordcolumns::headers(factory),
+    exportCsv(dir, recordFileName(QDateTime::currentDateTime(), 1, 1, ".csv"),
+              recordcolumns::csvHeader(recordcolumns::headers(factory)), recordcolumns::kCsvLineEnd,
               recordPageReader(filter, groups.get()), [&](QTextStream &out, int index) {
                   const RecordGroup &group = groups[index];
                   for (const QString &value : recordcolumns::values(group, factory))
@@ -183,7 +184,7 @@ void ExportThread::exportRecordCsv(const RecordFilter &filter, const QString &di
               });
 }
 
-void ExportThread::exportCsv(const QString &dir, const QString &name, const QVector<const char *> &headers,
+void ExportThread::exportCsv(const QString &dir, const QString &name, const QString &header, const char *lineEnd,
                              const PageReader &read, const std::function<void(QTextStream &, int)> &writeLine)
 {
     *m_run.curFileCount = *m_run.totalCount;
@@ -193,19 +194,18 @@ void ExportThread::exportCsv(const QString &dir, const QString &name, const QVec
         qDebug() << "file open field!";
         clearCounters();
         emit closeDialog();
-        emit(this->*m_run.result)(false);
+        if (m_run.result)
+            emit(this->*m_run.result)(false);
         return;
     }
     QTextStream out(&file);
     out.setCodec("UTF-8");
     out.setGenerateByteOrderMark(true);
-    for (const char *header : headers)
-        out << header << ',';
-    out << ",\n";
+    out << header << lineEnd;
 
     const PagesEnd pages = runPages(0, *m_run.totalCount, read, [&](int index) {
         writeLine(out, index);
-        out << ",\n";
+        out << lineEnd;
     });
     out.flush();
     const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError && file.flush();

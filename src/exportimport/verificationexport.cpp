@@ -77,7 +77,7 @@ QString fileName(const QDateTime &stamp, int number, int files, const char *exte
 void ExportThread::onExportRecord_qc(const intMap &map, QString condition, QVariantList conditionValues, QString path,
                                      int type)
 {
-    beginRun(true);
+    beginRun(RunKind::Verification);
     if (map.isEmpty()) {
         // No count to export: nothing is written, and the dialog must not stay open.
         emit closeDialog();
@@ -101,16 +101,17 @@ void ExportThread::onExportRecord_qc(const intMap &map, QString condition, QVari
     };
 
     if (type != kTypeWorkbook) {
-        exportCsv(path, fileName(stamp, 1, 1, ".csv"), headers(factory), read, [&](QTextStream &out, int index) {
-            const _QC_pemzo_Result &rec = page[std::size_t(index)];
-            for (const QString &value : values(rec, serial, factory))
-                out << recordcolumns::csvField(value) << ',';
-            if (factory) {
-                readCurve(rec.id);
-                for (int32_t point : curve)
-                    out << point << ',';
-            }
-        });
+        exportCsv(path, fileName(stamp, 1, 1, ".csv"), recordcolumns::csvHeader(headers(factory)),
+                  recordcolumns::kCsvLineEnd, read, [&](QTextStream &out, int index) {
+                      const _QC_pemzo_Result &rec = page[std::size_t(index)];
+                      for (const QString &value : values(rec, serial, factory))
+                          out << recordcolumns::csvField(value) << ',';
+                      if (factory) {
+                          readCurve(rec.id);
+                          for (int32_t point : curve)
+                              out << point << ',';
+                      }
+                  });
         return;
     }
 

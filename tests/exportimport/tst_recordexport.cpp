@@ -1,6 +1,7 @@
 #include "../workbook/xlstool.h"
 #include "exportfixtures.h"
 #include "goldenfile.h"
+#include "unwritablefolder.h"
 #include "widgettest.h"
 
 #include "core/globals.h"
@@ -24,10 +25,7 @@
 #include <QtTest>
 
 #include <atomic>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace exportfixtures;
 
@@ -600,22 +598,11 @@ void RecordExportTest::unwritableStickReportsFailureAndLeavesNothing()
     QFETCH(int, records);
     storeBulk(1001);
     const QString stick = newStick();
-    QVERIFY(QFile::setPermissions(stick, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    // Permissions do not bind the superuser: there a file-size limit makes every write fail instead.
-    rlimit previous{};
-    const bool superuser = geteuid() == 0;
-    if (superuser) {
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = previous;
-        none.rlim_cur = 0;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+    {
+        readertest::UnwritableFolder unwritable(stick);
+        QVERIFY(unwritable.isValid());
+        runExport({{records, 0}}, RecordFilter(), stick, type);
     }
-    runExport({{records, 0}}, RecordFilter(), stick, type);
-    if (superuser)
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
-    QFile::setPermissions(stick, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(m_outcome->closed, 1);
     QCOMPARE(m_outcome->results, QList<bool>{false});
     QCOMPARE(filesIn(stick), QStringList());

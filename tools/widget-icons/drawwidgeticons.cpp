@@ -42,6 +42,9 @@
 // those of the base settings to basesettings/res:
 //   ba.png, bb.png, bc.png, bd.png  40 x 40, white: a gear, sliders, a spanner, a works: the four tabs
 //   arrow.bmp       16 x 16, a grey downward chevron on white: the drop-down button of a combo box
+// those of the QC screens to qcscreens/res:
+//   details.png     40 x 36, a blue sheet with three text lines, on transparent ground: the detail button of a
+//                   QC record row (stretched over the button)
 // and those of the main window to app/res:
 //   <page>-idle.png, <page>-shown.png  60 x 60, light grey or white: the tool bar's single test (a cassette),
 //                   batch test (three cassettes), items (a list), history (a clock) and settings (a gear)
@@ -783,6 +786,21 @@ QImage drawShare()
     return image;
 }
 
+// A sheet with a folded corner and three lines of text, in the blue of text buttons: a row's detail button.
+QImage drawDetails()
+{
+    QImage image = transparentImage(40, 36);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0, 133, 242);
+    painter.setPen(QPen(blue, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolygon(QPolygonF({QPointF(11, 4), QPointF(24, 4), QPointF(30, 10), QPointF(30, 32), QPointF(11, 32)}));
+    painter.drawPolyline(QPolygonF({QPointF(24, 4), QPointF(24, 10), QPointF(30, 10)}));
+    for (const qreal y : {16.0, 21.0, 26.0})
+        painter.drawLine(QPointF(15, y), QPointF(26, y));
+    return image;
+}
+
 // GIF pixels are opaque or transparent: edge pixels at least half covered are blended onto the pages' white,
 // in a few coverage steps so the frames share a small palette; the rest vanish.
 QImage flattenOnWhite(const QImage &image)
@@ -918,6 +936,8 @@ int main(int argc, char *argv[])
                  {QStringLiteral("share.png"), drawShare()},
                  {QStringLiteral("checkbox-unchecked.png"), drawCheckBox(false, 36, Qt::transparent)},
                  {QStringLiteral("checkbox-checked.png"), drawCheckBox(true, 36, Qt::transparent)}}) &&
+        saveAll(QDir(src.filePath(QStringLiteral("qcscreens/res"))),
+                {{QStringLiteral("details.png"), drawDetails()}}) &&
         saveAnimation(src.filePath(QStringLiteral("customerscreens/res/loading.gif")), drawSpinnerFrames(blue), 80) &&
         saveAll(QDir(src.filePath(QStringLiteral("basesettings/res"))),
                 {{QStringLiteral("ba.png"), drawGlyph(40, white, settingsGlyph)},

@@ -46,6 +46,7 @@ void ResourcesTest::initTestCase()
     Q_INIT_RESOURCE(customerscreens);
     Q_INIT_RESOURCE(basesettings);
     Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(qcscreens);
 }
 
 void ResourcesTest::referencedPictureLoads_data()
