@@ -1,4 +1,5 @@
 #include "../workbook/xlstool.h"
+#include "stickfixture.h"
 #include "testroot.h"
 
 #include "core/globals.h"
@@ -120,7 +121,7 @@ QByteArray packBytes(int size)
 // The worker's stick imports beyond calibration items: the preset list and sample information from
 // workbooks written by an independent writer, reference ranges and language packs, in a test root with
 // sticks under its "/run/media".
-class StickImportsTest : public QObject
+class StickImportsTest : public QObject, readertest::StickFixture
 {
     Q_OBJECT
 
@@ -141,55 +142,18 @@ private slots:
     void refRangeFilePrecedence();
     void languagePacks_data();
     void languagePacks();
-
-private:
-    QString mkStick(const QString &name);
-    void write(const QString &path, const QByteArray &bytes);
-    void makeWorker();
-
-    std::unique_ptr<readertest::TestRoot> m_root;
-    std::unique_ptr<importThread> m_worker;
-    QList<int> m_beeps;
-    QList<int> m_beepTimes;
 };
 
 void StickImportsTest::init()
 {
-    m_root = std::make_unique<readertest::TestRoot>();
-    QVERIFY(SqlOperation::openDatabase());
-    m_beeps.clear();
-    m_beepTimes.clear();
+    startRoot();
     g_curUser = UserInfo{};
     makeWorker();
 }
 
 void StickImportsTest::cleanup()
 {
-    m_worker.reset();
-    SqlOperation::closeDatabase();
-    m_root.reset();
-}
-
-QString StickImportsTest::mkStick(const QString &name)
-{
-    const QString path = m_root->file(QStringLiteral("/run/media/") + name);
-    QDir().mkpath(path);
-    return path;
-}
-
-void StickImportsTest::write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-void StickImportsTest::makeWorker()
-{
-    m_worker = std::make_unique<importThread>();
-    m_worker->setPauses({0, 0, 0});
-    m_worker->setSounds({[this](int ms) { m_beeps << ms; }, [this](int count) { m_beepTimes << count; }});
+    stopRoot();
 }
 
 void StickImportsTest::presetListReplacesStoredOne_data()
@@ -250,13 +214,13 @@ void StickImportsTest::presetListReplacesStoredOne()
     const float earlier[] = {7, 8, 9};
     QVERIFY(SqlOperation::addPresetRecordTable(earlier, 3));
 
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_PRECON, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_PRECON, 0, 0);
 
     const bool ok = !stored.isEmpty();
     QCOMPARE(presetList(), ok ? stored : kEarlierList);
-    QCOMPARE(m_beeps, ok ? QList<int>{500} : QList<int>{});
-    QCOMPARE(m_beepTimes, ok ? QList<int>{} : QList<int>{3});
-    QVERIFY(!m_worker->isBusy());
+    QCOMPARE(beeps, ok ? QList<int>{500} : QList<int>{});
+    QCOMPARE(beepTimes, ok ? QList<int>{} : QList<int>{3});
+    QVERIFY(!worker->isBusy());
 }
 
 void StickImportsTest::refRangeMessageImportsPresetsForTheUserBit_data()
@@ -281,12 +245,12 @@ void StickImportsTest::refRangeMessageImportsPresetsForTheUserBit()
     write(stick + "/Update/conf/config.ini", "[INIT]\nLANGUAGE=3\n");
     g_curUser.UserConfig = userConfig;
 
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_REFRANGE, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_REFRANGE, 0, 0);
 
     QCOMPARE(presetList(), presets);
     QCOMPARE(refRangeRows(), QStringList{"3|1|0|1|0-10||||"});
-    QCOMPARE(m_beeps, beeps);
-    QVERIFY(m_beepTimes.isEmpty());
+    QCOMPARE(beeps, beeps);
+    QVERIFY(beepTimes.isEmpty());
 }
 
 void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
@@ -309,7 +273,7 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
                                    row(4, {1001, "number", "1"}), // a numeric sample id ends the import
                                    row(5, {"S3", "late", "1"})})));
 
-    QVERIFY(m_worker->importSampleInfo());
+    QVERIFY(worker->importSampleInfo());
 
     QCOMPARE(ownerOf(1).owner, QStringLiteral("old"));
     QCOMPARE(ownerOf(2).owner, QString::fromUtf8("王五"));
@@ -317,13 +281,13 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
     QCOMPARE(ownerOf(3).owner, quoted);
     QCOMPARE(ownerOf(3).idNumber, sqlText);
     QCOMPARE(ownerOf(4).owner, QStringLiteral("old"));
-    QCOMPARE(m_beeps, QList<int>{500});
+    QCOMPARE(beeps, QList<int>{500});
 
     // A damaged workbook: false and no sound.
     write(path, kCorrupt);
-    QVERIFY(!m_worker->importSampleInfo());
-    QCOMPARE(m_beeps, QList<int>{500});
-    QVERIFY(m_beepTimes.isEmpty());
+    QVERIFY(!worker->importSampleInfo());
+    QCOMPARE(beeps, QList<int>{500});
+    QVERIFY(beepTimes.isEmpty());
 }
 
 void StickImportsTest::sampleInfoReadsRowsTwoToThousand()
@@ -345,7 +309,7 @@ void StickImportsTest::sampleInfoReadsRowsTwoToThousand()
     QDir().mkpath(QFileInfo(path).path());
     QVERIFY(xlstool::cells(path, cells));
 
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_SAMPLEINFO, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_SAMPLEINFO, 0, 0);
 
     QCOMPARE(ownerOf(1).owner, QStringLiteral("owner 2"));
     QCOMPARE(ownerOf(2).owner, QStringLiteral("owner 1000"));
@@ -366,12 +330,12 @@ void StickImportsTest::sampleInfoReportsMissingStickOrFile()
     QFETCH(QString, message);
     if (stick)
         write(mkStick(QStringLiteral("sda1")) + "/Update/SAMPLEINFO.XLS", "not this one");
-    QSignalSpy reported(m_worker.get(), &importThread::errorMsg);
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_SAMPLEINFO, 0, 0);
+    QSignalSpy reported(worker.get(), &importThread::errorMsg);
+    worker->onThreadMessage(importThread::CMD_IMPORT_SAMPLEINFO, 0, 0);
     QCOMPARE(reported.count(), 1);
     QCOMPARE(reported.at(0).at(1).toString(), message);
-    QVERIFY(m_beeps.isEmpty());
-    QVERIFY(m_beepTimes.isEmpty());
+    QVERIFY(beeps.isEmpty());
+    QVERIFY(beepTimes.isEmpty());
 }
 
 void StickImportsTest::refRangeKeysAndValues_data()
@@ -405,10 +369,10 @@ void StickImportsTest::refRangeKeysAndValues()
     QFETCH(QStringList, stored);
     write(mkStick(QStringLiteral("sda1")) + "/Update/conf/refrange.ini", ini);
 
-    QCOMPARE(m_worker->importRefRange(), !stored.isEmpty());
+    QCOMPARE(worker->importRefRange(), !stored.isEmpty());
 
     QCOMPARE(refRangeRows(), stored);
-    QCOMPARE(m_beeps, stored.isEmpty() ? QList<int>{} : QList<int>{500});
+    QCOMPARE(beeps, stored.isEmpty() ? QList<int>{} : QList<int>{500});
 }
 
 void StickImportsTest::refRangeFilePrecedence()
@@ -416,15 +380,15 @@ void StickImportsTest::refRangeFilePrecedence()
     const QString conf = mkStick(QStringLiteral("sda1")) + "/Update/conf/";
     write(conf + "calidataex.ini", "[REFRANGE]\n1@1@1=first\n");
     write(conf + "refrange.ini", "[REFRANGE]\n2@1@1=second\n");
-    QVERIFY(m_worker->importRefRange());
+    QVERIFY(worker->importRefRange());
     QCOMPARE(refRangeRows(), QStringList{"1|0|0|1|first||||"});
 
     // A row the database refuses: no beep.
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral(
         "create trigger refuse before insert on CaliDataExRefRange begin select raise(abort, 'refused'); end")));
     write(conf + "calidataex.ini", "[REFRANGE]\n3@1@1=third\n");
-    QVERIFY(!m_worker->importRefRange());
-    QCOMPARE(m_beeps, QList<int>{500});
+    QVERIFY(!worker->importRefRange());
+    QCOMPARE(beeps, QList<int>{500});
 }
 
 void StickImportsTest::languagePacks_data()
@@ -457,7 +421,7 @@ void StickImportsTest::languagePacks()
 
     const QString source = mkStick(QStringLiteral("sda1")) + "/Update/lang/";
     QDir().mkpath(source);
-    const QString outside = m_root->file(QStringLiteral("/outside.qm"));
+    const QString outside = root->file(QStringLiteral("/outside.qm"));
     write(outside, packBytes(2000));
     for (const QString &pack : packs) {
         const QString name = pack.section(QLatin1Char('='), 0, 0);
@@ -471,9 +435,9 @@ void StickImportsTest::languagePacks()
     }
     if (older)
         write(translationDirectory() + "/lumo_it.qm", "o");
-    QSignalSpy announced(m_worker.get(), &importThread::importDone);
+    QSignalSpy announced(worker.get(), &importThread::importDone);
 
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_LANGUAGE, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_LANGUAGE, 0, 0);
 
     QStringList found;
     for (const QFileInfo &file : QDir(translationDirectory()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
@@ -482,7 +446,7 @@ void StickImportsTest::languagePacks()
     QCOMPARE(announced.count(), done ? 1 : 0);
     if (done)
         QCOMPARE(announced.at(0).at(0).toInt(), int(importThread::CMD_IMPORT_LANGUAGE));
-    QVERIFY(!m_worker->isBusy());
+    QVERIFY(!worker->isBusy());
 }
 
 READER_CORE_TEST_MAIN(StickImportsTest)

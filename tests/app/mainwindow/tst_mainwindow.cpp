@@ -1,5 +1,7 @@
+#include "../../engineering/formtexts.h"
 #include "calibrationbuilder.h"
 #include "queryrows.h"
+#include "screengrab.h"
 #include "simulatedboardlink.h"
 #include "testfiles.h"
 #include "widgettest.h"
@@ -112,6 +114,7 @@ private slots:
     void importWorkerOutlivesWindowsAndImportsAtStart();
     void sampleImportFromToolsPageShowsMissingStick();
     void languagePackImportAsksForRebootAndLoadsAtStart();
+    void importMessagesAsTheUserSeesThem();
 
     void showTemperatureFollowsSwitchAndAccessLevel_data();
     void showTemperatureFollowsSwitchAndAccessLevel();
@@ -136,6 +139,9 @@ private:
     std::unique_ptr<readertest::TestRoot> m_root;
     QStringList m_questions;
     int m_answer = 0;
+    // While set, each box is grabbed under this name and the texts it cuts are kept.
+    QString m_grabName;
+    QStringList m_cutTexts;
 };
 
 void MainWindowTest::initTestCase()
@@ -151,6 +157,11 @@ void MainWindowTest::initTestCase()
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_questions << QStringLiteral("%1|%2|%3").arg(box.text()).arg(box.buttons()).arg(box.mode());
+        if (!m_grabName.isEmpty()) {
+            auto &shown = const_cast<MessageBoxDlg &>(box);
+            m_cutTexts << readertest::textsThatDoNotFit(shown);
+            saveScreenGrab(shown, m_grabName + QString::number(m_questions.size()));
+        }
         return m_answer;
     });
 }
@@ -787,6 +798,26 @@ void MainWindowTest::languagePackImportAsksForRebootAndLoadsAtStart()
              QStringLiteral("Pack imported: reboot now?"));
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(QFileInfo::exists(translationDirectory() + QStringLiteral("/lumo_en.qm")));
+}
+
+void MainWindowTest::importMessagesAsTheUserSeesThem()
+{
+    const QString question = QStringLiteral("Language successfully imported, please reboot to complete the update!");
+    readertest::EnglishTexts chinese({{question, QString::fromUtf8("语言包导入成功，请重启以完成更新！")}});
+    auto window = buildWindow();
+    for (const bool inChinese : {true, false}) {
+        readertest::ScopedTranslator translator(chinese, inChinese);
+        m_questions.clear();
+        m_grabName = QStringLiteral("import-message-%1-").arg(inChinese ? "zh" : "en");
+        emit g_pImportThread->errorMsg(0, QString::fromUtf8("未找到U盘"));
+        emit g_pImportThread->errorMsg(0, QString::fromUtf8("未找到/Update/sampleinfo.xls"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 2, 10000);
+        emit g_pImportThread->importDone(importThread::CMD_IMPORT_LANGUAGE);
+        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 3, 10000);
+        QVERIFY(m_questions.last().startsWith(inChinese ? QString::fromUtf8("语言包") : question));
+    }
+    m_grabName.clear();
+    QCOMPARE(m_cutTexts, QStringList());
 }
 
 // Status bar
