@@ -23,9 +23,10 @@ const char kNoStickText[] = "未找到U盘";
 const char kNoSampleInfoText[] = "未找到/Update/sampleinfo.xls";
 const char kRefRangeGroup[] = "REFRANGE";
 const char kConfigGroup[] = "INIT";
+// The type of the import's messages: 0 is never taken for a repeat of the box on screen.
 constexpr int kMessageType = 0;
 
-// Item, sample type and card of a reference-range key, each 1-based, with their ranges.
+// Upper bounds of a reference-range key's item, sample type and card, each counted from 1.
 constexpr int kMaxItem = 255;
 constexpr int kMaxSampleType = 9;
 constexpr int kMaxCard = 5;

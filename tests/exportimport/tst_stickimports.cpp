@@ -386,7 +386,7 @@ void StickImportsTest::refRangeFilePrecedence()
     // A row the database refuses: no beep.
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral(
         "create trigger refuse before insert on CaliDataExRefRange begin select raise(abort, 'refused'); end")));
-    write(conf + "calidataex.ini", "[REFRANGE]\n3@1@1=third\n");
+    write(conf + "calidataex.ini", "[REFRANGE]\n3@1@1=third range\n");
     QVERIFY(!worker->importRefRange());
     QCOMPARE(beeps, QList<int>{500});
 }
