@@ -324,6 +324,11 @@ void LUMOReader::initConnections()
     // install runs it in its restart mode.
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
+    // The Tools page's hidden sample import runs on the import worker, which reports back through errorMsg.
+    ToolsWidget::setHook(ToolsWidget::Hook::ImportSampleInfo, [] {
+        if (g_pImportThread)
+            g_pImportThread->postThreadMessage(importThread::CMD_IMPORT_SAMPLEINFO);
+    });
     // The history's export runs on the export worker; its synced count follows the cloud uploads.
     auto *history = static_cast<historyWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_TEST_RECORDS)]);
     connectHistoryRecordExport(history);

@@ -33,14 +33,6 @@
 
 namespace {
 
-// Translation file suffixes of the language codes 1..27.
-const char *const kTranslationSuffixes[] = {"en", "it", "es", "ru", "fr", "po", "de", "tr", "pl",
-                                            "gr", "sk", "ar", "al", "ua", "lt", "ee", "hu", "ro",
-                                            "sl", "hr", "rs", "bg", "mk", "fi", "dk", "se", "Ivro"};
-constexpr int kFirstTranslated = 1;
-constexpr int kLastTranslated = 27;
-static_assert(sizeof(kTranslationSuffixes) / sizeof(kTranslationSuffixes[0]) == kLastTranslated,
-              "one translation per translated language");
 // The languages whose failed skin registration is logged.
 constexpr int kFirstLoggedSkin = 12;
 constexpr int kLastLoggedSkin = 26;
@@ -63,10 +55,9 @@ LanguageResources languageResources(int language)
     LanguageResources resources;
     if (language == kLanguageChinese) {
         resources.skin = QStringLiteral("/skin/skin_ch.rcc");
-    } else if (language >= kFirstTranslated && language <= kLastTranslated) {
+    } else if (language >= kFirstTranslatedLanguage && language <= kLastTranslatedLanguage) {
         resources.skin = QStringLiteral("/skin/skin_en.rcc");
-        resources.translation =
-            QStringLiteral("lumo_%1.qm").arg(QLatin1String(kTranslationSuffixes[language - kFirstTranslated]));
+        resources.translation = translationFileName(language);
         resources.logSkinFailure = language >= kFirstLoggedSkin && language <= kLastLoggedSkin;
     }
     return resources;

@@ -267,8 +267,15 @@ public:
     static bool addWifiConfig(const ESPCONNECTCONFIG &cfg);
 
     // Preset result values, consumed oldest first; stored with six significant digits in one transaction.
-    // The result is that of the last insert (and false when the transaction does not commit); true for n = 0.
-    static bool addPresetRecordTable(const float *values, int n);
+    // Append: the result is that of the last insert (and false when the transaction does not commit); true
+    // for n = 0. ReplaceAll: the values become the whole list, ids again from 1, and only when every insert
+    // succeeded; otherwise false and the list is as it was.
+    enum class PresetWrite
+    {
+        Append,
+        ReplaceAll,
+    };
+    static bool addPresetRecordTable(const float *values, int n, PresetWrite mode = PresetWrite::Append);
     static bool selectPresetRecordTable(int &id, float &concentration);
     static bool deletePresetRecord(int id);
 

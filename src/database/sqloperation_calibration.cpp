@@ -523,27 +523,37 @@ bool SqlOperation::addWifiConfig(const ESPCONNECTCONFIG &cfg)
 
 // ---- preset records ----
 
-bool SqlOperation::addPresetRecordTable(const float *values, int n)
+bool SqlOperation::addPresetRecordTable(const float *values, int n, PresetWrite mode)
 {
-    if (!values || n <= 0)
+    const bool replace = mode == PresetWrite::ReplaceAll;
+    if (!values || n < 0 || (n == 0 && !replace))
         return true;
-    // Held on this thread's own connection: no other thread's statement can join it. A failed insert does not
-    // undo the others; the result is that of the last.
+    if (replace && !initPresetRecord())
+        return false;
+    // Held on this thread's own connection: no other thread's statement can join it.
     sqlstatement::SqlTransaction transaction;
     if (!transaction.isOpen())
         return false;
     QSqlQuery query(database());
+    // The rows go and the id counter starts again, as with a table made anew.
+    if (replace && (!runStatement(query, QStringLiteral("delete from PresetRecord"), {}, {"addPresetRecordTable"}) ||
+                    !runStatement(query, QStringLiteral("delete from sqlite_sequence where name = 'PresetRecord'"), {},
+                                  {"addPresetRecordTable"})))
+        return false;
     bool last = false;
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(values[i])) {
             qCWarning(lcDatabase) << "addPresetRecordTable: value" << i << "is not a number, skipped";
             last = false;
-            continue;
+        } else {
+            last = runStatement(query, QStringLiteral("insert into PresetRecord values(null,?)"),
+                                {presetValue(values[i])}, {"addPresetRecordTable"});
         }
-        last = runStatement(query, QStringLiteral("insert into PresetRecord values(null,?)"), {presetValue(values[i])},
-                            {"addPresetRecordTable"});
+        // Appending keeps what succeeded; a replacement is all or nothing.
+        if (!last && replace)
+            return false;
     }
-    return transaction.commit() && last;
+    return transaction.commit() && (last || n == 0);
 }
 
 bool SqlOperation::selectPresetRecordTable(int &id, float &concentration)

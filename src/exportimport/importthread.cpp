@@ -132,9 +132,22 @@ void importThread::onThreadMessage(int msg, int wparam, int lparam)
     case CMD_IMPORT_ITEM:
         importItem();
         break;
+    case CMD_IMPORT_REFRANGE:
+        if (g_curUser.UserConfig & kPresetConfigBit)
+            soundOutcome(importPreCon());
+        importRefRange();
+        importConfig();
+        break;
+    case CMD_IMPORT_PRECON:
+        soundOutcome(importPreCon());
+        break;
+    case CMD_IMPORT_SAMPLEINFO:
+        importSampleInfo();
+        break;
+    case CMD_IMPORT_LANGUAGE:
+        importLanguagePackage();
+        break;
     default:
-        // Reference ranges, preset concentrations, sample information and language packs come with
-        // their own imports.
         break;
     }
     m_bBusy.store(false, std::memory_order_relaxed);
@@ -267,6 +280,14 @@ void importThread::announce(int itemID, int &counter)
         emit g_pServerCommunication->TestItem_Update();
     ++counter;
     pause(m_pauses.announceMs);
+}
+
+void importThread::soundOutcome(bool success)
+{
+    if (success)
+        m_sounds.beep(kSuccessBeepMs);
+    else
+        m_sounds.beepTimes(kFailureBeeps);
 }
 
 void importThread::pause(int ms) const

@@ -5,9 +5,14 @@
 #include <QByteArray>
 #include <QMetaType>
 #include <QObject>
+#include <QString>
 
 #include <atomic>
 #include <functional>
+
+namespace YExcel {
+class Cell;
+}
 
 // The one worker that reads data from a USB stick. It watches the kernel's device events for sticks
 // plugged in and pulled out (onTimer, in a timer thread of its own) and runs the imports, one at a time,
@@ -35,6 +40,19 @@ public:
 
     // The stick folder the item import reads.
     static constexpr const char *kProjectFolder = "/Update/project/";
+    // The preset list, at the top of a stick; at most kMaxPresets numbers are read.
+    static constexpr const char *kPresetFileName = "qz001.xls";
+    static constexpr int kMaxPresets = 1000;
+    // Owner names and ID numbers by sample id; data rows 2..kLastSampleInfoRow of the first sheet.
+    static constexpr const char *kSampleInfoFile = "/Update/sampleinfo.xls";
+    static constexpr int kLastSampleInfoRow = 1000;
+    // Reference ranges: the first file when it exists, else the second.
+    static constexpr const char *kRefRangeFile = "/Update/conf/calidataex.ini";
+    static constexpr const char *kRefRangeFallbackFile = "/Update/conf/refrange.ini";
+    static constexpr const char *kConfigFile = "/Update/conf/config.ini";
+    static constexpr const char *kLanguageFolder = "/Update/lang/";
+    // The signed-in user's function bit "预设浓度": message 0 then imports the preset list first.
+    static constexpr uint32_t kPresetConfigBit = 0x40;
     static constexpr int kCaliFileSize = 4100;
     static constexpr quint32 kCaliFileMagic = 0xABCD;
     static constexpr int kWatchTimerMs = 200;
@@ -46,6 +64,7 @@ public:
     {
         int watchMs = 200;
         int announceMs = 100;
+        int sampleInfoMs = 1000; // before the sample import's beep
     };
     // The outcome sounds: one beep of `ms`, or `count` short beeps. The buzzer by default.
     struct Sounds
@@ -76,9 +95,36 @@ public:
     // Loads "*.dat" and "*.txt" calibration files from the stick's project folder.
     void importItem();
 
+    // The preset list: "qz001.xls" of the last stick holding it replaces the stored list; false when there
+    // is none or it was not stored (the list then stays as it was).
+    bool importPreCon();
+    // "qz001.xls", spelled exactly so, directly in a stick folder; the last stick in caseless name order.
+    static bool findUDisk_PreCon(QString &path);
+    // Reads the numbers of the first sheet and stores them as the whole list; false when the workbook
+    // cannot be read, holds no number, or the list could not be stored.
+    bool importData_preCon(const QString &path);
+
+    // Owner names and ID numbers onto the newest record of each sample id. A missing stick or file is
+    // reported through errorMsg.
+    bool importSampleInfo();
+    bool importData_sampleInfo(const QString &path);
+    // The text of a text cell (a narrow one as Latin-1); empty for no cell and any other kind.
+    static QString excelCellToString(const YExcel::Cell *cell);
+
+    // Extended reference ranges from the stick's INI file; one beep when a row was stored.
+    bool importRefRange();
+    // The rows of group "REFRANGE"; true when at least one was stored.
+    static bool importData_refRange(const QString &path);
+    // Opens the stick's "config.ini" and logs its "INIT" keys; applies nothing. True when the file exists.
+    bool importConfig();
+    // Language packs into the translation folder; importDone(4) when at least one was stored.
+    bool importLanguagePackage();
+
 signals:
     void hasUsbDevice(bool found);
     void importDone(int msg);
+    // A text for the user, shown by the main window (the worker shows no widget).
+    void errorMsg(int type, QString text);
     void PostMessage(int msg, int wparam, int lparam);
     // One item was stored or found stored; `info` is its list entry.
     void revImportItemInfo(const itemListInfo_pemzo &info);
@@ -92,6 +138,7 @@ private:
     bool importCaliFile(const QString &path, int &counter);
     bool importQrFile(const QString &path, int &counter);
     void announce(int itemID, int &counter);
+    void soundOutcome(bool success);
     void pause(int ms) const;
 
     std::atomic<bool> m_bBusy{false};

@@ -1,5 +1,6 @@
 #include "calibrationbuilder.h"
 #include "logcapture.h"
+#include "stickfixture.h"
 #include "testroot.h"
 
 #include "core/calibrationstructhelper.h"
@@ -65,7 +66,7 @@ void sendEvent(int fd, const QByteArray &datagram)
 
 } // namespace
 
-class ImportThreadTest : public QObject
+class ImportThreadTest : public QObject, readertest::StickFixture
 {
     Q_OBJECT
 
@@ -81,53 +82,16 @@ private slots:
     void importStoresValidItemsOnly();
     void damagedStickStoresNothing();
     void refusedItem20KeepsItsCalibrations();
-
-private:
-    QString mkStick(const QString &name);
-    void write(const QString &path, const QByteArray &bytes);
-    void makeWorker(int fd = -1);
-
-    std::unique_ptr<readertest::TestRoot> m_root;
-    std::unique_ptr<importThread> m_worker;
-    QList<int> m_beeps;
-    QList<int> m_beepTimes;
 };
 
 void ImportThreadTest::init()
 {
-    m_root = std::make_unique<readertest::TestRoot>();
-    QVERIFY(SqlOperation::openDatabase());
-    m_beeps.clear();
-    m_beepTimes.clear();
+    startRoot();
 }
 
 void ImportThreadTest::cleanup()
 {
-    m_worker.reset();
-    SqlOperation::closeDatabase();
-    m_root.reset();
-}
-
-QString ImportThreadTest::mkStick(const QString &name)
-{
-    const QString path = m_root->file(QStringLiteral("/run/media/") + name);
-    QDir().mkpath(path);
-    return path;
-}
-
-void ImportThreadTest::write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-void ImportThreadTest::makeWorker(int fd)
-{
-    m_worker = std::make_unique<importThread>(fd);
-    m_worker->setPauses({0, 0});
-    m_worker->setSounds({[this](int ms) { m_beeps << ms; }, [this](int count) { m_beepTimes << count; }});
+    stopRoot();
 }
 
 void ImportThreadTest::kernelSocketDropsOtherSenders()
@@ -204,11 +168,11 @@ void ImportThreadTest::watchReactsToStickEvents()
     int fds[2];
     QVERIFY(platform::createUeventSocketPair(fds));
     makeWorker(fds[0]);
-    QSignalSpy found(m_worker.get(), &importThread::hasUsbDevice);
-    QSignalSpy posted(m_worker.get(), &importThread::PostMessage);
+    QSignalSpy found(worker.get(), &importThread::hasUsbDevice);
+    QSignalSpy posted(worker.get(), &importThread::PostMessage);
     for (const QByteArray &event : events) {
         sendEvent(fds[1], event);
-        m_worker->onTimer();
+        worker->onTimer();
     }
     QList<bool> seen;
     for (const QList<QVariant> &call : found)
@@ -228,7 +192,7 @@ void ImportThreadTest::lastStickInCaselessOrder()
     QString path = QStringLiteral("unchanged");
     QVERIFY(findUsbStick(path));
     QCOMPARE(path, last);
-    QDir(m_root->file(QStringLiteral("/run/media"))).removeRecursively();
+    QDir(root->file(QStringLiteral("/run/media"))).removeRecursively();
     path = QStringLiteral("unchanged");
     QVERIFY(!findUsbStick(path));
     QCOMPARE(path, QStringLiteral("unchanged"));
@@ -238,24 +202,24 @@ void ImportThreadTest::busyWorkerDropsRequestsAndUnknownIdsLeaveItIdle()
 {
     write(mkStick(QStringLiteral("sda1")) + "/Update/project/a.dat", caliFile(record(31, kQuantitative)));
     makeWorker();
-    QSignalSpy posted(m_worker.get(), &importThread::PostMessage);
+    QSignalSpy posted(worker.get(), &importThread::PostMessage);
     bool busyDuringImport = false;
-    connect(m_worker.get(), &importThread::revImportItemInfo, this, [&] {
-        busyDuringImport = m_worker->isBusy();
-        m_worker->postThreadMessage(importThread::CMD_IMPORT_PRECON);
+    connect(worker.get(), &importThread::revImportItemInfo, this, [&] {
+        busyDuringImport = worker->isBusy();
+        worker->postThreadMessage(importThread::CMD_IMPORT_PRECON);
     });
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
     QVERIFY(busyDuringImport);
     QCOMPARE(posted.count(), 0);
-    QCOMPARE(m_beeps, QList<int>{500});
+    QCOMPARE(beeps, QList<int>{500});
 
     for (int id : {6, -1}) {
-        m_worker->onThreadMessage(id, 0, 0);
-        QVERIFY(!m_worker->isBusy());
+        worker->onThreadMessage(id, 0, 0);
+        QVERIFY(!worker->isBusy());
     }
-    m_worker->postThreadMessage(importThread::CMD_IMPORT_PRECON);
+    worker->postThreadMessage(importThread::CMD_IMPORT_PRECON);
     QCOMPARE(posted.count(), 1);
-    QCOMPARE(m_beeps, QList<int>{500});
+    QCOMPARE(beeps, QList<int>{500});
 }
 
 void ImportThreadTest::importStoresValidItemsOnly()
@@ -287,9 +251,9 @@ void ImportThreadTest::importStoresValidItemsOnly()
     write(folder + ".hidden.dat", caliFile(record(39, kQuantitative)));
 
     makeWorker();
-    QSignalSpy announced(m_worker.get(), &importThread::revImportItemInfo);
+    QSignalSpy announced(worker.get(), &importThread::revImportItemInfo);
     readertest::LogCapture log;
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
 
     QList<int> items;
     for (const QList<QVariant> &call : announced)
@@ -298,8 +262,8 @@ void ImportThreadTest::importStoresValidItemsOnly()
     // itemID * 10 + testMode: item 20 now only the quantitative file's record, item 33 as it was.
     QCOMPARE(storedRows(), (QList<int>{20 * 10 + kQuantitative, 31 * 10 + kQuantitative, 32 * 10 + kQuantitative,
                                        33 * 10 + kQualitative, 131 * 10 + kQualitative}));
-    QCOMPARE(m_beeps, QList<int>{500});
-    QVERIFY(m_beepTimes.isEmpty());
+    QCOMPARE(beeps, QList<int>{500});
+    QVERIFY(beepTimes.isEmpty());
     const QString warnings = log.warnings();
     for (const char *line : {"wrong file", "check error!", "f version error!", "isQualitativeProject", "count > 0",
                              "导入完成：5", "qrStr:"})
@@ -315,19 +279,19 @@ void ImportThreadTest::damagedStickStoresNothing()
     write(folder + "b.dat", QByteArray("\xAB\xCD\x00\x00", 4) + record(33, kQuantitative));
     write(folder + "c.txt", QByteArray("1;2;3"));
     makeWorker();
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
     QCOMPARE(storedRows(), QList<int>{31 * 10 + kQuantitative});
-    QCOMPARE(m_beepTimes, QList<int>{3});
-    QVERIFY(m_beeps.isEmpty());
+    QCOMPARE(beepTimes, QList<int>{3});
+    QVERIFY(beeps.isEmpty());
 
     // No files at all, or no folder: no sound.
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
+    worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
     QDir(folder).removeRecursively();
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
-    QCOMPARE(m_beepTimes, QList<int>{3});
-    QVERIFY(m_beeps.isEmpty());
+    worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
+    QCOMPARE(beepTimes, QList<int>{3});
+    QVERIFY(beeps.isEmpty());
 }
 
 void ImportThreadTest::refusedItem20KeepsItsCalibrations()
@@ -339,13 +303,13 @@ void ImportThreadTest::refusedItem20KeepsItsCalibrations()
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral(
         "create trigger refuse before insert on CalDataTable begin select raise(abort, 'refused'); end")));
     makeWorker();
-    QSignalSpy announced(m_worker.get(), &importThread::revImportItemInfo);
-    m_worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
+    QSignalSpy announced(worker.get(), &importThread::revImportItemInfo);
+    worker->onThreadMessage(importThread::CMD_IMPORT_ITEM, 0, 0);
     QCOMPARE(storedRows(), QList<int>{20 * 10 + kQualitative});
     QCOMPARE(announced.count(), 0);
-    QCOMPARE(m_beepTimes, QList<int>{3});
-    QVERIFY(m_beeps.isEmpty());
-    QVERIFY(!m_worker->isBusy());
+    QCOMPARE(beepTimes, QList<int>{3});
+    QVERIFY(beeps.isEmpty());
+    QVERIFY(!worker->isBusy());
 }
 
 READER_CORE_TEST_MAIN(ImportThreadTest)

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <string>
 
@@ -47,6 +48,15 @@ inline QJsonObject dump(const QString &path)
 inline bool make(const QString &kind, const QString &path)
 {
     return run({QStringLiteral("make"), kind, path});
+}
+
+// One sheet written by xlwt from [[row, column, value], ...]: a number, a text or {"formula": "A1+1"}.
+inline bool cells(const QString &path, const QJsonArray &cells)
+{
+    QTemporaryFile spec;
+    if (!spec.open() || spec.write(QJsonDocument(cells).toJson(QJsonDocument::Compact)) < 0 || !spec.flush())
+        return false;
+    return run({QStringLiteral("cells"), path, QLatin1Char('@') + spec.fileName()});
 }
 
 } // namespace xlstool

@@ -4,6 +4,8 @@
   xlstool.py dump FILE         prints the workbook as JSON: each sheet's name and its non-empty cells as
                                [row, column, kind, value], kind "text", "number", "bool", "error" or "other"
   xlstool.py make KIND FILE    writes a test workbook with xlwt (KIND: values, continued)
+  xlstool.py cells FILE JSON   writes one sheet with xlwt from [[row, column, value], ...]; a value is a
+                               number, a text, or {"formula": "A1+1"}; "@PATH" reads the JSON from PATH
 """
 import json
 import sys
@@ -65,10 +67,27 @@ def make(kind, path):
     book.save(path)
 
 
+def cells(path, spec):
+    import xlwt
+
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("Sheet1")
+    if spec.startswith("@"):
+        with open(spec[1:], encoding="utf-8") as f:
+            spec = f.read()
+    for row, column, value in json.loads(spec):
+        if isinstance(value, dict):
+            value = xlwt.Formula(value["formula"])
+        sheet.write(row, column, value)
+    book.save(path)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "dump":
         dump(sys.argv[2])
     elif len(sys.argv) == 4 and sys.argv[1] == "make":
         make(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "cells":
+        cells(sys.argv[2], sys.argv[3])
     else:
         raise SystemExit(__doc__)

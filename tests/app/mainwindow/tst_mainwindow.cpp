@@ -1,5 +1,7 @@
+#include "../../engineering/formtexts.h"
 #include "calibrationbuilder.h"
 #include "queryrows.h"
+#include "screengrab.h"
 #include "simulatedboardlink.h"
 #include "testfiles.h"
 #include "widgettest.h"
@@ -9,8 +11,10 @@
 #include "app/networksetup.h"
 #include "app/pemzopages.h"
 #include "app/startup.h"
+#include "basesettings/toolswidget.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
+#include "core/languagepacks.h"
 #include "core/packeddatetime.h"
 #include "core/settingshelpers.h"
 #include "core/textcodec.h"
@@ -33,6 +37,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <QtTest>
 #include <algorithm>
@@ -107,6 +112,9 @@ private slots:
     void networkSetupRunsWithEachWindow();
     void restartLoopRebuildsWindowAndKeepsWorkers();
     void importWorkerOutlivesWindowsAndImportsAtStart();
+    void sampleImportFromToolsPageShowsMissingStick();
+    void languagePackImportAsksForRebootAndLoadsAtStart();
+    void importMessagesAsTheUserSeesThem();
 
     void showTemperatureFollowsSwitchAndAccessLevel_data();
     void showTemperatureFollowsSwitchAndAccessLevel();
@@ -125,11 +133,15 @@ private slots:
 
 private:
     std::unique_ptr<LUMOReader> buildWindow();
+    void waitForStartupImport(int item);
 
     readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
     QStringList m_questions;
     int m_answer = 0;
+    // While set, each box is grabbed under this name and the texts it cuts are kept.
+    QString m_grabName;
+    QStringList m_cutTexts;
 };
 
 void MainWindowTest::initTestCase()
@@ -145,6 +157,11 @@ void MainWindowTest::initTestCase()
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_questions << QStringLiteral("%1|%2|%3").arg(box.text()).arg(box.buttons()).arg(box.mode());
+        if (!m_grabName.isEmpty()) {
+            auto &shown = const_cast<MessageBoxDlg &>(box);
+            m_cutTexts << readertest::textsThatDoNotFit(shown);
+            saveScreenGrab(shown, m_grabName + QString::number(m_questions.size()));
+        }
         return m_answer;
     });
 }
@@ -713,6 +730,7 @@ void MainWindowTest::importWorkerOutlivesWindowsAndImportsAtStart()
         QCOMPARE(g_pImportThread, worker);
         QCOMPARE(ReceiverCount::of(worker, SIGNAL(hasUsbDevice(bool))), 1);
         QCOMPARE(ReceiverCount::of(worker, SIGNAL(importDone(int))), 1);
+        QCOMPARE(ReceiverCount::of(worker, SIGNAL(errorMsg(int, QString))), 1);
         QCOMPARE(ReceiverCount::of(worker, SIGNAL(revImportItemInfo(itemListInfo_pemzo))), 2);
         // The start-up import reaches the item choice of this window.
         g_DataEngine.data_pemzo_itemList.clear();
@@ -722,6 +740,84 @@ void MainWindowTest::importWorkerOutlivesWindowsAndImportsAtStart()
                                  10000);
         QTRY_VERIFY_WITH_TIMEOUT(!worker->isBusy(), 10000);
     }
+}
+
+// The window's start-up item import has ended (a stick's item `item` arrived and the worker is idle again),
+// so a request posted next is not dropped; the stick is gone afterwards.
+void MainWindowTest::waitForStartupImport(int item)
+{
+    const QString stick = m_root->file(QStringLiteral("/run/media/sda1"));
+    QVERIFY(QDir().mkpath(stick + QStringLiteral("/Update/project")));
+    QFile file(stick + QStringLiteral("/Update/project/a.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xCD\xAB\x00\x00", 4) +
+               readertest::CalibrationBuilder::typical(calrecord::kLayout0508).item(item).quantitative(2).bytes());
+    file.close();
+    g_DataEngine.data_pemzo_itemList.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(g_DataEngine.data_pemzo_itemList.cbegin(),
+                                         g_DataEngine.data_pemzo_itemList.cend(),
+                                         [item](const itemListInfo_pemzo &entry) { return entry.itemID == item; }),
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!g_pImportThread->isBusy(), 10000);
+    QVERIFY(QDir(stick).removeRecursively());
+}
+
+void MainWindowTest::sampleImportFromToolsPageShowsMissingStick()
+{
+    auto window = buildWindow();
+    waitForStartupImport(78);
+    ToolsWidget tools;
+    tools.button(QStringLiteral("pushButton_importSampleInfo"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_questions, QStringList{QString::fromUtf8("未找到U盘|1024|-1")}, 10000);
+}
+
+void MainWindowTest::languagePackImportAsksForRebootAndLoadsAtStart()
+{
+    auto window = buildWindow();
+    waitForStartupImport(79);
+    const QString lang = m_root->file(QStringLiteral("/run/media/sda1/Update/lang"));
+    QVERIFY(QDir().mkpath(lang));
+    QVERIFY(QFile::copy(QStringLiteral(LANGUAGE_PACK_QM), lang + QStringLiteral("/LUMO_EN.QM")));
+    platform::CommandRunner::clearRecordedCalls();
+    m_answer = 1;
+
+    g_pImportThread->postThreadMessage(importThread::CMD_IMPORT_LANGUAGE);
+
+    const QString question =
+        QStringLiteral("Language successfully imported, please reboot to complete the update!|%1|-1")
+            .arg(MessageBoxDlg::OkCancel);
+    QTRY_COMPARE_WITH_TIMEOUT(m_questions, QStringList{question}, 10000);
+    QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList{QStringLiteral("reboot")});
+
+    // What start-up loads for English is the imported pack.
+    QTranslator translator;
+    QTemporaryDir applicationDir;
+    installLanguage(translator, 1, applicationDir.path());
+    QCOMPARE(QCoreApplication::translate("LUMOReader", "Language successfully imported, please reboot to complete "
+                                                       "the update!"),
+             QStringLiteral("Pack imported: reboot now?"));
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(QFileInfo::exists(translationDirectory() + QStringLiteral("/lumo_en.qm")));
+}
+
+void MainWindowTest::importMessagesAsTheUserSeesThem()
+{
+    const QString question = QStringLiteral("Language successfully imported, please reboot to complete the update!");
+    readertest::EnglishTexts chinese({{question, QString::fromUtf8("语言包导入成功，请重启以完成更新！")}});
+    auto window = buildWindow();
+    for (const bool inChinese : {true, false}) {
+        readertest::ScopedTranslator translator(chinese, inChinese);
+        m_questions.clear();
+        m_grabName = QStringLiteral("import-message-%1-").arg(inChinese ? "zh" : "en");
+        emit g_pImportThread->errorMsg(0, QString::fromUtf8("未找到U盘"));
+        emit g_pImportThread->errorMsg(0, QString::fromUtf8("未找到/Update/sampleinfo.xls"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 2, 10000);
+        emit g_pImportThread->importDone(importThread::CMD_IMPORT_LANGUAGE);
+        QTRY_COMPARE_WITH_TIMEOUT(m_questions.size(), 3, 10000);
+        QVERIFY(m_questions.last().startsWith(inChinese ? QString::fromUtf8("语言包") : question));
+    }
+    m_grabName.clear();
+    QCOMPARE(m_cutTexts, QStringList());
 }
 
 // Status bar

@@ -57,6 +57,13 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A translation of `size` bytes: the customer pack, then zero bytes, which end its reading.
+QByteArray packOfSize(int size)
+{
+    QByteArray bytes = readFile(QStringLiteral(LANGUAGE_PACK_QM));
+    return bytes + QByteArray(qMax(0, size - bytes.size()), '\0');
+}
+
 } // namespace
 
 // The language screen in the main window: the choice stored with a reboot (or not), the set-up path's
@@ -209,7 +216,7 @@ void LanguageTest::importCopiesSmallPacks()
     QFETCH(bool, reboot);
     for (const QString &pack : packs) {
         const QStringList parts = pack.split(QLatin1Char('='));
-        QVERIFY(writeFile(QDir(stickLangDir()).filePath(parts.at(0)), QByteArray(parts.at(1).toInt(), 'n')));
+        QVERIFY(writeFile(QDir(stickLangDir()).filePath(parts.at(0)), packOfSize(parts.at(1).toInt())));
     }
     // An older translation of the same name is replaced.
     const QString older = QDir(translationDirectory()).filePath(QStringLiteral("lumo_de.qm"));
@@ -229,7 +236,7 @@ void LanguageTest::importCopiesSmallPacks()
     QCOMPARE(inFolder, expected); // no temporary file left behind either
     const bool deCopied = copied.contains(QStringLiteral("lumo_de.qm"));
     QCOMPARE(readFile(older),
-             deCopied ? QByteArray(packs.first().section(QLatin1Char('='), 1).toInt(), 'n') : QByteArray("older"));
+             deCopied ? packOfSize(packs.first().section(QLatin1Char('='), 1).toInt()) : QByteArray("older"));
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_LANGUAGE));
 }
 

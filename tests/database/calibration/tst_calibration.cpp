@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 // SqlOperation's calibration storage and item lookups, item gains and reference ranges, identifier histories,
@@ -142,6 +143,7 @@ private slots:
     void presetValuesStoredWithSixDigits_data();
     void presetValuesStoredWithSixDigits();
     void presetValuesConsumedOldestFirst();
+    void presetReplacementIsAllOrNothing();
     void selectedItemsListedOncePerCalibratedItem();
     void quantitativeBatchesNewestFirstWithPackedBatch();
     void siteItemsAndQrState();
@@ -835,6 +837,29 @@ void SqlCalibrationTest::presetValuesConsumedOldestFirst()
     QVERIFY(SqlOperation::addPresetRecordTable(values, 0));
     QVERIFY(SqlOperation::sqlQueryExec("drop table PresetRecord"));
     QVERIFY(!SqlOperation::addPresetRecordTable(values, 2));
+}
+
+void SqlCalibrationTest::presetReplacementIsAllOrNothing()
+{
+    using Write = SqlOperation::PresetWrite;
+    const float earlier[] = {1, 2, 3};
+    QVERIFY(SqlOperation::addPresetRecordTable(earlier, 3));
+    const float list[] = {4, 5};
+    QVERIFY(SqlOperation::addPresetRecordTable(list, 2, Write::ReplaceAll));
+    const QStringList replaced{"1|4", "2|5"}; // ids from 1 again
+    QCOMPARE(queryRows("select id, Concentration from PresetRecord order by id"), replaced);
+
+    QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("create trigger refuse before insert on PresetRecord "
+                                                      "when new.Concentration = 9 begin select raise(abort, 'no'); "
+                                                      "end")));
+    const float refused[] = {6, 9, 7};
+    QVERIFY(!SqlOperation::addPresetRecordTable(refused, 3, Write::ReplaceAll));
+    const float notANumber[] = {6, std::numeric_limits<float>::quiet_NaN()};
+    QVERIFY(!SqlOperation::addPresetRecordTable(notANumber, 2, Write::ReplaceAll));
+    QCOMPARE(queryRows("select id, Concentration from PresetRecord order by id"), replaced);
+    // Appending keeps what was stored before the refused value.
+    QVERIFY(!SqlOperation::addPresetRecordTable(refused, 2));
+    QCOMPARE(queryRows("select Concentration from PresetRecord order by id"), (QStringList{"4", "5", "6"}));
 }
 
 void SqlCalibrationTest::selectedItemsListedOncePerCalibratedItem()
