@@ -218,14 +218,17 @@ void StartupTest::restartLoopRebuildsWhileLoopEndsWith777()
 void StartupTest::terminationSignalEndsEventLoop()
 {
     quitOnTerminationSignals();
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    // Left running, the loop would end with 5: the signal must end it first, with 0.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(5); });
-    QCOMPARE(QCoreApplication::exec(), 0);
-
-    QTimer::singleShot(0, [] { std::raise(SIGINT); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(5); });
-    QCOMPARE(QCoreApplication::exec(), 0);
+    // Left running, the loop would end with 5: the signal must end it first, with 0. The fallback is stopped
+    // afterwards, so it cannot end a later test's loop.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(5); });
+    for (const int signal : {SIGTERM, SIGINT}) {
+        QTimer::singleShot(0, [signal] { std::raise(signal); });
+        fallback.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        fallback.stop();
+    }
 }
 
 // Backlight and network

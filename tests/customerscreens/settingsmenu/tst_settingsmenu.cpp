@@ -201,14 +201,19 @@ void SettingsMenuTest::baseSettingsToolsPageExports()
     QVERIFY(button && !button->isHidden());
     // An export that never ends would hold the modal dialog open: close it after the deadline, so the test
     // fails on the missing workbook instead of hanging.
+    // The timer dies with this test, so it cannot close a later test's dialog.
     bool forcedClose = false;
-    QTimer::singleShot(kWaitMs, [&forcedClose] {
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [&forcedClose] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             forcedClose = true;
             modal->close();
         }
     });
+    deadline.start(kWaitMs);
     button->click();
+    deadline.stop();
     g_curUser.UserConfig = 0;
     QVERIFY(!forcedClose);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList(QStringLiteral("Data export complete!")), kWaitMs);
@@ -387,7 +392,7 @@ void SettingsMenuTest::softwareUpdatesByAccessLevel()
     closer.start();
     FlowFixture::tap(entry(QStringLiteral("pushButton_update")));
     closer.stop();
-    // What the window looked like after the tap, for a failure seen once under heavy load.
+    // Where the window stood after the tap, should the dialog not come.
     const QString after = QStringLiteral("level %1, page %2, dialogs %3")
                               .arg(g_DataEngine.g_accessLevel)
                               .arg(m_flow->currentPage())
