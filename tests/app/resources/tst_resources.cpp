@@ -120,11 +120,14 @@ void ResourcesTest::busyAnimationLoops()
     QVERIFY2(movie.isValid(), qPrintable(movie.lastErrorString()));
     QCOMPARE(movie.frameCount(), 12);
     QCOMPARE(movie.loopCount(), -1);
+    // The delays come from the file: the movie's own figure is shortened by the time it took to decode.
+    QImageReader reader(QStringLiteral(":/res/loading.gif"));
     for (int frame = 0; frame < 12; ++frame) {
         QVERIFY(frame == 0 ? movie.jumpToFrame(0) : movie.jumpToNextFrame());
         QCOMPARE(movie.currentFrameNumber(), frame);
         QCOMPARE(movie.currentImage().size(), QSize(32, 32));
-        QCOMPARE(movie.nextFrameDelay(), 80);
+        QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.nextImageDelay(), 80);
     }
 }
 
