@@ -130,13 +130,13 @@ bool ModuleCloud::RequestROMAbstract_Partition_wifi()
 
 void ModuleCloud::HandleGetPartitionROM_wifi(int n)
 {
-    http_pemzo *const client = g_http_pemzo;
-    if (!client)
-        return;
     if (n < g_partitionStartID.load() || n >= g_partitionEndID.load()) {
         qWarning() << "无效的ID号:" << n;
         return;
     }
+    http_pemzo *const client = g_http_pemzo;
+    if (!client)
+        return;
     emit client->emitNetUpdateDownloadInfo(n, g_partitionEndID.load());
     const QString url = netupdate::chunkUrl(n);
     if (client->m_bReconnectBeforeChunk.load()) {
