@@ -19,6 +19,7 @@
 #include "platform/commandrunner.h"
 #include "platform/networkprobe.h"
 #include "simulatedwifimodule.h"
+#include "testfiles.h"
 #include "testroot.h"
 #include "updatepackage.h"
 #include "widgets/messageboxdlg.h"
@@ -34,6 +35,7 @@
 #include <memory>
 
 using platform::NetworkProbe;
+using readertest::fileBytes;
 
 namespace {
 
@@ -58,12 +60,6 @@ QByteArray chunkOf(const QByteArray &whole, int index)
     for (char byte : payload)
         sum += quint8(byte);
     return payload + QByteArray(1, char(sum >> 24)) + char(sum >> 16) + char(sum >> 8) + char(sum);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QString packFile()

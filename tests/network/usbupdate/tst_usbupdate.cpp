@@ -9,6 +9,7 @@
 #include "hostlink/updatehelper.h"
 #include "network/updatethread.h"
 #include "platform/rootpath.h"
+#include "testfiles.h"
 #include "testroot.h"
 #include "updatepackage.h"
 
@@ -20,6 +21,9 @@
 #include <QtTest>
 
 #include <memory>
+
+using readertest::fileBytes;
+using readertest::writeFileBytes;
 
 namespace {
 
@@ -38,18 +42,7 @@ QString stickFolder(const QString &drive)
     return rooted(QStringLiteral("/run/media/") + drive + QStringLiteral("/Update"));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+const QByteArray kMissing("<missing>");
 
 QByteArray firmware(int size)
 {
@@ -166,11 +159,11 @@ void UsbUpdateTest::firmwareImage()
     QFETCH(QString, report);
     const QByteArray image = firmware(size);
     const QString source = stickFolder(QStringLiteral("sda1")) + QStringLiteral("/TestStm32.bin");
-    QVERIFY(writeFile(source, image));
-    QVERIFY(writeFile(rooted(QStringLiteral("/home/root/Update/old.bin")), "old"));
+    QVERIFY(writeFileBytes(source, image));
+    QVERIFY(writeFileBytes(rooted(QStringLiteral("/home/root/Update/old.bin")), "old"));
     QCOMPARE(run(), QStringList{report});
     const bool copied = report == QLatin1String("3:");
-    QCOMPARE(fileBytes(rooted(QStringLiteral("/home/root/Update/stm32.bin"))), copied ? image : QByteArray());
+    QCOMPARE(fileBytes(rooted(QStringLiteral("/home/root/Update/stm32.bin"))), copied ? image : kMissing);
     QCOMPARE(QFile::exists(rooted(QStringLiteral("/home/root/Update/old.bin"))), !copied);
     QCOMPARE(fileBytes(source), image);
     QCOMPARE(g_DataEngine.data_usbUpdateReady.load(), uint8_t(1));
@@ -209,15 +202,15 @@ void UsbUpdateTest::packageSelfTest()
     const QByteArray package = readertest::makeUpdatePackage(stickPackage, answer, extraMembers);
     QVERIFY(!package.isEmpty());
     if (withFirmware)
-        QVERIFY(writeFile(stickFolder(QStringLiteral("sda1")) + QStringLiteral("/a.bin"), firmware(100)));
-    QVERIFY(writeFile(rooted(QStringLiteral("/qzpack-old.tar")), "old"));
+        QVERIFY(writeFileBytes(stickFolder(QStringLiteral("sda1")) + QStringLiteral("/a.bin"), firmware(100)));
+    QVERIFY(writeFileBytes(rooted(QStringLiteral("/qzpack-old.tar")), "old"));
     QFile::remove(readertest::updateRanMarker());
     g_DataEngine.g_accessLevel = accessLevel;
     QSignalSpy copying(m_worker, &updateThread::emitUsbUpdateMsg);
 
     QCOMPARE(run(), reports);
     const bool installed = reports.constLast() != QString("2:" + kMismatch);
-    QCOMPARE(fileBytes(rooted(QStringLiteral("/qzpack.tar"))), installed ? package : QByteArray());
+    QCOMPARE(fileBytes(rooted(QStringLiteral("/qzpack.tar"))), installed ? package : kMissing);
     QCOMPARE(QFile::exists(rooted(QStringLiteral("/qzpack-old.tar"))), !installed);
     QCOMPARE(copying.count(), installed ? 1 : 0);
     QCOMPARE(readSettingInt(QLatin1String(settingskeys::kInitUpdateFirstBoot), 0), installed ? 1 : 0);
@@ -266,7 +259,7 @@ void UsbUpdateTest::systemIniReset()
                                            QString::number(kFactoryCode))
                  .isEmpty());
     if (!ini.isEmpty())
-        QVERIFY(writeFile(folder + QStringLiteral("/system.ini"), ini.toUtf8()));
+        QVERIFY(writeFileBytes(folder + QStringLiteral("/system.ini"), ini.toUtf8()));
 
     QCOMPARE(run(), QStringList{"1:" + kQuestion});
     QCOMPARE(readSettingInt(key(kInitReset), -1), reset);
@@ -292,7 +285,7 @@ void UsbUpdateTest::twoDrivesInTurn()
                                                            QString::number(kFactoryCode));
     QVERIFY(!first.isEmpty());
     const QByteArray image = firmware(300);
-    QVERIFY(writeFile(stickFolder(QStringLiteral("sdb1")) + QStringLiteral("/b.bin"), image));
+    QVERIFY(writeFileBytes(stickFolder(QStringLiteral("sdb1")) + QStringLiteral("/b.bin"), image));
     QCOMPARE(run(), (QStringList{"1:" + kQuestion, QStringLiteral("3:")}));
     QCOMPARE(fileBytes(rooted(QStringLiteral("/qzpack.tar"))), first);
     QCOMPARE(fileBytes(rooted(QStringLiteral("/home/root/Update/stm32.bin"))), image);
