@@ -27,6 +27,7 @@
 #include "hostlink/comobject_h0.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
+#include "network/updatethread.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
@@ -188,7 +189,7 @@ void LUMOReader::initSqlDatabase()
         writeSettingInt(key(kTopInitLocalVersion), 0);
         g_DataEngine.data_localVersionNew = 0;
         writeSettingInt(key(kTopInitLocalVersionNew), 0);
-        g_DataEngine.data_chunkedPath.clear();
+        g_DataEngine.data_savedChunkedPath.clear();
         writeSettingString(key(kInitChunkedPath), QString());
         writeSettingInt(key(kInitUsbUpdateFirstBoot), 0);
         platform::syncDisks();
@@ -314,8 +315,21 @@ void LUMOReader::initConnections()
     if (g_pServerCommunication)
         connect(g_pServerCommunication, QOverload<int, QString>::of(&ServerCommunication::errorMsg), this,
                 &LUMOReader::onPreShowMsg);
-    if (g_http_pemzo)
+    if (g_http_pemzo) {
         connect(g_http_pemzo, &http_pemzo::emitShowRebootWgt, this, &LUMOReader::onShowRebootWgt, Qt::QueuedConnection);
+        // A completed network download: the install question.
+        connect(g_http_pemzo, &http_pemzo::emitNetUpdateFinish, this, &ToolsWidget::onShowRebootDialog,
+                Qt::QueuedConnection);
+    }
+    // A board firmware image the USB update staged: the update dialog runs the test board's update and restarts.
+    if (g_pUpdateThread)
+        connect(
+            g_pUpdateThread, QOverload<QString, int>::of(&updateThread::updateInfo), this,
+            [](const QString &, int state) {
+                if (state == updateThread::kFirmwareReady)
+                    updateProgram::runFirmwareInstall();
+            },
+            Qt::QueuedConnection);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 

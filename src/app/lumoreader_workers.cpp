@@ -27,6 +27,7 @@
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
 #include "network/serverthread.h"
+#include "network/updatethread.h"
 #include "network/uploadthread.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
@@ -68,6 +69,7 @@ WorkerThreads g_serialBoardThreads;
 WorkerThreads g_exportThreads;
 WorkerThreads g_wifiThreads;
 WorkerThreads g_uploadThreads;
+WorkerThreads g_updateThreads;
 WorkerThreads g_serverThreads;
 WorkerThreads g_importThreads;
 // The kernel's side of the USB-stick watch's event pair off the instrument (-1 on it): held so the watch's
@@ -385,7 +387,11 @@ void LUMOReader::initComThread()
         softwareUpdateWgt::setCloudVersionCheck(std::move(check));
     }
 
-    // 15. The USB software update worker updateThread.
+    // 15. The USB software update worker updateThread in its own thread; the update page reaches it queued.
+    if (!g_pUpdateThread) {
+        g_pUpdateThread = new updateThread;
+        startWorkerThread(g_pUpdateThread, QStringLiteral("usb-update"), g_updateThreads);
+    }
 
     // 16. The serial-attached measurement board on port 8, its 100 ms poll in a timer thread. Opening logs
     // its outcome; the link runs (and reads nothing) with the port closed.
@@ -420,6 +426,8 @@ void LUMOReader::shutdownComThreads()
     stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
     softwareUpdateWgt::setCloudVersionCheck({});
+    // A USB update under way ends its run first: nothing in it waits for another worker.
+    stopWorker(g_pUpdateThread, g_updateThreads, [](updateThread *) {});
     // The re-upload's poll posts to the cloud worker: it ends before that worker goes.
     endThread(g_uploadThreads.timer);
     http_pemzo::stopThread();

@@ -189,7 +189,7 @@ void SysInit()
     e.data_setupWizard = in.flag(kTopInitSetupWizard, true);
     e.data_localVersion = in.int32(kTopInitLocalVersion, 0);
     e.data_localVersionNew = in.int32(kTopInitLocalVersionNew, 0);
-    e.data_chunkedPath = in.text(kInitChunkedPath);
+    e.data_savedChunkedPath = in.text(kInitChunkedPath);
     e.data_qrActive = in.flag(kTopInitQrActive, true);
     e.data_groupID = in.int32(kInitGroupId, 0);
     e.data_needQC = in.flag(kInitNeedQc, false);

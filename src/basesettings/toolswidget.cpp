@@ -379,7 +379,7 @@ bool ToolsWidget::installDownloadedProgram(bool clearChunkPath)
     const int result = updatehelper::updateExe(QString::fromLatin1(updatehelper::kPackagePath));
     forgetDownloadedProgram();
     if (clearChunkPath) {
-        g_DataEngine.data_chunkedPath.clear();
+        g_DataEngine.data_savedChunkedPath.clear();
         writeSettingString(settingKey(settingskeys::kInitChunkedPath), QString());
     }
     if (result != updatehelper::kInstalled) {

@@ -56,6 +56,10 @@ public:
     // Runs the ProgramUpdate opener (the update dialog), as the page's button does; also the customer
     // settings' way to it.
     static void runProgramUpdate();
+    // A network download is complete (g_DataEngine.data_downloadKind, data_releaseContents): asks whether to
+    // install it now and installs the program package, the board firmware or both, then restarts. Static: the
+    // main window connects the cloud worker's emitNetUpdateFinish to it, whether or not a Tools page exists.
+    static void onShowRebootDialog();
 
     // The page's push button of an object name (e.g. "pushButton_exportLog"); nullptr when there is none.
     KtPushButton *button(const QString &objectName) const;
@@ -87,15 +91,12 @@ public slots:
     void on_pushButton_about_2_clicked();
     void on_pushButton_exportLog_clicked();
     void on_pushButton_changeBoard_clicked();
-    // A network download is complete (g_DataEngine.data_downloadKind, data_releaseContents): asks whether to
-    // install it now and installs the program package, the board firmware or both, then restarts.
-    void onShowRebootDialog();
 
 private:
     void buildForm();
     static void runHook(Hook hook, const char *what);
     // The downloaded package as "/qzpack.tar"; false (and the failure shown) when it was not installed.
-    bool installDownloadedProgram(bool clearChunkPath);
+    static bool installDownloadedProgram(bool clearChunkPath);
     // The downloaded image staged for the test board and its update run; false when it could not be staged.
-    bool installDownloadedFirmware(bool combined);
+    static bool installDownloadedFirmware(bool combined);
 };

@@ -434,10 +434,24 @@ public:
     int32_t data_soundValue = 0; // "INIT_SOUNDVALUE"
 
     // 18. Download, cloud and group state.
-    QString data_chunkedPath; // "INIT/CHUNKED_PATH"
-    // A completed network download, set before it is announced: 1 program package, 2 board firmware, 3 a
-    // release of both kinds, 0 nothing pending; for kind 3 what the release holds: 1 program, 2 firmware,
-    // 3 both.
+    QString data_savedChunkedPath; // "INIT/CHUNKED_PATH": the offered build of the last completed download
+    // The cloud's newest build as the last version check read it (cloud worker or Wi-Fi worker thread; read
+    // by the screens after the check's result signal): its identity (the first chunk address up to its "?"),
+    // manifest address, chunk addresses in download order, build id and manifest fields; the signature is the
+    // manifest's optional detached signature of the whole image (decoded), empty when it carries none.
+    QString data_chunkedPath;
+    QString data_versionJsonUrl;
+    int32_t data_netVersion_new = 0;
+    QString data_netVersionNumber;
+    QString data_netVersionName;
+    QString data_netVersionLog;
+    int32_t data_netRomSize = 0;
+    int32_t data_netPartionSize = 0;
+    QByteArray data_netSignature;
+    int32_t data_pendingLocalVersion = 0; // given to data_localVersion at a download's finish
+    // What the offered (and, once announced, the completed) network download holds, set by every manifest the
+    // version check reads: 1 program package, 2 board firmware, 3 a release of both kinds, 0 nothing usable;
+    // for kind 3 what the release holds: 1 program, 2 firmware, 3 both (the cloud offers only kind 1).
     int32_t data_downloadKind = 0;
     int32_t data_releaseContents = 0;
     QStringList data_chunkUrlList;
@@ -498,6 +512,9 @@ public:
     uint8_t data_bCassetteIn = 0;    // the cassette switch reports a cassette
     uint8_t data_bUpdateDone = 0;    // an application update has been installed
     uint8_t data_bWifiConnected = 0; // the Wi-Fi module has joined a network with a usable signal
+    // No USB software update runs: the update page clears it before it starts one, the update worker sets it
+    // again whenever a run ends.
+    std::atomic<uint8_t> data_usbUpdateReady{1};
 
     // 21. The Wi-Fi module's server link (Wi-Fi worker thread; the flags are read by the hub's timer).
     QString data_moduleUrl;                           // URL of the current exchange over the module socket

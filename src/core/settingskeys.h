@@ -103,6 +103,12 @@ inline constexpr char kInitIncubationSleep[] = "INIT/INCUBATION_SLEEP";
 inline constexpr char kInitIncubationReadOnly[] = "INIT/INCUBATION_READONLY";
 inline constexpr char kInitChunkedPath[] = "INIT/CHUNKED_PATH";
 
+// "RAWROM/" group: the chunks of a network download stored so far.
+inline constexpr char kRawRomStartId[] = "RAWROM/STARTID";
+inline constexpr char kRawRomEndId[] = "RAWROM/ENDID";
+inline constexpr char kRawRomCurId[] = "RAWROM/CURID";
+inline constexpr char kRawRomVersion[] = "RAWROM/VERSION";
+
 // Overrides of the kit origin (core/kitorigin.h); secrets, never logged. Absent: the built-in values.
 inline constexpr char kInitKitDescramblerKey[] = "INIT/KitDescramblerKey";
 inline constexpr char kInitKitFactoryId[] = "INIT/KitFactoryId";

@@ -65,7 +65,6 @@ namespace {
 
 using namespace settingskeys;
 
-constexpr char kMediaFolder[] = "/run/media";
 constexpr char kUpdateFolder[] = "/Update";
 constexpr char kSystemIni[] = "/system.ini";
 constexpr char kSplashName[] = "psplash";
@@ -91,14 +90,6 @@ constexpr int kResetNow = 2;
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
-}
-
-// A private folder of the root's "/tmp" for the one copy of a stick's package that is checked and installed.
-QString stagingTemplate()
-{
-    const QString tmp = platform::resolvePath(QStringLiteral("/tmp"));
-    QDir().mkpath(tmp);
-    return tmp + QStringLiteral("/qzpack-stage-XXXXXX");
 }
 
 KtPushButton *makeButton(QWidget *parent, const char *name, const char *text)
@@ -248,12 +239,7 @@ void updateProgram::runFirmwareInstall()
 
 QFileInfoList updateProgram::usbSticks()
 {
-    const QDir media(platform::resolvePath(key(kMediaFolder)));
-    const QFileInfoList entries =
-        media.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : entries)
-        qDebug() << entry.fileName() << entry.filePath();
-    return entries;
+    return updatehelper::usbSticks();
 }
 
 QStringList updateProgram::stickUpdateFolders(bool *stickFound)
@@ -279,7 +265,7 @@ void updateProgram::reportMissingStick(bool stickFound, bool updateFolderFound)
 
 QFileInfoList updateProgram::programPackages(const QDir &folder)
 {
-    return folder.entryInfoList({QStringLiteral("qzpack*.tar")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return updatehelper::programPackages(folder);
 }
 
 QTextEdit *updateProgram::log() const
@@ -483,18 +469,15 @@ void updateProgram::updateExe()
         }
         // The stick can be rewritten between two reads: the package is checked and installed from one private
         // copy. The signature holds at every level; the self-test is skipped at the factory level.
-        QTemporaryDir staging(stagingTemplate());
+        const std::unique_ptr<QTemporaryDir> staging = updatehelper::makeStagingFolder();
         QString sourceFolder = updateFolder;
         if (!packages.isEmpty()) {
-            const QFileInfo &package = packages.first();
-            const QString staged = staging.filePath(package.fileName());
-            if (!staging.isValid() || package.size() > updatehelper::kMaxPackageBytes ||
-                !updatehelper::stageWithSignature(package.filePath(), staged) || !updatehelper::checkPackage(staged)) {
+            if (updatehelper::stageCheckedCopy(packages.first(), *staging).isEmpty()) {
                 updateText(tr("更新包不匹配!"));
                 endAction();
                 return;
             }
-            sourceFolder = staging.path();
+            sourceFolder = staging->path();
         }
         updateText(tr("正在拷贝程序,请稍等..."));
         if (copyProgram(QDir(sourceFolder), rootDir)) {

@@ -253,6 +253,37 @@ int updateExe(const QString &path)
     return kInstalled;
 }
 
+QFileInfoList usbSticks()
+{
+    const QDir media(platform::resolvePath(QStringLiteral("/run/media")));
+    const QFileInfoList entries =
+        media.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries)
+        qDebug() << entry.fileName() << entry.filePath();
+    return entries;
+}
+
+QFileInfoList programPackages(const QDir &folder)
+{
+    return folder.entryInfoList({QStringLiteral("qzpack*.tar")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+std::unique_ptr<QTemporaryDir> makeStagingFolder()
+{
+    const QString tmp = platform::resolvePath(QStringLiteral("/tmp"));
+    QDir().mkpath(tmp);
+    return std::make_unique<QTemporaryDir>(tmp + QStringLiteral("/qzpack-stage-XXXXXX"));
+}
+
+QString stageCheckedCopy(const QFileInfo &package, const QTemporaryDir &staging)
+{
+    const QString staged = staging.filePath(package.fileName());
+    if (!staging.isValid() || package.size() > kMaxPackageBytes || !stageWithSignature(package.filePath(), staged) ||
+        !checkPackage(staged))
+        return QString();
+    return staged;
+}
+
 void rebootForUpdate()
 {
     platform::CommandRunner::run(QStringLiteral("reboot"));

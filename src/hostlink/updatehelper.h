@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFileInfoList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 
 // Installation of a new application package: the host PC's pieces are written into the package file, a
 // complete package is checked (size, signature when a key is configured, member paths, the new program's
@@ -69,6 +74,17 @@ bool handOverPackage(const QString &packageFile, const QString &target);
 // synced. An UpdateResult. At access level 2 the self-test is skipped (the signature and size are still
 // checked).
 int updateExe(const QString &path);
+
+// Each directory of the root's "/run/media" (a mounted USB stick), in case-insensitive name order.
+QFileInfoList usbSticks();
+// The program packages ("qzpack*.tar", files only, any case) of a folder, in case-insensitive name order.
+QFileInfoList programPackages(const QDir &folder);
+// A new private folder of the root's "/tmp" for the one copy of a stick's package that is checked and installed
+// (the stick can be rewritten between two reads); removed with the object.
+std::unique_ptr<QTemporaryDir> makeStagingFolder();
+// Copies package (with its signature) into staging and checks that copy (checkPackage): its path, or empty
+// when the copy failed or the check refused it. The stick's files stay as they are.
+QString stageCheckedCopy(const QFileInfo &package, const QTemporaryDir &staging);
 
 // Restarts the device so the handed-over package is installed ("reboot" through the command runner).
 void rebootForUpdate();

@@ -177,7 +177,11 @@ QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int
         message = tr("The request has an error, the error message:") + reply->errorString();
     } else {
         result = reply->readAll();
-        qDebug().noquote() << cloudapi::redactedForLog(result);
+        // A chunk is image bytes, not text.
+        if (kind == kGetChunk)
+            qDebug() << "chunk bytes:" << result.size();
+        else
+            qDebug().noquote() << cloudapi::redactedForLog(result);
     }
     if (kind == kGetChunk)
         m_bAbortDownload.store(0);

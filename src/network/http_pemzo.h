@@ -152,6 +152,16 @@ public:
     // requirement from it; the result goes out as the hub's getSiteInfoFinish, or as hub job 76 (2, 1).
     bool parseHttpData_pemzo_getSiteInfo();
 
+    // MSG_GETVERSION: the newest build's chunk list and manifest; the outcome goes out as the hub's
+    // netUpdateMsg (true: a newer version is offered), or, when the transport refused, as hub job 48 (0, 1).
+    int GetVersionInfoUrl_new();
+    // MSG_UPDATEBIN (0): starts or resumes the download with the chunk due; hands the start to hub job 48
+    // (0, 0) when this transport gets no answer.
+    void RequestROMAbstract_Partition_wired();
+    // MSG_UPDATEBIN (1, n): chunk n, while no upload or other cloud job holds the cloud; hands it to hub job
+    // 48 (1, n) when this transport gets no answer.
+    void HandleGetPartitionROM_wired(int n);
+
     // The answer parsers serve both roads to the cloud (this transport and the module socket's).
     // A token answer: the token stored; `requireExpiry` also asks for "expires_in" (the module socket's rule).
     static bool parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message, bool requireExpiry = false);
@@ -175,8 +185,8 @@ public:
     // A firmware download is in progress; seconds it has waited for its next chunk; an upload was pending
     // meanwhile, so the module transport reopens its link before the next chunk.
     std::atomic<uint8_t> m_bDownload{0};
-    int m_nIdleSeconds = 0;
-    uint8_t m_bReconnectBeforeChunk = 0;
+    std::atomic<int> m_nIdleSeconds{0};
+    std::atomic<uint8_t> m_bReconnectBeforeChunk{0};
     // The network check's host look-up.
     uint8_t m_bLookupPending = 0;
     int m_nLookupId = -1;

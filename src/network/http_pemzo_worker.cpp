@@ -1,6 +1,7 @@
 // The cloud client as a worker: its thread and 1 s timer, the job dispatcher, the start-up actions, the
 // network check and the upload starter.
 #include "http_pemzo.h"
+#include "netupdate.h"
 #include "servercommunication.h"
 #include "serverthread.h"
 #include "wifithread.h"
@@ -55,21 +56,6 @@ bool deviceIdKnown()
     return std::any_of(id, id + sizeof g_DataEngine.data_deviceId, [](uint8_t byte) { return byte != 0; });
 }
 
-void logNotBuilt(int msg, int wparam, int lparam)
-{
-    qWarning() << "cloud job" << msg << wparam << lparam << "is not part of the program yet";
-}
-
-// A job whose body comes later: its busy flag is set as the job starts and cleared as it ends.
-void runPlaceholder(std::atomic<bool> *busy, int msg, int wparam, int lparam)
-{
-    if (busy)
-        busy->store(true);
-    logNotBuilt(msg, wparam, lparam);
-    if (busy)
-        busy->store(false);
-}
-
 } // namespace
 
 http_pemzo *http_pemzo::creatThread()
@@ -121,7 +107,6 @@ void http_pemzo::onThreadMessage(int msg, int wparam, int lparam)
 void http_pemzo::runJob(const Job &job)
 {
     ServerCommunication *const hub = g_pServerCommunication;
-    const auto busyFlag = [hub](std::atomic<bool> ServerCommunication::*flag) { return hub ? &(hub->*flag) : nullptr; };
     switch (job.msg) {
     case MSG_SIGNIN:
         SigninCould();
@@ -141,10 +126,15 @@ void http_pemzo::runJob(const Job &job)
         checkNetwork();
         break;
     case MSG_GETVERSION:
-        runPlaceholder(busyFlag(&ServerCommunication::m_bVersionBusy), job.msg, job.wparam, job.lparam);
+        if (hub)
+            hub->m_bVersionBusy.store(true);
+        GetVersionInfoUrl_new();
         break;
     case MSG_UPDATEBIN:
-        runPlaceholder(nullptr, job.msg, job.wparam, job.lparam);
+        if (job.wparam == 0)
+            RequestROMAbstract_Partition_wired();
+        else if (job.wparam == 1)
+            HandleGetPartitionROM_wired(job.lparam);
         break;
     case MSG_GETSITEINFO:
         if (hub)
@@ -211,11 +201,11 @@ void http_pemzo::onCountTimer()
             m_bReconnectBeforeChunk = 1;
         } else if (g_DataEngine.data_bWifiLinkResetting.load() == 0 && !cloudJobBusy(hub)) {
             if (++m_nIdleSeconds > kChunkIdleSeconds) {
-                // The download keeps no chunk index until it is part of the program.
+                const int due = curPartitionID.load();
                 qDebug() << "postThreadMessage(MSG_UPDATEBIN,1,curPartitionID)"
-                         << "curPartitionID:" << 0;
-                m_nIdleSeconds = 0;
-                emit PostMessage(MSG_UPDATEBIN, 1, 0);
+                         << "curPartitionID:" << due;
+                m_nIdleSeconds.store(0);
+                emit PostMessage(MSG_UPDATEBIN, 1, due);
             }
         }
     }

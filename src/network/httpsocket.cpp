@@ -100,6 +100,7 @@ bool HttpSocket::sendRequest(const char *method, char **headers, int headerCount
                              char **response, int &responseLen, int &status)
 {
     qDebug("start sendRequest");
+    bool aborted = false;
     const char *head = m_bFailed.load() ? nullptr : buildRequestHead(method, headers, headerCount, bodyLen);
     if (head) {
         QByteArray request(head);
@@ -112,6 +113,10 @@ bool HttpSocket::sendRequest(const char *method, char **headers, int headerCount
         qDebug() << "m_countTime" << m_countTime;
         for (int i = 0; !m_bRecvOver.load() && !m_bFailed.load();) {
             network::sleepMs(kPollMs);
+            if (m_abortFlag && m_abortFlag->exchange(0) != 0) {
+                aborted = true;
+                break;
+            }
             if (++i > m_countTime)
                 break;
         }
@@ -122,6 +127,11 @@ bool HttpSocket::sendRequest(const char *method, char **headers, int headerCount
         if (s_pCurSocket == this)
             s_pCurSocket = nullptr;
         answer = m_recvBuf;
+    }
+    if (aborted) {
+        qDebug("sendRequest aborted");
+        status = kAbortedStatus;
+        return false;
     }
     const bool over = m_bRecvOver.load() && !m_bFailed.load();
     qDebug() << "sendRequest done" << (over ? "true" : "false");
@@ -284,9 +294,10 @@ QByteArray HttpSocket::receivedData() const
 }
 
 bool httpRequest(const char *url, const char *method, char **headers, int headerCount, const char *body, int bodyLen,
-                 char **response, int &responseLen, int &status, int timeout)
+                 char **response, int &responseLen, int &status, int timeout, std::atomic<uint8_t> *abortFlag)
 {
     HttpSocket socket(url ? url : "", timeout);
+    socket.setAbortFlag(abortFlag);
     return socket.sendRequest(method, headers, headerCount, body, bodyLen, response, responseLen, status);
 }
 

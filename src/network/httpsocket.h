@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 // One HTTP/1.1 exchange over the Wi-Fi module's own socket: builds the request head, sends head and body
@@ -32,6 +33,11 @@ public:
     // freeBuffer), responseLen and status (when the answer has a status line) are set.
     bool sendRequest(const char *method, char **headers, int headerCount, const char *body, int bodyLen,
                      char **response, int &responseLen, int &status);
+    // Ends the answer wait at the next poll once *flag is non-zero (the flag is cleared again; the exchange then
+    // fails with status kAbortedStatus). Set before sendRequest.
+    void setAbortFlag(std::atomic<uint8_t> *flag) { m_abortFlag = flag; }
+    static constexpr int kAbortedStatus = 12345;
+
     // The head text: request line, fixed lines, the caller's lines last first, Content-Length when bodyLen
     // is not negative, the blank line. Null when it does not fit kHeadSize.
     const char *buildRequestHead(const char *method, char **headers, int headerCount, int bodyLen);
@@ -67,6 +73,7 @@ private:
     char m_szHead[kHeadSize] = {};
     std::atomic<bool> m_bRecvOver{false};
     std::atomic<bool> m_bFailed{false};
+    std::atomic<uint8_t> *m_abortFlag = nullptr;
     QByteArray m_recvBuf;
     std::string m_Address;
     int m_Port = 0;
@@ -82,8 +89,10 @@ private:
 };
 
 // Socket, request and end in one call; the caller releases *response with freeBuffer.
+// abortFlag as HttpSocket::setAbortFlag.
 bool httpRequest(const char *url, const char *method, char **headers, int headerCount, const char *body, int bodyLen,
-                 char **response, int &responseLen, int &status, int timeout);
+                 char **response, int &responseLen, int &status, int timeout,
+                 std::atomic<uint8_t> *abortFlag = nullptr);
 // POST of a 0-terminated form body with one header line (headers[0]), 10 s time-out.
 bool httpPostForm(const char *url, char **headers, const char *body, char **response, int &status);
 // delete[] *p and *p := null.

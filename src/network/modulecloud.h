@@ -52,6 +52,19 @@ public:
     // The record's body posted: true when a complete answer arrived; `status` its HTTP status.
     static bool Velmora_uploadTestRecord(int &status);
     static bool Velmora_uploadTestRecord_qc(int &status);
+
+    // The network firmware download over the module socket (job 48). A chunk waits this many polls.
+    static constexpr int kChunkTimeout = 150;
+    // Job 48 (0, 1): the version check; reports netUpdateMsg (nothing when the chunk list request got no
+    // status), then closes the link.
+    static void GetUpdateVersion_new();
+    // Job 48 (0, 0): starts or resumes the download with the chunk due; false when no chunk was stored.
+    static bool RequestROMAbstract_Partition_wifi();
+    // Job 48 (1, n): chunk n on the open link (reopened first when the reconnect flag is set).
+    static void HandleGetPartitionROM_wifi(int n);
+    // One chunk GET on the open link, no extra header; true when an answer arrived (`data` its `length` body
+    // bytes, `status` its HTTP status). The user's abort ends the wait: false, status 12345, link closed.
+    static bool Velmora_getRomPart(QByteArray &data, int &status, const QString &url, int &length);
 };
 
 // The token request on the open link to data_moduleUrl: a multipart form of user, password, scope, client id,

@@ -1,6 +1,7 @@
 #include "servercommunication.h"
 
 #include "commonatcmd.h"
+#include "http_pemzo.h"
 #include "modulecloud.h"
 #include "serverthread.h"
 #include "wificmd.h"
@@ -106,14 +107,15 @@ void ServerCommunication::runJob(int msg, int wparam, int lparam)
             if (g_DataEngine.data_RecordID.load() != UploadSlot::kIdle || m_bItemListBusy.load() ||
                 m_bSigninBusy.load() || m_bSiteInfoBusy.load())
                 break;
-            logNotBuilt(msg, wparam, lparam);
+            ModuleCloud::HandleGetPartitionROM_wifi(lparam);
         } else if (lparam == 1) {
-            logNotBuilt(msg, wparam, lparam);
+            ModuleCloud::GetUpdateVersion_new();
             m_bVersionBusy.store(false);
         } else if (lparam == 0) {
             qDebug() << "PCCMD_UPDATE_BIN:" << 0 << 0;
             m_bDownloadStarted.store(true);
-            logNotBuilt(msg, wparam, lparam);
+            if (!ModuleCloud::RequestROMAbstract_Partition_wifi() && g_pWiFiThread)
+                g_pWiFiThread->postThreadMessage(CPRSCMD_WIFI_STATUS_AP, 0, 0);
             m_bRomPushed.store(false);
         }
         break;
@@ -230,8 +232,8 @@ void ServerCommunication::onCountTimer()
     const bool blocked =
         g_DataEngine.data_bWifiLinkResetting.load() != 0 || g_DataEngine.data_bWifiStatusChecking.load() != 0;
     const bool idle = SERVER_WAIT_RES.load() == kServerIdle;
-    // No firmware download runs over the framework's transport in this program.
-    const bool downloading = false;
+    const http_pemzo *const cloud = g_http_pemzo;
+    const bool downloading = cloud && cloud->m_bDownload.load() != 0;
     if (t % kStatusCheckTicks == 0 && idle && (scanning || connected)) {
         if (!scanning && !blocked && !downloading && !jobPending() && wifi)
             wifi->postThreadMessage(CPRSCMD_WIFI_STATUS_AP, 0, 0);

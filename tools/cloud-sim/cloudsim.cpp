@@ -116,6 +116,7 @@ struct CloudSimState
     QByteArray testTypes;
     QJsonObject manifest;
     QList<QByteArray> chunks;
+    int versionId = 7;
     QString host;
     int nextId = 1000;
 
@@ -184,7 +185,10 @@ CloudSimAnswer CloudSimState::answer(CloudSimRequest &request)
         return {200, json(manifest), false};
     if (path.startsWith(kChunkPath)) {
         bool ok = false;
-        const int index = path.mid(int(qstrlen(kChunkPath))).toInt(&ok);
+        QByteArray name = path.mid(int(qstrlen(kChunkPath)));
+        if (name.endsWith(".bin"))
+            name.chop(4);
+        const int index = name.toInt(&ok);
         if (ok && index >= 0 && index < chunks.size())
             return {200, chunks.at(index), false};
         return {404, QByteArray(), false};
@@ -192,10 +196,10 @@ CloudSimAnswer CloudSimState::answer(CloudSimRequest &request)
     if (path == kFirmwarePath) {
         QJsonArray chunkUrls;
         for (int i = 0; i < chunks.size(); ++i)
-            chunkUrls.append(QStringLiteral("https://%1%2%3?sv=1").arg(host, QLatin1String(kChunkPath)).arg(i));
+            chunkUrls.append(QStringLiteral("https://%1%2%3.bin?sv=1").arg(host, QLatin1String(kChunkPath)).arg(i));
         return {
             200,
-            json({{QStringLiteral("desktopVersionId"), 7},
+            json({{QStringLiteral("desktopVersionId"), versionId},
                   {QStringLiteral("manifest"), QStringLiteral("https://%1%2").arg(host, QLatin1String(kManifestPath))},
                   {QStringLiteral("chunks"), chunkUrls}}),
             false};
@@ -423,7 +427,7 @@ void CloudSim::setTestTypes(const QByteArray &json)
 }
 
 void CloudSim::setFirmware(const QString &versionName, const QString &versionNumber, const QByteArray &image,
-                           int partSize)
+                           int partSize, const QByteArray &signature, int versionId)
 {
     QList<QByteArray> chunks;
     for (int at = 0; at < image.size(); at += partSize) {
@@ -441,6 +445,9 @@ void CloudSim::setFirmware(const QString &versionName, const QString &versionNum
                                     {QStringLiteral("RomSize"), image.size()},
                                     {QStringLiteral("PartionSize"), partSize},
                                     {QStringLiteral("VersionLog"), QStringLiteral("Test cloud package")}};
+    if (!signature.isEmpty())
+        m_state->manifest.insert(QStringLiteral("Signature"), QString::fromLatin1(signature.toBase64()));
+    m_state->versionId = versionId;
 }
 
 void CloudSim::releaseHeld()

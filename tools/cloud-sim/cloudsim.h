@@ -47,7 +47,8 @@ struct CloudSimAnswer
 //   GET  /api/v2/Users/me, /api/v2/sites/<id>                Bearer → the account's user and its site
 //   GET  /api/v2/TestTypes?pageSize=1000                     the test types set
 //   POST /api/v2/GroupedTestRecords, /api/v2/TestRecords     Bearer, JSON → 201 {"id": n}
-//   GET  /api/v2/Firmware/DovozadAdidoz/latest/chunked, /firmware/manifest.json, /firmware/chunk/<i>
+//   GET  /api/v2/Firmware/DovozadAdidoz/latest/chunked   the build id, the manifest and the chunk addresses
+//   GET  /firmware/manifest.json, /firmware/chunk/<i>.bin  the manifest; chunk i with its 4-byte sum
 // A missing or unknown bearer token gives 401. It keeps every request it received.
 //
 // Threads: the server runs in a thread of its own; every member may be called from any thread.
@@ -80,8 +81,10 @@ public:
     // The next request whose path ends with `pathSuffix` gets `answer`; several queue up in order.
     void script(const QByteArray &pathSuffix, const CloudSimAnswer &answer);
     void setTestTypes(const QByteArray &json);
-    // The package the firmware endpoints offer, cut into chunks of partSize bytes.
-    void setFirmware(const QString &versionName, const QString &versionNumber, const QByteArray &image, int partSize);
+    // The package the firmware endpoints offer as build `versionId`, cut into chunks of partSize bytes; a
+    // non-empty signature is served Base64-encoded as the manifest's "Signature".
+    void setFirmware(const QString &versionName, const QString &versionNumber, const QByteArray &image, int partSize,
+                     const QByteArray &signature = QByteArray(), int versionId = 7);
 
     // Sends the held-back answers of the requests received so far.
     void releaseHeld();

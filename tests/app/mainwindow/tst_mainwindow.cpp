@@ -214,7 +214,7 @@ void MainWindowTest::firstStartWritesUpdateFlagsAndKeepsDatabase()
     QVERIFY(SqlOperation::addTester("kept"));
     g_DataEngine.data_localVersion = 5;
     g_DataEngine.data_localVersionNew = 6;
-    g_DataEngine.data_chunkedPath = "/somewhere";
+    g_DataEngine.data_savedChunkedPath = "/somewhere";
 
     auto window = buildWindow();
 
@@ -224,7 +224,7 @@ void MainWindowTest::firstStartWritesUpdateFlagsAndKeepsDatabase()
     QCOMPARE(readSettingString("INIT/CHUNKED_PATH"), QString());
     QCOMPARE(g_DataEngine.data_localVersion, 0);
     QCOMPARE(g_DataEngine.data_localVersionNew, 0);
-    QVERIFY(g_DataEngine.data_chunkedPath.isEmpty());
+    QVERIFY(g_DataEngine.data_savedChunkedPath.isEmpty());
     // The absent reset flag reads -1: the database stays and the flag is written 0.
     QCOMPARE(readSettingInt("INIT/RESET", -9), 0);
     QCOMPARE(readSettingInt("INIT/UPDATEFIRSTBOOT", -9), -9);

@@ -102,7 +102,7 @@ QList<KeyRow> keyRows()
         {"INIT_SETUP_WIZARD", Int, 1, 0, [] { return u8(e.data_setupWizard); }},
         {"INIT_LOCAL_VERSION", Int, 0, 12, [] { return e.data_localVersion; }},
         {"INIT_LOCAL_VERSION_NEW", Int, 0, 13, [] { return e.data_localVersionNew; }},
-        {"INIT/CHUNKED_PATH", Text, QString(), "/fw/manifest", [] { return e.data_chunkedPath; }},
+        {"INIT/CHUNKED_PATH", Text, QString(), "/fw/manifest", [] { return e.data_savedChunkedPath; }},
         {"INIT_QR_ACTIVE", Int, 1, 0, [] { return u8(e.data_qrActive); }},
         {"INIT/GROUPID", Int, 0, 9, [] { return e.data_groupID; }},
         {"INIT/NEEDQC", Int, 0, 1, [] { return u8(e.data_needQC); }},

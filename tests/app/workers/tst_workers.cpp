@@ -19,6 +19,7 @@
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
 #include "network/serverthread.h"
+#include "network/updatethread.h"
 #include "network/uploadthread.h"
 #include "peripherals/innercodethread.h"
 #include "peripherals/listhread.h"
@@ -129,12 +130,12 @@ long long cpuTicksOf(const QString &name)
 
 // Workers the composition root names and starts.
 const QStringList kWorkerThreadNames = {
-    QStringLiteral("can-reader"),     QStringLiteral("can-parser"),  QStringLiteral("can-link"),
-    QStringLiteral("host-link"),      QStringLiteral("host-poll"),   QStringLiteral("lis"),
-    QStringLiteral("lis-timer"),      QStringLiteral("scangun"),     QStringLiteral("scangun-timer"),
-    QStringLiteral("printer"),        QStringLiteral("h0-link"),     QStringLiteral("h0-timer"),
-    QStringLiteral("export"),         QStringLiteral("cloud"),       QStringLiteral("reupload"),
-    QStringLiteral("reupload-timer"), QStringLiteral("online-check")};
+    QStringLiteral("can-reader"),     QStringLiteral("can-parser"),   QStringLiteral("can-link"),
+    QStringLiteral("host-link"),      QStringLiteral("host-poll"),    QStringLiteral("lis"),
+    QStringLiteral("lis-timer"),      QStringLiteral("scangun"),      QStringLiteral("scangun-timer"),
+    QStringLiteral("printer"),        QStringLiteral("h0-link"),      QStringLiteral("h0-timer"),
+    QStringLiteral("export"),         QStringLiteral("cloud"),        QStringLiteral("reupload"),
+    QStringLiteral("reupload-timer"), QStringLiteral("online-check"), QStringLiteral("usb-update")};
 
 // Runs the port settings dialog as the system page opens it, ticks `choice` and leaves with OK.
 void choosePortSetting(const char *choice)
@@ -191,6 +192,7 @@ private slots:
     void innerCodeReaderIsMadeOnce();
     void withoutBoardTheCanLoopsDoNotSpin();
     void updatePageAsksTheCloudWorkerForTheVersion();
+    void downloadFinishAsksOnceToInstall();
 
 private:
     void startBoard();
@@ -318,7 +320,8 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     QVERIFY(cloud);
     ServerThread *const onlineCheck = g_pServerThread;
     uploadThread *const reupload = g_pUploadThread;
-    QVERIFY(onlineCheck && reupload);
+    updateThread *const usbUpdate = g_pUpdateThread;
+    QVERIFY(onlineCheck && reupload && usbUpdate);
     const int threadsAfterOne = settledThreadCount();
     const int descriptorsAfterOne = descriptorCount();
 
@@ -336,6 +339,7 @@ void WorkersTest::restartsKeepThreadAndDescriptorCounts()
     QCOMPARE(g_http_pemzo, cloud);
     QCOMPARE(g_pServerThread, onlineCheck);
     QCOMPARE(g_pUploadThread, reupload);
+    QCOMPARE(g_pUpdateThread, usbUpdate);
     // Port 7, reopened for every window by the one link that has it, is held once.
     QCOMPARE(holdersOf(m_lis->slavePath()), 1);
     QCOMPARE(g_pComObject->isComOpen(), readerPort == ComObject::kPortSerial);
@@ -533,7 +537,8 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     LUMOReader::shutdownComThreads();
 
     QVERIFY(!g_pCanObject && !g_pComObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread &&
-            !g_pComObject_H0 && !g_pExportThread && !g_http_pemzo && !g_pServerThread && !g_pUploadThread);
+            !g_pComObject_H0 && !g_pExportThread && !g_http_pemzo && !g_pServerThread && !g_pUploadThread &&
+            !g_pUpdateThread);
     // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
     const auto noWorkerThreadLeft = [] {
         const QStringList names = threadNames();
@@ -627,7 +632,8 @@ void WorkersTest::updatePageAsksTheCloudWorkerForTheVersion()
         emit g_http_pemzo->PostMessage(http_pemzo::MSG_USBUPDATE, 0, 0);
         QTRY_VERIFY_WITH_TIMEOUT(usbUpdates > before, 20000);
     };
-    const QString versionJob = QStringLiteral("cloud job 4 0 0 is not part of the program yet");
+    // Every version check logs the cloud's first answer (empty when the transport refused).
+    const QString versionJob = QStringLiteral("recvstring:");
     readertest::LogCapture log;
 
     g_pServerCommunication->m_bVersionBusy.store(true);
@@ -637,12 +643,28 @@ void WorkersTest::updatePageAsksTheCloudWorkerForTheVersion()
     m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
     g_http_pemzo->m_bDownload.store(0);
     drainJobs();
-    QCOMPARE(log.warnings().count(versionJob), 0);
+    QCOMPARE(log.text().count(versionJob), 0);
 
     m_window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
     drainJobs();
-    QCOMPARE(log.warnings().count(versionJob), 1);
-    QVERIFY(!g_pServerCommunication->m_bVersionBusy.load());
+    QCOMPARE(log.text().count(versionJob), 1);
+    // Reported by the cloud worker, or by the hub's module road it handed the check to.
+    QTRY_VERIFY_WITH_TIMEOUT(!g_pServerCommunication->m_bVersionBusy.load(), 60000);
+}
+
+// The cloud worker's finish of a download reaches the install question of the newest window only, queued.
+void WorkersTest::downloadFinishAsksOnceToInstall()
+{
+    restart(3);
+    QVERIFY(g_http_pemzo);
+    g_DataEngine.data_downloadKind = 1;
+    const QString question = QStringLiteral("新固件下载完成,是否立即重启仪器完成更新?");
+    QMetaObject::invokeMethod(g_http_pemzo, [] { emit g_http_pemzo->emitNetUpdateFinish(); });
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes.count(question), 1, 20000);
+    // Every queued call was posted at the emit: one more pass delivers any that are left.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_boxes.count(question), 1);
+    g_DataEngine.data_downloadKind = 0;
 }
 
 #include "tst_workers.moc"

@@ -169,7 +169,7 @@ void NetworkInstallTest::installsWhatTheDownloadHolds()
         writeSettingString(key(name), QStringLiteral("2.1"));
     writeSettingString(key(settingskeys::kInitChunkedPath), QStringLiteral("chunks/7"));
     g_DataEngine.data_downLoadVersion = g_DataEngine.data_downLoadVersion_stm32 = QStringLiteral("2.1");
-    g_DataEngine.data_chunkedPath = QStringLiteral("chunks/7");
+    g_DataEngine.data_savedChunkedPath = QStringLiteral("chunks/7");
     g_DataEngine.data_downloadKind = kind;
     g_DataEngine.data_releaseContents = contents;
     m_answer = answer;
@@ -212,7 +212,7 @@ void NetworkInstallTest::installsWhatTheDownloadHolds()
     QCOMPARE(readSettingString(key(settingskeys::kInitDownloadVersionStm32)).isEmpty(), firmwareTried);
     QCOMPARE(g_DataEngine.data_downLoadVersion_stm32.isEmpty(), firmwareTried);
     QCOMPARE(readSettingString(key(settingskeys::kInitChunkedPath)).isEmpty(), !chunkKept);
-    QCOMPARE(g_DataEngine.data_chunkedPath.isEmpty(), !chunkKept);
+    QCOMPARE(g_DataEngine.data_savedChunkedPath.isEmpty(), !chunkKept);
 
     const QString staged = rooted(key(CanObject::kRomImagePath));
     QCOMPARE(fileBytes(staged), boardUpdated ? image : QByteArray("<missing>"));

@@ -37,6 +37,7 @@ const QByteArray kRecordsSuffix = "/api/v2/TestRecords";
 const QByteArray kGroupSuffix = "/api/v2/GroupedTestRecords";
 const QByteArray kTokenSuffix = CloudSim::kTokenPath;
 const QByteArray kTestTypesSuffix = "/api/v2/TestTypes";
+const QByteArray kVersionSuffix = "/latest/chunked";
 
 // The hub's and the worker's signals as the user-interface thread receives them.
 struct Reports : QObject
@@ -457,16 +458,18 @@ void CloudWorkerTest::jobsPostedDuringAWaitRunAfterIt()
     QVERIFY(QMetaObject::invokeMethod(
         g_http_pemzo, [&waiting] { waiting = g_DataEngine.data_RecordID.load() == -1; }, Qt::BlockingQueuedConnection));
     QVERIFY(waiting);
-    QVERIFY(!log.warnings().contains(QStringLiteral("cloud job 4")));
+    QCOMPARE(requestsTo(kVersionSuffix), 0);
     QCOMPARE(m_reports->usbUpdate, 0);
 
     m_cloud->releaseHeld();
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->usbUpdate, 1, kDeadlineMs);
-    const QString warnings = log.warnings();
-    const int success = warnings.indexOf(QStringLiteral("upload record success"));
-    const int version = warnings.indexOf(QStringLiteral("cloud job 4 0 0 is not part of the program yet"));
+    // The version check logs the cloud's first answer once it has it.
+    const QString lines = log.text();
+    const int success = lines.indexOf(QStringLiteral("upload record success"));
+    const int version = lines.indexOf(QStringLiteral("recvstring:"));
     QVERIFY(success >= 0);
     QVERIFY(version > success);
+    QCOMPARE(requestsTo(kVersionSuffix), 1);
     QCOMPARE(m_reports->uploaded, 1);
     QVERIFY(!m_hub->m_bVersionBusy.load());
 }
@@ -515,17 +518,17 @@ void CloudWorkerTest::startupActions()
         // The sign-in screen clears the flag once it has the result.
         QTRY_VERIFY_WITH_TIMEOUT(m_hub->m_bSigninBusy.load(), kDeadlineMs);
         waitTicks(2);
-        QVERIFY(!log.warnings().contains(QStringLiteral("cloud job 4")));
+        QCOMPARE(requestsTo(kVersionSuffix), 0);
         m_hub->m_bSigninBusy.store(false);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kTestTypesSuffix), 1, kDeadlineMs);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(log.warnings().contains(QStringLiteral("cloud job 4 0 0")), kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kVersionSuffix), 1, kDeadlineMs);
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), 1);
     waitTicks(2);
     drainJobs();
     QCOMPARE(requestsTo(kTokenSuffix), signedIn ? 1 : 0);
-    QCOMPARE(log.warnings().count(QStringLiteral("cloud job 4 0 0")), 1);
+    QCOMPARE(requestsTo(kVersionSuffix), 1);
     QCOMPARE(requestsTo(kTestTypesSuffix), signedIn ? 0 : 1);
 }
 

@@ -239,7 +239,6 @@ void ServerCommunicationTest::jobsKeepTheirFlagRules()
     QVERIFY(m_hub->m_bDownloadStarted.load());
     QVERIFY(!m_hub->m_bItemListBusy.load());
     QCOMPARE(SERVER_WAIT_RES.load(), kServerIdle);
-    QVERIFY(log.warnings().contains("server job 48 0 0 is not part of the program yet"));
     // No module answers: the test-type download ends at the link.
     QCOMPARE(testTypes.size(), 1);
     QCOMPARE(testTypes.at(0).at(0).toString(), QStringLiteral("Poor network connectivity, connection timeout"));
@@ -256,16 +255,17 @@ void ServerCommunicationTest::chunkJobWaitsForRecordUpload()
     readertest::LogCapture log;
     m_hub->postThreadMessage(PCCMD_UPDATE_BIN, 1, 5);
     waitForWorker();
-    QVERIFY(!log.warnings().contains("server job 48 1 5"));
+    // A chunk job that runs checks its index first; no download is under way here.
+    QVERIFY(!log.warnings().contains("无效的ID号: 5"));
     QVERIFY(slot.release(claimed));
     m_hub->m_bSiteInfoBusy.store(true);
     m_hub->postThreadMessage(PCCMD_UPDATE_BIN, 1, 6);
     waitForWorker();
-    QVERIFY(!log.warnings().contains("server job 48 1 6"));
+    QVERIFY(!log.warnings().contains("无效的ID号: 6"));
     m_hub->m_bSiteInfoBusy.store(false);
     m_hub->postThreadMessage(PCCMD_UPDATE_BIN, 1, 7);
     waitForWorker();
-    QVERIFY(log.warnings().contains("server job 48 1 7 is not part of the program yet"));
+    QVERIFY(log.warnings().contains("无效的ID号: 7"));
 }
 
 void ServerCommunicationTest::jobPostedFromInsideTheWorkerRunsAfter()
