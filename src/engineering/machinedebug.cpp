@@ -256,13 +256,16 @@ void MachineDebug::onRecvIDData(const BoardWords &words)
         appendLog(tr("ID-CARD 读写异常: 未检测到ID卡"));
         return;
     }
-    if (words.size() < kCardRecordWords || (words[0] == 0 && words[1] == 0 && words[2] == 0)) {
+    if (words.size() >= 3 && words[0] == 0 && words[1] == 0 && words[2] == 0) {
         appendLog(tr("ID-CARD 读写异常: 数据为空"));
         return;
     }
+    // A reply too short to hold a record cannot match it.
     CalibrationRecord::Bytes read{};
-    IINP::GetStructDataFromIINPLong(read.data(), words.constData(), int(read.size()));
-    const QString verdict = read == m_idCardTestRecord ? tr("ID-CARD 读写正常") : tr("ID-CARD 读写异常");
+    const bool whole = words.size() >= kCardRecordWords;
+    if (whole)
+        IINP::GetStructDataFromIINPLong(read.data(), words.constData(), int(read.size()));
+    const QString verdict = whole && read == m_idCardTestRecord ? tr("ID-CARD 读写正常") : tr("ID-CARD 读写异常");
     appendLog(verdict);
     showMsgBox(verdict);
 }

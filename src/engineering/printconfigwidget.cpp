@@ -39,6 +39,7 @@ void PrintConfigWidget::buildForm()
         setObjectName(QStringLiteral("PrintConfigWidget"));
     resize(460, 360);
     setWindowTitle(QStringLiteral("Dialog"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("#PrintConfigWidget{border: 1px solid rgb(0,0,0)}"));
 
     auto *title = new QLabel(tr("打印内容配置"), this);

@@ -199,6 +199,12 @@ void MachineDebugTest::cardWriteSendsTheTestRecordAndReadsItBack()
     QVERIFY(logLines().contains(QStringLiteral("读取ID: 0")));
     QVERIFY(logLines().contains(QStringLiteral("读取ID: 22")));
     QCOMPARE(m_messages, QStringList{QStringLiteral("ID-CARD 读写正常")});
+
+    // With the card taken out the board reports none.
+    m_board->board.setCalibrationCard(QByteArray());
+    emit g_pCanObject->PostMessage(CanObject::kMsgReadCard, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(logLines().contains(QStringLiteral("ID-CARD 读写异常: 未检测到ID卡")), 20000);
+    QCOMPARE(m_messages.size(), 1);
 }
 
 void MachineDebugTest::cardWriteStopsWithoutLink()
