@@ -7,19 +7,22 @@
 #include "toolsexport.h"
 #include "toolspagescreens.h"
 
+#include "basesettings/settings.h"
 #include "basesettings/systemsettings.h"
 #include "basesettings/toolswidget.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
-#include "core/packeddatetime.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
+#include "core/standincalibration.h"
 #include "core/textcodec.h"
 #include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/historywgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/selectitem.h"
 #include "database/sqloperation.h"
+#include "engineering/backlight.h"
+#include "engineering/debugerwidget.h"
 #include "engineering/portsettings.h"
 #include "engineering/updateprogram.h"
 #include "exportimport/importthread.h"
@@ -80,16 +83,6 @@ QSize desktopSize()
     return screen ? screen->virtualGeometry().size() : QSize();
 }
 
-// Offsets of the default calibration record (layout 0x0508) that have no name in the record's tables.
-constexpr int kDefaultReportHigh = 8;  // float 100.0
-constexpr int kDefaultRangeLimit = 16; // float 1.0
-constexpr int kDefaultDecimals = 91;   // 1
-constexpr int kDefaultCurvePoints = 2320;
-constexpr int kDefaultOnes[] = {1956, 1996, 2196, 2260}; // floats 1.0
-constexpr int kDefaultIncubationSeconds = 5;
-constexpr int kDefaultCPosition = 100;
-constexpr int kDefaultT1Position = 200;
-
 } // namespace
 
 // The library is static: the main window's pictures (app.qrc) are linked only when it asks for them.
@@ -116,6 +109,7 @@ LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
     // Before the pages: the customer settings build their own Tools page, which the hook wires at birth.
     installToolsRecordExportHook();
     installToolsPageScreens();
+    Settings::setDebugPageFactory(&DebugerWidget::createPage);
     initPemzoWidgets();
     initConnections();
     userLogin();
@@ -350,9 +344,11 @@ void LUMOReader::initConnections()
     if (g_pServerCommunication)
         connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, history,
                 &historyWgt::onUpdateGPRSUploadState);
-    // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu.
+    // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu, the hidden
+    // brightness button the backlight dialog.
     SystemSettings::Dialogs systemDialogs;
     systemDialogs.portSettings = &PortSettings::runModal;
+    systemDialogs.brightness = &backlight::runModal;
     installNetworkMenuHooks(systemDialogs);
     SystemSettings::setDialogs(std::move(systemDialogs));
     if (g_pCanObject)
@@ -505,27 +501,9 @@ QByteArray LUMOReader::defaultCalibrationRecord(const QDateTime &now)
 {
     namespace v85 = calrecord::v85;
     CalibrationRecord record;
-    record.setU8(calrecord::kMagicOffset, 'Q');
-    record.setU8(calrecord::kMagicOffset + 1, 'Z');
     record.setU8(calrecord::kVersionOffset, calrecord::kVersionLowByte);
     record.setU8(calrecord::kVersionOffset + 1, calrecord::kLayout0508 >> 8);
-    record.setF32(kDefaultReportHigh, 100.0f);
-    record.setF32(kDefaultRangeLimit, 1.0f);
-    record.setU8(kDefaultDecimals, 1);
-    const QString classNames[calrecord::kClassNameCount] = {tr("阴性"), tr("阴性"), tr("阳性")};
-    for (int i = 0; i < calrecord::kClassNameCount; ++i)
-        record.setGbk(v85::kClassNames + calrecord::kNameWidth * i, calrecord::kNameWidth, classNames[i]);
-    record.setU8(v85::kQuantitative, 1);
-    record.setU8(v85::kResultCounts, 1);
-    record.setU16(v85::kIncubationSeconds, kDefaultIncubationSeconds);
-    record.setU8(v85::kItemId, 1);
-    record.setU8(v85::kBatchDay, 1);
-    record.setI32(v85::kExpiry, static_cast<int32_t>(packDateTime(now.addYears(2))));
-    for (int offset : kDefaultOnes)
-        record.setF32(offset, 1.0f);
-    record.setU8(kDefaultCurvePoints, 2);
-    record.setU16(v85::kCtPos, kDefaultCPosition);
-    record.setU16(v85::kCtPos + 2, kDefaultT1Position);
+    setStandInCalibrationFields(record, now, tr("阴性"), tr("阳性"));
     // The name is read from its UTF-8 field only when the mark says so.
     record.setUtf8(v85::kUtf8CardName, v85::kUtf8CardNameWidth, QStringLiteral("test"));
     record.setU8(v85::kMinVersion, v85::kUtf8CardNameMark);

@@ -7,19 +7,6 @@
 
 #include <QProgressBar>
 
-namespace {
-
-// Progress and end come queued from the worker's thread; Cancel raises the stop flag at once.
-void connectToWorker(ExportDialog *dialog)
-{
-    QObject::connect(g_pExportThread, &ExportThread::closeDialog, dialog, &ExportDialog::on_closeDialog);
-    QObject::connect(g_pExportThread, &ExportThread::changeValue, dialog, &ExportDialog::on_changeValue);
-    QObject::connect(dialog, &ExportDialog::exportBreak, g_pExportThread, &ExportThread::on_stopExport,
-                     Qt::DirectConnection);
-}
-
-} // namespace
-
 void installToolsRecordExportHook()
 {
     ToolsWidget::setCreatedHook([](ToolsWidget *page) {
@@ -41,7 +28,7 @@ void installToolsRecordExportHook()
             return;
         if (!dialog) {
             dialog = new ExportDialog;
-            connectToWorker(dialog);
+            connectToExportWorker(dialog);
         }
         dialog->progressBar()->setValue(0);
         dialog->exec();
@@ -65,7 +52,7 @@ void installHistoryExportProgress()
             return;
         }
         ExportDialog dialog;
-        connectToWorker(&dialog);
+        connectToExportWorker(&dialog);
         request();
         dialog.progressBar()->setValue(0);
         dialog.exec();

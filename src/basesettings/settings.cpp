@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,12 @@ QWidget *placeholderPage(const char *name, QWidget *parent)
     return page;
 }
 
+Settings::DebugPageFactory &debugPageFactory()
+{
+    static Settings::DebugPageFactory installed;
+    return installed;
+}
+
 bool isAdminPassword(const QString &entered)
 {
     UserInfo admin;
@@ -66,6 +73,11 @@ bool isAdminPassword(const QString &entered)
 }
 
 } // namespace
+
+void Settings::setDebugPageFactory(DebugPageFactory factory)
+{
+    debugPageFactory() = std::move(factory);
+}
 
 Settings::Settings(QWidget *parent) : QWidget(parent)
 {
@@ -146,7 +158,7 @@ void Settings::add_Widget()
     m_about = about;
     connect(this, &Settings::showAboutWidget, about, &About::onShowWidget);
     connect(about, &About::changeWidgetIndex, this, &Settings::onChangeWidgetIndex);
-    m_debug = placeholderPage("DebugerWidget", this);
+    m_debug = debugPageFactory() ? debugPageFactory()(this) : placeholderPage("DebugerWidget", this);
 
     m_systemIndex = m_stack->insertWidget(0, m_system);
     m_functionsIndex = m_stack->insertWidget(1, m_functions);

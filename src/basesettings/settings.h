@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class FunctionWidget;
 class KtPushButton;
 class KtToolButton;
@@ -40,6 +42,12 @@ public:
     static constexpr char kDefaultSettingsAccessCode[] = "RV580917";
     // The administrator code of the customer settings' long press when "INIT/ADMINACCESSCODE" holds none.
     static constexpr char kDefaultAdminAccessCode[] = "870293";
+
+    // Builds the factory page (page id kPageDebug) of a container, parented to it and wired to it; the
+    // engineering menu sits above these pages, so the main window installs it. Without one the page is an
+    // empty placeholder.
+    using DebugPageFactory = std::function<QWidget *(Settings *settings)>;
+    static void setDebugPageFactory(DebugPageFactory factory);
 
     explicit Settings(QWidget *parent = nullptr);
 

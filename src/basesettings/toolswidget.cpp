@@ -259,10 +259,18 @@ void ToolsWidget::on_pushButton_about_2_clicked()
 
 void ToolsWidget::on_pushButton_exportLog_clicked()
 {
+    exportLogs(LogTexts::Translated);
+}
+
+void ToolsWidget::exportLogs(LogTexts texts)
+{
     QString disk;
     if (!findUDisk(disk))
         return;
     qInfo() << "log export to" << disk;
+    const auto message = [texts](const char *text) {
+        return texts == LogTexts::Translated ? trTools(text) : QString::fromUtf8(text);
+    };
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     bool copied = false;
     // Each file is copied on its own: a missing or failed one does not keep the other from the stick.
@@ -284,12 +292,12 @@ void ToolsWidget::on_pushButton_exportLog_clicked()
         if (QFile::copy(source, file.target))
             copied = true;
         else
-            showMessageBox(trTools(file.failure), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+            showMessageBox(message(file.failure), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
     }
     if (!copied)
         return;
     platform::syncDisks();
-    showMessageBox(trTools("拷贝完成!"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    showMessageBox(message("拷贝完成!"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
 }
 
 void ToolsWidget::on_pushButton_changeBoard_clicked()

@@ -61,6 +61,15 @@ public:
     // main window connects the cloud worker's emitNetUpdateFinish to it, whether or not a Tools page exists.
     static void onShowRebootDialog();
 
+    // Copies "logbak.txt" and "log.txt" from the working directory to the USB stick, stamped, then syncs
+    // and says so; the Tools page's messages are translated, the engineering menu's stand as they are.
+    enum class LogTexts
+    {
+        Translated,
+        Fixed,
+    };
+    static void exportLogs(LogTexts texts);
+
     // The page's push button of an object name (e.g. "pushButton_exportLog"); nullptr when there is none.
     KtPushButton *button(const QString &objectName) const;
 

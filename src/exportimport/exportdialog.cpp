@@ -1,5 +1,7 @@
 #include "exportimport/exportdialog.h"
 
+#include "exportimport/exportthread.h"
+
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
@@ -87,4 +89,14 @@ void ExportDialog::on_closeDialog()
 void ExportDialog::on_pushButton_cancel_clicked()
 {
     emit exportBreak();
+}
+
+void connectToExportWorker(ExportDialog *dialog)
+{
+    if (!g_pExportThread)
+        return;
+    QObject::connect(g_pExportThread, &ExportThread::closeDialog, dialog, &ExportDialog::on_closeDialog);
+    QObject::connect(g_pExportThread, &ExportThread::changeValue, dialog, &ExportDialog::on_changeValue);
+    QObject::connect(dialog, &ExportDialog::exportBreak, g_pExportThread, &ExportThread::on_stopExport,
+                     Qt::DirectConnection);
 }

@@ -37,3 +37,7 @@ private slots:
 private:
     QProgressBar *m_progressBar = nullptr;
 };
+
+// Connects `dialog` to the export worker g_pExportThread, when there is one: its progress and end come queued
+// from the worker's thread, Cancel raises the worker's stop flag at once. Once per dialog.
+void connectToExportWorker(ExportDialog *dialog);

@@ -5,6 +5,7 @@
 #include "printing/testreport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -103,6 +104,8 @@ PrintStatus PrintThread::onThreadMessage(int param)
     m_writeShort.store(false);
     if (param == kPrintTestReport)
         Print_Record();
+    else if (param == kPrintTestPage)
+        printTestPage();
     else
         printVerificationReport();
     if (m_writeShort.load()) {
@@ -273,6 +276,23 @@ void PrintThread::printVerificationReport()
     writeToPrinter(kCentred);
     _towhFrenchPrinter(tr("Test report"));
     endPrintout(CodePageMoment::Verification);
+}
+
+// The paper comes out bottom first, so the title line goes last; the code page is left as it was.
+void PrintThread::printTestPage()
+{
+    writeToPrinter(kPrintoutOpen + kLineFeed);
+    printLine(QStringLiteral("检测时间: ") +
+              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    printLine(QStringLiteral("检测结论: JudgeResult"));
+    printLine(QStringLiteral("检测项目: ItemName"));
+    printLine(QStringLiteral("  "));
+    printLine(QStringLiteral("           检测报告"));
+    const QByteArray hospital = QByteArray(kTestPageHospital);
+    const int halfWidth = kTestPageLineWidth / 2;
+    const int indent = hospital.size() / 2 < halfWidth ? halfWidth - hospital.size() / 2 : 0;
+    writeToPrinter(QByteArray(indent, ' ') + hospital);
+    writeToPrinter(QByteArray(" \n").repeated(kClosingLineFeeds) + kPrintoutClose);
 }
 
 void PrintThread::printLine(const QString &line)

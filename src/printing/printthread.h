@@ -18,9 +18,14 @@ struct TestReportTexts;
 constexpr int kPrinterPortNumber = 5;
 constexpr int kPrinterBaud = 9600;
 
-// Messages of postThreadMessage: 0 prints the test report, any other value the verification report.
+// Messages of postThreadMessage: 0 prints the test report, 2 the engineering test page, any other value the
+// verification report.
 constexpr int kPrintTestReport = 0;
 constexpr int kPrintVerificationReport = 1;
+constexpr int kPrintTestPage = 2;
+// The organisation line of the test page, centred on a line of this many single-width characters.
+inline constexpr char kTestPageHospital[] = "customHosName";
+constexpr int kTestPageLineWidth = 32;
 
 // How one printout went, for the caller to show.
 enum class PrintStatus
@@ -40,8 +45,7 @@ QString printStatusText(PrintStatus status);
 // of its own, in which every printout runs. Other threads reach it only through postThreadMessage, which
 // blocks until the printout has been written; since every poster waits, printouts never interleave and the
 // records handed over just before a post are not touched while the worker reads them. The engineering
-// printer test writes through printLine from the user-interface thread; it cannot overlap a printout, since
-// that thread is blocked while one runs.
+// printer test is a printout like the others (kPrintTestPage).
 class PrintThread : public QObject
 {
     Q_OBJECT
@@ -76,7 +80,7 @@ public:
 
     // Sends one line as GBK bytes (then 0A) whatever code page is selected, leaving the page alone: the
     // engineering printer test's line. The text ends at a zero character; control characters are dropped.
-    // Runs in the caller's thread (the user-interface thread, which no printout can overlap).
+    // Runs in the caller's thread: the worker's, or one that cannot overlap a printout.
     void printLine(const QString &line);
 
     // Raw bytes to the printer (commands, bit images). The count written, -1 while the port is closed.
@@ -111,6 +115,8 @@ private:
 
     // The verification report of m_qcResult, its texts from the installed translation.
     void printVerificationReport();
+    // The engineering test page: the time and fixed sample lines in GBK, and kTestPageHospital centred.
+    void printTestPage();
 
     bool m_bRecordSet = false;
     SerialTransport m_port{kPrinterPortNumber, kPrinterBaud, this};
