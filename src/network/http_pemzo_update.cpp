@@ -46,7 +46,8 @@ int http_pemzo::GetVersionInfoUrl_new()
     QString message;
     int out = 0;
     QByteArray answer = Get(QString(), message, out, kGetStatus);
-    qDebug().noquote() << "recvstring:" << QString::fromUtf8(answer);
+    // The answer names download addresses, which may carry access tokens: the log keeps its size only.
+    qDebug() << "recvstring:" << answer.size() << "bytes";
     if (answer.isEmpty() && out == 1) {
         handToHub(0, 1);
         return 0;
@@ -112,6 +113,8 @@ void http_pemzo::HandleGetPartitionROM_wired(int n)
         qWarning() << "无效的ID号:" << n;
         return;
     }
+    if (n != curPartitionID.load())
+        return; // stored meanwhile by the other road
     emit emitNetUpdateDownloadInfo(n, g_partitionEndID.load());
     g_httpUrl = netupdate::chunkUrl(n);
     QString message;
@@ -122,6 +125,5 @@ void http_pemzo::HandleGetPartitionROM_wired(int n)
             handToHub(1, n);
         return;
     }
-    m_bDownload.store(1);
     netupdate::storeChunk(answer, n, false, "RequestROMBody_Partition_wired");
 }

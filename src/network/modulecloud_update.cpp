@@ -135,8 +135,8 @@ void ModuleCloud::HandleGetPartitionROM_wifi(int n)
         return;
     }
     http_pemzo *const client = g_http_pemzo;
-    if (!client)
-        return;
+    if (!client || n != curPartitionID.load())
+        return; // no client, or stored meanwhile by the other road
     emit client->emitNetUpdateDownloadInfo(n, g_partitionEndID.load());
     const QString url = netupdate::chunkUrl(n);
     if (client->m_bReconnectBeforeChunk.load()) {
@@ -154,7 +154,6 @@ void ModuleCloud::HandleGetPartitionROM_wifi(int n)
         askLinkStatus();
         return;
     }
-    client->m_bDownload.store(1);
     netupdate::storeChunk(data, n, false, "RequestROMBody_Partition_wifi");
 }
 

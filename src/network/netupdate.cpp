@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 std::atomic<int> g_partitionStartID{0};
 std::atomic<int> g_partitionEndID{0};
@@ -302,7 +303,7 @@ bool parseChunkedVersion(const QByteArray &answer, const QString &emptyTip, QStr
 bool parseManifest(const QByteArray &answer, const QString &emptyTip, QString &tip)
 {
     CDataEngine &e = g_DataEngine;
-    qDebug().noquote() << "manifest:" << QString::fromUtf8(answer);
+    qDebug() << "manifest:" << answer.size() << "bytes"; // its addresses may carry access tokens
     QJsonObject object;
     if (!answerObject(answer, emptyTip, tip, object))
         return false;
@@ -458,11 +459,19 @@ QString chunkUrl(int index)
 
 ChunkResult storeChunk(const QByteArray &answer, int index, bool recordVersion, const char *road)
 {
+    // Both roads store chunks (cloud worker and hub thread), and the idle resume may ask for a chunk the other
+    // road is still fetching: checking, writing and advancing are one step, so a chunk is stored once.
+    static std::mutex storeMutex;
+    std::unique_lock<std::mutex> claim(storeMutex);
     // An answer that outlived the idle resume must not land at another chunk's offset.
     if (index != curPartitionID.load()) {
         qWarning() << "download: an answer for chunk" << index << "while chunk" << curPartitionID.load() << "is due";
         return ChunkResult::Rejected;
     }
+    // Set here, under the claim, so a late duplicate cannot raise the flag again after the last chunk cleared it.
+    http_pemzo *const client = g_http_pemzo;
+    if (client)
+        client->m_bDownload.store(1);
     const int length = chunkLength(index);
     if (length <= 0 || answer.size() != qint64(length) + 4) {
         qWarning() << "download: chunk" << index << "has" << answer.size() << "bytes, expected" << length << "+ 4";
@@ -476,7 +485,6 @@ ChunkResult storeChunk(const QByteArray &answer, int index, bool recordVersion, 
         qWarning("write_raw_rom error!");
         return ChunkResult::WriteFailed;
     }
-    http_pemzo *const client = g_http_pemzo;
     if (client)
         client->m_nIdleSeconds.store(0);
     write_download_ids(g_partitionStartID.load(), g_partitionEndID.load(), index);
@@ -484,6 +492,7 @@ ChunkResult storeChunk(const QByteArray &answer, int index, bool recordVersion, 
         write_download_version(g_DataEngine.data_chunkedPath);
     const int next = index + 1;
     curPartitionID.store(next);
+    claim.unlock();
     qDebug() << road << "g_partitionStartID" << g_partitionStartID.load() << "curPartitionID" << next
              << "g_partitionEndID" << g_partitionEndID.load();
     if (next == g_partitionEndID.load()) {
