@@ -646,6 +646,15 @@ void ItemGainsTest::engineeringMenuOpensModes()
         QVERIFY2(opened, qPrintable(buttons[mode]));
         QCOMPARE(seenMode, mode);
     }
+    // The Tools page's hidden item-gain button runs the same body.
+    QWidget *tools = settings.page(Settings::kPageTools);
+    QVERIFY(tools);
+    bool opened = false;
+    int seenMode = -1;
+    const auto watch = whenModal<ItemGainWidget>([&](ItemGainWidget &list) { seenMode = list.mode(); }, &opened);
+    clickButton(*tools, "pushButton_itemGain");
+    QVERIFY(opened);
+    QCOMPARE(seenMode, 0);
 }
 
 void ItemGainsTest::savedItemGainReachesNextTest()
