@@ -1,5 +1,6 @@
 #include "lumoreader.h"
 
+#include "gainscreens.h"
 #include "lumoreaderform.h"
 #include "networkmenuhook.h"
 #include "networksetup.h"
@@ -109,6 +110,7 @@ LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
     // Before the pages: the customer settings build their own Tools page, which the hook wires at birth.
     installToolsRecordExportHook();
     installToolsPageScreens();
+    installItemGainScreens();
     Settings::setDebugPageFactory(&DebugerWidget::createPage);
     initPemzoWidgets();
     initConnections();
