@@ -21,6 +21,7 @@
 #include "customerscreens/historywgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/selectitem.h"
+#include "customerscreens/testresultwgt.h"
 #include "database/sqloperation.h"
 #include "engineering/backlight.h"
 #include "engineering/debugerwidget.h"
@@ -343,9 +344,13 @@ void LUMOReader::initConnections()
     auto *history = static_cast<historyWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_TEST_RECORDS)]);
     connectHistoryRecordExport(history);
     installHistoryExportProgress();
-    if (g_pServerCommunication)
+    auto *result = static_cast<testResultWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_TEST_RESULT)]);
+    if (g_pServerCommunication) {
         connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, history,
                 &historyWgt::onUpdateGPRSUploadState);
+        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, result,
+                &testResultWgt::onUpdateGPRSUploadState);
+    }
     // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu, the hidden
     // brightness button the backlight dialog.
     SystemSettings::Dialogs systemDialogs;

@@ -48,6 +48,7 @@ void LUMOReader::initPemzoWidgets()
     connect(qcResult, &qc_testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
     auto *result = static_cast<testResultWgt *>(m_pemzoScreens[15]);
     connect(result, &testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
+    connect(this, &LUMOReader::sig_onCardRemove, result, &testResultWgt::slot_onCardRemove);
 
     for (const PemzoScreenSlot &slot : kPemzoScreens) {
         ui->stackedWidget_2->insertWidget(slot.stackIndex, m_pemzoScreens[slot.stackIndex]);

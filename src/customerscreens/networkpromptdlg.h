@@ -8,9 +8,9 @@
 class KtPushButton;
 class QLabel;
 
-// The form the network set-up's small dialogs share: 480 pixels wide, frameless, white with a grey frame,
-// centred on the desktop; the cloud picture at the top, a title below it, the blue Ok button and the framed
-// Cancel button at the bottom. Subclasses add what lies between and place the two buttons. Built on the
+// The form the network set-up's small dialogs and the result page's mark question share: 480 pixels wide, frameless,
+// white with a grey frame, centred on the desktop; the cloud picture at the top, a title below it, the blue Ok button
+// and the framed Cancel button at the bottom. Subclasses add what lies between and place the two buttons. Built on the
 // caller's stack without a parent and run with exec(). User-interface thread only.
 //
 // Test hook: while an answer hook is set, exec() shows nothing and returns what the hook answers (1

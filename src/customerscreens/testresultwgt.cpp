@@ -4,10 +4,15 @@
 #include "core/boardcommand.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/uploadslot.h"
+#include "customerscreens/markcheckdlg.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/verificationtestdlg.h"
+#include "customerscreens/writecommentwgt.h"
 #include "database/sqloperation.h"
 #include "hostlink/comobject.h"
 #include "network/http_pemzo.h"
+#include "printing/printthread.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -588,4 +593,214 @@ void testResultWgt::showStoredRecord()
     pushButton_continue->hide();
     if (!quantitative && noSignal)
         clearLines();
+}
+
+int64_t testResultWgt::shownRecordId() const
+{
+    if (m_nType == 0) {
+        const TestRecordStruct &first = g_CurRecordInfo[0][0];
+        return first.RecordEx[kRecordExHoldBack] == 1 || first.id <= 0 ? -1 : first.id;
+    }
+    return m_records[0].id > 0 ? m_records[0].id : -1;
+}
+
+void testResultWgt::releaseChainStart()
+{
+    const int64_t id = shownRecordId();
+    if (g_DataEngine.g_nConfirmStep == 1 && !m_bHeld && id > 0)
+        SqlOperation::updateRecordUploaded(id, 0);
+}
+
+void testResultWgt::on_pushButton_back_clicked()
+{
+    if (m_nType != 0) {
+        emit changeWgt(PEMZO_INTERFACE_TEST_RECORDS, 0, 0);
+        m_nMarkedRecordID = -1;
+        return;
+    }
+    const int step = g_DataEngine.g_nConfirmStep;
+    if (step >= 0 && step <= 2) {
+        if (showMessageBox(tr("Are you sure you want to return without finishing the confirmation flow?"),
+                           MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
+            return;
+        releaseChainStart();
+    }
+    endChain();
+    emit changeWgt(PEMZO_INTERFACE_HOME, 0, 0);
+    verificationTestDlg::recommendFrom(*this, PEMZO_INTERFACE_HOME);
+    m_nMarkedRecordID = -1;
+}
+
+void testResultWgt::on_pushButton_continue_clicked()
+{
+    if (m_nType != 0)
+        return;
+    CDataEngine &engine = g_DataEngine;
+    if (engine.data_bReRead) {
+        emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+        return;
+    }
+    engine.data_incubatedTest = 0;
+    switch (engine.g_nConfirmStep) {
+    case -1:
+        emit changeWgt(PEMZO_INTERFACE_CHOOSE_ITEM, 0, 0);
+        verificationTestDlg::recommendFrom(*this, PEMZO_INTERFACE_CHOOSE_ITEM);
+        break;
+    case 0: {
+        const QString role = QStringLiteral("Rejected");
+        engine.g_strCurRole = role;
+        const int64_t id = shownRecordId();
+        if (!m_bHeld && id > 0)
+            SqlOperation::updateRecordRole(id, role);
+        engine.g_nReadyTestType = 2;
+        label_annotation->setText(trAnnotation(role));
+        emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+        break;
+    }
+    case 1:
+    case 2:
+        runConfirmation();
+        break;
+    default:
+        break;
+    }
+}
+
+void testResultWgt::runConfirmation()
+{
+    CDataEngine &engine = g_DataEngine;
+    const int kind = g_EntireParams.isQuantitative();
+    if (kind >= 2) {
+        engine.g_nReadyTestType = 2;
+        emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+        return;
+    }
+    engine.g_nReadyTestType = kind == 1 ? 1 : 0;
+    qCDebug(lcResult) << "g_DataEngine.data_pemzo_qrActive_out:" << engine.data_pemzo_qrActive_out;
+    if (engine.data_pemzo_qrActive_out && !engine.data_innerQRCodeMode) {
+        emit changeWgt(PEMZO_INTERFACE_SCAN_QR, 0, 0);
+        return;
+    }
+    engine.g_nReadyTestType = kind == 1 ? 2 : 3;
+    emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
+}
+
+void testResultWgt::on_pushButton_mark_clicked()
+{
+    if (m_nType == 1) {
+        printRecord(shownRecordId());
+        return;
+    }
+    if (m_nType != 0)
+        return;
+    const int step = g_DataEngine.g_nConfirmStep;
+    if (step == -1 || step == 2 || (step == 1 && !m_bPositive)) {
+        printRecord(shownRecordId());
+        return;
+    }
+    if (step == 0 || step == 1 || step == 3)
+        markShownRecord();
+}
+
+void testResultWgt::printRecord(int64_t recordId)
+{
+    if (recordId <= 0 || !g_pPrintThread)
+        return;
+    std::fill(std::begin(m_records), std::end(m_records), sqlTestRecordStruct());
+    int count = 0;
+    if (!SqlOperation::selectRecordLines(recordId, m_records, kLines, count) || count == 0) {
+        qCWarning(lcResult) << "the record" << recordId << "to print was not found";
+        return;
+    }
+    g_pPrintThread->setPrintRecord(m_records);
+    g_pPrintThread->postThreadMessage(kPrintTestReport);
+}
+
+void testResultWgt::markShownRecord()
+{
+    markCheckDlg dialog;
+    dialog.setMsgText(tr("Are you sure you want to mark test as one of the following?"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CDataEngine &engine = g_DataEngine;
+    const QString role = dialog.m_nType == markCheckDlg::kAnimalControl ? QStringLiteral("Animal control")
+                                                                        : QStringLiteral("Positive control");
+    engine.g_strCurRole = role;
+    g_CurRecordInfo[0][0].CusInfo.Nation = role;
+    const int64_t id = shownRecordId();
+    if (id > 0) {
+        SqlOperation::updateRecordRole(id, role);
+        m_nMarkedRecordID = int(id);
+        qCDebug(lcResult) << "max record id:" << id;
+        // A running upload of this record must leave its Uploaded alone: it goes again with the new role.
+        UploadSlot slot = UploadSlot::records();
+        {
+            QMutexLocker lock(&slot.mutex);
+            const int32_t held = slot.id.load();
+            if (held == -1 || held == id)
+                slot.id.store(cloudupload::kChangedWhileUploading);
+        }
+        SqlOperation::updateRecordUploaded(id, 0);
+    }
+    g_CurRecordInfo[0][0].Uploaded = 0;
+    label_uploadState->setText(tr("Out of sync"));
+    endChain();
+    setButtons(tr("Run new test"), tr("Print result"));
+    label_annotation->setText(trAnnotation(role));
+}
+
+void testResultWgt::on_pushButton_addComment_clicked()
+{
+    // The test just read keeps its comment with its sample data, where the store took it from.
+    QString &shown = m_nType != 0 ? m_records[0].CusInfo.Address : g_CurRecordInfo[0][0].CusInfo.Address;
+    writeCommentWgt dialog;
+    dialog.setComment(shown);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString comment = dialog.comment();
+    shown = comment;
+    const int64_t id = shownRecordId();
+    if (id > 0)
+        SqlOperation::updateRecordComment(id, comment);
+}
+
+bool testResultWgt::refreshUploadState(int64_t recordId, int32_t &uploaded)
+{
+    int value = 0;
+    if (recordId <= 0 ||
+        !SqlOperation::selectRecrodState(QStringLiteral("select Uploaded from TestRecord where id = ?"),
+                                         {qlonglong(recordId)}, value))
+        return false;
+    uploaded = value;
+    if (value != 0)
+        label_uploadState->setText(tr("Synced"));
+    return true;
+}
+
+void testResultWgt::onUpdateGPRSUploadState()
+{
+    if (!isVisible())
+        return;
+    CDataEngine &engine = g_DataEngine;
+    const int32_t last = engine.data_lastUploadedID;
+    const int64_t shown = shownRecordId();
+    if (m_nType == 0) {
+        const bool current = last == -1 || (last == m_nMarkedRecordID && engine.g_nConfirmStep == -1);
+        if ((last != -1 && last == shown) || (current && !m_bHeld))
+            refreshUploadState(shown, g_CurRecordInfo[0][0].Uploaded);
+    } else if (m_nType == 1 && last != -1 && last == shown) {
+        refreshUploadState(shown, m_records[0].Uploaded);
+    }
+}
+
+void testResultWgt::slot_onCardRemove()
+{
+    if (m_nType != 0) {
+        emit changeWgt(PEMZO_INTERFACE_TEST_RECORDS, 0, 0);
+    } else {
+        releaseChainStart();
+        endChain();
+        emit changeWgt(PEMZO_INTERFACE_HOME, 0, 0);
+    }
+    m_nMarkedRecordID = -1;
 }

@@ -84,8 +84,28 @@ signals:
 public slots:
     void onLongPress();
     void updateWgt() override;
+    // After each test-record upload: "Synced" once the shown record's Uploaded is no longer 0; never back.
+    void onUpdateGPRSUploadState();
+    // The cassette was taken out: no question, no verification prompt.
+    void slot_onCardRemove();
+    void on_pushButton_back_clicked();
+    void on_pushButton_addComment_clicked();
+    void on_pushButton_continue_clicked();
+    void on_pushButton_mark_clicked();
 
 private:
+    // The database id of the shown record: for the test just read the id the store gave it (-1 when it was
+    // not stored, a provisional reading included), for a stored record row 0's id.
+    int64_t shownRecordId() const;
+    // Back and card removal on the first positive test of a chain: it may go to the cloud after all.
+    void releaseChainStart();
+    // The next confirmation test of the same sample (steps 1 and 2).
+    void runConfirmation();
+    void printRecord(int64_t recordId);
+    void markShownRecord();
+    // The Uploaded value `recordId` holds; "Synced" for any value but 0. False when nothing was read.
+    bool refreshUploadState(int64_t recordId, int32_t &uploaded);
+
     // What a test just read came to.
     enum class Outcome
     {

@@ -138,6 +138,8 @@ public:
     static bool updateRecordUploaded(int64_t recordId, int32_t state);
     // Sets the role of one test (TestRecordAttach.Nation); a test without a row changes nothing.
     static bool updateRecordRole(int64_t recordId, const QString &role);
+    // Sets the comment of one test (TestRecordAttach.Address); a test without a row changes nothing.
+    static bool updateRecordComment(int64_t recordId, const QString &comment);
     // Fills the line table up to kMaxRecordLines with generated tests of one line each (no curve), marked
     // kUploadSimulated, with the sample data of the current card's first result; one transaction.
     static bool addRecordSimulative();

@@ -491,6 +491,12 @@ bool SqlOperation::updateRecordRole(int64_t recordId, const QString &role)
                         {role.isNull() ? QStringLiteral("") : role, qlonglong(recordId)});
 }
 
+bool SqlOperation::updateRecordComment(int64_t recordId, const QString &comment)
+{
+    return sqlQueryExec(QStringLiteral("update TestRecordAttach set Address = ? where id = ?"),
+                        {comment.isNull() ? QStringLiteral("") : comment, qlonglong(recordId)});
+}
+
 bool SqlOperation::addRecordSimulative()
 {
     const int card = g_DataEngine.data_CurMulCardTest;

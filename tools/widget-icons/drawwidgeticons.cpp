@@ -34,6 +34,7 @@
 //   InsertCassette.png  296 x 180, a test cassette sliding into the reader's card slot
 //   warning.png, guidance.png  49 x 48, an amber disc with "!" or a blue disc with "i": the verification
 //                   dialogs' heads
+//   checkIcon.png   48 x 48, a blue disc with a white tick: the head of the result page's mark question
 //   export.png      24 x 24, a blue tray with a rising arrow: the history's Export button
 //   clear.png       28 x 28, the grey waste bin: the history's Clear button
 //   share.png       49 x 48, three blue discs joined by lines: the head of the export choice
@@ -525,6 +526,19 @@ QImage drawDialogBadge(bool warning)
     return image;
 }
 
+QImage drawCheckBadge()
+{
+    QImage image = transparentImage(48, 48);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 133, 242));
+    painter.drawEllipse(QRectF(2, 2, 44, 44));
+    painter.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(13, 24.5), QPointF(21, 32), QPointF(35, 16)}));
+    return image;
+}
+
 // An on/off toggle: a rounded track with a white knob at its right end (on, blue) or left end (off, grey). A
 // BMP keeps no transparency, so the opaque variant is filled with the option dialog's background.
 QImage drawSwitch(int width, int height, bool on, bool opaque)
@@ -931,6 +945,7 @@ int main(int argc, char *argv[])
                  {QStringLiteral("InsertCassette.png"), drawCassetteInsertion()},
                  {QStringLiteral("warning.png"), drawDialogBadge(true)},
                  {QStringLiteral("guidance.png"), drawDialogBadge(false)},
+                 {QStringLiteral("checkIcon.png"), drawCheckBadge()},
                  {QStringLiteral("export.png"), drawExport()},
                  {QStringLiteral("clear.png"), drawWasteBin()},
                  {QStringLiteral("share.png"), drawShare()},

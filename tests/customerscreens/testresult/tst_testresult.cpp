@@ -1,14 +1,19 @@
 #include "flowfixture.h"
 
 #include "core/boardcommand.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
 #include "core/uploadslot.h"
 #include "curvescreens/curvedlg.h"
+#include "customerscreens/markcheckdlg.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/testresultwgt.h"
+#include "customerscreens/writecommentwgt.h"
 #include "database/sqloperation.h"
 #include "hostframes.h"
 #include "hostlink/comobject.h"
@@ -16,6 +21,7 @@
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
 #include "platform/serialportmap.h"
+#include "printing/printthread.h"
 #include "ptypeer.h"
 #include "queryrows.h"
 #include "screengrab.h"
@@ -23,6 +29,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -116,6 +123,21 @@ private slots:
     void formLongPressAndRefresh();
     void positiveReadingFromTheBoardReachesHostAndHoldsBack();
     void screensAsTheUserSeesThem();
+    void backContinueAndCardRemoval_data();
+    void backContinueAndCardRemoval();
+    void verificationRecommendedOnce_data();
+    void verificationRecommendedOnce();
+    void markStoresTheRoleAndReleasesTheRecord_data();
+    void markStoresTheRoleAndReleasesTheRecord();
+    void printsTheShownRecord_data();
+    void printsTheShownRecord();
+    void commentReachesOnlyItsRecord_data();
+    void commentReachesOnlyItsRecord();
+    void uploadReportWritesSynced_data();
+    void uploadReportWritesSynced();
+    void lowSignalMessageReachesTheWindow_data();
+    void lowSignalMessageReachesTheWindow();
+    void markDialogAsTheUserSeesIt();
 
 private:
     testResultWgt *page() { return m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
@@ -127,7 +149,14 @@ private:
     // MSG_UPLOADRECORD posts of the current result to the cloud worker.
     int uploads() const { return posts(*m_cloud, http_pemzo::MSG_UPLOADRECORD, 0); }
 
+    // A newer test stored behind the shown one (as the host link may store one): its id.
+    int64_t storeAnother(const QString &sampleId);
+    // Answers the next modal comment dialog as a user: a tap on the text (the keyboard answers `text`), then Save.
+    void answerCommentDialog(const QString &text);
+
     std::unique_ptr<FlowFixture> m_flow;
+    std::unique_ptr<readertest::PtyPeer> m_printer;
+    QStringList m_prompts;
     std::unique_ptr<QSignalSpy> m_host;
     std::unique_ptr<QSignalSpy> m_board;
     std::unique_ptr<QSignalSpy> m_errors;
@@ -139,6 +168,10 @@ private:
 
 void TestResultTest::initTestCase()
 {
+    // The printer worker opens its port once, with the first window.
+    m_printer = std::make_unique<readertest::PtyPeer>();
+    QVERIFY(m_printer->isValid());
+    platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
     m_flow = std::make_unique<FlowFixture>();
 }
 
@@ -152,6 +185,8 @@ void TestResultTest::init()
 
 void TestResultTest::cleanup()
 {
+    NetworkPromptDlg::setAnswerHook(nullptr);
+    m_prompts.clear();
     QObject::disconnect(m_slotAtPost);
     m_cloud.reset();
     platform::clearSerialPortOverrides();
@@ -806,6 +841,551 @@ void TestResultTest::screensAsTheUserSeesThem()
         page()->onLongPress();
         saveScreenGrab(page()->curveDlg(), QStringLiteral("52-curve-%1").arg(language));
         page()->curveDlg().hide();
+    }
+    g_Language = 1;
+}
+
+int64_t TestResultTest::storeAnother(const QString &sampleId)
+{
+    TestRecordStruct results[kResultsPerCard];
+    std::copy(std::begin(g_CurRecordInfo[0]), std::end(g_CurRecordInfo[0]), std::begin(results));
+    for (TestRecordStruct &slot : results) {
+        slot.CusInfo.Tester = sampleId;
+        slot.CusInfo.Address = QStringLiteral("other note");
+    }
+    int32_t curve[kCurvePoints] = {};
+    int64_t id = 0;
+    if (!SqlOperation::addTestRecord(results, kResultsPerCard, 0, curve, id))
+        qWarning() << "the other test was not stored";
+    return id;
+}
+
+void TestResultTest::answerCommentDialog(const QString &text)
+{
+    m_flow->keyboardAnswers << text;
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll] {
+        auto *dialog = qobject_cast<writeCommentWgt *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        FlowFixture::tap(dialog->pushButton);
+        FlowFixture::tap(dialog->pushButton_continue);
+    });
+    poll->start(10);
+}
+
+namespace {
+
+enum class Action
+{
+    Back,
+    Continue,
+    CardOut,
+};
+
+// What one press of the chain leads to.
+struct ChainOutcome
+{
+    int page = -1;
+    int readyType = -1; // g_nReadyTestType afterwards (-1: untouched)
+    QString role;       // Nation afterwards
+    int uploaded = 0;   // Uploaded afterwards
+    bool asked = false;
+    bool reset = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(ChainOutcome)
+
+void TestResultTest::backContinueAndCardRemoval_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("positive");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("qrNeeded");
+    QTest::addColumn<bool>("builtInReader");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("answer"); // the confirmation question's answer
+    QTest::addColumn<ChainOutcome>("outcome");
+
+    const int home = PEMZO_INTERFACE_HOME, ready = PEMZO_INTERFACE_READY_TEST, scan = PEMZO_INTERFACE_SCAN_QR,
+              items = PEMZO_INTERFACE_CHOOSE_ITEM, records = PEMZO_INTERFACE_TEST_RECORDS,
+              result = PEMZO_INTERFACE_TEST_RESULT;
+    // The stored role and Uploaded of a shown test before any press: a positive test not held back is the
+    // chain's held first record.
+    const auto before = [](bool held, bool positive, ChainOutcome o) {
+        if (!held) {
+            o.role = positive ? QStringLiteral("Original") : QStringLiteral("");
+            o.uploaded = positive ? -1 : 0;
+        }
+        return o;
+    };
+    for (int step : {-1, 0, 1, 2, 3}) {
+        for (bool held : {false, true}) {
+            for (bool positive : {false, true}) {
+                const QString name = QStringLiteral("step %1%2%3")
+                                         .arg(step)
+                                         .arg(held ? ", held" : "")
+                                         .arg(positive ? ", positive" : ", negative");
+                // Back answered Ok: a question for steps 0..2; step 1 releases its record unless held.
+                ChainOutcome back = before(held, positive, {home, -1, {}, 0, step >= 0 && step <= 2, true});
+                if (step == 1 && !held)
+                    back.uploaded = 0;
+                QTest::newRow(qPrintable(name + QStringLiteral(": back")))
+                    << 0 << step << held << positive << 0 << false << false << Action::Back << 1 << back;
+                ChainOutcome out = before(held, positive, {home, -1, {}, 0, false, true});
+                if (step == 1 && !held)
+                    out.uploaded = 0;
+                QTest::newRow(qPrintable(name + QStringLiteral(": card out")))
+                    << 0 << step << held << positive << 0 << false << false << Action::CardOut << 0 << out;
+                if (held) {
+                    // A re-read is pending whatever the step.
+                    QTest::newRow(qPrintable(name + QStringLiteral(": continue")))
+                        << 0 << step << held << positive << 0 << true << false << Action::Continue << 0
+                        << before(held, positive, {ready, -1, {}, 0, false, false});
+                    continue;
+                }
+                if (step == -1 || step == 3) {
+                    const ChainOutcome o =
+                        before(held, positive, {step == -1 ? items : result, -1, {}, 0, false, false});
+                    QTest::newRow(qPrintable(name + QStringLiteral(": continue")))
+                        << 0 << step << held << positive << 0 << false << false << Action::Continue << 0 << o;
+                } else if (step == 0) {
+                    ChainOutcome o = before(held, positive, {ready, 2, {}, 0, false, false});
+                    o.role = QStringLiteral("Rejected");
+                    QTest::newRow(qPrintable(name + QStringLiteral(": continue")))
+                        << 0 << step << held << positive << 0 << false << false << Action::Continue << 0 << o;
+                }
+            }
+        }
+    }
+    // Back answered Cancel stays and changes nothing.
+    QTest::newRow("step 1, positive: back cancelled")
+        << 0 << 1 << false << true << 0 << false << false << Action::Back << 0
+        << ChainOutcome{result, -1, QStringLiteral("Original"), -1, true, false};
+    // The next confirmation test by item kind, cassette QR need and reader.
+    for (int step : {1, 2}) {
+        for (int kind : {0, 1, 2}) {
+            for (bool qr : {false, true}) {
+                for (bool builtIn : {false, true}) {
+                    if (kind == 2 && (qr || builtIn))
+                        continue; // a quantitative item reads again whatever the QR settings
+                    ChainOutcome o{ready, kind == 2 ? 2 : (kind == 1 ? 2 : 3), QStringLiteral("Original"), -1, false,
+                                   false};
+                    if (kind < 2 && qr && !builtIn)
+                        o = {scan, kind, QStringLiteral("Original"), -1, false, false};
+                    QTest::newRow(qPrintable(QStringLiteral("step %1, kind %2%3%4: continue")
+                                                 .arg(step)
+                                                 .arg(kind)
+                                                 .arg(qr ? ", QR needed" : "")
+                                                 .arg(builtIn ? ", built-in reader" : "")))
+                        << 0 << step << false << true << kind << qr << builtIn << Action::Continue << 0 << o;
+                }
+            }
+        }
+    }
+    // A stored record: Back and card removal go to the records, Continue does nothing, never a question.
+    for (Action action : {Action::Back, Action::CardOut, Action::Continue}) {
+        const int page = action == Action::Continue ? result : records;
+        QTest::newRow(action == Action::Back      ? "stored: back"
+                      : action == Action::CardOut ? "stored: card out"
+                                                  : "stored: continue")
+            << 1 << 1 << false << true << 0 << false << false << action << 1
+            << ChainOutcome{page, -1, QStringLiteral("Original"), -1, false, false};
+    }
+}
+
+void TestResultTest::backContinueAndCardRemoval()
+{
+    QFETCH(int, type);
+    QFETCH(int, step);
+    QFETCH(bool, held);
+    QFETCH(bool, positive);
+    QFETCH(int, kind);
+    QFETCH(bool, qrNeeded);
+    QFETCH(bool, builtInReader);
+    QFETCH(Action, action);
+    QFETCH(int, answer);
+    QFETCH(ChainOutcome, outcome);
+
+    CDataEngine &engine = g_DataEngine;
+    Card card = positive ? positiveCard() : negativeCard();
+    card.provisional = held;
+    const int64_t id = prepare(card);
+    const int64_t other = storeAnother(QStringLiteral("S-99"));
+    QVERIFY(g_EntireParams.setCalibrationStruct(
+        FlowFixture::item(11, false, QStringLiteral("Alpha")).quantitative(kind).bytes(), true));
+    QCOMPARE(g_EntireParams.isQuantitative(), kind);
+    engine.data_pemzo_qrActive_out = qrNeeded ? 1 : 0;
+    engine.data_innerQRCodeMode = builtInReader ? 1 : 0;
+    engine.g_nHistoryRecordID = int(id);
+    if (type == 1 && positive)
+        QVERIFY(SqlOperation::updateRecordUploaded(id, -1) &&
+                SqlOperation::updateRecordRole(id, QStringLiteral("Original")));
+    show(type);
+    engine.g_nConfirmStep = step;
+    engine.g_nReadyTestType = -1;
+    engine.data_incubatedTest = 1;
+    engine.data_newGroupPending = 0;
+    engine.data_bReRead = held ? 1 : 0;
+    m_flow->boxAnswer = answer;
+    m_flow->boxes.clear();
+    const QString otherBefore = scalar(QStringLiteral("select Uploaded || Nation from TestRecord rd join "
+                                                      "TestRecordAttach a on a.id = rd.id where rd.id = %1")
+                                           .arg(other));
+
+    switch (action) {
+    case Action::Back:
+        FlowFixture::tap(page()->pushButton_back);
+        break;
+    case Action::Continue:
+        // A stored record's page hides the button.
+        if (type == 0)
+            FlowFixture::tap(page()->pushButton_continue);
+        else
+            page()->on_pushButton_continue_clicked();
+        break;
+    case Action::CardOut:
+        emit m_flow->window()->sig_onCardRemove();
+        break;
+    }
+
+    QCOMPARE(m_flow->currentPage(), outcome.page);
+    QCOMPARE(engine.g_nReadyTestType, outcome.readyType);
+    if (id > 0) {
+        QCOMPARE(scalar(QStringLiteral("select Nation from TestRecordAttach where id = %1").arg(id)), outcome.role);
+        QCOMPARE(scalar(QStringLiteral("select Uploaded from TestRecord where id = %1").arg(id)).toInt(),
+                 outcome.uploaded);
+    }
+    // The test stored behind the shown one is never touched.
+    QCOMPARE(scalar(QStringLiteral("select Uploaded || Nation from TestRecord rd join TestRecordAttach a on "
+                                   "a.id = rd.id where rd.id = %1")
+                        .arg(other)),
+             otherBefore);
+    const QStringList asked{QStringLiteral("Are you sure you want to return without finishing the confirmation flow?")};
+    QCOMPARE(m_flow->boxes, outcome.asked ? asked : QStringList());
+    QCOMPARE(engine.g_nConfirmStep, outcome.reset ? -1 : step);
+    QCOMPARE(bool(engine.data_newGroupPending), outcome.reset);
+    if (outcome.reset)
+        QCOMPARE(bool(engine.data_bReRead), false);
+    if (type == 0 && action != Action::Continue && outcome.page != int(PEMZO_INTERFACE_TEST_RESULT))
+        QCOMPARE(page()->markedRecordID(), -1);
+    QVERIFY(m_flow->dialogs.isEmpty());
+}
+
+void TestResultTest::verificationRecommendedOnce_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<int>("accepted");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("pageType");
+
+    QTest::newRow("back, started") << true << 1 << int(PEMZO_QC_INTERFACE_INSERT_THERMOMETER) << 1;
+    QTest::newRow("back, skipped") << true << 0 << int(PEMZO_INTERFACE_HOME) << 0;
+    QTest::newRow("continue, started") << false << 1 << int(PEMZO_QC_INTERFACE_INSERT_THERMOMETER) << 1;
+    QTest::newRow("continue, skipped") << false << 0 << int(PEMZO_INTERFACE_CHOOSE_ITEM) << 0;
+}
+
+void TestResultTest::verificationRecommendedOnce()
+{
+    QFETCH(bool, back);
+    QFETCH(int, accepted);
+    QFETCH(int, page);
+    QFETCH(int, pageType);
+
+    CDataEngine &engine = g_DataEngine;
+    engine.data_testCountSet = 5;
+    engine.data_testCount = 5;
+    prepare(negativeCard());
+    show();
+    QCOMPARE(engine.g_nConfirmStep, -1);
+    m_flow->dialogAnswer = accepted;
+    QSignalSpy changes(this->page(), &PemzoPage::changeWgt);
+    FlowFixture::tap(back ? this->page()->pushButton_back : this->page()->pushButton_continue);
+    QCOMPARE(m_flow->dialogs, QStringList{QStringLiteral("verificationTestDlg")});
+    QCOMPARE(m_flow->currentPage(), page);
+    QCOMPARE(changes.last().at(1).toInt(), pageType);
+    QCOMPARE(int(engine.data_needQC), 1);
+    QCOMPARE(readSettingInt(QLatin1String(settingskeys::kInitNeedQc), 0), 1);
+
+    // Announced once: the next test's Back asks nothing more.
+    show();
+    FlowFixture::tap(this->page()->pushButton_back);
+    QCOMPARE(m_flow->dialogs.size(), 1);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
+}
+
+void TestResultTest::markStoresTheRoleAndReleasesTheRecord_data()
+{
+    QTest::addColumn<int>("press");          // 0 positive control, 1 animal control, -1 Cancel
+    QTest::addColumn<QString>("slotBefore"); // "shown", "current" (-1), "other" (another record's id)
+    QTest::addColumn<QString>("role");
+
+    QTest::newRow("animal control, current result uploading") << 1 << "current"
+                                                              << "Animal control";
+    QTest::newRow("animal control, this record uploading") << 1 << "shown"
+                                                           << "Animal control";
+    QTest::newRow("positive control, another record uploading") << 0 << "other"
+                                                                << "Positive control";
+    QTest::newRow("cancelled") << -1 << "current"
+                               << "Original";
+}
+
+void TestResultTest::markStoresTheRoleAndReleasesTheRecord()
+{
+    QFETCH(int, press);
+    QFETCH(QString, slotBefore);
+    QFETCH(QString, role);
+
+    CDataEngine &engine = g_DataEngine;
+    const int64_t id = prepare(positiveCard());
+    show();
+    QCOMPARE(page()->pushButton_mark->text(), QStringLiteral("Mark it as"));
+    const int64_t other = storeAnother(QStringLiteral("S-99"));
+    const int32_t slotValue = slotBefore == QLatin1String("shown")   ? int32_t(id)
+                              : slotBefore == QLatin1String("other") ? int32_t(other)
+                                                                     : -1;
+    const QString otherUploaded = scalar(QStringLiteral("select Uploaded from TestRecord where id = %1").arg(other));
+    UploadSlot slot = UploadSlot::records();
+    {
+        QMutexLocker lock(&slot.mutex);
+        slot.claim(slotValue);
+    }
+    NetworkPromptDlg::setAnswerHook([&](NetworkPromptDlg &dialog) {
+        m_prompts << dialog.objectName() << dialog.label_2->text();
+        auto &mark = static_cast<markCheckDlg &>(dialog);
+        FlowFixture::tap(press == 1 ? mark.pushButton_ok_2 : press == 0 ? mark.pushButton_ok : mark.pushButton_cancel);
+        return dialog.result();
+    });
+    FlowFixture::tap(page()->pushButton_mark);
+
+    QCOMPARE(m_prompts, (QStringList{QStringLiteral("markCheckDlg"),
+                                     QStringLiteral("Are you sure you want to mark test as one of the following?")}));
+    QCOMPARE(scalar(QStringLiteral("select Nation from TestRecordAttach where id = %1").arg(id)), role);
+    QCOMPARE(scalar(QStringLiteral("select Nation from TestRecordAttach where id = %1").arg(other)),
+             QStringLiteral("Original"));
+    QCOMPARE(scalar(QStringLiteral("select Uploaded from TestRecord where id = %1").arg(other)), otherUploaded);
+    if (press < 0) {
+        QCOMPARE(engine.g_nConfirmStep, 1);
+        QCOMPARE(scalar(QStringLiteral("select Uploaded from TestRecord where id = %1").arg(id)), QStringLiteral("-1"));
+        QCOMPARE(slot.id.load(), slotValue);
+        QCOMPARE(page()->markedRecordID(), -1);
+        return;
+    }
+    QCOMPARE(engine.g_strCurRole, role);
+    QCOMPARE(scalar(QStringLiteral("select Uploaded from TestRecord where id = %1").arg(id)), QStringLiteral("0"));
+    // A running upload of this test leaves its flag alone; another test's upload goes on as it was.
+    QCOMPARE(slot.id.load(), slotBefore == QLatin1String("other") ? slotValue : cloudupload::kChangedWhileUploading);
+    QCOMPARE(page()->markedRecordID(), int(id));
+    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Out of sync"));
+    QCOMPARE(page()->label_annotation->text(), role);
+    QCOMPARE(engine.g_nConfirmStep, -1);
+    QCOMPARE(bool(engine.data_newGroupPending), true);
+    QVERIFY(page()->pushButton_continue->isVisibleTo(page()));
+    QVERIFY(page()->pushButton_mark->isVisibleTo(page()));
+    QCOMPARE(page()->pushButton_continue->text(), QStringLiteral("Run new test"));
+    QCOMPARE(page()->pushButton_mark->text(), QStringLiteral("Print result"));
+}
+
+void TestResultTest::printsTheShownRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Card>("card");
+    QTest::addColumn<int>("step"); // after the result was shown
+    QTest::addColumn<bool>("printed");
+
+    QTest::newRow("negative test") << 0 << negativeCard() << -1 << true;
+    QTest::newRow("positive first confirmation") << 0 << positiveCard() << 2 << true;
+    QTest::newRow("negative first test of a chain") << 0 << negativeCard() << 1 << true;
+    QTest::newRow("stored record") << 1 << positiveCard() << -1 << true;
+    QTest::newRow("other type") << 2 << negativeCard() << -1 << false;
+}
+
+void TestResultTest::printsTheShownRecord()
+{
+    QFETCH(int, type);
+    QFETCH(Card, card);
+    QFETCH(int, step);
+    QFETCH(bool, printed);
+
+    const int64_t id = prepare(card);
+    QVERIFY(g_pPrintThread && g_pPrintThread->isPortOpen());
+    g_DataEngine.g_nHistoryRecordID = int(id);
+    show(type);
+    // The newest test is another one: the shown test is printed all the same.
+    storeAnother(QStringLiteral("S-99"));
+    g_DataEngine.g_nConfirmStep = step;
+    m_printer->takeUntilQuiet(20, 100);
+    NetworkPromptDlg::setAnswerHook([&](NetworkPromptDlg &dialog) {
+        m_prompts << dialog.objectName();
+        return 0;
+    });
+    FlowFixture::tap(page()->pushButton_mark);
+    const QByteArray out = m_printer->takeUntilQuiet(100, printed ? 3000 : 500);
+    QVERIFY(m_prompts.isEmpty());
+    QCOMPARE(out.contains("S-17"), printed);
+    QVERIFY(!out.contains("S-99"));
+}
+
+void TestResultTest::commentReachesOnlyItsRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("test just read") << 0;
+    QTest::newRow("stored record") << 1;
+}
+
+void TestResultTest::commentReachesOnlyItsRecord()
+{
+    QFETCH(int, type);
+
+    CDataEngine &engine = g_DataEngine;
+    engine.data_commenting = 1;
+    const int64_t id = prepare(negativeCard());
+    engine.g_nHistoryRecordID = int(id);
+    show(type);
+    QVERIFY(page()->pushButton_addComment->isVisibleTo(page()));
+    const int64_t other = storeAnother(QStringLiteral("S-99"));
+    const QString comment = QStringLiteral("it's \"odd\"; update TestRecordAttach set Address='x'; --");
+    answerCommentDialog(comment);
+    FlowFixture::tap(page()->pushButton_addComment);
+
+    QCOMPARE(m_flow->keyboardRequests.size(), 1);
+    QCOMPARE(scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id)), comment);
+    QCOMPARE(scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(other)),
+             QStringLiteral("other note"));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from TestRecordAttach")), QStringLiteral("2"));
+    QCOMPARE(type == 0 ? g_CurRecordInfo[0][0].CusInfo.Address : page()->records()[0].CusInfo.Address, comment);
+
+    // The next opening starts from the saved comment.
+    answerCommentDialog(QStringLiteral("second"));
+    FlowFixture::tap(page()->pushButton_addComment);
+    QCOMPARE(m_flow->keyboardRequests.last().text, comment);
+    QCOMPARE(scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id)),
+             QStringLiteral("second"));
+}
+
+void TestResultTest::uploadReportWritesSynced_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("last"); // data_lastUploadedID: "shown", "current" (-1), "other"
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("synced");
+
+    QTest::newRow("this test uploaded") << 0 << "shown" << 1 << false << true;
+    QTest::newRow("the current result uploaded") << 0 << "current" << -1 << false << true;
+    QTest::newRow("the current result, held reading") << 0 << "current" << -1 << true << false;
+    QTest::newRow("another test uploaded") << 0 << "other" << -1 << false << false;
+    QTest::newRow("this test uploaded, chain ended") << 0 << "shown" << -1 << false << true;
+    QTest::newRow("the current result, chain open") << 0 << "current" << 1 << false << true;
+    QTest::newRow("stored record uploaded") << 1 << "shown" << -1 << false << true;
+    QTest::newRow("stored record, another uploaded") << 1 << "other" << -1 << false << false;
+    QTest::newRow("stored record, current result") << 1 << "current" << -1 << false << false;
+}
+
+void TestResultTest::uploadReportWritesSynced()
+{
+    QFETCH(int, type);
+    QFETCH(QString, last);
+    QFETCH(int, step);
+    QFETCH(bool, held);
+    QFETCH(bool, synced);
+
+    CDataEngine &engine = g_DataEngine;
+    Card card = negativeCard();
+    card.provisional = held;
+    const int64_t id = prepare(card);
+    engine.g_nHistoryRecordID = int(id);
+    show(type);
+    const int64_t other = storeAnother(QStringLiteral("S-99"));
+    engine.g_nConfirmStep = step;
+    if (id > 0)
+        QVERIFY(SqlOperation::updateRecordUploaded(id, 201));
+    QVERIFY(SqlOperation::updateRecordUploaded(other, 201));
+    page()->label_uploadState->setText(QStringLiteral("Out of sync"));
+    engine.data_lastUploadedID = last == QLatin1String("current") ? -1
+                                 : last == QLatin1String("other") ? int32_t(other)
+                                                                  : int32_t(id);
+    emit g_pServerCommunication->updateGPRSUploadState();
+    QCOMPARE(page()->label_uploadState->text(), synced ? QStringLiteral("Synced") : QStringLiteral("Out of sync"));
+    if (!synced)
+        return;
+    QCOMPARE(type == 0 ? g_CurRecordInfo[0][0].Uploaded : page()->records()[0].Uploaded, 201);
+    // Once synced, a later report never turns it back.
+    QVERIFY(SqlOperation::updateRecordUploaded(id, 0));
+    emit g_pServerCommunication->updateGPRSUploadState();
+    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Synced"));
+}
+
+void TestResultTest::lowSignalMessageReachesTheWindow_data()
+{
+    QTest::addColumn<bool>("microSwitch");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("switch fitted") << true << "Reader Lens is polluted, please reach out your manager!";
+    QTest::newRow("no switch") << false
+                               << "Please insert the test properly or the Reader Lens is polluted, please reach out "
+                                  "your manager!";
+}
+
+void TestResultTest::lowSignalMessageReachesTheWindow()
+{
+    QFETCH(bool, microSwitch);
+    QFETCH(QString, text);
+
+    CDataEngine &engine = g_DataEngine;
+    prepare(negativeCard());
+    engine.data_lowSignal = 1;
+    engine.data_microSwitch2 = microSwitch ? 1 : 0;
+    show();
+    QCOMPARE(m_errors->size(), 1);
+    QCOMPARE(m_errors->at(0).at(0).toInt(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList{text}, kWaitMs);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT));
+    engine.data_lowSignal = 0;
+}
+
+void TestResultTest::markDialogAsTheUserSeesIt()
+{
+    for (const int language : {0, 1}) {
+        g_Language = language;
+        markCheckDlg dialog;
+        dialog.setMsgText(QStringLiteral("Are you sure you want to mark test as one of the following?"));
+        QCOMPARE(dialog.size(), QSize(480, 362));
+        QCOMPARE(dialog.pushButton_ok_2->geometry(), QRect(24, 234, 432, 56));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        saveScreenGrab(dialog, QStringLiteral("55-mark-%1").arg(language));
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+                     qPrintable(button->text()));
+        // The question wraps into the two lines its label holds.
+        const QLabel &message = *dialog.label_2;
+        QVERIFY(message.fontMetrics()
+                    .boundingRect(QRect(0, 0, message.width(), 0), Qt::TextWordWrap, message.text())
+                    .height() < 3 * message.fontMetrics().lineSpacing());
+        dialog.hide();
+
+        // The page after marking, and the comment dialog over it.
+        m_flow->end();
+        m_flow->begin();
+        g_DataEngine.data_commenting = 1;
+        prepare(positiveCard());
+        show();
+        NetworkPromptDlg::setAnswerHook([](NetworkPromptDlg &prompt) {
+            FlowFixture::tap(static_cast<markCheckDlg &>(prompt).pushButton_ok_2);
+            return prompt.result();
+        });
+        FlowFixture::tap(page()->pushButton_mark);
+        saveScreenGrab(*m_flow->window(), QStringLiteral("55-marked-%1").arg(language));
+        QCOMPARE(page()->label_annotation->text(), trAnnotation(QStringLiteral("Animal control")));
+        QVERIFY(page()->label_annotation->fontMetrics().horizontalAdvance(page()->label_annotation->text()) <=
+                page()->label_annotation->width());
     }
     g_Language = 1;
 }
