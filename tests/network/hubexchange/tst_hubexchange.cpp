@@ -24,10 +24,11 @@
 namespace {
 
 constexpr int kDeadlineMs = 60000;
-// Replies reach the parser at least the serial helper's 100 ms quiet gap after they were sent; at this
-// scale a dialogue still waits 1.5 s before it gives up.
-constexpr double kAnsweredScale = 0.25;
-// 40 s unscaled, 10 s at the scale above.
+// Replies reach the parser at least the serial helper's 100 ms quiet gap after they were sent. A data send's
+// prompt has the shortest window (eleven 150 ms polls): at half length it may come 0.8 s late, as it can under
+// the sanitizers on a loaded machine; at a quarter it was once taken for none.
+constexpr double kAnsweredScale = 0.5;
+// 40 s unscaled, 20 s at the scale above.
 constexpr int kAnswerPolls = 400;
 
 char linkStat()

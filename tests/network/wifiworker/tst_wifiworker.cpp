@@ -26,9 +26,10 @@ using readertest::setJoinConfig;
 namespace {
 
 constexpr int kDeadlineMs = 60000;
-// Replies reach the parser at least the serial helper's 100 ms quiet gap after they were sent; at this
-// scale every dialogue still waits 1.5 s (twelve poll windows) before it gives up.
-constexpr double kAnsweredScale = 0.25;
+// Replies reach the parser at least the serial helper's 100 ms quiet gap after they were sent; at half length
+// every dialogue still waits 3 s (twelve poll windows) before it gives up, which a late answer under the
+// sanitizers on a loaded machine needs.
+constexpr double kAnsweredScale = 0.5;
 // Only for modules that never answer: every time-out passes in a fraction of a second.
 constexpr double kSilentScale = 0.02;
 
