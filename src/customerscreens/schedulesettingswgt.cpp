@@ -66,7 +66,6 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
 void scheduleSettingsWgt::onEntry(int, int)
 {
     lineEdit_number->setText(QString::number(g_DataEngine.data_testCountSet));
-    noteRefresh("onEntry");
 }
 
 void scheduleSettingsWgt::on_pushButton_back_clicked()
