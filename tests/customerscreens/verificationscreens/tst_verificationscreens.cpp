@@ -14,6 +14,8 @@
 #include "customerscreens/schedulesettingswgt.h"
 #include "customerscreens/writecommentwgt.h"
 #include "database/sqloperation.h"
+#include "exportimport/exportdialog.h"
+#include "exportimport/exportthread.h"
 #include "keyboards/keyboardopener.h"
 #include "network/servercommunication.h"
 #include "peripherals/gpiohelpers.h"
@@ -31,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -42,6 +45,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 using readertest::FlowFixture;
@@ -172,6 +176,7 @@ private slots:
     void exportAllRecords_data();
     void exportAllRecords();
     void exportEndsWithoutDataStickOrChoice();
+    void exportCancelStopsTheVerificationExport();
     void scheduleSave_data();
     void scheduleSave();
     void scheduleButtons_data();
@@ -751,6 +756,60 @@ void VerificationScreensTest::exportEndsWithoutDataStickOrChoice()
     FlowFixture::tap(records()->pushButton_export);
     QCOMPARE(m_flow->boxes, (QStringList{"no data!", "U disk not found!"}));
     QCOMPARE(requests.count(), 0);
+}
+
+void VerificationScreensTest::exportCancelStopsTheVerificationExport()
+{
+    // 500 records (the family's cap), written as the store writes them but at once.
+    QVERIFY(SqlOperation::sqlQueryExec(
+        QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 500) "
+                       "insert into QCRecord2(id, TestTime, TestCount, Uploaded) "
+                       "select i, '2025-11-03 10:00:00', i, 0 from n")));
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_QC_INTERFACE_HISTORY);
+    ExportThread *worker = g_pExportThread;
+    QVERIFY(worker);
+    QSignalSpy results(worker, &ExportThread::saveExcel_qc);
+    // The worker waits at its second progress report (a page written) until Cancel has been pressed.
+    std::atomic<bool> reached{false};
+    QSemaphore pressed;
+    const QMetaObject::Connection hold = connect(
+        worker, &ExportThread::changeValue, worker,
+        [&](int value) {
+            if (value > 0 && value < 100 && !reached.exchange(true))
+                pressed.tryAcquire(1, 120000);
+        },
+        Qt::DirectConnection);
+    bool cancelled = false;
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<ExportDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !reached)
+            return;
+        poll->stop();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_cancel")), Qt::LeftButton);
+        cancelled = true;
+        pressed.release();
+    });
+    poll->start(10);
+    answerFormat("pushButton_dataManager");
+    // Returns once the worker has closed the progress dialog.
+    FlowFixture::tap(records()->pushButton_export);
+    poll->stop();
+    delete poll;
+    pressed.release();
+    disconnect(hold);
+    QVERIFY(cancelled);
+    // Stopped: no result and no message; the file holds the rows written before the stop.
+    QCoreApplication::processEvents();
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(m_flow->boxes, QStringList());
+    const QStringList files = QDir(stickPath()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile text(QDir(stickPath()).filePath(files.at(0)));
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    const int lines = QString::fromUtf8(text.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    QVERIFY2(lines > 1 && lines < 501, qPrintable(QString::number(lines)));
 }
 
 void VerificationScreensTest::scheduleSave_data()
