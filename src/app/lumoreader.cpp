@@ -20,6 +20,8 @@
 #include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/historywgt.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/qc_historywgt.h"
+#include "customerscreens/qc_testresultwgt.h"
 #include "customerscreens/selectitem.h"
 #include "customerscreens/testresultwgt.h"
 #include "database/sqloperation.h"
@@ -345,11 +347,18 @@ void LUMOReader::initConnections()
     connectHistoryRecordExport(history);
     installHistoryExportProgress();
     auto *result = static_cast<testResultWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_TEST_RESULT)]);
+    auto *qcHistory = static_cast<qc_historyWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_QC_INTERFACE_HISTORY)]);
+    auto *qcResult = static_cast<qc_testResultWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_QC_INTERFACE_TEST_RESULT)]);
+    connectVerificationRecordExport(qcHistory);
     if (g_pServerCommunication) {
         connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, history,
                 &historyWgt::onUpdateGPRSUploadState);
         connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, result,
                 &testResultWgt::onUpdateGPRSUploadState);
+        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState_qc, qcHistory,
+                &qc_historyWgt::onUpdateGPRSUploadState);
+        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState_qc, qcResult,
+                &qc_testResultWgt::onUpdateGPRSUploadState);
     }
     // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu, the hidden
     // brightness button the backlight dialog.

@@ -1,7 +1,9 @@
 #include "toolsexport.h"
 
 #include "basesettings/toolswidget.h"
+#include "customerscreens/exportselectdlg.h"
 #include "customerscreens/historywgt.h"
+#include "customerscreens/qc_historywgt.h"
 #include "exportimport/exportdialog.h"
 #include "exportimport/exportthread.h"
 
@@ -44,15 +46,25 @@ void connectHistoryRecordExport(historyWgt *page)
     QObject::connect(g_pExportThread, &ExportThread::saveExcel, page, &historyWgt::onExportExcel);
 }
 
+void connectVerificationRecordExport(qc_historyWgt *page)
+{
+    if (!page || !g_pExportThread)
+        return;
+    QObject::connect(page, &qc_historyWgt::exportRecord_qc, g_pExportThread, &ExportThread::onExportRecord_qc,
+                     Qt::QueuedConnection);
+    QObject::connect(g_pExportThread, &ExportThread::saveExcel_qc, page, &qc_historyWgt::onExportExcel_qc);
+}
+
 void installHistoryExportProgress()
 {
-    historyWgt::setExportProgress([](const std::function<void()> &request) {
+    setExportProgress([](ExportKind kind, const std::function<void()> &request) {
         if (!g_pExportThread) {
             request();
             return;
         }
         ExportDialog dialog;
-        connectToExportWorker(&dialog);
+        connectToExportWorker(&dialog, kind == ExportKind::Verification ? &ExportThread::on_stopExport_qc
+                                                                        : &ExportThread::on_stopExport);
         request();
         dialog.progressBar()->setValue(0);
         dialog.exec();

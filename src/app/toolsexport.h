@@ -1,6 +1,7 @@
 #pragma once
 
 class historyWgt;
+class qc_historyWgt;
 class ToolsWidget;
 
 // The record exports of the Tools page and of the customer history, wired from above: neither page knows the
@@ -17,6 +18,10 @@ void installToolsRecordExportHook();
 // worker's saveExcel to the page's onExportExcel. Call once per page, after the worker exists.
 void connectHistoryRecordExport(historyWgt *page);
 
-// Installs the history's progress runner: an ExportDialog of its own for each export, connected to the worker
-// before the request leaves, so not even the end of a short export can pass it by.
+// The same for the verification history's exportRecord_qc, onExportRecord_qc and saveExcel_qc.
+void connectVerificationRecordExport(qc_historyWgt *page);
+
+// Installs the customer exports' progress runner: an ExportDialog of its own for each export, connected to the
+// worker before the request leaves, so not even the end of a short export can pass it by; its Cancel stops the
+// export of the kind asked for.
 void installHistoryExportProgress();

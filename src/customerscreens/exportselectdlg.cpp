@@ -9,6 +9,41 @@ int g_nExportType = 0;
 bool g_bExportBySearch = false;
 RecordFilter g_searchFilter;
 
+namespace {
+
+ExportProgress &installedProgress()
+{
+    static ExportProgress run;
+    return run;
+}
+
+} // namespace
+
+int exportFileType()
+{
+    switch (g_nExportType) {
+    case kExportExcel:
+        return 0;
+    case kExportCsv:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+void setExportProgress(ExportProgress run)
+{
+    installedProgress() = std::move(run);
+}
+
+void runExportProgress(ExportKind kind, const std::function<void()> &request)
+{
+    if (installedProgress())
+        installedProgress()(kind, request);
+    else
+        request();
+}
+
 exportSelectDlg::exportSelectDlg() : StackDialog(QStringLiteral("exportSelectDlg"), QSize(384, 368))
 {
     buildForm();

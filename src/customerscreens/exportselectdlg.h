@@ -3,6 +3,8 @@
 #include "customerscreens/stackdialog.h"
 #include "database/recordfilter.h"
 
+#include <functional>
+
 class KtPushButton;
 class QLabel;
 
@@ -17,6 +19,24 @@ extern int g_nExportType;
 extern bool g_bExportBySearch;
 // The record search's filter (an empty one takes every test); the caller empties it after use.
 extern RecordFilter g_searchFilter;
+
+// The file type of the export worker's requests for the chosen format g_nExportType: 0 workbooks (.xls),
+// 1 CSV; -1 when no format was chosen.
+int exportFileType();
+
+// Which export a progress dialog follows: its Cancel stops that one (the worker keeps a stop flag for each).
+enum class ExportKind
+{
+    Records,
+    Verification,
+};
+// Runs an export's progress dialog around `request` (which emits the page's export signal): connects the dialog
+// to the worker first, then calls request, shows 0 and waits modally until the worker closes the dialog. The
+// screens know neither the worker nor the dialog: the main window installs the runner.
+using ExportProgress = std::function<void(ExportKind kind, const std::function<void()> &request)>;
+void setExportProgress(ExportProgress run);
+// `request` inside the installed runner; without one, the request alone.
+void runExportProgress(ExportKind kind, const std::function<void()> &request);
 
 // The chooser that starts a customer export. In format mode (as built) it asks for Excel or CSV; after
 // setChoiceTexts it asks first for the data, all of it (then the format in a nested chooser) or records

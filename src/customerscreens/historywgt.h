@@ -2,10 +2,8 @@
 
 #include "core/intmap.h"
 #include "core/testrecord.h"
-#include "customerscreens/pemzopage.h"
+#include "customerscreens/recordlistpage.h"
 #include "database/recordfilter.h"
-
-#include <functional>
 
 class KtLabel;
 class KtPushButton;
@@ -13,7 +11,7 @@ class QLabel;
 class QTableWidget;
 
 // The page buffer of the history: the tests of the page shown, newest first; row i of the table shows entry i.
-constexpr int kHistoryRowsPerPage = 6;
+constexpr int kHistoryRowsPerPage = kRecordRowsPerPage;
 extern sqlTestRecordStruct g_historyRecords[kHistoryRowsPerPage];
 
 // The record history (page 18): every stored test, six to a page and newest first, with the synced count,
@@ -23,9 +21,9 @@ extern sqlTestRecordStruct g_historyRecords[kHistoryRowsPerPage];
 // any other entry shows the page as it was left.
 //
 // The page knows neither the export worker nor its progress dialog: the main window connects exportRecord
-// and saveExcel and installs the progress runner (setExportProgress). Owns its form; its dialogs live on the
-// stack of the handler that runs them. User-interface thread only.
-class historyWgt : public PemzoPage
+// and saveExcel and installs the progress runner (setExportProgress of exportselectdlg.h). Owns its form; its dialogs
+// live on the stack of the handler that runs them. User-interface thread only.
+class historyWgt : public RecordListPage
 {
     Q_OBJECT
 
@@ -35,27 +33,12 @@ public:
     std::optional<QPoint> statusGroupPlace() const override;
     void onEntry(int type1, int type2) override;
 
-    // Runs the export's progress dialog around `request` (which emits exportRecord): connects the dialog to
-    // the worker first, then calls request, shows 0 and waits modally until the worker closes the dialog.
-    // Unset, an export is requested without a dialog.
-    using ExportProgress = std::function<void(const std::function<void()> &request)>;
-    static void setExportProgress(ExportProgress run);
-
-    int curPage() const { return m_curPage; }
     int pageRecordCount() const { return m_pageRecordCount; }
     int findAllCount() const { return m_findAllCount; }
     const intMap &exportMap() const { return m_exportMap; }
 
-    KtPushButton *pushButton_back = nullptr;
-    QLabel *label_2 = nullptr;
-    QLabel *label_synced = nullptr;
     KtPushButton *pushButton_addComment = nullptr; // Export
-    QLabel *label = nullptr;
-    QTableWidget *tableWidget = nullptr;
     KtPushButton *pushButton_clear = nullptr;
-    KtPushButton *pushButton_pageUp = nullptr;
-    KtLabel *label_pageNum = nullptr;
-    KtPushButton *pushButton_pageDown = nullptr;
 
 signals:
     // The export request: map's first key is the number of tests, `filter` the search's (empty: all),
@@ -70,20 +53,14 @@ public slots:
     void onLabelClicked();
     void on_pushButton_back_clicked();
     void on_pushButton_addComment_clicked();
-    void on_pushButton_pageUp_clicked();
-    void on_pushButton_pageDown_clicked();
     void on_tableWidget_cellClicked(int row, int column);
     void on_pushButton_clear_clicked();
 
 private:
     void buildForm();
-    void setUpTable();
     void fillRow(int row, const sqlTestRecordStruct &record);
-    // The number of pages for `records` tests: at least 1.
-    static int pageCount(int records);
 
     intMap m_exportMap;
     int m_pageRecordCount = 0;
     int m_findAllCount = 0;
-    int m_curPage = 1;
 };

@@ -155,6 +155,40 @@ KtPushButton *PemzoPage::addFooterButton(QWidget *form, const QString &text)
     return button;
 }
 
+KtPushButton *PemzoPage::addSecondaryFooterButton(const QString &name, const QString &text)
+{
+    auto *button = named<KtPushButton>(this, name);
+    button->setGeometry(24, 412, 368, 56);
+    button->setFont(pageFont(14));
+    button->setText(text);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent;border:1px solid #595959;color:#000000;}"));
+    return button;
+}
+
+KtPushButton *PemzoPage::addCommentButton(const QString &text)
+{
+    auto *button = named<KtPushButton>(this, QStringLiteral("pushButton_addComment"));
+    button->setGeometry(600, 0, 200, 56);
+    button->setFont(pageFont(14));
+    button->setText(text);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton{text-align:left;background-color:#FFFFFF;color:#0085F2;border:none;"
+        "background-image:url(:/res/goto.png);background-position:right;background-repeat:no-repeat;"
+        "background-origin:content;padding-left:20px;padding-right:20px;}"
+        "QPushButton:disabled{background-color:#E8E8E8;color:#ACACAC;background-image:url(:/res/rightDisabled.png);}"));
+    return button;
+}
+
+QString PemzoPage::resultMarkStyle(const char *mark)
+{
+    QString style = QStringLiteral("QLabel{background-color:#F3F3F3;border:none;");
+    if (mark)
+        style += QStringLiteral("background-image:url(:/res/%1);").arg(QLatin1String(mark));
+    return style + QStringLiteral("background-position:right;background-origin:content;padding-right:10px;"
+                                  "background-repeat:no-repeat;color:rgb(0,0,0);}");
+}
+
 QLabel *PemzoPage::addBusyIndicator()
 {
     return addBusyIndicator(QStringLiteral("label_2"), QPoint(384, 199));

@@ -46,6 +46,9 @@ public:
 
     // The forms' font at `points`.
     static QFont pageFont(int points);
+    // The result pages' verdict cells: the text right-aligned on grey, `mark` (an image of the resources, none
+    // when null) at the right end, where the text's trailing spaces leave it room.
+    static QString resultMarkStyle(const char *mark);
     // The forms' common parts under `form`, for a full-screen dialog that looks like a page; the members of
     // the same names put them on the page itself.
     static KtPushButton *addBackButton(QWidget *form);
@@ -111,6 +114,11 @@ protected:
     // The page title `label` (48, 72, 711 x 36, 24 pt) showing `text`.
     QLabel *addTitle(const QString &text);
     KtPushButton *addFooterButton(const QString &text);
+    // The secondary footer button `name` (24, 412, 368 x 56, 14 pt): black text, a grey border, transparent.
+    KtPushButton *addSecondaryFooterButton(const QString &name, const QString &text);
+    // The result pages' comment button (600, 0, 200 x 56) showing `text`: blue text on white with the arrow on its
+    // right.
+    KtPushButton *addCommentButton(const QString &text);
     // The busy animation `label_2` (384, 199, 32 x 32, scaled), or `name` at `at`.
     QLabel *addBusyIndicator();
     QLabel *addBusyIndicator(const QString &name, QPoint at);

@@ -1,16 +1,114 @@
 #include "schedulesettingswgt.h"
 
+#include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
 #include "customerscreens/pemzopageids.h"
+#include "platform/commandrunner.h"
 #include "widgets/ktlineedit.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
-scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent)
-    : PemzoPage(PEMZO_QC_INTERFACE_SCHEDULE, parent), lineEdit_number(new KtLineEdit(this))
+#include <QLabel>
+
+namespace {
+
+constexpr int kFromSchedule = 0;         // the thermometer page's Back leads back here
+constexpr int kFiveLineVerification = 3; // the standard cassette's type when the thermometer pages are skipped
+
+} // namespace
+
+scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_INTERFACE_SCHEDULE, parent)
 {
-    lineEdit_number->setObjectName(QStringLiteral("lineEdit_number"));
+    prepareForm();
+    pushButton_back = addBackButton();
+    pushButton_back->setFont(pageFont(14));
+    label = addTitle(tr("Schedule verification test"));
+
+    label_3 = named<QLabel>(this, QStringLiteral("label_3"));
+    label_3->setGeometry(50, 112, 652, 111);
+    label_3->setFont(pageFont(13));
+    label_3->setWordWrap(true);
+    label_3->setText(tr("<html><head/><body><p><span style=\" font-size:14pt;\">A verification test is recommended at "
+                        "least once a month. Make sure you </span></p><p><span style=\" font-size:14pt;\">have a "
+                        "thermometer and standard cassette at hand before runing test.</span></p></body></html>"));
+
+    label_4 = named<QLabel>(this, QStringLiteral("label_4"));
+    label_4->setGeometry(228, 232, 331, 39);
+    label_4->setFont(pageFont(11));
+    label_4->setWordWrap(true);
+    label_4->setText(tr("Enter the number of tests you want to perform between each verification"));
+
+    lineEdit_number = named<KtLineEdit>(this, QStringLiteral("lineEdit_number"));
+    lineEdit_number->setGeometry(228, 280, 336, 64);
+    lineEdit_number->setFont(pageFont(12));
+    lineEdit_number->setStyleSheet(QStringLiteral("border: 1px solid #595959;\ncolor:#595959"));
+    lineEdit_number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lineEdit_number->setPlaceholderText(tr("    Number of tests"));
+    lineEdit_number->useFullKeyboard = 1;
+
+    pushButton_save = named<KtPushButton>(this, QStringLiteral("pushButton_save"));
+    pushButton_save->setGeometry(577, 280, 121, 64);
+    pushButton_save->setFont(pageFont(14));
+    pushButton_save->setText(tr("Save"));
+    pushButton_save->setStyleSheet(
+        QStringLiteral("QPushButton{color:#0085F2;background-color:transparent;border:2px solid #0085F2;}"));
+
+    label_2 = addFooterBand(QStringLiteral("label_2"));
+    pushButton_startVerification =
+        addSecondaryFooterButton(QStringLiteral("pushButton_startVerification"), tr("Start verification now"));
+    pushButton_history = addFooterButton(tr("Verification history"));
+    pushButton_history->setObjectName(QStringLiteral("pushButton_history"));
+    QMetaObject::connectSlotsByName(this);
 }
 
 void scheduleSettingsWgt::onEntry(int, int)
 {
     lineEdit_number->setText(QString::number(g_DataEngine.data_testCountSet));
+}
+
+void scheduleSettingsWgt::on_pushButton_back_clicked()
+{
+    emit changeWgt(PEMZO_INTERFACE_SETTINGS, 0, 0);
+}
+
+void scheduleSettingsWgt::on_pushButton_save_clicked()
+{
+    const QString text = lineEdit_number->text();
+    if (!isAllDigits(text)) {
+        showMessageBox(tr("There is an error in the input, please check!"), MessageBoxDlg::Ok,
+                       MessageBoxDlg::ModePlain);
+        return;
+    }
+    // Empty, zeros and numbers too large for an int all convert to 0.
+    const int count = text.toInt();
+    if (count < 1) {
+        showMessageBox(tr("The number of tests cannot be less than or equal to zero!"), MessageBoxDlg::Ok,
+                       MessageBoxDlg::ModePlain);
+        return;
+    }
+    g_DataEngine.data_testCountSet = count;
+    writeSettingInt(QString::fromLatin1(settingskeys::kInitTestCountSet), count);
+    platform::syncDisks();
+    showMessageBox(tr("Successfully saved!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+}
+
+void scheduleSettingsWgt::on_pushButton_startVerification_clicked()
+{
+    CDataEngine &engine = g_DataEngine;
+    if (engine.data_tempCtrl) {
+        emit changeWgt(PEMZO_QC_INTERFACE_INSERT_THERMOMETER, kFromSchedule, 0);
+        return;
+    }
+    // Without temperature control the thermometer pages are skipped: the record keeps both temperatures 0.
+    engine.g_fQCTargetTemp = 0.0f;
+    engine.g_fQCMeasuredTemp = 0.0f;
+    engine.g_nQCTestType = kFiveLineVerification;
+    emit changeWgt(PEMZO_QC_INTERFACE_READY_TEST, 0, 0);
+}
+
+void scheduleSettingsWgt::on_pushButton_history_clicked()
+{
+    emit changeWgt(PEMZO_QC_INTERFACE_HISTORY, 0, 0);
 }

@@ -33,18 +33,9 @@ Q_LOGGING_CATEGORY(lcResult, "reader.result")
 const QString kItemStyle = QStringLiteral("background-color:#F3F3F3;padding-left:10px;color:rgb(0,0,0);");
 const QString kValueStyle = QStringLiteral("background-color:#F3F3F3;color:rgb(0,0,0);");
 
-// The result label's look: the line's mark at the right of the text, which ends in spaces to leave it room.
-QString resultStyle(const char *mark)
-{
-    QString style = QStringLiteral("QLabel{background-color:#F3F3F3;border:none;");
-    if (mark)
-        style += QStringLiteral("background-image:url(:/res/%1);").arg(QLatin1String(mark));
-    return style + QStringLiteral("background-position:right;background-origin:content;padding-right:10px;"
-                                  "background-repeat:no-repeat;color:rgb(0,0,0);}");
-}
-const QString kNegativeStyle = resultStyle("resultNegative.png");
-const QString kPositiveStyle = resultStyle("resultPositve.png");
-const QString kNeutralStyle = resultStyle(nullptr);
+const QString kNegativeStyle = PemzoPage::resultMarkStyle("resultNegative.png");
+const QString kPositiveStyle = PemzoPage::resultMarkStyle("resultPositve.png");
+const QString kNeutralStyle = PemzoPage::resultMarkStyle(nullptr);
 
 const QString kNegativeIcon = QStringLiteral("border-image: url(:/res/negative.png);");
 const QString kPositiveIcon = QStringLiteral("border-image: url(:/res/positive.png);");
@@ -105,15 +96,7 @@ void testResultWgt::buildForm()
     pushButton_back = addBackButton();
     pushButton_back->setFont(f14);
     pushButton_back->setStyleSheet(backButtonStyle("home.png"));
-    pushButton_addComment = named<KtPushButton>(this, QStringLiteral("pushButton_addComment"));
-    pushButton_addComment->setGeometry(600, 0, 200, 56);
-    pushButton_addComment->setFont(f14);
-    pushButton_addComment->setText(tr("Add comment"));
-    pushButton_addComment->setStyleSheet(QStringLiteral(
-        "QPushButton{text-align:left;background-color:#FFFFFF;color:#0085F2;border:none;"
-        "background-image:url(:/res/goto.png);background-position:right;background-repeat:no-repeat;"
-        "background-origin:content;padding-left:20px;padding-right:20px;}"
-        "QPushButton:disabled{background-color:#E8E8E8;color:#ACACAC;background-image:url(:/res/rightDisabled.png);}"));
+    pushButton_addComment = addCommentButton(tr("Add comment"));
 
     label_judgeResult = dataLabel(this, QStringLiteral("label_judgeResult"), QRect(376, 50, 48, 48), f11);
     label_judgeResult->setStyleSheet(kPositiveIcon);
@@ -201,12 +184,7 @@ void testResultWgt::buildForm()
     label_curve->raise();
 
     label_2 = addFooterBand(QStringLiteral("label_2"));
-    pushButton_mark = named<KtPushButton>(this, QStringLiteral("pushButton_mark"));
-    pushButton_mark->setGeometry(24, 412, 368, 56);
-    pushButton_mark->setFont(f14);
-    pushButton_mark->setText(tr("Mark as positive control"));
-    pushButton_mark->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:transparent;border:1px solid #595959;color:#000000;}"));
+    pushButton_mark = addSecondaryFooterButton(QStringLiteral("pushButton_mark"), tr("Mark as positive control"));
     pushButton_continue = addFooterButton(tr("Re-read test"));
     QMetaObject::connectSlotsByName(this);
 }

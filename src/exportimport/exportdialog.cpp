@@ -91,12 +91,11 @@ void ExportDialog::on_pushButton_cancel_clicked()
     emit exportBreak();
 }
 
-void connectToExportWorker(ExportDialog *dialog)
+void connectToExportWorker(ExportDialog *dialog, void (ExportThread::*stop)())
 {
     if (!g_pExportThread)
         return;
     QObject::connect(g_pExportThread, &ExportThread::closeDialog, dialog, &ExportDialog::on_closeDialog);
     QObject::connect(g_pExportThread, &ExportThread::changeValue, dialog, &ExportDialog::on_changeValue);
-    QObject::connect(dialog, &ExportDialog::exportBreak, g_pExportThread, &ExportThread::on_stopExport,
-                     Qt::DirectConnection);
+    QObject::connect(dialog, &ExportDialog::exportBreak, g_pExportThread, stop, Qt::DirectConnection);
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "exportimport/exportthread.h"
+
 class KtPushButton;
 class QProgressBar;
 
@@ -39,5 +41,6 @@ private:
 };
 
 // Connects `dialog` to the export worker g_pExportThread, when there is one: its progress and end come queued
-// from the worker's thread, Cancel raises the worker's stop flag at once. Once per dialog.
-void connectToExportWorker(ExportDialog *dialog);
+// from the worker's thread, Cancel raises the worker's stop flag at once (`stop`: the record exports' or the
+// verification export's). Once per dialog.
+void connectToExportWorker(ExportDialog *dialog, void (ExportThread::*stop)() = &ExportThread::on_stopExport);

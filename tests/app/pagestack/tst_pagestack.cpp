@@ -620,11 +620,13 @@ void PageStackTest::verificationResultByEntryType()
     for (int column = 0; column < qc_testResultWgt::kLineColumns; ++column)
         QVERIFY(!result->tableLabel(0, column)->isHidden());
 
-    // The detail panel opens on a long press and closes with the next entry.
+    // The entry shows the header; the detail panel opens on a long press and closes with the next entry.
+    QCOMPARE(header.count(), 1);
+    QCOMPARE(header.at(0).at(0).toBool(), false);
     emit result->label_curve->longPress();
     QVERIFY(!result->widget->isHidden());
-    QCOMPARE(header.count(), 1);
-    QCOMPARE(header.at(0).at(0).toBool(), true);
+    QCOMPARE(header.count(), 2);
+    QCOMPARE(header.at(1).at(0).toBool(), true);
     QVERIFY(window->form()->widget->isHidden());
 
     // From the record list: continue hidden, no hint; commenting offers the comment control.
