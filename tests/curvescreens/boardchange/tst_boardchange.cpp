@@ -315,14 +315,17 @@ void BoardChangeTest::pressDuringOperationShowsBusyLine()
     QFETCH(QString, busy);
     BoardChange_opt dialog(g_pCanObject);
     g_DataEngine.data_bChangeBoard = uint8_t(code);
+    // The board keeps its log for the whole run: what matters is what this press adds.
     const int motorRequests = m_flow->board().commandCount(boardcmd::CMD_GET_MOTOR_PARAMS);
+    const int motorWrites = m_flow->board().commandCount(boardcmd::CMD_SET_MOTOR_PARAMS);
     press(dialog, "pushButton_TestStm32_bakeup");
     press(dialog, "pushButton_TestStm32_recovery");
     QCOMPARE(m_flow->boxes, (QStringList{kBackupConfirm, kRestoreConfirm}));
     QCOMPARE(lines(dialog), (QStringList{busy, busy}));
     QCOMPARE(int(g_DataEngine.data_bChangeBoard), code);
+    readertest::settleSimulatedBoard(m_flow->board());
     QCOMPARE(m_flow->board().commandCount(boardcmd::CMD_GET_MOTOR_PARAMS), motorRequests);
-    QCOMPARE(m_flow->board().commandCount(boardcmd::CMD_SET_MOTOR_PARAMS), 0);
+    QCOMPARE(m_flow->board().commandCount(boardcmd::CMD_SET_MOTOR_PARAMS), motorWrites);
 }
 
 void BoardChangeTest::cancelStartsNothing()
@@ -363,13 +366,14 @@ void BoardChangeTest::restoreWithoutCompleteBackupSendsNothing()
     if (!file.isEmpty())
         QVERIFY(readertest::writeFileBytes(platform::resolvePath(QString::fromLatin1(boardbackup::kFilePath)), file));
     g_DataEngine.data_backupBitInfo = bits;
+    const int motorWrites = m_flow->board().commandCount(boardcmd::CMD_SET_MOTOR_PARAMS);
     BoardChange_opt dialog(g_pCanObject);
     press(dialog, "pushButton_TestStm32_recovery");
     QCOMPARE(lines(dialog), QStringList{kRefused});
     QCOMPARE(int(g_DataEngine.data_bChangeBoard), 0);
-    // The link's thread has had its turn: no parameters went to the board.
-    readertest::waitForLinkThread(g_pCanObject);
-    QCOMPARE(m_flow->board().commandCount(boardcmd::CMD_SET_MOTOR_PARAMS), 0);
+    // No parameters went to the board.
+    readertest::settleSimulatedBoard(m_flow->board());
+    QCOMPARE(m_flow->board().commandCount(boardcmd::CMD_SET_MOTOR_PARAMS), motorWrites);
 }
 
 void BoardChangeTest::toolsPageButtonRunsBackup()

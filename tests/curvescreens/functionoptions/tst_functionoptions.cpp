@@ -90,7 +90,11 @@ private slots:
     void grabs();
 
 private:
+    // Command 31 words the board took since the test began (the board keeps its log for the whole run).
+    QList<int> sentAutoTestWords() const { return autoTestWords(m_flow->board()).mid(m_autoTestsBefore); }
+
     std::unique_ptr<FlowFixture> m_flow;
+    int m_autoTestsBefore = 0;
 };
 
 void FunctionOptionsTest::init()
@@ -103,6 +107,7 @@ void FunctionOptionsTest::init()
     g_DataEngine.data_clientIdOn = 0;
     g_DataEngine.data_instituteMode = 0;
     g_DataEngine.data_switchConfirm = 0;
+    m_autoTestsBefore = autoTestWords(m_flow->board()).size();
 }
 
 void FunctionOptionsTest::cleanup()
@@ -172,14 +177,14 @@ void FunctionOptionsTest::autoTestClearsCloudAndTellsBoard()
     QCOMPARE(storedConfig(g_curUser.id), QStringLiteral("261"));
     QVERIFY(!cloud->isChecked());
     QCOMPARE(g_DataEngine.data_Cmd31Flag, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(autoTestWords(m_flow->board()), QList<int>{1}, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sentAutoTestWords(), QList<int>{1}, kWaitMs);
 
     autoTest->click();
     QCOMPARE(g_curUser.UserConfig, 0x104u);
     QCOMPARE(storedConfig(g_curUser.id), QStringLiteral("260"));
     QVERIFY(!cloud->isChecked());
     QCOMPARE(g_DataEngine.data_Cmd31Flag, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(autoTestWords(m_flow->board()), (QList<int>{1, 0}), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sentAutoTestWords(), (QList<int>{1, 0}), kWaitMs);
 
     // The cloud upload may be switched on again; it clears nothing.
     cloud->click();
@@ -216,7 +221,8 @@ void FunctionOptionsTest::bitsSwitchAndOthersSurvive()
         QCOMPARE(storedConfig(g_curUser.id), QString::number(expected));
         QCOMPARE(target->isChecked(), on);
     }
-    QCOMPARE(autoTestWords(m_flow->board()), QList<int>());
+    readertest::settleSimulatedBoard(m_flow->board());
+    QCOMPARE(sentAutoTestWords(), QList<int>());
     QCOMPARE(m_flow->boxes, QStringList());
 }
 
@@ -241,8 +247,8 @@ void FunctionOptionsTest::refusedStoreTurnsBitAndBoxBack()
     QCOMPARE(target->isChecked(), wasChecked);
     QVERIFY(dialog.box("checkBox_config8")->isChecked());
     QCOMPARE(g_DataEngine.data_Cmd31Flag, 0);
-    readertest::waitForLinkThread(g_pCanObject);
-    QCOMPARE(autoTestWords(m_flow->board()), QList<int>());
+    readertest::settleSimulatedBoard(m_flow->board());
+    QCOMPARE(sentAutoTestWords(), QList<int>());
 }
 
 void FunctionOptionsTest::clientNumberSwitchIsStoredAndLoaded()
