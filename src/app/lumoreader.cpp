@@ -4,6 +4,7 @@
 #include "lumoreaderform.h"
 #include "networkmenuhook.h"
 #include "networksetup.h"
+#include "servicescreens.h"
 #include "startup.h"
 #include "toolsexport.h"
 #include "toolspagescreens.h"
@@ -114,6 +115,7 @@ LUMOReader::LUMOReader() : QWidget(nullptr), ui(new LUMOReaderForm)
     installToolsRecordExportHook();
     installToolsPageScreens();
     installItemGainScreens();
+    installServiceScreens();
     Settings::setDebugPageFactory(&DebugerWidget::createPage);
     initPemzoWidgets();
     initConnections();

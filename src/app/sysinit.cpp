@@ -156,6 +156,7 @@ void SysInit()
     e.data_curSampleTypeCode = in.int8(kInitSampleIndex);
     e.data_instituteMode = in.flag(kInitInstituteMode, false);
     e.data_switchConfirm = in.flag(kInitSwitchConfirm, false);
+    e.data_clientIdOn = in.flag(kInitClientIdOn, false);
     e.data_autoUpdate = 0;
     e.data_itemDownload = 0;
     e.data_4GMode = 0;

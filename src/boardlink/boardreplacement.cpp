@@ -3,6 +3,8 @@
 #include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -11,7 +13,12 @@
 
 void BoardReplacement::startBackup(CanObject &link)
 {
-    g_DataEngine.data_bChangeBoard = CanObject::kBackupMotorState;
+    // The file is about to be overwritten section by section: until the link has written and checked both,
+    // it holds no backup a restore may use.
+    CDataEngine &engine = g_DataEngine;
+    engine.data_backupBitInfo &= ~kCompleteBackupBit;
+    writeSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), engine.data_backupBitInfo);
+    engine.data_bChangeBoard = CanObject::kBackupMotorState;
     emit link.PostMessage(CanObject::kMsgRequestMotorParams, 0, 0);
 }
 
@@ -22,8 +29,10 @@ BoardReplacement::RestoreStart BoardReplacement::startRestore(CanObject &link)
     const char motorRead = CDataEngine::ReadData_FromFile_check(motor, sizeof motor, boardbackup::kTypeMotorParams);
     const char infoRead =
         CDataEngine::ReadData_FromFile_check(reinterpret_cast<char *>(info), sizeof info, boardbackup::kTypeBoardInfo);
-    if (motorRead != boardbackup::kReadDone || infoRead != boardbackup::kReadDone) {
-        qWarning() << "board restore refused: backup file results" << int(motorRead) << int(infoRead);
+    const bool marked = (g_DataEngine.data_backupBitInfo & kCompleteBackupBit) != 0;
+    if (!marked || motorRead != boardbackup::kReadDone || infoRead != boardbackup::kReadDone) {
+        qWarning() << "board restore refused: backup marked" << marked << "file results" << int(motorRead)
+                   << int(infoRead);
         g_DataEngine.data_bChangeBoard = CanObject::kChangeBoardIdle;
         emit link.backupOptSignal_state(CanObject::kChangeBoardIdle);
         emit link.backupOptSignal(QCoreApplication::translate(

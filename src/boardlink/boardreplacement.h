@@ -11,19 +11,25 @@ class CanObject;
 class BoardReplacement
 {
 public:
+    // Bit of data_backupBitInfo ("INIT/BACKUPBITINFO") that marks a backup whose two sections were both
+    // written and checked by the link.
+    static constexpr int kCompleteBackupBit = 0x1;
+
     enum class RestoreStart
     {
         Started,
-        NoBackup, // the backup file lacks a block (missing or short file): nothing was sent to the board
+        NoBackup, // no completed backup (bit clear) or a block missing from the file: nothing was sent
     };
 
-    // Backup: state 3, then the test board is asked for its motor parameters (link message 4, 0, 0).
+    // Backup: clears the completed-backup bit (engine and setting), state 3, then the test board is asked for
+    // its motor parameters (link message 4, 0, 0). The link sets the bit again once both sections are saved.
     static void startBackup(CanObject &link);
 
-    // Restore: reads both blocks of the backup file. Only when both are wholly there are they taken into
-    // data_TestMotorParamsBak / data_BoardInfoBak and data_TestMotorParams, the state set to 7 and the motor
-    // parameters sent (link message 3, 0, 0). Otherwise the parameter blocks are left as they were, the
-    // state becomes 0 and the link reports the refusal (backupOptSignal_state 0 and a text): a new board
-    // never gets zero parameters from a missing or cut backup.
+    // Restore: needs the completed-backup bit and reads both blocks of the backup file. Only when the bit is
+    // set and both blocks are wholly there are they taken into data_TestMotorParamsBak / data_BoardInfoBak
+    // and data_TestMotorParams, the state set to 7 and the motor parameters sent (link message 3, 0, 0).
+    // Otherwise the parameter blocks are left as they were, the state becomes 0 and the link reports the
+    // refusal (backupOptSignal_state 0 and a text): a new board never gets zero parameters from a missing or
+    // cut backup, nor mixed sections from a backup that stopped half way.
     static RestoreStart startRestore(CanObject &link);
 };

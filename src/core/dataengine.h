@@ -244,6 +244,7 @@ public:
     uint8_t data_sampleInfoInput = 0; // "INIT/SAMPLEINFOINPUT"
     uint8_t data_instituteMode = 0;   // "INIT/INSTITUTEMODE"
     uint8_t data_switchConfirm = 0;   // "INIT/SWITCHCONFIRM"
+    uint8_t data_clientIdOn = 0;      // "INIT/CLIENTID_ON"
     uint8_t data_faceCapture = 0;     // "INIT/FACECAPTURE" (written by the functions page; off at start)
     uint8_t data_expireHint = 0;      // "INIT/EXPIREHINT" (written by the functions page; off at start)
     uint64_t data_printConfig = 0;    // "INIT/PRINTCONFIG": mask of printed fields
@@ -310,8 +311,10 @@ public:
     int32_t data_PCCMD = 0;              // next motor or consistency reply goes to: 1 host link, 2 server, 0 screens
     int32_t data_lastUploadedID = -2;    // cloud upload of test records
     int32_t data_lastUploadedID_qc = -2; // cloud upload of QC records
-    uint8_t data_bChangeBoard = 0;       // board-replacement state 3, 4, 7 or 8
-    int32_t data_backupBitInfo = 0;      // "INIT/BACKUPBITINFO"
+    // Board-replacement state 3, 4, 7 or 8 (0 idle): written by the board link's parser thread and by the
+    // replacement dialog, so one atomic byte.
+    std::atomic<uint8_t> data_bChangeBoard{0};
+    int32_t data_backupBitInfo = 0; // "INIT/BACKUPBITINFO"
     uint8_t data_TestMotorParamsBak[kTestMotorParamsSize] = {};
     int32_t data_BoardInfoBak[8] = {};
 

@@ -9,7 +9,6 @@
 #include "widgets/sharedlooks.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -83,17 +82,7 @@ KtPushButton *ItemGainWidget::button(const QString &objectName) const
 
 void ItemGainWidget::buildForm()
 {
-    setObjectName(QStringLiteral("ItemGainWidget"));
-    resize(800, 480);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, QColor(245, 245, 245));
-    setPalette(look);
-    setAutoFillBackground(true);
-
-    tableWidget_testItems = new QTableWidget(this);
-    tableWidget_testItems->setObjectName(QStringLiteral("tableWidget_testItems"));
-    tableWidget_testItems->setGeometry(0, 0, 800, 360);
-    tableWidget_testItems->setFont(QFont(QStringLiteral("Sans Serif"), 12));
+    tableWidget_testItems = recordPage(this, QStringLiteral("ItemGainWidget"), 12);
 
     label = new QLabel(tr("注：点击列表修改增益"), this);
     label->setObjectName(QStringLiteral("label"));
@@ -102,12 +91,8 @@ void ItemGainWidget::buildForm()
     hintFont.setPointSize(10);
     label->setFont(hintFont);
 
-    auto *layoutWidget = new QWidget(this);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(10, 410, 780, 50);
-    auto *horizontalLayout = new QHBoxLayout(layoutWidget);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *horizontalLayout = buttonRow(this, QRect(10, 410, 780, 50));
+    QWidget *layoutWidget = horizontalLayout->parentWidget();
     pushButton_previous = makeButton(layoutWidget, QStringLiteral("pushButton_previous"), tr("上一页"));
     pushButton_next = makeButton(layoutWidget, QStringLiteral("pushButton_next"), tr("下一页"));
     pushButton_clear = makeButton(layoutWidget, QStringLiteral("pushButton_clear"), tr("恢复默认"));
@@ -120,44 +105,10 @@ void ItemGainWidget::buildForm()
 
 void ItemGainWidget::setUpTable()
 {
-    QTableWidget *table = tableWidget_testItems;
-    table->setRowCount(kPageRows);
-    table->setColumnCount(kColumns);
-    table->setHorizontalHeaderLabels(
-        {tr("序号"), tr("项目号"), tr("条码批号"), tr("项目名称"), tr("试剂批号"), tr("增益")});
-    for (int row = 0; row < kPageRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            auto *item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            table->setItem(row, column, item);
-        }
-        table->setRowHeight(row, 45);
-    }
-    table->setColumnHidden(kBatchColumn, true);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setShowGrid(false);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setFrameShape(QFrame::NoFrame);
-    table->verticalHeader()->setVisible(false);
-    QHeaderView *header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setMinimumSectionSize(100);
-    for (int column = 0; column <= kBatchColumn; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    header->setFixedHeight(35);
-    table->setStyleSheet(QStringLiteral("QTableWidget::Item{border:0px solid rgb(213,213,213);border-bottom:1px "
-                                        "solid rgb(213,213,213);}QTableWidget{background-color: rgb(255, 255, "
-                                        "255);}QTableWidget{selection-background-color: rgb(200, 200, 200)}"));
-    header->setStyleSheet(QStringLiteral("QHeaderView::section{background-color:rgb(%1,%2,%3);font:12pt;"
-                                         "font-weight:normal;color:rgb(%4,%5,%6);};")
-                              .arg(70)
-                              .arg(70)
-                              .arg(70)
-                              .arg(245)
-                              .arg(245)
-                              .arg(245));
+    setUpRecordTable(tableWidget_testItems, kPageRows,
+                     {tr("序号"), tr("项目号"), tr("条码批号"), tr("项目名称"), tr("试剂批号"), tr("增益")},
+                     kBatchColumn);
+    tableWidget_testItems->setFocusPolicy(Qt::NoFocus);
 }
 
 void ItemGainWidget::setMode(int mode)

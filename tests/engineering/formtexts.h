@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace readertest {
 
 // English texts for Chinese source texts, as a translation file would give them.
@@ -66,7 +68,11 @@ inline QStringList textsThatDoNotFit(const QWidget &form)
         }
         if (shown.isEmpty())
             return;
-        if (widget->fontMetrics().horizontalAdvance(text) > room || shown != place)
+        // A caption of several lines needs room for its widest line.
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+        if (widest > room || shown != place)
             cut << text;
     };
     for (const QLabel *label : form.findChildren<QLabel *>()) {

@@ -7,6 +7,8 @@
 #include "boardlink/canobject.h"
 #include "platform/canseam.h"
 
+#include <QtTest>
+
 #include <memory>
 
 // The process's board link (g_pCanObject) over a socket pair whose other end is a simulated board, with
@@ -49,5 +51,14 @@ private:
     std::unique_ptr<BoardSimSession> m_session;
     std::unique_ptr<BoardLinkThreads> m_threads;
 };
+
+// Returns once the simulated board has taken everything the process's link (g_pCanObject) sent so far: a
+// self-check request, sent after it on the same socket, has arrived. For checks that nothing was sent.
+inline void settleSimulatedBoard(const BoardSim &board)
+{
+    const int before = board.commandCount(boardcmd::CMD_SELF_CHECK_INFO);
+    emit g_pCanObject->PostMessage(CanObject::kMsgSelfCheck, CanObject::kTestBoard, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(board.commandCount(boardcmd::CMD_SELF_CHECK_INFO), before + 1, 20000);
+}
 
 } // namespace readertest

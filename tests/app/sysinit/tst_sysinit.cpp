@@ -76,6 +76,7 @@ QList<KeyRow> keyRows()
         {"INIT/SAMPLEINFOINPUT", Int, 0, 1, [] { return u8(e.data_sampleInfoInput); }},
         {"INIT/INSTITUTEMODE", Int, 0, 1, [] { return u8(e.data_instituteMode); }},
         {"INIT/SWITCHCONFIRM", Int, 0, 1, [] { return u8(e.data_switchConfirm); }},
+        {"INIT/CLIENTID_ON", Int, 0, 1, [] { return u8(e.data_clientIdOn); }},
         {"INIT/AUTOUPDATE", Int, 0, 1, [] { return u8(e.data_autoUpdate); }},
         {"INIT/ITEMDOWNLOAD", Int, 0, 1, [] { return u8(e.data_itemDownload); }},
         {"INIT/4GMODE", Int, 0, 2, [] { return e.data_4GMode; }},

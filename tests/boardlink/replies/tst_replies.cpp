@@ -264,8 +264,10 @@ QByteArray rawWordsLe(const QVector<int32_t> &words)
 }
 
 // A backup file as a backup of the board above leaves it.
+// A completed backup: both sections in the file and the bit that marks them.
 void writeBackup(const QByteArray &motor, const QVector<int32_t> &info)
 {
+    g_DataEngine.data_backupBitInfo |= BoardReplacement::kCompleteBackupBit;
     QCOMPARE(int(CDataEngine::SaveData_toFile_check(motor.constData(), motor.size(), boardbackup::kTypeMotorParams)),
              int(boardbackup::kSaved));
     const QByteArray raw = rawWordsLe(info);
@@ -875,8 +877,9 @@ void RepliesTest::firmwareLoaderAnswerStartsTheUpdateState()
 void RepliesTest::backupSavesBothBlocksThenSetsTheBit()
 {
     readertest::TestRoot root;
-    writeSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), 4);
-    g_DataEngine.data_backupBitInfo = 4;
+    // An earlier backup's bit: cleared while this one runs, set again at its end; other bits stay.
+    writeSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), 5);
+    g_DataEngine.data_backupBitInfo = 5;
     Rig rig;
     QVERIFY(rig.link);
     const QByteArray motor = sequence(kTestMotorParamsSize, 60);
@@ -885,6 +888,8 @@ void RepliesTest::backupSavesBothBlocksThenSetsTheBit()
 
     BoardReplacement::startBackup(*rig.link);
     QCOMPARE(int(g_DataEngine.data_bChangeBoard), CanObject::kBackupMotorState);
+    QCOMPARE(g_DataEngine.data_backupBitInfo, 4);
+    QCOMPARE(readSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), 0), 4);
     QVERIFY(rig.pumpUntil([&] { return rig.rec.of(QStringLiteral("backupText")).size() == 2; }));
     QCOMPARE(rig.rec.describe(), (QStringList{"backupState(4)", "backupText(" + kBackupStep2 + ")", "host(72,0,0)",
                                               "backupState(0)", "backupText(" + kBackupDone + ")"}));
@@ -1020,19 +1025,24 @@ void RepliesTest::restoreRefusesAMissingOrShortBackup_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("bits"); // data_backupBitInfo
 
-    QTest::newRow("no backup file") << QByteArray() << false;
-    QTest::newRow("only the motor parameters") << sequence(48, 60) << true;
-    QTest::newRow("100 bytes") << sequence(100, 60) << true;
-    QTest::newRow("board information cut short") << sequence(220, 60) << true;
-    QTest::newRow("motor parameters cut short") << sequence(20, 60) << true;
+    QTest::newRow("no backup file") << QByteArray() << false << 1;
+    QTest::newRow("only the motor parameters") << sequence(48, 60) << true << 1;
+    QTest::newRow("100 bytes") << sequence(100, 60) << true << 1;
+    QTest::newRow("board information cut short") << sequence(220, 60) << true << 1;
+    QTest::newRow("motor parameters cut short") << sequence(20, 60) << true << 1;
+    // A whole file that no completed backup marked (one that stopped after its first section).
+    QTest::newRow("whole file, bit 0 clear") << sequence(232, 60) << true << 6;
 }
 
 void RepliesTest::restoreRefusesAMissingOrShortBackup()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, present);
+    QFETCH(int, bits);
     readertest::TestRoot root;
+    g_DataEngine.data_backupBitInfo = bits;
     if (present)
         QVERIFY(readertest::writeFileBytes(root.file(kBackupPath), file));
     Rig rig;

@@ -39,7 +39,7 @@ void DataEngineTest::constructorSetsTheDocumentedDefaults()
     QCOMPARE(engine.data_lisPort, -1); // the LIS link is not configured until the settings say so
     QCOMPARE(engine.data_PCCMD, 0);
     QCOMPARE(engine.data_codeValue, 0);
-    QCOMPARE(engine.data_bChangeBoard, uint8_t(0));
+    QCOMPARE(int(engine.data_bChangeBoard), 0);
     QCOMPARE(engine.data_pUploadRecord, nullptr);
 }
 
