@@ -197,7 +197,7 @@ void MessageBoxDlg::on_pushButton_cancel_clicked()
 void MessageBoxDlg::onTimer()
 {
     if (m_mode == ModeUpdateWait) {
-        if (readFlag(engineFlags().updateDone))
+        if (readFlag(engineFlags().usbUpdateIdle))
             on_pushButton_ok_clicked();
         return;
     }

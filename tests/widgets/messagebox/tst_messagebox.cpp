@@ -28,7 +28,7 @@ private slots:
     void longTextGetsLargeLayout();
     void recognisedTextsRelabelButtons();
     void continueTestIsRefusedWhileBoardBusy();
-    void updateWaitAcceptsOnceUpdateIsDone();
+    void updateWaitAcceptsOnceUsbUpdateIsIdle();
     void countdownRunsFullMinuteAndAccepts();
     void countdownRejectsWhenCassetteComesBack();
     void answerHookAnswersWithoutShowing();
@@ -40,15 +40,15 @@ private:
     static void tick(MessageBoxDlg &box, int times);
 
     bool m_boardBusy = false;
-    bool m_updateDone = false;
+    bool m_usbUpdateIdle = false;
     bool m_cassetteIn = false;
 };
 
 void MessageBoxTest::init()
 {
-    m_boardBusy = m_updateDone = m_cassetteIn = false;
+    m_boardBusy = m_usbUpdateIdle = m_cassetteIn = false;
     MessageBoxDlg::setEngineFlags(
-        {[this] { return m_boardBusy; }, [this] { return m_updateDone; }, [this] { return m_cassetteIn; }});
+        {[this] { return m_boardBusy; }, [this] { return m_usbUpdateIdle; }, [this] { return m_cassetteIn; }});
 }
 
 void MessageBoxTest::cleanup()
@@ -170,13 +170,13 @@ void MessageBoxTest::continueTestIsRefusedWhileBoardBusy()
     QCOMPARE(finished.first().first().toInt(), 1);
 }
 
-void MessageBoxTest::updateWaitAcceptsOnceUpdateIsDone()
+void MessageBoxTest::updateWaitAcceptsOnceUsbUpdateIsIdle()
 {
     MessageBoxDlg box("Updating...", MessageBoxDlg::Ok, MessageBoxDlg::ModeUpdateWait);
     QSignalSpy finished(&box, &QDialog::finished);
     tick(box, 10);
     QCOMPARE(finished.count(), 0);
-    m_updateDone = true;
+    m_usbUpdateIdle = true;
     tick(box, 1);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(box.result(), 1);
