@@ -76,6 +76,7 @@ private slots:
     void cleanupTestCase();
 
     void installButtonFollowsTheDownload();
+    void packProgressInIds();
     void waitingLimitStopsTheDownload();
     void hourOfDownloadingAsks_data();
     void hourOfDownloadingAsks();
@@ -275,6 +276,26 @@ void SoftwareUpdateTest::installButtonFollowsTheDownload()
     reportFromClient([failure] { emit g_http_pemzo->emitNetUpdateCheckInfo(false, failure); });
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, (QStringList{kWarning, failure}), kDeadlineMs);
     QCOMPARE(buttonText(), QStringLiteral("Download"));
+}
+
+void SoftwareUpdateTest::packProgressInIds()
+{
+    // Ignored while no offer is shown.
+    m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE, 0);
+    reportFromClient([] { emit g_http_pemzo->emitNetUpdatePackInfo(0, 4, 1); });
+    QCoreApplication::processEvents();
+    QVERIFY(page()->widget->isHidden());
+    QCOMPARE(buttonText(), QStringLiteral("Install now"));
+
+    showOffer();
+    reportFromClient([] { emit g_http_pemzo->emitNetUpdatePackInfo(0, 4, 1); });
+    QTRY_COMPARE_WITH_TIMEOUT(buttonText(), QStringLiteral("Downloading..."), kDeadlineMs);
+    QCOMPARE(page()->progressBar->value(), 2);
+    QVERIFY(!page()->progressBar->isHidden());
+    // The last id ends the download.
+    reportFromClient([] { emit g_http_pemzo->emitNetUpdatePackInfo(0, 4, 3); });
+    QTRY_COMPARE_WITH_TIMEOUT(buttonText(), QStringLiteral("Install now"), kDeadlineMs);
+    QVERIFY(page()->progressBar->isHidden());
 }
 
 void SoftwareUpdateTest::waitingLimitStopsTheDownload()

@@ -82,6 +82,7 @@ private slots:
     void cleanupTestCase();
 
     void usbUpdateConfirmedTwiceStartsOnce();
+    void packageInstallWaitsInItsBox();
     void workerReports_data();
     void workerReports();
     void netEntryNeedsANetwork_data();
@@ -190,6 +191,17 @@ void UpdateMenuTest::usbUpdateConfirmedTwiceStartsOnce()
     // The run that follows is started again.
     m_flow->tap(page()->pushButton_usb);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes.count(kNoStick), 2, kDeadlineMs);
+}
+
+void UpdateMenuTest::packageInstallWaitsInItsBox()
+{
+    int mode = MessageBoxDlg::ModePlain;
+    m_flow->boxSeen = [&mode](const MessageBoxDlg &box) { mode = box.mode(); };
+    inWorker([] { emit g_pUpdateThread->emitUsbUpdateMsg(); });
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList{QStringLiteral("Updating program please wait...")},
+                              kDeadlineMs);
+    // The box that closes once the worker is idle again.
+    QCOMPARE(mode, int(MessageBoxDlg::ModeUpdateWait));
 }
 
 void UpdateMenuTest::workerReports_data()
