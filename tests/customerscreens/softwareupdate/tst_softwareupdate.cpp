@@ -515,6 +515,9 @@ void SoftwareUpdateTest::screensAsTheUserSeesThem()
         {QStringLiteral("Waiting..."), QString::fromUtf8("等待中...")},
         {QStringLiteral("Downloading..."), QString::fromUtf8("下载中...")},
         {QStringLiteral("No network"), QString::fromUtf8("无网络")},
+        {QStringLiteral("Update\nanyway"), QString::fromUtf8("仍然\n更新")},
+        {QStringLiteral("Continue"), QString::fromUtf8("继续")},
+        {QStringLiteral("Cancel"), QString::fromUtf8("取消")},
         {kLatest, QString::fromUtf8("仪器已安装最新软件,云端没有更新的版本。")},
     });
     for (const bool inChinese : {true, false}) {
@@ -546,6 +549,27 @@ void SoftwareUpdateTest::screensAsTheUserSeesThem()
         QTRY_VERIFY_WITH_TIMEOUT(!page()->progressBar->isHidden(), kDeadlineMs);
         saveScreenGrab(*m_flow->window(), QStringLiteral("softwareupdate-progress") + suffix);
         g_http_pemzo->m_bDownload.store(0);
+        // The two questions with captions of their own, as boxes of their own size.
+        MessageBoxDlg warning(kWarning, MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        warning.setOkButtonText(page()->tr("Update\nanyway"));
+        MessageBoxDlg timeout(kTimeoutQuestion, MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        timeout.setOkButtonText(page()->tr("Cancel"));
+        timeout.setCancelButtonText(page()->tr("Continue"));
+        const QList<QPair<MessageBoxDlg *, QString>> boxes = {{&warning, QStringLiteral("softwareupdate-warning")},
+                                                              {&timeout, QStringLiteral("softwareupdate-timeout")}};
+        for (const auto &box : boxes) {
+            box.first->show();
+            saveScreenGrab(*box.first, box.second + suffix);
+            // Each line of each caption fits its button (the form check takes a caption as one line).
+            for (const QPushButton *button : box.first->findChildren<QPushButton *>()) {
+                const QStringList lines = button->text().split(QLatin1Char('\n'));
+                QVERIFY2(lines.size() * button->fontMetrics().lineSpacing() <= button->height(),
+                         qPrintable(button->text()));
+                for (const QString &line : lines)
+                    QVERIFY2(button->fontMetrics().horizontalAdvance(line) <= button->width() - 16, qPrintable(line));
+            }
+            box.first->hide();
+        }
         m_flow->destroyWindow();
     }
     g_Language = 1;

@@ -129,6 +129,10 @@ void UpdateMenuTest::init()
 void UpdateMenuTest::cleanup()
 {
     m_flow->end();
+    // The port settings a test gave the reader (the fixture leaves them alone).
+    g_DataEngine.data_lisUpload = 0;
+    g_DataEngine.data_lisPort = -1;
+    g_DataEngine.data_readerPort = 0;
 }
 
 void UpdateMenuTest::cleanupTestCase()
@@ -307,6 +311,13 @@ void UpdateMenuTest::useTheReader()
     writeSettingString(QLatin1String(kTopInitAccountOwner), e.data_accountOwner);
     e.data_setupWizard = 0;
     set(kTopInitSetupWizard, 0);
+    // LIS upload on a serial line: port 7 is the LIS link's until the reset hands it back.
+    e.data_lisUpload = 1;
+    set(kInitLisUpload, 1);
+    e.data_lisPort = 1;
+    set(kInitLisPort, 1);
+    e.data_readerPort = 0;
+    set(kPortsetReaderPort, 0);
     e.data_pemzo_clientId = QStringLiteral("client-7");
 
     QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(31, true, QStringLiteral("Aflatoxin"))));
@@ -368,6 +379,9 @@ void UpdateMenuTest::factoryReset()
     QCOMPARE(int(e.data_loginSuccess), 0);
     QCOMPARE(e.data_accountSiteID, -1);
     QCOMPARE(e.data_pemzo_clientId, QStringLiteral("client-7"));
+    QCOMPARE(int(e.data_lisUpload), 0);
+    QCOMPARE(e.data_lisPort, -1);
+    QCOMPARE(e.data_readerPort, 1);
 
     // The database, by code: records, chosen items and QR codes go either way.
     QCOMPARE(rows("TestRecord"), 0);

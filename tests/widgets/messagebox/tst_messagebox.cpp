@@ -29,6 +29,7 @@ private slots:
     void recognisedTextsRelabelButtons();
     void continueTestIsRefusedWhileBoardBusy();
     void updateWaitAcceptsOnceUsbUpdateIsIdle();
+    void multiLineCaptionFitsItsButton();
     void countdownRunsFullMinuteAndAccepts();
     void countdownRejectsWhenCassetteComesBack();
     void answerHookAnswersWithoutShowing();
@@ -181,6 +182,21 @@ void MessageBoxTest::updateWaitAcceptsOnceUsbUpdateIsIdle()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(box.result(), 1);
     QVERIFY(!box.findChild<QTimer *>()->isActive()); // a closed box does not answer again
+}
+
+void MessageBoxTest::multiLineCaptionFitsItsButton()
+{
+    MessageBoxDlg box("Update now?", MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    box.setOkButtonText(QStringLiteral("Update\nanyway"));
+    box.setCancelButtonText(QStringLiteral("Continue"));
+    box.show();
+    for (const char *name : {"pushButton_ok", "pushButton_cancel"}) {
+        const auto *button = box.findChild<KtPushButton *>(QLatin1String(name));
+        const QRect text = button->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, button->text());
+        QVERIFY2(text.height() < button->height() && text.width() < button->width(), name);
+    }
+    // A one-line caption keeps the box's font.
+    QCOMPARE(box.findChild<KtPushButton *>(QStringLiteral("pushButton_cancel"))->font().pointSize(), 16);
 }
 
 void MessageBoxTest::countdownRunsFullMinuteAndAccepts()
