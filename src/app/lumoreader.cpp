@@ -35,7 +35,6 @@
 #include "hostlink/comobject_h0.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
-#include "network/updatethread.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
@@ -322,21 +321,13 @@ void LUMOReader::initConnections()
         connect(g_http_pemzo, &http_pemzo::emitNetUpdateFinish, this, &ToolsWidget::onShowRebootDialog,
                 Qt::QueuedConnection);
     }
-    // A board firmware image the USB update staged: the update dialog runs the test board's update and restarts.
-    if (g_pUpdateThread)
-        connect(
-            g_pUpdateThread, QOverload<QString, int>::of(&updateThread::updateInfo), this,
-            [](const QString &, int state) {
-                if (state == updateThread::kFirmwareReady)
-                    updateProgram::runFirmwareInstall();
-            },
-            Qt::QueuedConnection);
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 
     // The update dialog sits above the base screens: the Tools page's "更新程序" opens it through this hook,
     // and so does a board update that starts while no update dialog is open; a downloaded firmware's
-    // install runs it in its restart mode.
+    // install and the firmware a USB update staged (the update page hears the USB worker) run it in its
+    // restart mode.
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, &updateProgram::runModal);
     ToolsWidget::setHook(ToolsWidget::Hook::FirmwareInstall, &updateProgram::runFirmwareInstall);
     // The Tools page's hidden sample import runs on the import worker, which reports back through errorMsg.

@@ -16,7 +16,6 @@
 #include "boardlink/canobject.h"
 #include "boardlink/workthreadobject.h"
 #include "core/globals.h"
-#include "customerscreens/softwareupdatewgt.h"
 #include "engineering/portsettings.h"
 #include "exportimport/exportthread.h"
 #include "exportimport/importthread.h"
@@ -371,21 +370,9 @@ void LUMOReader::initComThread()
         },
         Qt::QueuedConnection);
 
-    // 14. The cloud client http_pemzo in its own thread with its 1 s timer. The software-update page asks it
-    // for the newest version through the check installed here.
-    if (!g_http_pemzo) {
+    // 14. The cloud client http_pemzo in its own thread with its 1 s timer.
+    if (!g_http_pemzo)
         http_pemzo::creatThread();
-        softwareUpdateWgt::CloudVersionCheck check;
-        check.downloadRunning = [] { return g_http_pemzo && g_http_pemzo->m_bDownload.load() != 0; };
-        check.versionRequestBusy = [] {
-            return g_pServerCommunication && g_pServerCommunication->m_bVersionBusy.load();
-        };
-        check.requestNewestVersion = [] {
-            if (g_http_pemzo)
-                emit g_http_pemzo->PostMessage(http_pemzo::MSG_GETVERSION, 0, 0);
-        };
-        softwareUpdateWgt::setCloudVersionCheck(std::move(check));
-    }
 
     // 15. The USB software update worker updateThread in its own thread; the update page reaches it queued.
     if (!g_pUpdateThread) {
@@ -425,7 +412,6 @@ void LUMOReader::shutdownComThreads()
     const auto closesItself = [](QObject *) {};
     stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });
     stopWorker(g_pInnerCodeThread, g_innerCodeThreads, closesItself);
-    softwareUpdateWgt::setCloudVersionCheck({});
     // A USB update under way ends its run first: nothing in it waits for another worker.
     stopWorker(g_pUpdateThread, g_updateThreads, [](updateThread *) {});
     // The re-upload's poll posts to the cloud worker: it ends before that worker goes.

@@ -120,7 +120,7 @@ void prepareProcess(QTranslator &translator)
 
     widgets::setBuzzer([](int milliseconds) { buzzer_beep(milliseconds); });
     MessageBoxDlg::setEngineFlags({[] { return g_DataEngine.data_bBoardBusy != 0; },
-                                   [] { return g_DataEngine.data_bUpdateDone != 0; },
+                                   [] { return g_DataEngine.data_usbUpdateReady.load() != 0; },
                                    [] { return g_DataEngine.data_bCassetteIn != 0; }});
     setShowMessageBoxFunction(&showMessageBox);
 }

@@ -270,6 +270,11 @@ QString Settings::adminAccessCode()
     return accessCode(settingskeys::kInitAdminAccessCode, kDefaultAdminAccessCode);
 }
 
+QString Settings::databaseResetCode()
+{
+    return accessCode(settingskeys::kInitDatabaseResetCode, kDefaultDatabaseResetCode);
+}
+
 void Settings::goToPage(int pageId)
 {
     m_prePage = m_curPage;

@@ -42,6 +42,9 @@ public:
     static constexpr char kDefaultSettingsAccessCode[] = "RV580917";
     // The administrator code of the customer settings' long press when "INIT/ADMINACCESSCODE" holds none.
     static constexpr char kDefaultAdminAccessCode[] = "870293";
+    // The customer update page's code for a reset with a new database when "INIT/DATABASERESETCODE" holds
+    // none (the settings' code above is the page's other reset code).
+    static constexpr char kDefaultDatabaseResetCode[] = "50928164";
 
     // Builds the factory page (page id kPageDebug) of a container, parented to it and wired to it; the
     // engineering menu sits above these pages, so the main window installs it. Without one the page is an
@@ -68,6 +71,8 @@ public:
     static QString settingsAccessCode();
     // The customer settings' administrator code as configured (a secret: never logged).
     static QString adminAccessCode();
+    // The update page's code for a reset with a new database as configured (a secret: never logged).
+    static QString databaseResetCode();
 
 signals:
     void showFunctionWidget();

@@ -184,6 +184,11 @@ void ToolsWidget::runProgramUpdate()
     runHook(Hook::ProgramUpdate, "program update");
 }
 
+void ToolsWidget::runFirmwareInstall()
+{
+    runHook(Hook::FirmwareInstall, "firmware install");
+}
+
 void ToolsWidget::on_ProgramUpdate_PushButton_clicked()
 {
     runProgramUpdate();
@@ -415,6 +420,6 @@ bool ToolsWidget::installDownloadedFirmware(bool combined)
         showStoreFailure();
         return false;
     }
-    runHook(Hook::FirmwareInstall, "firmware install");
+    runFirmwareInstall();
     return true;
 }

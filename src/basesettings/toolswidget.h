@@ -56,6 +56,9 @@ public:
     // Runs the ProgramUpdate opener (the update dialog), as the page's button does; also the customer
     // settings' way to it.
     static void runProgramUpdate();
+    // Runs the FirmwareInstall opener: the update dialog in its restart mode while the test board takes the
+    // staged firmware image (a network download's install, the customer update page's USB update).
+    static void runFirmwareInstall();
     // A network download is complete (g_DataEngine.data_downloadKind, data_releaseContents): asks whether to
     // install it now and installs the program package, the board firmware or both, then restarts. Static: the
     // main window connects the cloud worker's emitNetUpdateFinish to it, whether or not a Tools page exists.

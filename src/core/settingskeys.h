@@ -40,6 +40,8 @@ inline constexpr char kInitFactoryAccessCode[] = "INIT/FACTORYACCESSCODE";
 inline constexpr char kInitSettingsAccessCode[] = "INIT/SETTINGSACCESSCODE";
 // The administrator code the settings menu's long press also takes (a secret too).
 inline constexpr char kInitAdminAccessCode[] = "INIT/ADMINACCESSCODE";
+// The update page's access code of the reset that makes the database anew (a secret too).
+inline constexpr char kInitDatabaseResetCode[] = "INIT/DATABASERESETCODE";
 // The login screen's built-in maintenance account and its factory-reset phrase (secrets: compared, never
 // logged or shown).
 inline constexpr char kInitMaintenanceUser[] = "INIT/MAINTENANCEUSER";

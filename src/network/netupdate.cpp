@@ -496,8 +496,12 @@ ChunkResult storeChunk(const QByteArray &answer, int index, bool recordVersion, 
     qDebug() << road << "g_partitionStartID" << g_partitionStartID.load() << "curPartitionID" << next
              << "g_partitionEndID" << g_partitionEndID.load();
     if (next == g_partitionEndID.load()) {
-        if (client)
+        // Every step reports the chunks stored before it; the last one has no step after it, so its report
+        // (all of them) comes here: progress ends at 100 %.
+        if (client) {
+            emit client->emitNetUpdateDownloadInfo(next, next);
             emit client->emitNetUpdateCheckInfo(true, QString());
+        }
         HandleSaveBin2Flash();
     } else if (client) {
         emit client->PostMessage(http_pemzo::MSG_UPDATEBIN, 1, next);

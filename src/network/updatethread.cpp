@@ -1,15 +1,12 @@
 #include "updatethread.h"
+#include "firststartsettings.h"
 
 #include "core/dataengine.h"
-#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "database/sqloperation.h"
-#include "hostlink/comobject.h"
-#include "hostlink/shareduart.h"
 #include "hostlink/updatehelper.h"
-#include "peripherals/listhread.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 
@@ -32,68 +29,10 @@ constexpr char kFirmwareName[] = "stm32.bin";
 // sets the language back.
 constexpr int kResetWithRecords = 2;
 constexpr int kResetWithLanguage = 1;
-constexpr int kDefaultLanguage = 1;
-constexpr float kDefaultTargetTemp = 50.0f;
-constexpr int kDefaultIncubationStart = 5;
-constexpr int kDefaultIncubationSleep = 2;
 
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
-}
-
-// A setting and its data-engine mirror.
-template <typename Member> void setInt(Member &member, const char *name, int value)
-{
-    member = Member(value);
-    writeSettingInt(key(name), value);
-}
-
-void setText(QString &member, QString *alias, const char *name)
-{
-    member.clear();
-    if (alias)
-        alias->clear();
-    writeSettingString(key(name), QString());
-}
-
-// The settings a package may reset, each with its data-engine mirror.
-void writeResetSet(bool language)
-{
-    CDataEngine &e = g_DataEngine;
-    setInt(e.data_setupWizard, kTopInitSetupWizard, 1);
-    setInt(e.data_autoPrint, kInitAutoPrint, 0);
-    setInt(e.data_commenting, kTopInitCommenting, 0);
-    setInt(e.data_tempCtrl, kInitTempCtrl, 1);
-    e.data_targetTemp = kDefaultTargetTemp;
-    writeSettingFloat(key(kInitTargetTemp), kDefaultTargetTemp);
-    setInt(e.data_microSwitch2, kInitMicroSwitch2, 1);
-    setInt(e.data_microSwitch, kInitMicroSwitch, 1);
-    const bool lisUploadWasOn = e.data_lisUpload != 0;
-    setInt(e.data_lisUpload, kInitLisUpload, 0);
-    setInt(e.data_lisPort, kInitLisPort, -1);
-    setInt(e.data_readerPort, kPortsetReaderPort, 1);
-    if (lisUploadWasOn) {
-        // Port 7 goes back from the LIS link to the host link.
-        if (g_pComObject && g_pLisThread)
-            followPortSettings(*g_pComObject, *g_pLisThread, e.data_lisPort, e.data_readerPort);
-        writeSettingInt(key(kInitLisUpload), 0);
-    }
-    writeSettingInt(key(kInitLocalIpDhcp), 1);
-    // Signed out of the cloud: the saved account and the token go.
-    setText(e.data_cloudUserName, &e.data_pemzo_userName, kTopInitPemzoHttpUserName);
-    setText(e.data_cloudPassword, &e.data_pemzo_password, kTopInitPemzoHttpPassword);
-    setText(e.data_AccessToken, nullptr, kTopInitAccessToken);
-    setText(e.data_accountOwner, nullptr, kTopInitAccountOwner);
-    setInt(e.data_accountSiteID, kTopInitAccountSiteId, -1);
-    setInt(e.data_loginSuccess, kTopInitLoginSuccess, 0);
-    if (language)
-        setInt(g_Language, kInitLanguage, kDefaultLanguage);
-    setInt(e.data_incubationReadOnly, kInitIncubationReadOnly, 1);
-    setInt(e.data_incubation_start, kInitIncubationStart, kDefaultIncubationStart);
-    e.data_incubationStartTime = getIncubationStartTime(kDefaultIncubationStart);
-    setInt(e.data_incubationSleep, kInitIncubationSleep, kDefaultIncubationSleep);
-    e.data_incubationSleepSec = getIncubationSleepTime_sec(kDefaultIncubationSleep);
 }
 
 // The record and verification tables, each drop only after the ones before it worked; the QR codes in any case.
@@ -115,11 +54,11 @@ void applySystemIni(const QString &path)
     const QSettings ini(path, QSettings::IniFormat);
     const int reset = ini.value(key(kInitReset), 0).toInt();
     if (reset == kResetWithRecords) {
-        writeResetSet(false);
+        restoreFirstStartSettings(false);
         platform::syncDisks();
         dropRecordTables();
     } else if (reset == kResetWithLanguage) {
-        writeResetSet(true);
+        restoreFirstStartSettings(true);
         platform::syncDisks();
         qDebug() << "sqlflag:" << reset;
     } else {

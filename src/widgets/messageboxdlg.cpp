@@ -15,6 +15,7 @@ namespace {
 constexpr int kTicksPerSecond = 1000 / MessageBoxDlg::kTimerMs;
 constexpr int kMessageFontPt = 16;
 constexpr int kLongMessageFontPt = 12;
+constexpr int kMultiLineCaptionPt = 12;
 
 // The Ok caption of a box whose Ok starts the next test; it is refused while the board is busy.
 const char kContinueTestCaption[] = "继续测试";
@@ -126,14 +127,27 @@ void MessageBoxDlg::buildForm()
     }
 }
 
+namespace {
+
+// A caption of several lines ("Update\nanyway") gets a smaller font, so its lines fit the button's height.
+void setCaption(KtPushButton *button, const QString &text)
+{
+    QFont font = button->font();
+    font.setPointSize(text.contains(QLatin1Char('\n')) ? kMultiLineCaptionPt : kMessageFontPt);
+    button->setFont(font);
+    button->setText(text);
+}
+
+} // namespace
+
 void MessageBoxDlg::setOkText(const QString &text)
 {
-    m_okButton->setText(text);
+    setCaption(m_okButton, text);
 }
 
 void MessageBoxDlg::setCancelText(const QString &text)
 {
-    m_cancelButton->setText(text);
+    setCaption(m_cancelButton, text);
 }
 
 QString MessageBoxDlg::okText() const
@@ -197,7 +211,7 @@ void MessageBoxDlg::on_pushButton_cancel_clicked()
 void MessageBoxDlg::onTimer()
 {
     if (m_mode == ModeUpdateWait) {
-        if (readFlag(engineFlags().updateDone))
+        if (readFlag(engineFlags().usbUpdateIdle))
             on_pushButton_ok_clicked();
         return;
     }

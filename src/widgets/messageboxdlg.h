@@ -11,7 +11,7 @@ class QLabel;
 class QTimer;
 
 // The one modal message and question box of the system, almost always run through showMessageBox. Besides
-// the plain box it has two modes that end by themselves: 0 accepts once the program update is done, 255
+// the plain box it has two modes that end by themselves: 0 accepts once no USB software update runs, 255
 // counts a minute down on its Ok button and rejects when a cassette that was taken out is put back.
 // Built on its opener's stack without a parent, frameless and on top, centred on the desktop; owns its
 // form and its 200 ms mode timer. User-interface thread only.
@@ -61,9 +61,9 @@ public:
 
     struct EngineFlags
     {
-        std::function<bool()> boardBusy;  // data_bBoardBusy: the board reports itself busy
-        std::function<bool()> updateDone; // data_bUpdateDone: an application update is installed
-        std::function<bool()> cassetteIn; // data_bCassetteIn: the cassette switch reports a cassette
+        std::function<bool()> boardBusy;     // data_bBoardBusy: the board reports itself busy
+        std::function<bool()> usbUpdateIdle; // data_usbUpdateReady: no USB software update runs
+        std::function<bool()> cassetteIn;    // data_bCassetteIn: the cassette switch reports a cassette
     };
     static void setEngineFlags(EngineFlags flags);
 
@@ -98,5 +98,5 @@ private:
 };
 
 // Runs a MessageBoxDlg for text, buttons and mode and returns 1 when it was accepted (Ok, the countdown ran
-// out, the update finished) and 0 when it was rejected (Cancel, the cassette was put back).
+// out, the USB update ended) and 0 when it was rejected (Cancel, the cassette was put back).
 int showMessageBox(const QString &text, int buttons, int mode);

@@ -27,6 +27,8 @@ FlowFixture::FlowFixture()
 
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         boxes << box.text();
+        if (boxSeen)
+            boxSeen(box);
         return boxAnswer;
     });
     VerificationDialog::setAnswerHook([this](VerificationDialog &dialog) {
@@ -57,6 +59,7 @@ void FlowFixture::begin()
     resetWorkflowState();
     boxes.clear();
     boxAnswer = 1;
+    boxSeen = nullptr;
     dialogs.clear();
     dialogAnswer = 1;
     dialogSeen = nullptr;

@@ -19,6 +19,7 @@
 #include <optional>
 
 class QWidget;
+class MessageBoxDlg;
 class VerificationDialog;
 
 // The world of a customer-screen flow test: the main window built offscreen in a fresh test root, the
@@ -96,6 +97,8 @@ public:
     // each request is kept.
     QStringList boxes;
     int boxAnswer = 1;
+    // When set, looks at each message box (its captions) before it is answered.
+    std::function<void(const MessageBoxDlg &box)> boxSeen;
     // The verification dialogs (prompt and guidance): their object names in order, each answered with
     // `dialogAnswer` (1 accepted, 0 rejected; default 1) after `dialogSeen`, when set, has looked at it.
     QStringList dialogs;

@@ -17,6 +17,8 @@
 #include "customerscreens/softwareupdatewgt.h"
 #include "customerscreens/tempcheckwgt.h"
 #include "database/sqloperation.h"
+#include "network/http_pemzo.h"
+#include "network/servercommunication.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -107,14 +110,12 @@ void PageStackTest::init()
     g_DataEngine.g_nReadyTestType = -1;
     g_DataEngine.g_nCurQCRecordID = 0;
     g_Language = 1;
-    softwareUpdateWgt::setCloudVersionCheck({});
 }
 
 void PageStackTest::cleanup()
 {
     QThreadPool::globalInstance()->waitForDone();
     SqlOperation::closeDatabase();
-    softwareUpdateWgt::setCloudVersionCheck({});
     m_root.reset();
 }
 
@@ -467,40 +468,56 @@ void PageStackTest::pageEntriesSetTheirFields()
 
 void PageStackTest::softwareUpdateCheckOnlyWithoutDownload()
 {
-    bool downloading = true;
-    bool busy = false;
-    int requests = 0;
-    softwareUpdateWgt::setCloudVersionCheck({[&] { return downloading; }, [&] { return busy; }, [&] { ++requests; }});
     auto window = buildWindow();
+    QVERIFY(g_http_pemzo && g_pServerCommunication);
+    // The page's requests, told from the cloud worker's own start-up posts by the thread they come from.
+    int requests = 0;
+    QMetaObject::Connection counter = connect(
+        g_http_pemzo, &http_pemzo::PostMessage, this,
+        [&requests](int msg) {
+            if (msg == http_pemzo::MSG_GETVERSION && QThread::currentThread() == qApp->thread())
+                ++requests;
+        },
+        Qt::DirectConnection);
     auto *update = screen<softwareUpdateWgt>(*window, PEMZO_INTERFACE_SOFTWARE_UPDATE);
     update->label_3->setText("Version 2 available");
-    update->label_versionInfo->show();
+    update->widget->show();
     update->label_2->hide();
 
     // While a download runs, two entries change no status widget and post nothing.
+    g_http_pemzo->m_bDownload.store(1);
     window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
     window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
+    g_http_pemzo->m_bDownload.store(0);
     QCOMPARE(requests, 0);
     QCOMPARE(update->label_3->text(), QStringLiteral("Version 2 available"));
-    QVERIFY(!update->label_versionInfo->isHidden());
+    QVERIFY(!update->widget->isHidden());
     QVERIFY(update->label_2->isHidden());
     QCOMPARE(update->type(), 1);
 
-    downloading = false;
+    // A request under way is not asked again, and the status widgets show the check.
+    g_pServerCommunication->m_bVersionBusy.store(true);
     window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
-    QCOMPARE(requests, 1);
+    g_pServerCommunication->m_bVersionBusy.store(false);
+    QCOMPARE(requests, 0);
     QCOMPARE(update->label_3->text(), QStringLiteral("Looking for new software update"));
     QVERIFY(!update->label_2->isHidden());
-    QVERIFY(update->label_versionInfo->isHidden());
+    QVERIFY(update->widget->isHidden());
     QVERIFY(update->progressBar->isHidden());
 
-    // A request under way is not asked again; an entry with type 0 checks nothing.
-    busy = true;
     window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1, 0);
-    busy = false;
+    QCOMPARE(requests, 1);
+    // An entry with type 0 checks nothing.
     window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SOFTWARE_UPDATE, 0, 0);
     QCOMPARE(requests, 1);
     QCOMPARE(update->type(), 0);
+    disconnect(counter);
+    // The check posted has run (the worker's jobs run in order, the marker last) and is answered before the
+    // next test, by the cloud worker or by the hub's module road it handed the check to.
+    QSignalSpy marker(g_http_pemzo, &http_pemzo::emitUsbUpdateMsg);
+    emit g_http_pemzo->PostMessage(http_pemzo::MSG_USBUPDATE, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!marker.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!g_pServerCommunication->m_bVersionBusy.load(), 60000);
 }
 
 namespace {

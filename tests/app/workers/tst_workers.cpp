@@ -618,7 +618,7 @@ void WorkersTest::withoutBoardTheCanLoopsDoNotSpin()
 
 READER_TEST_MAIN(WorkersTest)
 
-// Entering the software-update page with type 1 asks the cloud worker once, through the check it installed,
+// Entering the software-update page with type 1 asks the cloud worker once for the newest version,
 // unless a version request or a download is under way.
 void WorkersTest::updatePageAsksTheCloudWorkerForTheVersion()
 {

@@ -323,14 +323,16 @@ void FirmwareDownloadTest::downloadLeavesTheImage()
     QCOMPARE(fileBytes(packFile()), whole);
     QCOMPARE(fileBytes(packFile() + QStringLiteral(".sig")), signature);
     QCOMPARE(chunkRequests(), chunks);
-    // Each chunk step after the first reports its index (on the module road once per road it tries).
+    // Each chunk step after the first reports its index (on the module road once per road it tries), the
+    // end all chunks.
     QList<qlonglong> reported;
     for (const QList<QVariant> &progress : qAsConst(*m_progress)) {
         QCOMPARE(progress.at(1).toLongLong(), qlonglong(chunks.size()));
         if (!reported.contains(progress.at(0).toLongLong()))
             reported << progress.at(0).toLongLong();
     }
-    QCOMPARE(reported.size(), chunks.size() - 1);
+    QCOMPARE(reported.size(), chunks.size());
+    QCOMPARE(m_progress->constLast().at(0).toLongLong(), qlonglong(chunks.size()));
     for (int i = 0; i < reported.size(); ++i)
         QCOMPARE(reported.at(i), qlonglong(i + 1));
     QCOMPARE(m_checks->count(), 1);

@@ -28,7 +28,8 @@ private slots:
     void longTextGetsLargeLayout();
     void recognisedTextsRelabelButtons();
     void continueTestIsRefusedWhileBoardBusy();
-    void updateWaitAcceptsOnceUpdateIsDone();
+    void updateWaitAcceptsOnceUsbUpdateIsIdle();
+    void multiLineCaptionFitsItsButton();
     void countdownRunsFullMinuteAndAccepts();
     void countdownRejectsWhenCassetteComesBack();
     void answerHookAnswersWithoutShowing();
@@ -40,15 +41,15 @@ private:
     static void tick(MessageBoxDlg &box, int times);
 
     bool m_boardBusy = false;
-    bool m_updateDone = false;
+    bool m_usbUpdateIdle = false;
     bool m_cassetteIn = false;
 };
 
 void MessageBoxTest::init()
 {
-    m_boardBusy = m_updateDone = m_cassetteIn = false;
+    m_boardBusy = m_usbUpdateIdle = m_cassetteIn = false;
     MessageBoxDlg::setEngineFlags(
-        {[this] { return m_boardBusy; }, [this] { return m_updateDone; }, [this] { return m_cassetteIn; }});
+        {[this] { return m_boardBusy; }, [this] { return m_usbUpdateIdle; }, [this] { return m_cassetteIn; }});
 }
 
 void MessageBoxTest::cleanup()
@@ -170,17 +171,32 @@ void MessageBoxTest::continueTestIsRefusedWhileBoardBusy()
     QCOMPARE(finished.first().first().toInt(), 1);
 }
 
-void MessageBoxTest::updateWaitAcceptsOnceUpdateIsDone()
+void MessageBoxTest::updateWaitAcceptsOnceUsbUpdateIsIdle()
 {
     MessageBoxDlg box("Updating...", MessageBoxDlg::Ok, MessageBoxDlg::ModeUpdateWait);
     QSignalSpy finished(&box, &QDialog::finished);
     tick(box, 10);
     QCOMPARE(finished.count(), 0);
-    m_updateDone = true;
+    m_usbUpdateIdle = true;
     tick(box, 1);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(box.result(), 1);
     QVERIFY(!box.findChild<QTimer *>()->isActive()); // a closed box does not answer again
+}
+
+void MessageBoxTest::multiLineCaptionFitsItsButton()
+{
+    MessageBoxDlg box("Update now?", MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    box.setOkButtonText(QStringLiteral("Update\nanyway"));
+    box.setCancelButtonText(QStringLiteral("Continue"));
+    box.show();
+    for (const char *name : {"pushButton_ok", "pushButton_cancel"}) {
+        const auto *button = box.findChild<KtPushButton *>(QLatin1String(name));
+        const QRect text = button->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, button->text());
+        QVERIFY2(text.height() < button->height() && text.width() < button->width(), name);
+    }
+    // A one-line caption keeps the box's font.
+    QCOMPARE(box.findChild<KtPushButton *>(QStringLiteral("pushButton_cancel"))->font().pointSize(), 16);
 }
 
 void MessageBoxTest::countdownRunsFullMinuteAndAccepts()
