@@ -62,6 +62,14 @@ SlotOffsets v2Slot(int index)
             base + kSlotCThreshold, base + kSlotTcTarget, base + kSlotTcThreshold};
 }
 
+// Where the fields that both versions carry lie, and how long each layout is.
+struct CardLayout
+{
+    int bytes, sum, expiry, batch;
+};
+constexpr CardLayout kLayout1{kVersion1Bytes, kV1Sum, kV1Expiry, kV1Batch};
+constexpr CardLayout kLayout2{kVersion2Bytes, kV2Sum, kV2Expiry, kV2Batch};
+
 bool sumMatches(const uint8_t *data, int size, int sumOffset)
 {
     return checksum(data, size, sumOffset) == readU32le(data, std::size_t(size), std::size_t(sumOffset));
@@ -91,31 +99,25 @@ Status decode(const QByteArray &image, _QC_Info &info)
         return Status::VersionError;
     const auto *data = reinterpret_cast<const uint8_t *>(image.constData());
     const uint16_t version = readU16le(data, std::size_t(image.size()), kVersionOffset);
+    const CardLayout *layout = version == kVersion1 ? &kLayout1 : version == kVersion2 ? &kLayout2 : nullptr;
+    if (!layout)
+        return Status::VersionError;
+    if (image.size() < layout->bytes || !sumMatches(data, layout->bytes, layout->sum))
+        return Status::CheckError;
+    const auto size = std::size_t(layout->bytes);
+    info.Version = version;
+    info.ExpirationDate = readU32le(data, size, std::size_t(layout->expiry));
+    info.BatchID = readI32le(data, size, std::size_t(layout->batch));
     if (version == kVersion1) {
-        if (image.size() < kVersion1Bytes || !sumMatches(data, kVersion1Bytes, kV1Sum))
-            return Status::CheckError;
-        const std::size_t size = kVersion1Bytes;
-        info.Version = version;
-        info.ExpirationDate = readU32le(data, size, kV1Expiry);
-        info.BatchID = readI32le(data, size, kV1Batch);
         info.SlotNum = 1;
         info.Slot[0] = readSlot(data, size,
                                 {kV1CalMode, kV1CPos, kV1TPos, kV1CTarget, kV1CThreshold, kV1TcTarget, kV1TcThreshold});
         return Status::Imported1;
     }
-    if (version == kVersion2) {
-        if (image.size() < kVersion2Bytes || !sumMatches(data, kVersion2Bytes, kV2Sum))
-            return Status::CheckError;
-        const std::size_t size = kVersion2Bytes;
-        info.Version = version;
-        info.ExpirationDate = readU32le(data, size, kV2Expiry);
-        info.BatchID = readI32le(data, size, kV2Batch);
-        info.SlotNum = data[kV2SlotNum];
-        for (int i = 0; i < kQcSlotCapacity; ++i)
-            info.Slot[i] = readSlot(data, size, v2Slot(i));
-        return Status::Imported2;
-    }
-    return Status::VersionError;
+    info.SlotNum = data[kV2SlotNum];
+    for (int i = 0; i < kQcSlotCapacity; ++i)
+        info.Slot[i] = readSlot(data, size, v2Slot(i));
+    return Status::Imported2;
 }
 
 } // namespace qccard

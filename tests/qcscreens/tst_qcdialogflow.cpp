@@ -276,8 +276,11 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
     m_flow->boxes.clear();
 
     const int actions = boardCommands(m_flow->board(), 0);
+    QSignalSpy posts(g_pCanObject, &CanObject::PostMessage);
     dialog->pushButton_qcTest->click();
     QCOMPARE(int(g_DataEngine.data_bQCTest.load()), 1);
+    QCOMPARE(posts.count(), 1);
+    QCOMPARE(posts.at(0), (QList<QVariant>{0, 15, 0}));
     QCOMPARE(g_EntireParamsOut.toByteArray(), g_EntireParams.toByteArray());
     QTRY_VERIFY_WITH_TIMEOUT(boardCommands(m_flow->board(), 0) > actions, kWaitMs);
     const QVector<SimCommand> commands = m_flow->board().receivedCommands();
