@@ -286,14 +286,15 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
     const QVector<SimCommand> commands = m_flow->board().receivedCommands();
     auto action = std::find_if(commands.crbegin(), commands.crend(), [](const SimCommand &c) { return c.cmd == 0; });
     QCOMPARE(action->words.value(0), 15);
-    // While the run is under way, the dialog stays and the card stays unread.
+    // While the run is under way, the card stays unread. (The verification screen, which takes the scan, may
+    // have said something about it already.)
     const int reads = boardCommands(m_flow->board(), 13);
+    const int shown = m_flow->boxes.size();
     dialog->pushButton_loadID->click();
     QCOMPARE(boardCommands(m_flow->board(), 13), reads);
-    QCOMPARE(m_flow->boxes.value(0), QStringLiteral("正在质检..."));
+    QCOMPARE(m_flow->boxes.mid(shown), QStringList{QStringLiteral("正在质检...")});
     // The main window ends the run once the board's scan is in.
     QTRY_COMPARE_WITH_TIMEOUT(int(g_DataEngine.data_bQCTest.load()), 0, kWaitMs);
-    m_flow->boxes.clear();
 
     // The test engine's QC signal travels the settings screens to the dialog.
     g_DataEngine.data_CurMulCardTest = 0;
@@ -301,8 +302,9 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
     g_CurRecordInfo[0][0].CTValue[1] = 500;
     for (int i = 0; i < kCurvePoints; ++i)
         g_CurveData[0].CurveData[i] = 7000 + i;
+    const int before = m_flow->boxes.size();
     emit m_flow->window()->runController()->testBase()->showQc_information();
-    QCOMPARE(m_flow->boxes, QStringList{QStringLiteral("质检合格")});
+    QCOMPARE(m_flow->boxes.mid(before), QStringList{QStringLiteral("质检合格")});
     QCOMPARE(dialog->pages[0].CTValue3->text(), QStringLiteral("0.500"));
     QCOMPARE(readertest::queryRows(QStringLiteral("select CValue, TValue, Result from QCRecord")),
              QStringList{QStringLiteral("1000|500|合格")});
