@@ -123,6 +123,7 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);
     connect(run, &RunController::revImportItemInfo, this, &LUMOReader::revImportItemInfo);
     connect(run, &RunController::TestItem_Update, this, &LUMOReader::TestItem_Update);
+    connect(run, &RunController::recvQCData, this, &LUMOReader::recvQCData);
 }
 
 void LUMOReader::onThreadMessage(int cmd, const BoardWords &words, int param)

@@ -6,6 +6,8 @@
 #include "pemzopages.h"
 
 #include "core/globals.h"
+#include "testengine/ctestbase.h"
+#include "testengine/runcontroller.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -69,6 +71,9 @@ void LUMOReader::initPemzoWidgets()
     // The C/T position test's result travels down the settings to the Tools page's C/T position page.
     auto *settings = static_cast<settingsWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SETTINGS]]);
     connect(this, &LUMOReader::DISP_CURVE_CTPOS_TEST, settings, &settingsWgt::DISP_CURVE_CTPOS_TEST);
+    // A read QC card and a judged QC slot travel the same way to the Tools page's QC dialog.
+    connect(this, &LUMOReader::recvQCData, settings, &settingsWgt::onRecvQCData);
+    connect(m_runController->testBase(), &CTestBase::showQc_information, settings, &settingsWgt::SetLineEditValue);
 
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;

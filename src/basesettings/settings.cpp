@@ -143,6 +143,11 @@ void Settings::buildForm()
 
 void Settings::add_Widget()
 {
+    // The constructor builds the pages; the customer settings call this again. A second set of pages would
+    // leave the first one alive behind the stack, still fed by the relays (a second Tools page with its own
+    // QC dialog and C/T page answering every QC card and result).
+    if (m_tools)
+        return;
     m_system = new SystemSettings(this);
     m_functions = new FunctionWidget(this);
     auto *tools = new ToolsWidget(this);
@@ -181,10 +186,11 @@ void Settings::add_Widget()
 
 void Settings::Connect_signals2slots()
 {
-    connect(this, &Settings::showFunctionWidget, m_functions, &FunctionWidget::onShowWidget);
-    connect(m_functions, &FunctionWidget::showTemperature, this, &Settings::showTemperature);
-    connect(m_system, &SystemSettings::changeWidgetIndex, this, &Settings::onChangeWidgetIndex);
-    connect(m_time, &TimeWidget::changeWidgetIndex, this, &Settings::onChangeWidgetIndex);
+    // Called by the constructor and again by the customer settings: each connection is made once.
+    connect(this, &Settings::showFunctionWidget, m_functions, &FunctionWidget::onShowWidget, Qt::UniqueConnection);
+    connect(m_functions, &FunctionWidget::showTemperature, this, &Settings::showTemperature, Qt::UniqueConnection);
+    connect(m_system, &SystemSettings::changeWidgetIndex, this, &Settings::onChangeWidgetIndex, Qt::UniqueConnection);
+    connect(m_time, &TimeWidget::changeWidgetIndex, this, &Settings::onChangeWidgetIndex, Qt::UniqueConnection);
     setBlueButtonStyle(m_closeButton);
     setBlueButtonStyle(m_leaveFactoryButton);
 }

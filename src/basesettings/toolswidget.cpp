@@ -5,6 +5,7 @@
 #include "basesettings/languagewidget.h"
 #include "basesettings/loginwidget.h"
 #include "boardlink/canobject.h"
+#include "core/boardcommand.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -177,6 +178,15 @@ void ToolsWidget::runHook(Hook hook, const char *what)
 void ToolsWidget::onShowWidget()
 {
     button(QStringLiteral("Export_PushButton"))->setVisible((g_curUser.UserConfig & kExportConfigBit) != 0);
+}
+
+void ToolsWidget::QCTest()
+{
+    g_EntireParamsOut = g_EntireParams;
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(CanObject::kMsgAction, boardcmd::kActionMeasure, boardcmd::kParamsSelectedItem);
+    else
+        qWarning("QC run: no board link");
 }
 
 void ToolsWidget::runProgramUpdate()

@@ -87,6 +87,9 @@ signals:
 
 public slots:
     void onShowWidget();
+    // The QC dialog started a run: the selected item's record becomes the running test's and the board is
+    // told to measure (action 15, lparam 0); nothing is awaited.
+    void QCTest();
     void on_ProgramUpdate_PushButton_clicked();
     void on_QualityControl_PushButton_clicked();
     void on_Export_PushButton_clicked();

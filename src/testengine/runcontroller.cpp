@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/kitorigin.h"
 #include "core/littleendian.h"
+#include "core/qccard.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
 #include "hostlink/comobject_h0.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -528,6 +530,10 @@ void RunController::on_recvSDData(const BoardWords &words)
         return;
     }
     const QByteArray bytes = unpackWords(words, kCalibrationRecordSize);
+    if (qccard::hasMagic(bytes)) {
+        takeQcCard(bytes);
+        return;
+    }
     if (!(bytes.startsWith("QZ"))) {
         emit beepTimes(kErrorBeeps);
         emit showMsg(0, QStringLiteral("version error!"));
@@ -565,6 +571,31 @@ void RunController::on_recvSDData(const BoardWords &words)
     emit revImportItemInfo();
     emit TestItem_Update();
     emit showMsg(0, windowTr("Item: %1  Batch: %2").arg(record.cardName(), record.batchStr()));
+}
+
+void RunController::takeQcCard(const QByteArray &bytes)
+{
+    qccard::Status status;
+    {
+        // The scanner's thread writes the same record; nobody emits while holding the lock.
+        QMutexLocker lock(&g_qcInfoMutex);
+        status = qccard::decode(bytes, g_qcInfo);
+    }
+    switch (status) {
+    case qccard::Status::Imported1:
+    case qccard::Status::Imported2:
+        emit beep(kBeepConfirm);
+        emit recvQCData(status == qccard::Status::Imported1 ? 1 : 2);
+        return;
+    case qccard::Status::VersionError:
+        emit beepTimes(kErrorBeeps);
+        emit showMsg(0, QStringLiteral("version error!"));
+        return;
+    case qccard::Status::CheckError:
+        emit beepTimes(kErrorBeeps);
+        emit showMsg(0, QStringLiteral("check error!"));
+        return;
+    }
 }
 
 // The main timer

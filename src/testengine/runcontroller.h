@@ -122,6 +122,8 @@ signals:
     // A calibration card was imported: its item joins the offered items.
     void revImportItemInfo();
     void TestItem_Update();
+    // A QC card was read and taken into g_qcInfo: version 1 or 2.
+    void recvQCData(int version);
 
 public slots:
     // Every completed board reply but the scans (see CanObject::postUiThreadMessage and
@@ -155,6 +157,8 @@ private:
     void markRunEnd();
     // Ends the run when its data was processed and its end reported.
     void checkTestStop();
+    // A card image that begins with "QC": checked and taken into g_qcInfo, or refused with its message.
+    void takeQcCard(const QByteArray &bytes);
     void showTemperatureLabel();
 
     // Timer duties.

@@ -1,6 +1,7 @@
 #include "basesettings/settings.h"
 #include "basesettings/systemsettings.h"
 #include "basesettings/timewidget.h"
+#include "basesettings/toolswidget.h"
 #include "core/globals.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
@@ -36,6 +37,7 @@ private slots:
     void cleanupTestCase();
 
     void constructedOnToolsPageWithFactoryButtonHidden();
+    void buildingAgainKeepsOnePageSet();
     void pageIdShowsItsPageAtAccessLevel_data();
     void pageIdShowsItsPageAtAccessLevel();
     void pageButtonOfShownPageDoesNothingButChangeRequestReshows();
@@ -106,6 +108,24 @@ void SettingsContainerTest::constructedOnToolsPageWithFactoryButtonHidden()
     QVERIFY(isLit(settings.pageButton(Settings::kPageTools)));
     QVERIFY(!isLit(settings.pageButton(Settings::kPageSystem)));
     QVERIFY(settings.findChild<KtPushButton *>(QStringLiteral("pushButton_2")));
+}
+
+void SettingsContainerTest::buildingAgainKeepsOnePageSet()
+{
+    // The customer settings build and connect the container's pages once more after its constructor.
+    Settings settings;
+    settings.add_Widget();
+    settings.Connect_signals2slots();
+    QCOMPARE(settings.findChildren<ToolsWidget *>().size(), 1);
+    QCOMPARE(settings.stack()->count(), 6);
+    QCOMPARE(settings.curPage(), int(Settings::kPageTools));
+    auto *tools = settings.findChild<ToolsWidget *>();
+    QSignalSpy cards(tools, &ToolsWidget::setQCValue);
+    QSignalSpy results(tools, &ToolsWidget::SetLineEditValue);
+    emit settings.onRecvQCData(2);
+    emit settings.SetLineEditValue();
+    QCOMPARE(cards.count(), 1);
+    QCOMPARE(results.count(), 1);
 }
 
 void SettingsContainerTest::pageIdShowsItsPageAtAccessLevel_data()

@@ -1,5 +1,6 @@
 #include "boardreplies.h"
 #include "calibrationbuilder.h"
+#include "qccardimage.h"
 #include "queryrows.h"
 #include "testroot.h"
 
@@ -69,6 +70,8 @@ private slots:
     void runEndWithAbortFinishesRun();
     void innerReaderReportsArePassedOn();
     void calibrationCardIsImported();
+    void qcCardIsTakenOrRefused_data();
+    void qcCardIsTakenOrRefused();
     void emptyCardReportIsSilentOnce();
     void replyTimeout_data();
     void replyTimeout();
@@ -399,6 +402,98 @@ void RunControllerTest::calibrationCardIsImported()
     QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("check error!")});
     QCOMPARE(imported.count(), 1);
     QCOMPARE(refusedBeeps.count(), 1);
+}
+
+// What a QC card leaves in g_qcInfo, one field per entry.
+QStringList qcInfoFields()
+{
+    QMutexLocker lock(&g_qcInfoMutex);
+    const _QC_Info &info = g_qcInfo;
+    QStringList fields{QString::number(info.Version, 16), QString::number(info.ExpirationDate),
+                       QString::number(info.BatchID), QString::number(info.SlotNum)};
+    for (const _QC_SlotInfo &slot : info.Slot)
+        fields << QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+                      .arg(slot.CalMode)
+                      .arg(slot.CPOS)
+                      .arg(slot.TPOS)
+                      .arg(slot.CValueTarget)
+                      .arg(double(slot.CValueThreshold))
+                      .arg(double(slot.TCTarget))
+                      .arg(double(slot.TCThreshold));
+    return fields;
+}
+
+void RunControllerTest::qcCardIsTakenOrRefused_data()
+{
+    using readertest::QcCardImage;
+    using readertest::QcCardSlot;
+    QTest::addColumn<QByteArray>("card");
+    QTest::addColumn<int>("version");        // recvQCData's argument; 0: refused
+    QTest::addColumn<QString>("message");    // the refusal shown
+    QTest::addColumn<QStringList>("stored"); // g_qcInfo afterwards; empty: unchanged
+
+    const QcCardSlot cardSlots[5] = {{0, 150, 256, 1000, 10.0f, 0.5f, 20.0f},
+                                     {1, 120, 272, 2000, 12.5f, 3000.0f, 15.0f},
+                                     {0, 106, 288, 3000, 8.0f, 0.25f, 30.0f},
+                                     {1, 52, 294, 4000, 5.0f, 100.0f, 10.0f},
+                                     {0, 47, 275, 5000, 1.0f, 0.75f, 5.0f}};
+    const QStringList slotTexts{"0/150/256/1000/10/0.5/20", "1/120/272/2000/12.5/3000/15", "0/106/288/3000/8/0.25/30",
+                                "1/52/294/4000/5/100/10", "0/47/275/5000/1/0.75/5"};
+    // g_qcInfo before every row: a version-1 slot 0 replaces only the header and that slot.
+    const QStringList before{
+        "0", "0", "77", "4", "0/0/0/0/0/0/0", "0/99/0/0/0/0/0", "0/0/0/0/0/0/0", "0/0/0/0/0/0/0", "0/0/0/0/0/0/0"};
+
+    QTest::newRow("version 2, three slots")
+        << QcCardImage::version2(123456789u, 2403001, 3, cardSlots).bytes() << 2 << QString()
+        << (QStringList{"200", "123456789", "2403001", "3"} + slotTexts);
+    QStringList one{"100", "987654321", "-5", "1", "1/120/272/2000/12.5/3000/15"};
+    one += before.mid(5);
+    QTest::newRow("version 1") << QcCardImage::version1(987654321u, -5, cardSlots[1]).bytes() << 1 << QString() << one;
+    QTest::newRow("version 3") << QcCardImage::version2(1u, 1, 1, cardSlots).withVersion(0x0300).bytes() << 0
+                               << QStringLiteral("version error!") << QStringList();
+    QTest::newRow("version 2, wrong sum") << QcCardImage::version2(1u, 1, 3, cardSlots).withWrongSum().bytes() << 0
+                                          << QStringLiteral("check error!") << QStringList();
+    QTest::newRow("version 1, wrong sum") << QcCardImage::version1(1u, 1, cardSlots[0]).withWrongSum().bytes() << 0
+                                          << QStringLiteral("check error!") << QStringList();
+}
+
+void RunControllerTest::qcCardIsTakenOrRefused()
+{
+    QFETCH(QByteArray, card);
+    QFETCH(int, version);
+    QFETCH(QString, message);
+    QFETCH(QStringList, stored);
+    {
+        QMutexLocker lock(&g_qcInfoMutex);
+        g_qcInfo = _QC_Info();
+        g_qcInfo.BatchID = 77;
+        g_qcInfo.SlotNum = 4;
+        g_qcInfo.Slot[1].CPOS = 99;
+    }
+    const QStringList before = qcInfoFields();
+    QSignalSpy taken(m_run.get(), &RunController::recvQCData);
+    QSignalSpy beeps(m_run.get(), &RunController::beep);
+    QSignalSpy refusedBeeps(m_run.get(), &RunController::beepTimes);
+    m_run->onThreadMessage(13, packedWords(card), 0);
+
+    if (version == 0) {
+        QCOMPARE(texts(*m_messages, 1), QStringList{message});
+        QCOMPARE(refusedBeeps.count(), 1);
+        QCOMPARE(refusedBeeps.at(0).at(0).toInt(), 3);
+        QCOMPARE(taken.count(), 0);
+        QCOMPARE(beeps.count(), 0);
+        QCOMPARE(qcInfoFields(), before);
+        return;
+    }
+    QCOMPARE(texts(*m_messages, 1), QStringList());
+    QCOMPARE(taken.count(), 1);
+    QCOMPARE(taken.at(0).at(0).toInt(), version);
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(beeps.at(0).at(0).toInt(), 500);
+    QCOMPARE(refusedBeeps.count(), 0);
+    QCOMPARE(qcInfoFields(), stored);
+    // Nothing of a calibration card happened.
+    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from CalDataTable")), QStringList{"0"});
 }
 
 void RunControllerTest::emptyCardReportIsSilentOnce()
