@@ -193,10 +193,7 @@ void ServerCommunication::SendItemInfoToServerRemote()
 void ServerCommunication::RequestPushInfoFromServer()
 {
     qDebug() << "RequestPushInfoFromServer";
-    int32_t values[kIdentityValues] = {};
-    identityBlock(values);
-    qDebug() << "SN len:" << kIdentityValues - 1;
-    sendPacketEx(kCmdPushInfo, kIdPushRequest, values, kIdentityValues, true);
+    // Cleared before the request goes out: the server's id list may be handled before the send returns.
     m_pushInfoCount.store(0);
     m_pushInfoIdCount.store(0);
     m_bRomPushPending.store(false);
@@ -204,6 +201,10 @@ void ServerCommunication::RequestPushInfoFromServer()
         id.store(0);
     g_DataEngine.data_biaoquNum = 0;
     g_DataEngine.data_successBiaoquNumIndex = 0;
+    int32_t values[kIdentityValues] = {};
+    identityBlock(values);
+    qDebug() << "SN len:" << kIdentityValues - 1;
+    sendPacketEx(kCmdPushInfo, kIdPushRequest, values, kIdentityValues, true);
 }
 
 int ServerCommunication::RequestBiaoquToServer_PUSH(int curveId)

@@ -595,7 +595,9 @@ void ServerProtocolTest::pushExchangeRunsToDownload()
 
     // The finish names the push ids and the received curve's message id, then the download starts.
     expected += frames(82, 2, identity() + Values{3, 501, 502, 700});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->received(), expected, kDeadlineMs);
+    // What the started download asks for may follow on the link.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->received().size() >= expected.size(), kDeadlineMs);
+    QCOMPARE(m_server->received().left(expected.size()), expected);
     QTRY_VERIFY_WITH_TIMEOUT(m_hub->m_bDownloadStarted.load(), kDeadlineMs);
     waitForWorker();
     QCOMPARE(e.data_bServerPushing.load(), 0);
@@ -605,7 +607,6 @@ void ServerProtocolTest::pushExchangeRunsToDownload()
     QCOMPARE(readSettingString(settingskeys::kTopInitPushRomId), QStringLiteral("7"));
     QCOMPARE(calibrationRows(QStringLiteral("itemID = 45")), 1);
     QCOMPARE(updated.count(), 1);
-    QVERIFY(m_server->received().startsWith(expected));
 }
 
 void ServerProtocolTest::pushedFirmwarePiecesStayInsidePack()
@@ -701,7 +702,7 @@ void ServerProtocolTest::badFramesChangeNothing_data()
     QTest::newRow("firmware piece 0") << 48 << 0x40 << Values(1023, 9);
     QTest::newRow("firmware header short") << 48 << 0 << Values(43, 1);
     QTest::newRow("item list count beyond values") << 74 << 0 << Values{500};
-    QTest::newRow("item list count negative") << 86 << 0 << Values{-3, 10, 0};
+    QTest::newRow("item list half an entry") << 86 << 0 << Values{500, 10};
     QTest::newRow("push ids beyond values") << 82 << 0 << Values{1000};
     QTest::newRow("push info too long") << 82 << 1 << packed(QByteArray(1100, 'a'));
     QTest::newRow("curve request without record") << 51 << 0 << Values{5};
