@@ -103,10 +103,10 @@ public:
     static constexpr int kMaxPushIds = 16;
     static constexpr int kMaxPushInfoBytes = 1024;
     static constexpr int kCurvePollMs = 100;
-    static constexpr int kCurvePolls = 100;       // 10 s per attempt
-    static constexpr int kCurvePolls4G = 50;      // 5 s with the 4G module types
+    static constexpr int kCurvePolls = 100;  // 10 s per attempt
+    static constexpr int kCurvePolls4G = 50; // 5 s with the 4G module types
     static constexpr int kCurveAttempts = 2;
-    static constexpr int kClockEveryFrames = 40;  // the server's time sets the clock on every 40th frame
+    static constexpr int kClockEveryFrames = 40; // the server's time sets the clock on every 40th frame
 
     // Results of RequestBiaoquToServer_PUSH.
     enum CurveResult

@@ -83,7 +83,8 @@ void ServerCommunication::SendHeartBeatSignal(int link)
     }
     uint8_t text[kHeartbeatTextBytes] = {};
     text[0] = uint8_t(kFactoryCodeValue & 0xFF);
-    const QByteArray hex = QByteArray(reinterpret_cast<const char *>(g_DataEngine.data_deviceId), kDeviceIdBytes).toHex();
+    const QByteArray hex =
+        QByteArray(reinterpret_cast<const char *>(g_DataEngine.data_deviceId), kDeviceIdBytes).toHex();
     std::copy(hex.cbegin(), hex.cend(), text + 2);
     int32_t values[kHeartbeatWifiValues] = {};
     const int packed = packBytesToWords(values, text, kHeartbeatTextBytes);
@@ -136,8 +137,8 @@ void ServerCommunication::SendMotorParamsToServer(int which)
     const CDataEngine &engine = g_DataEngine;
     if (which == 0) {
         const uint8_t(&block)[kTestMotorParamsSize] = engine.data_TestMotorParams;
-        const int32_t values[kMotorValues] = {1, 0, readI16le(block, 24), readU16le(block, 6), readI16le(block, 8),
-                                              readU16le(block, 4)};
+        const int32_t values[kMotorValues] = {
+            1, 0, readI16le(block, 24), readU16le(block, 6), readI16le(block, 8), readU16le(block, 4)};
         sendPacketEx(kCmdMotor, 0, values, kMotorValues, true);
     } else if (which == 1) {
         int32_t values[packedWordCount(kMotorParamsExSize)] = {};
@@ -262,7 +263,8 @@ void ServerCommunication::onRequestBiaoqu()
         const bool received = RequestBiaoquToServer_PUSH(id) == kCurveReceived;
         if (received && engine.data_successBiaoquNumIndex < kBiaoquSlots)
             engine.data_successBiaoquMsgID[engine.data_successBiaoquNumIndex++] = engine.data_biaoquMsgID[i];
-        qDebug() << "g_DataEngine.data_biaoquID:" << id << "biaoquIndex" << i << "ret:" << (received ? "true" : "false");
+        qDebug() << "g_DataEngine.data_biaoquID:" << id << "biaoquIndex" << i
+                 << "ret:" << (received ? "true" : "false");
     }
     SendFinishMsgInfoToServer();
     engine.data_bServerPushing.store(0);

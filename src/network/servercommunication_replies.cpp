@@ -271,8 +271,8 @@ void ServerCommunication::handleRomPiece(int id, const int32_t *values, int coun
     }
     const int64_t inChunk = int64_t(piece - 1) * kRomPieceBytes;
     const int64_t offset = int64_t(chunk - g_partitionStartID.load()) * g_partitionSize.load() + inChunk;
-    const int64_t length = std::min<int64_t>({kRomPieceBytes, g_partitionSize.load() - inChunk,
-                                              g_partitionRomSize.load() - offset});
+    const int64_t length =
+        std::min<int64_t>({kRomPieceBytes, g_partitionSize.load() - inChunk, g_partitionRomSize.load() - offset});
     if (offset < 0 || length <= 0) {
         qWarning() << "server firmware piece refused:" << id;
         return;

@@ -348,8 +348,8 @@ void ServerProtocolTest::consistencyParametersFromBoard()
 
     // Server frame 3 id 0 asks; the board's answer comes back as job 3 and goes out.
     reply(3, 0, {});
-    const QByteArray idBlock = QByteArray(6, '\0') + QByteArray(reinterpret_cast<const char *>(kDeviceId), 8) +
-                               QByteArray(1, '\0');
+    const QByteArray idBlock =
+        QByteArray(6, '\0') + QByteArray(reinterpret_cast<const char *>(kDeviceId), 8) + QByteArray(1, '\0');
     const Values expected = Values{0, 1000, 0, 2500, 0x1C, 0x14, 0x15, 0x16, 0x17, 0x18, 0x1B, 0x19, 0x1A, 1250} +
                             packed(idBlock) + Values{170, 123456, -5, 300, -2, 0x34, 77, 88};
     QCOMPARE(int(expected.size()), 27);
@@ -377,8 +377,7 @@ void ServerProtocolTest::motorParametersFromBoard()
     const Values words = packed(block);
     m_board->board.setParameterBlock(0, 4, 1, QVector<int32_t>(words.begin(), words.end()));
     reply(41, 0, {});
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->received(), frames(34, 0, Values{1, 0, -1, 40000, -100, 0xF001}),
-                              kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->received(), frames(34, 0, Values{1, 0, -1, 40000, -100, 0xF001}), kDeadlineMs);
     QCOMPARE(SERVER_WAIT_RES.load(), 0); // answer awaited
 }
 
@@ -418,8 +417,8 @@ void ServerProtocolTest::calibrationListSendsFirstHundredRows()
                            "values (?, ?, 'x', 'y', ?)"),
             {item, year << 16 | month << 8 | day, mark}));
         if (i < 100) {
-            const char row[8] = {char(year), char(item >> 8), char(item & 0xFF), char(month), 0, char(day),
-                                 char(mark >> 8), char(mark & 0xFF)};
+            const char row[8] = {char(year), char(item >> 8), char(item & 0xFF), char(month),
+                                 0,          char(day),       char(mark >> 8),   char(mark & 0xFF)};
             area.replace(8 * i, 8, QByteArray(row, 8));
         }
     }
@@ -508,9 +507,8 @@ void ServerProtocolTest::requestedCurveIsStoredAndSelected()
     QFETCH(int, factory);
     QSignalSpy updated(m_hub.get(), &ServerCommunication::TestItem_Update);
     std::atomic<int> result{-1};
-    std::thread request([this, &result] {
-        m_hub->runAsJob([this, &result] { result = m_hub->RequestBiaoquToServer_PUSH(4321); });
-    });
+    std::thread request(
+        [this, &result] { m_hub->runAsJob([this, &result] { result = m_hub->RequestBiaoquToServer_PUSH(4321); }); });
     const QByteArray ask = frames(87, 0, Values{4321} + identity());
     QTRY_COMPARE_WITH_TIMEOUT(m_server->received(), ask, kDeadlineMs);
     const Values curve = packed(record(44, factory));
@@ -546,9 +544,8 @@ void ServerProtocolTest::curveRequestWithoutAnswer()
     std::atomic<int> result{-1};
     QElapsedTimer clock;
     clock.start();
-    std::thread request([this, &result] {
-        m_hub->runAsJob([this, &result] { result = m_hub->RequestBiaoquToServer_PUSH(9); });
-    });
+    std::thread request(
+        [this, &result] { m_hub->runAsJob([this, &result] { result = m_hub->RequestBiaoquToServer_PUSH(9); }); });
     const QByteArray ask = frames(87, 0, Values{9} + identity());
     QTRY_COMPARE_WITH_TIMEOUT(m_server->received(), ask, kDeadlineMs);
     if (emptyAnswer)
