@@ -144,7 +144,7 @@ public:
     // One complete frame from the server: its record and the `count` values the receive path holds for it
     // (a frame that announces more values than that is taken with what is there). Every count, index and
     // offset is checked against the values carried before use. The cellular receive path's thread; takes the
-    // job mutex only to send a requested calibration record.
+    // job mutex only to send (a requested calibration record, the push-id echo).
     void HandleServerReponse(const IINPState_Ex *state, const int32_t *values, int count);
 
     int pushInfoCount() const { return m_pushInfoCount.load(); }
