@@ -754,9 +754,13 @@ void ServerProtocolTest::badFramesChangeNothing()
     QCOMPARE(e.data_bServerPushing.load(), 0);
     QCOMPARE(m_hub->m_requestState.load(), kServerIdle);
     QCOMPARE(m_server->received(), QByteArray());
-    // Let a board answer that a request would have brought arrive: none may have been asked.
-    QTest::qWait(200);
-    QCOMPARE(m_board->board.receivedCommands().size(), boardCommands);
+    // The board link runs its messages in order: a marker request posted now is the first command the board
+    // sees, so no frame above asked or wrote anything.
+    emit g_pCanObject->PostMessage(CanObject::kMsgRequestConstentParams, 0, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->board.receivedCommands().size(), boardCommands + 1, kDeadlineMs);
+    QCOMPARE(m_board->board.receivedCommands().constLast().cmd, 6);
+    QCOMPARE(m_board->board.receivedCommands().constLast().id, 1);
+    QCOMPARE(e.data_PCCMD.load(), 0);
     slot.expire();
 }
 
