@@ -294,8 +294,12 @@ public:
     // 6. Server push state.
     int32_t data_biaoquID[kBiaoquSlots] = {}; // calibration curves to fetch from the maker's server
     int32_t data_biaoquNum = 0;
+    int32_t data_biaoquMsgID[kBiaoquSlots] = {}; // the push message id of each curve
     int32_t data_successBiaoquMsgID[kBiaoquSlots] = {};
     int32_t data_successBiaoquNumIndex = 0;
+    // A push exchange of the maker's server is running: set by the server's reply handler, cleared by the hub's
+    // job in the Wi-Fi worker's thread.
+    std::atomic<uint8_t> data_bServerPushing{0};
     uint8_t data_pushUpdate = 0;      // "INIT/PUSH_UPDATE"
     int32_t data_pushUpdateMsgID = 0; // "INIT/PUSH_UPDATE_MSGID"
     int32_t data_pushRomID = 0;       // "INIT_PUSH_ROM_ID"
@@ -308,7 +312,9 @@ public:
     std::atomic<int32_t> data_RecordID_qc{-2}; // QC record being uploaded; -2 idle
     std::atomic<uint32_t> data_RecordIDGeneration{0};
     std::atomic<uint32_t> data_RecordIDGeneration_qc{0};
-    int32_t data_PCCMD = 0;              // next motor or consistency reply goes to: 1 host link, 2 server, 0 screens
+    // Next motor or consistency reply goes to: 1 host link, 2 server, 0 screens. Set by the host link's and
+    // the Wi-Fi worker's threads, cleared by the board link's parser thread.
+    std::atomic<int32_t> data_PCCMD{0};
     int32_t data_lastUploadedID = -2;    // cloud upload of test records
     int32_t data_lastUploadedID_qc = -2; // cloud upload of QC records
     // Board-replacement state 3, 4, 7 or 8 (0 idle): written by the board link's parser thread and by the

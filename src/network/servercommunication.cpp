@@ -71,11 +71,6 @@ void ServerCommunication::runAsJob(const std::function<void()> &work)
     work();
 }
 
-void ServerCommunication::logNotBuilt(int msg, int wparam, int lparam)
-{
-    qWarning() << "server job" << msg << wparam << lparam << "is not part of the program yet";
-}
-
 void ServerCommunication::runJob(int msg, int wparam, int lparam)
 {
     switch (msg) {
@@ -86,20 +81,31 @@ void ServerCommunication::runJob(int msg, int wparam, int lparam)
             ModuleCloud::UploadRecordGPRS_HTTP_qc(0, 0);
         break;
     case PCCMD_SEND_RECORD:
+        SendRecordToServer(wparam);
+        break;
     case PCCMD_CONSISTANCE_PARAMS:
+        SendConstentParamsToServer(lparam);
+        break;
     case PCCMD_MOTOR_PARAMS:
+        SendMotorParamsToServer(lparam);
+        break;
     case PCCMD_SEND_ITEMINFO_REMOTE:
+        SendItemInfoToServerRemote();
+        break;
     case PCCMD_PUSH_INFO:
-        logNotBuilt(msg, wparam, lparam);
+        if (lparam == 0)
+            RequestPushInfoFromServer();
+        else if (lparam == 1)
+            RequestBiaoquToServer_PUSH(wparam);
+        else if (lparam == 2)
+            onRequestBiaoqu(); // ends with the finish step: sent once
         break;
     case PCCMD_HEARTBEAT:
         if (m_requestState.load() == kServerIdle)
-            logNotBuilt(msg, wparam, lparam);
+            SendHeartBeatSignal(m_sendSrc.load());
         break;
     case PCCMD_SEND_TEXT:
-        m_bServerAck.store(false);
-        if (isLinkConnected() && (wparam == 0 || wparam == 1))
-            logNotBuilt(msg, wparam, lparam);
+        SendTextToServer(wparam);
         break;
     case PCCMD_UPDATE_BIN:
         if (wparam != 0) {

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+
+struct IINPState_Ex;
 
 // Job ids of ServerCommunication::postThreadMessage.
 enum ServerJob
@@ -94,6 +97,60 @@ public:
     // A cloud job is under way (any busy flag).
     bool jobPending() const;
 
+    // The maker's data-server protocol (servercommunication_protocol.cpp). The senders run inside hub jobs in
+    // the Wi-Fi worker's thread under the job mutex; each sends only while the module's server link is open.
+    static constexpr int kCurveBufferValues = 2 * kMaxPacketValues; // two frames of a requested curve
+    static constexpr int kMaxPushIds = 16;
+    static constexpr int kMaxPushInfoBytes = 1024;
+    static constexpr int kCurvePollMs = 100;
+    static constexpr int kCurvePolls = 100;  // 10 s per attempt
+    static constexpr int kCurvePolls4G = 50; // 5 s with the 4G module types
+    static constexpr int kCurveAttempts = 2;
+    static constexpr int kClockEveryFrames = 40; // the server's time sets the clock on every 40th frame
+
+    // Results of RequestBiaoquToServer_PUSH.
+    enum CurveResult
+    {
+        kCurveReceived = 0,
+        kCurveNoAnswer = 1,
+        kCurveMissing = 2,
+        kCurveReceiveError = 3,
+        kCurveSendFailed = 4,
+    };
+
+    // which 0: the record frame of the card being processed (360 values); 1: the 700-point code curve (710).
+    void SendRecordToServer(int which);
+    // The heartbeat for `link` (WIFI_M: identity text and signal, 7 values), without the link test.
+    void SendHeartBeatSignal(int link);
+    // Command 51: one 4096-byte calibration record, answer awaited.
+    void SendCaliStructToServer(const char *record);
+    // Command 74: the number of stored calibration rows and the first 100 of them.
+    void SendItemInfoToServerRemote();
+    // Command 82 id 0, then the push state is cleared.
+    void RequestPushInfoFromServer();
+    // Command 87 for one curve, waiting for the reply handler's verdict; a CurveResult.
+    int RequestBiaoquToServer_PUSH(int curveId);
+    // Every pending curve of the push, then the finish step.
+    void onRequestBiaoqu();
+    // Command 82 id 2, and the start of a pushed firmware download.
+    void SendFinishMsgInfoToServer();
+    // Job 3: lparam 0 the 27 consistency values, 1 the four gain tables (48).
+    void SendConstentParamsToServer(int which);
+    // Job 41: lparam 0 the six motor values, 1 the 160-byte motor block.
+    void SendMotorParamsToServer(int which);
+    // Job 32: wparam 0 the batch-test text, 1 the strip-expired text.
+    void SendTextToServer(int which);
+
+    // One complete frame from the server: its record and the `count` values the receive path holds for it
+    // (a frame that announces more values than that is taken with what is there). Every count, index and
+    // offset is checked against the values carried before use. The cellular receive path's thread; takes the
+    // job mutex only to send (a requested calibration record, the push-id echo).
+    void HandleServerReponse(const IINPState_Ex *state, const int32_t *values, int count);
+
+    int pushInfoCount() const { return m_pushInfoCount.load(); }
+    int pushInfoIdCount() const { return m_pushInfoIdCount.load(); }
+    bool romPushPending() const { return m_bRomPushPending.load(); }
+
 signals:
     void postUpdateDlgMessage(QString text, int value);
     void updateGPRSUploadState();
@@ -118,7 +175,18 @@ public slots:
 
 private:
     void runJob(int msg, int wparam, int lparam);
-    void logNotBuilt(int msg, int wparam, int lparam);
+
+    // Reply side (servercommunication_replies.cpp).
+    void handleConstentFrame(int id, const int32_t *values, int count);
+    void handleMotorFrame(int id, const int32_t *values, int count);
+    void handleRomPiece(int id, const int32_t *values, int count);
+    void handleCaliRequest(const int32_t *values, int count);
+    void handleServerTime(int id, const int32_t *values, int count);
+    void handleItemList(int cmd, const int32_t *values, int count);
+    void handleCurveFrame(int id, const int32_t *values, int count);
+    void handlePushInfo(int id, const int32_t *values, int count);
+    void storeReceivedCurve();
+    void markUploadedRecord(int32_t code);
 
     std::atomic<int> m_sendSrc{-1};
     QMutex m_mutex;
@@ -128,6 +196,20 @@ private:
     int m_qcUploadSeconds = 0;
     int m_tick = 0;
     int m_scanSeconds = 0;
+
+    // Reply side: written by the reply handler, read by the jobs (a job is posted after its data is written).
+    std::array<int32_t, kCurveBufferValues> m_curveBuffer{};
+    std::atomic<bool> m_bCurveFrame1{false};
+    std::atomic<bool> m_bCurveFrame2{false};
+    std::atomic<int32_t> m_pushInfoCount{0};
+    std::atomic<int32_t> m_pushInfoIdCount{0};
+    std::array<std::atomic<int32_t>, kMaxPushIds> m_pushInfoIds{};
+    std::atomic<bool> m_bRomPushPending{false};
+    std::atomic<int32_t> m_pushRomId{-1};
+    int m_serverTimeFrames = 0; // reply handler's thread only
+    // Firmware pushed in server packets: the pieces of the current chunk received so far.
+    uint64_t m_romPiecesSeen = 0;
+    int32_t m_romPiecesPerChunk = 0;
 };
 
 // The process's hub, set by the composition root.

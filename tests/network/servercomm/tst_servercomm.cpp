@@ -299,13 +299,20 @@ void ServerCommunicationTest::jobsFromTwoThreadsRunInPostingOrder()
     third.join();
     hold.release();
     waitForWorker();
-    const QString text = log.warnings();
-    const int first = text.indexOf("server job 41 0 1");
-    const int second = text.indexOf("server job 3 0 0");
-    const int third_ = text.indexOf("server job 1 0 0");
+    // The worker logs each job as it starts it.
+    const QStringList lines = log.text().split('\n');
+    const auto started = [&lines](int job) {
+        const QString tail = QStringLiteral("start msg: %1").arg(job);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).endsWith(tail))
+                return i;
+        }
+        return -1;
+    };
+    const int first = started(PCCMD_MOTOR_PARAMS);
     QVERIFY(first >= 0);
-    QVERIFY(second > first);
-    QVERIFY(third_ > second);
+    QVERIFY(started(PCCMD_CONSISTANCE_PARAMS) > first);
+    QVERIFY(started(PCCMD_SEND_RECORD) > started(PCCMD_CONSISTANCE_PARAMS));
 }
 
 READER_CORE_TEST_MAIN(ServerCommunicationTest)

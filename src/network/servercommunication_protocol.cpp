@@ -1,0 +1,306 @@
+// The device's side of the maker's data-server protocol: the frames the hub's jobs send. The server trusts
+// these layouts as they are (fixed-point values, packed byte blocks, the identity block), so they are built
+// value by value from the documented fields.
+
+#include "servercommunication.h"
+
+#include "commonatcmd.h"
+#include "netsleep.h"
+#include "serverframes.h"
+#include "wificmd.h"
+
+#include "boardlink/iinp.h"
+#include "core/boardcommand.h"
+#include "core/calibrationrecord.h"
+#include "core/globals.h"
+#include "core/littleendian.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "core/wordpacking.h"
+#include "database/sqloperation.h"
+#include "database/sqlstatement.h"
+#include "platform/commandrunner.h"
+#include "platform/rootpath.h"
+
+#include <QDebug>
+#include <QDir>
+
+#include <algorithm>
+#include <vector>
+
+using namespace serverframe;
+
+namespace {
+
+constexpr int kRecordFrameValues = 360;
+constexpr int kRecordLineValue = 350; // ItemLineNum + 2
+constexpr int kRecordPositions = 7;   // CTRealPos1..6, low half of CTValue1
+constexpr int kCodeCurveFrameValues = 710;
+constexpr int kHeartbeatTextBytes = 18;
+constexpr int kHeartbeatWifiValues = 7;
+constexpr int kConstentValues = 27;
+constexpr int kConstentMarker = 170;
+constexpr int kConstentIdBytes = 15; // six zeros, the device id, one zero
+constexpr int kMotorValues = 6;
+constexpr int kTextBytes = 18;
+constexpr int kListRows = 100;
+constexpr int kListAreaBytes = 3000;
+constexpr int kListValues = 1 + kIdentityValues + kListAreaBytes / 3; // 1005
+constexpr int kFinishSleepMs = 5;
+
+const char *const kTexts[] = {"正在批量测试", "试纸条已过期"};
+
+} // namespace
+
+void ServerCommunication::SendRecordToServer(int which)
+{
+    m_bServerAck.store(false);
+    if (!isLinkConnected())
+        return;
+    if (which == 0) {
+        const int card = std::clamp(g_DataEngine.data_CurMulCardTest, 0, kCardCount - 1);
+        int32_t values[kRecordFrameValues] = {};
+        std::copy(g_CurveData[card].CurveData, g_CurveData[card].CurveData + kCurvePoints, values);
+        const TestRecordStruct &first = g_CurRecordInfo[0][0];
+        values[kRecordLineValue] = first.ItemLineNum + 2;
+        for (int i = 0; i < kRecordPositions - 1; ++i)
+            values[kRecordLineValue + 1 + i] = first.CTRealPos[i];
+        values[kRecordLineValue + kRecordPositions] = int32_t(first.CTValue[0] & 0xFFFFu);
+        sendPacketEx(kCmdRecord, kIdRecord, values, kRecordFrameValues, false);
+    } else if (which == 1) {
+        int32_t values[kCodeCurveFrameValues] = {};
+        std::copy(g_DataEngine.data_codeCurve, g_DataEngine.data_codeCurve + kCodeCurvePoints, values);
+        sendPacketEx(kCmdRecord, kIdCodeCurve, values, kCodeCurveFrameValues, false);
+    }
+}
+
+void ServerCommunication::SendHeartBeatSignal(int link)
+{
+    if (link != WIFI_M) {
+        // The cellular heartbeat goes through the cellular worker, which this program does not run.
+        qDebug() << "heartbeat: no cellular link";
+        return;
+    }
+    uint8_t text[kHeartbeatTextBytes] = {};
+    text[0] = uint8_t(kFactoryCodeValue & 0xFF);
+    const QByteArray hex =
+        QByteArray(reinterpret_cast<const char *>(g_DataEngine.data_deviceId), kDeviceIdBytes).toHex();
+    std::copy(hex.cbegin(), hex.cend(), text + 2);
+    int32_t values[kHeartbeatWifiValues] = {};
+    const int packed = packBytesToWords(values, text, kHeartbeatTextBytes);
+    {
+        std::lock_guard<std::mutex> guard(g_wifiInfoMutex);
+        values[packed] = g_curAp.rssi;
+    }
+    m_sendSrc.store(WIFI_M);
+    writeLongsEx(kCmdHeartbeat, kIdHeartbeatWifi, values, kHeartbeatWifiValues, false);
+}
+
+void ServerCommunication::SendConstentParamsToServer(int which)
+{
+    using namespace constentblock;
+    const CDataEngine &engine = g_DataEngine;
+    if (which == 0) {
+        const uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
+        const uint8_t(&block)[kConstentParamsSize] = engine.data_ConstentParams;
+        int32_t values[kConstentValues] = {};
+        values[1] = 1000;
+        values[3] = constantThousandths(readF32le(block, kArrayD));
+        values[4] = copy[12];
+        for (int k = 0; k < 5; ++k)
+            values[5 + k] = copy[4 + k];
+        values[10] = copy[11];
+        values[11] = copy[9];
+        values[12] = copy[10];
+        values[13] = constantThousandths(readF32le(copy, 0));
+        uint8_t id[kConstentIdBytes] = {};
+        std::copy(engine.data_deviceId, engine.data_deviceId + kDeviceIdBytes, id + 6);
+        packBytesToWords(values + 14, id, kConstentIdBytes);
+        values[19] = kConstentMarker;
+        values[20] = readI32le(block, kValue208);
+        values[21] = readI16le(block, kSigned212);
+        values[22] = readI16le(block, kSigned214);
+        values[23] = int16_t(readU16le(block, kUnsigned216));
+        values[24] = readI32le(block, kValue220) & 0xFF;
+        values[25] = readI32le(block, kValue228);
+        values[26] = readI32le(block, kValue232);
+        sendPacketEx(kCmdConstent, 0, values, kConstentValues, false);
+    } else if (which == 1) {
+        // The board's own order, as the write command carries it.
+        const QVector<int32_t> gains = engine.ConstentArraysSend().words;
+        sendPacketEx(kCmdConstent, 1, gains.constData(), gains.size(), false);
+    }
+}
+
+void ServerCommunication::SendMotorParamsToServer(int which)
+{
+    const CDataEngine &engine = g_DataEngine;
+    if (which == 0) {
+        const uint8_t(&block)[kTestMotorParamsSize] = engine.data_TestMotorParams;
+        const int32_t values[kMotorValues] = {
+            1, 0, readI16le(block, 24), readU16le(block, 6), readI16le(block, 8), readU16le(block, 4)};
+        sendPacketEx(kCmdMotor, 0, values, kMotorValues, true);
+    } else if (which == 1) {
+        int32_t values[packedWordCount(kMotorParamsExSize)] = {};
+        const int n = packBytesToWords(values, engine.data_MotorParamsEx, kMotorParamsExSize);
+        sendPacketEx(kCmdMotor, 1, values, n, true);
+    }
+}
+
+void ServerCommunication::SendTextToServer(int which)
+{
+    m_bServerAck.store(false);
+    if (!isLinkConnected() || which < 0 || which > 1)
+        return;
+    uint8_t text[kTextBytes] = {};
+    const QByteArray utf8(kTexts[which]);
+    std::copy(utf8.cbegin(), utf8.cbegin() + std::min<int>(utf8.size(), kTextBytes), text);
+    int32_t values[packedWordCount(kTextBytes)] = {};
+    const int n = packBytesToWords(values, text, kTextBytes);
+    sendPacketEx(kCmdText, 0, values, n, false);
+}
+
+void ServerCommunication::SendCaliStructToServer(const char *record)
+{
+    std::vector<int32_t> values(size_t(packedWordCount(kCalibrationRecordSize)), 0);
+    const int n = packBytesToWords(values.data(), reinterpret_cast<const uint8_t *>(record), kCalibrationRecordSize);
+    sendPacketEx(kCmdCalibration, 0, values.data(), n, true);
+}
+
+void ServerCommunication::SendItemInfoToServerRemote()
+{
+    int rows = 0;
+    if (!sqlstatement::selectCount(QStringLiteral("select count(*) from CalDataTable"), {}, rows)) {
+        qDebug() << "no data";
+        return;
+    }
+    qDebug() << "getCailDataCount2" << rows;
+    if (rows <= 0)
+        return;
+    char area[kListAreaBytes] = {};
+    int listed = 0;
+    if (!SqlOperation::getItemInfoForServer(
+            QStringLiteral("select itemID,batchID,updateMark from CalDataTable limit %1 offset 0").arg(kListRows), area,
+            kListAreaBytes, listed))
+        return;
+    std::vector<int32_t> values(kListValues, 0);
+    values[0] = rows;
+    identityBlock(values.data() + 1);
+    packBytesToWords(values.data() + 1 + kIdentityValues, reinterpret_cast<const uint8_t *>(area), kListAreaBytes);
+    qDebug() << "len" << kListAreaBytes / 3;
+    sendPacketEx(kCmdItemList, 0, values.data(), kListValues, false);
+}
+
+void ServerCommunication::RequestPushInfoFromServer()
+{
+    qDebug() << "RequestPushInfoFromServer";
+    // Cleared before the request goes out: the server's id list may be handled before the send returns.
+    m_pushInfoCount.store(0);
+    m_pushInfoIdCount.store(0);
+    m_bRomPushPending.store(false);
+    for (auto &id : m_pushInfoIds)
+        id.store(0);
+    g_DataEngine.data_biaoquNum = 0;
+    g_DataEngine.data_successBiaoquNumIndex = 0;
+    int32_t values[kIdentityValues] = {};
+    identityBlock(values);
+    qDebug() << "SN len:" << kIdentityValues - 1;
+    sendPacketEx(kCmdPushInfo, kIdPushRequest, values, kIdentityValues, true);
+}
+
+int ServerCommunication::RequestBiaoquToServer_PUSH(int curveId)
+{
+    m_sendSrc.store(WIFI_M);
+    if (!isLinkConnected()) {
+        qDebug() << " >>>bNetworkState";
+        return kCurveNoAnswer;
+    }
+    m_bCurveFrame1.store(false);
+    m_bCurveFrame2.store(false);
+    m_requestState.store(kRequestWaiting);
+    int32_t values[1 + kIdentityValues] = {curveId};
+    identityBlock(values + 1);
+    const int polls = g_DataEngine.data_4GMode != 0 ? kCurvePolls4G : kCurvePolls;
+    const auto answered = [this] {
+        const int32_t state = m_requestState.load();
+        return state != kRequestWaiting && state != 0;
+    };
+    for (int attempt = 1; attempt <= kCurveAttempts && !answered(); ++attempt) {
+        if (sendPacketEx(kCmdCurveRequest, 0, values, 1 + kIdentityValues, true) != 1) {
+            qDebug() << " >>>服务器未连接";
+            m_requestState.store(kServerIdle);
+            return kCurveSendFailed;
+        }
+        qDebug() << " >>>请求网络标曲:" << attempt;
+        for (int poll = 0; poll < polls && !answered(); ++poll)
+            network::sleepMs(kCurvePollMs);
+    }
+    const int32_t state = m_requestState.exchange(kServerIdle);
+    if (state == kRequestMissing) {
+        qDebug() << " >>>服务器没有找到该标曲";
+        return kCurveMissing;
+    }
+    if (state == kRequestError) {
+        qDebug() << " >>>服务器接收出错";
+        return kCurveReceiveError;
+    }
+    if (state != kRequestWaiting && state != 0) {
+        qDebug() << " >>>请求网络complete";
+        return kCurveReceived;
+    }
+    qDebug() << " >>>请求网络标曲超时";
+    return kCurveNoAnswer;
+}
+
+void ServerCommunication::onRequestBiaoqu()
+{
+    qDebug() << "onRequestBiaoqu";
+    CDataEngine &engine = g_DataEngine;
+    engine.data_successBiaoquNumIndex = 0;
+    const int pending = std::clamp(engine.data_biaoquNum, 0, kBiaoquSlots);
+    for (int i = 0; i < pending; ++i) {
+        const int id = engine.data_biaoquID[i];
+        const bool received = RequestBiaoquToServer_PUSH(id) == kCurveReceived;
+        if (received && engine.data_successBiaoquNumIndex < kBiaoquSlots)
+            engine.data_successBiaoquMsgID[engine.data_successBiaoquNumIndex++] = engine.data_biaoquMsgID[i];
+        qDebug() << "g_DataEngine.data_biaoquID:" << id << "biaoquIndex" << i
+                 << "ret:" << (received ? "true" : "false");
+    }
+    SendFinishMsgInfoToServer();
+    engine.data_bServerPushing.store(0);
+}
+
+void ServerCommunication::SendFinishMsgInfoToServer()
+{
+    CDataEngine &engine = g_DataEngine;
+    if (m_pushInfoCount.load() > 0) {
+        const int k = std::clamp(int(m_pushInfoIdCount.load()), 0, kMaxPushIds);
+        const int m = std::clamp(engine.data_successBiaoquNumIndex, 0, kBiaoquSlots);
+        std::vector<int32_t> values(size_t(kIdentityValues + 1 + k + m), 0);
+        identityBlock(values.data());
+        values[kIdentityValues] = k + m;
+        for (int i = 0; i < k; ++i)
+            values[size_t(kIdentityValues + 1 + i)] = m_pushInfoIds[size_t(i)].load();
+        std::copy(engine.data_successBiaoquMsgID, engine.data_successBiaoquMsgID + m,
+                  values.begin() + kIdentityValues + 1 + k);
+        sendPacketEx(kCmdPushInfo, kIdPushFinish, values.data(), int(values.size()), true);
+        qDebug() << "m_recvPushInfoNum:" << k + m;
+        network::sleepMs(kFinishSleepMs);
+    }
+    SERVER_WAIT_RES.store(kServerIdle);
+    if (!m_bRomPushPending.exchange(false) || !isLinkConnected())
+        return;
+    if (!QDir().mkpath(platform::resolvePath(QStringLiteral("/home/root/Update/"))))
+        qWarning() << "SendFinishMsgInfoToServer() 新建/home/root/Update/ fail";
+    if (m_bRomPushed.load() || engine.data_pushUpdate != 0)
+        return;
+    engine.data_pushUpdate = 1;
+    engine.data_pushUpdateMsgID = m_pushMsgId.load();
+    engine.data_pushRomID = m_pushRomId.load();
+    writeSettingInt(settingskeys::kInitPushUpdate, 1);
+    writeSettingInt(settingskeys::kInitPushUpdateMsgId, engine.data_pushUpdateMsgID);
+    writeSettingInt(settingskeys::kTopInitPushRomId, engine.data_pushRomID);
+    platform::syncDisks();
+    // Queued behind this job: it runs once the push exchange has ended.
+    postThreadMessage(PCCMD_UPDATE_BIN, 0, 0);
+}

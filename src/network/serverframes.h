@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/dataengine.h"
+#include "core/globals.h"
+#include "core/kitorigin.h"
+#include "core/wordpacking.h"
+
+#include <cstdint>
+
+// Command codes, packet ids and shared pieces of the maker's data-server frames (extended IINP frames; a
+// value carries 24 bits, byte blocks travel packed three bytes to a value, first byte lowest).
+namespace serverframe {
+
+// Device to server.
+constexpr int kCmdRecord = 0; // id 0 the record frame, id 2 the code curve
+constexpr int kIdRecord = 0;
+constexpr int kIdCodeCurve = 2;
+constexpr int kCmdHeartbeat = 1;
+constexpr int kIdHeartbeatWifi = 0;
+constexpr int kCmdConstent = 3;
+constexpr int kCmdText = 17;
+constexpr int kCmdMotor = 34;
+constexpr int kCmdCalibration = 51;
+constexpr int kCmdItemList = 74;
+constexpr int kCmdPushInfo = 82;
+constexpr int kIdPushRequest = 0;
+constexpr int kIdPushEcho = 1;
+constexpr int kIdPushFinish = 2;
+constexpr int kCmdCurveRequest = 87;
+
+// Server to device (those not shared with the list above).
+constexpr int kCmdServerAck = 4;
+constexpr int kAckValue = 15;
+constexpr int kCmdGetMotor = 41;
+constexpr int kCmdRomPush = 48;
+constexpr int kCmdServerTime = 58;
+constexpr int kIdServerTime = 0;
+constexpr int kIdRecordAnswer = 1;
+constexpr int kCmdCurveAnswer = 76;
+constexpr int kCmdNotice78 = 78;
+constexpr int kCmdListRequest = 79;
+constexpr int kCmdItemListEx = 86;
+
+// States of a curve request (ServerCommunication::m_requestState); 7 is idle (kServerIdle).
+constexpr int32_t kRequestWaiting = 3;
+constexpr int32_t kRequestMissing = 6;
+constexpr int32_t kRequestError = 8;
+
+// Answers to a record (command 58, id 1).
+constexpr int32_t kRecordAccepted = 0;
+constexpr int32_t kRecordDuplicate = 1062;
+constexpr int32_t kUploadedAccepted = 65536;
+
+// The identity block: the factory code, then the 8-byte device id packed.
+constexpr int32_t kFactoryCodeValue = kFactoryCode;
+constexpr int kDeviceIdBytes = 8;
+constexpr int kIdentityValues = 1 + packedWordCount(kDeviceIdBytes); // 4
+
+inline void identityBlock(int32_t *out)
+{
+    out[0] = kFactoryCodeValue;
+    packBytesToWords(out + 1, g_DataEngine.data_deviceId, kDeviceIdBytes);
+}
+
+} // namespace serverframe
