@@ -94,8 +94,8 @@ bool sharedReply(const QByteArray &line, int channel)
         AT_SetSn(line.mid(4).trimmed().constData());
     } else if (line.startsWith("+IMEI:")) {
         AT_SetImei(line.mid(6).trimmed().constData());
-    } else if (line == "OK" ||
-               std::any_of(std::begin(kOkLines), std::end(kOkLines), [&](const char *p) { return line.startsWith(p); })) {
+    } else if (line == "OK" || std::any_of(std::begin(kOkLines), std::end(kOkLines),
+                                           [&](const char *p) { return line.startsWith(p); })) {
         // acknowledged
     } else {
         return false;
@@ -168,8 +168,7 @@ void takeNetworkTime(const QByteArray &line)
 {
     const int quote = line.indexOf('"');
     const QByteArray text = quote < 0 ? QByteArray() : line.mid(quote + 1, 19);
-    const QDateTime time =
-        QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy/MM/dd,hh:mm:ss"));
+    const QDateTime time = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy/MM/dd,hh:mm:ss"));
     const bool valid = text.size() == 19 && time.isValid();
     if (valid && rtc_set_time(time.time().hour(), time.time().minute(), time.time().second(), time.date().year(),
                               time.date().month(), time.date().day()) != 1)
@@ -289,8 +288,7 @@ void GPRSThread::parseDtuReplies(UartRevATStruct &record, int moduleType, const 
         consume(record, pos);
 }
 
-void GPRSThread::parseQuectelReplies(UartRevATStruct &record,
-                                     const std::function<void(const QByteArray &)> &serverData)
+void GPRSThread::parseQuectelReplies(UartRevATStruct &record, const std::function<void(const QByteArray &)> &serverData)
 {
     bool full = false;
     const QByteArray text = unconsumedText(record, &full);

@@ -83,8 +83,7 @@ public:
     // password: the command password, whose in-band answers begin with it and '#'. serverData: the data
     // of a connection-0 "+QIURC" report (connection 1's goes to HttpSocket::recvData).
     static void parseDtuReplies(UartRevATStruct &record, int moduleType, const QByteArray &password);
-    static void parseQuectelReplies(UartRevATStruct &record,
-                                    const std::function<void(const QByteArray &)> &serverData);
+    static void parseQuectelReplies(UartRevATStruct &record, const std::function<void(const QByteArray &)> &serverData);
 
     // The command password and the standby server (settings with defaults).
     static QByteArray commandPassword();

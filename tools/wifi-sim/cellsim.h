@@ -21,7 +21,7 @@ enum class CellDialect
 struct CellSimConfig
 {
     CellDialect dialect = CellDialect::SerialToTcp4G;
-    int baud = 115200;          // the speed the module listens and answers at
+    int baud = 115200; // the speed the module listens and answers at
     QByteArray password = "vez.qt";
     // Serial-to-TCP modules: the stored server and work mode, the link state SOCKALK reports.
     QByteArray sockHost = "127.0.0.1";
@@ -33,7 +33,7 @@ struct CellSimConfig
     QByteArray iccid = "89860012345678901234";
     QByteArray lac = "5A1C";
     QByteArray cellId = "0C3D4E5F";
-    int csq = 120;              // the raw +CSQ value the module reports
+    int csq = 120; // the raw +CSQ value the module reports
     // Quectel: whether QIOPEN ends in a connection, and the network time (QLTS) with its zone.
     bool opensConnection = true;
     QByteArray networkTime = "2026/12/13,09:30:15+32,0";

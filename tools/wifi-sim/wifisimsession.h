@@ -12,8 +12,8 @@ class SimulatedModule;
 // The simulated module's end of its UART: a pseudo-terminal whose slave the reader opens in place of the
 // module's serial port (platform::setSerialPortOverride, or a "N=<path>" line of the serial port map). It
 // owns the pty and a serving thread that reads what the reader wrote, judges it at the line's current
-// speed (the reader's port settings), hands it to the simulated module (Wi-Fi or cellular) and writes the answers back, in pieces when
-// the module is switched to split its replies.
+// speed (the reader's port settings), hands it to the simulated module (Wi-Fi or cellular) and writes the answers back,
+// in pieces when the module is switched to split its replies.
 //
 // The session keeps the slave open itself, so the reader may close and reopen its port (to change the
 // speed) without the pty hanging up; bytes written while the reader's port is closed are discarded when it

@@ -3,6 +3,7 @@
 #include "wifireadloop.h"
 #include "wifiworkerthreads.h"
 
+#include "basesettings/aboutdialog.h"
 #include "boardlink/iinp.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
@@ -16,6 +17,7 @@
 #include "wifi-sim/cellsim.h"
 #include "wifi-sim/wifisimsession.h"
 
+#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +82,7 @@ private slots:
     void startsSerialTo4G();
     void startsQuectel();
     void startsSerialToGprs();
+    void aboutShowsReportedIccid();
     void rotationStopsAfterFullTurn();
     void framesReachReplyHandler();
     void httpTextReachesSocket();
@@ -347,6 +350,24 @@ void GprsWorkerTest::startsSerialToGprs()
     QVERIFY(!m_sim->inCommandMode());
 }
 
+void GprsWorkerTest::aboutShowsReportedIccid()
+{
+    {
+        AboutDialog dialog;
+        dialog.initWidget();
+        QCOMPARE(dialog.iccidLabel()->text(), QString());
+    }
+    CellSimConfig config;
+    config.dialect = CellDialect::SerialToTcp4G;
+    config.baud = 460800;
+    startModule(config, kCell4GDtu, kDtuScale);
+    QVERIFY(init4G());
+    AboutDialog dialog;
+    dialog.initWidget();
+    QCOMPARE(dialog.iccidLabel()->text(), "ICCID: " + QString::fromLatin1(config.iccid));
+    dialog.grab().save("/tmp/gprs-about-iccid.png");
+}
+
 void GprsWorkerTest::rotationStopsAfterFullTurn()
 {
     CellSimConfig config;
@@ -454,8 +475,7 @@ void GprsWorkerTest::quectelCommandsFramed()
     QVERIFY(m_worker->OpenSocket_QUECTEL(0) == 0 || linkStat() == '3');
     QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
 
-    const QVector<QPair<int, QByteArray>> rows = {
-        {1, "AT+CSQ"}, {2, "AT+QCCID"}, {3, "AT+CGREG?"}, {6, "AT+QLTS=2"}};
+    const QVector<QPair<int, QByteArray>> rows = {{1, "AT+CSQ"}, {2, "AT+QCCID"}, {3, "AT+CGREG?"}, {6, "AT+QLTS=2"}};
     for (const auto &row : rows) {
         runJob(kCellModuleCommand, row.first);
         QCOMPARE(m_sim->commandCount(row.second), 1);
@@ -475,5 +495,5 @@ void GprsWorkerTest::quectelCommandsFramed()
     QCOMPARE(linkStat(0), '3');
 }
 
-QTEST_GUILESS_MAIN(GprsWorkerTest)
+QTEST_MAIN(GprsWorkerTest)
 #include "tst_gprsworker.moc"
