@@ -39,8 +39,7 @@ int32_t qcCommand(int type, const char *name, const QByteArray &param)
 int32_t dtuQuery(int type, const char *name, const QByteArray &inBandText, bool queryForm, int pollMs)
 {
     if (g_dtuTransparent.load()) {
-        const QByteArray line =
-            GPRSThread::commandPassword() + (type == kCellGprs ? "#" : "") + inBandText + "\r\n";
+        const QByteArray line = GPRSThread::commandPassword() + (type == kCellGprs ? "#" : "") + inBandText + "\r\n";
         return gprs::converse(
             kAtChannelDtu, [&] { AT_SendRaw(line.constData()); }, 50);
     }
