@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <mutex>
 
 namespace gprs {
 
@@ -62,6 +63,18 @@ inline bool configuredServer(QByteArray *host, QByteArray *port)
 
 // The standby server while `standby`, else the configured one; false (logged) when refused.
 bool serverFor(bool standby, QByteArray *host, QByteArray *port);
+
+// The unconsumed bytes of a receive record; *full when it holds all it can.
+inline QByteArray unconsumedText(UartRevATStruct &record, bool *full = nullptr)
+{
+    std::lock_guard<std::mutex> guard(record.lock);
+    QByteArray text(record.count, '\0');
+    for (int i = 0; i < record.count; ++i)
+        text[i] = record.data[(record.readPos + i) % UartRevATStruct::kSize];
+    if (full)
+        *full = record.count >= UartRevATStruct::kSize;
+    return text;
+}
 
 // The SOCKA parameters: the 4G module's host without quotes, the GPRS module's in quotes.
 inline QByteArray sockaParameter(int type, const QByteArray &host, const QByteArray &port)

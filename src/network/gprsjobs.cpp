@@ -55,15 +55,6 @@ bool isExtendedFrameStart(const QByteArray &bytes)
            uchar(bytes[6]) >= 0x60;
 }
 
-QByteArray unconsumed(UartRevATStruct &record)
-{
-    std::lock_guard<std::mutex> guard(record.lock);
-    QByteArray text(record.count, '\0');
-    for (int i = 0; i < record.count; ++i)
-        text[i] = record.data[(record.readPos + i) % UartRevATStruct::kSize];
-    return text;
-}
-
 } // namespace
 
 void GPRSThread::quectelCommand(int wparam, int lparam)
@@ -224,7 +215,7 @@ void GPRSThread::onTimer()
 {
     if (m_port.readInto() > 0)
         m_noDataTicks = 0;
-    const QByteArray text = unconsumed(g_gprsUartRev);
+    const QByteArray text = gprs::unconsumedText(g_gprsUartRev);
     if (text.isEmpty()) {
         countQuietTick();
         return;

@@ -3,6 +3,8 @@
 
 #include "gprsthread.h"
 
+#include "gprs_p.h"
+
 #include "httpsocket.h"
 #include "netsleep.h"
 #include "wificmd.h"
@@ -247,22 +249,12 @@ void consume(UartRevATStruct &record, int n)
     record.count -= n;
 }
 
-QByteArray unconsumedText(UartRevATStruct &record, bool *full)
-{
-    std::lock_guard<std::mutex> guard(record.lock);
-    QByteArray text(record.count, '\0');
-    for (int i = 0; i < record.count; ++i)
-        text[i] = record.data[(record.readPos + i) % UartRevATStruct::kSize];
-    *full = record.count >= UartRevATStruct::kSize;
-    return text;
-}
-
 } // namespace
 
 void GPRSThread::parseDtuReplies(UartRevATStruct &record, int moduleType, const QByteArray &password)
 {
     bool full = false;
-    const QByteArray text = unconsumedText(record, &full);
+    const QByteArray text = gprs::unconsumedText(record, &full);
     if (text.isEmpty())
         return;
     if (g_atPlusPending.load() && text.at(0) == 'a') {
@@ -291,7 +283,7 @@ void GPRSThread::parseDtuReplies(UartRevATStruct &record, int moduleType, const 
 void GPRSThread::parseQuectelReplies(UartRevATStruct &record, const std::function<void(const QByteArray &)> &serverData)
 {
     bool full = false;
-    const QByteArray text = unconsumedText(record, &full);
+    const QByteArray text = gprs::unconsumedText(record, &full);
     int pos = 0;
     while (pos < text.size()) {
         if (text.mid(pos).startsWith(">") || text.mid(pos).startsWith("\r\n>")) {

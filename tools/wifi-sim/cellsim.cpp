@@ -179,15 +179,7 @@ QByteArray CellSim::dtuReceive(const QByteArray &bytes)
         m_pending.remove(0, end + 2);
         return m_config.password + "#" + dtuCommand(line);
     }
-    for (int end = m_pending.indexOf(kCr); end >= 0; end = m_pending.indexOf(kCr)) {
-        QByteArray line = m_pending.left(end);
-        m_pending.remove(0, end + 1);
-        if (m_pending.startsWith('\n'))
-            m_pending.remove(0, 1);
-        if (!line.isEmpty())
-            out += dtuCommand(line);
-    }
-    return out;
+    return out + answerLines([this](const QByteArray &line) { return dtuCommand(line); });
 }
 
 QByteArray CellSim::dtuCommand(const QByteArray &line)
@@ -267,14 +259,19 @@ QByteArray CellSim::quectelReceive(const QByteArray &bytes)
         return QByteArray();
     }
     m_pending += bytes;
+    return answerLines([this](const QByteArray &line) { return quectelCommand(line); });
+}
+
+QByteArray CellSim::answerLines(const std::function<QByteArray(const QByteArray &)> &answer)
+{
     QByteArray out;
     for (int end = m_pending.indexOf(kCr); end >= 0; end = m_pending.indexOf(kCr)) {
-        QByteArray line = m_pending.left(end);
+        const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
         if (m_pending.startsWith('\n'))
             m_pending.remove(0, 1);
         if (!line.isEmpty())
-            out += quectelCommand(line);
+            out += answer(line);
     }
     return out;
 }

@@ -88,6 +88,8 @@ public:
 private:
     QByteArray dtuReceive(const QByteArray &bytes);
     QByteArray quectelReceive(const QByteArray &bytes);
+    // Answers each complete line (CR, optionally LF) of the pending bytes.
+    QByteArray answerLines(const std::function<QByteArray(const QByteArray &)> &answer);
     QByteArray dtuCommand(const QByteArray &line);
     QByteArray quectelCommand(const QByteArray &line);
     bool isGprs() const { return m_config.dialect == CellDialect::SerialToTcpGprs; }
