@@ -2,6 +2,7 @@
 
 #include "basesettings/about.h"
 #include "core/globals.h"
+#include "network/commonatcmd.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
 
@@ -24,7 +25,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
     m_version->setWordWrap(true);
     label("label_3", tr("序列号:"), {0, 110, 131, 30})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_sn = label("label_sncode", QString(), {140, 110, 381, 30});
-    label("label_gprsiccid", QString(), {40, 150, 511, 30});
+    m_iccid = label("label_gprsiccid", QString(), {40, 150, 511, 30});
     label("label_gprsVersion", QString(), {40, 190, 401, 30});
     label("label_gprsLocation", QString(), {40, 220, 401, 30});
     auto *back = new KtPushButton(this);
@@ -51,6 +52,12 @@ void AboutDialog::initWidget()
     m_sn->setText(
         QString::fromLatin1(g_DataEngine.data_deviceIdText,
                             int(qstrnlen(g_DataEngine.data_deviceIdText, sizeof g_DataEngine.data_deviceIdText))));
+    // Only a cellular module that reported its SIM sets the flag.
+    m_iccid->setText(
+        g_moduleInfo.iccidValid
+            ? QStringLiteral("ICCID: ") +
+                  QString::fromLatin1(g_moduleInfo.iccid, int(qstrnlen(g_moduleInfo.iccid, sizeof g_moduleInfo.iccid)))
+            : QString());
 }
 
 void AboutDialog::on_pushButton_back_clicked()

@@ -15,6 +15,7 @@ public:
 
     QLabel *versionLabel() const { return m_version; }
     QLabel *snLabel() const { return m_sn; }
+    QLabel *iccidLabel() const { return m_iccid; }
 
     static void runModal();
 
@@ -24,5 +25,6 @@ public slots:
 
 private:
     QLabel *m_version = nullptr;
+    QLabel *m_iccid = nullptr;
     QLabel *m_sn = nullptr;
 };

@@ -131,6 +131,12 @@ inline constexpr char kServerPort[] = "SERVER/PORT";
 // The data server used when "SERVER/IP" is empty (the Wi-Fi module's plain TCP link).
 inline constexpr char kServerDefaultIp[] = "SERVER/DEFAULT_IP";
 
+// "GPRS/" group: the serial-to-TCP cellular modules' command password, never logged, and the standby
+// data server the cellular module can switch to.
+inline constexpr char kGprsCmdPassword[] = "GPRS/CMDPASSWORD";
+inline constexpr char kGprsStandbyIp[] = "GPRS/STANDBYIP";
+inline constexpr char kGprsStandbyPort[] = "GPRS/STANDBYPORT";
+
 // "HTTP/" group.
 inline constexpr char kHttpHttpUrl[] = "HTTP/HTTPURL";
 inline constexpr char kHttpHttpUserName[] = "HTTP/HTTPUSERNAME";

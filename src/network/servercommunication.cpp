@@ -1,6 +1,7 @@
 #include "servercommunication.h"
 
 #include "commonatcmd.h"
+#include "gprsthread.h"
 #include "http_pemzo.h"
 #include "modulecloud.h"
 #include "serverthread.h"
@@ -159,8 +160,9 @@ int ServerCommunication::write(const char *data, int len, bool waitReply)
         qDebug("WIFI_M");
         return WiFiCmd::WIFI_SendData(g_pWiFiThread, data, len) ? 0 : -1;
     case GPRS_M:
-        // The program runs no cellular worker.
         qDebug("GPRS_M");
+        if (GPRSThread *cell = g_pGPRSThread)
+            return cell->write(data, len, true) == 0 ? 0 : -1;
         qWarning("server write: no cellular worker");
         return -1;
     default:

@@ -16,9 +16,9 @@
 
 namespace readertest {
 
-// Runs `worker` in a thread of its own and its read timer in another, as the program does. The threads end
-// (and delete the worker and the timer) when they are quit.
-inline void startWifiWorkerThreads(WiFiThread *worker, QThread *&workerThread, QThread *&timerThread)
+// Runs a module `worker` (Wi-Fi or cellular) in a thread of its own and its read timer in another, as the
+// program does. The threads end (and delete the worker and the timer) when they are quit.
+template <typename Worker> void startWifiWorkerThreads(Worker *worker, QThread *&workerThread, QThread *&timerThread)
 {
     workerThread = new QThread;
     worker->moveToThread(workerThread);
@@ -26,8 +26,8 @@ inline void startWifiWorkerThreads(WiFiThread *worker, QThread *&workerThread, Q
     workerThread->start();
 
     auto *timer = new QTimer;
-    timer->setInterval(WiFiThread::kReadTimerMs);
-    QObject::connect(timer, &QTimer::timeout, worker, &WiFiThread::onTimer, Qt::DirectConnection);
+    timer->setInterval(Worker::kReadTimerMs);
+    QObject::connect(timer, &QTimer::timeout, worker, &Worker::onTimer, Qt::DirectConnection);
     timerThread = new QThread;
     QObject::connect(timerThread, &QThread::started, timer, QOverload<>::of(&QTimer::start));
     timer->moveToThread(timerThread);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simmodule.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QSet>
@@ -69,7 +71,7 @@ struct WifiSimCommand
 // Threads: every member may be called from any thread; one mutex guards the module's state. The link's
 // relay thread reports through the report sink without that mutex, so closing a link from a command never
 // waits on it.
-class WifiSim
+class WifiSim : public SimulatedModule
 {
 public:
     // Server data goes out in "+IPD" blocks of at most this many bytes, as the module receives segments.
@@ -82,7 +84,7 @@ public:
     static constexpr char kAllCommands[] = "*";
 
     explicit WifiSim(const WifiSimConfig &config = WifiSimConfig());
-    ~WifiSim();
+    ~WifiSim() override;
     WifiSim(const WifiSim &) = delete;
     WifiSim &operator=(const WifiSim &) = delete;
 
@@ -91,9 +93,9 @@ public:
     void setAccessPoints(const QVector<WifiSimAccessPoint> &accessPoints);
 
     // The wire side: bytes the host sent while its line ran at lineBaud. Returns what the module answers.
-    QByteArray receive(const QByteArray &bytes, int lineBaud);
+    QByteArray receive(const QByteArray &bytes, int lineBaud) override;
     // Where the module's own reports (server data, a closed link) are written; the serving session sets it.
-    void setReportSink(std::function<void(const QByteArray &)> sink);
+    void setReportSink(std::function<void(const QByteArray &)> sink) override;
 
     // Failure switches.
     void setSilent(bool silent);
@@ -104,8 +106,8 @@ public:
     void setSplitReplies(int pieceBytes, int gapMs = kDefaultSplitGapMs);
     // The data of a CIPSEND is taken (and sent on) but never confirmed with "SEND OK".
     void setWithholdsSendOk(bool withhold);
-    int splitPieceBytes() const;
-    int splitGapMs() const;
+    int splitPieceBytes() const override;
+    int splitGapMs() const override;
     void clearFaults();
 
     // What happened so far.

@@ -1,6 +1,6 @@
 #include "wifisimsession.h"
 
-#include "wifisim.h"
+#include "simmodule.h"
 
 #include "peripherals/serialport.h"
 
@@ -23,7 +23,7 @@ constexpr int kPowerOnBaud = 115200;
 
 } // namespace
 
-WifiSimSession::WifiSimSession(WifiSim &sim) : m_sim(sim)
+WifiSimSession::WifiSimSession(SimulatedModule &sim) : m_sim(sim)
 {
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)

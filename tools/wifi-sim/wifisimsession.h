@@ -7,25 +7,25 @@
 #include <mutex>
 #include <thread>
 
-class WifiSim;
+class SimulatedModule;
 
 // The simulated module's end of its UART: a pseudo-terminal whose slave the reader opens in place of the
 // module's serial port (platform::setSerialPortOverride, or a "N=<path>" line of the serial port map). It
 // owns the pty and a serving thread that reads what the reader wrote, judges it at the line's current
-// speed (the reader's port settings), hands it to the WifiSim and writes the answers back, in pieces when
-// the module is switched to split its replies.
+// speed (the reader's port settings), hands it to the simulated module (Wi-Fi or cellular) and writes the answers back,
+// in pieces when the module is switched to split its replies.
 //
 // The session keeps the slave open itself, so the reader may close and reopen its port (to change the
 // speed) without the pty hanging up; bytes written while the reader's port is closed are discarded when it
 // opens, as a UART's would be.
 //
-// Threads: the serving thread calls the WifiSim; sendReport() may be called from any thread.
+// Threads: the serving thread calls the module; sendReport() may be called from any thread.
 class WifiSimSession
 {
 public:
     static constexpr int kWriteDeadlineMs = 1000;
 
-    explicit WifiSimSession(WifiSim &sim);
+    explicit WifiSimSession(SimulatedModule &sim);
     ~WifiSimSession();
     WifiSimSession(const WifiSimSession &) = delete;
     WifiSimSession &operator=(const WifiSimSession &) = delete;
@@ -43,7 +43,7 @@ private:
     int lineBaud() const;
     bool writeAll(const QByteArray &bytes);
 
-    WifiSim &m_sim;
+    SimulatedModule &m_sim;
     int m_master = -1;
     int m_slave = -1;
     int m_wake[2] = {-1, -1};

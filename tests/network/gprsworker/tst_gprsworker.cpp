@@ -1,0 +1,499 @@
+#include "logcapture.h"
+#include "testroot.h"
+#include "wifireadloop.h"
+#include "wifiworkerthreads.h"
+
+#include "basesettings/aboutdialog.h"
+#include "boardlink/iinp.h"
+#include "core/settingshelpers.h"
+#include "core/settingskeys.h"
+#include "network/gprsthread.h"
+#include "network/httpsocket.h"
+#include "network/netsleep.h"
+#include "network/servercommunication.h"
+#include "network/serverframes.h"
+#include "platform/commandrunner.h"
+#include "platform/serialportmap.h"
+#include "wifi-sim/cellsim.h"
+#include "wifi-sim/wifisimsession.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDeadlineMs = 120000;
+// The serial-to-TCP modules' "+++" answer must reach the parser within twelve 10 ms polls; at full length
+// it does (each attempt is tried again when it does not).
+constexpr double kDtuScale = 1.0;
+constexpr double kAnsweredScale = 0.5;
+// Only for a module that never answers.
+constexpr double kSilentScale = 0.02;
+
+char linkStat(int connection = 0)
+{
+    return char(spressifat_ipstatus[GPRS_M].linkStat[connection].load());
+}
+
+int moduleType()
+{
+    return readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), -1);
+}
+
+void setModuleType(int type)
+{
+    writeSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), type);
+}
+
+void feed(const QByteArray &bytes)
+{
+    g_gprsUartRev.clear();
+    g_gprsUartRev.append(bytes.constData(), bytes.size());
+}
+
+QByteArray extendedFrame(int cmd, int id, const std::vector<int32_t> &values)
+{
+    QByteArray frame(IINP::extFrameSize(int(values.size())), '\0');
+    frame.truncate(IINP::IINP_Packet_Ex(frame.data(), cmd, id, values.data(), int(values.size())));
+    return frame;
+}
+
+} // namespace
+
+// The cellular worker against the simulated cellular module on a pseudo-terminal, the worker and its read
+// timer each in a thread of their own.
+class GprsWorkerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dtuReplies_data();
+    void dtuReplies();
+    void quectelReplies_data();
+    void quectelReplies();
+    void networkTimeSetsClock();
+
+    void startsSerialTo4G_data();
+    void startsSerialTo4G();
+    void startsQuectel();
+    void startsSerialToGprs();
+    void aboutShowsReportedIccid();
+    void rotationStopsAfterFullTurn();
+    void framesReachReplyHandler();
+    void httpTextReachesSocket();
+    void moduleCommandsInBand_data();
+    void moduleCommandsInBand();
+    void quectelCommandsFramed();
+
+private:
+    void startModule(const CellSimConfig &config, int type, double scale);
+    void useSleepScale(double scale)
+    {
+        m_scale.reset();
+        m_scale = std::make_unique<network::ScopedSleepScale>(scale);
+    }
+    void waitForWorker()
+    {
+        const auto done = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(
+            m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(done->load(), kDeadlineMs);
+    }
+    // Runs a job in the worker's thread and waits for its end.
+    void runJob(int msg, int wparam, int lparam = 0)
+    {
+        m_worker->postThreadMessage(msg, wparam, lparam);
+        waitForWorker();
+    }
+    bool init4G()
+    {
+        bool ok = false;
+        QMetaObject::invokeMethod(
+            m_worker, [&ok, this] { ok = m_worker->GPRSInit(); }, Qt::BlockingQueuedConnection);
+        return ok;
+    }
+
+    std::unique_ptr<readertest::TestRoot> m_root;
+    std::unique_ptr<network::ScopedSleepScale> m_scale;
+    std::unique_ptr<CellSim> m_sim;
+    std::unique_ptr<WifiSimSession> m_session;
+    std::unique_ptr<ServerCommunication> m_hub;
+    GPRSThread *m_worker = nullptr;
+    QThread *m_workerThread = nullptr;
+    QThread *m_timerThread = nullptr;
+};
+
+void GprsWorkerTest::init()
+{
+    m_root = std::make_unique<readertest::TestRoot>();
+    readertest::resetNetworkState();
+    for (int pin : {26}) {
+        const QString folder = m_root->file(QStringLiteral("/sys/class/gpio/gpio%1").arg(pin));
+        QDir().mkpath(folder);
+        QFile(folder + "/value").open(QIODevice::WriteOnly);
+        QFile(folder + "/direction").open(QIODevice::WriteOnly);
+    }
+    platform::CommandRunner::setRecordOnly(true);
+    platform::CommandRunner::clearRecordedCalls();
+    g_moduleInfo = ModuleInfo();
+    g_dtuNeedSetup.store(1);
+    g_dtuStandby.store(1);
+    g_quectelStandby.store(1);
+    g_quectelTransparent.store(0);
+    useSleepScale(kAnsweredScale);
+    writeSettingString(settingskeys::kServerIp, "127.0.0.1");
+    writeSettingString(settingskeys::kServerPort, "1024");
+    m_hub = std::make_unique<ServerCommunication>();
+    m_hub->countTimer()->stop();
+    g_pServerCommunication = m_hub.get();
+}
+
+void GprsWorkerTest::cleanup()
+{
+    QVERIFY(readertest::stopWifiWorkerThreads(m_workerThread, m_timerThread, kDeadlineMs));
+    m_worker = nullptr;
+    g_pGPRSThread = nullptr;
+    g_pServerCommunication = nullptr;
+    m_hub.reset();
+    m_session.reset();
+    m_sim.reset();
+    platform::clearSerialPortOverrides();
+    platform::CommandRunner::setRecordOnly(false);
+    m_scale.reset();
+    m_root.reset();
+}
+
+void GprsWorkerTest::startModule(const CellSimConfig &config, int type, double scale)
+{
+    useSleepScale(scale);
+    setModuleType(type);
+    m_sim = std::make_unique<CellSim>(config);
+    m_session = std::make_unique<WifiSimSession>(*m_sim);
+    QVERIFY(m_session->isValid());
+    platform::setSerialPortOverride(GPRSThread::kPortIndex, m_session->slavePath());
+    m_worker = new GPRSThread;
+    g_pGPRSThread = m_worker;
+    m_worker->changeBaud(115200);
+    QVERIFY(m_worker->isPortOpen());
+    readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
+}
+
+void GprsWorkerTest::dtuReplies_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<char>("link");
+    QTest::addColumn<int>("state");
+    QTest::newRow("4G signal 120") << 1 << QByteArray("\r\n+CSQ: 120\r\n\r\nOK\r\n") << 121 << '\0' << 2;
+    QTest::newRow("4G signal 197") << 1 << QByteArray("+CSQ:197\r\n") << 44 << '\0' << 2;
+    QTest::newRow("4G signal 99") << 1 << QByteArray("+CSQ: 99\r\n") << 141 << '\0' << 2;
+    QTest::newRow("4G signal 101") << 1 << QByteArray("+CSQ: 101\r\n") << 140 << '\0' << 2;
+    QTest::newRow("GPRS signal 20") << 0 << QByteArray("+CSQ: 20,99\r\n") << 20 << '\0' << 2;
+    QTest::newRow("GPRS signal 45") << 0 << QByteArray("+CSQ: 45,99\r\n") << 0 << '\0' << 2;
+    QTest::newRow("4G link on") << 1 << QByteArray("+SOCKALK:ON\r\nOK\r\n") << 0 << '3' << 2;
+    QTest::newRow("4G link off") << 1 << QByteArray("+SOCKALK:OFF\r\n") << 0 << '4' << 2;
+    QTest::newRow("GPRS link on") << 0 << QByteArray("+SOCKALK:connected\r\n") << 0 << '3' << 2;
+    QTest::newRow("GPRS link off") << 0 << QByteArray("+SOCKALK:disconnected\r\n") << 0 << '4' << 2;
+    QTest::newRow("in-band answer") << 1 << QByteArray("vez.qt#\r\n+CSQ: 110\r\n\r\nOK\r\n") << 131 << '\0' << 2;
+    QTest::newRow("error") << 1 << QByteArray("\r\nERROR\r\n") << 0 << '\0' << 3;
+    QTest::newRow("line still arriving") << 1 << QByteArray("+CSQ: 1") << 0 << '\0' << 1;
+}
+
+void GprsWorkerTest::dtuReplies()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, signal);
+    QFETCH(char, link);
+    QFETCH(int, state);
+    g_atChannel[kAtChannelDtu].state.store(AT_RES_WAIT);
+    feed(reply);
+    GPRSThread::parseDtuReplies(g_gprsUartRev, type, "vez.qt");
+    QCOMPARE(int(g_moduleInfo.signal), signal);
+    QCOMPARE(linkStat(), link);
+    QCOMPARE(g_atChannel[kAtChannelDtu].state.load(), state);
+    if (signal != 0)
+        QCOMPARE(int(g_cellSignal.load()), signal);
+}
+
+void GprsWorkerTest::quectelReplies_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<char>("link0");
+    QTest::addColumn<char>("link1");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("connection 1 opened") << QByteArray("\r\nOK\r\n\r\n+QIOPEN: 1,0\r\n") << '4' << '3' << 0 << false;
+    QTest::newRow("connection 1 failed") << QByteArray("+QIOPEN: 1,566\r\n") << '4' << '4' << 0 << false;
+    QTest::newRow("connect") << QByteArray("\r\nOK\r\n\r\nCONNECT\r\n") << '3' << '\0' << 0 << true;
+    QTest::newRow("no carrier") << QByteArray("\r\nNO CARRIER\r\n") << '4' << '\0' << 0 << false;
+    QTest::newRow("signal 20") << QByteArray("\r\n+CSQ: 20,99\r\n\r\nOK\r\n") << '4' << '\0' << 20 << false;
+    QTest::newRow("signal 99") << QByteArray("\r\n+CSQ: 99,99\r\n\r\nOK\r\n") << '4' << '\0' << 0 << false;
+}
+
+void GprsWorkerTest::quectelReplies()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(char, link0);
+    QFETCH(char, link1);
+    QFETCH(int, signal);
+    QFETCH(bool, transparent);
+    useSleepScale(kSilentScale); // the link reports' settle wait; nothing is awaited here
+    spressifat_ipstatus[GPRS_M].linkStat[0].store('4');
+    g_atChannel[kAtChannelQuectel].state.store(AT_RES_WAIT);
+    feed(reply);
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, nullptr);
+    QCOMPARE(linkStat(0), link0);
+    QCOMPARE(linkStat(1), link1);
+    QCOMPARE(int(g_moduleInfo.signal), signal);
+    QCOMPARE(bool(g_quectelTransparent.load()), transparent);
+}
+
+void GprsWorkerTest::networkTimeSetsClock()
+{
+    const QString clockFile = m_root->file("/dev/rtc0");
+    QDir().mkpath(QFileInfo(clockFile).path());
+    QVERIFY(QFile(clockFile).open(QIODevice::WriteOnly));
+    feed("\r\n+QLTS: \"2026/12/13,09:30:15+32,0\"\r\n\r\nOK\r\n");
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, nullptr);
+    QCOMPARE(int(g_moduleInfo.netTimeSet), 1);
+    QVERIFY(platform::CommandRunner::recordedCalls().contains("hwclock -s"));
+    QVERIFY(QFileInfo(clockFile).size() > 0);
+
+    platform::CommandRunner::clearRecordedCalls();
+    feed("\r\n+QLTS: \"2026/13/45,99:30:15+32,0\"\r\n");
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, nullptr);
+    QCOMPARE(int(g_moduleInfo.netTimeSet), 0);
+    QVERIFY(platform::CommandRunner::recordedCalls().isEmpty());
+}
+
+void GprsWorkerTest::startsSerialTo4G_data()
+{
+    QTest::addColumn<int>("moduleBaud");
+    QTest::addColumn<QByteArray>("storedHost");
+    QTest::addColumn<int>("restarts");
+    QTest::newRow("module at power-on speed, server stored") << 115200 << QByteArray("127.0.0.1") << 0;
+    QTest::newRow("module at its speed, other server stored") << 460800 << QByteArray("10.1.1.1") << 1;
+}
+
+void GprsWorkerTest::startsSerialTo4G()
+{
+    QFETCH(int, moduleBaud);
+    QFETCH(QByteArray, storedHost);
+    QFETCH(int, restarts);
+    CellSimConfig config;
+    config.dialect = CellDialect::SerialToTcp4G;
+    config.baud = moduleBaud;
+    config.sockHost = storedHost;
+    startModule(config, kCell4GDtu, kDtuScale);
+
+    QVERIFY(init4G());
+    QCOMPARE(m_worker->baud(), 460800);
+    QCOMPARE(m_sim->baud(), 460800);
+    QCOMPARE(QByteArray(g_moduleInfo.iccid), config.iccid);
+    QCOMPARE(int(g_moduleInfo.iccidValid), 1);
+    QCOMPARE(QByteArray(g_moduleInfo.version), config.version);
+    QCOMPARE(QByteArray(g_moduleInfo.lac), config.lac);
+    QCOMPARE(QByteArray(g_moduleInfo.cellId), config.cellId);
+    QCOMPARE(int(g_moduleInfo.lbsValid), 1);
+    QCOMPARE(m_sim->restarts(), restarts);
+    QCOMPARE(m_sim->sockHost(), QByteArray("127.0.0.1"));
+    QCOMPARE(m_sim->commandCount("AT+SOCKA=TCP,127.0.0.1,1024"), restarts);
+    QCOMPARE(m_sim->commandCount("AT+ENTM"), 1 - restarts);
+    QVERIFY(!m_sim->inCommandMode());
+    QCOMPARE(linkStat(), '3');
+    QCOMPARE(int(g_dtuTransparent.load()), 1);
+}
+
+void GprsWorkerTest::startsQuectel()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::Quectel;
+    config.baud = 115200;
+    config.csq = 25;
+    startModule(config, kCellQuectel, kAnsweredScale);
+
+    QVERIFY(init4G());
+    QCOMPARE(m_worker->baud(), 921600);
+    QCOMPARE(m_sim->baud(), 921600);
+    QCOMPARE(m_sim->commandCount("AT+IPR=921600;&W"), 1);
+    QCOMPARE(m_sim->commandCount("AT+QIOPEN=1,0,\"TCP\",\"127.0.0.1\",1024,0,2"), 1);
+    QCOMPARE(linkStat(), '3');
+    QVERIFY(m_sim->transparent());
+    QCOMPARE(int(g_quectelTransparent.load()), 1);
+    QCOMPARE(QByteArray(g_moduleInfo.iccid), config.iccid);
+    QCOMPARE(QByteArray(g_moduleInfo.lac), config.lac);
+    QCOMPARE(int(g_moduleInfo.signal), 25);
+}
+
+void GprsWorkerTest::startsSerialToGprs()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::SerialToTcpGprs;
+    config.csq = 20;
+    startModule(config, kCellGprs, kDtuScale);
+
+    QVERIFY(init4G());
+    QFile key(m_root->file("/sys/class/gpio/gpio26/value"));
+    QVERIFY(key.open(QIODevice::ReadOnly));
+    QCOMPARE(key.readAll().trimmed(), QByteArray("0")); // pulsed high, then low
+    QCOMPARE(m_sim->commandLines().value(0), QByteArray("AT+SOCKA?"));
+    QCOMPARE(QByteArray(g_moduleInfo.iccid), config.iccid);
+    QCOMPARE(int(g_moduleInfo.lbsValid), 0); // the simulated cell id is not a decimal number
+    QCOMPARE(m_sim->commandCount("AT+ENTM"), 1);
+    QVERIFY(!m_sim->inCommandMode());
+}
+
+void GprsWorkerTest::aboutShowsReportedIccid()
+{
+    {
+        AboutDialog dialog;
+        dialog.initWidget();
+        QCOMPARE(dialog.iccidLabel()->text(), QString());
+    }
+    CellSimConfig config;
+    config.dialect = CellDialect::SerialToTcp4G;
+    config.baud = 460800;
+    startModule(config, kCell4GDtu, kDtuScale);
+    QVERIFY(init4G());
+    AboutDialog dialog;
+    dialog.initWidget();
+    QCOMPARE(dialog.iccidLabel()->text(), "ICCID: " + QString::fromLatin1(config.iccid));
+    dialog.grab().save("/tmp/gprs-about-iccid.png");
+}
+
+void GprsWorkerTest::rotationStopsAfterFullTurn()
+{
+    CellSimConfig config;
+    startModule(config, kCellGprs, kSilentScale);
+    m_sim->setSilent(true);
+
+    readertest::LogCapture log;
+    m_worker->postThreadMessage(kCellIpReset, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_worker->rotationStopped(), kDeadlineMs);
+    waitForWorker();
+    const QString text = log.text();
+    QCOMPARE(text.count("ec20 4g mode"), 1);
+    QCOMPARE(text.count("usr 4g mode"), 1);
+    QVERIFY(text.indexOf("ec20 4g mode") < text.indexOf("usr 4g mode"));
+    QCOMPARE(moduleType(), int(kCell4GDtu));
+    QCOMPARE(text.count("rotation stopped"), 1);
+
+    // A re-initialisation asked for from outside starts a new turn.
+    setModuleType(kCellGprs);
+    m_worker->postThreadMessage(kCellIpReset, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log.text().count("rotation stopped") == 2, kDeadlineMs);
+    waitForWorker();
+}
+
+void GprsWorkerTest::framesReachReplyHandler()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::Quectel;
+    startModule(config, kCellQuectel, kAnsweredScale);
+    readertest::LogCapture log;
+    QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
+    const QByteArray frames = extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue}) +
+                              extendedFrame(serverframe::kCmdServerAck, 1, {serverframe::kAckValue}) +
+                              QByteArray("\r\nsome text after the frames\r\n");
+    QVERIFY(m_sim->pushServerData(frames));
+    QTRY_COMPARE_WITH_TIMEOUT(log.text().count("gprsthread recv one frame"), 2, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(acks.count(), 2, kDeadlineMs);
+    QVERIFY(m_hub->m_bServerAck.load());
+}
+
+void GprsWorkerTest::httpTextReachesSocket()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::SerialToTcp4G;
+    startModule(config, kCell4GDtu, kAnsweredScale);
+    HttpSocket socket("http://127.0.0.1/x", 10);
+    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi";
+    QVERIFY(m_sim->pushServerData(answer));
+    QTRY_COMPARE_WITH_TIMEOUT(socket.receivedData(), answer, kDeadlineMs);
+}
+
+void GprsWorkerTest::moduleCommandsInBand_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subCommand");
+    QTest::addColumn<QByteArray>("line");
+    for (int type : {kCellGprs, kCell4GDtu}) {
+        const QByteArray name = type == kCellGprs ? "GPRS " : "4G ";
+        QTest::newRow(name + "0 link") << type << 0 << QByteArray("AT+SOCKALK");
+        QTest::newRow(name + "1 signal") << type << 1 << QByteArray("AT+CSQ");
+        QTest::newRow(name + "2 SIM") << type << 2 << QByteArray("AT+ICCID");
+        QTest::newRow(name + "3 location") << type << 3 << QByteArray("AT+LBS");
+    }
+    QTest::newRow("4G 5 standby") << int(kCell4GDtu) << 5 << QByteArray("AT+SOCKA=TCP,standby.dataserver.invalid,5050");
+    QTest::newRow("GPRS 5 standby") << int(kCellGprs) << 5
+                                    << QByteArray("AT+SOCKA=\"TCP\",\"standby.dataserver.invalid\",5050");
+}
+
+// The module sits in data mode after its start-up: each query goes in-band behind the password.
+void GprsWorkerTest::moduleCommandsInBand()
+{
+    QFETCH(int, type);
+    QFETCH(int, subCommand);
+    QFETCH(QByteArray, line);
+    CellSimConfig config;
+    config.dialect = type == kCellGprs ? CellDialect::SerialToTcpGprs : CellDialect::SerialToTcp4G;
+    config.baud = type == kCellGprs ? 115200 : 460800;
+    config.csq = type == kCellGprs ? 20 : 120;
+    startModule(config, type, kAnsweredScale);
+    if (type == kCell4GDtu)
+        m_worker->changeBaud(460800);
+    g_dtuTransparent.store(1);
+
+    runJob(kCellModuleCommand, subCommand);
+    QCOMPARE(m_sim->commandCount(line), 1);
+    QVERIFY(!m_sim->inCommandMode());
+    if (subCommand == 1)
+        QCOMPARE(int(g_moduleInfo.signal), type == kCellGprs ? 20 : 121);
+    if (subCommand == 2)
+        QCOMPARE(QByteArray(g_moduleInfo.iccid), config.iccid);
+    if (subCommand == 5) {
+        QCOMPARE(m_sim->restarts(), 1);
+        QCOMPARE(int(g_dtuStandby.load()), 0);
+    }
+}
+
+// The Quectel module in transparent mode: each command leaves it by "+++" and returns by ATO.
+void GprsWorkerTest::quectelCommandsFramed()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::Quectel;
+    config.baud = 921600;
+    startModule(config, kCellQuectel, kAnsweredScale);
+    m_worker->changeBaud(921600);
+    QVERIFY(m_worker->OpenSocket_QUECTEL(0) == 0 || linkStat() == '3');
+    QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
+
+    const QVector<QPair<int, QByteArray>> rows = {{1, "AT+CSQ"}, {2, "AT+QCCID"}, {3, "AT+CGREG?"}, {6, "AT+QLTS=2"}};
+    for (const auto &row : rows) {
+        runJob(kCellModuleCommand, row.first);
+        QCOMPARE(m_sim->commandCount(row.second), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->transparent(), kDeadlineMs);
+    }
+    QCOMPARE(m_sim->commandCount("+++"), rows.size());
+    QCOMPARE(m_sim->commandCount("ATO"), rows.size());
+    QCOMPARE(int(g_moduleInfo.netTimeSet), 1);
+    // Sub-command 5 while transparent only flips the standby choice.
+    runJob(kCellModuleCommand, 5);
+    QCOMPARE(int(g_quectelStandby.load()), 0);
+    // Sub-command 0 for the module URL opens connection 1 and leaves connection 0 alone.
+    g_DataEngine.data_moduleUrl = "http://127.0.0.1:8080/";
+    runJob(kCellModuleCommand, 0, 1);
+    QCOMPARE(m_sim->commandCount("AT+QIOPEN=1,1,\"TCP\",\"127.0.0.1\",8080,0,0"), 1);
+    QCOMPARE(linkStat(1), '3');
+    QCOMPARE(linkStat(0), '3');
+}
+
+QTEST_MAIN(GprsWorkerTest)
+#include "tst_gprsworker.moc"
