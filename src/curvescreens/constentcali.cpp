@@ -125,32 +125,32 @@ void ConstentCali::buildForm()
     font.setPointSize(10);
     setFont(font);
 
-    const auto gainBox = [this](const char *name, const QString &title, int top, int height, const char *gold,
-                                const char *consis, const char *labels[2]) {
-        auto *box = new QGroupBox(title, this);
-        box->setObjectName(QLatin1String(name));
-        box->setGeometry(8, top, 560, height);
-        placedLabel(box, labels[0], QStringLiteral("增益"), QRect(8, 24, 85, kFieldHeight));
-        placedLabel(box, labels[1], QStringLiteral("一致性增益"), QRect(8, 60, 85, kFieldHeight));
+    // A detection mode's box: the gain rows at the left, its DA0 and C/T divisor at the right.
+    struct ModeBox
+    {
+        const char *name, *title, *gain, *consis, *gainLabel, *consisLabel, *da0Label, *da0, *divisorLabel, *divisor;
+        int top, height;
+    };
+    const auto modeBox = [this](const ModeBox &m) {
+        auto *box = new QGroupBox(QString::fromUtf8(m.title), this);
+        box->setObjectName(QLatin1String(m.name));
+        box->setGeometry(8, m.top, 560, m.height);
+        placedLabel(box, m.gainLabel, QStringLiteral("增益"), QRect(8, 24, 85, kFieldHeight));
+        placedLabel(box, m.consisLabel, QStringLiteral("一致性增益"), QRect(8, 60, 85, kFieldHeight));
         for (int k = 1; k <= kGainChannels; ++k) {
-            placedField(box, gainName(gold, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
-            placedField(box, gainName(consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
+            placedField(box, gainName(m.gain, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
+            placedField(box, gainName(m.consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
         }
+        placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(392, 24, 70, kFieldHeight));
+        placedField(box, QLatin1String(m.da0), true, QRect(462, 24, 90, kFieldHeight));
+        placedLabel(box, m.divisorLabel, QStringLiteral("CT除数"), QRect(392, 60, 70, kFieldHeight));
+        placedField(box, QLatin1String(m.divisor), true, QRect(462, 60, 90, kFieldHeight));
         return box;
     };
-    const char *goldLabels[2] = {"label_7", "label_8"};
-    QGroupBox *gold = gainBox("groupBox_2", QStringLiteral("金标"), 4, 100, "goldGain", "goldConsisGain", goldLabels);
-    placedLabel(gold, "label_9", QStringLiteral("DA0"), QRect(392, 24, 70, kFieldHeight));
-    placedField(gold, QStringLiteral("lineEdit_goldDA0"), true, QRect(462, 24, 90, kFieldHeight));
-    placedLabel(gold, "label_19", QStringLiteral("CT除数"), QRect(392, 60, 70, kFieldHeight));
-    placedField(gold, QStringLiteral("lineEdit_fristCTDivisor"), true, QRect(462, 60, 90, kFieldHeight));
-
-    const char *fluLabels[2] = {"label_5", "label_6"};
-    QGroupBox *flu = gainBox("groupBox", QStringLiteral("荧光"), 108, 140, "fluGain", "fluConsisGain", fluLabels);
-    placedLabel(flu, "label_4", QStringLiteral("DA0"), QRect(392, 24, 70, kFieldHeight));
-    placedField(flu, QStringLiteral("lineEdit_fluDA0"), true, QRect(462, 24, 90, kFieldHeight));
-    placedLabel(flu, "label_22", QStringLiteral("CT除数"), QRect(392, 60, 70, kFieldHeight));
-    placedField(flu, QStringLiteral("lineEdit_secondDivisor"), true, QRect(462, 60, 90, kFieldHeight));
+    modeBox({"groupBox_2", "金标", "goldGain", "goldConsisGain", "label_7", "label_8", "label_9", "lineEdit_goldDA0",
+             "label_19", "lineEdit_fristCTDivisor", 4, 100});
+    QGroupBox *flu = modeBox({"groupBox", "荧光", "fluGain", "fluConsisGain", "label_5", "label_6", "label_4",
+                              "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
     placedLabel(flu, "label", QStringLiteral("调整频率"), QRect(8, 98, 70, kFieldHeight));
     placedCombo(flu, "comboBox",
                 {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"), QStringLiteral("500Hz"),

@@ -124,7 +124,6 @@ void ConstentCaliUsrDlg::buildForm()
         auto *button = new QToolButton(strip);
         button->setObjectName(QStringLiteral("toolButton_channel1_%1").arg(s));
         button->setText(stripCaption(s));
-        button->setIcon(QIcon(QStringLiteral(":/res/channel2.jpg")));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(small);
         button->setMaximumSize(31, 200);
