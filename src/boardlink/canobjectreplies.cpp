@@ -3,6 +3,7 @@
 
 #include "boardlink/canobject.h"
 
+#include "core/constentfields.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/settingshelpers.h"
@@ -77,17 +78,6 @@ uint16_t markFrame(std::atomic<uint16_t> &mask, int bit)
         marked = uint16_t((seen >= CanObject::kMaskHandedOver ? 0u : seen) | (1u << bit));
     } while (!mask.compare_exchange_weak(seen, marked));
     return marked;
-}
-
-// A received constant in thousandths (the word as a signed integer).
-float thousandths(int32_t word)
-{
-    return static_cast<float>(word) / 1000.0f;
-}
-
-void putFloat(uint8_t (&block)[kConstentParamsSize], int array, int index, float value)
-{
-    writeF32le(block, std::size_t(array + 4 * index), value);
 }
 
 // The old motor-parameter forms: the fields they carry land in the block, the bytes between them are
@@ -405,46 +395,59 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
 {
     using namespace constentblock;
     CDataEngine &engine = g_DataEngine;
-    uint8_t(&block)[kConstentParamsSize] = engine.data_ConstentParams;
+    ConstentFields block(engine.data_ConstentParams);
     const FrameWords words(m_RcvDataBuf[kTestBoard], state);
+    const auto gainAt = [&words](int index) { return constantFromThousandths(words[index]); };
     qDebug() << "CanObject::AnswerOneFrame CMD_GET_CONSISTANCE_PARAMS";
     switch (state.nID) {
     case 0: {
         uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
         words.unpack(copy, kConstentReplyCopySize);
         static_assert(kConstentCopyWords == 10, "28 bytes travel in 10 words");
-        // The board's structure holds C[0] where the block holds its first value: taken bit for bit.
-        writeU32le(block, kArrayC, readU32le(copy, 0));
-        const int from[] = {5, 6, 7, 8, 9, 10, 11, 12};
-        const int to[] = {4, 5, 6, 8, 11, 12, 9, 7};
-        for (std::size_t k = 0; k < std::size(from); ++k)
-            block[to[k]] = copy[from[k]];
+        const ConstentHeader header(copy);
+        // The board's structure holds the first fluorescence gain here: taken bit for bit.
+        block.setFluGain(0, header.fluGain0());
+        block.setAdjustFreq(header.adjustFreq());
+        block.setPhaseLag(header.phaseLag());
+        block.setSampleFreq(header.sampleFreq());
+        block.setSamplePoints(header.samplePoints());
+        block.setFluDA0(header.fluDA0());
+        block.setDA1(header.DA1());
+        block.setMakerInfo(header.makerInfo());
+        block.setCodeFrequency(header.codeFrequency());
         break;
     }
     case 1:
-        putFloat(block, kArrayD, 0, thousandths(words[0]));
-        putFloat(block, kArrayB, 0, thousandths(words[1]));
-        block[10] = static_cast<uint8_t>(words[2]);
-        putFloat(block, kArrayA, 0, thousandths(words[3]));
-        writeI32le(block, kValue208, words[4]);
-        writeI16le(block, kSigned212, static_cast<int16_t>(words[5]));
-        writeI16le(block, kSigned214, static_cast<int16_t>(words[6]));
-        writeU16le(block, kUnsigned216, static_cast<uint16_t>(words[7]));
-        writeI32le(block, kValue220, words[8] & 0xFF);
-        writeI32le(block, kValue224, (words[8] >> 8) & 0xFF);
-        writeI32le(block, kValue228, words[9]);
-        writeI32le(block, kValue232, words[10]);
-        // Words 11..13 are read twice: as A[1..3] in thousandths and as the three last values unscaled.
-        for (int k = 1; k <= 3; ++k)
-            putFloat(block, kArrayA, k, thousandths(words[10 + k]));
-        writeI32le(block, kValue236, words[11]);
-        writeI32le(block, kValue240, words[12]);
-        writeI32le(block, kValue244, words[13]);
-        putFloat(block, kArrayA, 4, thousandths(words[14]));
+        block.setFluConsisGain(0, gainAt(0));
+        block.setGoldConsisGain(0, gainAt(1));
+        block.setGoldDA0(static_cast<uint8_t>(words[2]));
+        block.setGoldGain(0, gainAt(3));
+        block.setMotorStep(words[4]);
+        block.setPredelay1(static_cast<int16_t>(words[5]));
+        block.setPredelay2(static_cast<int16_t>(words[6]));
+        block.setPredelay3(static_cast<uint16_t>(words[7]));
+        block.setLightSource2Type(words[8] & 0xFF);
+        block.setLightSource1Type((words[8] >> 8) & 0xFF);
+        block.setScanStep(words[9]);
+        block.setConfigFlags(uint32_t(words[10]));
+        // Words 11..13: a board that marks the first divisor sends the two divisors and the dual-code delay
+        // (its gold gains 2..4 come with part 2); an older one sends those gold gains instead.
+        if (hasConstentMarker(uint32_t(words[11]))) {
+            block.setCtDivisor1(uint32_t(words[11]));
+            block.setCtDivisor2(uint32_t(words[12]));
+            block.setDualCodeDelay(uint32_t(words[13]));
+        } else {
+            for (int k = 1; k <= 3; ++k)
+                block.setGoldGain(k, gainAt(10 + k));
+            block.setCtDivisor1(0);
+            block.setCtDivisor2(0);
+            block.setDualCodeDelay(0);
+        }
+        block.setGoldGain(4, gainAt(14));
         for (int k = 1; k <= 4; ++k) {
-            putFloat(block, kArrayC, k, thousandths(words[14 + k]));
-            putFloat(block, kArrayB, k, thousandths(words[18 + k]));
-            putFloat(block, kArrayD, k, thousandths(words[22 + k]));
+            block.setFluGain(k, gainAt(14 + k));
+            block.setGoldConsisGain(k, gainAt(18 + k));
+            block.setFluConsisGain(k, gainAt(22 + k));
         }
         forwardConstentParams(0);
         postUi(boardcmd::CMD_GET_CONSISTANCE_PARAMS, nullptr, 0, 0);
@@ -452,10 +455,10 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
     case 2:
         qDebug() << "nProState.nID == 2";
         for (int k = 0; k < kArrayLength; ++k) {
-            putFloat(block, kArrayA, k, thousandths(words[k]));
-            putFloat(block, kArrayB, k, thousandths(words[kArrayLength + k]));
-            putFloat(block, kArrayC, k, thousandths(words[2 * kArrayLength + k]));
-            putFloat(block, kArrayD, k, thousandths(words[3 * kArrayLength + k]));
+            block.setGoldGain(k, gainAt(k));
+            block.setGoldConsisGain(k, gainAt(kArrayLength + k));
+            block.setFluGain(k, gainAt(2 * kArrayLength + k));
+            block.setFluConsisGain(k, gainAt(3 * kArrayLength + k));
         }
         forwardConstentParams(1);
         break;

@@ -30,27 +30,47 @@ constexpr int kLineLayouts = 5;       // cards with 2..6 lines
 constexpr int kBiaoquSlots = 16;      // calibration curves fetched from the maker's server in one push
 constexpr int kUserNameSize = 50;     // user record texts, local 8-bit, zero-terminated
 
-// Fields of data_ConstentParams by block offset (the board command set and the replies share them).
+// Fields of data_ConstentParams by block offset (the board command set, the replies, the host and server
+// links and the constant dialogs share them; ConstentFields in core/constentfields.h reads them by name).
 namespace constentblock {
-constexpr int kValue0 = 0;    // int32
-constexpr int kFirstByte = 4; // one-byte values at 4..12
-constexpr int kLastByte = 12;
-constexpr int kArrayA = 16;  // float[12]
-constexpr int kArrayC = 64;  // float[12]
-constexpr int kArrayB = 112; // float[12]
-constexpr int kArrayD = 160; // float[12]
+constexpr int kChannelSelect = 0; // int32
+constexpr int kAdjustFreq = 4;    // uint8 each, 4..12
+constexpr int kPhaseLag = 5;
+constexpr int kSampleFreq = 6;
+constexpr int kCodeFrequency = 7;
+constexpr int kSamplePoints = 8;
+constexpr int kMakerInfo = 9;
+constexpr int kGoldDA0 = 10;
+constexpr int kFluDA0 = 11;
+constexpr int kDA1 = 12;
+constexpr int kGoldGain = 16; // float[12] each
+constexpr int kFluGain = 64;
+constexpr int kGoldConsisGain = 112;
+constexpr int kFluConsisGain = 160;
 constexpr int kArrayLength = 12;
-constexpr int kValue208 = 208;    // int32
-constexpr int kSigned212 = 212;   // int16
-constexpr int kSigned214 = 214;   // int16
-constexpr int kUnsigned216 = 216; // uint16
-constexpr int kValue220 = 220;    // int32 each: 220, 224, 228, 232, 236, 240, 244
-constexpr int kValue224 = 224;
-constexpr int kValue228 = 228;
-constexpr int kValue232 = 232;
-constexpr int kValue236 = 236;
-constexpr int kValue240 = 240;
-constexpr int kValue244 = 244;
+constexpr int kMotorStep = 208;        // int32
+constexpr int kPredelay1 = 212;        // int16
+constexpr int kPredelay2 = 214;        // int16
+constexpr int kPredelay3 = 216;        // uint16
+constexpr int kLightSource2Type = 220; // int32
+constexpr int kLightSource1Type = 224; // int32
+constexpr int kScanStep = 228;         // int32
+constexpr int kConfigFlags = 232;      // uint32 each, 232..247
+constexpr int kCtDivisor1 = 236;
+constexpr int kCtDivisor2 = 240;
+constexpr int kDualCodeDelay = 244;
+// Part 0 of the reply (data_constentReplyCopy): the float at 0, then bytes 5..12.
+constexpr int kHeaderFluGain0 = 0;
+constexpr int kHeaderAdjustFreq = 5;
+constexpr int kHeaderPhaseLag = 6;
+constexpr int kHeaderSampleFreq = 7;
+constexpr int kHeaderSamplePoints = 8;
+constexpr int kHeaderFluDA0 = 9;
+constexpr int kHeaderDA1 = 10;
+constexpr int kHeaderMakerInfo = 11;
+constexpr int kHeaderCodeFrequency = 12;
+// Bits 16..23 of the flags word and of the C/T divisors when written by the engineering dialog.
+constexpr uint32_t kMarker = 0x5A0000u;
 } // namespace constentblock
 
 // The old 36-byte form (12 words) of the test board's motor block: where each field of data_TestMotorParams

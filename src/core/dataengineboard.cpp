@@ -173,17 +173,20 @@ BoardCommand CDataEngine::ConstentDataSend2() const
     };
 
     QVector<int32_t> words;
-    words << readI32le(block, kValue0);
-    for (const int offset : {4, 5, 6, 8, 9, 11, 12})
+    words << readI32le(block, kChannelSelect);
+    for (const int offset : {kAdjustFreq, kPhaseLag, kSampleFreq, kSamplePoints, kMakerInfo, kFluDA0, kDA1})
         words << byteAt(offset);
-    words << thousandthsAt(block, kArrayC, 0) << byteAt(7) << thousandthsAt(block, kArrayD, 0) << byteAt(10);
-    words << thousandthsAt(block, kArrayA, 0) << thousandthsAt(block, kArrayB, 0);
-    words << readI32le(block, kValue208) << readI16le(block, kSigned212) << readI16le(block, kSigned214)
-          << readU16le(block, kUnsigned216);
-    words << (int32_t((uint32_t(readI32le(block, kValue224)) * 256u) & 0xFFFFu) | readI32le(block, kValue220));
-    words << readI32le(block, kValue228) << readI32le(block, kValue232);
-    words << arrays(kArrayA, 1, 4) << arrays(kArrayB, 1, 4) << arrays(kArrayC, 1, 4) << arrays(kArrayD, 1, 4);
-    words << readI32le(block, kValue236) << readI32le(block, kValue240) << readI32le(block, kValue244);
+    words << thousandthsAt(block, kFluGain, 0) << byteAt(kCodeFrequency) << thousandthsAt(block, kFluConsisGain, 0)
+          << byteAt(kGoldDA0);
+    words << thousandthsAt(block, kGoldGain, 0) << thousandthsAt(block, kGoldConsisGain, 0);
+    words << readI32le(block, kMotorStep) << readI16le(block, kPredelay1) << readI16le(block, kPredelay2)
+          << readU16le(block, kPredelay3);
+    words << (int32_t((uint32_t(readI32le(block, kLightSource1Type)) * 256u) & 0xFFFFu) |
+              readI32le(block, kLightSource2Type));
+    words << readI32le(block, kScanStep) << readI32le(block, kConfigFlags);
+    words << arrays(kGoldGain, 1, 4) << arrays(kGoldConsisGain, 1, 4) << arrays(kFluGain, 1, 4)
+          << arrays(kFluConsisGain, 1, 4);
+    words << readI32le(block, kCtDivisor1) << readI32le(block, kCtDivisor2) << readI32le(block, kDualCodeDelay);
     return BoardCommand::make(kTestBoard, CMD_SET_CONSISTANCE_PARAMS, 0, words);
 }
 
@@ -191,7 +194,7 @@ BoardCommand CDataEngine::ConstentArraysSend() const
 {
     using namespace constentblock;
     QVector<int32_t> words;
-    for (const int array : {kArrayA, kArrayB, kArrayC, kArrayD}) {
+    for (const int array : {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain}) {
         for (int i = 0; i < kArrayLength; ++i)
             words << thousandthsAt(data_ConstentParams, array, i);
     }
@@ -202,7 +205,7 @@ BoardCommand CDataEngine::RequestConstentParams(int id) const
 {
     if (id == 0)
         return BoardCommand::make(kTestBoard, CMD_GET_CONSISTANCE_PARAMS, 0,
-                                  {readI32le(data_ConstentParams, constentblock::kValue0)});
+                                  {readI32le(data_ConstentParams, constentblock::kChannelSelect)});
     return BoardCommand::make(kTestBoard, CMD_GET_CONSISTANCE_PARAMS, id);
 }
 

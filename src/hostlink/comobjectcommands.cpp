@@ -240,26 +240,26 @@ void ComObject::answerConstentParamsSet(const HostFrameWords &words)
     const int bytePlaces[] = {4, 5, 6, 8, 9, 10, 11, 12, 7}; // of words 0..8
     for (int k = 0; k < int(std::size(bytePlaces)); ++k)
         block[bytePlaces[k]] = uint8_t(words[k] & 0xFF);
-    const int arrays[] = {kArrayA, kArrayB, kArrayC, kArrayD}; // words 9.., 14.., 19.., 24..
+    const int arrays[] = {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain}; // words 9.., 14.., 19.., 24..
     for (int a = 0; a < 4; ++a) {
         for (int k = 0; k < 5; ++k)
             putArray(block, arrays[a], k, fromThousandths(words[9 + 5 * a + k]));
     }
     if (words.has(kConstentExtWords)) {
-        writeI32le(block, kValue208, words[29]);
-        writeI16le(block, kSigned212, int16_t(words[30]));
-        writeI16le(block, kSigned214, int16_t(words[31]));
-        writeU16le(block, kUnsigned216, uint16_t(words[32]));
-        writeI32le(block, kValue220, words[33]);
-        writeI32le(block, kValue228, words[34]);
-        writeI32le(block, kValue232, words[35]);
+        writeI32le(block, kMotorStep, words[29]);
+        writeI16le(block, kPredelay1, int16_t(words[30]));
+        writeI16le(block, kPredelay2, int16_t(words[31]));
+        writeU16le(block, kPredelay3, uint16_t(words[32]));
+        writeI32le(block, kLightSource2Type, words[33]);
+        writeI32le(block, kScanStep, words[34]);
+        writeI32le(block, kConfigFlags, words[35]);
     }
     if (words.has(kConstentFullWords)) {
-        writeI32le(block, kValue236, words[36]);
-        writeI32le(block, kValue240, words[37]);
-        writeI32le(block, kValue244, words[38]);
+        writeI32le(block, kCtDivisor1, words[36]);
+        writeI32le(block, kCtDivisor2, words[37]);
+        writeI32le(block, kDualCodeDelay, words[38]);
     }
-    writeI32le(block, kValue0, 0);
+    writeI32le(block, kChannelSelect, 0);
     emit postBoardMessage(kBoardMsgConstentParams, words.count <= kConstentWordsForArrays ? 0 : 1, 0);
 }
 
@@ -442,23 +442,23 @@ bool ComObject::SendConstentParams()
         return false;
 
     int32_t values[kConstentValueWords] = {};
-    values[0] = constantThousandths(getArray(block, kArrayD, 0));
-    values[1] = constantThousandths(getArray(block, kArrayB, 0));
+    values[0] = constantThousandths(getArray(block, kFluConsisGain, 0));
+    values[1] = constantThousandths(getArray(block, kGoldConsisGain, 0));
     values[2] = block[10];
-    values[3] = constantThousandths(getArray(block, kArrayA, 0));
-    values[4] = readI32le(block, kValue208);
-    values[5] = readI16le(block, kSigned212);
-    values[6] = readI16le(block, kSigned214);
-    values[7] = readU16le(block, kUnsigned216);
-    values[8] =
-        int32_t(((uint32_t(readI32le(block, kValue224)) * 256u) % 65536u) | uint32_t(readI32le(block, kValue220)));
-    values[9] = readI32le(block, kValue228);
-    values[10] = readI32le(block, kValue232);
+    values[3] = constantThousandths(getArray(block, kGoldGain, 0));
+    values[4] = readI32le(block, kMotorStep);
+    values[5] = readI16le(block, kPredelay1);
+    values[6] = readI16le(block, kPredelay2);
+    values[7] = readU16le(block, kPredelay3);
+    values[8] = int32_t(((uint32_t(readI32le(block, kLightSource1Type)) * 256u) % 65536u) |
+                        uint32_t(readI32le(block, kLightSource2Type)));
+    values[9] = readI32le(block, kScanStep);
+    values[10] = readI32le(block, kConfigFlags);
     for (int k = 1; k <= 4; ++k) {
-        values[10 + k] = constantThousandths(getArray(block, kArrayA, k));
-        values[14 + k] = constantThousandths(getArray(block, kArrayB, k));
-        values[18 + k] = constantThousandths(getArray(block, kArrayC, k));
-        values[22 + k] = constantThousandths(getArray(block, kArrayD, k));
+        values[10 + k] = constantThousandths(getArray(block, kGoldGain, k));
+        values[14 + k] = constantThousandths(getArray(block, kGoldConsisGain, k));
+        values[18 + k] = constantThousandths(getArray(block, kFluGain, k));
+        values[22 + k] = constantThousandths(getArray(block, kFluConsisGain, k));
     }
     if (!sendFrame(kHostConstentParams, kConstentIdValues, values, kConstentValueWords))
         return false;

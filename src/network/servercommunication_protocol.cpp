@@ -105,7 +105,7 @@ void ServerCommunication::SendConstentParamsToServer(int which)
         const uint8_t(&block)[kConstentParamsSize] = engine.data_ConstentParams;
         int32_t values[kConstentValues] = {};
         values[1] = 1000;
-        values[3] = constantThousandths(readF32le(block, kArrayD));
+        values[3] = constantThousandths(readF32le(block, kFluConsisGain));
         values[4] = copy[12];
         for (int k = 0; k < 5; ++k)
             values[5 + k] = copy[4 + k];
@@ -117,13 +117,13 @@ void ServerCommunication::SendConstentParamsToServer(int which)
         std::copy(engine.data_deviceId, engine.data_deviceId + kDeviceIdBytes, id + 6);
         packBytesToWords(values + 14, id, kConstentIdBytes);
         values[19] = kConstentMarker;
-        values[20] = readI32le(block, kValue208);
-        values[21] = readI16le(block, kSigned212);
-        values[22] = readI16le(block, kSigned214);
-        values[23] = int16_t(readU16le(block, kUnsigned216));
-        values[24] = readI32le(block, kValue220) & 0xFF;
-        values[25] = readI32le(block, kValue228);
-        values[26] = readI32le(block, kValue232);
+        values[20] = readI32le(block, kMotorStep);
+        values[21] = readI16le(block, kPredelay1);
+        values[22] = readI16le(block, kPredelay2);
+        values[23] = int16_t(readU16le(block, kPredelay3));
+        values[24] = readI32le(block, kLightSource2Type) & 0xFF;
+        values[25] = readI32le(block, kScanStep);
+        values[26] = readI32le(block, kConfigFlags);
         sendPacketEx(kCmdConstent, 0, values, kConstentValues, false);
     } else if (which == 1) {
         // The board's own order, as the write command carries it.

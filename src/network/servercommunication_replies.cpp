@@ -173,7 +173,7 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
         }
         // The layout of the device's own frame, read back into the board's reply copy and the block the write
         // command is built from (the board link maps the copy's bytes to the same places).
-        writeF32le(block, kArrayD, fromThousandths(values[3]));
+        writeF32le(block, kFluConsisGain, fromThousandths(values[3]));
         copy[12] = uint8_t(values[4]);
         for (int k = 0; k < 5; ++k)
             copy[4 + k] = uint8_t(values[5 + k]);
@@ -181,18 +181,18 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
         copy[9] = uint8_t(values[11]);
         copy[10] = uint8_t(values[12]);
         writeF32le(copy, 0, fromThousandths(values[13]));
-        writeU32le(block, kArrayC, readU32le(copy, 0));
+        writeU32le(block, kFluGain, readU32le(copy, 0));
         const int from[] = {5, 6, 7, 8, 9, 10, 11, 12};
         const int to[] = {4, 5, 6, 8, 11, 12, 9, 7};
         for (std::size_t k = 0; k < std::size(from); ++k)
             block[to[k]] = copy[from[k]];
-        writeI32le(block, kValue208, values[20]);
-        writeI16le(block, kSigned212, int16_t(values[21]));
-        writeI16le(block, kSigned214, int16_t(values[22]));
-        writeU16le(block, kUnsigned216, uint16_t(values[23]));
-        writeI32le(block, kValue220, values[24] & 0xFF);
-        writeI32le(block, kValue228, values[25]);
-        writeI32le(block, kValue232, values[26]);
+        writeI32le(block, kMotorStep, values[20]);
+        writeI16le(block, kPredelay1, int16_t(values[21]));
+        writeI16le(block, kPredelay2, int16_t(values[22]));
+        writeU16le(block, kPredelay3, uint16_t(values[23]));
+        writeI32le(block, kLightSource2Type, values[24] & 0xFF);
+        writeI32le(block, kScanStep, values[25]);
+        writeI32le(block, kConfigFlags, values[26]);
         postToBoard(CanObject::kMsgConstentParams, 0, kConstentBlock);
         break;
     }
@@ -201,7 +201,7 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
             qWarning() << "server gain frame with" << count << "values";
             return;
         }
-        const int arrays[] = {kArrayA, kArrayB, kArrayC, kArrayD};
+        const int arrays[] = {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain};
         for (int i = 0; i < kGainValues; ++i) {
             const int board = boardGainIndex(i);
             writeF32le(block, std::size_t(arrays[board / kArrayLength] + 4 * (board % kArrayLength)),

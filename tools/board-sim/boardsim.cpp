@@ -16,6 +16,7 @@ constexpr int kCmdWriteMotor = 3;
 constexpr int kCmdMotor = 4;
 constexpr int kCmdWriteConsistency = 5;
 constexpr int kCmdConsistency = 6;
+constexpr int32_t kMarkedUnitDivisor = 0x5A000A;
 constexpr int kCmdWriteCard = 12;
 constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0)
 constexpr int kCmdSelfCheck = 10;
@@ -87,6 +88,10 @@ BoardSim::BoardSim(const BoardSimConfig &config) : m_config(config)
     constants[2] = 0; // a configuration byte
     for (int word = 4; word <= 10; ++word)
         constants[word] = 0; // sampling and mechanical values
+    // The marked form of words 11..13: both C/T divisors 1.0, no dual-code delay.
+    constants[11] = kMarkedUnitDivisor;
+    constants[12] = kMarkedUnitDivisor;
+    constants[13] = 0;
     m_stored[Key{kTestBoard, kCmdConsistency, 1}] = constants;
     m_stored[Key{kTestBoard, kCmdConsistency, 2}] = filled(48, kUnitGain);
     m_stored[Key{kTestBoard, kCmdBoardInfo, 0}] = filled(8, 0);

@@ -5,6 +5,7 @@
 #include "boardlink/boardreplacement.h"
 #include "boardlink/canobject.h"
 #include "calibrationbuilder.h"
+#include "core/constentfields.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/settingshelpers.h"
@@ -290,6 +291,8 @@ private slots:
     void repliesGoToWhoAskedForThem_data();
     void repliesGoToWhoAskedForThem();
     void consistencyRepliesLandInTheBlock();
+    void wordsElevenToThirteen_data();
+    void wordsElevenToThirteen();
     void boardInformationLandsAndGoesToTheHost();
     void cardWriteResultGoesToTheHostWhenItSentTheRecord_data();
     void cardWriteResultGoesToTheHostWhenItSentTheRecord();
@@ -486,34 +489,34 @@ void RepliesTest::consistencyRepliesLandInTheBlock()
     rig.post(CanObject::kMsgRequestConstentParams, 0, 0);
     QVERIFY(rig.settle());
     QCOMPARE(block(g_DataEngine.data_constentReplyCopy, kConstentReplyCopySize), structure);
-    QCOMPARE(readU32le(b, kArrayC), 0x44332211u); // C[0] taken bit for bit
+    QCOMPARE(readU32le(b, kFluGain), 0x44332211u); // C[0] taken bit for bit
     // Bytes 5..12 of the structure go to block bytes 4, 5, 6, 8, 11, 12, 9, 7 (10 comes from reply id 1).
     QCOMPARE(block(b + 4, 9), QByteArray::fromHex("667788dd99cca7aabb"));
-    QCOMPARE(floatAt(kArrayD), 1.5f);
-    QCOMPARE(floatAt(kArrayB), 2.25f);
-    QCOMPARE(floatAt(kArrayA), 1.234f);
-    QCOMPARE(readI32le(b, kValue208), 208001);
-    QCOMPARE(readI16le(b, kSigned212), int16_t(-5));
-    QCOMPARE(readI16le(b, kSigned214), int16_t(214));
-    QCOMPARE(readU16le(b, kUnsigned216), uint16_t(60000));
-    QCOMPARE(readI32le(b, kValue220), 0x12);
-    QCOMPARE(readI32le(b, kValue224), 0x34);
-    QCOMPARE(readI32le(b, kValue228), 228001);
-    QCOMPARE(readI32le(b, kValue232), 232001);
-    // Words 11..13 are both A[1..3] in thousandths and the last three values as they are.
-    QCOMPARE(floatAt(kArrayA + 4), 1.125f);
-    QCOMPARE(floatAt(kArrayA + 8), 1.25f);
-    QCOMPARE(floatAt(kArrayA + 12), 1.375f);
-    QCOMPARE(readI32le(b, kValue236), 1125);
-    QCOMPARE(readI32le(b, kValue240), 1250);
-    QCOMPARE(readI32le(b, kValue244), 1375);
-    QCOMPARE(floatAt(kArrayA + 16), 1.5f);
+    QCOMPARE(floatAt(kFluConsisGain), 1.5f);
+    QCOMPARE(floatAt(kGoldConsisGain), 2.25f);
+    QCOMPARE(floatAt(kGoldGain), 1.234f);
+    QCOMPARE(readI32le(b, kMotorStep), 208001);
+    QCOMPARE(readI16le(b, kPredelay1), int16_t(-5));
+    QCOMPARE(readI16le(b, kPredelay2), int16_t(214));
+    QCOMPARE(readU16le(b, kPredelay3), uint16_t(60000));
+    QCOMPARE(readI32le(b, kLightSource2Type), 0x12);
+    QCOMPARE(readI32le(b, kLightSource1Type), 0x34);
+    QCOMPARE(readI32le(b, kScanStep), 228001);
+    QCOMPARE(readI32le(b, kConfigFlags), 232001);
+    // Words 11..13 without the marker: gold gains 2..4, no divisors (the marked form: wordsElevenToThirteen).
+    QCOMPARE(floatAt(kGoldGain + 4), 1.125f);
+    QCOMPARE(floatAt(kGoldGain + 8), 1.25f);
+    QCOMPARE(floatAt(kGoldGain + 12), 1.375f);
+    QCOMPARE(readI32le(b, kCtDivisor1), 0);
+    QCOMPARE(readI32le(b, kCtDivisor2), 0);
+    QCOMPARE(readI32le(b, kDualCodeDelay), 0);
+    QCOMPARE(floatAt(kGoldGain + 16), 1.5f);
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(floatAt(kArrayC + 4 * k), 3.0f + 0.5f * float(k));
-        QCOMPARE(floatAt(kArrayB + 4 * k), 2.25f + 0.25f * float(k));
-        QCOMPARE(floatAt(kArrayD + 4 * k), 4.0f + float(k));
+        QCOMPARE(floatAt(kFluGain + 4 * k), 3.0f + 0.5f * float(k));
+        QCOMPARE(floatAt(kGoldConsisGain + 4 * k), 2.25f + 0.25f * float(k));
+        QCOMPARE(floatAt(kFluConsisGain + 4 * k), 4.0f + float(k));
     }
-    QCOMPARE(floatAt(kArrayC + 20), 0.0f); // beyond the five entries of reply id 1
+    QCOMPARE(floatAt(kFluGain + 20), 0.0f); // beyond the five entries of reply id 1
 
     // The consistency words sent back carry what arrived (word 18 joins the two bytes again).
     QCOMPARE(g_DataEngine.ConstentDataSend2().words.mid(14, 5), (QVector<int32_t>{208001, -5, 214, 60000, 0x3412}));
@@ -523,12 +526,50 @@ void RepliesTest::consistencyRepliesLandInTheBlock()
     rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 2, arrays);
     rig.post(CanObject::kMsgRequestConstentParams, 0, 1);
     QVERIFY(rig.settle());
-    const int order[] = {kArrayA, kArrayB, kArrayC, kArrayD};
+    const int order[] = {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain};
     for (int a = 0; a < 4; ++a) {
         for (int k = 0; k < kArrayLength; ++k)
             QCOMPARE(floatAt(order[a] + 4 * k), float(arrays[a * kArrayLength + k]) / 1000.0f);
     }
     QCOMPARE(rig.rec.uiCount(boardcmd::CMD_GET_CONSISTANCE_PARAMS), 1); // reply id 1 only
+}
+
+void RepliesTest::wordsElevenToThirteen_data()
+{
+    QTest::addColumn<int>("word11");
+    QTest::addColumn<QVector<float>>("goldGains"); // channels 2..4
+    QTest::addColumn<QVector<uint32_t>>("tail");   // divisor 1, divisor 2, dual-code delay
+    QTest::newRow("marked: divisors and delay, gold gains kept")
+        << 0x5A04B0 << QVector<float>{7.0f, 7.0f, 7.0f} << QVector<uint32_t>{0x5A04B0, 0x5A0064, 300};
+    QTest::newRow("marker bits incomplete: gold gains, no divisors")
+        << 0x1A04B0 << QVector<float>{float(0x1A04B0) / 1000.0f, float(0x5A0064) / 1000.0f, 0.3f}
+        << QVector<uint32_t>{0, 0, 0};
+}
+
+void RepliesTest::wordsElevenToThirteen()
+{
+    using namespace constentblock;
+    QFETCH(int, word11);
+    QFETCH(QVector<float>, goldGains);
+    QFETCH(QVector<uint32_t>, tail);
+    Rig rig;
+    QVERIFY(rig.link);
+    ConstentFields fields(g_DataEngine.data_ConstentParams);
+    for (int k = 1; k <= 3; ++k)
+        fields.setGoldGain(k, 7.0f); // as part 2 left them
+    fields.setDualCodeDelay(99);
+    QVector<int32_t> one(27, 1000);
+    one[11] = word11;
+    one[12] = 0x5A0064;
+    one[13] = 300;
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 1, one);
+    rig.post(CanObject::kMsgRequestConstentParams, 0, 0);
+    QVERIFY(rig.settle());
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(fields.goldGain(k), goldGains[k - 1]);
+    QCOMPARE(fields.ctDivisor1(), tail[0]);
+    QCOMPARE(fields.ctDivisor2(), tail[1]);
+    QCOMPARE(fields.dualCodeDelay(), tail[2]);
 }
 
 void RepliesTest::boardInformationLandsAndGoesToTheHost()

@@ -181,7 +181,7 @@ void HostLinkTest::resetEngine()
 {
     CDataEngine &e = g_DataEngine;
     std::fill(std::begin(e.data_ConstentParams), std::end(e.data_ConstentParams), uint8_t(kUntouched));
-    writeI32le(e.data_ConstentParams, constentblock::kValue0, 7);
+    writeI32le(e.data_ConstentParams, constentblock::kChannelSelect, 7);
     for (int i = 0; i < kConstentReplyCopySize; ++i)
         e.data_constentReplyCopy[i] = uint8_t(200 + i);
     std::fill(std::begin(e.data_TestMotorParams), std::end(e.data_TestMotorParams), uint8_t(kUntouched));
@@ -368,21 +368,21 @@ void HostLinkTest::hostCommandEffects()
     case ConstentBase:
     case ConstentExt:
     case ConstentFull:
-        QCOMPARE(readI32le(block, kValue0), 0);
+        QCOMPARE(readI32le(block, kChannelSelect), 0);
         QCOMPARE(int(block[4]), 1);
         QCOMPARE(int(block[7]), 9); // word 8
         QCOMPARE(int(block[12]), 8);
-        QCOMPARE(readF32le(block, kArrayA), 0.010f);
-        QCOMPARE(readF32le(block, kArrayD + 16), 0.029f);
-        QCOMPARE(readU32le(block, kArrayA + 20), 0x55555555u); // entry 5 kept
-        QCOMPARE(readI32le(block, kValue208), check == ConstentBase ? int32_t(0x55555555) : 30);
-        QCOMPARE(readI16le(block, kSigned212), check == ConstentBase ? int16_t(0x5555) : int16_t(31));
-        QCOMPARE(readI32le(block, kValue232), check == ConstentBase ? int32_t(0x55555555) : 36);
-        QCOMPARE(readI32le(block, kValue244), check == ConstentFull ? 39 : int32_t(0x55555555));
-        QCOMPARE(readI32le(block, kValue224), int32_t(0x55555555));
+        QCOMPARE(readF32le(block, kGoldGain), 0.010f);
+        QCOMPARE(readF32le(block, kFluConsisGain + 16), 0.029f);
+        QCOMPARE(readU32le(block, kGoldGain + 20), 0x55555555u); // entry 5 kept
+        QCOMPARE(readI32le(block, kMotorStep), check == ConstentBase ? int32_t(0x55555555) : 30);
+        QCOMPARE(readI16le(block, kPredelay1), check == ConstentBase ? int16_t(0x5555) : int16_t(31));
+        QCOMPARE(readI32le(block, kConfigFlags), check == ConstentBase ? int32_t(0x55555555) : 36);
+        QCOMPARE(readI32le(block, kDualCodeDelay), check == ConstentFull ? 39 : int32_t(0x55555555));
+        QCOMPARE(readI32le(block, kLightSource1Type), int32_t(0x55555555));
         break;
     case ConstentUntouched:
-        QCOMPARE(readI32le(block, kValue0), 7);
+        QCOMPARE(readI32le(block, kChannelSelect), 7);
         QCOMPARE(int(block[4]), kUntouched);
         break;
     case PcRequestConstent:
@@ -513,12 +513,12 @@ void HostLinkTest::boardRepliesForTheHostAreAnswered()
     using namespace constentblock;
     uint8_t(&block)[kConstentParamsSize] = g_DataEngine.data_ConstentParams;
     for (int k = 0; k < kArrayLength; ++k) {
-        writeF32le(block, std::size_t(kArrayA + 4 * k), 1.5f + float(k));
-        writeF32le(block, std::size_t(kArrayD + 4 * k), -1.0f);
+        writeF32le(block, std::size_t(kGoldGain + 4 * k), 1.5f + float(k));
+        writeF32le(block, std::size_t(kFluConsisGain + 4 * k), -1.0f);
     }
-    writeI16le(block, kSigned212, -5);
-    writeI32le(block, kValue220, 0x12);
-    writeI32le(block, kValue224, 0x3456);
+    writeI16le(block, kPredelay1, -5);
+    writeI32le(block, kLightSource2Type, 0x12);
+    writeI32le(block, kLightSource1Type, 0x3456);
 
     // The board link forwards the replies the host asked for.
     emit m_board->postHostMessage(CanObject::kLinkMsgConstentParams, 0, 0);

@@ -1,0 +1,393 @@
+#include "constentcali.h"
+
+#include "boardlink/canobject.h"
+#include "constentform.h"
+#include "core/constentfields.h"
+#include "core/globals.h"
+#include "editorparts.h"
+#include "widgets/ktlineedit.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/sharedlooks.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDebug>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kGainChannels = 5;
+constexpr int kFieldHeight = 30;
+// The modulation period codes in the order of the frequency list, and the sampling frequencies.
+constexpr uint8_t kAdjustCodes[] = {200, 100, 50, 40, 20, 10};
+constexpr uint8_t kSampleFreqs[] = {50, 100, 200};
+const char kMakerName[] = "Lumo";
+
+template <std::size_t N> int indexOf(const uint8_t (&codes)[N], uint8_t value)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (codes[i] == value)
+            return int(i);
+    }
+    return -1;
+}
+
+QLabel *placedLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
+{
+    QLabel *label = namedLabel(parent, QLatin1String(name), text);
+    label->setGeometry(place);
+    return label;
+}
+
+QComboBox *placedCombo(QWidget *parent, const char *name, const QStringList &items, const QRect &place)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->addItems(items);
+    combo->setGeometry(place);
+    return combo;
+}
+
+KtLineEdit *placedField(QWidget *parent, const QString &name, bool numeric, const QRect &place)
+{
+    KtLineEdit *edit = constentField(parent, name, numeric);
+    edit->setGeometry(place);
+    return edit;
+}
+
+QRadioButton *placedRadio(QWidget *parent, const char *name, const QString &text, const QRect &place)
+{
+    auto *radio = new QRadioButton(text, parent);
+    radio->setObjectName(QLatin1String(name));
+    radio->setGeometry(place);
+    return radio;
+}
+
+QString gainName(const char *kind, int channel)
+{
+    return QStringLiteral("lineEdit_%1%2").arg(QLatin1String(kind)).arg(channel);
+}
+
+// The id of a group's chosen button within `mask`; no button chosen sets all of the group's bits.
+uint32_t groupBits(const QButtonGroup *group, uint32_t mask)
+{
+    return uint32_t(group->checkedId()) & mask;
+}
+
+void checkButton(QButtonGroup *group, int id)
+{
+    if (QAbstractButton *button = group->button(id))
+        button->setChecked(true);
+}
+
+} // namespace
+
+void ConstentCali::runModal()
+{
+    ConstentCali dialog(g_pCanObject);
+    dialog.exec();
+}
+
+ConstentCali::ConstentCali(CanObject *link, QWidget *parent) : QDialog(parent), m_link(link)
+{
+    buildForm();
+    QMetaObject::connectSlotsByName(this);
+    m_buttonGroup1 = new QButtonGroup(this);
+    m_buttonGroup1->addButton(findChild<QRadioButton *>(QStringLiteral("radioButton")), 0);
+    m_buttonGroup1->addButton(findChild<QRadioButton *>(QStringLiteral("radioButton_2")), 1);
+    m_buttonGroup2 = new QButtonGroup(this);
+    m_buttonGroup2->addButton(findChild<QRadioButton *>(QStringLiteral("radioButton_3")), 0);
+    m_buttonGroup2->addButton(findChild<QRadioButton *>(QStringLiteral("radioButton_4")), 1);
+    m_buttonGroup3 = new QButtonGroup(this);
+    m_buttonGroup3->addButton(findChild<QRadioButton *>(QStringLiteral("radioButton_5")), 0);
+    m_buttonGroup3->addButton(findChild<QRadioButton *>(QStringLiteral("radioButton_6")), 1);
+    m_buttonGroup3->addButton(findChild<QRadioButton *>(QStringLiteral("radioButton_7")), 2);
+    connect(m_buttonGroup1, &QButtonGroup::idClicked, this, &ConstentCali::onGroupClick1);
+    connect(m_buttonGroup2, &QButtonGroup::idClicked, this, &ConstentCali::onGroupClick2);
+    connect(m_buttonGroup3, &QButtonGroup::idClicked, this, &ConstentCali::onGroupClick3);
+    // A write before the form holds the board's values would send an empty form as permanent constants.
+    findChild<KtPushButton *>(QStringLiteral("pushButton_3"))->setEnabled(false);
+    if (m_link)
+        connect(m_link, &CanObject::showConstentCali, this, &ConstentCali::on_showConstentCali, Qt::QueuedConnection);
+    requestConstents(m_link);
+}
+
+ConstentCali::~ConstentCali() = default;
+
+void ConstentCali::buildForm()
+{
+    setObjectName(QStringLiteral("ConstentCali"));
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFixedSize(800, 480);
+    QFont font = this->font();
+    font.setPointSize(10);
+    setFont(font);
+
+    // A detection mode's box: the gain rows at the left, its DA0 and C/T divisor at the right.
+    struct ModeBox
+    {
+        const char *name, *title, *gain, *consis, *gainLabel, *consisLabel, *da0Label, *da0, *divisorLabel, *divisor;
+        int top, height;
+    };
+    const auto modeBox = [this](const ModeBox &m) {
+        auto *box = new QGroupBox(QString::fromUtf8(m.title), this);
+        box->setObjectName(QLatin1String(m.name));
+        box->setGeometry(8, m.top, 560, m.height);
+        placedLabel(box, m.gainLabel, QStringLiteral("增益"), QRect(8, 24, 85, kFieldHeight));
+        placedLabel(box, m.consisLabel, QStringLiteral("一致性增益"), QRect(8, 60, 85, kFieldHeight));
+        for (int k = 1; k <= kGainChannels; ++k) {
+            placedField(box, gainName(m.gain, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
+            placedField(box, gainName(m.consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
+        }
+        placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(392, 24, 70, kFieldHeight));
+        placedField(box, QLatin1String(m.da0), true, QRect(462, 24, 90, kFieldHeight));
+        placedLabel(box, m.divisorLabel, QStringLiteral("CT除数"), QRect(392, 60, 70, kFieldHeight));
+        placedField(box, QLatin1String(m.divisor), true, QRect(462, 60, 90, kFieldHeight));
+        return box;
+    };
+    modeBox({"groupBox_2", "金标", "goldGain", "goldConsisGain", "label_7", "label_8", "label_9", "lineEdit_goldDA0",
+             "label_19", "lineEdit_fristCTDivisor", 4, 100});
+    QGroupBox *flu = modeBox({"groupBox", "荧光", "fluGain", "fluConsisGain", "label_5", "label_6", "label_4",
+                              "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
+    placedLabel(flu, "label", QStringLiteral("调整频率"), QRect(8, 98, 70, kFieldHeight));
+    placedCombo(flu, "comboBox",
+                {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"), QStringLiteral("500Hz"),
+                 QStringLiteral("1KHz"), QStringLiteral("2KHz")},
+                QRect(80, 98, 95, kFieldHeight));
+    QStringList lags;
+    for (int lag = 0; lag <= 10; ++lag)
+        lags << QString::number(lag);
+    placedLabel(flu, "label_3", QStringLiteral("相位滞后"), QRect(190, 98, 70, kFieldHeight));
+    placedCombo(flu, "comboBox_2", lags, QRect(262, 98, 95, kFieldHeight));
+    placedLabel(flu, "label_2", QStringLiteral("采样频率"), QRect(372, 98, 70, kFieldHeight));
+    placedCombo(flu, "comboBox_3", {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
+                QRect(444, 98, 108, kFieldHeight));
+
+    // The column at the right edge.
+    const QStringList types{QStringLiteral("时间分辨"), QStringLiteral("量子点"), QStringLiteral("激光"),
+                            QStringLiteral("金标")};
+    struct RightRow
+    {
+        const char *label;
+        const char *text;
+        const char *field;
+    };
+    const RightRow rows[] = {{"label_15", "电机行程", "lineEdit_motorStep"},
+                             {"label_16", "扫码延时", "lineEdit_predelay1"},
+                             {"label_17", "扫试剂延时", "lineEdit_predelay2"},
+                             {"label_18", "扫试剂延时微调", "lineEdit_predelay3"},
+                             {"label_step", "扫描窗长度", "lineEdit_scanstep"}};
+    int top = 10;
+    for (const RightRow &row : rows) {
+        placedLabel(this, row.label, QString::fromUtf8(row.text), QRect(576, top, 118, kFieldHeight));
+        placedField(this, QLatin1String(row.field), false, QRect(696, top, 96, kFieldHeight));
+        top += 36;
+    }
+    placedLabel(this, "label_21", QStringLiteral("光源1类型"), QRect(576, top, 118, kFieldHeight));
+    placedCombo(this, "comboBox_channelType_2", types, QRect(696, top, 96, kFieldHeight));
+    top += 36;
+    placedLabel(this, "label_20", QStringLiteral("光源2类型"), QRect(576, top, 118, kFieldHeight));
+    placedCombo(this, "comboBox_channelType", types, QRect(696, top, 96, kFieldHeight));
+
+    // The remaining settings in the lower half.
+    placedLabel(this, "label_14", QStringLiteral("通道选择"), QRect(140, 258, 100, kFieldHeight));
+    placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(242, 258, 90, kFieldHeight));
+    placedLabel(this, "label_10", QStringLiteral("采样点数"), QRect(140, 294, 100, kFieldHeight));
+    placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")}, QRect(242, 294, 90, kFieldHeight));
+    placedLabel(this, "label_11", QStringLiteral("厂家信息"), QRect(140, 330, 100, kFieldHeight));
+    placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(242, 330, 90, kFieldHeight));
+    placedLabel(this, "label_12", QStringLiteral("条码采样频率"), QRect(345, 258, 120, kFieldHeight));
+    placedField(this, QStringLiteral("lineEdit_codeFrequency"), true, QRect(467, 258, 96, kFieldHeight));
+    placedLabel(this, "label_13", QStringLiteral("DA1"), QRect(345, 294, 120, kFieldHeight));
+    placedField(this, QStringLiteral("lineEdit_DA1"), true, QRect(467, 294, 96, kFieldHeight));
+    placedLabel(this, "label_23", QStringLiteral("双光源扫码延时"), QRect(345, 330, 120, kFieldHeight));
+    placedField(this, QStringLiteral("lineEdit_codedelay_2led"), false, QRect(467, 330, 96, kFieldHeight));
+
+    placedRadio(this, "radioButton", QStringLiteral("内限位"), QRect(140, 370, 90, kFieldHeight));
+    placedRadio(this, "radioButton_2", QStringLiteral("外限位"), QRect(232, 370, 90, kFieldHeight));
+    placedRadio(this, "radioButton_3", QStringLiteral("板子动作"), QRect(345, 370, 100, kFieldHeight));
+    placedRadio(this, "radioButton_4", QStringLiteral("试剂条动作"), QRect(447, 370, 116, kFieldHeight));
+    placedRadio(this, "radioButton_5", QStringLiteral("内置激光条码"), QRect(590, 294, 200, kFieldHeight));
+    placedRadio(this, "radioButton_6", QStringLiteral("镜子一维码"), QRect(590, 330, 200, kFieldHeight));
+    placedRadio(this, "radioButton_7", QStringLiteral("镜子二维码"), QRect(590, 366, 200, kFieldHeight));
+
+    blueButton(this, QStringLiteral("pushButton"), QStringLiteral("时间分辨荧光"))->setGeometry(8, 258, 122, 44);
+    blueButton(this, QStringLiteral("pushButton_2"), QStringLiteral("量子点荧光"))->setGeometry(8, 314, 122, 44);
+    blueButton(this, QStringLiteral("pushButton_3"), QStringLiteral("设置配置参数"))->setGeometry(140, 420, 160, 48);
+    blueButton(this, QStringLiteral("pushButton_4"), QStringLiteral("获取配置参数"))->setGeometry(340, 420, 160, 48);
+    blueButton(this, QStringLiteral("pushButton_5"), QStringLiteral("退出"))->setGeometry(600, 420, 160, 48);
+}
+
+KtLineEdit *ConstentCali::field(const QString &name) const
+{
+    return findChild<KtLineEdit *>(name);
+}
+
+QComboBox *ConstentCali::combo(const char *name) const
+{
+    return findChild<QComboBox *>(QLatin1String(name));
+}
+
+void ConstentCali::on_showConstentCali()
+{
+    ConstentFields block(g_DataEngine.data_ConstentParams);
+    const ConstentHeader header(g_DataEngine.data_constentReplyCopy);
+    combo("comboBox")->setCurrentIndex(indexOf(kAdjustCodes, header.adjustFreq()));
+    combo("comboBox_3")->setCurrentIndex(indexOf(kSampleFreqs, header.sampleFreq()));
+    const auto setIndex = [](QComboBox *box, int index) { box->setCurrentIndex(index < box->count() ? index : -1); };
+    setIndex(combo("comboBox_2"), header.phaseLag());
+    setIndex(combo("comboBox_4"), header.samplePoints());
+    setIndex(combo("comboBox_5"), header.makerInfo());
+    field(QStringLiteral("lineEdit_fluDA0"))->setText(QString::number(header.fluDA0()));
+    field(QStringLiteral("lineEdit_DA1"))->setText(QString::number(header.DA1()));
+    field(QStringLiteral("lineEdit_codeFrequency"))->setText(QString::number(header.codeFrequency()));
+    for (int k = 0; k < kGainChannels; ++k) {
+        const float flu = k == 0 ? header.fluGain0() : block.fluGain(k);
+        field(gainName("goldGain", k + 1))->setText(constentGainText(block.goldGain(k)));
+        field(gainName("fluGain", k + 1))->setText(constentGainText(flu));
+        field(gainName("goldConsisGain", k + 1))->setText(constentGainText(block.goldConsisGain(k)));
+        field(gainName("fluConsisGain", k + 1))->setText(constentGainText(block.fluConsisGain(k)));
+    }
+    field(QStringLiteral("lineEdit_goldDA0"))->setText(QString::number(block.goldDA0()));
+    field(QStringLiteral("lineEdit_motorStep"))->setText(QString::number(uint32_t(block.motorStep())));
+    field(QStringLiteral("lineEdit_predelay1"))->setText(QString::number(block.predelay1()));
+    field(QStringLiteral("lineEdit_predelay2"))->setText(QString::number(block.predelay2()));
+    field(QStringLiteral("lineEdit_predelay3"))->setText(QString::number(int16_t(block.predelay3())));
+    setIndex(combo("comboBox_channelType"), block.lightSource2Type());
+    setIndex(combo("comboBox_channelType_2"), block.lightSource1Type());
+    field(QStringLiteral("lineEdit_scanstep"))->setText(QString::number(block.scanStep()));
+
+    const uint32_t flags = block.configFlags();
+    checkButton(m_buttonGroup1, int(flags & 1u));
+    checkButton(m_buttonGroup2, int((flags >> 1) & 1u));
+    checkButton(m_buttonGroup3, int((flags >> 2) & 3u)); // 3: no button, the group stays as it was
+
+    if (!hasConstentMarker(block.ctDivisor1())) {
+        block.setCtDivisor1(0);
+        block.setCtDivisor2(0);
+    }
+    field(QStringLiteral("lineEdit_fristCTDivisor"))->setText(ctDivisorText(block.ctDivisor1()));
+    field(QStringLiteral("lineEdit_secondDivisor"))->setText(ctDivisorText(block.ctDivisor2()));
+    field(QStringLiteral("lineEdit_codedelay_2led"))->setText(QString::number(block.dualCodeDelay()));
+    findChild<KtPushButton *>(QStringLiteral("pushButton_3"))->setEnabled(true);
+}
+
+void ConstentCali::onGroupClick1(int id)
+{
+    qDebug() << "ConstentCali::onGroupClick1" << id;
+}
+
+void ConstentCali::onGroupClick2(int) {}
+
+void ConstentCali::onGroupClick3(int) {}
+
+void ConstentCali::on_pushButton_clicked()
+{
+    applyPreset(3, 10);
+}
+
+void ConstentCali::on_pushButton_2_clicked()
+{
+    applyPreset(5, 1);
+}
+
+void ConstentCali::applyPreset(int adjustIndex, int phaseLag)
+{
+    for (const char *kind : {"goldGain", "goldConsisGain", "fluGain", "fluConsisGain"}) {
+        for (int k = 1; k <= kGainChannels; ++k)
+            field(gainName(kind, k))->setText(QStringLiteral("1"));
+    }
+    field(QStringLiteral("lineEdit_goldDA0"))->setText(QStringLiteral("115"));
+    field(QStringLiteral("lineEdit_fluDA0"))->setText(QStringLiteral("90"));
+    field(QStringLiteral("lineEdit_DA1"))->setText(QStringLiteral("45"));
+    field(QStringLiteral("lineEdit_codeFrequency"))->setText(QStringLiteral("100"));
+    combo("comboBox")->setCurrentIndex(adjustIndex);
+    combo("comboBox_2")->setCurrentIndex(phaseLag);
+    combo("comboBox_3")->setCurrentIndex(1);
+    combo("comboBox_4")->setCurrentIndex(0);
+    combo("comboBox_5")->setCurrentIndex(0);
+}
+
+void ConstentCali::on_pushButton_3_clicked()
+{
+    // Everything is read and checked before the block changes: a refused form leaves it as it was.
+    ConstentInput in;
+    const QString gold = QStringLiteral("金标 ");
+    const QString flu = QStringLiteral("荧光 ");
+    const uint8_t codeFrequency =
+        in.byteOfNumber(field(QStringLiteral("lineEdit_codeFrequency")), QStringLiteral("条码采样频率"));
+    const uint8_t goldDA0 = in.byte(field(QStringLiteral("lineEdit_goldDA0")), gold + QStringLiteral("DA0"));
+    const uint8_t fluDA0 = in.byte(field(QStringLiteral("lineEdit_fluDA0")), flu + QStringLiteral("DA0"));
+    const uint8_t da1 = in.byte(field(QStringLiteral("lineEdit_DA1")), QStringLiteral("DA1"));
+    float gains[4][kGainChannels] = {};
+    const char *kinds[4] = {"goldGain", "goldConsisGain", "fluGain", "fluConsisGain"};
+    const QString captions[4] = {gold + QStringLiteral("增益 "), gold + QStringLiteral("一致性增益 "),
+                                 flu + QStringLiteral("增益 "), flu + QStringLiteral("一致性增益 ")};
+    for (int a = 0; a < 4; ++a) {
+        for (int k = 0; k < kGainChannels; ++k)
+            gains[a][k] = in.gain(field(gainName(kinds[a], k + 1)), captions[a] + QString::number(k + 1));
+    }
+    const int32_t motorStep = in.signed32(field(QStringLiteral("lineEdit_motorStep")), QStringLiteral("电机行程"));
+    const int16_t predelay1 = in.signed16(field(QStringLiteral("lineEdit_predelay1")), QStringLiteral("扫码延时"));
+    const int16_t predelay2 = in.signed16(field(QStringLiteral("lineEdit_predelay2")), QStringLiteral("扫试剂延时"));
+    const int16_t predelay3 =
+        in.signed16(field(QStringLiteral("lineEdit_predelay3")), QStringLiteral("扫试剂延时微调"));
+    const int32_t scanStep = in.signed32(field(QStringLiteral("lineEdit_scanstep")), QStringLiteral("扫描窗长度"));
+    const uint32_t divisor1 =
+        in.divisor(field(QStringLiteral("lineEdit_fristCTDivisor")), gold + QStringLiteral("CT除数"));
+    const uint32_t divisor2 =
+        in.divisor(field(QStringLiteral("lineEdit_secondDivisor")), flu + QStringLiteral("CT除数"));
+    const uint32_t dualDelay =
+        in.unsigned32(field(QStringLiteral("lineEdit_codedelay_2led")), QStringLiteral("双光源扫码延时"));
+    if (!in.ok()) {
+        informOk(in.refusal());
+        return;
+    }
+
+    ConstentFields block(g_DataEngine.data_ConstentParams);
+    block.setChannelSelect(combo("comboBox_6")->currentIndex());
+    const int adjust = combo("comboBox")->currentIndex();
+    if (adjust >= 0)
+        block.setAdjustFreq(kAdjustCodes[adjust]);
+    block.setPhaseLag(uint8_t(combo("comboBox_2")->currentIndex()));
+    const int sample = combo("comboBox_3")->currentIndex();
+    if (sample >= 0)
+        block.setSampleFreq(kSampleFreqs[sample]);
+    block.setCodeFrequency(codeFrequency);
+    block.setSamplePoints(uint8_t(combo("comboBox_4")->currentIndex()));
+    block.setMakerInfo(uint8_t(combo("comboBox_5")->currentIndex()));
+    block.setGoldDA0(goldDA0);
+    block.setFluDA0(fluDA0);
+    block.setDA1(da1);
+    for (int k = 0; k < kGainChannels; ++k) {
+        block.setGoldGain(k, gains[0][k]);
+        block.setGoldConsisGain(k, gains[1][k]);
+        block.setFluGain(k, gains[2][k]);
+        block.setFluConsisGain(k, gains[3][k]);
+    }
+    block.setMotorStep(motorStep);
+    block.setPredelay1(predelay1);
+    block.setPredelay2(predelay2);
+    block.setPredelay3(uint16_t(predelay3));
+    block.setLightSource2Type(combo("comboBox_channelType")->currentIndex());
+    block.setLightSource1Type(combo("comboBox_channelType_2")->currentIndex());
+    block.setScanStep(scanStep);
+    block.setConfigFlags(groupBits(m_buttonGroup1, 1u) | (groupBits(m_buttonGroup2, 1u) << 1) |
+                         (groupBits(m_buttonGroup3, 3u) << 2) | constentblock::kMarker);
+    block.setCtDivisor1(divisor1);
+    block.setCtDivisor2(divisor2);
+    block.setDualCodeDelay(dualDelay);
+    writeConstents(m_link);
+}
+
+void ConstentCali::on_pushButton_4_clicked()
+{
+    requestConstents(m_link);
+}
+
+void ConstentCali::on_pushButton_5_clicked()
+{
+    close();
+}
