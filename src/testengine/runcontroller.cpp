@@ -48,7 +48,6 @@ constexpr int kVersionTextLimit = 42;
 constexpr int kHardwareBytes = 64;
 constexpr int kSelfTestWords = 5;
 constexpr int kTestModeNoCard = 2;
-constexpr int kConsistencyConfigOffset = 244; // the configuration word: last field of the block
 constexpr int kBeepConfirm = 500;
 constexpr int kBeepPetSample = 3000;
 constexpr int kErrorBeeps = 3;
@@ -164,7 +163,7 @@ void RunController::onThreadMessage(int cmd, const BoardWords &words, int param)
         break;
     case CMD_GET_CONSISTANCE_PARAMS: {
         const uint32_t config =
-            readU32le(engine.data_ConstentParams, sizeof engine.data_ConstentParams, kConsistencyConfigOffset);
+            readU32le(engine.data_ConstentParams, sizeof engine.data_ConstentParams, constentblock::kConfigFlags);
         engine.data_codeSource = int32_t((config >> 2) & 0x3);
         m_nStartupState |= kStartupConsistency;
         break;

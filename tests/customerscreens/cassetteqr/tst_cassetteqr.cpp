@@ -2,6 +2,7 @@
 
 #include "../pagechecks.h"
 
+#include "boardlink/canobject.h"
 #include "core/calibrationrecord.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
@@ -338,6 +339,11 @@ void CassetteQrTest::buildWithBoardReader(const QByteArray &code, bool polled)
     config.codeText = code;
     config.codeReaderPolled = polled;
     m_flow->board().setConfig(config);
+    // The page polls the board's reader when the constants' code source (bits 2..3 of the flags) is not 0.
+    constexpr int kConstants = 6, kFlagsWord = 10;
+    QVector<int32_t> constants = m_flow->board().parameterBlock(CanObject::kTestBoard, kConstants, 1);
+    constants[kFlagsWord] = (constants[kFlagsWord] & ~0xC) | (polled ? 0x4 : 0);
+    m_flow->board().setParameterBlock(CanObject::kTestBoard, kConstants, 1, constants);
     CDataEngine &engine = g_DataEngine;
     engine.data_innerQRCodeMode = 1;
     engine.data_qrActive = 1;
