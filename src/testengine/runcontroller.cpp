@@ -6,6 +6,7 @@
 #include "core/boardcommand.h"
 #include "core/boardcommandh0.h"
 #include "core/calibrationstructhelper.h"
+#include "core/constentfields.h"
 #include "core/globals.h"
 #include "core/kitorigin.h"
 #include "core/littleendian.h"
@@ -162,8 +163,7 @@ void RunController::onThreadMessage(int cmd, const BoardWords &words, int param)
         m_nStartupState |= kStartupMotorParams;
         break;
     case CMD_GET_CONSISTANCE_PARAMS: {
-        const uint32_t config =
-            readU32le(engine.data_ConstentParams, sizeof engine.data_ConstentParams, constentblock::kConfigFlags);
+        const uint32_t config = ConstentFields(engine.data_ConstentParams).configFlags();
         engine.data_codeSource = int32_t((config >> 2) & 0x3);
         m_nStartupState |= kStartupConsistency;
         break;
