@@ -417,7 +417,7 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
         block.setCodeFrequency(header.codeFrequency());
         break;
     }
-    case 1:
+    case 1: {
         block.setFluConsisGain(0, gainAt(0));
         block.setGoldConsisGain(0, gainAt(1));
         block.setGoldDA0(static_cast<uint8_t>(words[2]));
@@ -432,7 +432,8 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
         block.setConfigFlags(uint32_t(words[10]));
         // Words 11..13: a board that marks the first divisor sends the two divisors and the dual-code delay
         // (its gold gains 2..4 come with part 2); an older one sends those gold gains instead.
-        if (hasConstentMarker(uint32_t(words[11]))) {
+        const bool marked = hasConstentMarker(uint32_t(words[11]));
+        if (marked) {
             block.setCtDivisor1(uint32_t(words[11]));
             block.setCtDivisor2(uint32_t(words[12]));
             block.setDualCodeDelay(uint32_t(words[13]));
@@ -449,9 +450,15 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
             block.setGoldConsisGain(k, gainAt(18 + k));
             block.setFluConsisGain(k, gainAt(22 + k));
         }
-        forwardConstentParams(0);
+        // The screens write the whole block back, so they are told only once it is whole: a marked board's
+        // gold gains 2..4 still have to come with part 2.
+        if (marked && engine.data_PCCMD == 0)
+            sendBoardCommand(engine.RequestConstentParams(1));
+        else
+            forwardConstentParams(0);
         postUi(boardcmd::CMD_GET_CONSISTANCE_PARAMS, nullptr, 0, 0);
         break;
+    }
     case 2:
         qDebug() << "nProState.nID == 2";
         for (int k = 0; k < kArrayLength; ++k) {

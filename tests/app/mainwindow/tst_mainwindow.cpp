@@ -451,12 +451,19 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
     }
 
     // What reaches the boards, in order (board 0 test, 2 control): start to the test and the control
-    // board, the test board's motor block 1, its consistency constants, the PID parameters.
-    QTRY_VERIFY(m_link.board.receivedCommands().size() >= before + 5);
+    // board, the test board's motor block 1, its consistency constants, the PID parameters. The link's own
+    // request for the constants' part 2 follows the part 1 reply, among these or after them.
     QStringList arrived;
-    for (const SimCommand &command : m_link.board.receivedCommands().mid(before, 5))
-        arrived << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
-    QCOMPARE(arrived, (QStringList{"0:41:0", "2:41:0", "0:4:1", "0:6:0", "0:26:2"}));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            arrived.clear();
+            for (const SimCommand &command : m_link.board.receivedCommands().mid(before))
+                arrived << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
+            return arrived.contains("0:6:1") && arrived.size() >= 6;
+        }(),
+        20000);
+    arrived.removeOne("0:6:1");
+    QCOMPARE(arrived.mid(0, 5), (QStringList{"0:41:0", "2:41:0", "0:4:1", "0:6:0", "0:26:2"}));
 }
 
 void MainWindowTest::windowTakesBoardRepliesFromLink()

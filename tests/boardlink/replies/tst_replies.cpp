@@ -448,7 +448,9 @@ void RepliesTest::repliesGoToWhoAskedForThem()
     g_DataEngine.data_bLedPosRequest = ledRequest;
 
     rig.post(msg, wparam, lparam);
-    QVERIFY(rig.settle());
+    // Twice: the simulated board marks its constants, so the screens' answer waits for part 2, which the
+    // link asks for only once part 1 is in.
+    QVERIFY(rig.settle() && rig.settle());
     QCOMPARE(rig.rec.describe(), QStringList{expected});
     QCOMPARE(g_DataEngine.data_PCCMD, 0);
     // A light-position request is answered once; a reply for a link leaves it waiting.
@@ -460,7 +462,7 @@ void RepliesTest::repliesGoToWhoAskedForThem()
     // The next reply goes to the screens again.
     rig.rec.clear();
     rig.post(msg, wparam, lparam);
-    QVERIFY(rig.settle());
+    QVERIFY(rig.settle() && rig.settle());
     QCOMPARE(rig.rec.describe().size(), 1);
     QVERIFY(!rig.rec.describe()[0].startsWith(QLatin1String("host")));
     QVERIFY(!rig.rec.describe()[0].startsWith(QLatin1String("server")));
@@ -539,11 +541,12 @@ void RepliesTest::wordsElevenToThirteen_data()
     QTest::addColumn<int>("word11");
     QTest::addColumn<QVector<float>>("goldGains"); // channels 2..4
     QTest::addColumn<QVector<uint32_t>>("tail");   // divisor 1, divisor 2, dual-code delay
-    QTest::newRow("marked: divisors and delay, gold gains kept")
-        << 0x5A04B0 << QVector<float>{7.0f, 7.0f, 7.0f} << QVector<uint32_t>{0x5A04B0, 0x5A0064, 300};
+    QTest::addColumn<int>("partTwoRequests");
+    QTest::newRow("marked: divisors and delay, gold gains from part 2")
+        << 0x5A04B0 << QVector<float>{2.5f, 2.75f, 3.0f} << QVector<uint32_t>{0x5A04B0, 0x5A0064, 300} << 1;
     QTest::newRow("marker bits incomplete: gold gains, no divisors")
         << 0x1A04B0 << QVector<float>{float(0x1A04B0) / 1000.0f, float(0x5A0064) / 1000.0f, 0.3f}
-        << QVector<uint32_t>{0, 0, 0};
+        << QVector<uint32_t>{0, 0, 0} << 0;
 }
 
 void RepliesTest::wordsElevenToThirteen()
@@ -552,19 +555,26 @@ void RepliesTest::wordsElevenToThirteen()
     QFETCH(int, word11);
     QFETCH(QVector<float>, goldGains);
     QFETCH(QVector<uint32_t>, tail);
+    QFETCH(int, partTwoRequests);
     Rig rig;
     QVERIFY(rig.link);
     ConstentFields fields(g_DataEngine.data_ConstentParams);
-    for (int k = 1; k <= 3; ++k)
-        fields.setGoldGain(k, 7.0f); // as part 2 left them
     fields.setDualCodeDelay(99);
+    QVector<int32_t> two(48, 1000);
+    two[1] = 2500;
+    two[2] = 2750;
+    two[3] = 3000;
+    rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 2, two);
     QVector<int32_t> one(27, 1000);
     one[11] = word11;
     one[12] = 0x5A0064;
     one[13] = 300;
     rig.board.setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 1, one);
     rig.post(CanObject::kMsgRequestConstentParams, 0, 0);
-    QVERIFY(rig.settle());
+    QVERIFY(rig.settle() && rig.settle());
+    QCOMPARE(rig.boardTook(boardcmd::CMD_GET_CONSISTANCE_PARAMS, 1), partTwoRequests);
+    // The screens hear of it once, when the block is whole.
+    QCOMPARE(rig.rec.describe(), QStringList{"showConstentCali()"});
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(fields.goldGain(k), goldGains[k - 1]);
     QCOMPARE(fields.ctDivisor1(), tail[0]);

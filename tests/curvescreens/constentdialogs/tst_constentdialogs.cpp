@@ -73,6 +73,24 @@ QVector<int32_t> partOneWords()
     return words;
 }
 
+// Part 2, agreeing with parts 0 and 1: gold, gold consistency, fluorescence, fluorescence consistency, twelve
+// each. It alone carries the marked board's gold gains 2..4 and strips 6..12.
+QVector<int32_t> partTwoWords()
+{
+    QVector<int32_t> words(48, 1000);
+    words[0] = 1300;
+    words[1] = 1600; // gold gains 2..4
+    words[2] = 1700;
+    words[3] = 1800;
+    words[4] = 1400;
+    words[8] = 2500; // gold gain of strip 9
+    words[12] = 1200;
+    words[24] = 1500;
+    words[36] = 1100;
+    words[47] = 750; // fluorescence consistency of strip 12
+    return words;
+}
+
 } // namespace
 
 // The constant-calibration and signal-gain dialogs against the simulated board behind the process's board
@@ -105,6 +123,8 @@ private slots:
 
 private:
     QVector<SimCommand> sent(int cmd, int id) const;
+    // Requests for consistency reply parts 0 and 1 (part 0) or for part 2.
+    int requests(int part) const;
     static KtPushButton *button(const QWidget &dialog, const char *name)
     {
         return dialog.findChild<KtPushButton *>(QLatin1String(name));
@@ -120,6 +140,7 @@ void ConstentDialogsTest::init()
     m_flow->board().clearFaults();
     m_flow->board().setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0, headerWords());
     m_flow->board().setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 1, partOneWords());
+    m_flow->board().setParameterBlock(kTestBoard, boardcmd::CMD_GET_CONSISTANCE_PARAMS, 2, partTwoWords());
     std::fill(std::begin(g_DataEngine.data_ConstentParams), std::end(g_DataEngine.data_ConstentParams), uint8_t(0));
     g_DataEngine.data_PCCMD = 0;
     g_DataEngine.g_accessLevel = 2;
@@ -144,13 +165,20 @@ QVector<SimCommand> ConstentDialogsTest::sent(int cmd, int id) const
     return found;
 }
 
+int ConstentDialogsTest::requests(int part) const
+{
+    return sent(boardcmd::CMD_GET_CONSISTANCE_PARAMS, part == 2 ? 1 : 0).size();
+}
+
 void ConstentDialogsTest::calibrationOpensAndFills()
 {
     ConstentCali dialog(g_pCanObject);
     QVERIFY(!button(dialog, "pushButton_3")->isEnabled()); // the reply comes through the event loop
     QTRY_VERIFY_WITH_TIMEOUT(button(dialog, "pushButton_3")->isEnabled(), kWaitMs);
-    QCOMPARE(sent(boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0).size(), 1);
+    // The marked part 1 leaves gold gains 2..4 to part 2, which the link asks for before the form fills.
     QCOMPARE(sent(boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0)[0].words, QVector<int32_t>{0});
+    QCOMPARE(requests(0), 1);
+    QCOMPARE(requests(2), 1);
 
     QCOMPARE(dialog.findChild<QComboBox *>("comboBox")->currentIndex(), -1); // code 30 is not in the list
     QCOMPARE(dialog.findChild<QComboBox *>("comboBox_2")->currentIndex(), 4);
@@ -158,13 +186,25 @@ void ConstentDialogsTest::calibrationOpensAndFills()
     QCOMPARE(dialog.findChild<QComboBox *>("comboBox_4")->currentIndex(), 1);
     QCOMPARE(dialog.findChild<QComboBox *>("comboBox_channelType")->currentIndex(), 3);
     QCOMPARE(dialog.findChild<QComboBox *>("comboBox_channelType_2")->currentIndex(), 1);
-    const QVector<QPair<QString, QString>> texts{
-        {"lineEdit_fluGain1", "1.5"},       {"lineEdit_fluGain2", "1"},         {"lineEdit_goldGain1", "1.3"},
-        {"lineEdit_goldGain5", "1.4"},      {"lineEdit_fluConsisGain1", "1.1"}, {"lineEdit_goldConsisGain1", "1.2"},
-        {"lineEdit_goldDA0", "115"},        {"lineEdit_fluDA0", "90"},          {"lineEdit_DA1", "45"},
-        {"lineEdit_codeFrequency", "100"},  {"lineEdit_motorStep", "5000"},     {"lineEdit_predelay1", "120"},
-        {"lineEdit_predelay3", "140"},      {"lineEdit_scanstep", "700"},       {"lineEdit_fristCTDivisor", "120.0"},
-        {"lineEdit_secondDivisor", "10.0"}, {"lineEdit_codedelay_2led", "300"}};
+    const QVector<QPair<QString, QString>> texts{{"lineEdit_fluGain1", "1.5"},
+                                                 {"lineEdit_fluGain2", "1"},
+                                                 {"lineEdit_goldGain1", "1.3"},
+                                                 {"lineEdit_goldGain2", "1.6"},
+                                                 {"lineEdit_goldGain4", "1.8"},
+                                                 {"lineEdit_goldGain5", "1.4"},
+                                                 {"lineEdit_fluConsisGain1", "1.1"},
+                                                 {"lineEdit_goldConsisGain1", "1.2"},
+                                                 {"lineEdit_goldDA0", "115"},
+                                                 {"lineEdit_fluDA0", "90"},
+                                                 {"lineEdit_DA1", "45"},
+                                                 {"lineEdit_codeFrequency", "100"},
+                                                 {"lineEdit_motorStep", "5000"},
+                                                 {"lineEdit_predelay1", "120"},
+                                                 {"lineEdit_predelay3", "140"},
+                                                 {"lineEdit_scanstep", "700"},
+                                                 {"lineEdit_fristCTDivisor", "120.0"},
+                                                 {"lineEdit_secondDivisor", "10.0"},
+                                                 {"lineEdit_codedelay_2led", "300"}};
     for (const auto &text : texts)
         QCOMPARE(dialog.findChild<KtLineEdit *>(text.first)->text(), text.second);
     QVERIFY(dialog.findChild<QRadioButton *>("radioButton_2")->isChecked());
@@ -187,8 +227,9 @@ void ConstentDialogsTest::calibrationWritesTheBlock()
     QCOMPARE(words.size(), 40);
     QCOMPARE(words.mid(0, 14), (QVector<int32_t>{0, 30, 4, 100, 1, 0, 90, 45, 1500, 100, 1100, 115, 1300, 1200}));
     QCOMPARE(words.mid(14, 7), (QVector<int32_t>{5000, 120, 130, 140, 0x0103, 700, 0x5A000D}));
-    QCOMPARE(words[21], 1234); // gold gain 2
-    QCOMPARE(words[24], 1400); // gold gain 5
+    QCOMPARE(words[21], 1234);                                  // gold gain 2
+    QCOMPARE(words.mid(22, 2), (QVector<int32_t>{1700, 1800})); // gold gains 3 and 4 as part 2 brought them
+    QCOMPARE(words[24], 1400);                                  // gold gain 5
     QCOMPARE(words.mid(37), (QVector<int32_t>{0x5A000A, 0x5A0000 | 60000, 300}));
     const ConstentFields block(g_DataEngine.data_ConstentParams);
     QCOMPARE(block.goldGain(1), 1.2345f); // the block holds what was typed until the next reply
@@ -229,7 +270,7 @@ void ConstentDialogsTest::calibrationRefusesBadFields()
     QVERIFY(std::equal(std::begin(before), std::end(before), std::begin(g_DataEngine.data_ConstentParams)));
     // A request afterwards is answered, so the link is idle: nothing was written before it.
     button(dialog, "pushButton_4")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(sent(boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0).size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requests(0), 2, kWaitMs);
     QVERIFY(sent(boardcmd::CMD_SET_CONSISTANCE_PARAMS, 0).isEmpty());
 }
 
@@ -247,7 +288,7 @@ void ConstentDialogsTest::presetChangesTheFormOnly()
     QCOMPARE(dialog.findChild<QComboBox *>("comboBox_2")->currentIndex(), 10);
     QCOMPARE(ConstentFields(g_DataEngine.data_ConstentParams).goldGain(0), 1.3f);
     button(dialog, "pushButton_4")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(sent(boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0).size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requests(0), 2, kWaitMs);
     QVERIFY(sent(boardcmd::CMD_SET_CONSISTANCE_PARAMS, 0).isEmpty());
 }
 
@@ -261,6 +302,7 @@ void ConstentDialogsTest::unmarkedDivisorsShowZero()
     QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_fristCTDivisor")->text(), QStringLiteral("0.0"));
     QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_secondDivisor")->text(), QStringLiteral("0.0"));
     QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_goldGain2")->text(), QStringLiteral("1"));
+    QCOMPARE(requests(2), 0); // an unmarked part 1 carries the gold gains itself
 }
 
 void ConstentDialogsTest::hostRequestLeavesTheDialog()
@@ -272,7 +314,8 @@ void ConstentDialogsTest::hostRequestLeavesTheDialog()
     // The second request's reply reaches the dialogs; the first left them as they were.
     QTRY_VERIFY_WITH_TIMEOUT(button(gains, "pushButton_set")->isEnabled(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(button(dialog, "pushButton_3")->isEnabled(), kWaitMs);
-    QCOMPARE(sent(boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0).size(), 2);
+    QCOMPARE(requests(0), 2);
+    QCOMPARE(requests(2), 1); // asked for the dialogs only
 
     g_DataEngine.data_PCCMD = 1;
     dialog.findChild<KtLineEdit *>("lineEdit_goldGain1")->setText("7");
@@ -320,14 +363,12 @@ void ConstentDialogsTest::signalGainCombination()
 
 void ConstentDialogsTest::signalGainWritesAllStrips()
 {
-    ConstentFields block(g_DataEngine.data_ConstentParams);
-    block.setGoldGain(8, 2.5f); // strip 9, not carried by the reply parts the dialog asks for
-    block.setFluConsisGain(11, 0.75f);
+    const ConstentFields block(g_DataEngine.data_ConstentParams);
     ConstentCaliUsrDlg dialog(g_pCanObject);
     QTRY_VERIFY_WITH_TIMEOUT(button(dialog, "pushButton_set")->isEnabled(), kWaitMs);
     QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_goldGain1")->text(), QStringLiteral("1.3"));
     QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_fluGain1")->text(), QStringLiteral("1.5"));
-    QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_goldGain9")->text(), QStringLiteral("2.5"));
+    QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_goldGain9")->text(), QStringLiteral("2.5")); // from part 2
 
     dialog.findChild<KtLineEdit *>("lineEdit_goldGain1")->setText("1.25");
     dialog.findChild<KtLineEdit *>("lineEdit_fluConsisGain5")->setText("0.5");
@@ -356,7 +397,7 @@ void ConstentDialogsTest::signalGainRefusesBadField()
     QCOMPARE(m_flow->boxes, QStringList{kInputWrong + QStringLiteral("\n金标一致性 联3")});
     QVERIFY(button(dialog, "pushButton_set")->isEnabled());
     button(dialog, "pushButton_get")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(sent(boardcmd::CMD_GET_CONSISTANCE_PARAMS, 0).size(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requests(0), 2, kWaitMs);
     QVERIFY(sent(boardcmd::CMD_SET_CONSISTANCE_PARAMS, 0).isEmpty());
 }
 
