@@ -404,17 +404,7 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
         uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
         words.unpack(copy, kConstentReplyCopySize);
         static_assert(kConstentCopyWords == 10, "28 bytes travel in 10 words");
-        const ConstentHeader header(copy);
-        // The board's structure holds the first fluorescence gain here: taken bit for bit.
-        block.setFluGain(0, header.fluGain0());
-        block.setAdjustFreq(header.adjustFreq());
-        block.setPhaseLag(header.phaseLag());
-        block.setSampleFreq(header.sampleFreq());
-        block.setSamplePoints(header.samplePoints());
-        block.setFluDA0(header.fluDA0());
-        block.setDA1(header.DA1());
-        block.setMakerInfo(header.makerInfo());
-        block.setCodeFrequency(header.codeFrequency());
+        block.takeHeader(ConstentHeader(copy));
         break;
     }
     case 1: {

@@ -149,6 +149,19 @@ void ConstentFields::setDualCodeDelay(uint32_t value)
     writeU32le(m_block, kDualCodeDelay, value);
 }
 
+void ConstentFields::takeHeader(const ConstentHeader &header)
+{
+    setFluGain(0, header.fluGain0());
+    setAdjustFreq(header.adjustFreq());
+    setPhaseLag(header.phaseLag());
+    setSampleFreq(header.sampleFreq());
+    setSamplePoints(header.samplePoints());
+    setFluDA0(header.fluDA0());
+    setDA1(header.DA1());
+    setMakerInfo(header.makerInfo());
+    setCodeFrequency(header.codeFrequency());
+}
+
 float ConstentHeader::fluGain0() const
 {
     return readF32le(m_header, kHeaderFluGain0);

@@ -10,6 +10,8 @@
 // (data_constentReplyCopy) read and written by field name over the offsets of namespace constentblock.
 // A view: it holds no copy, so it is used in the thread that owns the block at that moment (the UI thread
 // before it posts the write, the board link while it stores a reply).
+class ConstentHeader;
+
 class ConstentFields
 {
 public:
@@ -71,6 +73,9 @@ public:
     void setCtDivisor2(uint32_t value);
     uint32_t dualCodeDelay() const;
     void setDualCodeDelay(uint32_t value);
+
+    // The fields part 0 carries: its bytes 5..12 and, bit for bit, its float as the first fluorescence gain.
+    void takeHeader(const ConstentHeader &header);
 
 private:
     uint8_t (&m_block)[kConstentParamsSize];

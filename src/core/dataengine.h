@@ -61,6 +61,7 @@ constexpr int kCtDivisor2 = 240;
 constexpr int kDualCodeDelay = 244;
 // Part 0 of the reply (data_constentReplyCopy): the float at 0, then bytes 5..12.
 constexpr int kHeaderFluGain0 = 0;
+constexpr int kHeaderLinkByte = 4; // unused here; the host and server links pass it on
 constexpr int kHeaderAdjustFreq = 5;
 constexpr int kHeaderPhaseLag = 6;
 constexpr int kHeaderSampleFreq = 7;

@@ -237,7 +237,8 @@ void ComObject::answerConstentParamsSet(const HostFrameWords &words)
     if (!words.has(kConstentBaseWords))
         return;
     uint8_t(&block)[kConstentParamsSize] = g_DataEngine.data_ConstentParams;
-    const int bytePlaces[] = {4, 5, 6, 8, 9, 10, 11, 12, 7}; // of words 0..8
+    const int bytePlaces[] = {kAdjustFreq, kPhaseLag, kSampleFreq, kSamplePoints, kMakerInfo,
+                              kGoldDA0,    kFluDA0,   kDA1,        kCodeFrequency}; // of words 0..8
     for (int k = 0; k < int(std::size(bytePlaces)); ++k)
         block[bytePlaces[k]] = uint8_t(words[k] & 0xFF);
     const int arrays[] = {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain}; // words 9.., 14.., 19.., 24..
@@ -444,7 +445,7 @@ bool ComObject::SendConstentParams()
     int32_t values[kConstentValueWords] = {};
     values[0] = constantThousandths(getArray(block, kFluConsisGain, 0));
     values[1] = constantThousandths(getArray(block, kGoldConsisGain, 0));
-    values[2] = block[10];
+    values[2] = block[kGoldDA0];
     values[3] = constantThousandths(getArray(block, kGoldGain, 0));
     values[4] = readI32le(block, kMotorStep);
     values[5] = readI16le(block, kPredelay1);

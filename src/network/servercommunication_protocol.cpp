@@ -12,6 +12,7 @@
 #include "boardlink/iinp.h"
 #include "core/boardcommand.h"
 #include "core/calibrationrecord.h"
+#include "core/constentfields.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/settingshelpers.h"
@@ -38,7 +39,6 @@ constexpr int kRecordPositions = 7;   // CTRealPos1..6, low half of CTValue1
 constexpr int kCodeCurveFrameValues = 710;
 constexpr int kHeartbeatTextBytes = 18;
 constexpr int kHeartbeatWifiValues = 7;
-constexpr int kConstentValues = 27;
 constexpr int kConstentMarker = 170;
 constexpr int kConstentIdBytes = 15; // six zeros, the device id, one zero
 constexpr int kMotorValues = 6;
@@ -98,32 +98,28 @@ void ServerCommunication::SendHeartBeatSignal(int link)
 
 void ServerCommunication::SendConstentParamsToServer(int which)
 {
-    using namespace constentblock;
-    const CDataEngine &engine = g_DataEngine;
+    CDataEngine &engine = g_DataEngine;
     if (which == 0) {
         const uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
-        const uint8_t(&block)[kConstentParamsSize] = engine.data_ConstentParams;
+        const ConstentFields block(engine.data_ConstentParams);
         int32_t values[kConstentValues] = {};
         values[1] = 1000;
-        values[3] = constantThousandths(readF32le(block, kFluConsisGain));
-        values[4] = copy[12];
-        for (int k = 0; k < 5; ++k)
-            values[5 + k] = copy[4 + k];
-        values[10] = copy[11];
-        values[11] = copy[9];
-        values[12] = copy[10];
-        values[13] = constantThousandths(readF32le(copy, 0));
+        values[kConstentFluConsisGain0] = constantThousandths(block.fluConsisGain(0));
+        for (const ConstentHeaderValue &place : kConstentHeaderValues)
+            values[place.value] = copy[place.header];
+        values[kConstentFluGain0] = constantThousandths(ConstentHeader(copy).fluGain0());
         uint8_t id[kConstentIdBytes] = {};
         std::copy(engine.data_deviceId, engine.data_deviceId + kDeviceIdBytes, id + 6);
-        packBytesToWords(values + 14, id, kConstentIdBytes);
-        values[19] = kConstentMarker;
-        values[20] = readI32le(block, kMotorStep);
-        values[21] = readI16le(block, kPredelay1);
-        values[22] = readI16le(block, kPredelay2);
-        values[23] = int16_t(readU16le(block, kPredelay3));
-        values[24] = readI32le(block, kLightSource2Type) & 0xFF;
-        values[25] = readI32le(block, kScanStep);
-        values[26] = readI32le(block, kConfigFlags);
+        packBytesToWords(values + kConstentIdValues, id, kConstentIdBytes);
+        values[kConstentMarkerValue] = kConstentMarker;
+        int32_t *const fields = values + kConstentMotorStep;
+        fields[0] = block.motorStep();
+        fields[1] = block.predelay1();
+        fields[2] = block.predelay2();
+        fields[3] = int16_t(block.predelay3());
+        fields[4] = block.lightSource2Type() & 0xFF;
+        fields[5] = block.scanStep();
+        fields[6] = int32_t(block.configFlags());
         sendPacketEx(kCmdConstent, 0, values, kConstentValues, false);
     } else if (which == 1) {
         // The board's own order, as the write command carries it.

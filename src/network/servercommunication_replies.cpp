@@ -11,6 +11,7 @@
 #include "boardlink/iinp.h"
 #include "core/boardcommand.h"
 #include "core/calibrationstructhelper.h"
+#include "core/constentfields.h"
 #include "core/globals.h"
 #include "core/kitorigin.h"
 #include "core/littleendian.h"
@@ -36,7 +37,6 @@ using namespace serverframe;
 
 namespace {
 
-constexpr int kConstentValues = 27;
 constexpr int kGainValues = 4 * constentblock::kArrayLength; // 48
 constexpr int kMotorValues = packedWordCount(kTestMotorParamsSize);
 constexpr int kMotorExValues = packedWordCount(kMotorParamsExSize);
@@ -158,7 +158,7 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
 {
     using namespace constentblock;
     CDataEngine &engine = g_DataEngine;
-    uint8_t(&block)[kConstentParamsSize] = engine.data_ConstentParams;
+    ConstentFields block(engine.data_ConstentParams);
     uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
     switch (id) {
     case 0:
@@ -172,27 +172,20 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
             return;
         }
         // The layout of the device's own frame, read back into the board's reply copy and the block the write
-        // command is built from (the board link maps the copy's bytes to the same places).
-        writeF32le(block, kFluConsisGain, fromThousandths(values[3]));
-        copy[12] = uint8_t(values[4]);
-        for (int k = 0; k < 5; ++k)
-            copy[4 + k] = uint8_t(values[5 + k]);
-        copy[11] = uint8_t(values[10]);
-        copy[9] = uint8_t(values[11]);
-        copy[10] = uint8_t(values[12]);
-        writeF32le(copy, 0, fromThousandths(values[13]));
-        writeU32le(block, kFluGain, readU32le(copy, 0));
-        const int from[] = {5, 6, 7, 8, 9, 10, 11, 12};
-        const int to[] = {4, 5, 6, 8, 11, 12, 9, 7};
-        for (std::size_t k = 0; k < std::size(from); ++k)
-            block[to[k]] = copy[from[k]];
-        writeI32le(block, kMotorStep, values[20]);
-        writeI16le(block, kPredelay1, int16_t(values[21]));
-        writeI16le(block, kPredelay2, int16_t(values[22]));
-        writeU16le(block, kPredelay3, uint16_t(values[23]));
-        writeI32le(block, kLightSource2Type, values[24] & 0xFF);
-        writeI32le(block, kScanStep, values[25]);
-        writeI32le(block, kConfigFlags, values[26]);
+        // command is built from, as the board link stores a reply.
+        block.setFluConsisGain(0, fromThousandths(values[kConstentFluConsisGain0]));
+        for (const ConstentHeaderValue &place : kConstentHeaderValues)
+            copy[place.header] = uint8_t(values[place.value]);
+        writeF32le(copy, kHeaderFluGain0, fromThousandths(values[kConstentFluGain0]));
+        block.takeHeader(ConstentHeader(copy));
+        const int32_t *const fields = values + kConstentMotorStep;
+        block.setMotorStep(fields[0]);
+        block.setPredelay1(int16_t(fields[1]));
+        block.setPredelay2(int16_t(fields[2]));
+        block.setPredelay3(uint16_t(fields[3]));
+        block.setLightSource2Type(fields[4] & 0xFF);
+        block.setScanStep(fields[5]);
+        block.setConfigFlags(uint32_t(fields[6]));
         postToBoard(CanObject::kMsgConstentParams, 0, kConstentBlock);
         break;
     }
@@ -204,8 +197,7 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
         const int arrays[] = {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain};
         for (int i = 0; i < kGainValues; ++i) {
             const int board = boardGainIndex(i);
-            writeF32le(block, std::size_t(arrays[board / kArrayLength] + 4 * (board % kArrayLength)),
-                       fromThousandths(values[i]));
+            block.setGain(arrays[board / kArrayLength], board % kArrayLength, fromThousandths(values[i]));
         }
         postToBoard(CanObject::kMsgConstentParams, 0, kGainTables);
         break;

@@ -28,6 +28,26 @@ constexpr int kIdPushEcho = 1;
 constexpr int kIdPushFinish = 2;
 constexpr int kCmdCurveRequest = 87;
 
+// The constants frame (command 3 id 0 up, id 1 down): the values that are not plain block fields.
+constexpr int kConstentValues = 27;
+constexpr int kConstentFluConsisGain0 = 3; // thousandths
+constexpr int kConstentFluGain0 = 13;      // part 0's float, in thousandths
+constexpr int kConstentIdValues = 14;      // 14..18 the packed identity (device to server only)
+constexpr int kConstentMarkerValue = 19;
+constexpr int kConstentMotorStep = 20; // then the predelays, light source 2, scan step and flags, 20..26
+// Values 4..12 carry bytes of part 0 of the board's reply as they came.
+struct ConstentHeaderValue
+{
+    int value;
+    int header;
+};
+constexpr ConstentHeaderValue kConstentHeaderValues[] = {
+    {4, constentblock::kHeaderCodeFrequency}, {5, constentblock::kHeaderLinkByte},
+    {6, constentblock::kHeaderAdjustFreq},    {7, constentblock::kHeaderPhaseLag},
+    {8, constentblock::kHeaderSampleFreq},    {9, constentblock::kHeaderSamplePoints},
+    {10, constentblock::kHeaderMakerInfo},    {11, constentblock::kHeaderFluDA0},
+    {12, constentblock::kHeaderDA1}};
+
 // Server to device (those not shared with the list above).
 constexpr int kCmdServerAck = 4;
 constexpr int kAckValue = 15;

@@ -360,6 +360,26 @@ void ServerProtocolTest::consistencyParametersFromBoard()
     // Frame id 2 asks for the gain tables: sent back in the board's order.
     reply(3, 2, {});
     QTRY_COMPARE_WITH_TIMEOUT(m_server->received(), first + frames(3, 1, gains), kDeadlineMs);
+
+    // Frame id 1 writes the constants back in the upload's layout; they reach the board in its 40-word write
+    // (24 bits of a word travel), the part-0 bytes placed as the board link places its reply's.
+    Values back = expected;
+    back[4] = 0x2C;    // bar-code sampling frequency
+    back[20] = 654321; // motor travel
+    const int before = m_board->board.receivedCommands().size();
+    reply(3, 1, back);
+    const auto written = [&] {
+        for (const SimCommand &command : m_board->board.receivedCommands().mid(before)) {
+            if (command.cmd == 5 && command.id == 0)
+                return command.words;
+        }
+        return QVector<int32_t>();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(written().size(), 40, kDeadlineMs);
+    QCOMPARE(written().mid(0, 21),
+             (QVector<int32_t>{0, 0x15, 0x16, 0x17,   0x18,     0x1B, 0x19,  0x1A,   1250, 0x2C, 2500,
+                               0, 1000, 1084, 654321, 0xFFFFFB, 300,  65534, 0x1234, 77,   88}));
+    QCOMPARE(g_DataEngine.data_constentReplyCopy[4], uint8_t(0x14)); // passed on, unused here
 }
 
 void ServerProtocolTest::motorParametersFromBoard()
