@@ -53,6 +53,29 @@ void feed(const QByteArray &bytes)
     g_gprsUartRev.append(bytes.constData(), bytes.size());
 }
 
+// A field of g_moduleInfo by name, as text.
+QString moduleField(const QString &name)
+{
+    const ModuleInfo &m = g_moduleInfo;
+    const QHash<QString, QString> fields{
+        {"sn", m.sn},
+        {"imei", m.imei},
+        {"iccid", m.iccid},
+        {"iccidValid", QString::number(m.iccidValid)},
+        {"version", m.version},
+        {"lac", m.lac},
+        {"cellId", m.cellId},
+        {"lbsValid", QString::number(m.lbsValid)},
+        {"reportedBaud", QString::number(m.reportedBaud)},
+        {"gpsRead", QString::number(m.gpsRead)},
+        {"gpsFix", QString::number(m.gpsFix)},
+        {"latitude", m.latitude},
+        {"longitude", m.longitude},
+        {"needSetup", QString::number(g_dtuNeedSetup.load())},
+    };
+    return fields.value(name, QStringLiteral("<no such field>"));
+}
+
 QByteArray extendedFrame(int cmd, int id, const std::vector<int32_t> &values)
 {
     QByteArray frame(IINP::extFrameSize(int(values.size())), '\0');
@@ -77,6 +100,9 @@ private slots:
     void quectelReplies_data();
     void quectelReplies();
     void networkTimeSetsClock();
+    void moduleRecords_data();
+    void moduleRecords();
+    void quectelReceivedData();
 
     void startsSerialTo4G_data();
     void startsSerialTo4G();
@@ -271,6 +297,89 @@ void GprsWorkerTest::networkTimeSetsClock()
     GPRSThread::parseQuectelReplies(g_gprsUartRev, nullptr);
     QCOMPARE(int(g_moduleInfo.netTimeSet), 0);
     QVERIFY(platform::CommandRunner::recordedCalls().isEmpty());
+}
+
+void GprsWorkerTest::moduleRecords_data()
+{
+    QTest::addColumn<int>("type"); // 0 GPRS, 1 4G serial-to-TCP, 2 Quectel
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("expected"); // field=value;...
+    QTest::newRow("serial number, cut at 15")
+        << 1 << QByteArray("\r\n+SN:0123456789ABCDEFG\r\n") << "sn=0123456789ABCDE";
+    QTest::newRow("IMEI") << 0 << QByteArray("+IMEI:861234567890123\r\n") << "imei=861234567890123";
+    QTest::newRow("version, 6 characters") << 1 << QByteArray("+VER:V1.0.12\r\n") << "version=V1.0.1";
+    QTest::newRow("SIM") << 0 << QByteArray("+ICCID:89860012345678901234\r\n")
+                         << "iccid=89860012345678901234;iccidValid=1";
+    QTest::newRow("4G cell") << 1 << QByteArray("+LBS:\"1A2B\",\"0C3D4E\"\r\n") << "lac=1A2B;cellId=0C3D4E;lbsValid=1";
+    QTest::newRow("4G cell without area") << 1 << QByteArray("+LBS:\"\",\"0C3D4E\"\r\n") << "cellId=0C3D4E;lbsValid=0";
+    QTest::newRow("GPRS cell") << 0 << QByteArray("+LBS: LAC = 4660,CELL ID = 8011\r\n")
+                               << "lac=4660;cellId=8011;lbsValid=1";
+    QTest::newRow("GPRS cell area 0") << 0 << QByteArray("+LBS: LAC = 0,CELL ID = 8011\r\n") << "lbsValid=0";
+    QTest::newRow("work mode as set up") << 1 << QByteArray("+WKMOD:\"NET\"\r\n") << "needSetup=0";
+    QTest::newRow("other work mode") << 0 << QByteArray("+WKMOD:\"HTPD\"\r\n") << "needSetup=1";
+    QTest::newRow("HTTP server as the default")
+        << 1 << QByteArray("+HTPSV:\"TCP\",\"data.example.invalid\",1024\r\n") << "needSetup=0";
+    QTest::newRow("other HTTP server") << 1 << QByteArray("+HTPSV:\"TCP\",\"10.9.9.9\",1024\r\n") << "needSetup=1";
+    QTest::newRow("Quectel revision") << 2 << QByteArray("\r\nRevision: EC25EFAR06A03M4G\r\n\r\nOK\r\n")
+                                      << "version=EC25EFAR06A03M4G";
+    QTest::newRow("Quectel SIM") << 2 << QByteArray("+QCCID: 89860012345678901234\r\n")
+                                 << "iccid=89860012345678901234;iccidValid=1";
+    QTest::newRow("Quectel cell") << 2 << QByteArray("+CGREG: 2,1,\"1A2B\",\"0C3D4E5F\",7\r\n")
+                                  << "lac=1A2B;cellId=0C3D4E5F;lbsValid=1";
+    QTest::newRow("Quectel cell, not registered") << 2 << QByteArray("+CGREG: 2,0\r\n") << "lbsValid=0";
+    QTest::newRow("Quectel speed") << 2 << QByteArray("+IPR: 921600\r\n") << "reportedBaud=921600";
+    QTest::newRow("position") << 2
+                              << QByteArray(
+                                     "+QGPSLOC: 093012.0,31.84532,117.19876,0.7,62.2,2,0.00,0.0,0.0,131226,09\r\n")
+                              << "latitude=31.84532;longitude=117.19876;gpsFix=1;gpsRead=1";
+    QTest::newRow("position without fix")
+        << 2 << QByteArray("+QGPSLOC: 093012.0,,,0.7\r\n") << "latitude=;gpsFix=0;gpsRead=1";
+    QTest::newRow("send prompt") << 2 << QByteArray("\r\n> ") << "";
+}
+
+// One report each: the module record's fields, the parameter-writing flag and the channel left answered.
+void GprsWorkerTest::moduleRecords()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, expected);
+    writeSettingString(settingskeys::kServerDefaultIp, "data.example.invalid");
+    g_dtuNeedSetup.store(0);
+    const int channel = type == 2 ? kAtChannelQuectel : kAtChannelDtu;
+    g_atChannel[channel].state.store(AT_RES_WAIT);
+    feed(reply);
+    if (type == 2)
+        GPRSThread::parseQuectelReplies(g_gprsUartRev, nullptr);
+    else
+        GPRSThread::parseDtuReplies(g_gprsUartRev, type, "vez.qt");
+    // An unregistered cell report is no answer the Quectel parser takes.
+    QCOMPARE(g_atChannel[channel].state.load(), reply.startsWith("+CGREG: 2,0") ? AT_RES_WAIT : AT_RES_OK);
+    for (const QString &pair : expected.split(';', Qt::SkipEmptyParts)) {
+        const QString name = pair.section('=', 0, 0);
+        QCOMPARE(moduleField(name), pair.section('=', 1));
+    }
+    QCOMPARE(g_gprsUartRev.count, 0); // taken whole
+}
+
+// "+QIURC: "recv"" reports carry server data (connection 0) or HTTP answers (connection 1); a report whose
+// data has not all arrived waits for the rest.
+void GprsWorkerTest::quectelReceivedData()
+{
+    QByteArrayList server;
+    const auto serverData = [&server](const QByteArray &data) { server << data; };
+    feed("\r\n+QIURC: \"recv\",0,5\r\nhel");
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, serverData);
+    QVERIFY(server.isEmpty());
+    QVERIFY(g_gprsUartRev.count > 0);
+    g_gprsUartRev.append("lo\r\nOK\r\n", 6);
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, serverData);
+    QCOMPARE(server, QByteArrayList{"hello"});
+
+    HttpSocket socket("http://127.0.0.1/x", 10);
+    feed("+QIURC: \"recv\",1,8\r\nHTTP/1.1");
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, serverData);
+    QCOMPARE(socket.receivedData(), QByteArray("HTTP/1.1"));
+    QCOMPARE(server.size(), 1);
 }
 
 void GprsWorkerTest::startsSerialTo4G_data()
@@ -493,6 +602,13 @@ void GprsWorkerTest::quectelCommandsFramed()
     QCOMPARE(m_sim->commandCount("AT+QIOPEN=1,1,\"TCP\",\"127.0.0.1\",8080,0,0"), 1);
     QCOMPARE(linkStat(1), '3');
     QCOMPARE(linkStat(0), '3');
+    // Sub-command 4 starts the module again: out of transparent mode, connection 0 opened anew.
+    const QByteArray open0 = "AT+QIOPEN=1,0,\"TCP\",\"127.0.0.1\",1024,0,2";
+    const int opened = m_sim->commandCount(open0);
+    runJob(kCellModuleCommand, 4);
+    QCOMPARE(m_sim->commandCount(open0), opened + 1);
+    QCOMPARE(linkStat(0), '3');
+    QCOMPARE(moduleType(), int(kCellQuectel)); // no rotation
 }
 
 QTEST_MAIN(GprsWorkerTest)
