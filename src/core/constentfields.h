@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+class ConstentHeader;
+
 // The board constant block (data_ConstentParams) and the header of the last reply's part 0
 // (data_constentReplyCopy) read and written by field name over the offsets of namespace constentblock.
 // A view: it holds no copy, so it is used in the thread that owns the block at that moment (the UI thread
 // before it posts the write, the board link while it stores a reply).
-class ConstentHeader;
-
 class ConstentFields
 {
 public:
