@@ -180,6 +180,19 @@ KtPushButton *PemzoPage::addCommentButton(const QString &text)
     return button;
 }
 
+QString PemzoPage::imageButtonStyle(const char *image)
+{
+    return QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/%1);}")
+        .arg(QLatin1String(image));
+}
+
+QString PemzoPage::lowSignalText()
+{
+    return g_DataEngine.data_microSwitch2
+               ? tr("Reader Lens is polluted, please reach out your manager!")
+               : tr("Please insert the test properly or the Reader Lens is polluted, please reach out your manager!");
+}
+
 QString PemzoPage::resultMarkStyle(const char *mark)
 {
     QString style = QStringLiteral("QLabel{background-color:#F3F3F3;border:none;");

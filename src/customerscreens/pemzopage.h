@@ -49,6 +49,10 @@ public:
     // The result pages' verdict cells: the text right-aligned on grey, `mark` (an image of the resources, none
     // when null) at the right end, where the text's trailing spaces leave it room.
     static QString resultMarkStyle(const char *mark);
+    // A flat button showing `image` of the resources (the result pages' home and back buttons).
+    static QString imageButtonStyle(const char *image);
+    // The result pages' weak-signal message, by the user's micro-switch setting.
+    static QString lowSignalText();
     // The forms' common parts under `form`, for a full-screen dialog that looks like a page; the members of
     // the same names put them on the page itself.
     static KtPushButton *addBackButton(QWidget *form);

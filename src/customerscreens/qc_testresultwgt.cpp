@@ -46,12 +46,6 @@ void whiteAxis(QCPAxis *axis)
     axis->grid()->setPen(QPen(Qt::white, 1, Qt::DotLine));
 }
 
-QString imageButtonStyle(const char *image)
-{
-    return QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/%1);}")
-        .arg(QLatin1String(image));
-}
-
 } // namespace
 
 qc_testResultWgt::qc_testResultWgt(QWidget *parent) : PemzoPage(PEMZO_QC_INTERFACE_TEST_RESULT, parent)
@@ -228,10 +222,7 @@ void qc_testResultWgt::updateWgt()
     // The weak-signal verdict of the run just made; a record opened from the list says nothing. The lens
     // message follows the user's micro-switch setting (its start-up mirror stays 0 for the whole run).
     if (m_nType == kEntryAfterRun && g_DataEngine.data_lowSignal) {
-        emit errorMsg(0, g_DataEngine.data_microSwitch2
-                             ? tr("Reader Lens is polluted, please reach out your manager!")
-                             : tr("Please insert the test properly or the Reader Lens is polluted, please reach out "
-                                  "your manager!"));
+        emit errorMsg(0, lowSignalText());
     }
     noteRefresh("updateWgt");
 }

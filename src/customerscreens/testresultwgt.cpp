@@ -50,12 +50,6 @@ const QString kRoleSecondConfirmation = QStringLiteral("2nd confirmation");
 
 constexpr uint32_t kSignalFloor = 100; // a stored line value below this on every line means no signal
 
-QString backButtonStyle(const char *image)
-{
-    return QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/%1);}")
-        .arg(QLatin1String(image));
-}
-
 QLabel *dataLabel(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -95,7 +89,7 @@ void testResultWgt::buildForm()
 
     pushButton_back = addBackButton();
     pushButton_back->setFont(f14);
-    pushButton_back->setStyleSheet(backButtonStyle("home.png"));
+    pushButton_back->setStyleSheet(imageButtonStyle("home.png"));
     pushButton_addComment = addCommentButton(tr("Add comment"));
 
     label_judgeResult = dataLabel(this, QStringLiteral("label_judgeResult"), QRect(376, 50, 48, 48), f11);
@@ -203,16 +197,13 @@ void testResultWgt::updateWgt()
 {
     CDataEngine &engine = g_DataEngine;
     if (m_nType == 0)
-        pushButton_back->setStyleSheet(backButtonStyle("home.png"));
+        pushButton_back->setStyleSheet(imageButtonStyle("home.png"));
     else if (m_nType == 1 || m_nType == 2)
-        pushButton_back->setStyleSheet(backButtonStyle("back.png"));
+        pushButton_back->setStyleSheet(imageButtonStyle("back.png"));
     pushButton_addComment->setVisible(engine.data_commenting != 0);
     dispResult(m_nType);
     if (m_nType == 0 && engine.data_lowSignal) {
-        emit errorMsg(0, engine.data_microSwitch2
-                             ? tr("Reader Lens is polluted, please reach out your manager!")
-                             : tr("Please insert the test properly or the Reader Lens is polluted, please reach out "
-                                  "your manager!"));
+        emit errorMsg(0, lowSignalText());
     }
     m_bHeld = m_nType == 0 && g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] == 1;
     noteRefresh("updateWgt");

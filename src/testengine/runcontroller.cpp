@@ -534,19 +534,16 @@ void RunController::on_recvSDData(const BoardWords &words)
         return;
     }
     if (!(bytes.startsWith("QZ"))) {
-        emit beepTimes(kErrorBeeps);
-        emit showMsg(0, QStringLiteral("version error!"));
+        refuseCard(QStringLiteral("version error!"));
         return;
     }
     CalibrationStructHelper record;
     if (!record.setCalibrationStruct(bytes, true)) {
-        emit beepTimes(kErrorBeeps);
-        emit showMsg(0, QStringLiteral("check error!"));
+        refuseCard(QStringLiteral("check error!"));
         return;
     }
     if (record.factoryID() != 0 && !isAcceptedKitFactoryId(record.factoryID())) {
-        emit beepTimes(kErrorBeeps);
-        emit showMsg(0, QStringLiteral("f version error!"));
+        refuseCard(QStringLiteral("f version error!"));
         return;
     }
     const int item = record.itemID();
@@ -554,15 +551,13 @@ void RunController::on_recvSDData(const BoardWords &words)
         if (item == 20) {
             SqlOperation::deleteCaliDataByItem(item);
         } else {
-            emit beepTimes(kErrorBeeps);
-            emit showMsg(0, QStringLiteral("80:") + windowTr("Import failed!"));
+            refuseCard(QStringLiteral("80:") + windowTr("Import failed!"));
             return;
         }
     }
     if (!SqlOperation::addCaliData(record, 0)) {
         qWarning() << SqlOperation::lastErrorText();
-        emit beepTimes(kErrorBeeps);
-        emit showMsg(0, QStringLiteral("failed to save!"));
+        refuseCard(QStringLiteral("failed to save!"));
         return;
     }
     SqlOperation::selectItemInfo(item, g_DataEngine.data_curItemInfo);
@@ -570,6 +565,12 @@ void RunController::on_recvSDData(const BoardWords &words)
     emit revImportItemInfo();
     emit TestItem_Update();
     emit showMsg(0, windowTr("Item: %1  Batch: %2").arg(record.cardName(), record.batchStr()));
+}
+
+void RunController::refuseCard(const QString &text)
+{
+    emit beepTimes(kErrorBeeps);
+    emit showMsg(0, text);
 }
 
 void RunController::takeQcCard(const QByteArray &bytes)
@@ -587,12 +588,10 @@ void RunController::takeQcCard(const QByteArray &bytes)
         emit recvQCData(status == qccard::Status::Imported1 ? 1 : 2);
         return;
     case qccard::Status::VersionError:
-        emit beepTimes(kErrorBeeps);
-        emit showMsg(0, QStringLiteral("version error!"));
+        refuseCard(QStringLiteral("version error!"));
         return;
     case qccard::Status::CheckError:
-        emit beepTimes(kErrorBeeps);
-        emit showMsg(0, QStringLiteral("check error!"));
+        refuseCard(QStringLiteral("check error!"));
         return;
     }
 }

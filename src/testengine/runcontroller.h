@@ -159,6 +159,8 @@ private:
     void checkTestStop();
     // A card image that begins with "QC": checked and taken into g_qcInfo, or refused with its message.
     void takeQcCard(const QByteArray &bytes);
+    // A card the reader does not take: three beeps and the message.
+    void refuseCard(const QString &text);
     void showTemperatureLabel();
 
     // Timer duties.
