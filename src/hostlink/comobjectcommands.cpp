@@ -8,7 +8,7 @@
 #include "core/calibrationstructhelper.h"
 #include "core/constentfields.h"
 #include "core/globals.h"
-#include "core/littleendian.h"
+#include "core/qccard.h"
 #include "core/wordpacking.h"
 #include "peripherals/gpiohelpers.h"
 
@@ -46,25 +46,11 @@ constexpr int kBoardSerialBytes = 16;
 constexpr int kIccidBytes = 20;
 constexpr int kDevInfoBytes = 48;
 
-// Verification records of command 35.
-constexpr int kQcShortSize = 76;
-constexpr int kQcLongSize = 652;
-constexpr uint16_t kQcShortVersion = 0x0100;
-constexpr uint16_t kQcLongVersion = 0x0200;
-
 // Screenshots.
 constexpr int kScreenHeaderType = 1;
 constexpr int kScreenIdHeader = 0;
 constexpr int kScreenIdChunk = 1;
 constexpr int kMaxWordValue = 0xFFFFFF; // what one word carries
-
-uint32_t byteSum(const QByteArray &bytes, int count)
-{
-    uint32_t sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += uint8_t(bytes[i]);
-    return sum;
-}
 
 QByteArray unpackWords(const HostFrameWords &words, int len)
 {
@@ -298,7 +284,7 @@ void ComObject::answerMotorParams(const HostFrameWords &words)
 
 void ComObject::answerVerificationRecord(const HostFrameWords &words)
 {
-    if (!words.has(packedWordCount(kQcShortSize)))
+    if (!words.has(packedWordCount(qccard::kVersion1Bytes)))
         return;
     g_DataEngine.data_sdSource = 4;
     const QByteArray record = verificationRecord(words);
@@ -312,28 +298,17 @@ void ComObject::answerVerificationRecord(const HostFrameWords &words)
 
 QByteArray ComObject::verificationRecord(const HostFrameWords &words)
 {
-    if (!words.has(packedWordCount(kQcShortSize)))
+    if (!words.has(packedWordCount(qccard::kVersion1Bytes)))
         return {};
-    QByteArray record = unpackWords(words, kQcShortSize);
-    if (!record.startsWith("QC"))
-        return {};
-    int size = 0;
-    switch (readU16le(record, 2)) {
-    case kQcShortVersion:
-        size = kQcShortSize;
-        break;
-    case kQcLongVersion:
-        if (!words.has(packedWordCount(kQcLongSize)))
-            return {};
-        size = kQcLongSize;
-        record = unpackWords(words, kQcLongSize);
-        break;
+    const QByteArray record = unpackWords(words, std::min(3 * words.count, qccard::kVersion2Bytes));
+    switch (qccard::check(record)) {
+    case qccard::Status::Imported1:
+        return record.left(qccard::kVersion1Bytes);
+    case qccard::Status::Imported2:
+        return record.left(qccard::kVersion2Bytes);
     default:
         return {};
     }
-    if (byteSum(record, size - 4) != readU32le(record, std::size_t(size - 4)))
-        return {};
-    return record;
 }
 
 void ComObject::answerBoardInfoSet(const HostFrameWords &words)
