@@ -11,13 +11,20 @@
 
 #include <algorithm>
 
+void BoardReplacement::markBackupComplete(bool complete)
+{
+    std::atomic<int32_t> &bits = g_DataEngine.data_backupBitInfo;
+    const int32_t now = complete ? (bits.fetch_or(kCompleteBackupBit) | kCompleteBackupBit)
+                                 : (bits.fetch_and(~kCompleteBackupBit) & ~kCompleteBackupBit);
+    writeSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), now);
+}
+
 void BoardReplacement::startBackup(CanObject &link)
 {
     // The file is about to be overwritten section by section: until the link has written and checked both,
     // it holds no backup a restore may use.
+    markBackupComplete(false);
     CDataEngine &engine = g_DataEngine;
-    engine.data_backupBitInfo &= ~kCompleteBackupBit;
-    writeSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), engine.data_backupBitInfo);
     engine.data_bChangeBoard = CanObject::kBackupMotorState;
     emit link.PostMessage(CanObject::kMsgRequestMotorParams, 0, 0);
 }

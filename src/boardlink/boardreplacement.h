@@ -15,6 +15,9 @@ public:
     // written and checked by the link.
     static constexpr int kCompleteBackupBit = 0x1;
 
+    // Sets or clears that bit in the engine and stores the bits in their setting.
+    static void markBackupComplete(bool complete);
+
     enum class RestoreStart
     {
         Started,

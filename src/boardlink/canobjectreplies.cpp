@@ -3,11 +3,10 @@
 
 #include "boardlink/canobject.h"
 
+#include "boardlink/boardreplacement.h"
 #include "core/constentfields.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
-#include "core/settingshelpers.h"
-#include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "core/wordpacking.h"
 #include "platform/commandrunner.h"
@@ -336,9 +335,7 @@ void CanObject::backupBoardInfo(const IINPState_Ex &state)
         setChangeBoardState(kChangeBoardIdle, tr("Backup parameters failed, please try again!"));
         return;
     }
-    CDataEngine &engine = g_DataEngine;
-    engine.data_backupBitInfo |= 1;
-    writeSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), engine.data_backupBitInfo);
+    BoardReplacement::markBackupComplete(true);
     platform::syncDisks();
     setChangeBoardState(kChangeBoardIdle,
                         tr("Backup parameters successful, please proceed with the board replacement!"));

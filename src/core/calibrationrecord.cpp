@@ -190,7 +190,7 @@ CalibrationRecord convert0008(const CalibrationRecord &old, int language)
     copyField(rec, v83::kCtPos + 4, old, v80::kTPos, 4 * (kCtPositions - 1));
     copyField(rec, v83::kClassNames, old, v80::kClassNames, kClassNameCount * kNameWidth);
     rec.setU8(v83::kDoubleT, old.u8(v80::kDoubleT));
-    copyField(rec, v83::kCarried, old, v80::kCarried, 4);
+    copyField(rec, v83::kExpiry, old, v80::kCarried, 4);
     rec.setU8(v83::kCaliMethod, old.u8(v80::kCaliMethod));
     rec.setU8(v83::kIncubationCode, old.u8(v80::kIncubationCode));
     rec.setU8(v83::kItemId, old.u8(v80::kItemId));

@@ -18,17 +18,17 @@ bool validChannel(int channel)
 }
 } // namespace
 
-int32_t ConstentFields::channelSelect() const
+int32_t ConstentView::channelSelect() const
 {
     return readI32le(m_block, kChannelSelect);
 }
 
 void ConstentFields::setChannelSelect(int32_t value)
 {
-    writeI32le(m_block, kChannelSelect, value);
+    writeI32le(m_writable, kChannelSelect, value);
 }
 
-float ConstentFields::gain(int array, int channel) const
+float ConstentView::gain(int array, int channel) const
 {
     return validChannel(channel) ? readF32le(m_block, std::size_t(array + 4 * channel)) : 0.0f;
 }
@@ -36,117 +36,117 @@ float ConstentFields::gain(int array, int channel) const
 void ConstentFields::setGain(int array, int channel, float value)
 {
     if (validChannel(channel))
-        writeF32le(m_block, std::size_t(array + 4 * channel), value);
+        writeF32le(m_writable, std::size_t(array + 4 * channel), value);
 }
 
-int32_t ConstentFields::motorStep() const
+int32_t ConstentView::motorStep() const
 {
     return readI32le(m_block, kMotorStep);
 }
 
 void ConstentFields::setMotorStep(int32_t value)
 {
-    writeI32le(m_block, kMotorStep, value);
+    writeI32le(m_writable, kMotorStep, value);
 }
 
-int16_t ConstentFields::predelay1() const
+int16_t ConstentView::predelay1() const
 {
     return readI16le(m_block, kPredelay1);
 }
 
 void ConstentFields::setPredelay1(int16_t value)
 {
-    writeI16le(m_block, kPredelay1, value);
+    writeI16le(m_writable, kPredelay1, value);
 }
 
-int16_t ConstentFields::predelay2() const
+int16_t ConstentView::predelay2() const
 {
     return readI16le(m_block, kPredelay2);
 }
 
 void ConstentFields::setPredelay2(int16_t value)
 {
-    writeI16le(m_block, kPredelay2, value);
+    writeI16le(m_writable, kPredelay2, value);
 }
 
-uint16_t ConstentFields::predelay3() const
+uint16_t ConstentView::predelay3() const
 {
     return readU16le(m_block, kPredelay3);
 }
 
 void ConstentFields::setPredelay3(uint16_t value)
 {
-    writeU16le(m_block, kPredelay3, value);
+    writeU16le(m_writable, kPredelay3, value);
 }
 
-int32_t ConstentFields::lightSource2Type() const
+int32_t ConstentView::lightSource2Type() const
 {
     return readI32le(m_block, kLightSource2Type);
 }
 
 void ConstentFields::setLightSource2Type(int32_t value)
 {
-    writeI32le(m_block, kLightSource2Type, value);
+    writeI32le(m_writable, kLightSource2Type, value);
 }
 
-int32_t ConstentFields::lightSource1Type() const
+int32_t ConstentView::lightSource1Type() const
 {
     return readI32le(m_block, kLightSource1Type);
 }
 
 void ConstentFields::setLightSource1Type(int32_t value)
 {
-    writeI32le(m_block, kLightSource1Type, value);
+    writeI32le(m_writable, kLightSource1Type, value);
 }
 
-int32_t ConstentFields::scanStep() const
+int32_t ConstentView::scanStep() const
 {
     return readI32le(m_block, kScanStep);
 }
 
 void ConstentFields::setScanStep(int32_t value)
 {
-    writeI32le(m_block, kScanStep, value);
+    writeI32le(m_writable, kScanStep, value);
 }
 
-uint32_t ConstentFields::configFlags() const
+uint32_t ConstentView::configFlags() const
 {
     return readU32le(m_block, kConfigFlags);
 }
 
 void ConstentFields::setConfigFlags(uint32_t value)
 {
-    writeU32le(m_block, kConfigFlags, value);
+    writeU32le(m_writable, kConfigFlags, value);
 }
 
-uint32_t ConstentFields::ctDivisor1() const
+uint32_t ConstentView::ctDivisor1() const
 {
     return readU32le(m_block, kCtDivisor1);
 }
 
 void ConstentFields::setCtDivisor1(uint32_t value)
 {
-    writeU32le(m_block, kCtDivisor1, value);
+    writeU32le(m_writable, kCtDivisor1, value);
 }
 
-uint32_t ConstentFields::ctDivisor2() const
+uint32_t ConstentView::ctDivisor2() const
 {
     return readU32le(m_block, kCtDivisor2);
 }
 
 void ConstentFields::setCtDivisor2(uint32_t value)
 {
-    writeU32le(m_block, kCtDivisor2, value);
+    writeU32le(m_writable, kCtDivisor2, value);
 }
 
-uint32_t ConstentFields::dualCodeDelay() const
+uint32_t ConstentView::dualCodeDelay() const
 {
     return readU32le(m_block, kDualCodeDelay);
 }
 
 void ConstentFields::setDualCodeDelay(uint32_t value)
 {
-    writeU32le(m_block, kDualCodeDelay, value);
+    writeU32le(m_writable, kDualCodeDelay, value);
 }
 
 void ConstentFields::takeHeader(const ConstentHeader &header)

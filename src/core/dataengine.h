@@ -341,7 +341,8 @@ public:
     // Board-replacement state 3, 4, 7 or 8 (0 idle): written by the board link's parser thread and by the
     // replacement dialog, so one atomic byte.
     std::atomic<uint8_t> data_bChangeBoard{0};
-    int32_t data_backupBitInfo = 0; // "INIT/BACKUPBITINFO"
+    // "INIT/BACKUPBITINFO": written by the replacement dialog and by the board link's parser thread.
+    std::atomic<int32_t> data_backupBitInfo{0};
     uint8_t data_TestMotorParamsBak[kTestMotorParamsSize] = {};
     int32_t data_BoardInfoBak[8] = {};
 

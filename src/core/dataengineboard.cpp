@@ -3,6 +3,7 @@
 
 #include "core/dataengine.h"
 
+#include "core/constentfields.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/wordpacking.h"
@@ -47,11 +48,6 @@ QVector<int32_t> packBlock(const uint8_t *block, int size)
     QVector<int32_t> words(packedWordCount(size));
     packBytesToWords(words.data(), block, size);
     return words;
-}
-
-int32_t thousandthsAt(const uint8_t (&block)[kConstentParamsSize], int array, int index)
-{
-    return constantThousandths(readF32le(block, std::size_t(array + 4 * index)));
 }
 
 // The six positions of a row: shifted ones are raised by 13 and capped at 350.
@@ -163,40 +159,40 @@ BoardCommand CDataEngine::RequestCtrlMotorParams() const
 BoardCommand CDataEngine::ConstentDataSend2() const
 {
     using namespace constentblock;
-    const auto &block = data_ConstentParams;
-    const auto byteAt = [&block](int offset) { return int32_t(block[offset]); };
-    const auto arrays = [&block](int array, int first, int last) {
+    const ConstentView block(data_ConstentParams);
+    const auto thousandths = [&block](int array, int channel) {
+        return constantThousandths(block.gain(array, channel));
+    };
+    const auto arrays = [&thousandths](int array, int first, int last) {
         QVector<int32_t> values;
         for (int i = first; i <= last; ++i)
-            values << thousandthsAt(block, array, i);
+            values << thousandths(array, i);
         return values;
     };
 
     QVector<int32_t> words;
-    words << readI32le(block, kChannelSelect);
-    for (const int offset : {kAdjustFreq, kPhaseLag, kSampleFreq, kSamplePoints, kMakerInfo, kFluDA0, kDA1})
-        words << byteAt(offset);
-    words << thousandthsAt(block, kFluGain, 0) << byteAt(kCodeFrequency) << thousandthsAt(block, kFluConsisGain, 0)
-          << byteAt(kGoldDA0);
-    words << thousandthsAt(block, kGoldGain, 0) << thousandthsAt(block, kGoldConsisGain, 0);
-    words << readI32le(block, kMotorStep) << readI16le(block, kPredelay1) << readI16le(block, kPredelay2)
-          << readU16le(block, kPredelay3);
-    words << (int32_t((uint32_t(readI32le(block, kLightSource1Type)) * 256u) & 0xFFFFu) |
-              readI32le(block, kLightSource2Type));
-    words << readI32le(block, kScanStep) << readI32le(block, kConfigFlags);
+    words << block.channelSelect();
+    words << block.adjustFreq() << block.phaseLag() << block.sampleFreq() << block.samplePoints() << block.makerInfo()
+          << block.fluDA0() << block.DA1();
+    words << thousandths(kFluGain, 0) << block.codeFrequency() << thousandths(kFluConsisGain, 0) << block.goldDA0();
+    words << thousandths(kGoldGain, 0) << thousandths(kGoldConsisGain, 0);
+    words << block.motorStep() << block.predelay1() << block.predelay2() << block.predelay3();
+    words << (int32_t((uint32_t(block.lightSource1Type()) * 256u) & 0xFFFFu) | block.lightSource2Type());
+    words << block.scanStep() << int32_t(block.configFlags());
     words << arrays(kGoldGain, 1, 4) << arrays(kGoldConsisGain, 1, 4) << arrays(kFluGain, 1, 4)
           << arrays(kFluConsisGain, 1, 4);
-    words << readI32le(block, kCtDivisor1) << readI32le(block, kCtDivisor2) << readI32le(block, kDualCodeDelay);
+    words << int32_t(block.ctDivisor1()) << int32_t(block.ctDivisor2()) << int32_t(block.dualCodeDelay());
     return BoardCommand::make(kTestBoard, CMD_SET_CONSISTANCE_PARAMS, 0, words);
 }
 
 BoardCommand CDataEngine::ConstentArraysSend() const
 {
     using namespace constentblock;
+    const ConstentView block(data_ConstentParams);
     QVector<int32_t> words;
     for (const int array : {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain}) {
         for (int i = 0; i < kArrayLength; ++i)
-            words << thousandthsAt(data_ConstentParams, array, i);
+            words << constantThousandths(block.gain(array, i));
     }
     return BoardCommand::make(kTestBoard, CMD_SET_CONSISTANCE_PARAMS, 1, words);
 }
@@ -205,7 +201,7 @@ BoardCommand CDataEngine::RequestConstentParams(int id) const
 {
     if (id == 0)
         return BoardCommand::make(kTestBoard, CMD_GET_CONSISTANCE_PARAMS, 0,
-                                  {readI32le(data_ConstentParams, constentblock::kChannelSelect)});
+                                  {ConstentView(data_ConstentParams).channelSelect()});
     return BoardCommand::make(kTestBoard, CMD_GET_CONSISTANCE_PARAMS, id);
 }
 

@@ -93,7 +93,7 @@ uint32_t checksum(const uint8_t *data, int size, int sumOffset)
     return sum;
 }
 
-Status decode(const QByteArray &image, _QC_Info &info)
+Status check(const QByteArray &image)
 {
     if (!hasMagic(image) || image.size() < kVersionOffset + 2)
         return Status::VersionError;
@@ -104,11 +104,23 @@ Status decode(const QByteArray &image, _QC_Info &info)
         return Status::VersionError;
     if (image.size() < layout->bytes || !sumMatches(data, layout->bytes, layout->sum))
         return Status::CheckError;
-    const auto size = std::size_t(layout->bytes);
+    return version == kVersion1 ? Status::Imported1 : Status::Imported2;
+}
+
+Status decode(const QByteArray &image, _QC_Info &info)
+{
+    const Status status = check(image);
+    if (status != Status::Imported1 && status != Status::Imported2)
+        return status;
+    const bool first = status == Status::Imported1;
+    const uint16_t version = first ? kVersion1 : kVersion2;
+    const CardLayout &layout = first ? kLayout1 : kLayout2;
+    const auto *data = reinterpret_cast<const uint8_t *>(image.constData());
+    const auto size = std::size_t(layout.bytes);
     info.Version = version;
-    info.ExpirationDate = readU32le(data, size, std::size_t(layout->expiry));
-    info.BatchID = readI32le(data, size, std::size_t(layout->batch));
-    if (version == kVersion1) {
+    info.ExpirationDate = readU32le(data, size, std::size_t(layout.expiry));
+    info.BatchID = readI32le(data, size, std::size_t(layout.batch));
+    if (first) {
         info.SlotNum = 1;
         info.Slot[0] = readSlot(data, size,
                                 {kV1CalMode, kV1CPos, kV1TPos, kV1CTarget, kV1CThreshold, kV1TcTarget, kV1TcThreshold});

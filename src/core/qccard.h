@@ -27,6 +27,9 @@ enum class Status
 // Whether the image begins with the QC card's magic "QC".
 bool hasMagic(const QByteArray &image);
 
+// What decode would return for `image`, without decoding it.
+Status check(const QByteArray &image);
+
 // Decodes `image` into `info`. `info` changes only when the magic, the version and the sum are right: a
 // version-1 card then sets Version, ExpirationDate, BatchID, SlotNum := 1 and slot 0 (slots 1..4 keep their
 // values); a version-2 card sets every field. Bytes after the layout's end are ignored.

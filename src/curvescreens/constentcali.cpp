@@ -65,11 +65,6 @@ QRadioButton *placedRadio(QWidget *parent, const char *name, const QString &text
     return radio;
 }
 
-QString gainName(const char *kind, int channel)
-{
-    return QStringLiteral("lineEdit_%1%2").arg(QLatin1String(kind)).arg(channel);
-}
-
 // The id of a group's chosen button within `mask`; no button chosen sets all of the group's bits.
 uint32_t groupBits(const QButtonGroup *group, uint32_t mask)
 {
@@ -138,8 +133,8 @@ void ConstentCali::buildForm()
         placedLabel(box, m.gainLabel, QStringLiteral("增益"), QRect(8, 24, 85, kFieldHeight));
         placedLabel(box, m.consisLabel, QStringLiteral("一致性增益"), QRect(8, 60, 85, kFieldHeight));
         for (int k = 1; k <= kGainChannels; ++k) {
-            placedField(box, gainName(m.gain, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
-            placedField(box, gainName(m.consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
+            placedField(box, constentGainFieldName(m.gain, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
+            placedField(box, constentGainFieldName(m.consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
         }
         placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(392, 24, 70, kFieldHeight));
         placedField(box, QLatin1String(m.da0), true, QRect(462, 24, 90, kFieldHeight));
@@ -245,10 +240,10 @@ void ConstentCali::on_showConstentCali()
     field(QStringLiteral("lineEdit_codeFrequency"))->setText(QString::number(header.codeFrequency()));
     for (int k = 0; k < kGainChannels; ++k) {
         const float flu = k == 0 ? header.fluGain0() : block.fluGain(k);
-        field(gainName("goldGain", k + 1))->setText(constentGainText(block.goldGain(k)));
-        field(gainName("fluGain", k + 1))->setText(constentGainText(flu));
-        field(gainName("goldConsisGain", k + 1))->setText(constentGainText(block.goldConsisGain(k)));
-        field(gainName("fluConsisGain", k + 1))->setText(constentGainText(block.fluConsisGain(k)));
+        field(constentGainFieldName("goldGain", k + 1))->setText(constentGainText(block.goldGain(k)));
+        field(constentGainFieldName("fluGain", k + 1))->setText(constentGainText(flu));
+        field(constentGainFieldName("goldConsisGain", k + 1))->setText(constentGainText(block.goldConsisGain(k)));
+        field(constentGainFieldName("fluConsisGain", k + 1))->setText(constentGainText(block.fluConsisGain(k)));
     }
     field(QStringLiteral("lineEdit_goldDA0"))->setText(QString::number(block.goldDA0()));
     field(QStringLiteral("lineEdit_motorStep"))->setText(QString::number(uint32_t(block.motorStep())));
@@ -297,7 +292,7 @@ void ConstentCali::applyPreset(int adjustIndex, int phaseLag)
 {
     for (const char *kind : {"goldGain", "goldConsisGain", "fluGain", "fluConsisGain"}) {
         for (int k = 1; k <= kGainChannels; ++k)
-            field(gainName(kind, k))->setText(QStringLiteral("1"));
+            field(constentGainFieldName(kind, k))->setText(QStringLiteral("1"));
     }
     field(QStringLiteral("lineEdit_goldDA0"))->setText(QStringLiteral("115"));
     field(QStringLiteral("lineEdit_fluDA0"))->setText(QStringLiteral("90"));
@@ -327,7 +322,7 @@ void ConstentCali::on_pushButton_3_clicked()
                                  flu + QStringLiteral("增益 "), flu + QStringLiteral("一致性增益 ")};
     for (int a = 0; a < 4; ++a) {
         for (int k = 0; k < kGainChannels; ++k)
-            gains[a][k] = in.gain(field(gainName(kinds[a], k + 1)), captions[a] + QString::number(k + 1));
+            gains[a][k] = in.gain(field(constentGainFieldName(kinds[a], k + 1)), captions[a] + QString::number(k + 1));
     }
     const int32_t motorStep = in.signed32(field(QStringLiteral("lineEdit_motorStep")), QStringLiteral("电机行程"));
     const int16_t predelay1 = in.signed16(field(QStringLiteral("lineEdit_predelay1")), QStringLiteral("扫码延时"));

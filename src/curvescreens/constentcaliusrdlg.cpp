@@ -12,10 +12,8 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -42,15 +40,11 @@ constexpr GainTab kTabs[] = {{"tab_6", "荧光增益", "fluGain", constentblock:
                              {"tab_7", "金标增益", "goldGain", constentblock::kGoldGain},
                              {"tab_8", "荧光一致性", "fluConsisGain", constentblock::kFluConsisGain},
                              {"tab_9", "金标一致性", "goldConsisGain", constentblock::kGoldConsisGain}};
-// Written in this order (gold, gold consistency, fluorescence, fluorescence consistency).
-constexpr int kWriteOrder[] = {1, 3, 0, 2};
+// Read in this order (gold, gold consistency, fluorescence, fluorescence consistency): a refusal names the
+// first bad field in it.
+constexpr int kReadOrder[] = {1, 3, 0, 2};
 constexpr int kSpacerWidth = 40;
 constexpr int kSpacerHeight = 20;
-
-QString fieldName(const GainTab &tab, int strip)
-{
-    return QStringLiteral("lineEdit_%1%2").arg(QLatin1String(tab.field)).arg(strip);
-}
 
 QString labelName(const GainTab &tab, int strip)
 {
@@ -149,7 +143,7 @@ void ConstentCaliUsrDlg::buildForm()
             const int row = (s - 1) / 6 * 2;
             const int column = (s - 1) % 6;
             grid->addWidget(namedLabel(page, labelName(tab, s), stripCaption(s)), row, column);
-            KtLineEdit *edit = constentField(page, fieldName(tab, s), true);
+            KtLineEdit *edit = constentField(page, constentGainFieldName(tab.field, s), true);
             edit->setMinimumHeight(36);
             grid->addWidget(edit, row + 1, column);
         }
@@ -171,8 +165,7 @@ void ConstentCaliUsrDlg::initWidget()
 {
     setWindowFlags(Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("#ConstentCaliUsrDlg{border: 1px solid rgb(0,0,0)}"));
-    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
-    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+    centreOnDesktop(this);
 
     int combination = g_DataEngine.data_MotorParamsEx[0];
     if (combination >= kCombinations)
@@ -188,7 +181,7 @@ void ConstentCaliUsrDlg::initWidget()
     if (g_DataEngine.g_accessLevel != 2) {
         for (const GainTab &tab : {kTabs[2], kTabs[3]}) {
             for (int s = 1; s <= kStrips; ++s)
-                findChild<KtLineEdit *>(fieldName(tab, s))->setEnabled(false);
+                findChild<KtLineEdit *>(constentGainFieldName(tab.field, s))->setEnabled(false);
         }
     }
     if (m_link)
@@ -199,7 +192,7 @@ void ConstentCaliUsrDlg::initWidget()
     findChild<QWidget *>(QStringLiteral("widget"))->hide();
     for (const GainTab &tab : kTabs) {
         for (int s = kShownStrips + 1; s <= kStrips; ++s) {
-            findChild<KtLineEdit *>(fieldName(tab, s))->hide();
+            findChild<KtLineEdit *>(constentGainFieldName(tab.field, s))->hide();
             findChild<QLabel *>(labelName(tab, s))->hide();
         }
     }
@@ -222,9 +215,9 @@ void ConstentCaliUsrDlg::on_pushButton_set_clicked()
 {
     ConstentInput in;
     float values[std::size(kTabs)][kStrips] = {};
-    for (const int t : kWriteOrder) {
+    for (const int t : kReadOrder) {
         for (int s = 1; s <= kStrips; ++s)
-            values[t][s - 1] = in.gain(findChild<KtLineEdit *>(fieldName(kTabs[t], s)),
+            values[t][s - 1] = in.gain(findChild<KtLineEdit *>(constentGainFieldName(kTabs[t].field, s)),
                                        QString::fromUtf8(kTabs[t].title) + QLatin1Char(' ') + stripCaption(s));
     }
     if (!in.ok()) {
@@ -232,7 +225,7 @@ void ConstentCaliUsrDlg::on_pushButton_set_clicked()
         return;
     }
     ConstentFields block(g_DataEngine.data_ConstentParams);
-    for (const int t : kWriteOrder) {
+    for (int t = 0; t < int(std::size(kTabs)); ++t) {
         for (int s = 0; s < kStrips; ++s)
             block.setGain(kTabs[t].array, s, values[t][s]);
     }
@@ -247,10 +240,11 @@ void ConstentCaliUsrDlg::on_pushButton_get_clicked()
 
 void ConstentCaliUsrDlg::on_showConstentCali()
 {
-    const ConstentFields block(g_DataEngine.data_ConstentParams);
-    for (const GainTab &tab : {kTabs[1], kTabs[0], kTabs[3], kTabs[2]}) {
+    const ConstentView block(g_DataEngine.data_ConstentParams);
+    for (const GainTab &tab : kTabs) {
         for (int s = 1; s <= kStrips; ++s)
-            findChild<KtLineEdit *>(fieldName(tab, s))->setText(constentGainText(block.gain(tab.array, s - 1)));
+            findChild<KtLineEdit *>(constentGainFieldName(tab.field, s))
+                ->setText(constentGainText(block.gain(tab.array, s - 1)));
     }
     setButton()->setEnabled(true);
 }
@@ -272,7 +266,7 @@ void ConstentCaliUsrDlg::on_comboBox_currentIndexChanged(int index)
         const bool shown = used >= s;
         findChild<QToolButton *>(QStringLiteral("toolButton_channel1_%1").arg(s))->setVisible(shown);
         for (const GainTab &tab : kTabs) {
-            findChild<KtLineEdit *>(fieldName(tab, s))->setVisible(shown);
+            findChild<KtLineEdit *>(constentGainFieldName(tab.field, s))->setVisible(shown);
             findChild<QLabel *>(labelName(tab, s))->setVisible(shown);
         }
     }

@@ -14,6 +14,11 @@ KtLineEdit *constentField(QWidget *parent, const QString &name, bool numericKeyp
     return field;
 }
 
+QString constentGainFieldName(const char *kind, int channel)
+{
+    return QStringLiteral("lineEdit_%1%2").arg(QLatin1String(kind)).arg(channel);
+}
+
 QString constentGainText(float gain)
 {
     return QStringLiteral("%1").arg(double(gain));

@@ -14,6 +14,9 @@ class QWidget;
 
 // A line edit named `name` on the numeric keypad (or the full keyboard), placed by the caller.
 KtLineEdit *constentField(QWidget *parent, const QString &name, bool numericKeypad);
+// The name of the gain field of `kind` ("goldGain", "fluGain", "goldConsisGain", "fluConsisGain") for the
+// channel counted from 1: "lineEdit_goldGain1".
+QString constentGainFieldName(const char *kind, int channel);
 // A gain as the forms show it: six significant digits, 1.0 as "1".
 QString constentGainText(float gain);
 // Asks the board for the whole block (parts 0..2 follow); no link: nothing.

@@ -12,7 +12,6 @@
 #include "platform/commandrunner.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
 
 #include <QDebug>
@@ -173,7 +172,7 @@ bool FunctionExWidget::switchBit(uint32_t bit, const char *boxName, bool clearsC
                    << m_pUser->id;
         m_pUser->UserConfig = before;
         updateUserConfig(before);
-        showMessageBox(tr("保存失败"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        informOk(tr("保存失败"));
         return false;
     }
     updateUserConfig(after);

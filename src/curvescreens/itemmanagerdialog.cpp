@@ -7,7 +7,6 @@
 #include "peripherals/gpiohelpers.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
 
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@ namespace {
 constexpr int kBatchColumn = 2;
 constexpr int kExpiryColumn = 5;
 constexpr int kChoiceBeepMs = 100;
-constexpr int kCheckNamePrefix = 5; // "check"
 
 // Where each layout keeps its packed expiry date.
 struct ExpiryField
@@ -28,8 +26,8 @@ struct ExpiryField
     int offset;
 };
 constexpr ExpiryField kExpiryFields[] = {
-    {calrecord::kLayout0308, 2288},
-    {calrecord::kLayout0408, 1972},
+    {calrecord::kLayout0308, calrecord::v83::kExpiry},
+    {calrecord::kLayout0408, calrecord::v84::kExpiry},
     {calrecord::kLayout0508, calrecord::v85::kExpiry},
 };
 
@@ -95,7 +93,8 @@ void ItemManagerDialog::buildForm()
         check->setObjectName(QStringLiteral("check%1").arg(row + 1));
         setCheckBoxQss(check);
         tableWidget_testItems->setCellWidget(row, 0, check);
-        connect(check, &KtCheckBox::clicked, this, &ItemManagerDialog::onRadiobuttonClicked);
+        // A box on a row past the page's records re-reads the page, as a click on that row does.
+        connect(check, &KtCheckBox::clicked, this, [this, row] { on_tableWidget_testItems_cellClicked(row, 0); });
         m_checks[size_t(row)] = check;
     }
 }
@@ -186,18 +185,6 @@ void ItemManagerDialog::clear_ItemText(int n)
             tableWidget_testItems->item(row, column)->setText(QString());
 }
 
-void ItemManagerDialog::onRadiobuttonClicked(bool /*checked*/)
-{
-    const QObject *box = sender();
-    if (!box)
-        return;
-    const int row = box->objectName().mid(kCheckNamePrefix).toInt() - 1;
-    if (row >= 0 && row < m_rowCount)
-        settingTableChanged(row, 0);
-    else
-        update_TestItemsTable();
-}
-
 void ItemManagerDialog::settingTableChanged(int row, int /*column*/)
 {
     if (row >= 0 && row < m_rowCount) {
@@ -237,7 +224,7 @@ void ItemManagerDialog::on_pushButton_back_clicked()
         accept();
         return;
     }
-    showMessageBox(tr("请选择项目!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    informOk(tr("请选择项目!"));
 }
 
 void ItemManagerDialog::on_pushButton_giveup_clicked()

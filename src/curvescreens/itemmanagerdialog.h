@@ -46,7 +46,6 @@ public:
 public slots:
     void update_TestItemsTable();
     void selectCaliData();
-    void onRadiobuttonClicked(bool checked);
     void on_pushButton_previous_clicked();
     void on_pushButton_next_clicked();
     void on_pushButton_back_clicked();

@@ -6,8 +6,9 @@
 
 #include "core/boardcommand.h"
 #include "core/calibrationstructhelper.h"
+#include "core/constentfields.h"
 #include "core/globals.h"
-#include "core/littleendian.h"
+#include "core/qccard.h"
 #include "core/wordpacking.h"
 #include "peripherals/gpiohelpers.h"
 
@@ -45,40 +46,11 @@ constexpr int kBoardSerialBytes = 16;
 constexpr int kIccidBytes = 20;
 constexpr int kDevInfoBytes = 48;
 
-// Verification records of command 35.
-constexpr int kQcShortSize = 76;
-constexpr int kQcLongSize = 652;
-constexpr uint16_t kQcShortVersion = 0x0100;
-constexpr uint16_t kQcLongVersion = 0x0200;
-
 // Screenshots.
 constexpr int kScreenHeaderType = 1;
 constexpr int kScreenIdHeader = 0;
 constexpr int kScreenIdChunk = 1;
 constexpr int kMaxWordValue = 0xFFFFFF; // what one word carries
-
-float fromThousandths(int32_t word)
-{
-    return float(double(word) / 1000.0);
-}
-
-void putArray(uint8_t (&block)[kConstentParamsSize], int array, int index, float value)
-{
-    writeF32le(block, std::size_t(array + 4 * index), value);
-}
-
-float getArray(const uint8_t (&block)[kConstentParamsSize], int array, int index)
-{
-    return readF32le(block, std::size_t(array + 4 * index));
-}
-
-uint32_t byteSum(const QByteArray &bytes, int count)
-{
-    uint32_t sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += uint8_t(bytes[i]);
-    return sum;
-}
 
 QByteArray unpackWords(const HostFrameWords &words, int len)
 {
@@ -236,31 +208,37 @@ void ComObject::answerConstentParamsSet(const HostFrameWords &words)
     using namespace constentblock;
     if (!words.has(kConstentBaseWords))
         return;
-    uint8_t(&block)[kConstentParamsSize] = g_DataEngine.data_ConstentParams;
-    const int bytePlaces[] = {kAdjustFreq, kPhaseLag, kSampleFreq, kSamplePoints, kMakerInfo,
-                              kGoldDA0,    kFluDA0,   kDA1,        kCodeFrequency}; // of words 0..8
-    for (int k = 0; k < int(std::size(bytePlaces)); ++k)
-        block[bytePlaces[k]] = uint8_t(words[k] & 0xFF);
+    ConstentFields block(g_DataEngine.data_ConstentParams);
+    const auto byteOf = [&words](int k) { return uint8_t(words[k] & 0xFF); };
+    block.setAdjustFreq(byteOf(0));
+    block.setPhaseLag(byteOf(1));
+    block.setSampleFreq(byteOf(2));
+    block.setSamplePoints(byteOf(3));
+    block.setMakerInfo(byteOf(4));
+    block.setGoldDA0(byteOf(5));
+    block.setFluDA0(byteOf(6));
+    block.setDA1(byteOf(7));
+    block.setCodeFrequency(byteOf(8));
     const int arrays[] = {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain}; // words 9.., 14.., 19.., 24..
     for (int a = 0; a < 4; ++a) {
         for (int k = 0; k < 5; ++k)
-            putArray(block, arrays[a], k, fromThousandths(words[9 + 5 * a + k]));
+            block.setGain(arrays[a], k, constantFromThousandths(words[9 + 5 * a + k]));
     }
     if (words.has(kConstentExtWords)) {
-        writeI32le(block, kMotorStep, words[29]);
-        writeI16le(block, kPredelay1, int16_t(words[30]));
-        writeI16le(block, kPredelay2, int16_t(words[31]));
-        writeU16le(block, kPredelay3, uint16_t(words[32]));
-        writeI32le(block, kLightSource2Type, words[33]);
-        writeI32le(block, kScanStep, words[34]);
-        writeI32le(block, kConfigFlags, words[35]);
+        block.setMotorStep(words[29]);
+        block.setPredelay1(int16_t(words[30]));
+        block.setPredelay2(int16_t(words[31]));
+        block.setPredelay3(uint16_t(words[32]));
+        block.setLightSource2Type(words[33]);
+        block.setScanStep(words[34]);
+        block.setConfigFlags(uint32_t(words[35]));
     }
     if (words.has(kConstentFullWords)) {
-        writeI32le(block, kCtDivisor1, words[36]);
-        writeI32le(block, kCtDivisor2, words[37]);
-        writeI32le(block, kDualCodeDelay, words[38]);
+        block.setCtDivisor1(uint32_t(words[36]));
+        block.setCtDivisor2(uint32_t(words[37]));
+        block.setDualCodeDelay(uint32_t(words[38]));
     }
-    writeI32le(block, kChannelSelect, 0);
+    block.setChannelSelect(0);
     emit postBoardMessage(kBoardMsgConstentParams, words.count <= kConstentWordsForArrays ? 0 : 1, 0);
 }
 
@@ -306,7 +284,7 @@ void ComObject::answerMotorParams(const HostFrameWords &words)
 
 void ComObject::answerVerificationRecord(const HostFrameWords &words)
 {
-    if (!words.has(packedWordCount(kQcShortSize)))
+    if (!words.has(packedWordCount(qccard::kVersion1Bytes)))
         return;
     g_DataEngine.data_sdSource = 4;
     const QByteArray record = verificationRecord(words);
@@ -320,28 +298,17 @@ void ComObject::answerVerificationRecord(const HostFrameWords &words)
 
 QByteArray ComObject::verificationRecord(const HostFrameWords &words)
 {
-    if (!words.has(packedWordCount(kQcShortSize)))
+    if (!words.has(packedWordCount(qccard::kVersion1Bytes)))
         return {};
-    QByteArray record = unpackWords(words, kQcShortSize);
-    if (!record.startsWith("QC"))
-        return {};
-    int size = 0;
-    switch (readU16le(record, 2)) {
-    case kQcShortVersion:
-        size = kQcShortSize;
-        break;
-    case kQcLongVersion:
-        if (!words.has(packedWordCount(kQcLongSize)))
-            return {};
-        size = kQcLongSize;
-        record = unpackWords(words, kQcLongSize);
-        break;
+    const QByteArray record = unpackWords(words, std::min(3 * words.count, qccard::kVersion2Bytes));
+    switch (qccard::check(record)) {
+    case qccard::Status::Imported1:
+        return record.left(qccard::kVersion1Bytes);
+    case qccard::Status::Imported2:
+        return record.left(qccard::kVersion2Bytes);
     default:
         return {};
     }
-    if (byteSum(record, size - 4) != readU32le(record, std::size_t(size - 4)))
-        return {};
-    return record;
 }
 
 void ComObject::answerBoardInfoSet(const HostFrameWords &words)
@@ -436,30 +403,28 @@ bool ComObject::sendPacked(int cmd, int id, const uint8_t *bytes, int len)
 
 bool ComObject::SendConstentParams()
 {
-    using namespace constentblock;
     const CDataEngine &engine = g_DataEngine;
-    const uint8_t(&block)[kConstentParamsSize] = engine.data_ConstentParams;
+    const ConstentView block(engine.data_ConstentParams);
     if (!sendPacked(kHostConstentParams, kConstentIdReply, engine.data_constentReplyCopy, kConstentReplyCopySize))
         return false;
 
     int32_t values[kConstentValueWords] = {};
-    values[0] = constantThousandths(getArray(block, kFluConsisGain, 0));
-    values[1] = constantThousandths(getArray(block, kGoldConsisGain, 0));
-    values[2] = block[kGoldDA0];
-    values[3] = constantThousandths(getArray(block, kGoldGain, 0));
-    values[4] = readI32le(block, kMotorStep);
-    values[5] = readI16le(block, kPredelay1);
-    values[6] = readI16le(block, kPredelay2);
-    values[7] = readU16le(block, kPredelay3);
-    values[8] = int32_t(((uint32_t(readI32le(block, kLightSource1Type)) * 256u) % 65536u) |
-                        uint32_t(readI32le(block, kLightSource2Type)));
-    values[9] = readI32le(block, kScanStep);
-    values[10] = readI32le(block, kConfigFlags);
+    values[0] = constantThousandths(block.fluConsisGain(0));
+    values[1] = constantThousandths(block.goldConsisGain(0));
+    values[2] = block.goldDA0();
+    values[3] = constantThousandths(block.goldGain(0));
+    values[4] = block.motorStep();
+    values[5] = block.predelay1();
+    values[6] = block.predelay2();
+    values[7] = block.predelay3();
+    values[8] = int32_t(((uint32_t(block.lightSource1Type()) * 256u) % 65536u) | uint32_t(block.lightSource2Type()));
+    values[9] = block.scanStep();
+    values[10] = int32_t(block.configFlags());
     for (int k = 1; k <= 4; ++k) {
-        values[10 + k] = constantThousandths(getArray(block, kGoldGain, k));
-        values[14 + k] = constantThousandths(getArray(block, kGoldConsisGain, k));
-        values[18 + k] = constantThousandths(getArray(block, kFluGain, k));
-        values[22 + k] = constantThousandths(getArray(block, kFluConsisGain, k));
+        values[10 + k] = constantThousandths(block.goldGain(k));
+        values[14 + k] = constantThousandths(block.goldConsisGain(k));
+        values[18 + k] = constantThousandths(block.fluGain(k));
+        values[22 + k] = constantThousandths(block.fluConsisGain(k));
     }
     if (!sendFrame(kHostConstentParams, kConstentIdValues, values, kConstentValueWords))
         return false;

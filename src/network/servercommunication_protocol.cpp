@@ -101,7 +101,7 @@ void ServerCommunication::SendConstentParamsToServer(int which)
     CDataEngine &engine = g_DataEngine;
     if (which == 0) {
         const uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
-        const ConstentFields block(engine.data_ConstentParams);
+        const ConstentView block(engine.data_ConstentParams);
         int32_t values[kConstentValues] = {};
         values[1] = 1000;
         values[kConstentFluConsisGain0] = constantThousandths(block.fluConsisGain(0));

@@ -111,7 +111,7 @@ QList<KeyRow> keyRows()
         {"INIT/TESTCOUNT", Int, 0, 42, [] { return e.data_testCount; }},
         {"INIT/ENABLE_SAMPLEID", Int, 1, 0, [] { return u8(e.data_enableSampleID); }},
         {"INIT/ENABLE_OPERATORID", Int, 1, 0, [] { return u8(e.data_enableOperatorID); }},
-        {"INIT/BACKUPBITINFO", Int, 0, 0x15, [] { return e.data_backupBitInfo; }},
+        {"INIT/BACKUPBITINFO", Int, 0, 0x15, [] { return e.data_backupBitInfo.load(); }},
         {"INIT/INNER_QR_CODE_MODE", Int, 0, 1, [] { return u8(e.data_innerQRCodeMode); }},
         {"INIT/INCUBATION_READONLY", Int, 1, 0, [] { return u8(e.data_incubationReadOnly); }},
         {"INIT/INCUBATION_START", Int, 5, 3, [] { return e.data_incubation_start; }},

@@ -939,7 +939,7 @@ void RepliesTest::backupSavesBothBlocksThenSetsTheBit()
 
     BoardReplacement::startBackup(*rig.link);
     QCOMPARE(int(g_DataEngine.data_bChangeBoard), CanObject::kBackupMotorState);
-    QCOMPARE(g_DataEngine.data_backupBitInfo, 4);
+    QCOMPARE(g_DataEngine.data_backupBitInfo.load(), 4);
     QCOMPARE(readSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), 0), 4);
     QVERIFY(rig.pumpUntil([&] { return rig.rec.of(QStringLiteral("backupText")).size() == 2; }));
     QCOMPARE(rig.rec.describe(), (QStringList{"backupState(4)", "backupText(" + kBackupStep2 + ")", "host(72,0,0)",
@@ -953,7 +953,7 @@ void RepliesTest::backupSavesBothBlocksThenSetsTheBit()
     QCOMPARE(file.mid(48, 152), QByteArray(152, '\0'));
     QCOMPARE(file.mid(200), rawWordsLe(kBoardInfoWords));
     QCOMPARE(readSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), 0), 5);
-    QCOMPARE(g_DataEngine.data_backupBitInfo, 5);
+    QCOMPARE(g_DataEngine.data_backupBitInfo.load(), 5);
 }
 
 void RepliesTest::backupStopsWhenTheFileCannotBeWritten_data()
@@ -988,7 +988,7 @@ void RepliesTest::backupStopsWhenTheFileCannotBeWritten()
     QCOMPARE(rig.rec.describe(), expected);
     QCOMPARE(int(g_DataEngine.data_bChangeBoard), 0);
     QCOMPARE(readSettingInt(QString::fromLatin1(settingskeys::kInitBackupBitInfo), -1), 0);
-    QCOMPARE(g_DataEngine.data_backupBitInfo, 0);
+    QCOMPARE(g_DataEngine.data_backupBitInfo.load(), 0);
     // A failed first block ends the backup: the board information is not asked for.
     QCOMPARE(rig.board.commandCount(boardcmd::CMD_BOARD_INFO), atBoardInfo ? 1 : 0);
 }

@@ -392,7 +392,7 @@ void CalibrationRecordTest::converts0008FieldsToTheirPlaces()
     for (int i = 0; i < kCtPositions; ++i)
         QCOMPARE(out.ctPos(i), 110 + 40 * i);
     QCOMPARE(out.gbk(v83::kClassNames + kNameWidth * 2, kNameWidth), QStringLiteral("pos"));
-    QCOMPARE(out.i32(v83::kCarried), 0x0A0B0C0D);
+    QCOMPARE(out.i32(v83::kExpiry), 0x0A0B0C0D);
     QCOMPARE(int(out.u8(v83::kDoubleT)), 1);
     QCOMPARE(int(out.u8(v83::kCaliMethod)), 9);
     QCOMPARE(out.incubationTime(), 90);
@@ -523,7 +523,7 @@ void CalibrationRecordTest::converts0208FieldsToTheirPlaces()
     QCOMPARE(out.factoryID(), 77);
     QCOMPARE(out.ctPos(1), 160);
     QCOMPARE(out.i32(v83::kCMin), 1500);
-    QCOMPARE(out.i32(v83::kCarried), 0x55AA);
+    QCOMPARE(out.i32(v83::kExpiry), 0x55AA);
     QCOMPARE(out.gbk(v83::kClassNames + kNameWidth, kNameWidth), QStringLiteral("b"));
     QCOMPARE(out.incubationTime(), 3600);
     QCOMPARE(int(out.u8(v83::kCaliMethod)), 8);

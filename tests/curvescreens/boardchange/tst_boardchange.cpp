@@ -200,7 +200,7 @@ void BoardChangeTest::backupWritesBothSections()
     const QByteArray file = readertest::fileBytes(platform::resolvePath(QString::fromLatin1(boardbackup::kFilePath)));
     QCOMPARE(file.left(kTestMotorParamsSize), sequence(kTestMotorParamsSize, 60));
     QCOMPARE(file.mid(200, 32), rawWordsLe(kOldBoardInfo));
-    QCOMPARE(g_DataEngine.data_backupBitInfo, 5);
+    QCOMPARE(g_DataEngine.data_backupBitInfo.load(), 5);
     QCOMPARE(storedBackupBits(), 5);
     // The supervision finds the code 0 and keeps no count.
     dialog.onTimer();
@@ -272,7 +272,7 @@ void BoardChangeTest::lateSecondReplyFailsBackupAndLeavesBitClear()
     board.setSilent(true);
     BoardChange_opt dialog(g_pCanObject);
     press(dialog, "pushButton_TestStm32_bakeup");
-    QCOMPARE(g_DataEngine.data_backupBitInfo, 0);
+    QCOMPARE(g_DataEngine.data_backupBitInfo.load(), 0);
     QCOMPARE(storedBackupBits(), 0);
 
     // The motor parameters come late, after ten ticks; the count goes on through step 2.
@@ -292,7 +292,7 @@ void BoardChangeTest::lateSecondReplyFailsBackupAndLeavesBitClear()
     QTRY_VERIFY_WITH_TIMEOUT(g_DataEngine.data_bBoardInfoRecv != 0, kWaitMs);
     QCoreApplication::processEvents();
     QCOMPARE(lines(dialog), (QStringList{kBackup1, kBackup2, kBackupFailed2}));
-    QCOMPARE(g_DataEngine.data_backupBitInfo, 0);
+    QCOMPARE(g_DataEngine.data_backupBitInfo.load(), 0);
     QCOMPARE(storedBackupBits(), 0);
 }
 
