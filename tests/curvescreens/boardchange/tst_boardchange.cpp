@@ -1,5 +1,6 @@
 #include "../../engineering/formtexts.h"
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "screengrab.h"
 #include "testfiles.h"
 
@@ -18,8 +19,6 @@
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -388,25 +387,18 @@ void BoardChangeTest::toolsPageButtonRunsBackup()
     QCOMPARE(button->text(), QStringLiteral("Board\nReplacement"));
 
     g_DataEngine.data_bChangeBoard = 9; // whatever an earlier run left: the opener starts from 0
-    bool seen = false;
     QStringList shown;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<BoardChange_opt *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        watch.stop();
-        seen = true;
-        dialog->button(QStringLiteral("pushButton_TestStm32_bakeup"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(lines(*dialog).contains(kBackupDone), kWaitMs);
-        shown = lines(*dialog);
-        dialog->button(QStringLiteral("pushButton_back_change"))->click();
-    });
-    watch.start();
+    readertest::ModalWatcher<BoardChange_opt> watch(
+        [](BoardChange_opt &dialog) { dialog.button(QStringLiteral("pushButton_TestStm32_bakeup"))->click(); },
+        [&shown](BoardChange_opt &dialog) {
+            shown = lines(dialog);
+            return shown.contains(kBackupDone);
+        },
+        [](BoardChange_opt &dialog) { dialog.button(QStringLiteral("pushButton_back_change"))->click(); });
     button->click();
-    watch.stop();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.settled());
+    QVERIFY(watch.closedItself()); // by its back button
     QCOMPARE(shown, (QStringList{kBackup1, kBackup2, kBackupDone}));
     QCOMPARE(g_DataEngine.data_backupBitInfo & 1, 1);
     QCOMPARE(readertest::fileBytes(platform::resolvePath(QString::fromLatin1(boardbackup::kFilePath))).left(4),

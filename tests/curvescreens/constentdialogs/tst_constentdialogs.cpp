@@ -1,5 +1,6 @@
 #include "../../engineering/formtexts.h"
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "screengrab.h"
 
 #include "basesettings/settings.h"
@@ -17,11 +18,9 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -433,25 +432,19 @@ void ConstentDialogsTest::engineeringMenuOpensDialogs()
     auto *menu = qobject_cast<DebugerWidget *>(base->page(Settings::kPageDebug));
     QVERIFY(menu);
 
+    // The dialog fills its fields from the board's reply, which enables Set.
     QString filledGain;
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != dialogName)
-            return;
-        watch.stop();
-        seen = true;
-        auto *set = dialog->findChild<KtPushButton *>(setName);
-        QTRY_VERIFY_WITH_TIMEOUT(set->isEnabled(), kWaitMs);
-        filledGain = dialog->findChild<KtLineEdit *>(QStringLiteral("lineEdit_goldGain1"))->text();
-        dialog->findChild<KtPushButton *>(exitName)->click();
-    });
-    watch.start();
+    readertest::ModalWatcher<QDialog> watch(
+        {}, [&setName](QDialog &dialog) { return dialog.findChild<KtPushButton *>(setName)->isEnabled(); },
+        [&](QDialog &dialog) {
+            filledGain = dialog.findChild<KtLineEdit *>(QStringLiteral("lineEdit_goldGain1"))->text();
+            dialog.findChild<KtPushButton *>(exitName)->click();
+        },
+        dialogName);
     menu->button(menuButton)->click();
-    watch.stop();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.settled());
+    QVERIFY(watch.closedItself()); // by its exit button
     QCOMPARE(filledGain, QStringLiteral("1.3"));
 }
 

@@ -1,5 +1,6 @@
 #include "../../engineering/formtexts.h"
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "queryrows.h"
 #include "screengrab.h"
 
@@ -19,10 +20,8 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -294,22 +293,13 @@ void FunctionOptionsTest::engineeringMenuOpensOptions()
     auto *menu = qobject_cast<DebugerWidget *>(base->page(Settings::kPageDebug));
     QVERIFY(menu);
 
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<FunctionExWidget *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        watch.stop();
-        seen = true;
-        dialog->box("checkBox_config5")->click();
-        dialog->findChild<KtPushButton *>("pushButton_back")->click();
+    readertest::ModalWatcher<FunctionExWidget> watch([](FunctionExWidget &dialog) {
+        dialog.box("checkBox_config5")->click();
+        dialog.findChild<KtPushButton *>("pushButton_back")->click();
     });
-    watch.start();
     menu->button(QStringLiteral("pushButton_function"))->click();
-    watch.stop();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.closedItself()); // by its back button
     QCOMPARE(g_curUser.UserConfig, 0x190u);
     QCOMPARE(storedConfig(g_curUser.id), QStringLiteral("400"));
 }
