@@ -19,6 +19,7 @@
 #include <optional>
 
 class QWidget;
+class DebugerWidget;
 class MessageBoxDlg;
 class VerificationDialog;
 
@@ -78,6 +79,9 @@ public:
     LUMOReader &buildWindow();
     void destroyWindow();
     LUMOReader *window() const { return m_window.get(); }
+    // A window built anew with the engineer's access level (2) and its settings screen on the engineering menu;
+    // the menu, or null when the window has none.
+    DebugerWidget *openEngineeringMenu();
     // Ticks the main timer until the board handshake is done; false when the give-up time passed.
     bool completeHandshake();
 

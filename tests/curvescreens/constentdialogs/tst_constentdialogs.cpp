@@ -3,7 +3,6 @@
 #include "modalwatcher.h"
 #include "screengrab.h"
 
-#include "basesettings/settings.h"
 #include "boardlink/canobject.h"
 #include "boardlink/iinp.h"
 #include "core/constentfields.h"
@@ -11,12 +10,9 @@
 #include "core/littleendian.h"
 #include "curvescreens/constentcali.h"
 #include "curvescreens/constentcaliusrdlg.h"
-#include "customerscreens/pemzopageids.h"
-#include "customerscreens/settingswgt.h"
 #include "engineering/debugerwidget.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/kttoolbutton.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -422,14 +418,7 @@ void ConstentDialogsTest::engineeringMenuOpensDialogs()
     QFETCH(QString, dialogName);
     QFETCH(QString, setName);
     QFETCH(QString, exitName);
-    m_flow->buildWindow();
-    g_DataEngine.g_accessLevel = 2;
-    auto *settings = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
-    QVERIFY(settings);
-    Settings *base = settings->baseSettings();
-    base->showWidget();
-    base->pageButton(Settings::kPageDebug)->click();
-    auto *menu = qobject_cast<DebugerWidget *>(base->page(Settings::kPageDebug));
+    DebugerWidget *menu = m_flow->openEngineeringMenu();
     QVERIFY(menu);
 
     // The dialog fills its fields from the board's reply, which enables Set.

@@ -5,20 +5,16 @@
 #include "screengrab.h"
 
 #include "app/sysinit.h"
-#include "basesettings/settings.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "curvescreens/functionexwidget.h"
-#include "customerscreens/pemzopageids.h"
-#include "customerscreens/settingswgt.h"
 #include "database/sqloperation.h"
 #include "engineering/debugerwidget.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/kttoolbutton.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -280,18 +276,11 @@ void FunctionOptionsTest::clientNumberSwitchIsStoredAndLoaded()
 
 void FunctionOptionsTest::engineeringMenuOpensOptions()
 {
-    m_flow->buildWindow();
+    DebugerWidget *menu = m_flow->openEngineeringMenu();
+    QVERIFY(menu);
     g_curUser = UserInfo();
     QStringToLocal8Bit(QStringLiteral("admin"), g_curUser.Username);
     QVERIFY(SqlOperation::selectUserByName(g_curUser));
-    g_DataEngine.g_accessLevel = 2;
-    auto *settings = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
-    QVERIFY(settings);
-    Settings *base = settings->baseSettings();
-    base->showWidget();
-    base->pageButton(Settings::kPageDebug)->click();
-    auto *menu = qobject_cast<DebugerWidget *>(base->page(Settings::kPageDebug));
-    QVERIFY(menu);
 
     readertest::ModalWatcher<FunctionExWidget> watch([](FunctionExWidget &dialog) {
         dialog.box("checkBox_config5")->click();
