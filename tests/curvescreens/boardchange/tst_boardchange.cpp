@@ -289,6 +289,9 @@ void BoardChangeTest::lateSecondReplyFailsBackupAndLeavesBitClear()
     g_DataEngine.data_bBoardInfoRecv = 0;
     board.queueReport(kTestBoard, boardcmd::CMD_BOARD_INFO, 0, kOldBoardInfo);
     QTRY_VERIFY_WITH_TIMEOUT(g_DataEngine.data_bBoardInfoRecv != 0, kWaitMs);
+    // The flag is set in the link's parser thread before it posts; once the board took a later request, a
+    // wrongly posted success would be queued.
+    readertest::settleSimulatedBoard(board);
     QCoreApplication::processEvents();
     QCOMPARE(lines(dialog), (QStringList{kBackup1, kBackup2, kBackupFailed2}));
     QCOMPARE(g_DataEngine.data_backupBitInfo, 0);

@@ -316,6 +316,9 @@ void ConstentDialogsTest::hostRequestLeavesTheDialog()
     dialog.findChild<KtLineEdit *>("lineEdit_goldGain1")->setText("7");
     button(dialog, "pushButton_4")->click();
     QTRY_COMPARE_WITH_TIMEOUT(int(g_DataEngine.data_PCCMD), 0, kWaitMs);
+    // The flag is cleared in the link's parser thread before it posts; once the board took a later request,
+    // a wrongly posted refill would be queued.
+    readertest::settleSimulatedBoard(m_flow->board());
     QCoreApplication::processEvents();
     QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_goldGain1")->text(), QStringLiteral("7"));
 }
@@ -377,6 +380,8 @@ void ConstentDialogsTest::signalGainWritesAllStrips()
     QCOMPARE(words[20], 0b1101); // the rest of the block as the board sent it
     QCOMPARE(block.goldGain(8), 2.5f);
     QCOMPARE(block.fluConsisGain(11), 0.75f);
+    readertest::settleSimulatedBoard(m_flow->board());
+    QCoreApplication::processEvents();
     QVERIFY(!button(dialog, "pushButton_set")->isEnabled()); // a write has no answer
 
     button(dialog, "pushButton_get")->click();
