@@ -113,6 +113,9 @@ void FlowFixture::resetWorkflowState()
     engine.data_lastStoredRecordId = -1;
     engine.g_nHistoryRecordID = 0;
     engine.data_lowSignal = 0;
+    engine.data_bQCTest = 0;
+    engine.g_nCurQCRecordID = 0;
+    engine.data_lastUploadedID_qc = -2;
     engine.data_newGroupPending = 1;
     engine.data_commenting = 0;
     engine.data_codeSource = 0;

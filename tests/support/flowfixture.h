@@ -57,9 +57,9 @@ public:
     // cassette QR required, handheld scanner, both identifier pages on, board idle and without faults, a
     // cassette in, no cassette-switch wait, no setup wizard, no temperature control (target 50.0 °C, no
     // block temperature), no re-read, no stored test and no result in memory, no weak-signal report, no
-    // comment button, no history record chosen; no verification due; the incubation schedule at its defaults
-    // (start 2:30, sleep after 2 hours); access level 0; empty identifiers and lists; g_EntireParams the
-    // all-zero record.
+    // comment button, no history record chosen; no verification due, none running, no verification record chosen and
+    // none uploaded; the incubation schedule at its defaults (start 2:30, sleep after 2 hours); access level 0; empty
+    // identifiers and lists; g_EntireParams the all-zero record.
     static void resetWorkflowState();
 
     // Seeding (database open: between begin() and end()).
