@@ -1,5 +1,6 @@
 #include "../../engineering/formtexts.h"
 #include "flowfixture.h"
+#include "hostframes.h"
 #include "modalwatcher.h"
 #include "screengrab.h"
 #include "testfiles.h"
@@ -24,6 +25,8 @@
 #include <memory>
 
 using readertest::FlowFixture;
+using readertest::rawWordsLe;
+using readertest::sequence;
 
 namespace {
 
@@ -50,31 +53,10 @@ const QString kRestoreFailed1 =
 const QVector<int32_t> kOldBoardInfo{1, 0, 1, 0, 0, 1, 1, 0x123456};
 const QVector<int32_t> kNewBoardInfo{0, 1, 0, 0, 1, 0, 0, 0x000777};
 
-QByteArray sequence(int size, int first)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(uint8_t(first + i));
-    return bytes;
-}
-
 // The motor parameter block as the board sends it: the bytes packed into words.
 QVector<int32_t> motorWords(int first)
 {
-    const QByteArray bytes = sequence(kTestMotorParamsSize, first);
-    QVector<int32_t> words(IINP::packedWordCount(bytes.size()));
-    IINP::GetIINPLongFromStructData(words.data(), bytes.constData(), bytes.size());
-    return words;
-}
-
-QByteArray rawWordsLe(const QVector<int32_t> &words)
-{
-    QByteArray bytes;
-    for (const int32_t word : words) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char(uint32_t(word) >> shift));
-    }
-    return bytes;
+    return readertest::packedWords(sequence(kTestMotorParamsSize, first));
 }
 
 int storedBackupBits()

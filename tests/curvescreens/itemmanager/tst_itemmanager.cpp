@@ -16,7 +16,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTextCodec>
 #include <QtTest>
@@ -137,7 +136,6 @@ void ItemManagerTest::initTestCase()
 void ItemManagerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    QSettings().clear();
     QVERIFY(SqlOperation::openDatabase());
     g_EntireParams = CalibrationStructHelper();
     g_DataEngine.data_curSampleTypeCode = 0;

@@ -147,6 +147,8 @@ void SoftwareUpdateTest::init()
 
 void SoftwareUpdateTest::cleanup()
 {
+    // The grabs switch languages; one that failed half-way leaves the program's default again.
+    g_Language = kLanguageEnglish;
     disconnect(m_postWatch);
     if (m_flow->window())
         waitForCloudIdle();
@@ -572,7 +574,6 @@ void SoftwareUpdateTest::screensAsTheUserSeesThem()
         }
         m_flow->destroyWindow();
     }
-    g_Language = 1;
 }
 
 READER_TEST_MAIN(SoftwareUpdateTest)

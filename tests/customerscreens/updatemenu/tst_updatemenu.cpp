@@ -129,6 +129,8 @@ void UpdateMenuTest::init()
 
 void UpdateMenuTest::cleanup()
 {
+    // The grabs switch languages; one that failed half-way leaves the program's default again.
+    g_Language = kLanguageEnglish;
     m_flow->end();
     // The port settings a test gave the reader (the fixture leaves them alone).
     g_DataEngine.data_lisUpload = 0;
@@ -458,7 +460,6 @@ void UpdateMenuTest::screensAsTheUserSeesThem()
                  QString());
         saveScreenGrab(*m_flow->window(), QStringLiteral("updatemenu-") + (inChinese ? "zh" : "en"));
     }
-    g_Language = 1;
 }
 
 void UpdateMenuTest::stagedFirmwareOpensOneUpdateDialog()

@@ -228,6 +228,8 @@ void VerificationScreensTest::init()
 
 void VerificationScreensTest::cleanup()
 {
+    // The grabs switch languages; one that failed half-way leaves the program's default again.
+    g_Language = kLanguageEnglish;
     QVERIFY2(m_answers.isEmpty(), "a dialog the test answered did not open");
     QVERIFY(buzzer_wait_idle(kWaitMs));
     m_flow->end();
@@ -1044,7 +1046,6 @@ void VerificationScreensTest::screensAsTheUserSeesThem()
         schedule()->lineEdit_number->clear();
         saveScreenGrab(*m_flow->window(), QStringLiteral("72-schedule-empty-%1").arg(suffix));
     }
-    g_Language = 1;
 }
 
 READER_TEST_MAIN(VerificationScreensTest)
