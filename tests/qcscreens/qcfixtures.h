@@ -5,11 +5,8 @@
 #include "database/sqloperation.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -81,31 +78,6 @@ struct BoxAnswers
 
     QStringList texts;
     int answer = 1;
-};
-
-// Acts on the first dialog of type T that the code under test runs modally, right after it is shown (queued,
-// so the dialog's own event loop runs it): the action may end the dialog. `ran` tells whether one was shown.
-template <typename T> class WhenModal : public QObject
-{
-public:
-    explicit WhenModal(std::function<void(T &)> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
-    ~WhenModal() override { qApp->removeEventFilter(this); }
-
-    bool ran = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *dialog = qobject_cast<T *>(watched);
-        if (ran || !dialog || event->type() != QEvent::Show || !dialog->isModal())
-            return false;
-        ran = true;
-        QTimer::singleShot(0, dialog, [this, dialog] { m_act(*dialog); });
-        return false;
-    }
-
-private:
-    std::function<void(T &)> m_act;
 };
 
 } // namespace qcfixtures

@@ -1,3 +1,4 @@
+#include "modalwatcher.h"
 #include "qcfixtures.h"
 #include "screengrab.h"
 #include "testroot.h"
@@ -660,12 +661,12 @@ void CQCDlgTest::toolsPageRunsAndFeedsItsDialog()
     // The page's QC button stays hidden; its slot runs the dialog with the open flag set.
     QVERIFY(!tools->button(QStringLiteral("QualityControl_PushButton"))->isVisibleTo(tools.get()));
     int openWhileShown = -1;
-    qcfixtures::WhenModal<CQCDlg> act([&](CQCDlg &shown) {
+    readertest::ModalWatcher<CQCDlg> act([&](CQCDlg &shown) {
         openWhileShown = g_DataEngine.data_bQCDlgOpen;
         shown.pushButton_cancel->click();
     });
     tools->on_QualityControl_PushButton_clicked();
-    QVERIFY(act.ran);
+    QVERIFY(act.seen());
     QCOMPARE(openWhileShown, 1);
     QCOMPARE(int(g_DataEngine.data_bQCDlgOpen), 0);
 

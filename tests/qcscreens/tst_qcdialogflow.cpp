@@ -291,8 +291,9 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
     const int reads = boardCommands(m_flow->board(), 13);
     const int shown = m_flow->boxes.size();
     dialog->pushButton_loadID->click();
-    QCOMPARE(boardCommands(m_flow->board(), 13), reads);
     QCOMPARE(m_flow->boxes.mid(shown), QStringList{QStringLiteral("正在质检...")});
+    readertest::settleSimulatedBoard(m_flow->board());
+    QCOMPARE(boardCommands(m_flow->board(), 13), reads);
     // The main window ends the run once the board's scan is in.
     QTRY_COMPARE_WITH_TIMEOUT(int(g_DataEngine.data_bQCTest.load()), 0, kWaitMs);
 

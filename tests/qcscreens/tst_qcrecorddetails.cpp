@@ -1,3 +1,4 @@
+#include "modalwatcher.h"
 #include "qcfixtures.h"
 #include "screengrab.h"
 #include "widgettest.h"
@@ -130,18 +131,18 @@ void QCRecordDetailsTest::curveFromTheListSetsTheRanges()
         dlg.reject();
     };
     {
-        WhenModal<QCRecordDetailsWidget> answer(look);
+        readertest::ModalWatcher<QCRecordDetailsWidget> answer(look);
         list.showDetails(1);
-        QVERIFY(answer.ran);
+        QVERIFY(answer.seen());
     }
     QCOMPARE(seen, (QList<double>{0, 350, 120, 6400}));
     QCOMPARE(points, kCurvePoints);
     QCOMPARE(details.m_record.id, withCurve.id);
     QCOMPARE(details.m_index, 1);
     {
-        WhenModal<QCRecordDetailsWidget> answer(look);
+        readertest::ModalWatcher<QCRecordDetailsWidget> answer(look);
         list.showDetails(0);
-        QVERIFY(answer.ran);
+        QVERIFY(answer.seen());
     }
     QCOMPARE(seen, (QList<double>{0, 350, 0, 1000}));
     QCOMPARE(points, kCurvePoints);

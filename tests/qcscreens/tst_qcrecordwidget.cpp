@@ -1,4 +1,5 @@
 #include "fiforecorder.h"
+#include "modalwatcher.h"
 #include "qcfixtures.h"
 #include "screengrab.h"
 #include "unwritablefolder.h"
@@ -71,12 +72,12 @@ int curveRows(const QList<int> &ids)
 // Runs a search through the list's search button with the entries `enter` makes, pressing search.
 bool searchFor(QCRecordWidget &list, const std::function<void(QCRecordSearchWidget &)> &enter)
 {
-    WhenModal<QCRecordSearchWidget> answer([&](QCRecordSearchWidget &dlg) {
+    readertest::ModalWatcher<QCRecordSearchWidget> answer([&](QCRecordSearchWidget &dlg) {
         enter(dlg);
         dlg.pushButton_2->click();
     });
     list.pushButton_search->click();
-    return answer.ran;
+    return answer.seen();
 }
 
 } // namespace
@@ -158,21 +159,15 @@ QString QCRecordWidgetTest::newStick()
 
 bool QCRecordWidgetTest::exportAndWait(QCRecordWidget &list, const std::function<void(ExportDialog &)> &whileShown)
 {
-    bool timedOut = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [&timedOut] {
-        timedOut = true;
-        if (auto *dlg = qobject_cast<ExportDialog *>(QApplication::activeModalWidget()))
-            dlg->close();
-    });
-    deadline.start(kWaitMs);
-    WhenModal<ExportDialog> shown([&](ExportDialog &dlg) {
-        if (whileShown)
-            whileShown(dlg);
-    });
+    // Nothing but the worker ends the dialog: never settled, it is rejected once the wait is over.
+    readertest::ModalWatcher<ExportDialog> shown(
+        [&](ExportDialog &dlg) {
+            if (whileShown)
+                whileShown(dlg);
+        },
+        [](ExportDialog &) { return false; }, {}, QString(), kWaitMs);
     list.pushButton_export->click();
-    return shown.ran && !timedOut;
+    return shown.seen() && shown.closedItself();
 }
 
 QStringList QCRecordWidgetTest::stickLines(const QString &stick)
@@ -373,23 +368,24 @@ void QCRecordWidgetTest::searchKeepsItsEntriesAndCancelKeepsTheList()
 
     // Opened again: the entries as left, the time box as at the last search; cancel keeps the list.
     bool kept = false;
-    WhenModal<QCRecordSearchWidget> look([&kept](QCRecordSearchWidget &dlg) {
+    readertest::ModalWatcher<QCRecordSearchWidget> look([&kept](QCRecordSearchWidget &dlg) {
         dlg.checkBox->setChecked(false);
         kept = dlg.lineEdit_2->text() == QStringLiteral("不合格") && dlg.comboBox_8->currentText() == "02";
         dlg.pushButton->click();
     });
     search.checkBox->setChecked(false);
     list.pushButton_search->click();
-    QVERIFY(look.ran);
+    QVERIFY(look.seen());
     QVERIFY(kept);
     QVERIFY(search.m_timeChecked);
     QCOMPARE(list.totalCount(), 2);
     QCOMPARE(list.label->text(), QStringLiteral("质检记录(查找结果)"));
 
     // 30 February keeps the dialog open and the list's condition as it was.
+    bool timeChecked = false;
     bool stayedOpen = false;
-    WhenModal<QCRecordSearchWidget> wrongDate([&stayedOpen](QCRecordSearchWidget &dlg) {
-        QVERIFY(dlg.checkBox->isChecked());
+    readertest::ModalWatcher<QCRecordSearchWidget> wrongDate([&](QCRecordSearchWidget &dlg) {
+        timeChecked = dlg.checkBox->isChecked();
         dlg.comboBox->setCurrentText(QStringLiteral("2023"));
         dlg.comboBox_2->setCurrentText(QStringLiteral("02"));
         dlg.comboBox_3->setCurrentText(QStringLiteral("30"));
@@ -398,7 +394,8 @@ void QCRecordWidgetTest::searchKeepsItsEntriesAndCancelKeepsTheList()
         dlg.pushButton->click();
     });
     list.pushButton_search->click();
-    QVERIFY(wrongDate.ran);
+    QVERIFY(wrongDate.seen());
+    QVERIFY(timeChecked);
     QVERIFY(stayedOpen);
     QCOMPARE(list.totalCount(), 2);
     QCOMPARE(list.searchValues().size(), 3);
@@ -419,21 +416,21 @@ void QCRecordWidgetTest::detailButtons()
     QCRecordWidget list;
     list.pushButton_nextPage->click(); // records 3, 2, 1
     {
-        WhenModal<QCRecordDetailsWidget> none([](QCRecordDetailsWidget &dlg) { dlg.reject(); });
+        readertest::ModalWatcher<QCRecordDetailsWidget> none([](QCRecordDetailsWidget &dlg) { dlg.reject(); });
         list.rowDetailButton(4)->click();
-        QVERIFY(!none.ran);
+        QVERIFY(!none.seen());
     }
     int shownId = 0;
     int shownIndex = -1;
     QString shownTime;
-    WhenModal<QCRecordDetailsWidget> details([&](QCRecordDetailsWidget &dlg) {
+    readertest::ModalWatcher<QCRecordDetailsWidget> details([&](QCRecordDetailsWidget &dlg) {
         shownId = dlg.m_record.id;
         shownIndex = dlg.m_index;
         shownTime = dlg.label_testTime->text();
         dlg.pushButton_cancel->click();
     });
     list.rowDetailButton(2)->click();
-    QVERIFY(details.ran);
+    QVERIFY(details.seen());
     QCOMPARE(shownId, ids[1]);
     QCOMPARE(shownIndex, 7);
     QCOMPARE(shownTime, testTimeOf(2));
@@ -446,19 +443,19 @@ void QCRecordWidgetTest::exportNeedsRecordsDiskAndWorker()
     storeMany(2);
     {
         QCRecordWidget list;
-        WhenModal<ExportDialog> progress([](ExportDialog &dlg) { dlg.close(); });
+        readertest::ModalWatcher<ExportDialog> progress([](ExportDialog &dlg) { dlg.close(); });
         list.pushButton_export->click();
         QCOMPARE(boxes.texts, QStringList{"U disk not found!"});
-        QVERIFY(!progress.ran);
+        QVERIFY(!progress.seen());
     }
     // Without a worker nothing could close the progress dialog: none is shown and nothing is written.
     const QString stick = newStick();
     g_pExportThread = nullptr;
     QCRecordWidget list;
     g_pExportThread = m_worker;
-    WhenModal<ExportDialog> progress([](ExportDialog &dlg) { dlg.close(); });
+    readertest::ModalWatcher<ExportDialog> progress([](ExportDialog &dlg) { dlg.close(); });
     list.pushButton_export->click();
-    QVERIFY(!progress.ran);
+    QVERIFY(!progress.seen());
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(QDir(stick).entryList(QDir::Files).isEmpty());
 }

@@ -2,15 +2,20 @@
 
 #include "boardreplies.h"
 
+#include "basesettings/settings.h"
 #include "boardlink/canobject.h"
 #include "core/calibrationstructhelper.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/settingswgt.h"
 #include "customerscreens/verificationdialog.h"
 #include "database/sqloperation.h"
+#include "engineering/debugerwidget.h"
 #include "keyboards/frminput.h"
 #include "peripherals/gpiohelpers.h"
 #include "testengine/runcontroller.h"
+#include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QTest>
@@ -108,6 +113,9 @@ void FlowFixture::resetWorkflowState()
     engine.data_lastStoredRecordId = -1;
     engine.g_nHistoryRecordID = 0;
     engine.data_lowSignal = 0;
+    engine.data_bQCTest = 0;
+    engine.g_nCurQCRecordID = 0;
+    engine.data_lastUploadedID_qc = -2;
     engine.data_newGroupPending = 1;
     engine.data_commenting = 0;
     engine.data_codeSource = 0;
@@ -194,6 +202,19 @@ void FlowFixture::destroyWindow()
         return;
     m_window.reset();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+DebugerWidget *FlowFixture::openEngineeringMenu()
+{
+    buildWindow();
+    g_DataEngine.g_accessLevel = 2;
+    auto *settings = screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
+    if (!settings)
+        return nullptr;
+    Settings *base = settings->baseSettings();
+    base->showWidget();
+    base->pageButton(Settings::kPageDebug)->click();
+    return qobject_cast<DebugerWidget *>(base->page(Settings::kPageDebug));
 }
 
 bool FlowFixture::completeHandshake()

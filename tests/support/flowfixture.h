@@ -19,6 +19,7 @@
 #include <optional>
 
 class QWidget;
+class DebugerWidget;
 class MessageBoxDlg;
 class VerificationDialog;
 
@@ -56,9 +57,9 @@ public:
     // cassette QR required, handheld scanner, both identifier pages on, board idle and without faults, a
     // cassette in, no cassette-switch wait, no setup wizard, no temperature control (target 50.0 °C, no
     // block temperature), no re-read, no stored test and no result in memory, no weak-signal report, no
-    // comment button, no history record chosen; no verification due; the incubation schedule at its defaults
-    // (start 2:30, sleep after 2 hours); access level 0; empty identifiers and lists; g_EntireParams the
-    // all-zero record.
+    // comment button, no history record chosen; no verification due, none running, no verification record chosen and
+    // none uploaded; the incubation schedule at its defaults (start 2:30, sleep after 2 hours); access level 0; empty
+    // identifiers and lists; g_EntireParams the all-zero record.
     static void resetWorkflowState();
 
     // Seeding (database open: between begin() and end()).
@@ -78,6 +79,9 @@ public:
     LUMOReader &buildWindow();
     void destroyWindow();
     LUMOReader *window() const { return m_window.get(); }
+    // A window built anew with the engineer's access level (2) and its settings screen on the engineering menu;
+    // the menu, or null when the window has none.
+    DebugerWidget *openEngineeringMenu();
     // Ticks the main timer until the board handshake is done; false when the give-up time passed.
     bool completeHandshake();
 

@@ -38,4 +38,24 @@ inline QVector<qint32> le32Fields(const QByteArray &bytes)
     return fields;
 }
 
+// The words as consecutive 32-bit little-endian fields (what le32Fields reads back).
+inline QByteArray rawWordsLe(const QVector<qint32> &words)
+{
+    QByteArray bytes;
+    for (const qint32 word : words) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char(quint32(word) >> shift));
+    }
+    return bytes;
+}
+
+// `size` bytes counting up from `first` (modulo 256): contents whose every byte tells where it came from.
+inline QByteArray sequence(int size, int first)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(quint8(first + i));
+    return bytes;
+}
+
 } // namespace readertest

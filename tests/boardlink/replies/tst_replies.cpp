@@ -22,6 +22,9 @@
 #include <functional>
 #include <memory>
 
+using readertest::rawWordsLe;
+using readertest::sequence;
+
 namespace {
 
 constexpr int kTestBoard = 0;
@@ -226,14 +229,6 @@ QVector<int32_t> packedBytes(const QByteArray &bytes)
     return words;
 }
 
-QByteArray sequence(int size, int first)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(uint8_t(first + i));
-    return bytes;
-}
-
 QByteArray block(const uint8_t *bytes, int size)
 {
     return QByteArray(reinterpret_cast<const char *>(bytes), size);
@@ -256,15 +251,6 @@ float floatAt(int offset)
 // may be) and the value.
 const QVector<int32_t> kBoardInfoWords{1, 0, 5, 0, 0, 7, 1, 0x123456};
 
-QByteArray rawWordsLe(const QVector<int32_t> &words)
-{
-    QByteArray bytes;
-    for (const int32_t word : words)
-        appendI32le(bytes, word);
-    return bytes;
-}
-
-// A backup file as a backup of the board above leaves it.
 // A completed backup: both sections in the file and the bit that marks them.
 void writeBackup(const QByteArray &motor, const QVector<int32_t> &info)
 {

@@ -1,5 +1,7 @@
 #include "../../engineering/formtexts.h"
 #include "flowfixture.h"
+#include "hostframes.h"
+#include "modalwatcher.h"
 #include "screengrab.h"
 #include "testfiles.h"
 
@@ -18,13 +20,13 @@
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 using readertest::FlowFixture;
+using readertest::rawWordsLe;
+using readertest::sequence;
 
 namespace {
 
@@ -51,31 +53,10 @@ const QString kRestoreFailed1 =
 const QVector<int32_t> kOldBoardInfo{1, 0, 1, 0, 0, 1, 1, 0x123456};
 const QVector<int32_t> kNewBoardInfo{0, 1, 0, 0, 1, 0, 0, 0x000777};
 
-QByteArray sequence(int size, int first)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(uint8_t(first + i));
-    return bytes;
-}
-
 // The motor parameter block as the board sends it: the bytes packed into words.
 QVector<int32_t> motorWords(int first)
 {
-    const QByteArray bytes = sequence(kTestMotorParamsSize, first);
-    QVector<int32_t> words(IINP::packedWordCount(bytes.size()));
-    IINP::GetIINPLongFromStructData(words.data(), bytes.constData(), bytes.size());
-    return words;
-}
-
-QByteArray rawWordsLe(const QVector<int32_t> &words)
-{
-    QByteArray bytes;
-    for (const int32_t word : words) {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char(uint32_t(word) >> shift));
-    }
-    return bytes;
+    return readertest::packedWords(sequence(kTestMotorParamsSize, first));
 }
 
 int storedBackupBits()
@@ -290,6 +271,9 @@ void BoardChangeTest::lateSecondReplyFailsBackupAndLeavesBitClear()
     g_DataEngine.data_bBoardInfoRecv = 0;
     board.queueReport(kTestBoard, boardcmd::CMD_BOARD_INFO, 0, kOldBoardInfo);
     QTRY_VERIFY_WITH_TIMEOUT(g_DataEngine.data_bBoardInfoRecv != 0, kWaitMs);
+    // The flag is set in the link's parser thread before it posts; once the board took a later request, a
+    // wrongly posted success would be queued.
+    readertest::settleSimulatedBoard(board);
     QCoreApplication::processEvents();
     QCOMPARE(lines(dialog), (QStringList{kBackup1, kBackup2, kBackupFailed2}));
     QCOMPARE(g_DataEngine.data_backupBitInfo.load(), 0);
@@ -388,25 +372,18 @@ void BoardChangeTest::toolsPageButtonRunsBackup()
     QCOMPARE(button->text(), QStringLiteral("Board\nReplacement"));
 
     g_DataEngine.data_bChangeBoard = 9; // whatever an earlier run left: the opener starts from 0
-    bool seen = false;
     QStringList shown;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<BoardChange_opt *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        watch.stop();
-        seen = true;
-        dialog->button(QStringLiteral("pushButton_TestStm32_bakeup"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(lines(*dialog).contains(kBackupDone), kWaitMs);
-        shown = lines(*dialog);
-        dialog->button(QStringLiteral("pushButton_back_change"))->click();
-    });
-    watch.start();
+    readertest::ModalWatcher<BoardChange_opt> watch(
+        [](BoardChange_opt &dialog) { dialog.button(QStringLiteral("pushButton_TestStm32_bakeup"))->click(); },
+        [&shown](BoardChange_opt &dialog) {
+            shown = lines(dialog);
+            return shown.contains(kBackupDone);
+        },
+        [](BoardChange_opt &dialog) { dialog.button(QStringLiteral("pushButton_back_change"))->click(); });
     button->click();
-    watch.stop();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.settled());
+    QVERIFY(watch.closedItself()); // by its back button
     QCOMPARE(shown, (QStringList{kBackup1, kBackup2, kBackupDone}));
     QCOMPARE(g_DataEngine.data_backupBitInfo & 1, 1);
     QCOMPARE(readertest::fileBytes(platform::resolvePath(QString::fromLatin1(boardbackup::kFilePath))).left(4),

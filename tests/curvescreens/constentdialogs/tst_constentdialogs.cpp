@@ -1,8 +1,8 @@
 #include "../../engineering/formtexts.h"
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "screengrab.h"
 
-#include "basesettings/settings.h"
 #include "boardlink/canobject.h"
 #include "boardlink/iinp.h"
 #include "core/constentfields.h"
@@ -10,18 +10,13 @@
 #include "core/littleendian.h"
 #include "curvescreens/constentcali.h"
 #include "curvescreens/constentcaliusrdlg.h"
-#include "customerscreens/pemzopageids.h"
-#include "customerscreens/settingswgt.h"
 #include "engineering/debugerwidget.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/kttoolbutton.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -321,6 +316,9 @@ void ConstentDialogsTest::hostRequestLeavesTheDialog()
     dialog.findChild<KtLineEdit *>("lineEdit_goldGain1")->setText("7");
     button(dialog, "pushButton_4")->click();
     QTRY_COMPARE_WITH_TIMEOUT(int(g_DataEngine.data_PCCMD), 0, kWaitMs);
+    // The flag is cleared in the link's parser thread before it posts; once the board took a later request,
+    // a wrongly posted refill would be queued.
+    readertest::settleSimulatedBoard(m_flow->board());
     QCoreApplication::processEvents();
     QCOMPARE(dialog.findChild<KtLineEdit *>("lineEdit_goldGain1")->text(), QStringLiteral("7"));
 }
@@ -382,6 +380,8 @@ void ConstentDialogsTest::signalGainWritesAllStrips()
     QCOMPARE(words[20], 0b1101); // the rest of the block as the board sent it
     QCOMPARE(block.goldGain(8), 2.5f);
     QCOMPARE(block.fluConsisGain(11), 0.75f);
+    readertest::settleSimulatedBoard(m_flow->board());
+    QCoreApplication::processEvents();
     QVERIFY(!button(dialog, "pushButton_set")->isEnabled()); // a write has no answer
 
     button(dialog, "pushButton_get")->click();
@@ -423,35 +423,22 @@ void ConstentDialogsTest::engineeringMenuOpensDialogs()
     QFETCH(QString, dialogName);
     QFETCH(QString, setName);
     QFETCH(QString, exitName);
-    m_flow->buildWindow();
-    g_DataEngine.g_accessLevel = 2;
-    auto *settings = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
-    QVERIFY(settings);
-    Settings *base = settings->baseSettings();
-    base->showWidget();
-    base->pageButton(Settings::kPageDebug)->click();
-    auto *menu = qobject_cast<DebugerWidget *>(base->page(Settings::kPageDebug));
+    DebugerWidget *menu = m_flow->openEngineeringMenu();
     QVERIFY(menu);
 
+    // The dialog fills its fields from the board's reply, which enables Set.
     QString filledGain;
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != dialogName)
-            return;
-        watch.stop();
-        seen = true;
-        auto *set = dialog->findChild<KtPushButton *>(setName);
-        QTRY_VERIFY_WITH_TIMEOUT(set->isEnabled(), kWaitMs);
-        filledGain = dialog->findChild<KtLineEdit *>(QStringLiteral("lineEdit_goldGain1"))->text();
-        dialog->findChild<KtPushButton *>(exitName)->click();
-    });
-    watch.start();
+    readertest::ModalWatcher<QDialog> watch(
+        {}, [&setName](QDialog &dialog) { return dialog.findChild<KtPushButton *>(setName)->isEnabled(); },
+        [&](QDialog &dialog) {
+            filledGain = dialog.findChild<KtLineEdit *>(QStringLiteral("lineEdit_goldGain1"))->text();
+            dialog.findChild<KtPushButton *>(exitName)->click();
+        },
+        dialogName);
     menu->button(menuButton)->click();
-    watch.stop();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.settled());
+    QVERIFY(watch.closedItself()); // by its exit button
     QCOMPARE(filledGain, QStringLiteral("1.3"));
 }
 

@@ -1,28 +1,23 @@
 #include "../../engineering/formtexts.h"
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "queryrows.h"
 #include "screengrab.h"
 
 #include "app/sysinit.h"
-#include "basesettings/settings.h"
 #include "boardlink/canobject.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "curvescreens/functionexwidget.h"
-#include "customerscreens/pemzopageids.h"
-#include "customerscreens/settingswgt.h"
 #include "database/sqloperation.h"
 #include "engineering/debugerwidget.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
-#include "widgets/kttoolbutton.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -281,35 +276,19 @@ void FunctionOptionsTest::clientNumberSwitchIsStoredAndLoaded()
 
 void FunctionOptionsTest::engineeringMenuOpensOptions()
 {
-    m_flow->buildWindow();
+    DebugerWidget *menu = m_flow->openEngineeringMenu();
+    QVERIFY(menu);
     g_curUser = UserInfo();
     QStringToLocal8Bit(QStringLiteral("admin"), g_curUser.Username);
     QVERIFY(SqlOperation::selectUserByName(g_curUser));
-    g_DataEngine.g_accessLevel = 2;
-    auto *settings = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
-    QVERIFY(settings);
-    Settings *base = settings->baseSettings();
-    base->showWidget();
-    base->pageButton(Settings::kPageDebug)->click();
-    auto *menu = qobject_cast<DebugerWidget *>(base->page(Settings::kPageDebug));
-    QVERIFY(menu);
 
-    bool seen = false;
-    QTimer watch;
-    watch.setInterval(10);
-    connect(&watch, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<FunctionExWidget *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        watch.stop();
-        seen = true;
-        dialog->box("checkBox_config5")->click();
-        dialog->findChild<KtPushButton *>("pushButton_back")->click();
+    readertest::ModalWatcher<FunctionExWidget> watch([](FunctionExWidget &dialog) {
+        dialog.box("checkBox_config5")->click();
+        dialog.findChild<KtPushButton *>("pushButton_back")->click();
     });
-    watch.start();
     menu->button(QStringLiteral("pushButton_function"))->click();
-    watch.stop();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.closedItself()); // by its back button
     QCOMPARE(g_curUser.UserConfig, 0x190u);
     QCOMPARE(storedConfig(g_curUser.id), QStringLiteral("400"));
 }

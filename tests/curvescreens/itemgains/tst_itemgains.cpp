@@ -1,6 +1,7 @@
 #include "../../engineering/formtexts.h"
 #include "../../testengine/scanfixture.h"
 #include "calibrationbuilder.h"
+#include "modalwatcher.h"
 #include "screengrab.h"
 #include "widgettest.h"
 
@@ -19,7 +20,6 @@
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -31,7 +31,6 @@
 #include <QTableWidget>
 #include <QTextCodec>
 #include <QThread>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -94,25 +93,6 @@ void clickButton(const QWidget &parent, const QString &name)
     QAbstractButton *button = child<QAbstractButton>(parent, name);
     QVERIFY(button);
     button->click();
-}
-
-// Runs `act` on the modal dialog of class T once it is up, then closes it; watches while the timer lives.
-template <typename T> std::unique_ptr<QTimer> whenModal(std::function<void(T &)> act, bool *seen)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(10);
-    QTimer *raw = timer.get();
-    QObject::connect(raw, &QTimer::timeout, [raw, act, seen] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        raw->stop();
-        *seen = true;
-        act(*dialog);
-        dialog->close();
-    });
-    raw->start();
-    return timer;
 }
 
 } // namespace
@@ -427,10 +407,9 @@ void ItemGainsTest::listPages()
     }
     // A click below the loaded rows opens nothing.
     if (list.count() < ItemGainWidget::kPageRows) {
-        bool opened = false;
-        const auto watch = whenModal<QDialog>([](QDialog &) {}, &opened);
+        readertest::ModalWatcher<QDialog> watch({});
         emit table->cellClicked(list.count(), 0);
-        QVERIFY(!opened);
+        QVERIFY(!watch.seen());
     }
 }
 
@@ -471,16 +450,18 @@ void ItemGainsTest::listModes()
              mode == 2 ? QStringLiteral("注：点击列表修改参考范围") : QStringLiteral("注：点击列表修改增益"));
 
     // A row opens the editor of the mode on that record.
-    bool opened = false;
+    QString editorClass;
     QString shown;
-    std::unique_ptr<QTimer> watch;
-    if (mode == 2)
-        watch = whenModal<RefRangeExEdit>([&](RefRangeExEdit &editor) { shown = editor.params().RefRange1; }, &opened);
-    else
-        watch =
-            whenModal<ItemGainModifyDialog>([&](ItemGainModifyDialog &editor) { shown = editor.gainText(); }, &opened);
+    readertest::ModalWatcher<QDialog> watch([&](QDialog &editor) {
+        editorClass = QString::fromLatin1(editor.metaObject()->className());
+        if (auto *range = qobject_cast<RefRangeExEdit *>(&editor))
+            shown = range->params().RefRange1;
+        else if (auto *gain = qobject_cast<ItemGainModifyDialog *>(&editor))
+            shown = gain->gainText();
+    });
     emit list.table()->cellClicked(0, 3);
-    QVERIFY(opened);
+    QVERIFY(watch.seen());
+    QCOMPARE(editorClass, QString::fromLatin1(mode == 2 ? "RefRangeExEdit" : "ItemGainModifyDialog"));
     QCOMPARE(shown, QStringList({"2", "3", "<1"})[mode]);
 
     // Cancel keeps the rows; OK empties the table of the mode alone, which exists again.
@@ -639,21 +620,19 @@ void ItemGainsTest::engineeringMenuOpensModes()
     QVERIFY(menu);
     const QStringList buttons = {"pushButton_itemGain", "pushButton_batchGain", "pushButton_refrange"};
     for (int mode = 0; mode < buttons.size(); ++mode) {
-        bool opened = false;
         int seenMode = -1;
-        const auto watch = whenModal<ItemGainWidget>([&](ItemGainWidget &list) { seenMode = list.mode(); }, &opened);
+        readertest::ModalWatcher<ItemGainWidget> watch([&seenMode](ItemGainWidget &list) { seenMode = list.mode(); });
         menu->button(buttons[mode])->click();
-        QVERIFY2(opened, qPrintable(buttons[mode]));
+        QVERIFY2(watch.seen(), qPrintable(buttons[mode]));
         QCOMPARE(seenMode, mode);
     }
     // The Tools page's hidden item-gain button runs the same body.
     QWidget *tools = settings.page(Settings::kPageTools);
     QVERIFY(tools);
-    bool opened = false;
     int seenMode = -1;
-    const auto watch = whenModal<ItemGainWidget>([&](ItemGainWidget &list) { seenMode = list.mode(); }, &opened);
+    readertest::ModalWatcher<ItemGainWidget> watch([&seenMode](ItemGainWidget &list) { seenMode = list.mode(); });
     clickButton(*tools, "pushButton_itemGain");
-    QVERIFY(opened);
+    QVERIFY(watch.seen());
     QCOMPARE(seenMode, 0);
 }
 

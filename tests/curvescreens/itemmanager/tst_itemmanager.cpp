@@ -1,5 +1,6 @@
 #include "../../engineering/formtexts.h"
 #include "calibrationbuilder.h"
+#include "modalwatcher.h"
 #include "screengrab.h"
 #include "widgettest.h"
 
@@ -13,13 +14,10 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTextCodec>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -92,26 +90,6 @@ QList<int> checkedRows(const ItemManagerDialog &dialog)
     return rows;
 }
 
-// Runs `act` on the item manager once it runs modally; the timer is stopped when it is destroyed.
-std::unique_ptr<QTimer> whenShown(std::function<void(ItemManagerDialog &)> act, bool *seen)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(10);
-    QTimer *raw = timer.get();
-    QObject::connect(raw, &QTimer::timeout, [raw, act, seen] {
-        auto *dialog = qobject_cast<ItemManagerDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        raw->stop();
-        *seen = true;
-        act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    raw->start();
-    return timer;
-}
-
 } // namespace
 
 // The item manager over calibration rows in a test root's database, alone and as the sample information
@@ -158,7 +136,6 @@ void ItemManagerTest::initTestCase()
 void ItemManagerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    QSettings().clear();
     QVERIFY(SqlOperation::openDatabase());
     g_EntireParams = CalibrationStructHelper();
     g_DataEngine.data_curSampleTypeCode = 0;
@@ -318,16 +295,16 @@ void ItemManagerTest::okAppliesChoiceToForm()
     form.updateSampleType();
     g_DataEngine.data_curSampleTypeCode = 12;
 
-    bool seen = false;
-    const auto watch = whenShown(
-        [](ItemManagerDialog &dialog) {
-            QCOMPARE(checkedRows(dialog), QList<int>{0});
-            dialog.check(2)->click();
-            dialog.button(QStringLiteral("pushButton_back"))->click();
-        },
-        &seen);
+    QList<int> checkedFirst;
+    readertest::ModalWatcher<ItemManagerDialog> watch([&checkedFirst](ItemManagerDialog &dialog) {
+        checkedFirst = checkedRows(dialog);
+        dialog.check(2)->click();
+        dialog.button(QStringLiteral("pushButton_back"))->click();
+    });
     form.itemButton()->click();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.closedItself());
+    QCOMPARE(checkedFirst, QList<int>{0});
     QCOMPARE(g_EntireParams.itemID(), 3);
     QCOMPARE(form.itemButton()->text(), QStringLiteral(" 项目: Item 3"));
     QCOMPARE(form.sampleTypeBox()->count(), 2);
@@ -345,15 +322,13 @@ void ItemManagerTest::giveUpChangesNothing()
     const QString item = form.itemButton()->text();
     const int types = form.sampleTypeBox()->count();
 
-    bool seen = false;
-    const auto watch = whenShown(
-        [](ItemManagerDialog &dialog) {
-            dialog.check(2)->click();
-            dialog.button(QStringLiteral("pushButton_giveup"))->click();
-        },
-        &seen);
+    readertest::ModalWatcher<ItemManagerDialog> watch([](ItemManagerDialog &dialog) {
+        dialog.check(2)->click();
+        dialog.button(QStringLiteral("pushButton_giveup"))->click();
+    });
     form.itemButton()->click();
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
+    QVERIFY(watch.closedItself());
     QCOMPARE(g_EntireParams.itemID(), 1);
     QCOMPARE(form.itemButton()->text(), item);
     QCOMPARE(form.sampleTypeBox()->count(), types);
@@ -362,21 +337,23 @@ void ItemManagerTest::giveUpChangesNothing()
 void ItemManagerTest::noRecordsOkKeepsCalibration()
 {
     g_EntireParams = helper(record(5));
-    bool seen = false;
+    int rowsShown = -1;
+    int checkable = -1;
     bool accepted = false;
-    const auto watch = whenShown(
-        [&](ItemManagerDialog &dialog) {
-            QCOMPARE(dialog.rowCount(), 0);
-            for (int row = 0; row < ItemManagerDialog::kPageRows; ++row)
-                QVERIFY(!dialog.check(row)->isCheckable());
-            dialog.button(QStringLiteral("pushButton_back"))->click();
-            accepted = dialog.result() == QDialog::Accepted;
-        },
-        &seen);
+    readertest::ModalWatcher<ItemManagerDialog> watch([&](ItemManagerDialog &dialog) {
+        rowsShown = dialog.rowCount();
+        checkable = 0;
+        for (int row = 0; row < ItemManagerDialog::kPageRows; ++row)
+            checkable += dialog.check(row)->isCheckable() ? 1 : 0;
+        dialog.button(QStringLiteral("pushButton_back"))->click();
+        accepted = dialog.result() == QDialog::Accepted;
+    });
     CalibrationStructHelper chosen(g_EntireParams);
     QVERIFY(ItemManagerDialog::choose(chosen));
-    QVERIFY(seen);
+    QVERIFY(watch.seen());
     QVERIFY(accepted);
+    QCOMPARE(rowsShown, 0);
+    QCOMPARE(checkable, 0);
     QCOMPARE(chosen.itemID(), 5);
     QCOMPARE(m_messages, QStringList());
 }

@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using platform::NetworkProbe;
@@ -146,6 +147,8 @@ void SoftwareUpdateTest::init()
 
 void SoftwareUpdateTest::cleanup()
 {
+    // The grabs switch languages; one that failed half-way leaves the program's default again.
+    g_Language = kLanguageEnglish;
     disconnect(m_postWatch);
     if (m_flow->window())
         waitForCloudIdle();
@@ -483,8 +486,7 @@ void SoftwareUpdateTest::checksAndDownloadsFromTheCloud()
     m_cloud->setFirmware(QStringLiteral("lumoreader"), QStringLiteral("v1.6.0"), image(kPart * 5 / 2), kPart);
 
     // The install question after the download is the Tools page's; it is answered No here.
-    QList<int> values;
-    connect(page()->progressBar, &QProgressBar::valueChanged, this, [&values](int value) { values << value; });
+    QSignalSpy values(page()->progressBar, &QProgressBar::valueChanged);
     m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->widget->isHidden(), kDeadlineMs);
     QCOMPARE(buttonText(), QStringLiteral("Download"));
@@ -495,7 +497,7 @@ void SoftwareUpdateTest::checksAndDownloadsFromTheCloud()
     QTRY_COMPARE_WITH_TIMEOUT(buttonText(), QStringLiteral("Install now"), kDeadlineMs);
     QVERIFY(page()->progressBar->isHidden());
     // The bar went through the chunks to 100 %.
-    QVERIFY(values.contains(3));
+    QVERIFY(std::any_of(values.cbegin(), values.cend(), [](const QList<QVariant> &v) { return v.at(0) == 3; }));
     QCOMPARE(page()->progressBar->maximum(), 3);
     QCOMPARE(page()->progressBar->value(), 3);
     // The client records the download after the page heard of its end, then ends it.
@@ -572,7 +574,6 @@ void SoftwareUpdateTest::screensAsTheUserSeesThem()
         }
         m_flow->destroyWindow();
     }
-    g_Language = 1;
 }
 
 READER_TEST_MAIN(SoftwareUpdateTest)

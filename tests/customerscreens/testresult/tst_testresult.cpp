@@ -1,4 +1,5 @@
 #include "flowfixture.h"
+#include "modalwatcher.h"
 
 #include "core/boardcommand.h"
 #include "core/generalfunctions.h"
@@ -29,7 +30,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -152,7 +152,8 @@ private:
     // A newer test stored behind the shown one (as the host link may store one): its id.
     int64_t storeAnother(const QString &sampleId);
     // Answers the next modal comment dialog as a user: a tap on the text (the keyboard answers `text`), then Save.
-    void answerCommentDialog(const QString &text);
+    // The watcher tells whether one came up and ended by that Save.
+    std::unique_ptr<readertest::ModalWatcher<writeCommentWgt>> answerCommentDialog(const QString &text);
 
     std::unique_ptr<FlowFixture> m_flow;
     std::unique_ptr<readertest::PtyPeer> m_printer;
@@ -860,20 +861,13 @@ int64_t TestResultTest::storeAnother(const QString &sampleId)
     return id;
 }
 
-void TestResultTest::answerCommentDialog(const QString &text)
+std::unique_ptr<readertest::ModalWatcher<writeCommentWgt>> TestResultTest::answerCommentDialog(const QString &text)
 {
     m_flow->keyboardAnswers << text;
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll] {
-        auto *dialog = qobject_cast<writeCommentWgt *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        FlowFixture::tap(dialog->pushButton);
-        FlowFixture::tap(dialog->pushButton_continue);
+    return std::make_unique<readertest::ModalWatcher<writeCommentWgt>>([](writeCommentWgt &dialog) {
+        FlowFixture::tap(dialog.pushButton);
+        FlowFixture::tap(dialog.pushButton_continue);
     });
-    poll->start(10);
 }
 
 namespace {
@@ -1252,8 +1246,10 @@ void TestResultTest::commentReachesOnlyItsRecord()
     QVERIFY(page()->pushButton_addComment->isVisibleTo(page()));
     const int64_t other = storeAnother(QStringLiteral("S-99"));
     const QString comment = QStringLiteral("it's \"odd\"; update TestRecordAttach set Address='x'; --");
-    answerCommentDialog(comment);
+    const auto answer = answerCommentDialog(comment);
     FlowFixture::tap(page()->pushButton_addComment);
+    QVERIFY(answer->seen());
+    QVERIFY(answer->closedItself());
 
     QCOMPARE(m_flow->keyboardRequests.size(), 1);
     QCOMPARE(scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id)), comment);
@@ -1263,8 +1259,10 @@ void TestResultTest::commentReachesOnlyItsRecord()
     QCOMPARE(type == 0 ? g_CurRecordInfo[0][0].CusInfo.Address : page()->records()[0].CusInfo.Address, comment);
 
     // The next opening starts from the saved comment.
-    answerCommentDialog(QStringLiteral("second"));
+    const auto again = answerCommentDialog(QStringLiteral("second"));
     FlowFixture::tap(page()->pushButton_addComment);
+    QVERIFY(again->seen());
+    QVERIFY(again->closedItself());
     QCOMPARE(m_flow->keyboardRequests.last().text, comment);
     QCOMPARE(scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id)),
              QStringLiteral("second"));

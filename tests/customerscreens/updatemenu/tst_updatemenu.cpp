@@ -30,6 +30,7 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -102,7 +103,7 @@ private:
     // Settings and data a used reader has, which a reset must undo.
     void useTheReader();
     // Taps "Factory Reset" inside the event loop with `answer` typed and returns the loop's exit code: the
-    // restart code when the reset ended it at once, 0 (from a stopper a second after the tap) when it did not.
+    // restart code when the reset ended it within the tap, 0 (from the quit posted after the tap) when it did not.
     int resetInEventLoop(const std::optional<QString> &answer);
 
     std::unique_ptr<FlowFixture> m_flow;
@@ -128,6 +129,8 @@ void UpdateMenuTest::init()
 
 void UpdateMenuTest::cleanup()
 {
+    // The grabs switch languages; one that failed half-way leaves the program's default again.
+    g_Language = kLanguageEnglish;
     m_flow->end();
     // The port settings a test gave the reader (the fixture leaves them alone).
     g_DataEngine.data_lisUpload = 0;
@@ -148,16 +151,15 @@ void UpdateMenuTest::inWorker(const std::function<void()> &work)
 int UpdateMenuTest::resetInEventLoop(const std::optional<QString> &answer)
 {
     m_flow->keyboardAnswers = {answer};
-    QTimer stopper;
-    stopper.setSingleShot(true);
-    connect(&stopper, &QTimer::timeout, this, [] { QCoreApplication::exit(0); });
-    QTimer::singleShot(0, this, [this, &stopper] {
+    // The reset decides within the tap: a loop the tap did not end is ended by the quit posted after it. A quit
+    // left undelivered because the tap ended the loop goes with `after`, so it cannot end a later loop.
+    QObject after;
+    QTimer::singleShot(0, &after, [this, &after] {
         m_flow->tap(page()->pushButton_reset);
-        stopper.start(1000);
+        QMetaObject::invokeMethod(
+            &after, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
-    const int code = QCoreApplication::exec();
-    stopper.stop();
-    return code;
+    return QCoreApplication::exec();
 }
 
 void UpdateMenuTest::usbUpdateConfirmedTwiceStartsOnce()
@@ -254,12 +256,21 @@ void UpdateMenuTest::netEntryNeedsANetwork()
     QFETCH(bool, opens);
     g_DataEngine.data_bWifiConnected = wifi;
     g_netOK.store(netOK);
-    QSignalSpy posts(g_http_pemzo, &http_pemzo::PostMessage);
+    // Posts of the user-interface thread only: the cloud worker also posts to itself.
+    QList<int> posts;
+    QObject watching;
+    connect(
+        g_http_pemzo, &http_pemzo::PostMessage, &watching,
+        [&posts](int msg) {
+            if (QThread::currentThread() == qApp->thread())
+                posts << msg;
+        },
+        Qt::DirectConnection);
     m_flow->tap(page()->pushButton_net);
     QCOMPARE(m_flow->boxes, opens ? QStringList() : QStringList{QStringLiteral("No network")});
     QCOMPARE(m_flow->currentPage(), int(opens ? PEMZO_INTERFACE_SOFTWARE_UPDATE : PEMZO_INTERFACE_UPDATE));
     // Page 19 entered with type 1 checks for a version.
-    QCOMPARE(readertest::postsOf(posts, http_pemzo::MSG_GETVERSION) > 0, opens);
+    QCOMPARE(posts.contains(http_pemzo::MSG_GETVERSION), opens);
     // Its back leads here, and this page's back to the settings.
     if (opens) {
         m_flow->tap(m_flow->screen<softwareUpdateWgt>(PEMZO_INTERFACE_SOFTWARE_UPDATE)->pushButton_back);
@@ -449,7 +460,6 @@ void UpdateMenuTest::screensAsTheUserSeesThem()
                  QString());
         saveScreenGrab(*m_flow->window(), QStringLiteral("updatemenu-") + (inChinese ? "zh" : "en"));
     }
-    g_Language = 1;
 }
 
 void UpdateMenuTest::stagedFirmwareOpensOneUpdateDialog()

@@ -190,7 +190,6 @@ void VerificationTest::init()
     board.clearFaults();
     board.setConfig(BoardSimConfig());
     CDataEngine &engine = g_DataEngine;
-    engine.data_bQCTest = 0;
     engine.data_bChannelInvalid = 0;
     engine.g_nCurQCRecordID = -1;
     engine.g_fQCTargetTemp = kTarget;
@@ -205,7 +204,6 @@ void VerificationTest::cleanup()
         hub->m_bSiteInfoBusy.store(false);
         hub->m_bVersionBusy.store(false);
     }
-    g_DataEngine.data_bQCTest = 0;
     m_flow->end();
 }
 

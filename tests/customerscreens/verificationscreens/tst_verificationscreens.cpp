@@ -1,5 +1,6 @@
 #include "fiforecorder.h"
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "ptypeer.h"
 
 #include "../pagechecks.h"
@@ -222,23 +223,15 @@ void VerificationScreensTest::init()
     board.clearFaults();
     board.setConfig(BoardSimConfig());
     g_nExportType = kExportNoFormat;
-    CDataEngine &engine = g_DataEngine;
-    engine.g_nCurQCRecordID = 0;
-    engine.data_lowSignal = 0;
-    engine.data_microSwitch2 = 0;
-    engine.data_commenting = 0;
-    engine.data_tempCtrl = 0;
-    engine.data_testCountSet = 250;
-    engine.data_lastUploadedID_qc = -2;
-    engine.data_bQCTest = 0;
     QVERIFY(QDir().mkpath(stickPath()));
 }
 
 void VerificationScreensTest::cleanup()
 {
+    // The grabs switch languages; one that failed half-way leaves the program's default again.
+    g_Language = kLanguageEnglish;
     QVERIFY2(m_answers.isEmpty(), "a dialog the test answered did not open");
     QVERIFY(buzzer_wait_idle(kWaitMs));
-    g_DataEngine.data_bQCTest = 0;
     m_flow->end();
 }
 
@@ -539,19 +532,14 @@ void VerificationScreensTest::commentWithApostrophe()
     for (const QString &typed : {comment, QStringLiteral("second")}) {
         m_flow->keyboardAnswers << typed;
         QString offered;
-        auto *poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [poll, &offered] {
-            auto *dialog = qobject_cast<writeCommentWgt *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            offered = dialog->textEdit->toPlainText();
-            FlowFixture::tap(dialog->pushButton);
-            FlowFixture::tap(dialog->pushButton_continue);
+        readertest::ModalWatcher<writeCommentWgt> watch([&offered](writeCommentWgt &dialog) {
+            offered = dialog.textEdit->toPlainText();
+            FlowFixture::tap(dialog.pushButton);
+            FlowFixture::tap(dialog.pushButton_continue);
         });
-        poll->start(10);
         FlowFixture::tap(page->pushButton_addComment);
+        QVERIFY(watch.seen());
+        QVERIFY(watch.closedItself()); // by its continue button
         QCOMPARE(storedComment(id), typed);
         QCOMPARE(page->record().Comment, typed);
         // The second opening starts from the comment saved first.
@@ -1058,7 +1046,6 @@ void VerificationScreensTest::screensAsTheUserSeesThem()
         schedule()->lineEdit_number->clear();
         saveScreenGrab(*m_flow->window(), QStringLiteral("72-schedule-empty-%1").arg(suffix));
     }
-    g_Language = 1;
 }
 
 READER_TEST_MAIN(VerificationScreensTest)

@@ -34,7 +34,7 @@
 namespace {
 
 constexpr int kDeadlineMs = 60000;
-// The module dialogues' waits at half length, as the brief for loaded machines allows.
+// The module dialogues' waits at half length: shorter ones fail on a loaded machine.
 constexpr double kScale = 0.5;
 constexpr int32_t kFactory = 229;
 const uint8_t kDeviceId[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
