@@ -103,6 +103,8 @@ private slots:
     void moduleRecords_data();
     void moduleRecords();
     void quectelReceivedData();
+    void quectelReceivedLengthRefused_data();
+    void quectelReceivedLengthRefused();
 
     void startsSerialTo4G_data();
     void startsSerialTo4G();
@@ -380,6 +382,27 @@ void GprsWorkerTest::quectelReceivedData()
     GPRSThread::parseQuectelReplies(g_gprsUartRev, serverData);
     QCOMPARE(socket.receivedData(), QByteArray("HTTP/1.1"));
     QCOMPARE(server.size(), 1);
+}
+
+void GprsWorkerTest::quectelReceivedLengthRefused_data()
+{
+    QTest::addColumn<QByteArray>("length");
+    QTest::newRow("negative") << QByteArray("-5");
+    QTest::newRow("beyond the receive record") << QByteArray::number(UartRevATStruct::kSize + 1);
+    QTest::newRow("largest int") << QByteArray("2147483647");
+}
+
+// A report whose length no record can hold is ordinary text: the lines after it are still read.
+void GprsWorkerTest::quectelReceivedLengthRefused()
+{
+    QFETCH(QByteArray, length);
+    QByteArrayList server;
+    g_atChannel[kAtChannelQuectel].state.store(AT_RES_WAIT);
+    feed("\r\n+QIURC: \"recv\",0," + length + "\r\nOK\r\n");
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, [&server](const QByteArray &data) { server << data; });
+    QVERIFY(server.isEmpty());
+    QCOMPARE(g_atChannel[kAtChannelQuectel].state.load(), AT_RES_OK);
+    QCOMPARE(g_gprsUartRev.count, 0);
 }
 
 void GprsWorkerTest::startsSerialTo4G_data()
