@@ -117,6 +117,7 @@ private slots:
     void moduleCommandsInBand_data();
     void moduleCommandsInBand();
     void quectelCommandsFramed();
+    void quectelCommandAfterServerFrame();
 
 private:
     void startModule(const CellSimConfig &config, int type, double scale);
@@ -632,6 +633,31 @@ void GprsWorkerTest::quectelCommandsFramed()
     QCOMPARE(m_sim->commandCount(open0), opened + 1);
     QCOMPARE(linkStat(0), '3');
     QCOMPARE(moduleType(), int(kCellQuectel)); // no rotation
+}
+
+// A server frame received in transparent mode leaves the module's later replies to the reply parser.
+void GprsWorkerTest::quectelCommandAfterServerFrame()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::Quectel;
+    config.baud = 921600;
+    config.csq = 25;
+    startModule(config, kCellQuectel, kAnsweredScale);
+    m_worker->changeBaud(921600);
+    int opened = -1;
+    QMetaObject::invokeMethod(
+        m_worker, [&opened, this] { opened = m_worker->OpenSocket_QUECTEL(0); }, Qt::BlockingQueuedConnection);
+    QCOMPARE(opened, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
+    QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
+    QVERIFY(m_sim->pushServerData(extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue})));
+    QTRY_COMPARE_WITH_TIMEOUT(acks.count(), 1, kDeadlineMs);
+
+    runJob(kCellModuleCommand, 1);
+    QCOMPARE(m_sim->commandCount("AT+CSQ"), 1);
+    QCOMPARE(int(g_moduleInfo.signal), 25);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->transparent(), kDeadlineMs);
+    QCOMPARE(int(g_quectelTransparent.load()), 1);
 }
 
 QTEST_MAIN(GprsWorkerTest)
