@@ -42,6 +42,19 @@ constexpr char kDefaultPassword[] = "vez.qt";
 constexpr char kDefaultStandbyHost[] = "standby.dataserver.invalid";
 constexpr char kDefaultStandbyPort[] = "5050";
 
+// The speed a module of `type` runs at once started.
+int typeBaud(int type)
+{
+    switch (type) {
+    case kCellQuectel:
+        return kQuectelBaud;
+    case kCell4GDtu:
+        return kDtu4GBaud;
+    default:
+        return kGprsBaud;
+    }
+}
+
 int moduleType()
 {
     return readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), kCellGprs);
@@ -134,6 +147,16 @@ void GPRSThread::changeBaud(int baud)
     m_port.open(kPortIndex, baud);
 }
 
+void GPRSThread::openPort(int type)
+{
+    if (m_port.isOpen())
+        return;
+    if (m_port.open(kPortIndex, typeBaud(type)))
+        qInfo("GPRSThread Opening Com Port success");
+    else
+        qWarning("Error: GPRSThread Opening Com Port false");
+}
+
 void GPRSThread::onThreadMessage(int msg, int wparam, int lparam)
 {
     switch (msg) {
@@ -188,30 +211,29 @@ void GPRSThread::ChangeGPRSMode()
     case kCellQuectel:
         g_moduleInfo.signal = 0;
         qInfo("ec20 4g mode");
-        changeBaud(kQuectelBaud);
         break;
     case kCell4GDtu:
         g_moduleInfo.signal = 144;
         qInfo("usr 4g mode");
-        changeBaud(kDtu4GBaud);
         break;
     default:
         g_moduleInfo.signal = 0;
         qInfo("2g mode");
-        changeBaud(kGprsBaud);
         break;
     }
+    changeBaud(typeBaud(type));
     postThreadMessage(kCellModuleCommand, 4, kRotationJob);
 }
 
 bool GPRSThread::GPRSInit()
 {
+    const int type = moduleType();
+    openPort(type);
     network::sleepMs(kStartSettleMs);
     g_dtuNeedSetup.store(0);
     AT_ClearModuleInfo();
     g_atChannel[kDtuChannel].state.store(AT_RES_IDLE);
     g_atChannel[kQcChannel].state.store(AT_RES_IDLE);
-    const int type = moduleType();
     if (type == kCellQuectel)
         return initQuectel();
     return initDtu(type == kCell4GDtu ? kCell4GDtu : kCellGprs);

@@ -65,7 +65,8 @@ public:
     int baud() const { return m_port.baud(); }
     bool isPortOpen() const { return m_port.isOpen(); }
 
-    // Start-up of the configured module type; true on success. Worker thread.
+    // Start-up of the configured module type, the port opened at that type's speed when it is closed; true on
+    // success. Worker thread.
     bool GPRSInit();
     // Switches to the next module type (2, 1, 0, 2 ...), saves it and posts the re-initialisation.
     void ChangeGPRSMode();
@@ -101,6 +102,7 @@ public slots:
     void onTimer();
 
 private:
+    void openPort(int type);
     void reinitialise(bool fromRotation);
     void quectelCommand(int wparam, int lparam);
     void dtuCommand(int wparam, int lparam);

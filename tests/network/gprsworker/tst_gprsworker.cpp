@@ -108,6 +108,7 @@ private slots:
 
     void startsSerialTo4G_data();
     void startsSerialTo4G();
+    void startsQuectel_data();
     void startsQuectel();
     void startsSerialToGprs();
     void aboutShowsReportedIccid();
@@ -120,7 +121,9 @@ private slots:
     void quectelCommandAfterServerFrame();
 
 private:
-    void startModule(const CellSimConfig &config, int type, double scale);
+    // baud: the port opened at this speed before the worker's threads start; 0 leaves it closed (GPRSInit
+    // opens it).
+    void startModule(const CellSimConfig &config, int type, double scale, int baud = 0);
     void useSleepScale(double scale)
     {
         m_scale.reset();
@@ -197,7 +200,7 @@ void GprsWorkerTest::cleanup()
     m_root.reset();
 }
 
-void GprsWorkerTest::startModule(const CellSimConfig &config, int type, double scale)
+void GprsWorkerTest::startModule(const CellSimConfig &config, int type, double scale, int baud)
 {
     useSleepScale(scale);
     setModuleType(type);
@@ -207,8 +210,10 @@ void GprsWorkerTest::startModule(const CellSimConfig &config, int type, double s
     platform::setSerialPortOverride(GPRSThread::kPortIndex, m_session->slavePath());
     m_worker = new GPRSThread;
     g_pGPRSThread = m_worker;
-    m_worker->changeBaud(115200);
-    QVERIFY(m_worker->isPortOpen());
+    if (baud > 0) {
+        m_worker->changeBaud(baud);
+        QVERIFY(m_worker->isPortOpen());
+    }
     readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
 }
 
@@ -444,18 +449,26 @@ void GprsWorkerTest::startsSerialTo4G()
     QCOMPARE(int(g_dtuTransparent.load()), 1);
 }
 
+void GprsWorkerTest::startsQuectel_data()
+{
+    QTest::addColumn<int>("moduleBaud");
+    QTest::newRow("module at power-on speed") << 115200;
+    QTest::newRow("module at its speed") << 921600;
+}
+
 void GprsWorkerTest::startsQuectel()
 {
+    QFETCH(int, moduleBaud);
     CellSimConfig config;
     config.dialect = CellDialect::Quectel;
-    config.baud = 115200;
+    config.baud = moduleBaud;
     config.csq = 25;
     startModule(config, kCellQuectel, kAnsweredScale);
 
     QVERIFY(init4G());
     QCOMPARE(m_worker->baud(), 921600);
     QCOMPARE(m_sim->baud(), 921600);
-    QCOMPARE(m_sim->commandCount("AT+IPR=921600;&W"), 1);
+    QCOMPARE(m_sim->commandCount("AT+IPR=921600;&W"), moduleBaud == 921600 ? 0 : 1);
     QCOMPARE(m_sim->commandCount("AT+QIOPEN=1,0,\"TCP\",\"127.0.0.1\",1024,0,2"), 1);
     QCOMPARE(linkStat(), '3');
     QVERIFY(m_sim->transparent());
@@ -473,6 +486,8 @@ void GprsWorkerTest::startsSerialToGprs()
     startModule(config, kCellGprs, kDtuScale);
 
     QVERIFY(init4G());
+    QVERIFY(m_worker->isPortOpen());
+    QCOMPARE(m_worker->baud(), 115200);
     QFile key(m_root->file("/sys/class/gpio/gpio26/value"));
     QVERIFY(key.open(QIODevice::ReadOnly));
     QCOMPARE(key.readAll().trimmed(), QByteArray("0")); // pulsed high, then low
@@ -529,7 +544,7 @@ void GprsWorkerTest::framesReachReplyHandler()
 {
     CellSimConfig config;
     config.dialect = CellDialect::Quectel;
-    startModule(config, kCellQuectel, kAnsweredScale);
+    startModule(config, kCellQuectel, kAnsweredScale, config.baud);
     readertest::LogCapture log;
     QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
     const QByteArray frames = extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue}) +
@@ -545,7 +560,7 @@ void GprsWorkerTest::httpTextReachesSocket()
 {
     CellSimConfig config;
     config.dialect = CellDialect::SerialToTcp4G;
-    startModule(config, kCell4GDtu, kAnsweredScale);
+    startModule(config, kCell4GDtu, kAnsweredScale, config.baud);
     HttpSocket socket("http://127.0.0.1/x", 10);
     const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi";
     QVERIFY(m_sim->pushServerData(answer));
@@ -579,9 +594,7 @@ void GprsWorkerTest::moduleCommandsInBand()
     config.dialect = type == kCellGprs ? CellDialect::SerialToTcpGprs : CellDialect::SerialToTcp4G;
     config.baud = type == kCellGprs ? 115200 : 460800;
     config.csq = type == kCellGprs ? 20 : 120;
-    startModule(config, type, kAnsweredScale);
-    if (type == kCell4GDtu)
-        m_worker->changeBaud(460800);
+    startModule(config, type, kAnsweredScale, config.baud);
     g_dtuTransparent.store(1);
 
     runJob(kCellModuleCommand, subCommand);
@@ -603,8 +616,7 @@ void GprsWorkerTest::quectelCommandsFramed()
     CellSimConfig config;
     config.dialect = CellDialect::Quectel;
     config.baud = 921600;
-    startModule(config, kCellQuectel, kAnsweredScale);
-    m_worker->changeBaud(921600);
+    startModule(config, kCellQuectel, kAnsweredScale, config.baud);
     QVERIFY(m_worker->OpenSocket_QUECTEL(0) == 0 || linkStat() == '3');
     QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
 
@@ -642,8 +654,7 @@ void GprsWorkerTest::quectelCommandAfterServerFrame()
     config.dialect = CellDialect::Quectel;
     config.baud = 921600;
     config.csq = 25;
-    startModule(config, kCellQuectel, kAnsweredScale);
-    m_worker->changeBaud(921600);
+    startModule(config, kCellQuectel, kAnsweredScale, config.baud);
     int opened = -1;
     QMetaObject::invokeMethod(
         m_worker, [&opened, this] { opened = m_worker->OpenSocket_QUECTEL(0); }, Qt::BlockingQueuedConnection);
