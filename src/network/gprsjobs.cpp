@@ -10,8 +10,6 @@
 #include "wificmd.h"
 
 #include "core/globals.h"
-#include "core/settingshelpers.h"
-#include "core/settingskeys.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -147,7 +145,7 @@ void GPRSThread::quectelCommand(int wparam, int lparam)
 
 void GPRSThread::dtuCommand(int wparam, int lparam)
 {
-    const int type = readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), kCellGprs);
+    const int type = m_type.load();
     switch (wparam) {
     case 0:
         dtuQuery(type, "SOCKALK", "AT+SOCKALK", false, 100);
@@ -220,7 +218,7 @@ void GPRSThread::onTimer()
         countQuietTick();
         return;
     }
-    const int type = readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), kCellGprs);
+    const int type = m_type.load();
     const auto parse = [&] {
         if (type == kCellQuectel)
             parseQuectelReplies(g_gprsUartRev, [this](const QByteArray &data) { handleFrames(data); });

@@ -55,7 +55,7 @@ int typeBaud(int type)
     }
 }
 
-int moduleType()
+int storedModuleType()
 {
     return readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), kCellGprs);
 }
@@ -108,7 +108,8 @@ QByteArray GPRSThread::standbyPort()
 }
 
 GPRSThread::GPRSThread()
-    : m_port(kDtuChannel, g_gprsUartRev), m_password(commandPassword()), m_frameWords(IINP::kExtMaxWords, 0)
+    : m_port(kDtuChannel, g_gprsUartRev), m_password(commandPassword()), m_frameWords(IINP::kExtMaxWords, 0),
+      m_type(storedModuleType())
 {
     g_gprsUartRev.allocate();
     AT_AttachPort(AtModule::Cellular, &m_port);
@@ -161,7 +162,7 @@ void GPRSThread::onThreadMessage(int msg, int wparam, int lparam)
 {
     switch (msg) {
     case kCellModuleCommand:
-        if (moduleType() == kCellQuectel)
+        if (m_type.load() == kCellQuectel)
             quectelCommand(wparam, lparam);
         else
             dtuCommand(wparam, lparam);
@@ -202,9 +203,11 @@ void GPRSThread::reinitialise(bool fromRotation)
 
 void GPRSThread::ChangeGPRSMode()
 {
-    int type = moduleType() - 1;
+    int type = m_type.load() - 1;
     if (type < kCellGprs || type > kCellQuectel)
         type = kCellQuectel;
+    m_type.store(type);
+    g_DataEngine.data_4GMode = type;
     writeSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), type);
     platform::syncDisks();
     switch (type) {
@@ -227,7 +230,9 @@ void GPRSThread::ChangeGPRSMode()
 
 bool GPRSThread::GPRSInit()
 {
-    const int type = moduleType();
+    // Re-read here, off the hot path, so a type chosen in the settings since is taken.
+    const int type = storedModuleType();
+    m_type.store(type);
     openPort(type);
     network::sleepMs(kStartSettleMs);
     g_dtuNeedSetup.store(0);

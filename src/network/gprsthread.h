@@ -124,6 +124,9 @@ private:
     int m_noDataTicks = 0;
     int m_failedStarts = 0;
     std::atomic<bool> m_rotationStopped{false};
+    // The module type ("INIT/4GMODE"), kept here so the read timer never reads the settings: set at
+    // construction, by GPRSInit and by ChangeGPRSMode; read by the jobs and the read timer.
+    std::atomic<int> m_type;
 };
 
 // The one worker, set by whoever creates it (the main window does not).

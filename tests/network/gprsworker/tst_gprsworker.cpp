@@ -521,6 +521,7 @@ void GprsWorkerTest::rotationStopsAfterFullTurn()
     CellSimConfig config;
     startModule(config, kCellGprs, kSilentScale);
     m_sim->setSilent(true);
+    g_DataEngine.data_4GMode = kCellGprs;
 
     readertest::LogCapture log;
     m_worker->postThreadMessage(kCellIpReset, 0, 0);
@@ -531,6 +532,7 @@ void GprsWorkerTest::rotationStopsAfterFullTurn()
     QCOMPARE(text.count("usr 4g mode"), 1);
     QVERIFY(text.indexOf("ec20 4g mode") < text.indexOf("usr 4g mode"));
     QCOMPARE(moduleType(), int(kCell4GDtu));
+    QCOMPARE(int(g_DataEngine.data_4GMode), int(kCell4GDtu)); // the server protocol reads this copy
     QCOMPARE(text.count("rotation stopped"), 1);
 
     // A re-initialisation asked for from outside starts a new turn.
