@@ -159,6 +159,8 @@ void dtuLine(const QByteArray &line, int type)
             setSignal(v == 197 ? 44 : (v >= 101 && v <= 196 ? 241 - v : 141));
         else
             setSignal(v >= 0 && v < 32 ? v : 0);
+    } else if (line.startsWith("+CGREG:")) {
+        // acknowledged (the Quectel parser reads the cell from its own form)
     } else {
         return;
     }

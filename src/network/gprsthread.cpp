@@ -24,6 +24,11 @@ GPRSThread *g_pGPRSThread = nullptr;
 std::atomic<uint8_t> g_quectelTransparent{0};
 std::atomic<uint8_t> g_cellSignal{0};
 
+using gprs::kOpenLinkPolls;
+using gprs::kOpenPollMs;
+using gprs::kQcPollMs;
+using gprs::kSaveRestartMs;
+
 namespace {
 
 constexpr int kDtuChannel = kAtChannelDtu;
@@ -32,10 +37,6 @@ constexpr int kGprsBaud = 115200;
 constexpr int kDtu4GBaud = 460800;
 constexpr int kQuectelBaud = 921600;
 constexpr int kStartSettleMs = 1500;
-constexpr int kSaveRestartMs = 10000;
-constexpr int kQcPollMs = 30;
-constexpr int kOpenPollMs = 200;
-constexpr int kOpenLinkPolls = 41;
 constexpr int kEntmAttempts = 3;
 constexpr int kModuleTypes = 3;
 constexpr char kDefaultPassword[] = "vez.qt";
@@ -167,7 +168,7 @@ void GPRSThread::onThreadMessage(int msg, int wparam, int lparam)
         else
             dtuCommand(wparam, lparam);
         break;
-    case kCellIpReset:
+    case CMD_IP_RESET:
         qDebug("gprs CMD_IP_RESET");
         spressifat_ipstatus[GPRS_M].linkStat[0].store('4');
         reinitialise(false);
@@ -394,8 +395,7 @@ void GPRSThread::queryDtu()
 bool GPRSThread::writeDtuParameters(int type)
 {
     const bool gprs = type == kCellGprs;
-    const QByteArray password = commandPassword();
-    command(kDtuChannel, 3, "CMDPW", gprs ? '"' + password + '"' : password, 100);
+    command(kDtuChannel, 3, "CMDPW", gprs ? '"' + m_password + '"' : m_password, 100);
     command(kDtuChannel, 3, "WKMOD", gprs ? "\"NET\"" : "NET", 500);
     QByteArray host;
     QByteArray port;
@@ -416,14 +416,20 @@ bool GPRSThread::writeDtuParameters(int type)
     return command(kDtuChannel, 3, "RSTIM", "0", 50) != AT_RES_TIMEOUT;
 }
 
-bool GPRSThread::save_setparam_4G()
+bool GPRSThread::saveAndRestart(int type)
 {
-    if (command(kDtuChannel, 4, "Z", QByteArray(), 100) == AT_RES_OK) {
+    const bool is4G = type == kCell4GDtu;
+    if (dtuQuery(type, is4G ? "Z" : "S", is4G ? "AT+Z" : "AT+S", false, 100) == AT_RES_OK) {
         network::sleepMs(kSaveRestartMs);
         return true;
     }
-    qWarning("save_setparam_4G error");
+    qWarning(is4G ? "save_setparam_4G error" : "save_setparam_2G error");
     return false;
+}
+
+bool GPRSThread::save_setparam_4G()
+{
+    return saveAndRestart(kCell4GDtu);
 }
 
 bool GPRSThread::saveDtu(int type)
@@ -432,12 +438,7 @@ bool GPRSThread::saveDtu(int type)
         return save_setparam_4G();
     if (command(kDtuChannel, 3, "UATEN", "\"on\"", 100) == AT_RES_TIMEOUT)
         return false;
-    if (command(kDtuChannel, 4, "S", QByteArray(), 100) == AT_RES_OK) {
-        network::sleepMs(kSaveRestartMs);
-        return true;
-    }
-    qWarning("save_setparam_2G error");
-    return false;
+    return saveAndRestart(kCellGprs);
 }
 
 void GPRSThread::leaveDtuCommandMode()

@@ -22,8 +22,6 @@ enum CellModuleType
 
 // Job 27 of the cellular worker: a module sub-command in wparam.
 constexpr int kCellModuleCommand = 27;
-// Job 28: the link is reset and the module started again.
-constexpr int kCellIpReset = 28;
 
 // The Quectel module is in transparent data mode (its "CONNECT" set it).
 extern std::atomic<uint8_t> g_quectelTransparent;
@@ -113,6 +111,11 @@ private:
     // False when the SOCKA setter timed out (or the server address was refused).
     bool writeDtuParameters(int type);
     bool saveDtu(int type);
+    // AT+Z (4G) or AT+S (GPRS): the module saves its parameters and restarts; on OK waits for the restart.
+    bool saveAndRestart(int type);
+    // "AT+NAME" in-band behind the password while the module is in data mode, else as a command line on
+    // channel 2 (query form when `queryForm`).
+    int32_t dtuQuery(int type, const char *name, const QByteArray &inBandText, bool queryForm, int pollMs);
     void leaveDtuCommandMode();
     void handleFrames(const QByteArray &bytes);
     void countQuietTick();

@@ -235,6 +235,8 @@ void GprsWorkerTest::dtuReplies_data()
     QTest::newRow("GPRS link on") << 0 << QByteArray("+SOCKALK:connected\r\n") << 0 << '3' << 2;
     QTest::newRow("GPRS link off") << 0 << QByteArray("+SOCKALK:disconnected\r\n") << 0 << '4' << 2;
     QTest::newRow("in-band answer") << 1 << QByteArray("vez.qt#\r\n+CSQ: 110\r\n\r\nOK\r\n") << 131 << '\0' << 2;
+    QTest::newRow("4G cell registration") << 1 << QByteArray("+CGREG: 1\r\n") << 0 << '\0' << 2;
+    QTest::newRow("GPRS cell registration") << 0 << QByteArray("\r\n+CGREG: 0,1\r\n") << 0 << '\0' << 2;
     QTest::newRow("error") << 1 << QByteArray("\r\nERROR\r\n") << 0 << '\0' << 3;
     QTest::newRow("line still arriving") << 1 << QByteArray("+CSQ: 1") << 0 << '\0' << 1;
 }
@@ -524,7 +526,7 @@ void GprsWorkerTest::rotationStopsAfterFullTurn()
     g_DataEngine.data_4GMode = kCellGprs;
 
     readertest::LogCapture log;
-    m_worker->postThreadMessage(kCellIpReset, 0, 0);
+    m_worker->postThreadMessage(CMD_IP_RESET, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(m_worker->rotationStopped(), kDeadlineMs);
     waitForWorker();
     const QString text = log.text();
@@ -537,7 +539,7 @@ void GprsWorkerTest::rotationStopsAfterFullTurn()
 
     // A re-initialisation asked for from outside starts a new turn.
     setModuleType(kCellGprs);
-    m_worker->postThreadMessage(kCellIpReset, 0, 0);
+    m_worker->postThreadMessage(CMD_IP_RESET, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(log.text().count("rotation stopped") == 2, kDeadlineMs);
     waitForWorker();
 }
