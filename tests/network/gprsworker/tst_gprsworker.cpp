@@ -1,5 +1,7 @@
 #include "logcapture.h"
+#include "screengrab.h"
 #include "testroot.h"
+#include "widgettest.h"
 #include "wifireadloop.h"
 #include "wifiworkerthreads.h"
 
@@ -150,6 +152,15 @@ private:
         return ok;
     }
 
+    // OpenSocket_QUECTEL(0) in the worker's thread.
+    int openSocket()
+    {
+        int result = -1;
+        QMetaObject::invokeMethod(
+            m_worker, [&result, this] { result = m_worker->OpenSocket_QUECTEL(0); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<network::ScopedSleepScale> m_scale;
     std::unique_ptr<CellSim> m_sim;
@@ -164,12 +175,7 @@ void GprsWorkerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     readertest::resetNetworkState();
-    for (int pin : {26}) {
-        const QString folder = m_root->file(QStringLiteral("/sys/class/gpio/gpio%1").arg(pin));
-        QDir().mkpath(folder);
-        QFile(folder + "/value").open(QIODevice::WriteOnly);
-        QFile(folder + "/direction").open(QIODevice::WriteOnly);
-    }
+    readertest::createWifiGpioFiles([this](const QString &path) { return m_root->file(path); }, {26});
     platform::CommandRunner::setRecordOnly(true);
     platform::CommandRunner::clearRecordedCalls();
     g_moduleInfo = ModuleInfo();
@@ -515,7 +521,7 @@ void GprsWorkerTest::aboutShowsReportedIccid()
     AboutDialog dialog;
     dialog.initWidget();
     QCOMPARE(dialog.iccidLabel()->text(), "ICCID: " + QString::fromLatin1(config.iccid));
-    dialog.grab().save("/tmp/gprs-about-iccid.png");
+    saveScreenGrab(dialog, "gprs-about-iccid");
 }
 
 void GprsWorkerTest::rotationStopsAfterFullTurn()
@@ -621,7 +627,7 @@ void GprsWorkerTest::quectelCommandsFramed()
     config.dialect = CellDialect::Quectel;
     config.baud = 921600;
     startModule(config, kCellQuectel, kAnsweredScale, config.baud);
-    QVERIFY(m_worker->OpenSocket_QUECTEL(0) == 0 || linkStat() == '3');
+    QCOMPARE(openSocket(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
 
     const QVector<QPair<int, QByteArray>> rows = {{1, "AT+CSQ"}, {2, "AT+QCCID"}, {3, "AT+CGREG?"}, {6, "AT+QLTS=2"}};
@@ -659,10 +665,7 @@ void GprsWorkerTest::quectelCommandAfterServerFrame()
     config.baud = 921600;
     config.csq = 25;
     startModule(config, kCellQuectel, kAnsweredScale, config.baud);
-    int opened = -1;
-    QMetaObject::invokeMethod(
-        m_worker, [&opened, this] { opened = m_worker->OpenSocket_QUECTEL(0); }, Qt::BlockingQueuedConnection);
-    QCOMPARE(opened, 0);
+    QCOMPARE(openSocket(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
     QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
     QVERIFY(m_sim->pushServerData(extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue})));
@@ -675,5 +678,5 @@ void GprsWorkerTest::quectelCommandAfterServerFrame()
     QCOMPARE(int(g_quectelTransparent.load()), 1);
 }
 
-QTEST_MAIN(GprsWorkerTest)
+READER_TEST_MAIN(GprsWorkerTest)
 #include "tst_gprsworker.moc"
