@@ -119,6 +119,7 @@ private slots:
     void httpTextReachesSocket();
     void moduleCommandsInBand_data();
     void moduleCommandsInBand();
+    void standbySwitchInCommandModeWaitsForRestart();
     void quectelCommandsFramed();
     void quectelCommandAfterServerFrame();
 
@@ -618,6 +619,28 @@ void GprsWorkerTest::moduleCommandsInBand()
         QCOMPARE(m_sim->restarts(), 1);
         QCOMPARE(int(g_dtuStandby.load()), 0);
     }
+}
+
+// A GPRS module in command mode saves the standby server by AT+S and is given its restart time.
+void GprsWorkerTest::standbySwitchInCommandModeWaitsForRestart()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::SerialToTcpGprs;
+    startModule(config, kCellGprs, kDtuScale, config.baud);
+    int entered = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [&entered] { entered = AT_EnterCommandMode(); }, Qt::BlockingQueuedConnection);
+    QVERIFY(entered);
+    QCOMPARE(int(g_dtuTransparent.load()), 0);
+    useSleepScale(kAnsweredScale);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    runJob(kCellModuleCommand, 5);
+    QCOMPARE(m_sim->commandCount("AT+SOCKA=\"TCP\",\"standby.dataserver.invalid\",5050"), 1);
+    QCOMPARE(m_sim->commandCount("AT+S"), 1);
+    QVERIFY(elapsed.elapsed() >= qint64(10000 * kAnsweredScale));
+    QCOMPARE(int(g_dtuStandby.load()), 0);
 }
 
 // The Quectel module in transparent mode: each command leaves it by "+++" and returns by ATO.
