@@ -66,7 +66,8 @@ public:
     // Start-up of the configured module type, the port opened at that type's speed when it is closed; true on
     // success. Worker thread.
     bool GPRSInit();
-    // Switches to the next module type (2, 1, 0, 2 ...), saves it and posts the re-initialisation.
+    // Switches to the next module type (2, 1, 0, 2 ...), saves it (setting and g_DataEngine.data_4GMode) and
+    // posts the re-initialisation.
     void ChangeGPRSMode();
     // 0 connected, 1 command time-out, 2 error or not connected in time (or the server address refused).
     int OpenSocket_QUECTEL(int standby);
