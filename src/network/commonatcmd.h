@@ -27,6 +27,9 @@ enum AT_RES_STATE : int32_t
     AT_RES_TIMEOUT = 4,
 };
 
+// Job of both module workers (WiFiThread, GPRSThread): the link is reset and the module started again.
+constexpr int CMD_IP_RESET = 28;
+
 constexpr int kAtChannels = 4;
 constexpr int kAtChannelWifi = 0;
 constexpr int kAtChannelDtu = 2;

@@ -59,7 +59,6 @@ void restoreFirstStartSettings(bool language)
         // Port 7 goes back from the LIS link to the host link.
         if (g_pComObject && g_pLisThread)
             followPortSettings(*g_pComObject, *g_pLisThread, e.data_lisPort, e.data_readerPort);
-        writeSettingInt(key(kInitLisUpload), 0);
     }
     writeSettingInt(key(kInitLocalIpDhcp), 1);
     // Signed out of the cloud: the saved account and the token go.

@@ -15,6 +15,14 @@
 
 namespace gprs {
 
+// Poll period of Quectel commands.
+constexpr int kQcPollMs = 30;
+// A connection's open: the poll period of its command and of its link state, and the most link polls.
+constexpr int kOpenPollMs = 200;
+constexpr int kOpenLinkPolls = 41;
+// How long a serial-to-TCP module takes to restart after saving its parameters.
+constexpr int kSaveRestartMs = 10000;
+
 // Sends one command and, while its answer is awaited, sends it again every pollMs (the AT layer refuses
 // and counts, ending the wait in a time-out). Returns the final state.
 inline int32_t converse(int channel, const std::function<void()> &send, int pollMs)

@@ -10,8 +10,6 @@
 #include "wificmd.h"
 
 #include "core/globals.h"
-#include "core/settingshelpers.h"
-#include "core/settingskeys.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -21,10 +19,10 @@
 
 namespace {
 
-constexpr int kQcPollMs = 30;
-constexpr int kOpenPollMs = 200;
-constexpr int kOpenLinkPolls = 41;
-constexpr int kSaveRestartMs = 10000;
+using gprs::kOpenLinkPolls;
+using gprs::kOpenPollMs;
+using gprs::kQcPollMs;
+
 constexpr int kHttpPiece = 4096;
 constexpr int kHttpsPort = 443;
 constexpr int kHttpPort = 80;
@@ -32,18 +30,6 @@ constexpr int kHttpPort = 80;
 int32_t qcCommand(int type, const char *name, const QByteArray &param)
 {
     return gprs::command(kAtChannelQuectel, type, name, param, kQcPollMs);
-}
-
-// "AT+NAME" in-band behind the password while the module is in data mode, else as a command line on
-// channel 2 (query form when `queryForm`).
-int32_t dtuQuery(int type, const char *name, const QByteArray &inBandText, bool queryForm, int pollMs)
-{
-    if (g_dtuTransparent.load()) {
-        const QByteArray line = GPRSThread::commandPassword() + (type == kCellGprs ? "#" : "") + inBandText + "\r\n";
-        return gprs::converse(
-            kAtChannelDtu, [&] { AT_SendRaw(line.constData()); }, 50);
-    }
-    return gprs::command(kAtChannelDtu, queryForm ? 2 : 4, name, QByteArray(), pollMs);
 }
 
 bool isExtendedFrameStart(const QByteArray &bytes)
@@ -56,6 +42,16 @@ bool isExtendedFrameStart(const QByteArray &bytes)
 }
 
 } // namespace
+
+int32_t GPRSThread::dtuQuery(int type, const char *name, const QByteArray &inBandText, bool queryForm, int pollMs)
+{
+    if (g_dtuTransparent.load()) {
+        const QByteArray line = m_password + (type == kCellGprs ? "#" : "") + inBandText + "\r\n";
+        return gprs::converse(
+            kAtChannelDtu, [&] { AT_SendRaw(line.constData()); }, 50);
+    }
+    return gprs::command(kAtChannelDtu, queryForm ? 2 : 4, name, QByteArray(), pollMs);
+}
 
 void GPRSThread::quectelCommand(int wparam, int lparam)
 {
@@ -147,7 +143,7 @@ void GPRSThread::quectelCommand(int wparam, int lparam)
 
 void GPRSThread::dtuCommand(int wparam, int lparam)
 {
-    const int type = readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), kCellGprs);
+    const int type = m_type.load();
     switch (wparam) {
     case 0:
         dtuQuery(type, "SOCKALK", "AT+SOCKALK", false, 100);
@@ -171,17 +167,11 @@ void GPRSThread::dtuCommand(int wparam, int lparam)
         if (!gprs::serverFor(g_dtuStandby.load() != 0, &host, &port))
             break;
         const QByteArray socka = gprs::sockaParameter(type, host, port);
-        if (g_dtuTransparent.load()) {
+        if (g_dtuTransparent.load())
             dtuQuery(type, "SOCKA", "AT+SOCKA=" + socka, false, 50);
-            dtuQuery(type, type == kCell4GDtu ? "Z" : "S", type == kCell4GDtu ? "AT+Z" : "AT+S", false, 50);
-            network::sleepMs(kSaveRestartMs);
-        } else {
+        else
             gprs::command(kAtChannelDtu, 3, "SOCKA", socka, 500);
-            if (type == kCell4GDtu)
-                save_setparam_4G();
-            else
-                dtuQuery(type, "S", "AT+S", false, 100);
-        }
+        saveAndRestart(type);
         g_dtuStandby.store(g_dtuStandby.load() ? 0 : 1);
         break;
     }
@@ -220,7 +210,7 @@ void GPRSThread::onTimer()
         countQuietTick();
         return;
     }
-    const int type = readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), kCellGprs);
+    const int type = m_type.load();
     const auto parse = [&] {
         if (type == kCellQuectel)
             parseQuectelReplies(g_gprsUartRev, [this](const QByteArray &data) { handleFrames(data); });

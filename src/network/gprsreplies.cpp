@@ -159,6 +159,8 @@ void dtuLine(const QByteArray &line, int type)
             setSignal(v == 197 ? 44 : (v >= 101 && v <= 196 ? 241 - v : 141));
         else
             setSignal(v >= 0 && v < 32 ? v : 0);
+    } else if (line.startsWith("+CGREG:")) {
+        // acknowledged (the Quectel parser reads the cell from its own form)
     } else {
         return;
     }
@@ -249,6 +251,21 @@ void consume(UartRevATStruct &record, int n)
     record.count -= n;
 }
 
+// The data length of a "+QIURC: "recv",<connection>,<length>" report (its connection in *id), or -1 when the
+// line is none; a length no receive record can hold makes it ordinary text.
+int receivedLength(const QByteArray &line, int *id)
+{
+    if (!line.startsWith("+QIURC:") || !line.contains("\"recv\""))
+        return -1;
+    const QList<QByteArray> parts = line.split(',');
+    bool valid = false;
+    const int len = parts.value(2).trimmed().toInt(&valid);
+    if (!valid || len < 0 || len > UartRevATStruct::kSize)
+        return -1;
+    *id = leadingNumber(parts.value(1), 1);
+    return len;
+}
+
 } // namespace
 
 void GPRSThread::parseDtuReplies(UartRevATStruct &record, int moduleType, const QByteArray &password)
@@ -296,11 +313,9 @@ void GPRSThread::parseQuectelReplies(UartRevATStruct &record, const std::functio
         if (end < 0)
             break;
         const QByteArray line = text.mid(pos, end - pos).trimmed();
-        if (line.startsWith("+QIURC:") && line.contains("\"recv\"")) {
-            // "recv",<connection>,<length>, then the data.
-            const QList<QByteArray> parts = line.split(',');
-            const int id = leadingNumber(parts.value(1), 1);
-            const int len = parts.value(2).trimmed().toInt();
+        int id = 0;
+        const int len = receivedLength(line, &id);
+        if (len >= 0) {
             if (end + 1 + len > text.size())
                 break; // the data is still arriving
             const QByteArray data = text.mid(end + 1, len);

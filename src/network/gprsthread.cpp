@@ -24,6 +24,11 @@ GPRSThread *g_pGPRSThread = nullptr;
 std::atomic<uint8_t> g_quectelTransparent{0};
 std::atomic<uint8_t> g_cellSignal{0};
 
+using gprs::kOpenLinkPolls;
+using gprs::kOpenPollMs;
+using gprs::kQcPollMs;
+using gprs::kSaveRestartMs;
+
 namespace {
 
 constexpr int kDtuChannel = kAtChannelDtu;
@@ -32,17 +37,26 @@ constexpr int kGprsBaud = 115200;
 constexpr int kDtu4GBaud = 460800;
 constexpr int kQuectelBaud = 921600;
 constexpr int kStartSettleMs = 1500;
-constexpr int kSaveRestartMs = 10000;
-constexpr int kQcPollMs = 30;
-constexpr int kOpenPollMs = 200;
-constexpr int kOpenLinkPolls = 41;
 constexpr int kEntmAttempts = 3;
 constexpr int kModuleTypes = 3;
 constexpr char kDefaultPassword[] = "vez.qt";
 constexpr char kDefaultStandbyHost[] = "standby.dataserver.invalid";
 constexpr char kDefaultStandbyPort[] = "5050";
 
-int moduleType()
+// The speed a module of `type` runs at once started.
+int typeBaud(int type)
+{
+    switch (type) {
+    case kCellQuectel:
+        return kQuectelBaud;
+    case kCell4GDtu:
+        return kDtu4GBaud;
+    default:
+        return kGprsBaud;
+    }
+}
+
+int storedModuleType()
 {
     return readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), kCellGprs);
 }
@@ -95,7 +109,8 @@ QByteArray GPRSThread::standbyPort()
 }
 
 GPRSThread::GPRSThread()
-    : m_port(kDtuChannel, g_gprsUartRev), m_password(commandPassword()), m_frameWords(IINP::kExtMaxWords, 0)
+    : m_port(kDtuChannel, g_gprsUartRev), m_password(commandPassword()), m_frameWords(IINP::kExtMaxWords, 0),
+      m_type(storedModuleType())
 {
     g_gprsUartRev.allocate();
     AT_AttachPort(AtModule::Cellular, &m_port);
@@ -134,16 +149,26 @@ void GPRSThread::changeBaud(int baud)
     m_port.open(kPortIndex, baud);
 }
 
+void GPRSThread::openPort(int type)
+{
+    if (m_port.isOpen())
+        return;
+    if (m_port.open(kPortIndex, typeBaud(type)))
+        qInfo("GPRSThread Opening Com Port success");
+    else
+        qWarning("Error: GPRSThread Opening Com Port false");
+}
+
 void GPRSThread::onThreadMessage(int msg, int wparam, int lparam)
 {
     switch (msg) {
     case kCellModuleCommand:
-        if (moduleType() == kCellQuectel)
+        if (m_type.load() == kCellQuectel)
             quectelCommand(wparam, lparam);
         else
             dtuCommand(wparam, lparam);
         break;
-    case kCellIpReset:
+    case CMD_IP_RESET:
         qDebug("gprs CMD_IP_RESET");
         spressifat_ipstatus[GPRS_M].linkStat[0].store('4');
         reinitialise(false);
@@ -179,39 +204,42 @@ void GPRSThread::reinitialise(bool fromRotation)
 
 void GPRSThread::ChangeGPRSMode()
 {
-    int type = moduleType() - 1;
+    int type = m_type.load() - 1;
     if (type < kCellGprs || type > kCellQuectel)
         type = kCellQuectel;
+    m_type.store(type);
+    g_DataEngine.data_4GMode = type;
     writeSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), type);
     platform::syncDisks();
     switch (type) {
     case kCellQuectel:
         g_moduleInfo.signal = 0;
         qInfo("ec20 4g mode");
-        changeBaud(kQuectelBaud);
         break;
     case kCell4GDtu:
         g_moduleInfo.signal = 144;
         qInfo("usr 4g mode");
-        changeBaud(kDtu4GBaud);
         break;
     default:
         g_moduleInfo.signal = 0;
         qInfo("2g mode");
-        changeBaud(kGprsBaud);
         break;
     }
+    changeBaud(typeBaud(type));
     postThreadMessage(kCellModuleCommand, 4, kRotationJob);
 }
 
 bool GPRSThread::GPRSInit()
 {
+    // Re-read here, off the hot path, so a type chosen in the settings since is taken.
+    const int type = storedModuleType();
+    m_type.store(type);
+    openPort(type);
     network::sleepMs(kStartSettleMs);
     g_dtuNeedSetup.store(0);
     AT_ClearModuleInfo();
     g_atChannel[kDtuChannel].state.store(AT_RES_IDLE);
     g_atChannel[kQcChannel].state.store(AT_RES_IDLE);
-    const int type = moduleType();
     if (type == kCellQuectel)
         return initQuectel();
     return initDtu(type == kCell4GDtu ? kCell4GDtu : kCellGprs);
@@ -367,8 +395,7 @@ void GPRSThread::queryDtu()
 bool GPRSThread::writeDtuParameters(int type)
 {
     const bool gprs = type == kCellGprs;
-    const QByteArray password = commandPassword();
-    command(kDtuChannel, 3, "CMDPW", gprs ? '"' + password + '"' : password, 100);
+    command(kDtuChannel, 3, "CMDPW", gprs ? '"' + m_password + '"' : m_password, 100);
     command(kDtuChannel, 3, "WKMOD", gprs ? "\"NET\"" : "NET", 500);
     QByteArray host;
     QByteArray port;
@@ -389,14 +416,20 @@ bool GPRSThread::writeDtuParameters(int type)
     return command(kDtuChannel, 3, "RSTIM", "0", 50) != AT_RES_TIMEOUT;
 }
 
-bool GPRSThread::save_setparam_4G()
+bool GPRSThread::saveAndRestart(int type)
 {
-    if (command(kDtuChannel, 4, "Z", QByteArray(), 100) == AT_RES_OK) {
+    const bool is4G = type == kCell4GDtu;
+    if (dtuQuery(type, is4G ? "Z" : "S", is4G ? "AT+Z" : "AT+S", false, 100) == AT_RES_OK) {
         network::sleepMs(kSaveRestartMs);
         return true;
     }
-    qWarning("save_setparam_4G error");
+    qWarning(is4G ? "save_setparam_4G error" : "save_setparam_2G error");
     return false;
+}
+
+bool GPRSThread::save_setparam_4G()
+{
+    return saveAndRestart(kCell4GDtu);
 }
 
 bool GPRSThread::saveDtu(int type)
@@ -405,12 +438,7 @@ bool GPRSThread::saveDtu(int type)
         return save_setparam_4G();
     if (command(kDtuChannel, 3, "UATEN", "\"on\"", 100) == AT_RES_TIMEOUT)
         return false;
-    if (command(kDtuChannel, 4, "S", QByteArray(), 100) == AT_RES_OK) {
-        network::sleepMs(kSaveRestartMs);
-        return true;
-    }
-    qWarning("save_setparam_2G error");
-    return false;
+    return saveAndRestart(kCellGprs);
 }
 
 void GPRSThread::leaveDtuCommandMode()

@@ -22,8 +22,6 @@ enum CellModuleType
 
 // Job 27 of the cellular worker: a module sub-command in wparam.
 constexpr int kCellModuleCommand = 27;
-// Job 28: the link is reset and the module started again.
-constexpr int kCellIpReset = 28;
 
 // The Quectel module is in transparent data mode (its "CONNECT" set it).
 extern std::atomic<uint8_t> g_quectelTransparent;
@@ -65,9 +63,11 @@ public:
     int baud() const { return m_port.baud(); }
     bool isPortOpen() const { return m_port.isOpen(); }
 
-    // Start-up of the configured module type; true on success. Worker thread.
+    // Start-up of the configured module type, the port opened at that type's speed when it is closed; true on
+    // success. Worker thread.
     bool GPRSInit();
-    // Switches to the next module type (2, 1, 0, 2 ...), saves it and posts the re-initialisation.
+    // Switches to the next module type (2, 1, 0, 2 ...), saves it (setting and g_DataEngine.data_4GMode) and
+    // posts the re-initialisation.
     void ChangeGPRSMode();
     // 0 connected, 1 command time-out, 2 error or not connected in time (or the server address refused).
     int OpenSocket_QUECTEL(int standby);
@@ -101,6 +101,7 @@ public slots:
     void onTimer();
 
 private:
+    void openPort(int type);
     void reinitialise(bool fromRotation);
     void quectelCommand(int wparam, int lparam);
     void dtuCommand(int wparam, int lparam);
@@ -111,6 +112,11 @@ private:
     // False when the SOCKA setter timed out (or the server address was refused).
     bool writeDtuParameters(int type);
     bool saveDtu(int type);
+    // AT+Z (4G) or AT+S (GPRS): the module saves its parameters and restarts; on OK waits for the restart.
+    bool saveAndRestart(int type);
+    // "AT+NAME" in-band behind the password while the module is in data mode, else as a command line on
+    // channel 2 (query form when `queryForm`).
+    int32_t dtuQuery(int type, const char *name, const QByteArray &inBandText, bool queryForm, int pollMs);
     void leaveDtuCommandMode();
     void handleFrames(const QByteArray &bytes);
     void countQuietTick();
@@ -122,6 +128,9 @@ private:
     int m_noDataTicks = 0;
     int m_failedStarts = 0;
     std::atomic<bool> m_rotationStopped{false};
+    // The module type ("INIT/4GMODE"), kept here so the read timer never reads the settings: set at
+    // construction, by GPRSInit and by ChangeGPRSMode; read by the jobs and the read timer.
+    std::atomic<int> m_type;
 };
 
 // The one worker, set by whoever creates it (the main window does not).

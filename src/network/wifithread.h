@@ -12,11 +12,10 @@
 
 #include <atomic>
 
-// Job ids of WiFiThread::postThreadMessage. Every other id belongs to the server and cloud hub and runs in
-// this worker's thread through ServerCommunication::onThreadMessage.
+// Job ids of WiFiThread::postThreadMessage besides CMD_IP_RESET (commonatcmd.h). Every other id belongs to the server
+// and cloud hub and runs in this worker's thread through ServerCommunication::onThreadMessage.
 enum WifiJob
 {
-    CMD_IP_RESET = 28,
     GPRSCMD_WIFI_INIT = 1000,
     GPRSCMD_WIFI_SCAN = 1001,
     GPRSCMD_WIFI_CONNECT = 1002,

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 
 namespace readertest {
@@ -51,11 +52,12 @@ inline bool stopWifiWorkerThreads(QThread *&workerThread, QThread *&timerThread,
     return ended;
 }
 
-// The module's power and enable GPIO files under a test root (`rootFile` maps "/sys/..." into it), so the
-// power cycle and the switch jobs write files instead of logging their absence.
-template <typename RootFile> void createWifiGpioFiles(RootFile rootFile)
+// A module's power and enable GPIO files under a test root (`rootFile` maps "/sys/..." into it), so the
+// power cycle and the switch jobs write files instead of logging their absence. The default pins are the
+// Wi-Fi module's.
+template <typename RootFile> void createWifiGpioFiles(RootFile rootFile, std::initializer_list<int> pins = {27, 44})
 {
-    for (int pin : {27, 44}) {
+    for (int pin : pins) {
         const QString folder = rootFile(QStringLiteral("/sys/class/gpio/gpio%1").arg(pin));
         QDir().mkpath(folder);
         QFile(folder + QStringLiteral("/value")).open(QIODevice::WriteOnly);

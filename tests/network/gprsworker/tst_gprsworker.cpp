@@ -1,5 +1,7 @@
 #include "logcapture.h"
+#include "screengrab.h"
 #include "testroot.h"
+#include "widgettest.h"
 #include "wifireadloop.h"
 #include "wifiworkerthreads.h"
 
@@ -103,9 +105,12 @@ private slots:
     void moduleRecords_data();
     void moduleRecords();
     void quectelReceivedData();
+    void quectelReceivedLengthRefused_data();
+    void quectelReceivedLengthRefused();
 
     void startsSerialTo4G_data();
     void startsSerialTo4G();
+    void startsQuectel_data();
     void startsQuectel();
     void startsSerialToGprs();
     void aboutShowsReportedIccid();
@@ -114,10 +119,14 @@ private slots:
     void httpTextReachesSocket();
     void moduleCommandsInBand_data();
     void moduleCommandsInBand();
+    void standbySwitchInCommandModeWaitsForRestart();
     void quectelCommandsFramed();
+    void quectelCommandAfterServerFrame();
 
 private:
-    void startModule(const CellSimConfig &config, int type, double scale);
+    // baud: the port opened at this speed before the worker's threads start; 0 leaves it closed (GPRSInit
+    // opens it).
+    void startModule(const CellSimConfig &config, int type, double scale, int baud = 0);
     void useSleepScale(double scale)
     {
         m_scale.reset();
@@ -144,6 +153,15 @@ private:
         return ok;
     }
 
+    // OpenSocket_QUECTEL(0) in the worker's thread.
+    int openSocket()
+    {
+        int result = -1;
+        QMetaObject::invokeMethod(
+            m_worker, [&result, this] { result = m_worker->OpenSocket_QUECTEL(0); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<network::ScopedSleepScale> m_scale;
     std::unique_ptr<CellSim> m_sim;
@@ -158,12 +176,7 @@ void GprsWorkerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     readertest::resetNetworkState();
-    for (int pin : {26}) {
-        const QString folder = m_root->file(QStringLiteral("/sys/class/gpio/gpio%1").arg(pin));
-        QDir().mkpath(folder);
-        QFile(folder + "/value").open(QIODevice::WriteOnly);
-        QFile(folder + "/direction").open(QIODevice::WriteOnly);
-    }
+    readertest::createWifiGpioFiles([this](const QString &path) { return m_root->file(path); }, {26});
     platform::CommandRunner::setRecordOnly(true);
     platform::CommandRunner::clearRecordedCalls();
     g_moduleInfo = ModuleInfo();
@@ -194,7 +207,7 @@ void GprsWorkerTest::cleanup()
     m_root.reset();
 }
 
-void GprsWorkerTest::startModule(const CellSimConfig &config, int type, double scale)
+void GprsWorkerTest::startModule(const CellSimConfig &config, int type, double scale, int baud)
 {
     useSleepScale(scale);
     setModuleType(type);
@@ -204,8 +217,10 @@ void GprsWorkerTest::startModule(const CellSimConfig &config, int type, double s
     platform::setSerialPortOverride(GPRSThread::kPortIndex, m_session->slavePath());
     m_worker = new GPRSThread;
     g_pGPRSThread = m_worker;
-    m_worker->changeBaud(115200);
-    QVERIFY(m_worker->isPortOpen());
+    if (baud > 0) {
+        m_worker->changeBaud(baud);
+        QVERIFY(m_worker->isPortOpen());
+    }
     readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
 }
 
@@ -227,6 +242,8 @@ void GprsWorkerTest::dtuReplies_data()
     QTest::newRow("GPRS link on") << 0 << QByteArray("+SOCKALK:connected\r\n") << 0 << '3' << 2;
     QTest::newRow("GPRS link off") << 0 << QByteArray("+SOCKALK:disconnected\r\n") << 0 << '4' << 2;
     QTest::newRow("in-band answer") << 1 << QByteArray("vez.qt#\r\n+CSQ: 110\r\n\r\nOK\r\n") << 131 << '\0' << 2;
+    QTest::newRow("4G cell registration") << 1 << QByteArray("+CGREG: 1\r\n") << 0 << '\0' << 2;
+    QTest::newRow("GPRS cell registration") << 0 << QByteArray("\r\n+CGREG: 0,1\r\n") << 0 << '\0' << 2;
     QTest::newRow("error") << 1 << QByteArray("\r\nERROR\r\n") << 0 << '\0' << 3;
     QTest::newRow("line still arriving") << 1 << QByteArray("+CSQ: 1") << 0 << '\0' << 1;
 }
@@ -382,6 +399,27 @@ void GprsWorkerTest::quectelReceivedData()
     QCOMPARE(server.size(), 1);
 }
 
+void GprsWorkerTest::quectelReceivedLengthRefused_data()
+{
+    QTest::addColumn<QByteArray>("length");
+    QTest::newRow("negative") << QByteArray("-5");
+    QTest::newRow("beyond the receive record") << QByteArray::number(UartRevATStruct::kSize + 1);
+    QTest::newRow("largest int") << QByteArray("2147483647");
+}
+
+// A report whose length no record can hold is ordinary text: the lines after it are still read.
+void GprsWorkerTest::quectelReceivedLengthRefused()
+{
+    QFETCH(QByteArray, length);
+    QByteArrayList server;
+    g_atChannel[kAtChannelQuectel].state.store(AT_RES_WAIT);
+    feed("\r\n+QIURC: \"recv\",0," + length + "\r\nOK\r\n");
+    GPRSThread::parseQuectelReplies(g_gprsUartRev, [&server](const QByteArray &data) { server << data; });
+    QVERIFY(server.isEmpty());
+    QCOMPARE(g_atChannel[kAtChannelQuectel].state.load(), AT_RES_OK);
+    QCOMPARE(g_gprsUartRev.count, 0);
+}
+
 void GprsWorkerTest::startsSerialTo4G_data()
 {
     QTest::addColumn<int>("moduleBaud");
@@ -420,18 +458,26 @@ void GprsWorkerTest::startsSerialTo4G()
     QCOMPARE(int(g_dtuTransparent.load()), 1);
 }
 
+void GprsWorkerTest::startsQuectel_data()
+{
+    QTest::addColumn<int>("moduleBaud");
+    QTest::newRow("module at power-on speed") << 115200;
+    QTest::newRow("module at its speed") << 921600;
+}
+
 void GprsWorkerTest::startsQuectel()
 {
+    QFETCH(int, moduleBaud);
     CellSimConfig config;
     config.dialect = CellDialect::Quectel;
-    config.baud = 115200;
+    config.baud = moduleBaud;
     config.csq = 25;
     startModule(config, kCellQuectel, kAnsweredScale);
 
     QVERIFY(init4G());
     QCOMPARE(m_worker->baud(), 921600);
     QCOMPARE(m_sim->baud(), 921600);
-    QCOMPARE(m_sim->commandCount("AT+IPR=921600;&W"), 1);
+    QCOMPARE(m_sim->commandCount("AT+IPR=921600;&W"), moduleBaud == 921600 ? 0 : 1);
     QCOMPARE(m_sim->commandCount("AT+QIOPEN=1,0,\"TCP\",\"127.0.0.1\",1024,0,2"), 1);
     QCOMPARE(linkStat(), '3');
     QVERIFY(m_sim->transparent());
@@ -449,6 +495,8 @@ void GprsWorkerTest::startsSerialToGprs()
     startModule(config, kCellGprs, kDtuScale);
 
     QVERIFY(init4G());
+    QVERIFY(m_worker->isPortOpen());
+    QCOMPARE(m_worker->baud(), 115200);
     QFile key(m_root->file("/sys/class/gpio/gpio26/value"));
     QVERIFY(key.open(QIODevice::ReadOnly));
     QCOMPARE(key.readAll().trimmed(), QByteArray("0")); // pulsed high, then low
@@ -474,7 +522,7 @@ void GprsWorkerTest::aboutShowsReportedIccid()
     AboutDialog dialog;
     dialog.initWidget();
     QCOMPARE(dialog.iccidLabel()->text(), "ICCID: " + QString::fromLatin1(config.iccid));
-    dialog.grab().save("/tmp/gprs-about-iccid.png");
+    saveScreenGrab(dialog, "gprs-about-iccid");
 }
 
 void GprsWorkerTest::rotationStopsAfterFullTurn()
@@ -482,9 +530,10 @@ void GprsWorkerTest::rotationStopsAfterFullTurn()
     CellSimConfig config;
     startModule(config, kCellGprs, kSilentScale);
     m_sim->setSilent(true);
+    g_DataEngine.data_4GMode = kCellGprs;
 
     readertest::LogCapture log;
-    m_worker->postThreadMessage(kCellIpReset, 0, 0);
+    m_worker->postThreadMessage(CMD_IP_RESET, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(m_worker->rotationStopped(), kDeadlineMs);
     waitForWorker();
     const QString text = log.text();
@@ -492,11 +541,12 @@ void GprsWorkerTest::rotationStopsAfterFullTurn()
     QCOMPARE(text.count("usr 4g mode"), 1);
     QVERIFY(text.indexOf("ec20 4g mode") < text.indexOf("usr 4g mode"));
     QCOMPARE(moduleType(), int(kCell4GDtu));
+    QCOMPARE(int(g_DataEngine.data_4GMode), int(kCell4GDtu)); // the server protocol reads this copy
     QCOMPARE(text.count("rotation stopped"), 1);
 
     // A re-initialisation asked for from outside starts a new turn.
     setModuleType(kCellGprs);
-    m_worker->postThreadMessage(kCellIpReset, 0, 0);
+    m_worker->postThreadMessage(CMD_IP_RESET, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(log.text().count("rotation stopped") == 2, kDeadlineMs);
     waitForWorker();
 }
@@ -505,7 +555,7 @@ void GprsWorkerTest::framesReachReplyHandler()
 {
     CellSimConfig config;
     config.dialect = CellDialect::Quectel;
-    startModule(config, kCellQuectel, kAnsweredScale);
+    startModule(config, kCellQuectel, kAnsweredScale, config.baud);
     readertest::LogCapture log;
     QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
     const QByteArray frames = extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue}) +
@@ -521,7 +571,7 @@ void GprsWorkerTest::httpTextReachesSocket()
 {
     CellSimConfig config;
     config.dialect = CellDialect::SerialToTcp4G;
-    startModule(config, kCell4GDtu, kAnsweredScale);
+    startModule(config, kCell4GDtu, kAnsweredScale, config.baud);
     HttpSocket socket("http://127.0.0.1/x", 10);
     const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi";
     QVERIFY(m_sim->pushServerData(answer));
@@ -555,9 +605,7 @@ void GprsWorkerTest::moduleCommandsInBand()
     config.dialect = type == kCellGprs ? CellDialect::SerialToTcpGprs : CellDialect::SerialToTcp4G;
     config.baud = type == kCellGprs ? 115200 : 460800;
     config.csq = type == kCellGprs ? 20 : 120;
-    startModule(config, type, kAnsweredScale);
-    if (type == kCell4GDtu)
-        m_worker->changeBaud(460800);
+    startModule(config, type, kAnsweredScale, config.baud);
     g_dtuTransparent.store(1);
 
     runJob(kCellModuleCommand, subCommand);
@@ -573,15 +621,36 @@ void GprsWorkerTest::moduleCommandsInBand()
     }
 }
 
+// A GPRS module in command mode saves the standby server by AT+S and is given its restart time.
+void GprsWorkerTest::standbySwitchInCommandModeWaitsForRestart()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::SerialToTcpGprs;
+    startModule(config, kCellGprs, kDtuScale, config.baud);
+    int entered = 0;
+    QMetaObject::invokeMethod(
+        m_worker, [&entered] { entered = AT_EnterCommandMode(); }, Qt::BlockingQueuedConnection);
+    QVERIFY(entered);
+    QCOMPARE(int(g_dtuTransparent.load()), 0);
+    useSleepScale(kAnsweredScale);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    runJob(kCellModuleCommand, 5);
+    QCOMPARE(m_sim->commandCount("AT+SOCKA=\"TCP\",\"standby.dataserver.invalid\",5050"), 1);
+    QCOMPARE(m_sim->commandCount("AT+S"), 1);
+    QVERIFY(elapsed.elapsed() >= qint64(10000 * kAnsweredScale));
+    QCOMPARE(int(g_dtuStandby.load()), 0);
+}
+
 // The Quectel module in transparent mode: each command leaves it by "+++" and returns by ATO.
 void GprsWorkerTest::quectelCommandsFramed()
 {
     CellSimConfig config;
     config.dialect = CellDialect::Quectel;
     config.baud = 921600;
-    startModule(config, kCellQuectel, kAnsweredScale);
-    m_worker->changeBaud(921600);
-    QVERIFY(m_worker->OpenSocket_QUECTEL(0) == 0 || linkStat() == '3');
+    startModule(config, kCellQuectel, kAnsweredScale, config.baud);
+    QCOMPARE(openSocket(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
 
     const QVector<QPair<int, QByteArray>> rows = {{1, "AT+CSQ"}, {2, "AT+QCCID"}, {3, "AT+CGREG?"}, {6, "AT+QLTS=2"}};
@@ -611,5 +680,26 @@ void GprsWorkerTest::quectelCommandsFramed()
     QCOMPARE(moduleType(), int(kCellQuectel)); // no rotation
 }
 
-QTEST_MAIN(GprsWorkerTest)
+// A server frame received in transparent mode leaves the module's later replies to the reply parser.
+void GprsWorkerTest::quectelCommandAfterServerFrame()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::Quectel;
+    config.baud = 921600;
+    config.csq = 25;
+    startModule(config, kCellQuectel, kAnsweredScale, config.baud);
+    QCOMPARE(openSocket(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
+    QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
+    QVERIFY(m_sim->pushServerData(extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue})));
+    QTRY_COMPARE_WITH_TIMEOUT(acks.count(), 1, kDeadlineMs);
+
+    runJob(kCellModuleCommand, 1);
+    QCOMPARE(m_sim->commandCount("AT+CSQ"), 1);
+    QCOMPARE(int(g_moduleInfo.signal), 25);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->transparent(), kDeadlineMs);
+    QCOMPARE(int(g_quectelTransparent.load()), 1);
+}
+
+READER_TEST_MAIN(GprsWorkerTest)
 #include "tst_gprsworker.moc"
