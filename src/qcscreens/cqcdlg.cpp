@@ -313,9 +313,9 @@ void CQCDlg::runAttached()
         qWarning("QC dialog: none attached to a Tools page");
         return;
     }
-    g_DataEngine.data_bQCDlgOpen = 1;
+    g_DataEngine.data_bQCDlgOpen.store(1);
     dialog->exec();
-    g_DataEngine.data_bQCDlgOpen = 0;
+    g_DataEngine.data_bQCDlgOpen.store(0);
 }
 
 void CQCDlg::on_pushButton_loadID_clicked()
