@@ -176,10 +176,8 @@ bool updateWgt::resetToFirstStart(ResetKind kind)
     if (kind == ResetKind::NewDatabase) {
         if (SqlOperation::resetSqlDatabase())
             return true;
-        qCWarning(lcUpdateMenu) << "factory reset: the database was not made anew";
         // The file that could not be replaced stays in use.
-        if (!SqlOperation::database().isOpen())
-            SqlOperation::openDatabase();
+        qCWarning(lcUpdateMenu) << "factory reset: the database was not made anew";
         return false;
     }
     const bool cleared = SqlOperation::dropSelectedItemTable() && SqlOperation::initSelectedItemTable() &&
