@@ -44,10 +44,10 @@ constexpr int kRebootDelayUs = 200;
 
 } // namespace
 
-updateWgt::updateWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_UPDATE, parent)
+updateWgt::updateWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_UPDATE, parent), m_worker(g_pUpdateThread)
 {
     buildForm();
-    if (updateThread *const worker = g_pUpdateThread) {
+    if (updateThread *const worker = m_worker) {
         connect(worker, &updateThread::emitUsbUpdateMsg, this, &updateWgt::onUsbUpdateMsg, Qt::QueuedConnection);
         connect(worker, QOverload<QString, int>::of(&updateThread::updateInfo), this, &updateWgt::onUpdateInfo,
                 Qt::QueuedConnection);
@@ -77,6 +77,11 @@ void updateWgt::buildForm()
 
 void updateWgt::on_pushButton_usb_clicked()
 {
+    // Nobody would take the run and set the idle flag again: taking it would refuse every later tap.
+    if (!m_worker) {
+        qCWarning(lcUpdateMenu) << "USB update: no update worker";
+        return;
+    }
     MessageBoxDlg box(tr("With software update you may lose your data on the reader, make a backup of your data"),
                       MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
     box.setOkButtonText(tr("Update\nanyway"));
