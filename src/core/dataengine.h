@@ -541,7 +541,6 @@ public:
     // 20. Board and device states the message box and the status bar watch.
     uint8_t data_bBoardBusy = 0;     // the board reports itself busy
     uint8_t data_bCassetteIn = 0;    // the cassette switch reports a cassette
-    uint8_t data_bUpdateDone = 0;    // an application update has been installed
     uint8_t data_bWifiConnected = 0; // the Wi-Fi module has joined a network with a usable signal
     // No USB software update runs: the update page clears it before it starts one, the update worker sets it
     // again whenever a run ends.
