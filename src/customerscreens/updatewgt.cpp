@@ -34,12 +34,6 @@ using namespace settingskeys;
 constexpr int kResetBrightness = 7;
 constexpr int kResetTestCountSet = 250;
 
-template <typename Member> void resetSetting(Member &member, const char *name, int value)
-{
-    member = Member(value);
-    writeSettingInt(QLatin1String(name), value);
-}
-
 constexpr int kRebootDelayUs = 200;
 
 } // namespace
@@ -167,13 +161,13 @@ bool updateWgt::resetToFirstStart(ResetKind kind)
 {
     restoreFirstStartSettings(false);
     CDataEngine &e = g_DataEngine;
-    resetSetting(e.data_needQC, kInitNeedQc, 0);
-    resetSetting(e.data_testCount, kInitTestCount, 0);
-    resetSetting(e.g_brightnessLevel, kInitBrightness, kResetBrightness);
-    resetSetting(e.data_qrActive, kTopInitQrActive, 1);
-    resetSetting(e.data_enableSampleID, kInitEnableSampleId, 1);
-    resetSetting(e.data_enableOperatorID, kInitEnableOperatorId, 1);
-    resetSetting(e.data_testCountSet, kInitTestCountSet, kResetTestCountSet);
+    writeSettingIntMirrored(e.data_needQC, kInitNeedQc, 0);
+    writeSettingIntMirrored(e.data_testCount, kInitTestCount, 0);
+    writeSettingIntMirrored(e.g_brightnessLevel, kInitBrightness, kResetBrightness);
+    writeSettingIntMirrored(e.data_qrActive, kTopInitQrActive, 1);
+    writeSettingIntMirrored(e.data_enableSampleID, kInitEnableSampleId, 1);
+    writeSettingIntMirrored(e.data_enableOperatorID, kInitEnableOperatorId, 1);
+    writeSettingIntMirrored(e.data_testCountSet, kInitTestCountSet, kResetTestCountSet);
     platform::syncDisks();
     if (http_pemzo *const cloud = g_http_pemzo)
         cloud->m_bDownload.store(0);

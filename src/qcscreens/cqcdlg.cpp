@@ -90,8 +90,6 @@ CQCDlg::CQCDlg(QWidget *parent) : QDialog(parent)
     ensureQCScreenResources();
     buildForm();
     QMetaObject::connectSlotsByName(this);
-    m_slotNum = 1;
-    m_gridIndex = 0;
     initWidget();
     for (SlotPage &page : pages) {
         for (KtLineEdit *edit :
