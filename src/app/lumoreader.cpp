@@ -200,8 +200,8 @@ void LUMOReader::initSqlDatabase()
     if (update == 1 || reset == 1) {
         resetMicroSwitchSettings();
         // Closes the connection a previous window left open before the file goes, so nothing is written into
-        // the deleted file; when the file cannot be deleted the existing one is opened.
-        opened = SqlOperation::resetSqlDatabase() || SqlOperation::openDatabase();
+        // the deleted file; a file that cannot be deleted stays in use.
+        opened = SqlOperation::resetSqlDatabase() || SqlOperation::database().isOpen();
     } else {
         opened = SqlOperation::openDatabase();
     }

@@ -142,7 +142,7 @@ void LUMOReader::onCassetteInserted()
         cassetteQrPage()->MicroSwitchChanged();
     else if (m_nCurPage == kReadyTestPage)
         readyTestPage()->MicroSwitchChanged();
-    else if (g_DataEngine.data_bQCDlgOpen)
+    else if (g_DataEngine.data_bQCDlgOpen.load())
         emit qcTestStart();
 }
 

@@ -378,13 +378,14 @@ public:
     int32_t data_TurnClockWise = 0;
     int32_t data_TurnParam = 0;
     int32_t data_Cmd31Flag = 0;
-    uint8_t data_bSampleIDUsed = 1;       // the sample number has been used; a new automatic one is due
-    uint8_t data_bCardOut = 0;            // the last action command was action 20 (also: data_bLastActionAbort)
-    std::atomic<uint8_t> data_bQCTest{0}; // written by the screens, read by the serial board link's thread
-    uint8_t data_bQCDlgOpen = 0;          // the base QC dialog is open (also: g_bQCDlgOpen)
-    int32_t g_brightnessLevel = 0;        // "INIT/BRIGHTNESS"
-    QString data_downLoadVersion;         // "INIT/DOWNLOADVERSION"
-    QString data_downLoadVersion_stm32;   // "INIT/DOWNLOADVERSION_STM32"
+    uint8_t data_bSampleIDUsed = 1;          // the sample number has been used; a new automatic one is due
+    uint8_t data_bCardOut = 0;               // the last action command was action 20 (also: data_bLastActionAbort)
+    std::atomic<uint8_t> data_bQCTest{0};    // written by the screens, read by the serial board link's thread
+    std::atomic<uint8_t> data_bQCDlgOpen{0}; // the base QC dialog is open (also: g_bQCDlgOpen); written by the
+                                             // screens, read by the scanner's thread
+    int32_t g_brightnessLevel = 0;           // "INIT/BRIGHTNESS"
+    QString data_downLoadVersion;            // "INIT/DOWNLOADVERSION"
+    QString data_downLoadVersion_stm32;      // "INIT/DOWNLOADVERSION_STM32"
     QMutex g_uploadMutex;
     QString data_scanSampleID;      // under data_codeTextMutex
     char data_curSampleID[20] = {}; // sample ID of the running test (GBK)
@@ -541,7 +542,6 @@ public:
     // 20. Board and device states the message box and the status bar watch.
     uint8_t data_bBoardBusy = 0;     // the board reports itself busy
     uint8_t data_bCassetteIn = 0;    // the cassette switch reports a cassette
-    uint8_t data_bUpdateDone = 0;    // an application update has been installed
     uint8_t data_bWifiConnected = 0; // the Wi-Fi module has joined a network with a usable signal
     // No USB software update runs: the update page clears it before it starts one, the update worker sets it
     // again whenever a run ends.

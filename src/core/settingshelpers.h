@@ -23,6 +23,13 @@ void writeSettingUInt(const QString &key, unsigned int value);
 void writeSettingFloat(const QString &key, float value);
 void writeSettingULongLong(const QString &key, uint64_t value);
 
+// Writes `value` under the key `name` and sets the setting's data-engine mirror `mirror` to it.
+template <typename Member> void writeSettingIntMirrored(Member &mirror, const char *name, int value)
+{
+    mirror = Member(value);
+    writeSettingInt(QString::fromLatin1(name), value);
+}
+
 // Turns the cassette micro-switch back on: the "INIT/MicroSwitch_2" mirror in the data engine becomes 1,
 // both micro-switch keys are written as 1, and the file systems are synced in the background.
 void resetMicroSwitchSettings();

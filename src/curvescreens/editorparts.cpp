@@ -1,7 +1,6 @@
 #include "editorparts.h"
 
 #include "widgets/ktpushbutton.h"
-#include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
 
 #include <QDialog>
@@ -46,11 +45,6 @@ KtPushButton *blueButton(QWidget *parent, const QString &name, const QString &te
     button->setText(text);
     setBlueButtonStyle(button);
     return button;
-}
-
-void informOk(const QString &text)
-{
-    showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
 }
 
 void setUpRecordTable(QTableWidget *table, int rows, const QStringList &heads, int hiddenColumn)

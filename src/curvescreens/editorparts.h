@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/messageboxdlg.h" // informOk, the plain message the editors show
+
 #include <QString>
 
 class KtPushButton;
@@ -21,8 +23,6 @@ QLabel *titleLabel(QWidget *parent, const QString &name, const QString &text);
 QGridLayout *rowGrid(QWidget *parent, const QRect &geometry);
 // A push button in the shared blue style.
 KtPushButton *blueButton(QWidget *parent, const QString &name, const QString &text);
-// A message with an OK button.
-void informOk(const QString &text);
 // The look of a page of calibration records: `rows` rows of 45 pixels with a centred, empty item in every
 // cell, one column per head (35-pixel dark header, sections stretched but at least 100 wide, columns 0 to
 // `hiddenColumn` sized to their contents), column `hiddenColumn` hidden, no selection, editing, grid, frame,

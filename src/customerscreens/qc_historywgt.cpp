@@ -40,9 +40,6 @@ qc_historyWgt::qc_historyWgt(QWidget *parent) : RecordListPage(PEMZO_QC_INTERFAC
                               "QTableWidget{border-bottom:1px solid #D6D6D6;background-color: rgb(255, 255, 255);}"
                               "QTableWidget{selection-background-color: rgb(211, 221, 255)}"));
     tableWidget->setColumnHidden(kAnnotationColumn, true);
-    m_curPage = 1;
-    m_rowCount = 0;
-    m_totalCount = 0;
 }
 
 std::optional<QPoint> qc_historyWgt::statusGroupPlace() const

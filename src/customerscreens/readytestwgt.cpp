@@ -70,11 +70,6 @@ constexpr int kPromptTitle = 72;
 const QRect kLeftButtonBeside(24, 412, 368, 56);
 const QRect kLeftButtonAlone(408, 412, 368, 56);
 
-void message(const QString &text)
-{
-    showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
-}
-
 QString codeText()
 {
     CDataEngine &engine = g_DataEngine;
@@ -342,7 +337,7 @@ bool readyTestWgt::canStartTest()
 {
     const CDataEngine &engine = g_DataEngine;
     if (engine.data_bMotorFault) {
-        message(tr("电机异常，请重启!"));
+        informOk(tr("电机异常，请重启!"));
         return false;
     }
     if (engine.data_bBoardBusy)
@@ -350,7 +345,7 @@ bool readyTestWgt::canStartTest()
     if (engine.data_testMode == kModeIdle)
         return true;
     if (engine.data_testMode == kModeBatchTest)
-        message(tr("正在进行批量测试!"));
+        informOk(tr("正在进行批量测试!"));
     return false;
 }
 
@@ -483,16 +478,16 @@ bool readyTestWgt::incubationTemperatureAllowed()
         }
     }
     if (engine.data_heatingFault == kHeatingModuleFault) {
-        message(tr("The heating module is abnormal!"));
+        informOk(tr("The heating module is abnormal!"));
         return false;
     }
     if (engine.data_heatingFault == kSensorFault) {
-        message(tr("Temperature sensor abnormal!"));
+        informOk(tr("Temperature sensor abnormal!"));
         return false;
     }
     if (!m_bTempReady) {
-        message(tr("Target temperature: %1°C, the target temperature is not reached, please wait...")
-                    .arg(double(engine.data_targetTemp), 0, 'f', 1));
+        informOk(tr("Target temperature: %1°C, the target temperature is not reached, please wait...")
+                     .arg(double(engine.data_targetTemp), 0, 'f', 1));
         return false;
     }
     return true;
@@ -575,7 +570,7 @@ void readyTestWgt::on_QRInfo(int ret, int param)
         }
     }
     postToBoard(CanObject::kMsgAction, kActionStop, 0);
-    message(refusal);
+    informOk(refusal);
     engine.data_testMode = kModeIdle;
     promptForCassette(engine.data_microSwitch2 != 0);
 }
@@ -604,7 +599,7 @@ void readyTestWgt::onMicroSwitchNotEnable()
     engine.data_testMode = kModeIdle;
     buttonsAfterRun();
     label_7->hide();
-    message(tr("Please insert the test properly!"));
+    informOk(tr("Please insert the test properly!"));
     if (engine.data_bReRead && m_bQuick_reTest)
         postToBoard(CanObject::kMsgAction, kActionStop, 0);
 }
@@ -747,8 +742,8 @@ void readyTestWgt::slot_checkCLineEnd()
             pushButton_continue_2->show();
             pushButton_continue_2->setEnabled(true);
         }
-        message(tr("The inserted cassette has been previously incubated. Please proceed with reading the test "
-                   "only."));
+        informOk(tr("The inserted cassette has been previously incubated. Please proceed with reading the test "
+                    "only."));
         return;
     }
 
@@ -794,7 +789,7 @@ void readyTestWgt::slot_autoTest(bool bQuick)
 
 void readyTestWgt::slot_errorMsg(QString msg)
 {
-    message(msg);
+    informOk(msg);
 }
 
 // The timer
@@ -929,11 +924,11 @@ void readyTestWgt::on_pushButton_back_clicked()
 {
     CDataEngine &engine = g_DataEngine;
     if (engine.data_testMode == kModeQrScan) {
-        message(tr("Scanning QR Code"));
+        informOk(tr("Scanning QR Code"));
         return;
     }
     if (engine.data_testMode != kModeIdle) {
-        message(tr("正在测试!"));
+        informOk(tr("正在测试!"));
         return;
     }
     const bool innerQr = engine.data_innerQRCodeMode != 0;

@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "network/http_pemzo.h"
+#include "network/modulecloud.h"
+#include "network/netupdate.h"
 #include "network/servercommunication.h"
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
@@ -27,21 +29,12 @@ const char kDownload[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "Download");
 const char kWaiting[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "Waiting...");
 const char kDownloading[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "Downloading...");
 
-// The cloud client's failures that mean the network, not the cloud, is at fault.
-const char kNoNetwork[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "No network");
-const char kPoorNetwork[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "Poor network connectivity, connection timeout");
-
 const char kDataLossWarning[] = QT_TRANSLATE_NOOP(
     "softwareUpdateWgt", "With software update you may lose your data on the reader, make a backup of your data");
 
 QString trPage(const char *source)
 {
     return QCoreApplication::translate("softwareUpdateWgt", source);
-}
-
-bool isText(const QString &msg, const char *source)
-{
-    return msg == QLatin1String(source) || msg == trPage(source);
 }
 
 } // namespace
@@ -212,7 +205,8 @@ void softwareUpdateWgt::onNetUpdateMsg(bool ret, QString msg)
         return;
     }
     label_3->setText(msg);
-    label_error->setVisible(isText(msg, kNoNetwork) || isText(msg, kPoorNetwork));
+    // The senders' own texts, translated as they send them: the failures that mean the network is at fault.
+    label_error->setVisible(msg == netupdate::noNetworkText() || msg == modulecloud::timeoutText());
 }
 
 void softwareUpdateWgt::on_pushButton_install_clicked()

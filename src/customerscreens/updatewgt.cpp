@@ -34,20 +34,14 @@ using namespace settingskeys;
 constexpr int kResetBrightness = 7;
 constexpr int kResetTestCountSet = 250;
 
-template <typename Member> void resetSetting(Member &member, const char *name, int value)
-{
-    member = Member(value);
-    writeSettingInt(QLatin1String(name), value);
-}
-
 constexpr int kRebootDelayUs = 200;
 
 } // namespace
 
-updateWgt::updateWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_UPDATE, parent)
+updateWgt::updateWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_UPDATE, parent), m_worker(g_pUpdateThread)
 {
     buildForm();
-    if (updateThread *const worker = g_pUpdateThread) {
+    if (updateThread *const worker = m_worker) {
         connect(worker, &updateThread::emitUsbUpdateMsg, this, &updateWgt::onUsbUpdateMsg, Qt::QueuedConnection);
         connect(worker, QOverload<QString, int>::of(&updateThread::updateInfo), this, &updateWgt::onUpdateInfo,
                 Qt::QueuedConnection);
@@ -77,6 +71,11 @@ void updateWgt::buildForm()
 
 void updateWgt::on_pushButton_usb_clicked()
 {
+    // Nobody would take the run and set the idle flag again: taking it would refuse every later tap.
+    if (!m_worker) {
+        qCWarning(lcUpdateMenu) << "USB update: no update worker";
+        return;
+    }
     MessageBoxDlg box(tr("With software update you may lose your data on the reader, make a backup of your data"),
                       MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
     box.setOkButtonText(tr("Update\nanyway"));
@@ -162,13 +161,13 @@ bool updateWgt::resetToFirstStart(ResetKind kind)
 {
     restoreFirstStartSettings(false);
     CDataEngine &e = g_DataEngine;
-    resetSetting(e.data_needQC, kInitNeedQc, 0);
-    resetSetting(e.data_testCount, kInitTestCount, 0);
-    resetSetting(e.g_brightnessLevel, kInitBrightness, kResetBrightness);
-    resetSetting(e.data_qrActive, kTopInitQrActive, 1);
-    resetSetting(e.data_enableSampleID, kInitEnableSampleId, 1);
-    resetSetting(e.data_enableOperatorID, kInitEnableOperatorId, 1);
-    resetSetting(e.data_testCountSet, kInitTestCountSet, kResetTestCountSet);
+    writeSettingIntMirrored(e.data_needQC, kInitNeedQc, 0);
+    writeSettingIntMirrored(e.data_testCount, kInitTestCount, 0);
+    writeSettingIntMirrored(e.g_brightnessLevel, kInitBrightness, kResetBrightness);
+    writeSettingIntMirrored(e.data_qrActive, kTopInitQrActive, 1);
+    writeSettingIntMirrored(e.data_enableSampleID, kInitEnableSampleId, 1);
+    writeSettingIntMirrored(e.data_enableOperatorID, kInitEnableOperatorId, 1);
+    writeSettingIntMirrored(e.data_testCountSet, kInitTestCountSet, kResetTestCountSet);
     platform::syncDisks();
     if (http_pemzo *const cloud = g_http_pemzo)
         cloud->m_bDownload.store(0);
@@ -176,10 +175,8 @@ bool updateWgt::resetToFirstStart(ResetKind kind)
     if (kind == ResetKind::NewDatabase) {
         if (SqlOperation::resetSqlDatabase())
             return true;
-        qCWarning(lcUpdateMenu) << "factory reset: the database was not made anew";
         // The file that could not be replaced stays in use.
-        if (!SqlOperation::database().isOpen())
-            SqlOperation::openDatabase();
+        qCWarning(lcUpdateMenu) << "factory reset: the database was not made anew";
         return false;
     }
     const bool cleared = SqlOperation::dropSelectedItemTable() && SqlOperation::initSelectedItemTable() &&

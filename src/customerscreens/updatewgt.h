@@ -2,10 +2,12 @@
 
 #include "customerscreens/pemzopage.h"
 
+#include <QPointer>
 #include <QString>
 
 class KtPushButton;
 class QLabel;
+class updateThread;
 
 // Page 20, "Software updates": the update from a USB stick (the USB worker updateThread, whose reports this
 // page shows: the restart question, its notes, and for a staged board firmware the engineering update dialog
@@ -58,4 +60,7 @@ private:
     // The settings and the cloud account of a first start, then the database step of `kind`; false when
     // that step failed (logged).
     static bool resetToFirstStart(ResetKind kind);
+
+    // The USB worker the page was built with (connected to updateExe_); null when there was none.
+    QPointer<updateThread> m_worker;
 };

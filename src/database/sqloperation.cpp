@@ -391,16 +391,20 @@ bool dropTable(const char *table)
     return SqlOperation::sqlQueryExec(QStringLiteral("drop table %1").arg(QLatin1String(table)));
 }
 
+void setUpConnection(const QString &fileName)
+{
+    CipherSqlDriver::registerDriver();
+    g_sqlDatabase = QSqlDatabase::addDatabase(QString::fromLatin1(CipherSqlDriver::kDriverName));
+    g_sqlDatabase.setDatabaseName(fileName);
+    g_sqlDatabase.setPassword(databasePassword());
+}
+
 } // namespace
 
 bool SqlOperation::openDatabase()
 {
-    CipherSqlDriver::registerDriver();
-    if (!g_sqlDatabase.isValid()) {
-        g_sqlDatabase = QSqlDatabase::addDatabase(QString::fromLatin1(CipherSqlDriver::kDriverName));
-        g_sqlDatabase.setDatabaseName(QString::fromLatin1(kDatabaseFileName));
-        g_sqlDatabase.setPassword(databasePassword());
-    }
+    if (!g_sqlDatabase.isValid())
+        setUpConnection(QString::fromLatin1(kDatabaseFileName));
     // A new file is the owner's alone, as the settings are (SQLite would make it readable by everyone, and
     // gives its journals the file's mode). An empty file is an empty database.
     const int newFile = ::open(QFile::encodeName(g_sqlDatabase.databaseName()).constData(),
@@ -445,12 +449,16 @@ bool SqlOperation::resetSqlDatabase()
         path = QFileInfo(QString::fromLatin1(kDatabaseFileName)).absoluteFilePath();
     closeDatabase();
 
-    // A journal left behind would otherwise be taken for the new file's.
-    QFile::remove(path + QLatin1String(kJournalSuffix));
     if (QFile::exists(path) && !QFile::remove(path)) {
         qCWarning(lcDatabase) << "remove db file failed!";
+        // Every caller keeps running: the file that stays (with its journal) is opened again rather than none.
+        setUpConnection(path);
+        if (!openDatabase() && !g_sqlDatabase.isOpen())
+            closeDatabase();
         return false;
     }
+    // A journal left behind would otherwise be taken for the new file's.
+    QFile::remove(path + QLatin1String(kJournalSuffix));
     return openDatabase();
 }
 

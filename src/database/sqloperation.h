@@ -62,6 +62,7 @@ public:
     // fails (the later tables are left for the next opening).
     static bool openDatabase();
     // Closes and removes the connection, deletes "project.db" (and a leftover journal) and opens a new file.
+    // When the file cannot be deleted: false, with the old file opened again (closed if that fails too).
     static bool resetSqlDatabase();
     // Closes and removes the connection; the file stays. Operations fail until the next openDatabase.
     static void closeDatabase();

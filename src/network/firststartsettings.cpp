@@ -23,13 +23,6 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
-// A setting and its data-engine mirror.
-template <typename Member> void setInt(Member &member, const char *name, int value)
-{
-    member = Member(value);
-    writeSettingInt(key(name), value);
-}
-
 void setText(QString &member, QString *alias, const char *name)
 {
     member.clear();
@@ -43,18 +36,18 @@ void setText(QString &member, QString *alias, const char *name)
 void restoreFirstStartSettings(bool language)
 {
     CDataEngine &e = g_DataEngine;
-    setInt(e.data_setupWizard, kTopInitSetupWizard, 1);
-    setInt(e.data_autoPrint, kInitAutoPrint, 0);
-    setInt(e.data_commenting, kTopInitCommenting, 0);
-    setInt(e.data_tempCtrl, kInitTempCtrl, 1);
+    writeSettingIntMirrored(e.data_setupWizard, kTopInitSetupWizard, 1);
+    writeSettingIntMirrored(e.data_autoPrint, kInitAutoPrint, 0);
+    writeSettingIntMirrored(e.data_commenting, kTopInitCommenting, 0);
+    writeSettingIntMirrored(e.data_tempCtrl, kInitTempCtrl, 1);
     e.data_targetTemp = kDefaultTargetTemp;
     writeSettingFloat(key(kInitTargetTemp), kDefaultTargetTemp);
-    setInt(e.data_microSwitch2, kInitMicroSwitch2, 1);
-    setInt(e.data_microSwitch, kInitMicroSwitch, 1);
+    writeSettingIntMirrored(e.data_microSwitch2, kInitMicroSwitch2, 1);
+    writeSettingIntMirrored(e.data_microSwitch, kInitMicroSwitch, 1);
     const bool lisUploadWasOn = e.data_lisUpload != 0;
-    setInt(e.data_lisUpload, kInitLisUpload, 0);
-    setInt(e.data_lisPort, kInitLisPort, -1);
-    setInt(e.data_readerPort, kPortsetReaderPort, 1);
+    writeSettingIntMirrored(e.data_lisUpload, kInitLisUpload, 0);
+    writeSettingIntMirrored(e.data_lisPort, kInitLisPort, -1);
+    writeSettingIntMirrored(e.data_readerPort, kPortsetReaderPort, 1);
     if (lisUploadWasOn) {
         // Port 7 goes back from the LIS link to the host link.
         if (g_pComObject && g_pLisThread)
@@ -66,13 +59,13 @@ void restoreFirstStartSettings(bool language)
     setText(e.data_cloudPassword, &e.data_pemzo_password, kTopInitPemzoHttpPassword);
     setText(e.data_AccessToken, nullptr, kTopInitAccessToken);
     setText(e.data_accountOwner, nullptr, kTopInitAccountOwner);
-    setInt(e.data_accountSiteID, kTopInitAccountSiteId, -1);
-    setInt(e.data_loginSuccess, kTopInitLoginSuccess, 0);
+    writeSettingIntMirrored(e.data_accountSiteID, kTopInitAccountSiteId, -1);
+    writeSettingIntMirrored(e.data_loginSuccess, kTopInitLoginSuccess, 0);
     if (language)
-        setInt(g_Language, kInitLanguage, kDefaultLanguage);
-    setInt(e.data_incubationReadOnly, kInitIncubationReadOnly, 1);
-    setInt(e.data_incubation_start, kInitIncubationStart, kDefaultIncubationStart);
+        writeSettingIntMirrored(g_Language, kInitLanguage, kDefaultLanguage);
+    writeSettingIntMirrored(e.data_incubationReadOnly, kInitIncubationReadOnly, 1);
+    writeSettingIntMirrored(e.data_incubation_start, kInitIncubationStart, kDefaultIncubationStart);
     e.data_incubationStartTime = getIncubationStartTime(kDefaultIncubationStart);
-    setInt(e.data_incubationSleep, kInitIncubationSleep, kDefaultIncubationSleep);
+    writeSettingIntMirrored(e.data_incubationSleep, kInitIncubationSleep, kDefaultIncubationSleep);
     e.data_incubationSleepSec = getIncubationSleepTime_sec(kDefaultIncubationSleep);
 }

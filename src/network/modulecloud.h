@@ -67,6 +67,11 @@ public:
     static bool Velmora_getRomPart(QByteArray &data, int &status, const QString &url, int &length);
 };
 
+namespace modulecloud {
+// What the module road reports when an answer does not come in time (the update page compares with it).
+QString timeoutText();
+} // namespace modulecloud
+
 // The token request on the open link to data_moduleUrl: a multipart form of user, password, scope, client id,
 // response and grant type. True when a token came and was stored (data_AccessToken, INIT_ACCESSTOKEN). Values
 // holding CR or LF are refused (false, `error` set, nothing sent). With a complete answer `reply` gets its body

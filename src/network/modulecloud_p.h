@@ -27,6 +27,5 @@ void logToken();
 bool replyIsEmpty(const QByteArray &reply, QString &message);
 // The hub the results are reported to; null (logged) when there is none.
 ServerCommunication *hub();
-QString timeoutText();
 
 } // namespace modulecloud

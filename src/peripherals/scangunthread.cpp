@@ -113,7 +113,7 @@ bool ScanGunThread::tranceframe(char *buf, int len)
         }
     }
     if (startsWith(text, kVerificationPrefix)) {
-        if (!g_DataEngine.data_bQCDlgOpen) {
+        if (!g_DataEngine.data_bQCDlgOpen.load()) {
             qDebug("verification code scanned while the QC dialog is closed");
             return false;
         }

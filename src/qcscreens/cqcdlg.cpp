@@ -42,11 +42,6 @@ QPointer<CQCDlg> &attachedDialog()
     return dialog;
 }
 
-void tell(const QString &text)
-{
-    showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
-}
-
 // The page suffix of slot `index`: none for page 1, "_2" .. "_5" after it.
 QString pageName(const char *name, int index)
 {
@@ -90,8 +85,6 @@ CQCDlg::CQCDlg(QWidget *parent) : QDialog(parent)
     ensureQCScreenResources();
     buildForm();
     QMetaObject::connectSlotsByName(this);
-    m_slotNum = 1;
-    m_gridIndex = 0;
     initWidget();
     for (SlotPage &page : pages) {
         for (KtLineEdit *edit :
@@ -313,15 +306,15 @@ void CQCDlg::runAttached()
         qWarning("QC dialog: none attached to a Tools page");
         return;
     }
-    g_DataEngine.data_bQCDlgOpen = 1;
+    g_DataEngine.data_bQCDlgOpen.store(1);
     dialog->exec();
-    g_DataEngine.data_bQCDlgOpen = 0;
+    g_DataEngine.data_bQCDlgOpen.store(0);
 }
 
 void CQCDlg::on_pushButton_loadID_clicked()
 {
     if (g_DataEngine.data_bQCTest.load()) {
-        tell(tr("正在质检..."));
+        informOk(tr("正在质检..."));
         return;
     }
     const SlotPage &first = pages[0];
@@ -343,7 +336,7 @@ void CQCDlg::onRecvQCInfo(int version)
     m_expirationDate = info.ExpirationDate;
     // The card expires at its packed instant itself.
     if (packDateTime(QDateTime::currentDateTime()) >= m_expirationDate) {
-        tell(tr("质检项目已过期！"));
+        informOk(tr("质检项目已过期！"));
         return;
     }
     int count = info.SlotNum;
@@ -373,7 +366,7 @@ void CQCDlg::onRecvQCInfo(int version)
         comboBox_slotNum->setCurrentText(QString::number(count));
     }
     on_comboBox_slotNum_currentIndexChanged(count - 1);
-    tell(tr("质检信息导入成功!"));
+    informOk(tr("质检信息导入成功!"));
 }
 
 void CQCDlg::on_comboBox_slotNum_currentIndexChanged(int index)
@@ -412,7 +405,7 @@ bool CQCDlg::getQCInfo()
                               readFloat(page.CValueThreshold, slot.CValueThreshold) &&
                               readFloat(page.target, slot.TCTarget) && readFloat(page.threshold, slot.TCThreshold);
         if (!complete) {
-            tell(tr("无质检信息!"));
+            informOk(tr("无质检信息!"));
             return false;
         }
         slot.CalMode = page.byRatio->isChecked() ? 0 : 1;
@@ -434,19 +427,19 @@ void CQCDlg::on_pushButton_qcTest_clicked()
     if (engine.data_bBoardBusy)
         return;
     if (engine.data_microSwitch && !engine.data_bCassetteIn) {
-        tell(tr("请将试纸条推到底!"));
+        informOk(tr("请将试纸条推到底!"));
         return;
     }
     if (engine.data_testMode == kTestModeSingleA || engine.data_testMode == kTestModeSingleB) {
-        tell(tr("正在进行单样测试!"));
+        informOk(tr("正在进行单样测试!"));
         return;
     }
     if (engine.data_testMode != kTestModeNone) {
-        tell(tr("正在进行批量测试!"));
+        informOk(tr("正在进行批量测试!"));
         return;
     }
     if (engine.data_bQCTest.load()) {
-        tell(tr("正在质检..."));
+        informOk(tr("正在质检..."));
         return;
     }
     if (!getQCInfo())
@@ -472,7 +465,7 @@ void CQCDlg::on_pushButton_stopqc_clicked()
 void CQCDlg::on_pushButton_cancel_clicked()
 {
     if (g_DataEngine.data_bQCTest.load()) {
-        tell(tr("正在质检..."));
+        informOk(tr("正在质检..."));
         return;
     }
     close();
@@ -481,7 +474,7 @@ void CQCDlg::on_pushButton_cancel_clicked()
 void CQCDlg::on_pushButton_print_clicked()
 {
     if (pages[0].CTValue1->text().isEmpty() || pages[0].CTValue2->text().isEmpty()) {
-        tell(tr("请先质检!"));
+        informOk(tr("请先质检!"));
         return;
     }
     if (g_pPrintThread)
@@ -549,7 +542,7 @@ void CQCDlg::SetLineEditValue()
     m_slotResult[s] = passed ? 1 : 0;
 
     if (s == m_slotNum - 1) {
-        tell(summaryText(m_slotResult, m_slotNum));
+        informOk(summaryText(m_slotResult, m_slotNum));
         comboBox_slotNum->setEnabled(true);
     }
 

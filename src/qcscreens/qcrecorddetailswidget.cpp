@@ -31,11 +31,6 @@ QString gText(float value)
     return QString::number(double(value), 'g', 6);
 }
 
-void tell(const QString &text)
-{
-    showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
-}
-
 } // namespace
 
 QCRecordDetailsWidget::QCRecordDetailsWidget(QWidget *parent) : QDialog(parent)
@@ -230,11 +225,11 @@ void QCRecordDetailsWidget::on_pushButton_cancel_clicked()
 void QCRecordDetailsWidget::on_pushButton_prepage_clicked()
 {
     if (m_index <= 0) {
-        tell(tr("没有上一条记录了"));
+        informOk(tr("没有上一条记录了"));
         return;
     }
     if (!showRecordAt(m_index - 1)) {
-        tell(tr("上一条记录获取失败"));
+        informOk(tr("上一条记录获取失败"));
         return;
     }
     --m_index;
@@ -243,7 +238,7 @@ void QCRecordDetailsWidget::on_pushButton_prepage_clicked()
 void QCRecordDetailsWidget::on_pushButton_nextpage_clicked()
 {
     if (!showRecordAt(m_index + 1)) {
-        tell(tr("没有下一条记录了"));
+        informOk(tr("没有下一条记录了"));
         return;
     }
     ++m_index;

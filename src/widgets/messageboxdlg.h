@@ -100,3 +100,9 @@ private:
 // Runs a MessageBoxDlg for text, buttons and mode and returns 1 when it was accepted (Ok, the countdown ran
 // out, the USB update ended) and 0 when it was rejected (Cancel, the cassette was put back).
 int showMessageBox(const QString &text, int buttons, int mode);
+
+// A plain message with an Ok button; `text` comes translated in its caller's context.
+inline void informOk(const QString &text)
+{
+    showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+}

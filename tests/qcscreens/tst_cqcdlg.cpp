@@ -214,7 +214,7 @@ void CQCDlgTest::init()
     engine.data_bCassetteIn = 0;
     engine.data_testMode = -1;
     engine.data_bQCTest.store(0);
-    engine.data_bQCDlgOpen = 0;
+    engine.data_bQCDlgOpen.store(0);
     engine.data_CurMulCardTest = 0;
     setQcInfo(1, nextYear());
 }

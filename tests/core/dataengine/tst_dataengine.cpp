@@ -6,6 +6,14 @@
 
 #include <QtTest>
 
+#include <type_traits>
+
+// Flags one thread writes while another reads: a plain byte there is a data race.
+static_assert(std::is_same<decltype(CDataEngine::data_bQCTest), std::atomic<uint8_t>>::value,
+              "the verification flag is read by the board link's thread");
+static_assert(std::is_same<decltype(CDataEngine::data_bQCDlgOpen), std::atomic<uint8_t>>::value,
+              "the QC dialog flag is read by the scanner's thread");
+
 class DataEngineTest : public QObject
 {
     Q_OBJECT

@@ -35,6 +35,7 @@ private slots:
     void textThatDoesNotConvertGivesZero();
     void eachWriteReachesTheFile();
     void resetMicroSwitchTurnsBothKeysAndTheMirrorOn();
+    void mirroredWriteSetsTheKeyAndTheMirror();
 };
 
 void SettingsHelpersTest::initTestCase()
@@ -141,6 +142,21 @@ void SettingsHelpersTest::resetMicroSwitchTurnsBothKeysAndTheMirrorOn()
     QCOMPARE(g_DataEngine.data_microSwitch2, uint8_t(1));
     QCOMPARE(readSettingInt(settingskeys::kInitMicroSwitch, 0), 1);
     QCOMPARE(readSettingInt(settingskeys::kInitMicroSwitch2, 0), 1);
+}
+
+void SettingsHelpersTest::mirroredWriteSetsTheKeyAndTheMirror()
+{
+    readertest::TestRoot root;
+    g_DataEngine.data_microSwitch2 = 0;
+    g_DataEngine.data_lisPort = 3;
+
+    writeSettingIntMirrored(g_DataEngine.data_microSwitch2, settingskeys::kInitMicroSwitch2, 1);
+    writeSettingIntMirrored(g_DataEngine.data_lisPort, settingskeys::kInitLisPort, -1);
+
+    QCOMPARE(g_DataEngine.data_microSwitch2, uint8_t(1));
+    QCOMPARE(readSettingInt(settingskeys::kInitMicroSwitch2, 0), 1);
+    QCOMPARE(g_DataEngine.data_lisPort, -1);
+    QCOMPARE(readSettingInt(settingskeys::kInitLisPort, 0), -1);
 }
 
 READER_CORE_TEST_MAIN(SettingsHelpersTest)

@@ -12,6 +12,8 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/softwareupdatewgt.h"
 #include "network/http_pemzo.h"
+#include "network/modulecloud.h"
+#include "network/netupdate.h"
 #include "network/servercommunication.h"
 #include "platform/networkprobe.h"
 #include "platform/rootpath.h"
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -64,6 +67,21 @@ void offer(const QString &name, const QString &number, const QString &chunks)
     e.data_chunkedPath = chunks;
 }
 
+// Translates by context as well as text, as a translation file does: the same source text may read apart.
+class ContextTexts : public QTranslator
+{
+public:
+    explicit ContextTexts(QHash<QPair<QString, QString>, QString> texts) : m_texts(std::move(texts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return m_texts.value({QString::fromUtf8(context), QString::fromUtf8(source)});
+    }
+
+private:
+    QHash<QPair<QString, QString>, QString> m_texts;
+};
+
 } // namespace
 
 class SoftwareUpdateTest : public QObject
@@ -85,6 +103,7 @@ private slots:
     void offerAlreadyDownloaded();
     void versionResults_data();
     void versionResults();
+    void networkBannerWhereContextsTranslateApart();
     void backgroundOfferAsksAndBackFollowsEntry();
     void checksAndDownloadsFromTheCloud();
     void screensAsTheUserSeesThem();
@@ -448,6 +467,30 @@ void SoftwareUpdateTest::versionResults()
     QCOMPARE(!page()->widget->isHidden(), offerShown);
     // The page was shown: no prompt.
     QVERIFY(m_flow->boxes.isEmpty());
+}
+
+void SoftwareUpdateTest::networkBannerWhereContextsTranslateApart()
+{
+    const QString noNetwork = QStringLiteral("No network");
+    const QString poorNetwork = QStringLiteral("Poor network connectivity, connection timeout");
+    ContextTexts texts({
+        {{QStringLiteral("NetUpdate"), noNetwork}, QString::fromUtf8("无网络")},
+        {{QStringLiteral("softwareUpdateWgt"), noNetwork}, QString::fromUtf8("没有网络")},
+        {{QStringLiteral("CDataEngine"), poorNetwork}, QString::fromUtf8("网络连接差,连接超时")},
+        {{QStringLiteral("softwareUpdateWgt"), poorNetwork}, QString::fromUtf8("网络不佳,连接超时")},
+    });
+    readertest::ScopedTranslator translator(texts, true);
+    // A check under way: the page posts none of its own and takes the results below.
+    g_pServerCommunication->m_bVersionBusy.store(true);
+    m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1);
+    for (const QString &sent : {netupdate::noNetworkText(), modulecloud::timeoutText()}) {
+        page()->onNetUpdateMsg(false, QString());
+        QVERIFY(page()->label_error->isHidden());
+        page()->onNetUpdateMsg(false, sent);
+        QCOMPARE(page()->label_3->text(), sent);
+        QVERIFY2(!page()->label_error->isHidden(), qPrintable(sent));
+    }
+    QCOMPARE(netupdate::noNetworkText(), QString::fromUtf8("无网络"));
 }
 
 void SoftwareUpdateTest::backgroundOfferAsksAndBackFollowsEntry()

@@ -83,6 +83,7 @@ private slots:
     void cleanupTestCase();
 
     void usbUpdateConfirmedTwiceStartsOnce();
+    void usbUpdateWithoutWorkerKeepsTheIdleFlag();
     void packageInstallWaitsInItsBox();
     void workerReports_data();
     void workerReports();
@@ -197,6 +198,24 @@ void UpdateMenuTest::usbUpdateConfirmedTwiceStartsOnce()
     // The run that follows is started again.
     m_flow->tap(page()->pushButton_usb);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes.count(kNoStick), 2, kDeadlineMs);
+}
+
+void UpdateMenuTest::usbUpdateWithoutWorkerKeepsTheIdleFlag()
+{
+    updateThread *const worker = g_pUpdateThread;
+    g_pUpdateThread = nullptr;
+    updateWgt orphan;
+    g_pUpdateThread = worker;
+    m_flow->boxAnswer = 1;
+    orphan.pushButton_usb->click();
+    orphan.pushButton_usb->click();
+    QCOMPARE(g_DataEngine.data_usbUpdateReady.load(), uint8_t(1));
+    QVERIFY(m_flow->boxes.isEmpty());
+
+    // The window's page, built with the worker, still starts a run.
+    m_flow->tap(page()->pushButton_usb);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes.count(kNoStick), 1, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(g_DataEngine.data_usbUpdateReady.load(), uint8_t(1), kDeadlineMs);
 }
 
 void UpdateMenuTest::packageInstallWaitsInItsBox()
