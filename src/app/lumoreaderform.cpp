@@ -158,15 +158,14 @@ void LUMOReaderForm::setupUi(QWidget *window)
 
 void LUMOReaderForm::retranslateUi(QWidget *window)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("LUMOReader", text); };
-    window->setWindowTitle(tr("Form"));
-    pushButton_history->setText(tr("历史记录"));
-    pushButton_singleTest->setText(tr("单样测试"));
-    pushButton_itemManager->setText(tr("项目管理"));
-    pushButton_batchTest->setText(tr("批量测试"));
-    pushButton_settings->setText(tr("仪器设置"));
-    label_unConnect->setText(tr(" !"));
-    label_unConnect_wifi->setText(tr(" !"));
-    label_2->setText(tr("Installing, please wait..."));
-    pushButton_temp->setText(tr("温度实时曲线"));
+    window->setWindowTitle(QCoreApplication::translate("LUMOReader", "Form"));
+    pushButton_history->setText(QCoreApplication::translate("LUMOReader", "历史记录"));
+    pushButton_singleTest->setText(QCoreApplication::translate("LUMOReader", "单样测试"));
+    pushButton_itemManager->setText(QCoreApplication::translate("LUMOReader", "项目管理"));
+    pushButton_batchTest->setText(QCoreApplication::translate("LUMOReader", "批量测试"));
+    pushButton_settings->setText(QCoreApplication::translate("LUMOReader", "仪器设置"));
+    label_unConnect->setText(QCoreApplication::translate("LUMOReader", " !"));
+    label_unConnect_wifi->setText(QCoreApplication::translate("LUMOReader", " !"));
+    label_2->setText(QCoreApplication::translate("LUMOReader", "Installing, please wait..."));
+    pushButton_temp->setText(QCoreApplication::translate("LUMOReader", "温度实时曲线"));
 }

@@ -85,7 +85,7 @@ struct Row
     bool indented;
 };
 
-// In the order of their grid rows.
+// In the order of their grid rows. Only the captions of the rows shown are marked for translation.
 constexpr Row kRows[] = {
     {0, "label_autoPrint", "启用自动打印", "AutoPrint_PushButton", false, false},
     {2, "label_autoMatically", "样本编号自动生成", "Automatically_PushButton", false, false},
@@ -93,9 +93,10 @@ constexpr Row kRows[] = {
     {7, "label_innerCode", "启用条码扫描", "pushButton_innerCode", false, false},
     {12, "label_codeAbnormalHint", "        条码异常提示", "pushButton_codeAbnormalHint", false, true},
     {13, "label_sampleTypeChange", "        样本类型切换提示", "pushButton_sampleTypeChange", false, true},
-    {15, "label_temCtrl", "启用温度孵育", "pushButton_temCtrl", true, false},
+    {15, "label_temCtrl", QT_TRANSLATE_NOOP("FunctionWidget", "启用温度孵育"), "pushButton_temCtrl", true, false},
     {17, "MicroSwitch_Label", "启用微动开关", "MicroSwitch_PushButton", false, false},
-    {19, "label_autoPrint_2", "Inner QR code Mode", "AutoPrint_PushButton_2", true, false},
+    {19, "label_autoPrint_2", QT_TRANSLATE_NOOP("FunctionWidget", "Inner QR code Mode"), "AutoPrint_PushButton_2", true,
+     false},
     {21, "label_wifi", "启用WLAN", "pushButton_wifiSwitch", false, false},
     {24, "label_emergency", "急诊模式", "pushButton_emergency", false, false},
     {27, "label_expired", "试剂卡过期提示", "pushButton_expired", false, false},

@@ -32,9 +32,12 @@ struct Button
 };
 
 constexpr Button kButtons[] = {
-    {"pushButton_systemtime", "系统时间", 90, 110, true},    {"pushButton_netConfig", "网络连接", 90, 230, true},
-    {"pushButton_backlight", "屏幕亮度", 280, 110, false},   {"pushButton_language", "系统语言", 470, 110, false},
-    {"pushButton_portSetting", "端口功能", 280, 230, false}, {"pushButton_about", "关于仪器", 470, 230, false},
+    {"pushButton_systemtime", QT_TRANSLATE_NOOP("SystemSettings", "系统时间"), 90, 110, true},
+    {"pushButton_netConfig", QT_TRANSLATE_NOOP("SystemSettings", "网络连接"), 90, 230, true},
+    {"pushButton_backlight", "屏幕亮度", 280, 110, false},
+    {"pushButton_language", "系统语言", 470, 110, false},
+    {"pushButton_portSetting", "端口功能", 280, 230, false},
+    {"pushButton_about", "关于仪器", 470, 230, false},
 };
 
 } // namespace

@@ -312,7 +312,8 @@ void ToolsWidget::exportLogs(LogTexts texts)
     if (!copied)
         return;
     platform::syncDisks();
-    showMessageBox(message("拷贝完成!"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    showMessageBox(message(QT_TRANSLATE_NOOP("ToolsWidget", "拷贝完成!")), MessageBoxDlg::OkCancel,
+                   MessageBoxDlg::ModePlain);
 }
 
 void ToolsWidget::on_pushButton_changeBoard_clicked()
@@ -345,7 +346,7 @@ QString settingKey(const char *name)
 
 void showStoreFailure()
 {
-    showMessageBox(trTools("存储固件失败，请重新下载固件！"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    showMessageBox(ToolsWidget::tr("存储固件失败，请重新下载固件！"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
 }
 
 void forgetDownloadedProgram()

@@ -127,26 +127,26 @@ void ConstentCali::buildForm()
         int top, height;
     };
     const auto modeBox = [this](const ModeBox &m) {
-        auto *box = new QGroupBox(QString::fromUtf8(m.title), this);
+        auto *box = new QGroupBox(tr(m.title), this);
         box->setObjectName(QLatin1String(m.name));
         box->setGeometry(8, m.top, 560, m.height);
-        placedLabel(box, m.gainLabel, QStringLiteral("增益"), QRect(8, 24, 85, kFieldHeight));
-        placedLabel(box, m.consisLabel, QStringLiteral("一致性增益"), QRect(8, 60, 85, kFieldHeight));
+        placedLabel(box, m.gainLabel, tr("增益"), QRect(8, 24, 85, kFieldHeight));
+        placedLabel(box, m.consisLabel, tr("一致性增益"), QRect(8, 60, 85, kFieldHeight));
         for (int k = 1; k <= kGainChannels; ++k) {
             placedField(box, constentGainFieldName(m.gain, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
             placedField(box, constentGainFieldName(m.consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
         }
         placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(392, 24, 70, kFieldHeight));
         placedField(box, QLatin1String(m.da0), true, QRect(462, 24, 90, kFieldHeight));
-        placedLabel(box, m.divisorLabel, QStringLiteral("CT除数"), QRect(392, 60, 70, kFieldHeight));
+        placedLabel(box, m.divisorLabel, tr("CT除数"), QRect(392, 60, 70, kFieldHeight));
         placedField(box, QLatin1String(m.divisor), true, QRect(462, 60, 90, kFieldHeight));
         return box;
     };
-    modeBox({"groupBox_2", "金标", "goldGain", "goldConsisGain", "label_7", "label_8", "label_9", "lineEdit_goldDA0",
-             "label_19", "lineEdit_fristCTDivisor", 4, 100});
-    QGroupBox *flu = modeBox({"groupBox", "荧光", "fluGain", "fluConsisGain", "label_5", "label_6", "label_4",
-                              "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
-    placedLabel(flu, "label", QStringLiteral("调整频率"), QRect(8, 98, 70, kFieldHeight));
+    modeBox({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
+             "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor", 4, 100});
+    QGroupBox *flu = modeBox({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6",
+                              "label_4", "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
+    placedLabel(flu, "label", tr("调整频率"), QRect(8, 98, 70, kFieldHeight));
     placedCombo(flu, "comboBox",
                 {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"), QStringLiteral("500Hz"),
                  QStringLiteral("1KHz"), QStringLiteral("2KHz")},
@@ -154,65 +154,64 @@ void ConstentCali::buildForm()
     QStringList lags;
     for (int lag = 0; lag <= 10; ++lag)
         lags << QString::number(lag);
-    placedLabel(flu, "label_3", QStringLiteral("相位滞后"), QRect(190, 98, 70, kFieldHeight));
+    placedLabel(flu, "label_3", tr("相位滞后"), QRect(190, 98, 70, kFieldHeight));
     placedCombo(flu, "comboBox_2", lags, QRect(262, 98, 95, kFieldHeight));
-    placedLabel(flu, "label_2", QStringLiteral("采样频率"), QRect(372, 98, 70, kFieldHeight));
+    placedLabel(flu, "label_2", tr("采样频率"), QRect(372, 98, 70, kFieldHeight));
     placedCombo(flu, "comboBox_3", {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
                 QRect(444, 98, 108, kFieldHeight));
 
     // The column at the right edge.
-    const QStringList types{QStringLiteral("时间分辨"), QStringLiteral("量子点"), QStringLiteral("激光"),
-                            QStringLiteral("金标")};
+    const QStringList types{tr("时间分辨"), tr("量子点"), tr("激光"), tr("金标")};
     struct RightRow
     {
         const char *label;
         const char *text;
         const char *field;
     };
-    const RightRow rows[] = {{"label_15", "电机行程", "lineEdit_motorStep"},
-                             {"label_16", "扫码延时", "lineEdit_predelay1"},
-                             {"label_17", "扫试剂延时", "lineEdit_predelay2"},
-                             {"label_18", "扫试剂延时微调", "lineEdit_predelay3"},
-                             {"label_step", "扫描窗长度", "lineEdit_scanstep"}};
+    const RightRow rows[] = {{"label_15", QT_TR_NOOP("电机行程"), "lineEdit_motorStep"},
+                             {"label_16", QT_TR_NOOP("扫码延时"), "lineEdit_predelay1"},
+                             {"label_17", QT_TR_NOOP("扫试剂延时"), "lineEdit_predelay2"},
+                             {"label_18", QT_TR_NOOP("扫试剂延时微调"), "lineEdit_predelay3"},
+                             {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep"}};
     int top = 10;
     for (const RightRow &row : rows) {
-        placedLabel(this, row.label, QString::fromUtf8(row.text), QRect(576, top, 118, kFieldHeight));
+        placedLabel(this, row.label, tr(row.text), QRect(576, top, 118, kFieldHeight));
         placedField(this, QLatin1String(row.field), false, QRect(696, top, 96, kFieldHeight));
         top += 36;
     }
-    placedLabel(this, "label_21", QStringLiteral("光源1类型"), QRect(576, top, 118, kFieldHeight));
+    placedLabel(this, "label_21", tr("光源1类型"), QRect(576, top, 118, kFieldHeight));
     placedCombo(this, "comboBox_channelType_2", types, QRect(696, top, 96, kFieldHeight));
     top += 36;
-    placedLabel(this, "label_20", QStringLiteral("光源2类型"), QRect(576, top, 118, kFieldHeight));
+    placedLabel(this, "label_20", tr("光源2类型"), QRect(576, top, 118, kFieldHeight));
     placedCombo(this, "comboBox_channelType", types, QRect(696, top, 96, kFieldHeight));
 
     // The remaining settings in the lower half.
-    placedLabel(this, "label_14", QStringLiteral("通道选择"), QRect(140, 258, 100, kFieldHeight));
+    placedLabel(this, "label_14", tr("通道选择"), QRect(140, 258, 100, kFieldHeight));
     placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(242, 258, 90, kFieldHeight));
-    placedLabel(this, "label_10", QStringLiteral("采样点数"), QRect(140, 294, 100, kFieldHeight));
+    placedLabel(this, "label_10", tr("采样点数"), QRect(140, 294, 100, kFieldHeight));
     placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")}, QRect(242, 294, 90, kFieldHeight));
-    placedLabel(this, "label_11", QStringLiteral("厂家信息"), QRect(140, 330, 100, kFieldHeight));
+    placedLabel(this, "label_11", tr("厂家信息"), QRect(140, 330, 100, kFieldHeight));
     placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(242, 330, 90, kFieldHeight));
-    placedLabel(this, "label_12", QStringLiteral("条码采样频率"), QRect(345, 258, 120, kFieldHeight));
+    placedLabel(this, "label_12", tr("条码采样频率"), QRect(345, 258, 120, kFieldHeight));
     placedField(this, QStringLiteral("lineEdit_codeFrequency"), true, QRect(467, 258, 96, kFieldHeight));
     placedLabel(this, "label_13", QStringLiteral("DA1"), QRect(345, 294, 120, kFieldHeight));
     placedField(this, QStringLiteral("lineEdit_DA1"), true, QRect(467, 294, 96, kFieldHeight));
-    placedLabel(this, "label_23", QStringLiteral("双光源扫码延时"), QRect(345, 330, 120, kFieldHeight));
+    placedLabel(this, "label_23", tr("双光源扫码延时"), QRect(345, 330, 120, kFieldHeight));
     placedField(this, QStringLiteral("lineEdit_codedelay_2led"), false, QRect(467, 330, 96, kFieldHeight));
 
-    placedRadio(this, "radioButton", QStringLiteral("内限位"), QRect(140, 370, 90, kFieldHeight));
-    placedRadio(this, "radioButton_2", QStringLiteral("外限位"), QRect(232, 370, 90, kFieldHeight));
-    placedRadio(this, "radioButton_3", QStringLiteral("板子动作"), QRect(345, 370, 100, kFieldHeight));
-    placedRadio(this, "radioButton_4", QStringLiteral("试剂条动作"), QRect(447, 370, 116, kFieldHeight));
-    placedRadio(this, "radioButton_5", QStringLiteral("内置激光条码"), QRect(590, 294, 200, kFieldHeight));
-    placedRadio(this, "radioButton_6", QStringLiteral("镜子一维码"), QRect(590, 330, 200, kFieldHeight));
-    placedRadio(this, "radioButton_7", QStringLiteral("镜子二维码"), QRect(590, 366, 200, kFieldHeight));
+    placedRadio(this, "radioButton", tr("内限位"), QRect(140, 370, 90, kFieldHeight));
+    placedRadio(this, "radioButton_2", tr("外限位"), QRect(232, 370, 90, kFieldHeight));
+    placedRadio(this, "radioButton_3", tr("板子动作"), QRect(345, 370, 100, kFieldHeight));
+    placedRadio(this, "radioButton_4", tr("试剂条动作"), QRect(447, 370, 116, kFieldHeight));
+    placedRadio(this, "radioButton_5", tr("内置激光条码"), QRect(590, 294, 200, kFieldHeight));
+    placedRadio(this, "radioButton_6", tr("镜子一维码"), QRect(590, 330, 200, kFieldHeight));
+    placedRadio(this, "radioButton_7", tr("镜子二维码"), QRect(590, 366, 200, kFieldHeight));
 
-    blueButton(this, QStringLiteral("pushButton"), QStringLiteral("时间分辨荧光"))->setGeometry(8, 258, 122, 44);
-    blueButton(this, QStringLiteral("pushButton_2"), QStringLiteral("量子点荧光"))->setGeometry(8, 314, 122, 44);
-    blueButton(this, QStringLiteral("pushButton_3"), QStringLiteral("设置配置参数"))->setGeometry(140, 420, 160, 48);
-    blueButton(this, QStringLiteral("pushButton_4"), QStringLiteral("获取配置参数"))->setGeometry(340, 420, 160, 48);
-    blueButton(this, QStringLiteral("pushButton_5"), QStringLiteral("退出"))->setGeometry(600, 420, 160, 48);
+    blueButton(this, QStringLiteral("pushButton"), tr("时间分辨荧光"))->setGeometry(8, 258, 122, 44);
+    blueButton(this, QStringLiteral("pushButton_2"), tr("量子点荧光"))->setGeometry(8, 314, 122, 44);
+    blueButton(this, QStringLiteral("pushButton_3"), tr("设置配置参数"))->setGeometry(140, 420, 160, 48);
+    blueButton(this, QStringLiteral("pushButton_4"), tr("获取配置参数"))->setGeometry(340, 420, 160, 48);
+    blueButton(this, QStringLiteral("pushButton_5"), tr("退出"))->setGeometry(600, 420, 160, 48);
 }
 
 KtLineEdit *ConstentCali::field(const QString &name) const
@@ -309,33 +308,29 @@ void ConstentCali::on_pushButton_3_clicked()
 {
     // Everything is read and checked before the block changes: a refused form leaves it as it was.
     ConstentInput in;
-    const QString gold = QStringLiteral("金标 ");
-    const QString flu = QStringLiteral("荧光 ");
-    const uint8_t codeFrequency =
-        in.byteOfNumber(field(QStringLiteral("lineEdit_codeFrequency")), QStringLiteral("条码采样频率"));
+    const QString gold = tr("金标") + QLatin1Char(' ');
+    const QString flu = tr("荧光") + QLatin1Char(' ');
+    const uint8_t codeFrequency = in.byteOfNumber(field(QStringLiteral("lineEdit_codeFrequency")), tr("条码采样频率"));
     const uint8_t goldDA0 = in.byte(field(QStringLiteral("lineEdit_goldDA0")), gold + QStringLiteral("DA0"));
     const uint8_t fluDA0 = in.byte(field(QStringLiteral("lineEdit_fluDA0")), flu + QStringLiteral("DA0"));
     const uint8_t da1 = in.byte(field(QStringLiteral("lineEdit_DA1")), QStringLiteral("DA1"));
     float gains[4][kGainChannels] = {};
     const char *kinds[4] = {"goldGain", "goldConsisGain", "fluGain", "fluConsisGain"};
-    const QString captions[4] = {gold + QStringLiteral("增益 "), gold + QStringLiteral("一致性增益 "),
-                                 flu + QStringLiteral("增益 "), flu + QStringLiteral("一致性增益 ")};
+    const QString gain = tr("增益") + QLatin1Char(' ');
+    const QString consistency = tr("一致性增益") + QLatin1Char(' ');
+    const QString captions[4] = {gold + gain, gold + consistency, flu + gain, flu + consistency};
     for (int a = 0; a < 4; ++a) {
         for (int k = 0; k < kGainChannels; ++k)
             gains[a][k] = in.gain(field(constentGainFieldName(kinds[a], k + 1)), captions[a] + QString::number(k + 1));
     }
-    const int32_t motorStep = in.signed32(field(QStringLiteral("lineEdit_motorStep")), QStringLiteral("电机行程"));
-    const int16_t predelay1 = in.signed16(field(QStringLiteral("lineEdit_predelay1")), QStringLiteral("扫码延时"));
-    const int16_t predelay2 = in.signed16(field(QStringLiteral("lineEdit_predelay2")), QStringLiteral("扫试剂延时"));
-    const int16_t predelay3 =
-        in.signed16(field(QStringLiteral("lineEdit_predelay3")), QStringLiteral("扫试剂延时微调"));
-    const int32_t scanStep = in.signed32(field(QStringLiteral("lineEdit_scanstep")), QStringLiteral("扫描窗长度"));
-    const uint32_t divisor1 =
-        in.divisor(field(QStringLiteral("lineEdit_fristCTDivisor")), gold + QStringLiteral("CT除数"));
-    const uint32_t divisor2 =
-        in.divisor(field(QStringLiteral("lineEdit_secondDivisor")), flu + QStringLiteral("CT除数"));
-    const uint32_t dualDelay =
-        in.unsigned32(field(QStringLiteral("lineEdit_codedelay_2led")), QStringLiteral("双光源扫码延时"));
+    const int32_t motorStep = in.signed32(field(QStringLiteral("lineEdit_motorStep")), tr("电机行程"));
+    const int16_t predelay1 = in.signed16(field(QStringLiteral("lineEdit_predelay1")), tr("扫码延时"));
+    const int16_t predelay2 = in.signed16(field(QStringLiteral("lineEdit_predelay2")), tr("扫试剂延时"));
+    const int16_t predelay3 = in.signed16(field(QStringLiteral("lineEdit_predelay3")), tr("扫试剂延时微调"));
+    const int32_t scanStep = in.signed32(field(QStringLiteral("lineEdit_scanstep")), tr("扫描窗长度"));
+    const uint32_t divisor1 = in.divisor(field(QStringLiteral("lineEdit_fristCTDivisor")), gold + tr("CT除数"));
+    const uint32_t divisor2 = in.divisor(field(QStringLiteral("lineEdit_secondDivisor")), flu + tr("CT除数"));
+    const uint32_t dualDelay = in.unsigned32(field(QStringLiteral("lineEdit_codedelay_2led")), tr("双光源扫码延时"));
     if (!in.ok()) {
         informOk(in.refusal());
         return;

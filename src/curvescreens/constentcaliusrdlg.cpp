@@ -24,6 +24,7 @@ constexpr int kGroups = 6;
 constexpr int kCombinationWidths[ConstentCaliUsrDlg::kCombinations][kGroups] = {
     {1, 1, 1, 1, 1, 1}, {3, 1, 1, 1, 1, 0}, {3, 3, 1, 1, 1, 0}, {3, 3, 3, 1, 0, 0},
     {5, 1, 1, 1, 1, 0}, {5, 3, 1, 1, 0, 0}, {5, 3, 3, 0, 0, 0}, {5, 5, 1, 1, 0, 0}};
+// Their list is hidden on this device, so the names stay untranslated.
 const char *const kCombinationNames[ConstentCaliUsrDlg::kCombinations] = {
     "６单联",         "１三联＋４单联",         "２三联＋３单联", "３三联＋１单联",
     "１五联＋４单联", "１五联＋１三联＋２单联", "１五联＋２三联", "２五联＋２单联"};
@@ -36,10 +37,11 @@ struct GainTab
     const char *field;
     int array;
 };
-constexpr GainTab kTabs[] = {{"tab_6", "荧光增益", "fluGain", constentblock::kFluGain},
-                             {"tab_7", "金标增益", "goldGain", constentblock::kGoldGain},
-                             {"tab_8", "荧光一致性", "fluConsisGain", constentblock::kFluConsisGain},
-                             {"tab_9", "金标一致性", "goldConsisGain", constentblock::kGoldConsisGain}};
+constexpr GainTab kTabs[] = {
+    {"tab_6", QT_TRANSLATE_NOOP("ConstentCaliUsrDlg", "荧光增益"), "fluGain", constentblock::kFluGain},
+    {"tab_7", QT_TRANSLATE_NOOP("ConstentCaliUsrDlg", "金标增益"), "goldGain", constentblock::kGoldGain},
+    {"tab_8", QT_TRANSLATE_NOOP("ConstentCaliUsrDlg", "荧光一致性"), "fluConsisGain", constentblock::kFluConsisGain},
+    {"tab_9", QT_TRANSLATE_NOOP("ConstentCaliUsrDlg", "金标一致性"), "goldConsisGain", constentblock::kGoldConsisGain}};
 // Read in this order (gold, gold consistency, fluorescence, fluorescence consistency): a refusal names the
 // first bad field in it.
 constexpr int kReadOrder[] = {1, 3, 0, 2};
@@ -53,7 +55,7 @@ QString labelName(const GainTab &tab, int strip)
 
 QString stripCaption(int strip)
 {
-    return QStringLiteral("联%1").arg(strip);
+    return ConstentCaliUsrDlg::tr("联%1").arg(strip);
 }
 
 uint16_t packWidths(const int (&widths)[kGroups])
@@ -92,7 +94,7 @@ void ConstentCaliUsrDlg::buildForm()
     setWindowTitle(QStringLiteral("Dialog"));
     resize(800, 480);
 
-    QLabel *title = namedLabel(this, QStringLiteral("label_2"), QStringLiteral("信号增益"));
+    QLabel *title = namedLabel(this, QStringLiteral("label_2"), tr("信号增益"));
     QFont titleFont = title->font();
     titleFont.setPointSize(14);
     title->setFont(titleFont);
@@ -148,14 +150,14 @@ void ConstentCaliUsrDlg::buildForm()
             grid->addWidget(edit, row + 1, column);
         }
         grid->setRowStretch(4, 1); // the rows stay together at the top when strips are hidden
-        tabs->addTab(page, QString::fromUtf8(tab.title));
+        tabs->addTab(page, tr(tab.title));
     }
 
     QHBoxLayout *buttons = buttonRow(this, QRect(20, 400, 760, 60));
     for (const auto &[name, text] :
-         {std::pair{"pushButton_get", "获取配置参数"}, std::pair{"pushButton_set", "设置配置参数"},
-          std::pair{"pushButton_back", "退出"}}) {
-        KtPushButton *button = blueButton(this, QLatin1String(name), QString::fromUtf8(text));
+         {std::pair{"pushButton_get", QT_TR_NOOP("获取配置参数")},
+          std::pair{"pushButton_set", QT_TR_NOOP("设置配置参数")}, std::pair{"pushButton_back", QT_TR_NOOP("退出")}}) {
+        KtPushButton *button = blueButton(this, QLatin1String(name), tr(text));
         button->setMinimumHeight(48);
         buttons->addWidget(button);
     }
@@ -218,7 +220,7 @@ void ConstentCaliUsrDlg::on_pushButton_set_clicked()
     for (const int t : kReadOrder) {
         for (int s = 1; s <= kStrips; ++s)
             values[t][s - 1] = in.gain(findChild<KtLineEdit *>(constentGainFieldName(kTabs[t].field, s)),
-                                       QString::fromUtf8(kTabs[t].title) + QLatin1Char(' ') + stripCaption(s));
+                                       tr(kTabs[t].title) + QLatin1Char(' ') + stripCaption(s));
     }
     if (!in.ok()) {
         informOk(in.refusal());

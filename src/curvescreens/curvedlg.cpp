@@ -144,9 +144,9 @@ void CurveDlg::buildForm()
     m_grid = gridLayout;
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(4);
-    label_12 = makeLabel(grid, "label_12", QStringLiteral("CT Pos"));
-    label_11 = makeLabel(grid, "label_11", QStringLiteral("CT Real Pos"));
-    label_10 = makeLabel(grid, "label_10", QStringLiteral("CT Value"));
+    label_12 = makeLabel(grid, "label_12", tr("CT Pos"));
+    label_11 = makeLabel(grid, "label_11", tr("CT Real Pos"));
+    label_10 = makeLabel(grid, "label_10", tr("CT Value"));
     gridLayout->addWidget(label_12, 1, 0);
     gridLayout->addWidget(label_11, 2, 0);
     gridLayout->addWidget(label_10, 3, 0);

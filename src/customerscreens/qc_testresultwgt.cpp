@@ -180,10 +180,11 @@ void qc_testResultWgt::buildDetailPanel()
         place(m_columnHeads[column], 0, gridColumn(column));
     }
     static const char *const kRows[] = {"CTPos%1", "CTRealPos%1", "CTValue%1", "CTValue%1_2"};
-    static const char *const kRowHeads[] = {"CT Pos", "CT Real Pos", "CT Value", "T/C Value"};
+    static const char *const kRowHeads[] = {QT_TR_NOOP("CT Pos"), QT_TR_NOOP("CT Real Pos"), QT_TR_NOOP("CT Value"),
+                                            QT_TR_NOOP("T/C Value")};
     for (int row = 0; row < 4; ++row) {
         auto *head = named<QLabel>(grid, QStringLiteral("label_%1").arg(14 + row));
-        head->setText(QString::fromLatin1(kRowHeads[row]));
+        head->setText(tr(kRowHeads[row]));
         place(head, row + 1, 0);
         for (int column = 0; column < kLineColumns; ++column) {
             m_table[row][column] = named<QLabel>(grid, QString::fromLatin1(kRows[row]).arg(column + 1));

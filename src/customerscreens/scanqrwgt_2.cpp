@@ -39,7 +39,9 @@ scanQRWgt_2::scanQRWgt_2(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_QR_2,
     label->setGeometry(48, 72, 704, 72);
     label->setFont(pageFont(24));
     label->setWordWrap(true);
-    label->setText(tr("Apply the milk on the cassette\u2028and insert the cassette fully into the reader"));
+    // The line separator ends its literal: lupdate would read the letters after it as part of the escape.
+    label->setText(tr("Apply the milk on the cassette\u2028"
+                      "and insert the cassette fully into the reader"));
 
     label_2 = addBusyIndicator();
 

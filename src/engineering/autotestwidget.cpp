@@ -76,7 +76,7 @@ void AutoTestWidget::on_pushButton_add_clicked()
             engine.data_bSampleIDUsed = 1;
             queueSampleNo(readGbkField(engine.data_curSampleID));
         } else if (engine.data_IDMakeMode == 0) {
-            frmInput prompt(QString::fromUtf8("请输入样本编号"));
+            frmInput prompt(tr("请输入样本编号"));
             if (prompt.exec() != QDialog::Accepted)
                 return;
             const QString typed = prompt.resultText();
@@ -127,7 +127,7 @@ void AutoTestWidget::AddCard()
 
 void AutoTestWidget::addPendingRow()
 {
-    m_pendingLabel->setText(QString::fromUtf8("待检样本编号( %1 )").arg(m_pendingSampleNos.size()));
+    m_pendingLabel->setText(tr("待检样本编号( %1 )").arg(m_pendingSampleNos.size()));
     for (int row = 0; row < kPendingRows; ++row)
         showInRow(m_pendingTable, row, m_pendingSampleNos.value(row));
 }

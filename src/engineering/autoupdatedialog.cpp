@@ -28,7 +28,7 @@ struct OptionRow
 
 constexpr OptionRow kRows[] = {
     {"label", "自动更新", "pushButton_autoUpdate"},
-    {"label_2", "标曲更新", "pushButton_itemDownload"},
+    {"label_2", QT_TRANSLATE_NOOP("AutoUpdateDialog", "标曲更新"), "pushButton_itemDownload"},
     {"label_3", "启用 4G", "pushButton_4GMode"},
 };
 

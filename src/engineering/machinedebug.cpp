@@ -243,10 +243,10 @@ void MachineDebug::on_pushButton_idcard_clicked()
             g_pCanObject && len > 0 &&
             g_pCanObject->sendData(reinterpret_cast<const uint8_t *>(frame), len, CanObject::kTestBoard) == 0;
         if (!sent) {
-            appendLog(QStringLiteral(" can发送失败"));
+            appendLog(tr(" can发送失败"));
             return;
         }
-        appendLog(QStringLiteral("烧写ID: %1").arg(id));
+        appendLog(tr("烧写ID: %1").arg(id));
     }
 }
 

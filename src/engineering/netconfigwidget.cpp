@@ -23,10 +23,16 @@ struct MenuButton
     const char *text;
 };
 
+// Only the captions a translated screen shows are marked for translation: the others' buttons are hidden, and
+// the function settings only show in Chinese.
 constexpr MenuButton kButtons[] = {
-    {"pushButton_netSet", "网络设置"},     {"pushButton_comSet", "端口设置"}, {"pushButton_wifi", "无线网络"},
-    {"pushButton_netConnect", "电脑连接"}, {"pushButton_params", "参数设置"}, {"pushButton_autoUpdate", "功能设置"},
-    {"pushButton_back", "返回"},
+    {"pushButton_netSet", QT_TRANSLATE_NOOP("NetConfigWidget", "网络设置")},
+    {"pushButton_comSet", "端口设置"},
+    {"pushButton_wifi", QT_TRANSLATE_NOOP("NetConfigWidget", "无线网络")},
+    {"pushButton_netConnect", "电脑连接"},
+    {"pushButton_params", "参数设置"},
+    {"pushButton_autoUpdate", "功能设置"},
+    {"pushButton_back", QT_TRANSLATE_NOOP("NetConfigWidget", "返回")},
 };
 
 } // namespace

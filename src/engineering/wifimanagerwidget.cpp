@@ -306,7 +306,7 @@ void WifiManagerWidget::onAPListClick()
                                        MessageBoxDlg::ModePlain) != 1)
             return;
     } else {
-        frmInput prompt(QStringLiteral("password for %1").arg(m_selectedSsid));
+        frmInput prompt(tr("password for %1").arg(m_selectedSsid));
         if (prompt.exec() != QDialog::Accepted) {
             qDebug("frm rejected");
             return;

@@ -20,13 +20,26 @@
 
 namespace {
 
-const char *const kHeaders[] = {"Reader serial no.", "Reader software version",
-                                "Time&Date",         "Comment",
-                                "Test interval",     "Temperature",
-                                "Reading",           "T1_Ratio",
-                                "T2_Ratio",          "T3_Ratio",
-                                "T4_Ratio",          "Line intensity"};
-const char *const kFactoryHeaders[] = {"C_Value", "C_RealPos", "T1_RealPos", "T2_RealPos", "T3_RealPos", "T4_RealPos"};
+// Translated in the workbook, as they stand in the CSV (recordcolumns::csvHeader).
+const char *const kHeaders[] = {
+    QT_TRANSLATE_NOOP("ExportThread", "Reader serial no."),
+    QT_TRANSLATE_NOOP("ExportThread", "Reader software version"),
+    QT_TRANSLATE_NOOP("ExportThread", "Time&Date"),
+    QT_TRANSLATE_NOOP("ExportThread", "Comment"),
+    QT_TRANSLATE_NOOP("ExportThread", "Test interval"),
+    QT_TRANSLATE_NOOP("ExportThread", "Temperature"),
+    QT_TRANSLATE_NOOP("ExportThread", "Reading"),
+    QT_TRANSLATE_NOOP("ExportThread", "T1_Ratio"),
+    QT_TRANSLATE_NOOP("ExportThread", "T2_Ratio"),
+    QT_TRANSLATE_NOOP("ExportThread", "T3_Ratio"),
+    QT_TRANSLATE_NOOP("ExportThread", "T4_Ratio"),
+    QT_TRANSLATE_NOOP("ExportThread", "Line intensity"),
+};
+const char *const kFactoryHeaders[] = {
+    QT_TRANSLATE_NOOP("ExportThread", "C_Value"),    QT_TRANSLATE_NOOP("ExportThread", "C_RealPos"),
+    QT_TRANSLATE_NOOP("ExportThread", "T1_RealPos"), QT_TRANSLATE_NOOP("ExportThread", "T2_RealPos"),
+    QT_TRANSLATE_NOOP("ExportThread", "T3_RealPos"), QT_TRANSLATE_NOOP("ExportThread", "T4_RealPos"),
+};
 // Columns written as integer cells in the workbook.
 constexpr int kTestIntervalColumn = 4;
 constexpr int kLineIntensityColumn = 11;

@@ -39,11 +39,6 @@ namespace {
 
 using namespace settingskeys;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("NetUpdate", text);
-}
-
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
@@ -224,17 +219,17 @@ namespace netupdate {
 
 QString noNetworkText()
 {
-    return tr("No network");
+    return QCoreApplication::translate("NetUpdate", "No network");
 }
 
 QString urlErrorText()
 {
-    return tr("Get version download url error!");
+    return QCoreApplication::translate("NetUpdate", "Get version download url error!");
 }
 
 QString versionInfoFailedText()
 {
-    return tr("Failed to get the version update information");
+    return QCoreApplication::translate("NetUpdate", "Failed to get the version update information");
 }
 
 bool parseChunkedVersion(const QByteArray &answer, const QString &emptyTip, QString &tip)

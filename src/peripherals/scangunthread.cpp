@@ -135,7 +135,7 @@ bool ScanGunThread::takeShortCode(const char *text)
         qDebug() << "short kit code selected item" << shownItem << "batch" << shownBatch;
         emit TestItem_Update();
     } else {
-        emit errorMsg(0, QString::fromUtf8(kScanGunNoItemText).arg(shownItem).arg(shownBatch));
+        emit errorMsg(0, tr(kScanGunNoItemText).arg(shownItem).arg(shownBatch));
     }
     return true;
 }

@@ -16,8 +16,9 @@ constexpr int kScanGunBufferSize = 1024;
 // How long a polling pass waits for a text before it ends.
 constexpr int kScanGunPassWaitMs = 3000;
 
-// The Chinese message of a short code whose item and batch are not stored (%1 item, %2 batch number).
-inline constexpr char kScanGunNoItemText[] = "没有项目 %1 ,批次 %2 信息";
+// The message of a short code whose item and batch are not stored (%1 item, %2 batch number); translated
+// when it is sent.
+inline constexpr char kScanGunNoItemText[] = QT_TRANSLATE_NOOP("ScanGunThread", "没有项目 %1 ,批次 %2 信息");
 
 // The worker of the serial barcode and QR scanner. It owns the scanner's port and turns every text the
 // scanner sends into what it is: a scrambled kit code carrying a whole calibration record ("QZ05"), which it

@@ -67,12 +67,11 @@ QTime currentTime()
     return clockOverride() ? clockOverride()() : QTime::currentTime();
 }
 
-// These texts were the main window's when it handled the replies: the installed translations carry them
-// under its name.
-QString windowTr(const char *text)
+// These texts were the main window's when it handled the replies: the translations carry them under its name.
+struct WindowText
 {
-    return QCoreApplication::translate("LUMOReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LUMOReader)
+};
 
 int32_t word(const BoardWords &words, int index)
 {
@@ -83,19 +82,19 @@ QString selfCheckText(int code)
 {
     switch (code) {
     case 1:
-        return windowTr("Flash存储出错");
+        return WindowText::tr("Flash存储出错");
     case 2:
-        return windowTr("通道存储参数出错");
+        return WindowText::tr("通道存储参数出错");
     case 3:
-        return windowTr("仪器检测部件失效，请与售后工程师联系");
+        return WindowText::tr("仪器检测部件失效，请与售后工程师联系");
     case 5:
-        return windowTr("51通道发上来的数据校验不通过，配置参数出错");
+        return WindowText::tr("51通道发上来的数据校验不通过，配置参数出错");
     case 6:
-        return windowTr("通道与1788厂家不匹配");
+        return WindowText::tr("通道与1788厂家不匹配");
     case 7:
-        return windowTr("通道参数值错误");
+        return WindowText::tr("通道参数值错误");
     case 8:
-        return windowTr("电机动作异常");
+        return WindowText::tr("电机动作异常");
     case 36:
         return QStringLiteral("转盘电机动作异常,请重启仪器");
     case 37:
@@ -105,11 +104,11 @@ QString selfCheckText(int code)
     case 39:
         return QStringLiteral("掉卡电机动作异常");
     case 59:
-        return windowTr("Temperature sensor abnormal!");
+        return WindowText::tr("Temperature sensor abnormal!");
     default:
         if ((code >= 12 && code <= 18) || (code >= 33 && code <= 35))
-            return windowTr("采样指令超时");
-        return windowTr("仪器异常");
+            return WindowText::tr("采样指令超时");
+        return WindowText::tr("仪器异常");
     }
 }
 
@@ -521,11 +520,11 @@ void RunController::on_recvSDData(const BoardWords &words)
             m_bSilentNoCard = false;
             return;
         }
-        emit showMsg(0, windowTr("no ID card!"));
+        emit showMsg(0, WindowText::tr("no ID card!"));
         return;
     }
     if (word(words, 0) == 0 && word(words, 1) == 0 && word(words, 2) == 0) {
-        emit showMsg(0, windowTr("no data!"));
+        emit showMsg(0, WindowText::tr("no data!"));
         return;
     }
     const QByteArray bytes = unpackWords(words, kCalibrationRecordSize);
@@ -551,7 +550,7 @@ void RunController::on_recvSDData(const BoardWords &words)
         if (item == 20) {
             SqlOperation::deleteCaliDataByItem(item);
         } else {
-            refuseCard(QStringLiteral("80:") + windowTr("Import failed!"));
+            refuseCard(QStringLiteral("80:") + WindowText::tr("Import failed!"));
             return;
         }
     }
@@ -564,7 +563,7 @@ void RunController::on_recvSDData(const BoardWords &words)
     emit beep(kBeepConfirm);
     emit revImportItemInfo();
     emit TestItem_Update();
-    emit showMsg(0, windowTr("Item: %1  Batch: %2").arg(record.cardName(), record.batchStr()));
+    emit showMsg(0, WindowText::tr("Item: %1  Batch: %2").arg(record.cardName(), record.batchStr()));
 }
 
 void RunController::refuseCard(const QString &text)
@@ -646,7 +645,7 @@ void RunController::handshakeTick()
         m_nHandshakeStep = kHandshakeFailed;
         qWarning() << "board handshake given up, state" << m_nStartupState;
         if (!(g_pCanObject && g_pCanObject->isRomUpdating()))
-            emit showBox(windowTr("can通讯异常: %1").arg(m_nStartupState, 4, 2, QLatin1Char('0')));
+            emit showBox(WindowText::tr("can通讯异常: %1").arg(m_nStartupState, 4, 2, QLatin1Char('0')));
     } else {
         qInfo() << "board handshake finished by time, state" << m_nStartupState;
     }
@@ -718,7 +717,7 @@ bool RunController::heatingWatchTick()
         postToBoard(CanObject::kMsgTempCtrl, 0, 0);
         engine.data_curTemperature = 0.0f;
         emit temperatureText(QStringLiteral("- -°C"));
-        emit showMsg(0, windowTr("The heating module is abnormal!"));
+        emit showMsg(0, WindowText::tr("The heating module is abnormal!"));
         return false;
     }
     return true;
@@ -751,7 +750,7 @@ void RunController::temperatureArrivalTick()
     engine.data_tempCtrl = 0;
     postToBoard(CanObject::kMsgTempCtrl, 0, 0);
     engine.data_curTemperature = 0.0f;
-    emit showMsg(0, windowTr("Temperature sensor abnormal!"));
+    emit showMsg(0, WindowText::tr("Temperature sensor abnormal!"));
     emit temperatureText(QStringLiteral("- -°C"));
 }
 
