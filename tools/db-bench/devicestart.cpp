@@ -1,4 +1,5 @@
 #include "devicestart.h"
+#include "median.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,15 +25,6 @@ struct StartFigures
     double handshakeMs = -1;
     double residentMb = -1;
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // VmRSS of a running process in MB, or -1.
 double residentMb(qint64 pid)

@@ -9,6 +9,7 @@
 // Everything runs in the main thread.
 
 #include "devicestart.h"
+#include "median.h"
 
 #include "core/textcodec.h"
 #include "database/ciphersqldriver.h"
@@ -170,15 +171,6 @@ struct Samples
     std::array<std::vector<double>, 2> wall;
     std::array<std::vector<double>, 2> cpu;
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // One line of the table: the medians in ms of both variants by the clock and their ratio, then the ratio of
 // the processor times.
