@@ -31,7 +31,9 @@ void LUMOReader::initPemzoWidgets()
     initTemperatureDialogs();
     m_pemzoScreens.assign(kPemzoScreenCount, nullptr);
     for (int index : kCreationOrder) {
-        PemzoPage *screen = kPemzoScreens[index].create(this);
+        // Born in the stack: a screen moved there afterwards would have its whole tree styled again under the
+        // stack's style sheet, which cost a third of the window's construction.
+        PemzoPage *screen = kPemzoScreens[index].create(ui->stackedWidget_2);
         screen->setObjectName(QString::fromLatin1(screen->metaObject()->className()));
         m_pemzoScreens[index] = screen;
         connect(screen, &PemzoPage::changeWgt, this, &LUMOReader::onChangeWidgetIndex_pemzo);

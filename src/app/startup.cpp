@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTextCodec>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -51,6 +53,28 @@ constexpr int kLastLoggedSkin = 26;
 int g_signalPipe[2] = {-1, -1};
 // Set in the user-interface thread when a termination signal has been taken.
 bool g_terminationRequested = false;
+
+// Logs "first screen drawn" once the window's first frame is painted: where start-up ends for the user, and the
+// mark by which tools/db-bench times it. Lives as the window's child and goes after the line.
+class FirstFrameLogger : public QObject
+{
+public:
+    explicit FirstFrameLogger(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The window paints before its children; the frame is complete once this paint pass has returned.
+            QTimer::singleShot(0, this, [this] {
+                qInfo() << "first screen drawn";
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 void writeToSignalPipe(int)
 {
@@ -173,6 +197,7 @@ int runRestartLoop(const std::function<std::unique_ptr<QWidget>()> &buildWindow,
         // A signal taken while the window was built (in a modal box) ends the process here.
         if (terminationRequested())
             return 0;
+        new FirstFrameLogger(window.get());
         window->show();
         code = runEventLoop();
     } while (code == kRestartCode && !terminationRequested());

@@ -22,9 +22,10 @@ constexpr char kInnerDriverName[] = "QSQLITE";
 constexpr char kOpenErrorText[] = "Error opening database";
 constexpr char kSharedCacheOption[] = "QSQLITE_ENABLE_SHARED_CACHE";
 constexpr char kUriOption[] = "QSQLITE_OPEN_URI";
-// Every page read from an enciphered file costs a decipherment: a page cache (32 MiB) that holds a database at
-// its record cap pays that once per connection instead of on every pass over a table.
-constexpr char kConnectionSetup[] = "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768";
+// The page cache keeps SQLite's default size (about 2 MB), as a plain connection has: a page read again costs a
+// read and one AES pass (the cipher keeps its page keys), and a cache that held the whole file at its record cap
+// cost each thread's connection as much memory as the file.
+constexpr char kConnectionSetup[] = "PRAGMA temp_store = MEMORY";
 constexpr char kPasswordCheck[] = "SELECT count(*) FROM sqlite_master";
 constexpr char kPageCount[] = "PRAGMA page_count";
 constexpr char kNewFilePageSize[] = "PRAGMA page_size = 4096";

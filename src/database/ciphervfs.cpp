@@ -22,6 +22,9 @@ constexpr int kJournalHeaderMinimum = 28;
 constexpr int kJournalNonceOffset = 12;
 constexpr int kJournalPageSizeOffset = 24;
 constexpr sqlite3_int64 kLockBytePageOffset = 1073741824;
+// Read-ahead: a whole-page read a little past the previous one (a scan, which may skip the pages of other
+// tables in between) fetches this many bytes of stored pages at once.
+constexpr int kReadAheadBytes = 128 * 1024;
 const uint8_t kJournalMagic[8] = {0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7};
 
 uint32_t readBe32(const uint8_t *data)
@@ -63,6 +66,23 @@ struct RecordTracker
     uint32_t plainSum = 0;
 };
 
+// Stored (still enciphered) bytes of consecutive pages of a main database, read in one call while SQLite scans.
+// Valid only while this connection holds at least a shared lock without a break, when no other connection can
+// write the file; the connection's own writes drop it.
+struct ReadAhead
+{
+    std::vector<uint8_t> buffer;
+    sqlite3_int64 start = 0;
+    sqlite3_int64 length = 0;      // 0: nothing held
+    sqlite3_int64 lastOffset = -1; // of the previous whole-page read
+
+    void drop() { length = 0; }
+    const uint8_t *find(sqlite3_int64 offset, int amount) const
+    {
+        return offset >= start && offset + amount <= start + length ? buffer.data() + (offset - start) : nullptr;
+    }
+};
+
 enum class FileKind
 {
     Plain,
@@ -89,7 +109,9 @@ struct CipherFile
     const char *databaseName = nullptr;         // main database: the name it was opened under (journals find it by it)
     int pageSize = 0;                     // main database: learned from page 1 or the first write; journal: header
     KeyCheck keyCheck = KeyCheck::NotYet; // main database
-    CipherFile *database = nullptr;       // journal: its main database file, closed after the journal
+    int lockLevel = SQLITE_LOCK_NONE;
+    ReadAhead readAhead;            // main database
+    CipherFile *database = nullptr; // journal: its main database file, closed after the journal
     std::vector<uint8_t> scratch;
     RecordTracker reads;
     RecordTracker writes;
@@ -152,6 +174,41 @@ int ensureDatabasePageSize(CipherFile *file)
     return file->pageSize;
 }
 
+// The stored bytes of the whole page at `offset` from the read-ahead, fetching the next stretch of the file when the
+// read continues a scan; nullptr when the page is to be read on its own (random access, no shared lock, the
+// end of the file).
+const uint8_t *readAheadPage(CipherFile *file, sqlite3_int64 offset, int pageSize)
+{
+    ReadAhead &ahead = file->readAhead;
+    const sqlite3_int64 previous = ahead.lastOffset;
+    ahead.lastOffset = offset;
+    if (file->lockLevel < SQLITE_LOCK_SHARED || pageSize > kReadAheadBytes)
+        return nullptr;
+    if (const uint8_t *held = ahead.find(offset, pageSize))
+        return held;
+    // Only forward: a read just before the previous one is as often a b-tree's way down as a descending scan,
+    // and a stretch fetched for it would be dropped again by the next forward read.
+    if (previous < 0 || offset <= previous || offset - previous > kReadAheadBytes)
+        return nullptr;
+    const sqlite3_int64 start = offset;
+    ahead.buffer.resize(size_t(kReadAheadBytes));
+    ahead.drop();
+    sqlite3_int64 length = kReadAheadBytes;
+    const int rc = file->real->pMethods->xRead(file->real, ahead.buffer.data(), kReadAheadBytes, start);
+    if (rc == SQLITE_IOERR_SHORT_READ) {
+        // The stretch reaches past the end of the file: only the whole pages before it count.
+        sqlite3_int64 size = 0;
+        if (file->real->pMethods->xFileSize(file->real, &size) != SQLITE_OK)
+            return nullptr;
+        length = std::min(length, std::max<sqlite3_int64>(0, size - start) / pageSize * pageSize);
+    } else if (rc != SQLITE_OK) {
+        return nullptr;
+    }
+    ahead.start = start;
+    ahead.length = length;
+    return ahead.find(offset, pageSize);
+}
+
 int readDatabase(CipherFile *file, uint8_t *out, int amount, sqlite3_int64 offset)
 {
     const int pageSize = ensureDatabasePageSize(file);
@@ -164,6 +221,11 @@ int readDatabase(CipherFile *file, uint8_t *out, int amount, sqlite3_int64 offse
     }
     if (amount == pageSize && offset % pageSize == 0 && offset > 0) {
         // What SQLite asks for nearly always: one whole page other than page 1, deciphered where it lands.
+        if (const uint8_t *stored = readAheadPage(file, offset, pageSize)) {
+            if (!file->cipher->decryptPage(*file->codec, uint32_t(offset / pageSize) + 1, stored, out, pageSize))
+                std::memset(out, 0, size_t(pageSize));
+            return SQLITE_OK;
+        }
         const int rc = file->real->pMethods->xRead(file->real, out, amount, offset);
         if (rc == SQLITE_IOERR_SHORT_READ)
             std::memset(out, 0, size_t(amount)); // past the end: zeros, nothing to decipher
@@ -219,6 +281,7 @@ bool databaseKeyPassed(CipherFile *file)
 
 int writeDatabase(CipherFile *file, const uint8_t *data, int amount, sqlite3_int64 offset)
 {
+    file->readAhead.drop();
     // SQLite writes whole pages at page boundaries; page 1 decides the page size.
     if (!PageCipher::isValidPageSize(amount) || offset % amount != 0)
         return SQLITE_IOERR_WRITE;
@@ -399,6 +462,7 @@ int fileWrite(sqlite3_file *pFile, const void *buffer, int amount, sqlite3_int64
 int fileTruncate(sqlite3_file *pFile, sqlite3_int64 size)
 {
     CipherFile *file = cipherFile(pFile);
+    file->readAhead.drop();
     if (size == 0 && file->kind == FileKind::MainDatabase)
         file->pageSize = 0;
     return file->real->pMethods->xTruncate(file->real, size);
@@ -418,14 +482,22 @@ int fileSize(sqlite3_file *pFile, sqlite3_int64 *size)
 
 int fileLock(sqlite3_file *pFile, int level)
 {
-    sqlite3_file *real = cipherFile(pFile)->real;
-    return real->pMethods->xLock(real, level);
+    CipherFile *file = cipherFile(pFile);
+    const int rc = file->real->pMethods->xLock(file->real, level);
+    if (rc == SQLITE_OK)
+        file->lockLevel = level;
+    return rc;
 }
 
 int fileUnlock(sqlite3_file *pFile, int level)
 {
-    sqlite3_file *real = cipherFile(pFile)->real;
-    return real->pMethods->xUnlock(real, level);
+    CipherFile *file = cipherFile(pFile);
+    // Without a lock, another connection may write the file: what was read ahead may be stale from here on.
+    if (level == SQLITE_LOCK_NONE)
+        file->readAhead.drop();
+    const int rc = file->real->pMethods->xUnlock(file->real, level);
+    file->lockLevel = std::min(file->lockLevel, level);
+    return rc;
 }
 
 int fileCheckReservedLock(sqlite3_file *pFile, int *result)
@@ -739,7 +811,7 @@ void CipherVfs::offerKey(const QString &fullPath, const QByteArray &password)
 {
     std::shared_ptr<const PageCipher> cipher;
     if (!password.isEmpty())
-        cipher = std::make_shared<const PageCipher>(password);
+        cipher = PageCipher::forPassword(password);
     Registry &reg = registry();
     std::lock_guard<std::mutex> lock(reg.mutex);
     reg.offers[fullPath.toStdString()] = std::move(cipher);

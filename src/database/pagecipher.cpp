@@ -1,9 +1,7 @@
 #include "database/pagecipher.h"
 
-#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/params.h>
 
 #include <cstring>
 
@@ -25,6 +23,17 @@ const uint8_t kPasswordPad[PageCipher::kKeySize] = {0x28, 0xBF, 0x4E, 0x5E, 0x4E
                                                     0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
 
 const uint8_t kPageKeySalt[4] = {'s', 'A', 'l', 'T'};
+
+// Marks the digest by which forPassword recognises a password, so that it is never a step of the key itself.
+const uint8_t kFingerprintLabel[] = {'r', 'e', 'u', 's', 'e'};
+
+// The password as the format takes it: its first 32 bytes, filled up from kPasswordPad.
+void padPassword(const QByteArray &password, uint8_t *block)
+{
+    const int used = std::min<int>(password.size(), PageCipher::kKeySize);
+    std::memcpy(block, password.constData(), size_t(used));
+    std::memcpy(block + used, kPasswordPad, size_t(PageCipher::kKeySize - used));
+}
 
 void putLe32(uint8_t *out, uint32_t value)
 {
@@ -54,9 +63,7 @@ int headerPageSize(const uint8_t *header)
 PageCipher::PageCipher(const QByteArray &password)
 {
     uint8_t block[kKeySize];
-    const int used = std::min<int>(password.size(), kKeySize);
-    std::memcpy(block, password.constData(), size_t(used));
-    std::memcpy(block + used, kPasswordPad, size_t(kKeySize - used));
+    padPassword(password, block);
 
     Context context;
     bool ok = digest(context.m_digest, context.m_sha256, block, kKeySize, m_masterKey.data());
@@ -74,12 +81,92 @@ PageCipher::~PageCipher()
     OPENSSL_cleanse(m_masterKey.data(), m_masterKey.size());
 }
 
+std::shared_ptr<const PageCipher> PageCipher::forPassword(const QByteArray &password)
+{
+    uint8_t input[kKeySize + sizeof kFingerprintLabel];
+    padPassword(password, input);
+    std::memcpy(input + kKeySize, kFingerprintLabel, sizeof kFingerprintLabel);
+    Key fingerprint{};
+    Context context;
+    const bool known = digest(context.m_digest, context.m_sha256, input, sizeof input, fingerprint.data());
+    OPENSSL_cleanse(input, sizeof input);
+    if (!known) // no digest, no way to recognise the password again
+        return std::make_shared<const PageCipher>(password);
+
+    // Never destroyed: connections may close during exit.
+    static std::mutex *mutex = new std::mutex;
+    static auto *lastFingerprint = new Key{};
+    static auto *last = new std::shared_ptr<const PageCipher>;
+    std::lock_guard<std::mutex> lock(*mutex);
+    if (!*last || CRYPTO_memcmp(lastFingerprint->data(), fingerprint.data(), kKeySize) != 0) {
+        *last = std::make_shared<const PageCipher>(password);
+        *lastFingerprint = fingerprint;
+    }
+    OPENSSL_cleanse(fingerprint.data(), fingerprint.size());
+    return *last;
+}
+
+PageCipher::SecretTable::~SecretTable()
+{
+    for (std::atomic<Chunk *> &slot : m_chunks) {
+        Chunk *chunk = slot.load();
+        if (!chunk)
+            continue;
+        OPENSSL_cleanse(chunk->entries, sizeof chunk->entries);
+        delete chunk;
+    }
+}
+
+bool PageCipher::SecretTable::find(uint32_t pageNumber, PageSecrets &out) const
+{
+    const uint32_t index = pageNumber - 1;
+    if (pageNumber == 0 || index / kChunkPages >= kChunks)
+        return false;
+    const Chunk *chunk = m_chunks[index / kChunkPages].load(std::memory_order_acquire);
+    if (!chunk || !chunk->ready[index % kChunkPages].load(std::memory_order_acquire))
+        return false;
+    out = chunk->entries[index % kChunkPages];
+    return true;
+}
+
+void PageCipher::SecretTable::keep(uint32_t pageNumber, const PageSecrets &secrets)
+{
+    const uint32_t index = pageNumber - 1;
+    if (pageNumber == 0 || index / kChunkPages >= kChunks)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::atomic<Chunk *> &slot = m_chunks[index / kChunkPages];
+    Chunk *chunk = slot.load(std::memory_order_relaxed);
+    if (!chunk) {
+        chunk = new Chunk;
+        slot.store(chunk, std::memory_order_release);
+    }
+    std::atomic<bool> &ready = chunk->ready[index % kChunkPages];
+    if (ready.load(std::memory_order_relaxed))
+        return;
+    chunk->entries[index % kChunkPages] = secrets;
+    ready.store(true, std::memory_order_release);
+}
+
+bool PageCipher::pageSecrets(Context &context, uint32_t pageNumber, PageSecrets &secrets) const
+{
+    if (m_secrets.find(pageNumber, secrets))
+        return true;
+    if (!pageKeyAndIv(context, pageNumber, m_masterKey, secrets.key, secrets.iv))
+        return false;
+    m_secrets.keep(pageNumber, secrets);
+    return true;
+}
+
 PageCipher::Context::Context()
     : m_aes(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr)), m_sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr)),
       m_md5(EVP_MD_fetch(nullptr, "MD5", nullptr)), m_cipher(EVP_CIPHER_CTX_new()), m_digest(EVP_MD_CTX_new())
 {
-    // Bound to the algorithm once; each page then only sets key, IV and direction.
-    if (m_aes && m_cipher && EVP_CipherInit_ex2(m_cipher, m_aes, nullptr, nullptr, 1, nullptr) != 1) {
+    // Bound to the algorithm and to whole blocks without padding once; each page then only sets key, IV and
+    // direction. With padding, a decryption would hold its last block back for a final call.
+    if (m_aes && m_cipher &&
+        (EVP_CipherInit_ex2(m_cipher, m_aes, nullptr, nullptr, 1, nullptr) != 1 ||
+         EVP_CIPHER_CTX_set_padding(m_cipher, 0) != 1)) {
         EVP_CIPHER_CTX_free(m_cipher);
         m_cipher = nullptr;
     }
@@ -147,11 +234,8 @@ bool PageCipher::cbc(Context &context, bool encrypt, const Key &key, const Iv &i
 {
     if (!context.m_cipher || length % 16 != 0)
         return false;
-    unsigned int noPadding = 0;
-    const OSSL_PARAM params[] = {OSSL_PARAM_construct_uint(OSSL_CIPHER_PARAM_PADDING, &noPadding),
-                                 OSSL_PARAM_construct_end()};
-    // No cipher given: the context keeps the one it is bound to instead of being set up anew.
-    if (EVP_CipherInit_ex2(context.m_cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0, params) != 1)
+    // No cipher given: the context keeps the one it is bound to, and its padding, instead of being set up anew.
+    if (EVP_CipherInit_ex2(context.m_cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1)
         return false;
     // Whole blocks and no padding: the update does all the work, there is nothing to finish.
     int written = 0;
@@ -170,10 +254,11 @@ bool PageCipher::encryptPage(Context &context, uint32_t pageNumber, const uint8_
 {
     if (!isValidPageSize(pageSize))
         return false;
-    Key key{};
-    Iv iv{};
-    if (!pageKeyAndIv(context, pageNumber, m_masterKey, key, iv))
+    PageSecrets secrets;
+    if (!pageSecrets(context, pageNumber, secrets))
         return false;
+    const Key &key = secrets.key;
+    const Iv &iv = secrets.iv;
     const bool ok = [&] {
         if (pageNumber != 1 || layout == PageOneLayout::Legacy)
             return cbc(context, true, key, iv, plain, out, pageSize);
@@ -192,7 +277,7 @@ bool PageCipher::encryptPage(Context &context, uint32_t pageNumber, const uint8_
         std::memcpy(out + 24, rest + 8, size_t(pageSize - 24));
         return true;
     }();
-    OPENSSL_cleanse(key.data(), key.size());
+    OPENSSL_cleanse(&secrets, sizeof secrets);
     return ok;
 }
 
@@ -207,10 +292,11 @@ bool PageCipher::decryptPage(Context &context, uint32_t pageNumber, const uint8_
 {
     if (!isValidPageSize(pageSize))
         return false;
-    Key key{};
-    Iv iv{};
-    if (!pageKeyAndIv(context, pageNumber, m_masterKey, key, iv))
+    PageSecrets secrets;
+    if (!pageSecrets(context, pageNumber, secrets))
         return false;
+    const Key &key = secrets.key;
+    const Iv &iv = secrets.iv;
     const bool ok = [&] {
         if (pageNumber != 1)
             return cbc(context, false, key, iv, stored, out, pageSize);
@@ -234,7 +320,7 @@ bool PageCipher::decryptPage(Context &context, uint32_t pageNumber, const uint8_
         std::memcpy(out, kSqliteMagic, kHeaderSize);
         return true;
     }();
-    OPENSSL_cleanse(key.data(), key.size());
+    OPENSSL_cleanse(&secrets, sizeof secrets);
     return ok;
 }
 

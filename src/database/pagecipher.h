@@ -3,7 +3,10 @@
 #include <QByteArray>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 struct evp_cipher_st;
@@ -17,7 +20,9 @@ struct evp_md_ctx_st;
 // same password. It holds the derived key only (wiped on destruction), never the password.
 //
 // Setting libcrypto up costs more than enciphering a page, so the page operations take a Context that a file
-// keeps for its lifetime; the forms without one build a Context for the call.
+// keeps for its lifetime; the forms without one build a Context for the call. The key and IV of a page are
+// derived once per cipher and kept (wiped with it), so that every connection sharing the cipher (forPassword)
+// pays one AES pass per page read and nothing else.
 class PageCipher
 {
 public:
@@ -57,6 +62,10 @@ public:
 
     // Only the first 32 bytes of the password count (the format cuts longer ones).
     explicit PageCipher(const QByteArray &password);
+    // The cipher of `password`, shared: the process keeps the one made last, so each new connection with the same
+    // password (one per thread, and every reopening) skips the 4002 digests of the master key and finds the page
+    // keys already derived. It remembers the password only as a digest of its padded block. Any thread.
+    static std::shared_ptr<const PageCipher> forPassword(const QByteArray &password);
     ~PageCipher();
     PageCipher(const PageCipher &) = delete;
     PageCipher &operator=(const PageCipher &) = delete;
@@ -88,9 +97,43 @@ public:
     static bool hasCurrentLayout(const uint8_t *stored24);
 
 private:
+    struct PageSecrets
+    {
+        Key key;
+        Iv iv;
+    };
+    // Page secrets by page number, filled as pages are first used; entries are written once, under the mutex,
+    // and published by their flag, so readers of a ready entry take no lock. Pages past the table are derived
+    // on each use.
+    class SecretTable
+    {
+    public:
+        static constexpr uint32_t kChunkPages = 1024;
+        static constexpr uint32_t kChunks = 256; // a 1 GiB file of 4 KiB pages
+
+        SecretTable() = default;
+        ~SecretTable();
+        SecretTable(const SecretTable &) = delete;
+        SecretTable &operator=(const SecretTable &) = delete;
+
+        bool find(uint32_t pageNumber, PageSecrets &out) const;
+        void keep(uint32_t pageNumber, const PageSecrets &secrets);
+
+    private:
+        struct Chunk
+        {
+            PageSecrets entries[kChunkPages];
+            std::atomic<bool> ready[kChunkPages] = {};
+        };
+        std::array<std::atomic<Chunk *>, kChunks> m_chunks = {};
+        std::mutex m_mutex;
+    };
+
+    bool pageSecrets(Context &context, uint32_t pageNumber, PageSecrets &secrets) const;
     static bool pageKeyAndIv(Context &context, uint32_t pageNumber, const Key &masterKey, Key &key, Iv &iv);
     static bool cbc(Context &context, bool encrypt, const Key &key, const Iv &iv, const uint8_t *in, uint8_t *out,
                     int length);
 
     Key m_masterKey{};
+    mutable SecretTable m_secrets;
 };

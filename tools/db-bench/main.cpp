@@ -8,6 +8,9 @@
 //
 // Everything runs in the main thread.
 
+#include "devicestart.h"
+#include "median.h"
+
 #include "core/textcodec.h"
 #include "database/ciphersqldriver.h"
 #include "database/sqloperation.h"
@@ -23,11 +26,13 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -96,6 +101,15 @@ bool store(int n)
     return SqlOperation::addTestRecord(card.data(), int(card.size()), 1, curve, id);
 }
 
+// The processor time of this thread in ms: unlike the clock, it hardly grows when other processes take the
+// machine, so its ratio holds on a loaded machine too (file reads from the page cache are processor time).
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // Makes `variant` the connection every SqlOperation call of this thread uses.
 void use(Variant &variant)
 {
@@ -103,8 +117,8 @@ void use(Variant &variant)
 }
 
 // Closes the variant's connection and opens it again through SqlOperation; the time of the opening in ms, or a
-// negative value when it failed.
-double reopen(Variant &variant)
+// negative value when it failed. `cpuMs`, when given, receives the processor time of the opening.
+double reopen(Variant &variant, double *cpuMs = nullptr)
 {
     use(variant);
     variant.db = QSqlDatabase(); // no other handle may remain when the connection is removed
@@ -114,8 +128,11 @@ double reopen(Variant &variant)
     g_sqlDatabase.setPassword(QString::fromLatin1(SqlOperation::kDefaultPassword));
     QElapsedTimer timer;
     timer.start();
+    const double cpu = threadCpuMs();
     const bool ok = SqlOperation::openDatabase();
     const double ms = timer.nsecsElapsed() / 1e6;
+    if (cpuMs)
+        *cpuMs = threadCpuMs() - cpu;
     variant.db = g_sqlDatabase;
     if (!ok)
         std::fprintf(stderr, "%s: opening failed: %s\n", variant.label, qPrintable(SqlOperation::lastErrorText()));
@@ -148,40 +165,50 @@ bool fill(Variant &variant)
     return true;
 }
 
-double median(std::vector<double> values)
+// The samples of one path: per variant the times by the clock and the thread's processor times.
+struct Samples
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+    std::array<std::vector<double>, 2> wall;
+    std::array<std::vector<double>, 2> cpu;
+};
 
-// One line of the table: the medians in ms of both variants and their ratio.
-void report(const char *name, const std::array<std::vector<double>, 2> &samples)
+// One line of the table: the medians in ms of both variants by the clock and their ratio, then the ratio of
+// the processor times.
+void report(const char *name, const Samples &samples)
 {
-    const double plain = median(samples[0]);
-    const double encrypted = median(samples[1]);
-    std::printf("%-44s %12.3f %12.3f %8.2f\n", name, plain, encrypted, plain > 0 ? encrypted / plain : 0.0);
+    const double plain = median(samples.wall[0]);
+    const double encrypted = median(samples.wall[1]);
+    const double plainCpu = median(samples.cpu[0]);
+    const double encryptedCpu = median(samples.cpu[1]);
+    std::printf("%-44s %12.3f %12.3f %8.2f %9.2f\n", name, plain, encrypted, plain > 0 ? encrypted / plain : 0.0,
+                plainCpu > 0 ? encryptedCpu / plainCpu : 0.0);
     std::fflush(stdout);
 }
 
 // Runs `step(round)` `rounds` times on each variant, alternating them; the step returns false on a failure.
-// Prints the medians in ms and their ratio.
-bool measure(const char *name, std::array<Variant, 2> &variants, int rounds, const std::function<bool(int)> &step)
+// `prepare`, when given, runs untimed before each step. Prints the medians and their ratios.
+bool measure(const char *name, std::array<Variant, 2> &variants, int rounds, const std::function<bool(int)> &step,
+             const std::function<bool(Variant &)> &prepare = {})
 {
-    std::array<std::vector<double>, 2> samples;
+    Samples samples;
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int v = (round + k) % 2;
-            use(variants[size_t(v)]);
-            QElapsedTimer timer;
-            timer.start();
-            if (!step(round)) {
-                std::fprintf(stderr, "%s failed on %s\n", name, variants[size_t(v)].label);
+            Variant &variant = variants[size_t(v)];
+            if (prepare && !prepare(variant)) {
+                std::fprintf(stderr, "%s: preparing %s failed\n", name, variant.label);
                 return false;
             }
-            samples[size_t(v)].push_back(timer.nsecsElapsed() / 1e6);
+            use(variant);
+            QElapsedTimer timer;
+            timer.start();
+            const double cpu = threadCpuMs();
+            if (!step(round)) {
+                std::fprintf(stderr, "%s failed on %s\n", name, variant.label);
+                return false;
+            }
+            samples.cpu[size_t(v)].push_back(threadCpuMs() - cpu);
+            samples.wall[size_t(v)].push_back(timer.nsecsElapsed() / 1e6);
         }
     }
     report(name, samples);
@@ -192,25 +219,28 @@ bool measure(const char *name, std::array<Variant, 2> &variants, int rounds, con
 // opening makes a new file beside the variant's (a first start, a factory reset) and removes it again.
 bool measureOpening(const char *name, std::array<Variant, 2> &variants, int rounds, bool newFile)
 {
-    std::array<std::vector<double>, 2> samples;
+    Samples samples;
     for (int round = 0; round < rounds; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int v = (round + k) % 2;
             Variant &variant = variants[size_t(v)];
+            double cpu = 0;
             if (!newFile) {
-                samples[size_t(v)].push_back(reopen(variant));
+                samples.wall[size_t(v)].push_back(reopen(variant, &cpu));
+                samples.cpu[size_t(v)].push_back(cpu);
                 continue;
             }
             Variant fresh{v ? "encrypted-new" : "plain-new", variant.driver, variant.path + QStringLiteral(".new"), {}};
             QFile::remove(fresh.path);
-            samples[size_t(v)].push_back(reopen(fresh));
+            samples.wall[size_t(v)].push_back(reopen(fresh, &cpu));
+            samples.cpu[size_t(v)].push_back(cpu);
             use(fresh);
             fresh.db = QSqlDatabase();
             SqlOperation::closeDatabase();
             QFile::remove(fresh.path);
         }
     }
-    for (const std::vector<double> &variant : samples) {
+    for (const std::vector<double> &variant : samples.wall) {
         if (std::any_of(variant.begin(), variant.end(), [](double ms) { return ms < 0; }))
             return false;
     }
@@ -243,11 +273,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption exportPageOption(QStringLiteral("export-page"),
                                               QStringLiteral("Tests the export reads per call."), QStringLiteral("n"),
                                               QStringLiteral("100"));
-    parser.addOptions({dirOption, roundsOption, storesOption, exportTestsOption, exportRoundsOption, exportPageOption});
+    const QCommandLineOption reuseOption(QStringLiteral("reuse"),
+                                         QStringLiteral("Measure the two files an earlier run left in --dir instead "
+                                                        "of making them anew."));
+    const QCommandLineOption startsOption(QStringLiteral("starts"),
+                                          QStringLiteral("Timed starts of the reader program (0: none)."),
+                                          QStringLiteral("n"), QStringLiteral("5"));
+    const QString built = QCoreApplication::applicationDirPath();
+    const QCommandLineOption readerOption(QStringLiteral("reader"), QStringLiteral("The reader program."),
+                                          QStringLiteral("path"), built + QStringLiteral("/../../src/app/lumoreader"));
+    const QCommandLineOption boardSimOption(QStringLiteral("board-sim"), QStringLiteral("The simulated board program."),
+                                            QStringLiteral("path"), built + QStringLiteral("/../board-sim/board-sim"));
+    parser.addOptions({dirOption, roundsOption, storesOption, exportTestsOption, exportRoundsOption, exportPageOption,
+                       reuseOption, startsOption, readerOption, boardSimOption});
     parser.process(app);
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
-    const int stores = std::max(1, parser.value(storesOption).toInt());
-    const int exportRounds = std::max(1, parser.value(exportRoundsOption).toInt());
+    const int stores = std::max(0, parser.value(storesOption).toInt());
+    const int exportRounds = std::max(0, parser.value(exportRoundsOption).toInt());
     const int exportPage = std::max(1, parser.value(exportPageOption).toInt());
 
     QTemporaryDir temporary;
@@ -265,7 +307,15 @@ int main(int argc, char *argv[])
     std::array<Variant, 2> variants{
         Variant{"plain", "QSQLITE", dir + QStringLiteral("/plain.db"), {}},
         Variant{"encrypted", CipherSqlDriver::kDriverName, dir + QStringLiteral("/encrypted.db"), {}}};
+    const bool reuse = parser.isSet(reuseOption) && parser.isSet(dirOption) &&
+                       std::all_of(variants.begin(), variants.end(),
+                                   [](const Variant &variant) { return QFile::exists(variant.path); });
     for (Variant &variant : variants) {
+        if (reuse) {
+            if (reopen(variant) < 0)
+                return 1;
+            continue;
+        }
         QFile::remove(variant.path);
         QFile::remove(variant.path + QStringLiteral("-journal"));
         if (!fill(variant))
@@ -276,7 +326,7 @@ int main(int argc, char *argv[])
     const int exportTests =
         parser.value(exportTestsOption).toInt() > 0 ? parser.value(exportTestsOption).toInt() : tests;
 
-    std::printf("\n%-44s %12s %12s %8s\n", "median, ms", "plain", "encrypted", "ratio");
+    std::printf("\n%-44s %12s %12s %8s %9s\n", "median, ms", "plain", "encrypted", "ratio", "cpu ratio");
     bool ok = measureOpening("opening (openDatabase)", variants, rounds, false) &&
               measureOpening("new file (openDatabase where there is none)", variants, std::min(rounds, 11), true);
 
@@ -284,9 +334,12 @@ int main(int argc, char *argv[])
     QRandomGenerator random(kSeed);
     std::vector<int> lineOffsets(static_cast<size_t>(rounds));
     std::vector<int> testOffsets(static_cast<size_t>(rounds));
+    std::vector<int> deepOffsets(static_cast<size_t>(rounds));
     for (int i = 0; i < rounds; ++i) {
         lineOffsets[size_t(i)] = int(random.bounded(quint32(std::max(1, lines - kPageRows))));
         testOffsets[size_t(i)] = int(random.bounded(quint32(std::max(1, tests - kPageRows))));
+        // The oldest tenth of the history: the pages whose offset makes SQLite step over nearly every line.
+        deepOffsets[size_t(i)] = std::max(0, lines - kPageRows - int(random.bounded(quint32(std::max(1, lines / 10)))));
     }
     std::vector<sqlTestRecordStruct> rows(kPageRows);
     std::unique_ptr<sqlTestRecordStruct[][kResultsPerCard]> groups(
@@ -295,6 +348,12 @@ int main(int argc, char *argv[])
     const auto historyPage = [&](int round) {
         int read = 0;
         return SqlOperation::selectRecordPage(lineOffsets[size_t(round)], kPageRows, RecordFilter(), rows.data(),
+                                              kPageRows, read) &&
+               read == kPageRows;
+    };
+    const auto deepHistoryPage = [&](int round) {
+        int read = 0;
+        return SqlOperation::selectRecordPage(deepOffsets[size_t(round)], kPageRows, RecordFilter(), rows.data(),
                                               kPageRows, read) &&
                read == kPageRows;
     };
@@ -324,19 +383,54 @@ int main(int argc, char *argv[])
             seen += query.value(0).toInt() != 0;
         return seen == tests;
     };
+    // Every page of every table once, with as little work per row as SQL allows: what reading the file costs.
+    QStringList tableScans;
+    use(variants[0]);
+    for (const QString &table : g_sqlDatabase.tables()) {
+        const QSqlRecord columns = g_sqlDatabase.record(table);
+        if (!columns.isEmpty())
+            tableScans << QStringLiteral("select count(\"%1\") from \"%2\"")
+                              .arg(columns.fieldName(columns.count() - 1), table);
+    }
+    const auto pageScan = [&](int) {
+        QSqlQuery query(g_sqlDatabase);
+        for (const QString &statement : tableScans) {
+            if (!query.exec(statement) || !query.next()) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(statement), qPrintable(query.lastError().text()));
+                return false;
+            }
+        }
+        return !tableScans.isEmpty();
+    };
     // One untimed pass of each, so that both connections start from the same warm state.
     for (Variant &variant : variants) {
         use(variant);
         ok = ok && historyPage(0) && customerPage(0) && fullScan(0);
     }
     ok = ok && measure("history page (selectRecordPage, 6 lines)", variants, rounds, historyPage);
+    ok = ok && measure("deep history page (oldest tenth)", variants, rounds, deepHistoryPage);
     ok = ok && measure("customer page (selectRecord_pemzo, 6 tests)", variants, rounds, customerPage);
     const QByteArray exportName =
         QStringLiteral("export of %1 tests (selectExportRecord_pemzo)").arg(exportTests).toLatin1();
-    ok = ok && measure(exportName.constData(), variants, exportRounds, exportAll);
+    if (exportRounds > 0)
+        ok = ok && measure(exportName.constData(), variants, exportRounds, exportAll);
     ok = ok && measure("full scan with curves (plain SQL)", variants, rounds, fullScan);
+    // Cold: a new connection, whose page cache is empty, scans once (the opening is not timed); the file itself
+    // is in the system's cache for both.
+    const auto newConnection = [](Variant &variant) { return reopen(variant) >= 0; };
+    ok = ok && measure("cold full scan (new connection)", variants, rounds, fullScan, newConnection);
+    ok = ok && measure("cold scan of every table (new connection)", variants, rounds, pageScan, newConnection);
+    DeviceStartOptions device;
+    device.reader = QDir::cleanPath(parser.value(readerOption));
+    device.boardSim = QDir::cleanPath(parser.value(boardSimOption));
+    device.database = variants[1].path;
+    device.root = dir + QStringLiteral("/reader-root");
+    device.starts = std::max(0, parser.value(startsOption).toInt());
+    if (device.starts > 0)
+        ok = ok && measureDeviceStarts(device);
     int stored = 0;
-    ok = ok && measure("store (addTestRecord), per store", variants, stores, [&](int) { return store(++stored); });
+    if (stores > 0)
+        ok = ok && measure("store (addTestRecord), per store", variants, stores, [&](int) { return store(++stored); });
     std::printf("\nsynchronous = %d; load average at the end: %s", count(QStringLiteral("pragma synchronous")),
                 qPrintable([] {
                     QFile file(QStringLiteral("/proc/loadavg"));

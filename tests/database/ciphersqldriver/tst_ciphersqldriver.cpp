@@ -92,6 +92,8 @@ private slots:
     void interruptedTransactionRollsBackFromEncipheredJournal();
     void journalOfStoredPagesPlaysBackIntoAFileOtherReadersRead();
     void refusesWalMode();
+    void scanningReaderSeesWhatAnotherConnectionCommitted_data();
+    void scanningReaderSeesWhatAnotherConnectionCommitted();
     void transactionsOfQtApiReachSqlite();
 
 private:
@@ -389,6 +391,47 @@ void CipherSqlDriverTest::journalOfStoredPagesPlaysBackIntoAFileOtherReadersRead
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plain-reader"));
+}
+
+void CipherSqlDriverTest::scanningReaderSeesWhatAnotherConnectionCommitted_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("last row rewritten") << QStringLiteral("update r set note = 'changed' where id = 400");
+    QTest::newRow("rows appended") << QStringLiteral(
+        "insert into r(note, fill) select 'changed', zeroblob(700) from r where id <= 60");
+    QTest::newRow("every row rewritten") << QStringLiteral("update r set note = 'changed', fill = zeroblob(500)");
+    QTest::newRow("rows deleted") << QStringLiteral("delete from r where id > 150");
+}
+
+// A connection that has just read the file from end to end (a scan, as the history's export does) answers from
+// the file as another connection left it afterwards, never from pages it read before that commit.
+void CipherSqlDriverTest::scanningReaderSeesWhatAnotherConnectionCommitted()
+{
+    QFETCH(QString, change);
+    readertest::TestRoot root;
+    const QString path = root.file("shared.db");
+    Connection writer(path, kPassword);
+    QVERIFY(writer.open());
+    QVERIFY(writer.exec("create table r(id integer primary key, note text, fill blob)"));
+    QVERIFY(writer.exec("begin"));
+    for (int i = 1; i <= 400; ++i)
+        QVERIFY(writer.exec(QStringLiteral("insert into r(id, note, fill) values(%1, 'first', zeroblob(900))").arg(i)));
+    QVERIFY(writer.exec("commit"));
+
+    Connection reader(path, kPassword);
+    QVERIFY(reader.open());
+    QCOMPARE(reader.value("select count(*), sum(length(fill)) from r where note = 'first'").toInt(), 400);
+    QVERIFY(writer.exec(change));
+
+    const char *const questions[] = {"select coalesce(max(note), '') from r where id = 400",
+                                     "select count(*) from r where note = 'changed'",
+                                     "select total(length(fill)) from r", "select count(*) from r"};
+    for (const char *question : questions) {
+        const QVariant expected = writer.value(question);
+        QVERIFY(expected.isValid());
+        QCOMPARE(reader.value(question), expected);
+    }
+    QCOMPARE(reader.value("pragma integrity_check").toString(), QStringLiteral("ok"));
 }
 
 void CipherSqlDriverTest::refusesWalMode()
