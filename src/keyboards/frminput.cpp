@@ -36,6 +36,8 @@ const QString kTypeLower = QStringLiteral("min");
 const QString kTypeUpper = QStringLiteral("max");
 const QString kTypePinyin = QStringLiteral("ch");
 const QString kTypeDigits = QStringLiteral("num");
+const QString kSeparatorCaption = QStringLiteral("分词");
+const QString kSyllableSeparator = QStringLiteral("'");
 
 constexpr int kLetterPage = 0;
 constexpr int kDigitPage = 1;
@@ -245,6 +247,8 @@ void frmInput::updateKeyLabels(const QString &type)
         }
         ui->btnType->setText(QString::fromUtf8(upper ? layout.upperCode : layout.lowerCode));
         ui->btnSep->setText(QString::fromUtf8(layout.separator));
+        // The separator takes Shift's place on the letter page, which only pinyin leaves free.
+        ui->btnSep->hide();
         return;
     }
 
@@ -254,6 +258,7 @@ void frmInput::updateKeyLabels(const QString &type)
         setLetterCase(upper);
         ui->btnType->setText(pinyin ? QStringLiteral("中") : upper ? QStringLiteral("EN") : QStringLiteral("en"));
         ui->btnEN->setText(upper ? QStringLiteral("EN") : QStringLiteral("en"));
+        ui->btnSep->setText(kSeparatorCaption);
         ui->widget_2->setVisible(pinyin);
         ui->widget_3->setVisible(pinyin);
         ui->btnSep->setVisible(pinyin);
@@ -289,14 +294,14 @@ QAbstractButton *frmInput::key(const char *name) const
     return findChild<QAbstractButton *>(QLatin1String(name));
 }
 
-void frmInput::appendPinyinLetter(const QString &letter)
+void frmInput::appendToPinyin(const QString &text)
 {
     if (m_pinyin.isEmpty()) {
         // Picks left behind by the number page or a type change belong to an abandoned input.
         m_pickedWords.clear();
         XYInputSearchInterface::Instance()->resetSearch();
     }
-    m_pinyin += letter.toLower();
+    m_pinyin += text;
     searchCandidates();
 }
 
@@ -532,7 +537,7 @@ void frmInput::enterKey(const QAbstractButton *pressed)
     } else if (pressed->property("btnLetter").toBool()) {
         if (m_pinyin.size() >= kMaxPinyinLetters)
             return; // refused, and a pending accent stays pending
-        appendPinyinLetter(pressed->text());
+        appendToPinyin(pressed->text().toLower());
     }
     clearDeadKeys();
 }
@@ -590,11 +595,14 @@ void frmInput::reClicked() {}
 
 void frmInput::on_btnSep_clicked()
 {
-    if (ui->btnSep->text() != QStringLiteral("分词"))
+    if (ui->btnSep->text() != kSeparatorCaption)
         return;
-    const QString shown = ui->labPY->text();
-    if (!shown.endsWith(QLatin1Char('\'')))
-        ui->labPY->setText(shown + QLatin1Char('\''));
+    // The mark goes into the pinyin itself, so the search splits there (xi'an, not xian); a mark before the
+    // first letter or after another separates nothing.
+    if (m_currentType != kTypePinyin || m_pinyin.isEmpty() || m_pinyin.endsWith(kSyllableSeparator) ||
+        m_pinyin.size() >= kMaxPinyinLetters)
+        return;
+    appendToPinyin(kSyllableSeparator);
 }
 
 void frmInput::setStyle()

@@ -56,7 +56,7 @@ public:
     QLineEdit *targetEdit() const { return m_targetEdit; }
     QString currentType() const { return m_currentType; }
     bool englishLayout() const { return m_bEnglishLayout; }
-    // Pinyin letters typed and not yet turned into words.
+    // Pinyin letters (and syllable separators) typed and not yet turned into words.
     QString pinyin() const { return m_pinyin; }
 
     static void setAnswerHook(keyboards::AnswerHook hook);
@@ -86,7 +86,8 @@ private:
     // Combines a pending accent with text, or makes text the pending accent (then nothing is typed yet).
     QString applyDeadKey(const QString &text);
     void clearDeadKeys();
-    void appendPinyinLetter(const QString &letter);
+    // Appends a letter or the syllable separator to the pinyin and searches; the first one starts a new input.
+    void appendToPinyin(const QString &text);
     void searchCandidates();
     // Forgets the picks and the engine's state and searches the whole pinyin again (or clears the bar).
     void searchWithoutPicks();

@@ -9,7 +9,8 @@ const QString kSeparator = QStringLiteral("%'");
 const QString kUserPinyin = QStringLiteral("userPinyin");
 const QString kUserEnglish = QStringLiteral("userEnglishTable");
 
-// Every query asks for at most this many rows, and level 1 takes single characters while it holds no more.
+// Every query asks for at most this many rows, and level 1 takes single characters of syllables longer than the
+// typed one while it holds no more.
 constexpr int kMaxCandidates = 200;
 
 } // namespace
@@ -162,10 +163,14 @@ QList<XYTranslateItem *> XYInputSearchInterface::findPossibleMust(QString keywor
             if (n == 1) {
                 const QList<XYTranslateItem *> singles =
                     db->findData(like, QString(), QStringLiteral("singlePinyin"), &ok, max);
+                // The bound keeps a prefix (x, zh) from listing thousands of characters, but the syllable as
+                // typed lists all of its own (yi has more than 201).
+                const QString typed = QString(prefix).remove(QLatin1Char('%'));
                 for (const XYTranslateItem *row : singles) {
+                    const bool ownRow = row->key.compare(typed, Qt::CaseInsensitive) == 0;
                     const QStringList characters = row->translate.split(QLatin1Char(' '), Qt::SkipEmptyParts);
                     for (const QString &character : characters) {
-                        if (level.size() <= kMaxCandidates) {
+                        if (ownRow || level.size() <= kMaxCandidates) {
                             level.append(new XYTranslateItem(QStringLiteral("singlePinyin"), character, row->key,
                                                              QStringLiteral(""), -1, 1, false));
                         }

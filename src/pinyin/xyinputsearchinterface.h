@@ -51,7 +51,8 @@ public slots:
     // Cached lists of every key that begins `keyword` up to its last "%", longest key first; without
     // `force`, nothing unless `keyword` itself is cached.
     QList<XYTranslateItem *> findItemsFromTemp(QString keyword, bool force = true);
-    // Candidates of every level of the pattern, longest level first, each level cached.
+    // Candidates of every level of the pattern, longest level first, each level cached. Level 1 lists every
+    // character of the typed syllable itself; those of longer syllables only while it holds at most 200 entries.
     QList<XYTranslateItem *> findPossibleMust(QString keyword, int max = 200);
     // Learns one entry: its count is raised by one and it is stored in the matching user table.
     void saveItem(XYTranslateItem *item);

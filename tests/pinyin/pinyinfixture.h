@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pinyin/dictionarytables.h"
+#include "pinyin/xytranslateitem.h"
 #include "sqlrows.h"
 #include "testroot.h"
 
@@ -63,6 +64,15 @@ inline void execOnDictionary(const QString &statement)
 {
     QSqlQuery query(QSqlDatabase::database(pinyindict::kConnectionName));
     QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+}
+
+// The texts of candidate entries, in their order.
+inline QStringList candidateTexts(const QList<XYTranslateItem *> &items)
+{
+    QStringList texts;
+    for (const XYTranslateItem *item : items)
+        texts << item->translate;
+    return texts;
 }
 
 } // namespace readertest

@@ -61,11 +61,18 @@ void tst_PinyinDictConverter::createsEveryTableWithItsColumns()
     QCOMPARE(dictionaryRows(QStringLiteral("SELECT group_concat(name, ',') FROM pragma_table_info('englishTable_A')"),
                             kInspect),
              QStringList{"id,english,translate,extra,times,stick"});
-    // The key index takes NOCASE, so the case-insensitive LIKE prefix search can use it.
-    const QStringList plan = dictionaryRows(
-        QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM basePinyin_N WHERE pinyin LIKE 'ni%' AND extra LIKE '2'"),
-        kInspect);
-    QVERIFY2(plan.join(' ').contains(QStringLiteral("basePinyin_N_key")), qPrintable(plan.join(' ')));
+    // The indexes take NOCASE, so the case-insensitive LIKE of a search reads an index range, never the whole
+    // table: the first syllable's search for one-character words and the search for a longer key.
+    for (const QString &where : {QStringLiteral("pinyin LIKE 'n%' AND extra LIKE '1'"),
+                                 QStringLiteral("pinyin LIKE 'ni%%''hao%' AND extra LIKE '2'")}) {
+        const QString plan =
+            dictionaryRows(QStringLiteral("EXPLAIN QUERY PLAN SELECT id, pinyin, chinese, extra, times, stick FROM "
+                                          "basePinyin_N WHERE %1 ORDER BY times DESC")
+                               .arg(where),
+                           kInspect)
+                .join(' ');
+        QVERIFY2(plan.contains(QStringLiteral("SEARCH basePinyin_N USING INDEX")), qPrintable(plan));
+    }
     for (const QString &empty : QStringList{"userPinyin", "userEnglishTable", "englishTable_H", "basePinyin_B"})
         QCOMPARE(dictionaryRows(QStringLiteral("SELECT count(*) FROM %1").arg(empty), kInspect), QStringList{"0"});
 }
@@ -75,15 +82,20 @@ void tst_PinyinDictConverter::storesRows_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("rows");
 
-    // Single characters: by falling weight, the second listing of 好 under hao neither repeats nor adds.
+    // Single characters by falling use: own weight plus the weights of the words they stand in with that
+    // syllable (女 300 + 女人 100 before 钕 350; 好 800 + 你好 500 + 拟好 50 + 安好 60 + 好人 70, the second
+    // listings of 好 and 你好 counting once, at their larger weight; 中 and 国 also from the seven-character
+    // word). A row counts the use of its first character, raised above every row whose syllable extends its
+    // own (xi 600 over xian 700). 屶 has no weight and is left out.
     QTest::newRow("singlePinyin") << "singlePinyin"
-                                  << QStringList{"an|安||400",        "guo|国||800",    "hao|好 号||1200",
-                                                 "lve|略||100",       "ma|吗 妈||1200", "men|门||500",
-                                                 "ni|你 尼 泥||1400", "nv|女||300",     "tian|天||600",
-                                                 "xi|西 喜||1100",    "xian|先||700",   "zhong|中||900"};
+                                  << QStringList{"an|安||660",        "guo|国||1690",  "hao|好 号||1480",
+                                                 "lve|略||100",       "ma|吗 妈||700", "men|门||700",
+                                                 "ni|你 尼 泥||1800", "nv|女 钕||400", "tian|天||800",
+                                                 "xi|西 喜||701",     "xian|先||700",  "zhong|中||1790"};
     // Words: a repeated word keeps its larger weight; seven characters are too long for the letter tables.
     QTest::newRow("basePinyin_N") << "basePinyin_N"
-                                  << QStringList{"ni'hao|你好|2|500", "ni'hao|拟好|2|50", "ni'men|你们|2|400"};
+                                  << QStringList{"ni'hao|你好|2|500", "ni'hao|拟好|2|50", "ni'men|你们|2|400",
+                                                 "nv'ren|女人|2|100"};
     QTest::newRow("basePinyin_T") << "basePinyin_T" << QStringList{"tian'an'men|天安门|3|200"};
     QTest::newRow("basePinyin_Z") << "basePinyin_Z" << QStringList{"zhong'guo|中国|2|800"};
     QTest::newRow("basePinyin_A") << "basePinyin_A" << QStringList{"an'hao|安好|2|60"};
@@ -105,13 +117,15 @@ void tst_PinyinDictConverter::storesRows()
 void tst_PinyinDictConverter::countsSkippedLines()
 {
     // Six wrong lines (a weight that is no number, negative or missing, characters that do not match the
-    // syllables, upper case, a digit in a syllable) and one word of seven characters.
-    QVERIFY2(m_conversion.output.contains(QStringLiteral("33 entries")), qPrintable(m_conversion.output));
-    QVERIFY2(m_conversion.output.contains(QStringLiteral("skipped 6 bad, 1 longer than 6")),
-             qPrintable(m_conversion.output));
+    // syllables, upper case, a digit in a syllable), one word of seven characters and one without weight.
+    QVERIFY2(m_conversion.output.contains(QStringLiteral("36 entries")), qPrintable(m_conversion.output));
+    QVERIFY2(
+        m_conversion.output.contains(QStringLiteral("skipped 6 bad, 1 longer than 6 characters, 1 without weight")),
+        qPrintable(m_conversion.output));
     const QStringList stored = dictionaryRows(
         QStringLiteral("SELECT chinese FROM singlePinyin UNION ALL SELECT chinese FROM basePinyin_H"), kInspect);
     QVERIFY(!stored.join(' ').contains(QStringLiteral("坏")));
+    QVERIFY(!stored.join(' ').contains(QStringLiteral("屶")));
 }
 
 void tst_PinyinDictConverter::refusesListWithoutHeaderEnd()

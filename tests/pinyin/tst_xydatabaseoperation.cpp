@@ -99,7 +99,7 @@ void tst_XYDatabaseOperation::findsInTheNamedTable_data()
                                        << "basePinyin" << QStringList{"basePinyin_T|天安门|tian'an'men|3|200"};
     QTest::newRow("singlePinyin, no suffix") << "ni%"
                                              << ""
-                                             << "singlePinyin" << QStringList{"singlePinyin|你 尼 泥|ni||1400"};
+                                             << "singlePinyin" << QStringList{"singlePinyin|你 尼 泥|ni||1800"};
     QTest::newRow("userPinyin empty") << "ni%"
                                       << "2"
                                       << "userPinyin" << QStringList{};

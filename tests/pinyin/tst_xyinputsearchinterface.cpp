@@ -24,7 +24,8 @@ private slots:
     void readsCachedLevelsLongestFirst();
     void buildsAPhraseWhenTheInputHasNoWord_data();
     void buildsAPhraseWhenTheInputHasNoWord();
-    void levelOneTakesSingleCharactersUpTo201Entries();
+    void levelOneKeepsTheTypedSyllableWhole_data();
+    void levelOneKeepsTheTypedSyllableWhole();
     void completesEnglishWordsFromBothTables();
     void composesAPhraseOverSinglePicks();
     void completesAtOnceWithAWordOfAllSyllables();
@@ -44,14 +45,6 @@ namespace {
 XYInputSearchInterface *engine()
 {
     return XYInputSearchInterface::Instance();
-}
-
-QStringList texts(const QList<XYTranslateItem *> &items)
-{
-    QStringList out;
-    for (const XYTranslateItem *item : items)
-        out << item->translate;
-    return out;
 }
 
 int indexOf(const QList<XYTranslateItem *> &items, const QString &text)
@@ -99,7 +92,7 @@ void tst_XYInputSearchInterface::ranksLevelsAndSourcesWithinALevel()
     const QList<XYTranslateItem *> &list = engine()->searchTranslates(QStringLiteral("nihao"));
     // Level 2 (learned, then base words), then level 1 (learned, single characters, base words); a text
     // stands once within a level.
-    QCOMPARE(texts(list), (QStringList{"拟好", "你好", "泥", "你", "尼"}));
+    QCOMPARE(candidateTexts(list), (QStringList{"拟好", "你好", "泥", "你", "尼"}));
     QCOMPARE(list.at(0)->table, QStringLiteral("userPinyin"));
     QCOMPARE(list.at(1)->table, QStringLiteral("basePinyin_N"));
     QCOMPARE(list.at(2)->table, QStringLiteral("userPinyin"));
@@ -116,10 +109,10 @@ void tst_XYInputSearchInterface::answersARepeatedSearchFromItsCache()
     execOnDictionary(
         QStringLiteral("INSERT INTO userPinyin (pinyin, chinese, extra, times) VALUES ('ni''hao', '新好', '2', 99)"));
     QCOMPARE(engine()->searchTranslates(QStringLiteral("nihao")), first);
-    const QStringList before = texts(first);
+    const QStringList before = candidateTexts(first);
 
     engine()->resetSearch();
-    QCOMPARE(texts(engine()->searchTranslates(QStringLiteral("nihao"))), QStringList{"新好"} + before);
+    QCOMPARE(candidateTexts(engine()->searchTranslates(QStringLiteral("nihao"))), QStringList{"新好"} + before);
 }
 
 void tst_XYInputSearchInterface::blankKeywordGivesNothing()
@@ -139,7 +132,7 @@ void tst_XYInputSearchInterface::refusedLevelIsNotCached()
     g_findDataBusy = false;
     QVERIFY(refusedEmpty);
     QVERIFY(nothingCached);
-    QCOMPARE(texts(engine()->searchTranslates(QStringLiteral("ni"))), (QStringList{"你", "尼", "泥"}));
+    QCOMPARE(candidateTexts(engine()->searchTranslates(QStringLiteral("ni"))), (QStringList{"你", "尼", "泥"}));
 }
 
 void tst_XYInputSearchInterface::readsCachedLevelsLongestFirst()
@@ -150,16 +143,16 @@ void tst_XYInputSearchInterface::readsCachedLevelsLongestFirst()
     const QStringList levelOne{"你", "尼", "泥"};
     // Keys that begin the text before its last "%", longest first; without force only for a cached key.
     QVERIFY(e->findItemsFromTemp(QStringLiteral("ni%%'hao%%'ma"), false).isEmpty());
-    QCOMPARE(texts(e->findItemsFromTemp(QStringLiteral("ni%%'hao%%'ma"))), both);
-    QCOMPARE(texts(e->findItemsFromTemp(QStringLiteral("ni%%'hao"), false)), levelOne);
+    QCOMPARE(candidateTexts(e->findItemsFromTemp(QStringLiteral("ni%%'hao%%'ma"))), both);
+    QCOMPARE(candidateTexts(e->findItemsFromTemp(QStringLiteral("ni%%'hao"), false)), levelOne);
     QVERIFY(e->findItemsFromTemp(QStringLiteral("n")).isEmpty());
 
     // Without deleting, later duplicates only leave the list (they still belong to the cache).
     QList<XYTranslateItem *> items = e->findItemsFromTemp(QStringLiteral("ni%%'hao%%'ma"));
     items += e->m_tempItems.value(QStringLiteral("ni%"));
     e->deDuplication(items, false);
-    QCOMPARE(texts(items), both);
-    QCOMPARE(texts(e->m_tempItems.value(QStringLiteral("ni%"))), levelOne);
+    QCOMPARE(candidateTexts(items), both);
+    QCOMPARE(candidateTexts(e->m_tempItems.value(QStringLiteral("ni%"))), levelOne);
 }
 
 void tst_XYInputSearchInterface::buildsAPhraseWhenTheInputHasNoWord_data()
@@ -187,7 +180,7 @@ void tst_XYInputSearchInterface::buildsAPhraseWhenTheInputHasNoWord()
     QFETCH(QString, typed);
     QFETCH(QString, phraseKey);
     const QList<XYTranslateItem *> &list = engine()->searchTranslates(typed);
-    QTEST(texts(list), "candidates");
+    QTEST(candidateTexts(list), "candidates");
     if (phraseKey.isEmpty()) {
         QVERIFY(list.isEmpty() || list.first() != &engine()->m_autoCreateItem);
         return;
@@ -198,29 +191,44 @@ void tst_XYInputSearchInterface::buildsAPhraseWhenTheInputHasNoWord()
     QCOMPARE(engine()->m_autoCreateItem.id, -1);
 }
 
-void tst_XYInputSearchInterface::levelOneTakesSingleCharactersUpTo201Entries()
+void tst_XYInputSearchInterface::levelOneKeepsTheTypedSyllableWhole_data()
 {
+    QTest::addColumn<int>("ownCharacters");    // under ma, the syllable typed
+    QTest::addColumn<int>("longerCharacters"); // of the 80 under mai that level 1 still takes
+    // 100 learned + 81 own (u0 among them, dropped later as learned already): mai fills up to 201 entries.
+    QTest::newRow("room left") << 80 << 20;
+    // More than 201 of the typed syllable's own: every one stands, and no longer syllable's.
+    QTest::newRow("own beyond the bound") << 250 << 0;
+}
+
+void tst_XYInputSearchInterface::levelOneKeepsTheTypedSyllableWhole()
+{
+    QFETCH(int, ownCharacters);
+    QFETCH(int, longerCharacters);
     QStringList learnedRows;
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < 100; ++i)
         learnedRows << QStringLiteral("('ma', 'u%1', '1', %2)").arg(i).arg(1000 - i);
     execOnDictionary(QStringLiteral("INSERT INTO userPinyin (pinyin, chinese, extra, times) VALUES ") +
                      learnedRows.join(','));
-    QStringList characters;
-    for (int i = 0; i < 80; ++i)
-        characters << QStringLiteral("s%1").arg(i);
-    characters << QStringLiteral("u0"); // learned already: dropped, after the cut
-    execOnDictionary(
-        QStringLiteral("UPDATE singlePinyin SET chinese = '%1' WHERE pinyin = 'ma'").arg(characters.join(' ')));
+    auto characters = [](const QString &prefix, int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list << prefix + QString::number(i);
+        return list;
+    };
+    execOnDictionary(QStringLiteral("UPDATE singlePinyin SET chinese = '%1', times = 900 WHERE pinyin = 'ma'")
+                         .arg((characters(QStringLiteral("s"), ownCharacters) << QStringLiteral("u0")).join(' ')));
+    execOnDictionary(QStringLiteral("INSERT INTO singlePinyin (pinyin, chinese, extra, times) VALUES ('mai', '%1', "
+                                    "'', 800)")
+                         .arg(characters(QStringLiteral("t"), 80).join(' ')));
     execOnDictionary(
         QStringLiteral("INSERT INTO basePinyin_M (pinyin, chinese, extra, times) VALUES ('ma', 'b0', '1', 3), "
                        "('ma', 's3', '1', 2)"));
 
-    const QStringList list = texts(engine()->searchTranslates(QStringLiteral("ma")));
-    QCOMPARE(list.size(), 202); // 150 learned + 51 characters, then the one base word not seen before
-    QCOMPARE(list.at(149), QStringLiteral("u149"));
-    QCOMPARE(list.at(150), QStringLiteral("s0"));
-    QCOMPARE(list.at(200), QStringLiteral("s50"));
-    QCOMPARE(list.at(201), QStringLiteral("b0"));
+    const QStringList list = candidateTexts(engine()->searchTranslates(QStringLiteral("ma")));
+    const QStringList expected = characters(QStringLiteral("u"), 100) + characters(QStringLiteral("s"), ownCharacters) +
+                                 characters(QStringLiteral("t"), longerCharacters) + QStringList{"b0"};
+    QCOMPARE(list, expected);
 }
 
 void tst_XYInputSearchInterface::completesEnglishWordsFromBothTables()
@@ -231,7 +239,7 @@ void tst_XYInputSearchInterface::completesEnglishWordsFromBothTables()
                                     "('hello', '喂', '', 50), ('helmet', '头盔', '', 7)"));
     engine()->setChinese(false);
     const QList<XYTranslateItem *> list = engine()->searchTranslates(QStringLiteral("hel"));
-    QCOMPARE(texts(list), (QStringList{"帮助", "你好", "头盔"}));
+    QCOMPARE(candidateTexts(list), (QStringList{"帮助", "你好", "头盔"}));
     QCOMPARE(list.at(1)->table, QStringLiteral("userEnglishTable"));
     QCOMPARE(list.at(2)->table, QStringLiteral("englishTable_H"));
     QCOMPARE(engine()->m_keyword, QStringLiteral("hel"));
@@ -246,8 +254,9 @@ void tst_XYInputSearchInterface::completesEnglishWordsFromBothTables()
              (QStringList{"hello|你好|3", "help|帮助|9", "world|世界|99", "helmet|头盔|8", "hey||1"}));
 
     // Searching again replaces the list (and releases the one before it).
-    QCOMPARE(texts(engine()->searchTranslates(QStringLiteral("hel "))), QStringList{});
-    QCOMPARE(texts(engine()->searchTranslates(QStringLiteral("he"))), (QStringList{"帮助", "头盔", "你好", ""}));
+    QCOMPARE(candidateTexts(engine()->searchTranslates(QStringLiteral("hel "))), QStringList{});
+    QCOMPARE(candidateTexts(engine()->searchTranslates(QStringLiteral("he"))),
+             (QStringList{"帮助", "头盔", "你好", ""}));
 }
 
 void tst_XYInputSearchInterface::composesAPhraseOverSinglePicks()
@@ -257,7 +266,7 @@ void tst_XYInputSearchInterface::composesAPhraseOverSinglePicks()
     const QList<XYTranslateItem *> &forHao =
         engine()->completeInput(QStringLiteral("你"), indexOf(candidates, "你"), show);
     QCOMPARE(show, QStringLiteral("你hao"));
-    QCOMPARE(texts(forHao), (QStringList{"好", "号"}));
+    QCOMPARE(candidateTexts(forHao), (QStringList{"好", "号"}));
     QCOMPARE(engine()->m_completeItem.key, QStringLiteral("ni"));
 
     QString last;
@@ -285,7 +294,7 @@ void tst_XYInputSearchInterface::completesAtOnceWithAWordOfAllSyllables()
     // A word longer than what was typed (ni' asks for words of two syllables) completes the input as well.
     engine()->resetSearch();
     const QList<XYTranslateItem *> longer = engine()->searchTranslates(QStringLiteral("ni'"));
-    QCOMPARE(texts(longer), (QStringList{"你好", "你们", "拟好", "你", "尼", "泥"}));
+    QCOMPARE(candidateTexts(longer), (QStringList{"你好", "你们", "拟好", "你", "尼", "泥"}));
     QVERIFY(engine()->completeInput(QStringLiteral("你们"), 1, show).isEmpty());
     QCOMPARE(learned(), (QStringList{"ni'hao|你好|2|501", "ni'men|你们|2|401"}));
 }
@@ -294,9 +303,10 @@ void tst_XYInputSearchInterface::leavesTheRemainingSyllablesOpen()
 {
     const QList<XYTranslateItem *> candidates = engine()->searchTranslates(QStringLiteral("tiananmen"));
     QString show;
-    QCOMPARE(texts(engine()->completeInput(QStringLiteral("天"), indexOf(candidates, "天"), show)), QStringList{"安"});
+    QCOMPARE(candidateTexts(engine()->completeInput(QStringLiteral("天"), indexOf(candidates, "天"), show)),
+             QStringList{"安"});
     QCOMPARE(show, QStringLiteral("天an'men"));
-    QCOMPARE(texts(engine()->completeInput(QStringLiteral("安"), 0, show)), QStringList{"门"});
+    QCOMPARE(candidateTexts(engine()->completeInput(QStringLiteral("安"), 0, show)), QStringList{"门"});
     QCOMPARE(show, QStringLiteral("天安men"));
     QVERIFY(engine()->completeInput(QStringLiteral("门"), 0, show).isEmpty());
     QCOMPARE(learned(), (QStringList{"tian|天|1|2", "an|安|1|2", "men|门|1|2", "tian'an'men|天安门|3|1"}));
@@ -353,13 +363,13 @@ void tst_XYInputSearchInterface::resetEmptiesEverything()
 void tst_XYInputSearchInterface::learnedWordComesFirst()
 {
     const QList<XYTranslateItem *> candidates = engine()->searchTranslates(QStringLiteral("ni"));
-    QCOMPARE(texts(candidates).first(), QStringLiteral("你"));
+    QCOMPARE(candidateTexts(candidates).first(), QStringLiteral("你"));
     QString show;
     QVERIFY(engine()->completeInput(QStringLiteral("泥"), indexOf(candidates, "泥"), show).isEmpty());
 
     engine()->resetSearch();
     const QList<XYTranslateItem *> next = engine()->searchTranslates(QStringLiteral("ni"));
-    QCOMPARE(texts(next), (QStringList{"泥", "你", "尼"}));
+    QCOMPARE(candidateTexts(next), (QStringList{"泥", "你", "尼"}));
     QCOMPARE(next.first()->table, QStringLiteral("userPinyin"));
 }
 

@@ -4,12 +4,20 @@
 // characters go to "singlePinyin" (one row per syllable), words of 2 to 6 characters to the letter tables of
 // "basePinyin"; the English and user tables stay empty. The file is written under a temporary name in one
 // transaction and renamed at the end, so a failed run leaves no half dictionary behind.
+//
+// The counts serve the engine's prefix search, which lists level 1 as whole "singlePinyin" rows, most counted
+// row first, each row's characters in stored order:
+// - a character's use is its own weight plus the weights of the words it stands in with that syllable, so a
+//   character mostly typed inside words (习 in 学习) is not buried under rarer ones typed alone;
+// - a row's count is the use of its first character, raised above every row whose syllable extends it, so a
+//   syllable typed in full (xi) lists its own characters before those of xia, xian, xiang ...
 #include "pinyin/dictionarytables.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,9 +50,11 @@ struct Word
 struct Source
 {
     QMap<QString, QList<Character>> singles; // syllable -> characters in file order
-    QList<Word> words;
+    QList<Word> words;                       // every length from 2; a word listed twice once, its larger weight
+    QHash<QString, int> wordIndex;           // "key\ttext" -> index in words
     int entries = 0;
-    int rejected = 0; // bad weight, bad syllables, or characters that do not match the syllables
+    int rejected = 0;   // bad weight, bad syllables, or characters that do not match the syllables
+    int unweighted = 0; // weight 0: the list does not know the entry to be used at all
     int tooLong = 0;
 };
 
@@ -98,14 +108,27 @@ bool readSource(const QString &path, Source &source, QString &error)
             ++source.rejected;
             continue;
         }
-        if (word.size() > kLongestWord) {
-            ++source.tooLong;
+        if (weight == 0) {
+            ++source.unweighted;
             continue;
         }
-        if (word.size() == 1)
+        if (word.size() == 1) {
             source.singles[syllables.first()].append({word, weight});
-        else
-            source.words.append({syllables.join(QLatin1Char('\'')), word, weight});
+            continue;
+        }
+        // Too long for the letter tables, but its characters are used all the same.
+        if (word.size() > kLongestWord)
+            ++source.tooLong;
+        const QString key = syllables.join(QLatin1Char('\''));
+        const QString id = key + QLatin1Char('\t') + word;
+        auto found = source.wordIndex.constFind(id);
+        if (found == source.wordIndex.cend()) {
+            source.wordIndex.insert(id, source.words.size());
+            source.words.append({key, word, weight});
+        } else {
+            Word &kept = source.words[found.value()];
+            kept.weight = std::max(kept.weight, weight);
+        }
     }
     if (inHeader) {
         error = QStringLiteral("%1: no line \"...\" ends the header").arg(path);
@@ -128,14 +151,20 @@ bool createTables(QSqlDatabase &db, QString &error)
     for (const QString &table : pinyindict::tableNames()) {
         const QString key = pinyindict::keyColumn(table);
         const QString value = pinyindict::valueColumn(table);
-        if (!run(query,
-                 QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, %2 TEXT, %3 TEXT, extra TEXT NOT NULL "
-                                "DEFAULT '', times INTEGER, stick INTEGER DEFAULT 0);")
-                     .arg(table, key, value),
-                 error)
-            // NOCASE lets the case-insensitive LIKE prefix searches use the index.
-            || !run(query, QStringLiteral("CREATE INDEX %1_key ON %1 (%2 COLLATE NOCASE);").arg(table, key), error))
-            return false;
+        // NOCASE lets the case-insensitive LIKE prefix searches use the indexes. The engine asks every letter
+        // table for words of as many characters as syllables are typed, so for one-character words at the
+        // first syllable, where there are none: the extra index answers that at once. The key index carries
+        // extra and times, so a longer key is filtered and ordered without reading the rows it passes over.
+        const QStringList statements = {
+            QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, %2 TEXT, %3 TEXT, extra TEXT NOT NULL DEFAULT "
+                           "'', times INTEGER, stick INTEGER DEFAULT 0);")
+                .arg(table, key, value),
+            QStringLiteral("CREATE INDEX %1_key ON %1 (%2 COLLATE NOCASE, extra, times);").arg(table, key),
+            QStringLiteral("CREATE INDEX %1_extra ON %1 (extra COLLATE NOCASE, %2 COLLATE NOCASE);").arg(table, key)};
+        for (const QString &statement : statements) {
+            if (!run(query, statement, error))
+                return false;
+        }
     }
     return true;
 }
@@ -153,56 +182,87 @@ bool insertRow(QSqlQuery &query, const QString &key, const QString &text, const 
     return false;
 }
 
+struct SyllableRow
+{
+    QStringList characters; // most used first
+    qint64 times = 0;
+};
+
+// The characters of each syllable by falling use, and the row counts described at the top.
+QMap<QString, SyllableRow> syllableRows(const Source &source)
+{
+    QHash<QString, QHash<QString, qint64>> inWords; // syllable -> character -> weights of its words
+    for (const Word &word : source.words) {
+        const QStringList syllables = word.key.split(QLatin1Char('\''));
+        for (int i = 0; i < word.text.size(); ++i)
+            inWords[syllables.at(i)][word.text.mid(i, 1)] += word.weight;
+    }
+    QMap<QString, SyllableRow> rows;
+    for (auto it = source.singles.cbegin(); it != source.singles.cend(); ++it) {
+        const QHash<QString, qint64> &used = inWords[it.key()];
+        QList<Character> characters; // one entry per character, its heavier listing, then its use
+        for (const Character &listed : it.value()) {
+            auto same = std::find_if(characters.begin(), characters.end(),
+                                     [&](const Character &c) { return c.text == listed.text; });
+            if (same == characters.end())
+                characters.append(listed);
+            else
+                same->weight = std::max(same->weight, listed.weight);
+        }
+        for (Character &character : characters)
+            character.weight += used.value(character.text);
+        std::stable_sort(characters.begin(), characters.end(),
+                         [](const Character &a, const Character &b) { return a.weight > b.weight; });
+        SyllableRow &row = rows[it.key()];
+        for (const Character &character : characters)
+            row.characters << character.text;
+        row.times = characters.first().weight;
+    }
+    // Longest syllables first, so every extension of a syllable has its final count when the syllable is lifted.
+    QStringList syllables = rows.keys();
+    std::stable_sort(syllables.begin(), syllables.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &syllable : syllables) {
+        qint64 &times = rows[syllable].times;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            if (it.key().size() > syllable.size() && it.key().startsWith(syllable))
+                times = std::max(times, it.value().times + 1);
+        }
+    }
+    return rows;
+}
+
 // Returns the number of rows written to "singlePinyin".
 int writeSingles(QSqlDatabase &db, const Source &source, QString &error)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
         "INSERT INTO singlePinyin (pinyin, chinese, extra, times) VALUES (:key, :value, :extra, :times);"));
-    int rows = 0;
-    for (auto it = source.singles.cbegin(); it != source.singles.cend(); ++it) {
-        QList<Character> characters = it.value();
-        std::stable_sort(characters.begin(), characters.end(),
-                         [](const Character &a, const Character &b) { return a.weight > b.weight; });
-        QStringList texts;
-        qint64 total = 0;
-        for (const Character &character : characters) {
-            if (texts.contains(character.text))
-                continue; // listed twice under one syllable: the heavier stands first and alone
-            texts << character.text;
-            total += character.weight;
-        }
-        if (!insertRow(query, it.key(), texts.join(QLatin1Char(' ')), QStringLiteral(""), total, error))
+    const QMap<QString, SyllableRow> rows = syllableRows(source);
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (!insertRow(query, it.key(), it.value().characters.join(QLatin1Char(' ')), QStringLiteral(""),
+                       it.value().times, error))
             return -1;
-        ++rows;
     }
-    return rows;
+    return rows.size();
 }
 
 int writeWords(QSqlDatabase &db, const Source &source, QString &error)
 {
     QSqlQuery query(db);
-    QMap<QString, int> seen; // "key\ttext" -> index in source.words of the entry kept
-    QList<Word> kept;
+    int rows = 0;
     for (const Word &word : source.words) {
-        const QString id = word.key + QLatin1Char('\t') + word.text;
-        auto found = seen.constFind(id);
-        if (found == seen.cend()) {
-            seen.insert(id, kept.size());
-            kept.append(word);
-        } else if (word.weight > kept[found.value()].weight) {
-            kept[found.value()].weight = word.weight;
-        }
-    }
-    for (const Word &word : kept) {
+        if (word.text.size() > kLongestWord)
+            continue;
         const QString table = QStringLiteral("basePinyin_") + word.key.at(0).toUpper();
         query.prepare(QStringLiteral("INSERT INTO %1 (pinyin, chinese, extra, times) VALUES (:key, :value, :extra, "
                                      ":times);")
                           .arg(table));
         if (!insertRow(query, word.key, word.text, QString::number(word.text.size()), word.weight, error))
             return -1;
+        ++rows;
     }
-    return kept.size();
+    return rows;
 }
 
 bool writeDictionary(const QString &path, const Source &source, int &singleRows, int &wordRows, QString &error)
@@ -263,7 +323,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("pinyin-dict: %d entries: %d syllables in singlePinyin, %d words in basePinyin; skipped %d bad, %d "
-                "longer than %d characters\n",
-                source.entries, singleRows, wordRows, source.rejected, source.tooLong, kLongestWord);
+                "longer than %d characters, %d without weight\n",
+                source.entries, singleRows, wordRows, source.rejected, source.tooLong, kLongestWord, source.unweighted);
     return 0;
 }

@@ -193,6 +193,9 @@ void KeyHandlingTest::layoutSpotChecks()
         QCOMPARE(caption("btnType"), QStringLiteral("en"));
         QCOMPARE(caption("btnClose"), QStringLiteral("Cancel"));
         QCOMPARE(caption("btnSep"), QStringLiteral("'"));
+        // Its place on the letter page is Shift's, which these layouts show.
+        QVERIFY(key("btnSep")->isHidden());
+        QVERIFY(!key("btnCapsLock")->isHidden());
     }
 
     m_keyboard = keyboardFor(22);

@@ -2,6 +2,7 @@
 #include "keyboards/frminput.h"
 #include "pinyin/xyinputsearchinterface.h"
 #include "pinyinfixture.h"
+#include "screengrab.h"
 #include "widgettest.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,8 @@ private slots:
     void pickTakesTheWordOfItsPage_data();
     void pickTakesTheWordOfItsPage();
     void editingKeysKeepOrDropThePinyin();
+    void separatorKeySplitsTheSyllables_data();
+    void separatorKeySplitsTheSyllables();
     void typeOrPageChangeEmptiesTheBar_data();
     void typeOrPageChangeEmptiesTheBar();
     void abandonedPickNeverReturns();
@@ -317,6 +320,53 @@ void tst_PinyinBar::editingKeysKeepOrDropThePinyin()
     press(&keyboard, QStringLiteral("btnOther1"));
     QCOMPARE(inputLine(&keyboard)->text(),
              QStringLiteral(" 你") + keyboard.findChild<QAbstractButton *>(QStringLiteral("btnOther1"))->text());
+}
+
+void tst_PinyinBar::separatorKeySplitsTheSyllables_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("pinyin");
+    QTest::addColumn<QString>("firstLabel");
+    // xi'an has no word of its own in the fixture: the phrase 西安 is built from its two syllables.
+    QTest::newRow("separated") << QStringList{"btnx", "btni", "btnSep", "btna", "btnn"} << "xi'an"
+                               << "0.西安";
+    QTest::newRow("joined") << QStringList{"btnx", "btni", "btna", "btnn"} << "xian"
+                            << "0.先";
+    QTest::newRow("before the first letter") << QStringList{"btnSep", "btnx", "btni"} << "xi"
+                                             << "0.西";
+    QTest::newRow("twice in a row") << QStringList{"btnx", "btni", "btnSep", "btnSep"} << "xi'"
+                                    << "0.西";
+    QTest::newRow("deleted again") << QStringList{"btnx", "btni", "btnSep", "btnDelete"} << "xi"
+                                   << "0.西";
+}
+
+void tst_PinyinBar::separatorKeySplitsTheSyllables()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, pinyin);
+    QFETCH(QString, firstLabel);
+    frmInput keyboard;
+    keyboard.setCurrentType(QStringLiteral("ch"));
+    keyboard.show();
+    auto *separator = keyboard.findChild<QAbstractButton *>(QStringLiteral("btnSep"));
+    QVERIFY(separator->isVisible());
+    QCOMPARE(separator->text(), QStringLiteral("分词"));
+    // On the letter page, where the hidden Shift key stands.
+    auto *shift = keyboard.findChild<QAbstractButton *>(QStringLiteral("btnCapsLock"));
+    QVERIFY(!shift->isVisible());
+    QCOMPARE(separator->parentWidget(), shift->parentWidget());
+    QCOMPARE(separator->geometry(), shift->geometry());
+
+    for (const QString &key : keys)
+        press(&keyboard, key);
+    QCOMPARE(keyboard.pinyin(), pinyin);
+    QCOMPARE(pinyinLine(&keyboard), pinyin);
+    QCOMPARE(labelText(&keyboard, 0), firstLabel);
+    // The key never types into the line.
+    QVERIFY(inputLine(&keyboard)->text().isEmpty());
+    saveScreenGrab(keyboard, QStringLiteral("pinyin-separator-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    press(&keyboard, QStringLiteral("btn0"));
+    QCOMPARE(inputLine(&keyboard)->text(), firstLabel.mid(2));
 }
 
 void tst_PinyinBar::typeOrPageChangeEmptiesTheBar_data()
