@@ -202,21 +202,25 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
 // Empty when every invariant held for `answer`, else the one that broke.
 inline QString checkAnswer(ServerCommunication &hub, const QByteArray &answer)
 {
-    const bool refused = jsonanswer::scan(answer) != jsonanswer::Scan::Readable;
-    // Only a text the scan lets through may reach Qt's reader here too.
-    const QJsonObject document = refused ? QJsonObject() : jsonanswer::read(answer).object();
-    for (const Reader &reader : readers(hub)) {
+    const std::vector<Reader> all = readers(hub);
+    if (jsonanswer::scan(answer) != jsonanswer::Scan::Readable) {
         resetReaderState();
         const QStringList before = readerState(hub);
-        const bool read = reader.read(answer);
-        const QStringList after = readerState(hub);
-        if (refused && (read || after != before))
-            return QStringLiteral("%1: an answer the scan refuses was read").arg(QLatin1String(reader.name));
-        if (read) {
-            const QString broken = reader.promise(document);
-            if (!broken.isEmpty())
-                return QStringLiteral("%1: %2").arg(QLatin1String(reader.name), broken);
+        for (const Reader &reader : all) {
+            if (reader.read(answer))
+                return QStringLiteral("%1: an answer the scan refuses was read").arg(QLatin1String(reader.name));
         }
+        return readerState(hub) == before ? QString() : QStringLiteral("an answer the scan refuses changed the state");
+    }
+    // Only a text the scan lets through may reach Qt's reader here too.
+    const QJsonObject document = jsonanswer::read(answer).object();
+    for (const Reader &reader : all) {
+        resetReaderState();
+        if (!reader.read(answer))
+            continue;
+        const QString broken = reader.promise(document);
+        if (!broken.isEmpty())
+            return QStringLiteral("%1: %2").arg(QLatin1String(reader.name), broken);
     }
     return QString();
 }
