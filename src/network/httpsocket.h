@@ -38,9 +38,9 @@ public:
     // Ends the answer wait at the next poll once *flag is non-zero (the flag is cleared again; the exchange then
     // fails with status kAbortedStatus). Set before sendRequest.
     void setAbortFlag(std::atomic<uint8_t> *flag) { m_abortFlag = flag; }
-    // The largest body the caller takes (without a call, kMaxAnswer bytes of answer in all): a Content-Length
-    // above it, an answer longer than a head, that body and a chunked body's framing, or a longer body once
-    // decoded end the exchange as failed, as soon as they show. Set before sendRequest.
+    // The largest body the caller takes; without a call the whole answer may have kMaxAnswer bytes. The exchange
+    // fails as soon as the answer shows it is longer: a Content-Length above maxBody, more bytes than a head,
+    // maxBody and a chunked body's framing hold, or a decoded body above maxBody. Set before sendRequest.
     void setMaxBody(int maxBody);
     static constexpr int kAbortedStatus = 12345;
 
