@@ -103,13 +103,63 @@ QNetworkRequest cloudRequest()
     }
     tls.setCaCertificates(authorities);
     request.setSslConfiguration(tls);
+    // Answers are taken as sent: the framework would inflate a compressed one before its size is capped.
+    request.setRawHeader("Accept-Encoding", "identity");
     return request;
 }
+
+// Ends a reply as a transport error once its answer announces or brings more than maxBytes; for the length of
+// the request's wait.
+class AnswerCap
+{
+public:
+    AnswerCap(QNetworkReply *reply, qint64 maxBytes) : m_reply(reply), m_maxBytes(maxBytes)
+    {
+        m_announced = QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
+            check(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        });
+        m_received = QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                                      [this](qint64 received, qint64 total) { check(std::max(received, total)); });
+    }
+    ~AnswerCap()
+    {
+        QObject::disconnect(m_announced);
+        QObject::disconnect(m_received);
+    }
+    AnswerCap(const AnswerCap &) = delete;
+    AnswerCap &operator=(const AnswerCap &) = delete;
+
+    bool exceeded() const { return m_exceeded; }
+    QString cause() const { return http_pemzo::tr("the answer is larger than %1 bytes").arg(m_maxBytes); }
+
+private:
+    void check(qint64 bytes)
+    {
+        if (bytes <= m_maxBytes || m_exceeded)
+            return;
+        m_exceeded = true;
+        m_reply->abort();
+    }
+
+    QNetworkReply *m_reply;
+    qint64 m_maxBytes;
+    bool m_exceeded = false;
+    QMetaObject::Connection m_announced;
+    QMetaObject::Connection m_received;
+};
 
 void logRequestHeaders(const QNetworkRequest &request)
 {
     for (const QByteArray &name : request.rawHeaderList())
         qDebug().noquote() << QStringLiteral("Request Header:") + headerForLog(name, request.rawHeader(name));
+}
+
+// The message of a reply that ended in an error or over its cap; the cause is logged.
+QString transportError(const QNetworkReply *reply, const AnswerCap &cap)
+{
+    const QString cause = cap.exceeded() ? cap.cause() : reply->errorString();
+    qWarning().noquote() << cause;
+    return http_pemzo::tr("The request has an error, the error message:") + cause;
 }
 
 int timeoutMs()
@@ -137,7 +187,7 @@ bool http_pemzo::isNetworkInterfaceUp()
     return platform::NetworkProbe::isInterfaceUp();
 }
 
-QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int kind)
+QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int kind, qint64 maxBytes)
 {
     if (!networkUsable()) {
         out = 1;
@@ -151,6 +201,7 @@ QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int
     if (kind == kGetBearer)
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     QNetworkReply *reply = manager.get(request);
+    const AnswerCap cap(reply, maxBytes);
     logRequestHeaders(request);
 
     QTimer timer;
@@ -172,9 +223,8 @@ QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int
         disconnect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
         message = tr("The response timed out, please try again!");
         qWarning("time out");
-    } else if (reply->error() != QNetworkReply::NoError) {
-        qWarning().noquote() << reply->errorString();
-        message = tr("The request has an error, the error message:") + reply->errorString();
+    } else if (reply->error() != QNetworkReply::NoError || cap.exceeded()) {
+        message = transportError(reply, cap);
     } else {
         result = reply->readAll();
         // A chunk is image bytes, not text.
@@ -193,7 +243,7 @@ QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int
     return result;
 }
 
-QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &message, int &out, int kind)
+QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &message, int &out, int kind, qint64 maxBytes)
 {
     if (!networkUsable()) {
         out = 1;
@@ -214,6 +264,7 @@ QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &messag
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     }
     QNetworkReply *reply = manager.post(request, body);
+    const AnswerCap cap(reply, maxBytes);
     logRequestHeaders(request);
     qDebug().noquote() << "Request Body:" << shownBody;
 
@@ -229,11 +280,10 @@ QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &messag
         message = tr("The response timed out, please try again!");
         qWarning("time out");
         reply->abort();
-    } else if (reply->error() != QNetworkReply::NoError) {
+    } else if (reply->error() != QNetworkReply::NoError || cap.exceeded()) {
         status = statusOf(reply);
         qDebug() << "StatusCode:" << status;
-        qWarning().noquote() << reply->errorString();
-        message = tr("The request has an error, the error message:") + reply->errorString();
+        message = transportError(reply, cap);
     } else {
         result = reply->readAll();
         status = statusOf(reply);

@@ -23,6 +23,13 @@ extern QString g_httpUrl;
 namespace cloudapi {
 
 constexpr int kDefaultTimeoutMs = 15000;
+// The largest answers the cloud's calls need, on both roads; a longer answer ends its request as a transport
+// error does, with that call's failure. Sign-in, the current user, grouped and test records and the manifest
+// are short objects.
+constexpr int kMaxAnswerBytes = 1 << 20;
+// The test types (up to 1000 of them), the site's items drawn from them, and the chunk list (up to
+// netupdate::kMaxChunks addresses of up to 256 bytes).
+constexpr int kMaxListAnswerBytes = 16 << 20;
 extern const char kDefaultIdentityHost[];
 extern const char kDefaultTenant[];
 
@@ -125,11 +132,14 @@ public:
     static bool isNetworkInterfaceUp();
 
     // GET of g_httpUrl: the body, or empty. `message` only on time-out, transport error or a kind-2 stop;
-    // `out` 1 on refusal and the HTTP status for kind 4.
-    QByteArray Get(const QString &token, QString &message, int &out, int kind);
+    // `out` 1 on refusal and the HTTP status for kind 4. An answer that announces or brings more than
+    // maxBytes is a transport error.
+    QByteArray Get(const QString &token, QString &message, int &out, int kind,
+                   qint64 maxBytes = cloudapi::kMaxAnswerBytes);
     // POST of `body` to g_httpUrl: the body, or empty. `status` the HTTP status on an answer or a transport
-    // error; `message` on time-out and transport error; `out` 1 on refusal.
-    QByteArray Post(const QByteArray &body, int &status, QString &message, int &out, int kind);
+    // error; `message` on time-out and transport error; `out` 1 on refusal. maxBytes as for Get.
+    QByteArray Post(const QByteArray &body, int &status, QString &message, int &out, int kind,
+                    qint64 maxBytes = cloudapi::kMaxAnswerBytes);
 
     // The sign-in of MSG_SIGNIN with the working credentials; the result goes out as the hub's signinMsg, or,
     // when the transport refused, as hub job 73.

@@ -2,6 +2,7 @@
 // synchronisation.
 #include "cloudtesttypes.h"
 #include "http_pemzo.h"
+#include "jsonanswer.h"
 #include "servercommunication.h"
 
 #include "core/dataengine.h"
@@ -42,8 +43,7 @@ bool replyObject(const QByteArray &reply, QJsonObject &object, QString &message)
         message = http_pemzo::tr("接口通讯故障");
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
+    const QJsonDocument document = jsonanswer::read(reply);
     if (document.isNull()) {
         message = http_pemzo::tr("返回数据非json格式");
         return false;
@@ -250,7 +250,7 @@ bool http_pemzo::GetItemInfo()
     g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/TestTypes?pageSize=1000"));
     QString transportMessage;
     int out = 0;
-    const QByteArray reply = Get(QString(), transportMessage, out, kGetPlain);
+    const QByteArray reply = Get(QString(), transportMessage, out, kGetPlain, cloudapi::kMaxListAnswerBytes);
 
     if (saveTestTypesAnswer(reply)) {
         if (hub)
@@ -311,7 +311,7 @@ bool http_pemzo::parseHttpData_pemzo_getSiteInfo()
     g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/sites/") + QString::number(e.data_accountSiteID));
     QString transportMessage;
     int out = 0;
-    const QByteArray reply = Get(e.data_AccessToken, transportMessage, out, kGetBearer);
+    const QByteArray reply = Get(e.data_AccessToken, transportMessage, out, kGetBearer, cloudapi::kMaxListAnswerBytes);
 
     QString parseMessage;
     const bool stored = storeSiteAnswer(reply, parseMessage);

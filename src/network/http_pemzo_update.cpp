@@ -45,7 +45,7 @@ int http_pemzo::GetVersionInfoUrl_new()
     g_httpUrl = cloudapi::apiUrl(QLatin1String(netupdate::kVersionPath));
     QString message;
     int out = 0;
-    QByteArray answer = Get(QString(), message, out, kGetStatus);
+    QByteArray answer = Get(QString(), message, out, kGetStatus, cloudapi::kMaxListAnswerBytes);
     // The answer names download addresses, which may carry access tokens: the log keeps its size only.
     qDebug() << "recvstring:" << answer.size() << "bytes";
     if (answer.isEmpty() && out == 1) {
@@ -93,7 +93,7 @@ void http_pemzo::RequestROMAbstract_Partition_wired()
     m_bDownload.store(1);
     QString message;
     int out = 0;
-    const QByteArray answer = Get(QString(), message, out, kGetChunk);
+    const QByteArray answer = Get(QString(), message, out, kGetChunk, netupdate::chunkAnswerBytes(index));
     if (answer.isEmpty()) {
         if (message != tr("NEW"))
             handToHub(0, 0);
@@ -119,7 +119,7 @@ void http_pemzo::HandleGetPartitionROM_wired(int n)
     g_httpUrl = netupdate::chunkUrl(n);
     QString message;
     int out = 0;
-    const QByteArray answer = Get(QString(), message, out, kGetChunk);
+    const QByteArray answer = Get(QString(), message, out, kGetChunk, netupdate::chunkAnswerBytes(n));
     if (answer.isEmpty()) {
         if (message != tr("NEW"))
             handToHub(1, n);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 HttpSocket *HttpSocket::s_pCurSocket = nullptr;
 
@@ -59,6 +60,15 @@ HttpSocket::~HttpSocket()
     QMutexLocker guard(&g_DataEngine.g_httpRecvMutex);
     if (s_pCurSocket == this)
         s_pCurSocket = nullptr;
+}
+
+void HttpSocket::setMaxBody(int maxBody)
+{
+    const qint64 body = std::max(0, maxBody);
+    const qint64 answer = kHeadSize + body + body / kChunkFramingShare;
+    QMutexLocker guard(&g_DataEngine.g_httpRecvMutex);
+    m_maxBody = int(body);
+    m_maxAnswer = int(std::min<qint64>(answer, std::numeric_limits<int>::max()));
 }
 
 void HttpSocket::fail(const char *why)
@@ -144,6 +154,11 @@ bool HttpSocket::sendRequest(const char *method, char **headers, int headerCount
         fail("chunk runs past the answer");
         return false;
     }
+    if (extractedLen > m_maxBody) {
+        freeBuffer(&extracted);
+        fail("answer too long");
+        return false;
+    }
     const QByteArray text = answer.left(answer.indexOf('\0') < 0 ? answer.size() : answer.indexOf('\0'));
     if (text.contains("HTTP/")) {
         const int first = text.indexOf(' ');
@@ -169,7 +184,7 @@ int HttpSocket::recvData(const char *data, int len)
     HttpSocket *socket = s_pCurSocket;
     if (!socket || !data || len <= 0)
         return 0;
-    if (len > kMaxAnswer - socket->m_recvBuf.size()) {
+    if (len > socket->m_maxAnswer - socket->m_recvBuf.size()) {
         socket->fail("answer too long");
         return 0;
     }
@@ -207,8 +222,8 @@ bool HttpSocket::IsRecvOver()
                 bool ok = false;
                 const qlonglong length = value.toLongLong(&ok);
                 m_bHasContentLength = true;
-                if (ok && (length < 0 || length > kMaxAnswer)) {
-                    fail("bad Content-Length");
+                if (ok && (length < 0 || length > m_maxBody)) {
+                    fail(length < 0 ? "bad Content-Length" : "answer too long");
                     return false;
                 }
                 m_iContentLength = ok ? int(length) : 0;
@@ -236,7 +251,7 @@ int HttpSocket::hexToInt(const QByteArray &text)
         else if (c >= 'A' && c <= 'F')
             digit = c - 'A' + 10;
         value = value * 16 + digit;
-        if (value > kMaxAnswer || value < -kMaxAnswer)
+        if (value > std::numeric_limits<int>::max() || value < -qint64(std::numeric_limits<int>::max()))
             return -1;
     }
     return int(value);
@@ -294,19 +309,21 @@ QByteArray HttpSocket::receivedData() const
 }
 
 bool httpRequest(const char *url, const char *method, char **headers, int headerCount, const char *body, int bodyLen,
-                 char **response, int &responseLen, int &status, int timeout, std::atomic<uint8_t> *abortFlag)
+                 char **response, int &responseLen, int &status, int timeout, int maxBody,
+                 std::atomic<uint8_t> *abortFlag)
 {
     HttpSocket socket(url ? url : "", timeout);
+    socket.setMaxBody(maxBody);
     socket.setAbortFlag(abortFlag);
     return socket.sendRequest(method, headers, headerCount, body, bodyLen, response, responseLen, status);
 }
 
-bool httpPostForm(const char *url, char **headers, const char *body, char **response, int &status)
+bool httpPostForm(const char *url, char **headers, const char *body, char **response, int &status, int maxBody)
 {
     constexpr int kFormTimeout = 100;
     int responseLen = 0;
     return httpRequest(url, "POST", headers, 1, body, body ? int(std::strlen(body)) : 0, response, responseLen, status,
-                       kFormTimeout);
+                       kFormTimeout, maxBody);
 }
 
 void freeBuffer(char **p)

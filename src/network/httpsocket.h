@@ -22,6 +22,8 @@ public:
     static constexpr int kHeadSize = 10240;             // request head buffer; also the longest answer head
     static constexpr int kMaxAnswer = 16 * 1024 * 1024; // an answer beyond this ends the exchange as failed
     static constexpr int kPollMs = 100;
+    // What a chunked body's framing may add to it (an eighth), within an answer's length limit.
+    static constexpr int kChunkFramingShare = 8;
 
     // Parses url; timeout in 100 ms polls. A URL that does not parse leaves a socket whose exchange fails.
     explicit HttpSocket(const std::string &url = std::string(), int timeout = 0);
@@ -36,6 +38,10 @@ public:
     // Ends the answer wait at the next poll once *flag is non-zero (the flag is cleared again; the exchange then
     // fails with status kAbortedStatus). Set before sendRequest.
     void setAbortFlag(std::atomic<uint8_t> *flag) { m_abortFlag = flag; }
+    // The largest body the caller takes; without a call the whole answer may have kMaxAnswer bytes. The exchange
+    // fails as soon as the answer shows it is longer: a Content-Length above maxBody, more bytes than a head,
+    // maxBody and a chunked body's framing hold, or a decoded body above maxBody. Set before sendRequest.
+    void setMaxBody(int maxBody);
     static constexpr int kAbortedStatus = 12345;
 
     // The head text: request line, fixed lines, the caller's lines last first, Content-Length when bodyLen
@@ -60,7 +66,7 @@ public:
     int AnalysisHttpHeaderData(char **body, int &bodyLen) const;
 
     // Hex digits of text as a value (characters other than digits count as their code minus 48); -1 when
-    // the value passes kMaxAnswer.
+    // the value does not fit an int.
     static int hexToInt(const QByteArray &text);
 
 private:
@@ -75,6 +81,8 @@ private:
     std::atomic<bool> m_bFailed{false};
     std::atomic<uint8_t> *m_abortFlag = nullptr;
     QByteArray m_recvBuf;
+    int m_maxBody = kMaxAnswer;
+    int m_maxAnswer = kMaxAnswer; // raw bytes, head included; guarded like m_recvBuf
     std::string m_Address;
     int m_Port = 0;
     std::string m_sObject;
@@ -89,11 +97,12 @@ private:
 };
 
 // Socket, request and end in one call; the caller releases *response with freeBuffer.
-// abortFlag as HttpSocket::setAbortFlag.
+// maxBody and abortFlag as HttpSocket::setMaxBody and setAbortFlag.
 bool httpRequest(const char *url, const char *method, char **headers, int headerCount, const char *body, int bodyLen,
-                 char **response, int &responseLen, int &status, int timeout,
+                 char **response, int &responseLen, int &status, int timeout, int maxBody = HttpSocket::kMaxAnswer,
                  std::atomic<uint8_t> *abortFlag = nullptr);
-// POST of a 0-terminated form body with one header line (headers[0]), 10 s time-out.
-bool httpPostForm(const char *url, char **headers, const char *body, char **response, int &status);
+// POST of a 0-terminated form body with one header line (headers[0]), 10 s time-out, at most maxBody bytes of
+// answer body.
+bool httpPostForm(const char *url, char **headers, const char *body, char **response, int &status, int maxBody);
 // delete[] *p and *p := null.
 void freeBuffer(char **p);

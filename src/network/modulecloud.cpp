@@ -39,7 +39,7 @@ bool openLink(const QString &url)
     return true;
 }
 
-bool exchange(const char *method, const QString &url, Headers headers, const QByteArray &body, int timeout,
+bool exchange(const char *method, const QString &url, Headers headers, const QByteArray &body, int timeout, int maxBody,
               QByteArray &reply, int &status)
 {
     QByteArray authorization = "Authorization:Bearer " + g_DataEngine.data_AccessToken.toUtf8();
@@ -52,7 +52,7 @@ bool exchange(const char *method, const QString &url, Headers headers, const QBy
     char *response = nullptr;
     int length = 0;
     const bool complete = httpRequest(url.toUtf8().constData(), method, lines.data(), int(lines.size()),
-                                      body.constData(), body.size(), &response, length, status, timeout);
+                                      body.constData(), body.size(), &response, length, status, timeout, maxBody);
     reply = complete && response ? QByteArray(response, length) : QByteArray();
     freeBuffer(&response);
     if (complete)
@@ -170,8 +170,8 @@ bool __velmora_test_login(QByteArray &reply, const char *user, const char *passw
     QByteArray header = "Content-Type: multipart/form-data; boundary=" + boundary;
     char *headers[] = {header.data()};
     char *response = nullptr;
-    const bool complete =
-        httpPostForm(g_DataEngine.data_moduleUrl.toUtf8().constData(), headers, body.constData(), &response, status);
+    const bool complete = httpPostForm(g_DataEngine.data_moduleUrl.toUtf8().constData(), headers, body.constData(),
+                                       &response, status, cloudapi::kMaxAnswerBytes);
     if (!complete) {
         freeBuffer(&response);
         return false;
@@ -232,7 +232,7 @@ bool ModuleCloud::SigninCould()
     bool stored = false;
     QByteArray me;
     int meStatus = -1;
-    if (exchange("GET", meUrl, Headers::Bearer, QByteArray(), kGetTimeout, me, meStatus)) {
+    if (exchange("GET", meUrl, Headers::Bearer, QByteArray(), kGetTimeout, cloudapi::kMaxAnswerBytes, me, meStatus)) {
         // A 401 answer fails the checks like any malformed one; the token is not renewed here.
         QString message;
         stored = !replyIsEmpty(me, message) && http_pemzo::parseHttpData_pemzo_getMe(me, message);
@@ -255,7 +255,7 @@ bool ModuleCloud::GetItemInfo(int &status)
         return false;
     }
     QByteArray reply;
-    exchange("GET", url, Headers::None, QByteArray(), kGetTimeout, reply, status);
+    exchange("GET", url, Headers::None, QByteArray(), kGetTimeout, cloudapi::kMaxListAnswerBytes, reply, status);
     if (!saveTestTypesAnswer(reply)) {
         qWarning("test types: the answer is no JSON");
         if (h)
@@ -279,7 +279,8 @@ void ModuleCloud::GetSiteInfo()
     int status = -1;
     QString message;
     bool stored = false;
-    if (exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout, reply, status)) {
+    if (exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout, cloudapi::kMaxListAnswerBytes, reply,
+                 status)) {
         stored = !replyIsEmpty(reply, message) && http_pemzo::storeSiteAnswer(reply, message);
         if (!stored && message.isEmpty())
             message = tr("Return json data format error availableTestTypes");

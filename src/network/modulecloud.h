@@ -62,9 +62,10 @@ public:
     static bool RequestROMAbstract_Partition_wifi();
     // Job 48 (1, n): chunk n on the open link (reopened first when the reconnect flag is set).
     static void HandleGetPartitionROM_wifi(int n);
-    // One chunk GET on the open link, no extra header; true when an answer arrived (`data` its `length` body
-    // bytes, `status` its HTTP status). The user's abort ends the wait: false, status 12345, link closed.
-    static bool Velmora_getRomPart(QByteArray &data, int &status, const QString &url, int &length);
+    // One chunk GET on the open link, no extra header; true when an answer of at most maxBody body bytes arrived
+    // (`data` its `length` body bytes, `status` its HTTP status). The user's abort ends the wait: false, status
+    // 12345, link closed.
+    static bool Velmora_getRomPart(QByteArray &data, int &status, const QString &url, int &length, int maxBody);
 };
 
 namespace modulecloud {

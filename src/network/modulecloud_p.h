@@ -17,9 +17,9 @@ enum class Headers
 
 // Points data_moduleUrl at `url` and opens the module's link to its host; true when the link is open.
 bool openLink(const QString &url);
-// One exchange on the open link: true when a complete answer arrived, with its body in `reply` and its status
-// in `status`; the answer is logged with its secrets hidden.
-bool exchange(const char *method, const QString &url, Headers headers, const QByteArray &body, int timeout,
+// One exchange on the open link: true when a complete answer of at most maxBody body bytes arrived, with its
+// body in `reply` and its status in `status`; the answer is logged with its secrets hidden.
+bool exchange(const char *method, const QString &url, Headers headers, const QByteArray &body, int timeout, int maxBody,
               QByteArray &reply, int &status);
 // Logs whether a token is held, never the token.
 void logToken();

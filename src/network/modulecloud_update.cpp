@@ -53,7 +53,8 @@ void ModuleCloud::GetUpdateVersion_new()
     }
     QByteArray reply;
     int status = -1;
-    const bool listed = exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout, reply, status);
+    const bool listed =
+        exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout, cloudapi::kMaxListAnswerBytes, reply, status);
     QString tip;
     if (!listed || !netupdate::parseChunkedVersion(reply, QStringLiteral("http: no data"), tip)) {
         qWarning().noquote() << "tipmsg:" << tip;
@@ -73,7 +74,8 @@ void ModuleCloud::GetUpdateVersion_new()
         return;
     }
     status = -1;
-    const bool answered = exchange("GET", manifestUrl, Headers::None, QByteArray(), kGetTimeout, reply, status);
+    const bool answered = exchange("GET", manifestUrl, Headers::None, QByteArray(), kGetTimeout,
+                                   cloudapi::kMaxAnswerBytes, reply, status);
     if (!answered) {
         reportVersion(false, timeoutText());
         reportVersion(false, netupdate::versionInfoFailedText());
@@ -109,7 +111,7 @@ bool ModuleCloud::RequestROMAbstract_Partition_wifi()
     QByteArray data;
     int status = -1;
     int length = 0;
-    const bool answered = Velmora_getRomPart(data, status, url, length);
+    const bool answered = Velmora_getRomPart(data, status, url, length, netupdate::chunkAnswerBytes(index));
     qDebug() << "ret:" << answered << "recvret:" << status;
     if (answered && status == 200) {
         switch (netupdate::storeChunk(data, index, true, "RequestROMAbstract_Partition_wifi")) {
@@ -149,7 +151,7 @@ void ModuleCloud::HandleGetPartitionROM_wifi(int n)
     QByteArray data;
     int status = -1;
     int length = 0;
-    if (!Velmora_getRomPart(data, status, url, length) || status != 200) {
+    if (!Velmora_getRomPart(data, status, url, length, netupdate::chunkAnswerBytes(n)) || status != 200) {
         client->m_bReconnectBeforeChunk.store(1);
         askLinkStatus();
         return;
@@ -157,13 +159,13 @@ void ModuleCloud::HandleGetPartitionROM_wifi(int n)
     netupdate::storeChunk(data, n, false, "RequestROMBody_Partition_wifi");
 }
 
-bool ModuleCloud::Velmora_getRomPart(QByteArray &data, int &status, const QString &url, int &length)
+bool ModuleCloud::Velmora_getRomPart(QByteArray &data, int &status, const QString &url, int &length, int maxBody)
 {
     http_pemzo *const client = g_http_pemzo;
     char *response = nullptr;
     int responseLen = 0;
     const bool complete = httpRequest(url.toUtf8().constData(), "GET", nullptr, 0, nullptr, 0, &response, responseLen,
-                                      status, kChunkTimeout, client ? &client->m_bAbortDownload : nullptr);
+                                      status, kChunkTimeout, maxBody, client ? &client->m_bAbortDownload : nullptr);
     data = complete && response ? QByteArray(response, responseLen) : QByteArray();
     freeBuffer(&response);
     length = data.size();

@@ -64,7 +64,7 @@ bool getGroupID(bool qc, int &status, int groupId)
     const QString url = cloudapi::apiUrl(QStringLiteral("/api/v2/GroupedTestRecords"));
     QByteArray reply;
     if (!openLink(url) || !exchange("POST", url, Headers::BearerJson, cloudjson::styledBody(request),
-                                    ModuleCloud::kPostTimeout, reply, status))
+                                    ModuleCloud::kPostTimeout, cloudapi::kMaxAnswerBytes, reply, status))
         return false;
     QString message;
     const bool stored = !replyIsEmpty(reply, message) &&
@@ -88,7 +88,8 @@ bool uploadTestRecord(bool qc, int &status)
         qWarning().noquote() << QString::fromUtf8(body);
     const QString url = cloudapi::apiUrl(QStringLiteral("/api/v2/TestRecords"));
     QByteArray reply;
-    return openLink(url) && exchange("POST", url, Headers::BearerJson, body, ModuleCloud::kPostTimeout, reply, status);
+    return openLink(url) && exchange("POST", url, Headers::BearerJson, body, ModuleCloud::kPostTimeout,
+                                     cloudapi::kMaxAnswerBytes, reply, status);
 }
 
 void endExchange()

@@ -1,6 +1,7 @@
 #include "netupdate.h"
 
 #include "http_pemzo.h"
+#include "jsonanswer.h"
 
 #include "core/dataengine.h"
 #include "core/globals.h"
@@ -74,7 +75,7 @@ bool answerObject(const QByteArray &answer, const QString &emptyTip, QString &ti
         tip = emptyTip;
         return false;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(answer);
+    const QJsonDocument document = jsonanswer::read(answer);
     if (!document.isObject()) {
         tip = QStringLiteral("return json error");
         return false;
@@ -82,6 +83,9 @@ bool answerObject(const QByteArray &answer, const QString &emptyTip, QString &ti
     object = document.object();
     return true;
 }
+
+// A chunk's payload is followed by its byte sum.
+constexpr int kChunkSumBytes = 4;
 
 int chunkCount(int romSize, int partSize)
 {
@@ -446,6 +450,11 @@ int chunkLength(int index)
     return g_partitionSize.load();
 }
 
+int chunkAnswerBytes(int index)
+{
+    return std::max(0, chunkLength(index)) + kChunkSumBytes;
+}
+
 QString chunkUrl(int index)
 {
     const QStringList &urls = g_DataEngine.data_chunkUrlList;
@@ -468,7 +477,7 @@ ChunkResult storeChunk(const QByteArray &answer, int index, bool recordVersion, 
     if (client)
         client->m_bDownload.store(1);
     const int length = chunkLength(index);
-    if (length <= 0 || answer.size() != qint64(length) + 4) {
+    if (length <= 0 || answer.size() != qint64(length) + kChunkSumBytes) {
         qWarning() << "download: chunk" << index << "has" << answer.size() << "bytes, expected" << length << "+ 4";
         return ChunkResult::Rejected;
     }

@@ -78,6 +78,8 @@ int compareVersions(const QString &offered, const QString &own);
 bool beginDownload();
 // Payload bytes of chunk `index` of the running download.
 int chunkLength(int index);
+// The whole answer chunk `index` needs: its payload and the 4-byte sum; a longer answer is refused unread.
+int chunkAnswerBytes(int index);
 // The address of chunk `index`, empty outside the list.
 QString chunkUrl(int index);
 

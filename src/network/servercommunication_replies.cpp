@@ -4,6 +4,7 @@
 
 #include "servercommunication.h"
 
+#include "jsonanswer.h"
 #include "netupdate.h"
 #include "serverframes.h"
 
@@ -31,6 +32,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using namespace serverframe;
@@ -228,23 +230,26 @@ void ServerCommunication::handleRomPiece(int id, const int32_t *values, int coun
         if (count < kRomHeaderValues)
             return;
         const QByteArray header = unpackBytes(values, kRomHeaderValues);
+        // Every field is widened before anything is computed from it, and the chunk range is checked first:
+        // one past the last chunk must still be an int, as the download state keeps it.
         const int64_t size = readI32le(header, kRomSizeOffset);
-        const int32_t pieces = readI32le(header, kRomPiecesOffset);
-        const int32_t first = readI32le(header, kRomFirstChunkOffset);
-        const int32_t last = readI32le(header, kRomLastChunkOffset);
-        const int64_t chunkBytes = int64_t(readI32le(header, kRomChunkKiBOffset)) * 1024;
-        if (size <= 0 || pieces <= 0 || pieces > kMaxRomPieces || first < 0 || last < first || chunkBytes <= 0 ||
-            chunkBytes > int64_t(pieces) * kRomPieceBytes || int64_t(last - first + 1) * chunkBytes < size) {
+        const int64_t pieces = readI32le(header, kRomPiecesOffset);
+        const int64_t first = readI32le(header, kRomFirstChunkOffset);
+        const int64_t last = readI32le(header, kRomLastChunkOffset);
+        const int64_t chunkKiB = readI32le(header, kRomChunkKiBOffset);
+        if (size <= 0 || pieces <= 0 || pieces > kMaxRomPieces || first < 0 || last < first ||
+            last >= std::numeric_limits<int32_t>::max() || chunkKiB <= 0 || chunkKiB * 1024 > pieces * kRomPieceBytes ||
+            (last - first + 1) * chunkKiB * 1024 < size) {
             qWarning() << "server firmware header refused";
             return;
         }
         clear_download_pack();
         g_partitionRomSize.store(int(std::min<int64_t>(size, updatehelper::kMaxPackageBytes)));
-        g_partitionSize.store(int(chunkBytes));
-        g_partitionStartID.store(first);
-        g_partitionEndID.store(last + 1); // one past the last chunk, as the cloud road keeps it
-        curPartitionID.store(first);
-        m_romPiecesPerChunk = pieces;
+        g_partitionSize.store(int(chunkKiB * 1024));
+        g_partitionStartID.store(int(first));
+        g_partitionEndID.store(int(last + 1)); // one past the last chunk, as the cloud road keeps it
+        curPartitionID.store(int(first));
+        m_romPiecesPerChunk = int32_t(pieces);
         m_romPiecesSeen = 0;
         m_bRomPushed.store(true);
         return;
@@ -256,13 +261,17 @@ void ServerCommunication::handleRomPiece(int id, const int32_t *values, int coun
     if (!m_bRomPushed.load() || count < IINP::kExtMaxWords)
         return;
     const int piece = id & kMaxRomPieces;
+    // The download state is shared with the cloud road: the chunk due must lie in the announced range before
+    // the offset or the next chunk is computed from it.
     const int chunk = curPartitionID.load();
-    if (((id >> kRomPieceBits) & 0xF) != chunk % kRomChunkModulo || piece < 1 || piece > m_romPiecesPerChunk) {
+    const int firstChunk = g_partitionStartID.load();
+    if (chunk < firstChunk || chunk >= g_partitionEndID.load() ||
+        ((id >> kRomPieceBits) & 0xF) != chunk % kRomChunkModulo || piece < 1 || piece > m_romPiecesPerChunk) {
         qWarning() << "server firmware piece refused:" << id;
         return;
     }
     const int64_t inChunk = int64_t(piece - 1) * kRomPieceBytes;
-    const int64_t offset = int64_t(chunk - g_partitionStartID.load()) * g_partitionSize.load() + inChunk;
+    const int64_t offset = (int64_t(chunk) - firstChunk) * g_partitionSize.load() + inChunk;
     const int64_t length =
         std::min<int64_t>({kRomPieceBytes, g_partitionSize.load() - inChunk, g_partitionRomSize.load() - offset});
     if (offset < 0 || length <= 0) {
@@ -467,7 +476,7 @@ void ServerCommunication::handlePushInfo(int id, const int32_t *values, int coun
     }
     engine.data_bServerPushing.store(1);
     SERVER_WAIT_RES.store(kServerIdle);
-    const QJsonObject info = QJsonDocument::fromJson(text).object();
+    const QJsonObject info = jsonanswer::read(text).object();
     if (info.contains(QLatin1String("ROMID"))) {
         m_bRomPushPending.store(true);
         m_pushRomId.store(info.value(QLatin1String("ROMID")).toInt(-1));

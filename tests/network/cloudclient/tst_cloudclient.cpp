@@ -58,6 +58,8 @@ private slots:
     void errorStatusGivesNoBody();
     void untrustedCertificateIsRefused_data();
     void untrustedCertificateIsRefused();
+    void answerOverItsCapIsATransportError_data();
+    void answerOverItsCapIsATransportError();
 
     void signInStoresAccount();
     void signInOutcomes_data();
@@ -347,6 +349,47 @@ void CloudClientTest::untrustedCertificateIsRefused()
     QVERIFY(impostor.received().isEmpty());
 }
 
+void CloudClientTest::answerOverItsCapIsATransportError_data()
+{
+    QTest::addColumn<bool>("post");
+    QTest::addColumn<int>("bodyBytes");
+    QTest::addColumn<bool>("ok");
+    constexpr int cap = 4096;
+    QTest::newRow("GET at its cap") << false << cap << true;
+    QTest::newRow("GET over its cap") << false << cap + 1 << false;
+    QTest::newRow("POST at its cap") << true << cap << true;
+    QTest::newRow("POST over its cap") << true << cap + 1 << false;
+}
+
+// An answer longer than its call needs is not read: the call fails as on a network error, with the status
+// that came (POST).
+void CloudClientTest::answerOverItsCapIsATransportError()
+{
+    QFETCH(bool, post);
+    QFETCH(int, bodyBytes);
+    QFETCH(bool, ok);
+    constexpr int cap = 4096;
+    signInDemo();
+    const QByteArray path = post ? "/api/v2/TestRecords" : "/api/v2/TestTypes";
+    const QByteArray body = "[\"" + QByteArray(bodyBytes - 4, 'x') + "\"]";
+    QCOMPARE(body.size(), bodyBytes);
+    m_cloud->script(path, {200, body, false});
+    g_httpUrl = cloudapi::apiUrl(QString::fromLatin1(path));
+    QString message;
+    int out = 0;
+    int status = -1;
+    const QByteArray answer = post ? m_http->Post("{}", status, message, out, http_pemzo::kPostBearerJson, cap)
+                                   : m_http->Get(QString(), message, out, http_pemzo::kGetPlain, cap);
+    QCOMPARE(answer, ok ? body : QByteArray());
+    QCOMPARE(message, ok ? QString()
+                         : QStringLiteral("The request has an error, the error message:the answer is larger than "
+                                          "4096 bytes"));
+    QCOMPARE(out, 0);
+    if (post)
+        QCOMPARE(status, 200);
+    QCOMPARE(requestsTo(path).size(), 1);
+}
+
 void CloudClientTest::signInStoresAccount()
 {
     QSignalSpy results(m_hub.get(), &ServerCommunication::signinMsg);
@@ -427,6 +470,16 @@ void CloudClientTest::signInOutcomes_data()
         << QString() << 0;
     QTest::newRow("user answer 500, user") << me << 500 << QByteArray("{}") << 0 << false
                                            << QStringLiteral("Failed to obtain user information") << QString() << 0;
+    QTest::newRow("token key repeated, admin")
+        << token << 200 << QByteArray(R"({"access_token":["x"],"access_token":"t","expires_in":1})") << 1 << false
+        << QStringLiteral("Login error, error message:返回数据非json格式") << QString() << 0;
+    const QByteArray overCap = "{\"access_token\":\"" + QByteArray(cloudapi::kMaxAnswerBytes, 'a') + "\"}";
+    QTest::newRow("token answer over its cap, user")
+        << token << 200 << overCap << 0 << false << QStringLiteral("Login error") << QString() << 0;
+    QTest::newRow("token answer over its cap, admin")
+        << token << 200 << overCap << 1 << false
+        << QStringLiteral("The request has an error, the error message:the answer is larger than 1048576 bytes")
+        << QString() << 0;
 }
 
 void CloudClientTest::signInOutcomes()

@@ -91,6 +91,7 @@ private slots:
     void chunksComeInNumberOrder();
     void abortEndsSilentlyAndKeepsTheState_data();
     void abortEndsSilentlyAndKeepsTheState();
+    void oversizedChunkFailsLikeANetworkError();
     void chunkWaitsForUploadThenIdleResume();
     void installQuestionChecksTheSignature_data();
     void installQuestionChecksTheSignature();
@@ -372,6 +373,32 @@ void FirmwareDownloadTest::chunksComeInNumberOrder()
         asked << QString::fromLatin1(request.path().mid(request.path().lastIndexOf('/') + 1));
     QCOMPARE(asked, (QStringList{QStringLiteral("9.bin"), QStringLiteral("10.bin"), QStringLiteral("a.bin")}));
     QCOMPARE(fileBytes(packFile()), whole);
+}
+
+// A chunk answer longer than its payload and sum is not read on either road: the framework's request fails
+// and hands the step to the module's, whose failed exchange is reported as a failed download.
+void FirmwareDownloadTest::oversizedChunkFailsLikeANetworkError()
+{
+    useRoad(false);
+    m_module = std::make_unique<readertest::SimulatedWifiModule>(m_ca.caCertificate);
+    QVERIFY(m_module->start());
+    const QByteArray whole = image(kPart * 5 / 2);
+    m_cloud->setFirmware(QStringLiteral("lumoreader"), QStringLiteral("v1.6.0"), whole, kPart);
+    checkVersion();
+    QCOMPARE(m_versions->constLast().at(0).toBool(), true);
+    const QByteArray oversized = chunkOf(whole, 0) + "more";
+    m_cloud->script("/0.bin", {200, oversized});
+    m_cloud->script("/0.bin", {200, oversized});
+    m_cloud->clearReceived();
+
+    startDownload();
+    QTRY_COMPARE_WITH_TIMEOUT(m_checks->count(), 1, kDeadlineMs);
+    QCOMPARE(m_checks->constFirst().at(0).toBool(), false);
+    QCOMPARE(m_checks->constFirst().at(1).toString(),
+             QStringLiteral("Failed to download the update package, please try again"));
+    QCOMPARE(chunkRequests(), (QStringList{QStringLiteral("0.bin"), QStringLiteral("0.bin")}));
+    QVERIFY(!QFile::exists(packFile()));
+    QCOMPARE(readSettingInt(QLatin1String(settingskeys::kRawRomCurId), -1), 0);
 }
 
 void FirmwareDownloadTest::abortEndsSilentlyAndKeepsTheState_data()

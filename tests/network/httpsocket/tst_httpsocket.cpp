@@ -25,6 +25,8 @@ private slots:
     void requestReturnsStatusAndBody_data();
     void requestReturnsStatusAndBody();
     void waitEndsAfterTimeOut();
+    void bodyCapEndsTheExchange_data();
+    void bodyCapEndsTheExchange();
 };
 
 namespace {
@@ -225,6 +227,56 @@ void HttpSocketTest::waitEndsAfterTimeOut()
     QVERIFY(clock.elapsed() >= 90);
     QVERIFY(clock.elapsed() < 10200);
     QVERIFY(!response);
+}
+
+void HttpSocketTest::bodyCapEndsTheExchange_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces");
+    QTest::addColumn<bool>("failsAsItArrives"); // before the wait, as soon as the bytes show it
+    QTest::addColumn<bool>("ok");
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length:";
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding:chunked\r\n\r\n";
+    // The cap is 100 bytes of body.
+    QTest::newRow("length at the cap") << QByteArrayList{head + "100\r\n\r\n", QByteArray(100, 'b')} << false << true;
+    QTest::newRow("length above the cap") << QByteArrayList{head + "101\r\n\r\n"} << true << false;
+    QTest::newRow("bytes beyond the length")
+        << QByteArrayList{head + "100\r\n\r\n", QByteArray(101, 'b')} << false << false;
+    QTest::newRow("chunked body at the cap") << QByteArrayList{chunked + "32\r\n" + QByteArray(50, 'c') + "\r\n32\r\n" +
+                                                               QByteArray(50, 'c') + "\r\n0\r\n\r\n"}
+                                             << false << true;
+    QTest::newRow("chunked body above the cap") << QByteArrayList{chunked + "32\r\n" + QByteArray(50, 'c') +
+                                                                  "\r\n33\r\n" + QByteArray(51, 'c') + "\r\n0\r\n\r\n"}
+                                                << false << false;
+    // A head, the body and an eighth for the framing: an answer that cannot end within it stops at once.
+    QTest::newRow("framing beyond its share")
+        << QByteArrayList{chunked + QByteArray(HttpSocket::kHeadSize + 200, '0')} << true << false;
+}
+
+void HttpSocketTest::bodyCapEndsTheExchange()
+{
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(bool, failsAsItArrives);
+    QFETCH(bool, ok);
+    network::ScopedSleepScale fast(0.01);
+    HttpSocket socket("http://127.0.0.1:8080/x", 100);
+    socket.setMaxBody(100);
+    feed(pieces);
+    QCOMPARE(socket.isFailed(), failsAsItArrives);
+    char *response = nullptr;
+    int length = -7;
+    int status = -7;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(socket.sendRequest("GET", nullptr, 0, nullptr, 0, &response, length, status), ok);
+    QVERIFY(clock.elapsed() < 5000); // it ends with what arrived, not by its time-out
+    if (ok) {
+        QCOMPARE(length, 100);
+        QCOMPARE(status, 200);
+    } else {
+        QVERIFY(!response);
+        QCOMPARE(length, -7);
+    }
+    freeBuffer(&response);
 }
 
 READER_CORE_TEST_MAIN(HttpSocketTest)

@@ -270,6 +270,14 @@ void ModuleCloudTest::signIn_data()
                                                 << false << QStringLiteral("Login error") << QStringList();
     QTest::newRow("password over 49 bytes") << user << QString(25, QChar(0x00e4)) << QByteArray() << QByteArray() << 0
                                             << false << QStringLiteral("Login error") << QStringList();
+    QTest::newRow("token key repeated, administrator")
+        << user << password << QByteArray(R"({"access_token":["x"],"access_token":"t","expires_in":1})") << QByteArray()
+        << 1 << false << QStringLiteral("Login error, error message:返回数据非json格式") << tokenOnly;
+    // Refused as soon as its length shows: the exchange fails as one without an answer does.
+    QTest::newRow("token answer over its cap")
+        << user << password
+        << "{\"access_token\":\"" + QByteArray(cloudapi::kMaxAnswerBytes, 'a') + "\",\"expires_in\":1}" << QByteArray()
+        << 1 << false << QStringLiteral("Poor network connectivity, connection timeout") << tokenOnly;
 }
 
 void ModuleCloudTest::signIn()

@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -89,6 +90,20 @@ QByteArray record(int item, int factory)
         .bytes();
 }
 
+// Packet 0 of a pushed firmware: size, pieces per chunk, the first and last chunk and the chunk size in KiB at
+// their offsets in 132 bytes.
+Values romHeader(int32_t size, int32_t pieces, int32_t first, int32_t last, int32_t chunkKiB)
+{
+    QByteArray bytes(132, '\0');
+    const auto put = [&bytes](int at, int32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
+    put(0, size);
+    put(4, pieces);
+    put(116, first);
+    put(120, last);
+    put(124, chunkKiB);
+    return packed(bytes);
+}
+
 int32_t uploadedOf(qlonglong id)
 {
     QSqlQuery query(SqlOperation::database());
@@ -135,6 +150,7 @@ private slots:
     void curveRequestWithoutAnswer_data();
     void curveRequestWithoutAnswer();
     void pushExchangeRunsToDownload();
+    void pushedFirmwarePiecesStayInsidePack_data();
     void pushedFirmwarePiecesStayInsidePack();
     void serverTimeSetsClockEvery40thFrame();
     void itemListDeletesListedBatches();
@@ -626,40 +642,48 @@ void ServerProtocolTest::pushExchangeRunsToDownload()
     QCOMPARE(updated.count(), 1);
 }
 
+void ServerProtocolTest::pushedFirmwarePiecesStayInsidePack_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("chunk 1") << 1;
+    QTest::newRow("the highest chunk index") << std::numeric_limits<int32_t>::max() - 1;
+}
+
 void ServerProtocolTest::pushedFirmwarePiecesStayInsidePack()
 {
-    const auto header = [](int32_t size, int32_t pieces, int32_t first, int32_t last, int32_t chunkKiB) {
-        QByteArray bytes(132, '\0');
-        const auto put = [&bytes](int at, int32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
-        put(0, size);
-        put(4, pieces);
-        put(116, first);
-        put(120, last);
-        put(124, chunkKiB);
-        return packed(bytes);
-    };
+    QFETCH(int, chunk);
+    const int at = chunk % 15 << 6; // the chunk's bits of a piece id
     const QString pack = m_root->file("/home/root/Update/qzpack");
     // Chunks announced too small for the size: refused.
-    reply(48, 0, header(20000, 2, 1, 1, 5));
+    reply(48, 0, romHeader(20000, 2, chunk, chunk, 5));
     QVERIFY(!m_hub->m_bRomPushed.load());
 
-    // One chunk (index 1) of 5 KiB in two pieces, 5000 bytes in all.
-    reply(48, 0, header(5000, 2, 1, 1, 5));
+    // One chunk of 5 KiB in two pieces, 5000 bytes in all.
+    reply(48, 0, romHeader(5000, 2, chunk, chunk, 5));
     QVERIFY(m_hub->m_bRomPushed.load());
     QByteArray one(3069, 'a'), two(3069, 'b');
-    reply(48, 1 << 6 | 0, packed(one)); // piece 0 would lie before the chunk
-    reply(48, 1 << 6 | 3, packed(one)); // more pieces than announced
-    reply(48, 2 << 6 | 1, packed(one)); // another chunk
+    reply(48, at | 0, packed(one));                    // piece 0 would lie before the chunk
+    reply(48, at | 3, packed(one));                    // more pieces than announced
+    reply(48, (chunk + 1) % 15 << 6 | 1, packed(one)); // another chunk
     QVERIFY(!QFile::exists(pack));
-    reply(48, 1 << 6 | 1, packed(one));
-    reply(48, 1 << 6 | 2, packed(two));
+    reply(48, at | 1, packed(one));
+    reply(48, at | 2, packed(two));
     // The second piece is cut at the announced size; the download is finished.
     QFile file(pack);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), one + two.left(5000 - 3069));
+    file.close();
     int start = -1, end = -1, cur = -1;
     read_download_ids(start, end, cur);
-    QCOMPARE(cur, 1);
+    QCOMPARE(start, chunk);
+    QCOMPARE(end, chunk + 1);
+    QCOMPARE(cur, chunk);
+    // A piece after the last chunk finds no chunk due and changes nothing.
+    reply(48, (chunk + 1) % 15 << 6 | 1, packed(two));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), one + two.left(5000 - 3069));
+    read_download_ids(start, end, cur);
+    QCOMPARE(cur, chunk);
 }
 
 void ServerProtocolTest::serverTimeSetsClockEvery40thFrame()
@@ -718,6 +742,9 @@ void ServerProtocolTest::badFramesChangeNothing_data()
     QTest::newRow("clock values short") << 58 << 0 << Values{2027, 1, 1, 0, 0};
     QTest::newRow("firmware piece 0") << 48 << 0x40 << Values(1023, 9);
     QTest::newRow("firmware header short") << 48 << 0 << Values(43, 1);
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    QTest::newRow("firmware chunks 0 to the top index") << 48 << 0 << romHeader(5000, 2, 0, top, 5);
+    QTest::newRow("firmware chunk at the top index") << 48 << 0 << romHeader(5000, 2, top, top, 5);
     QTest::newRow("item list count beyond values") << 74 << 0 << Values{500};
     QTest::newRow("item list half an entry") << 86 << 0 << Values{500, 10};
     QTest::newRow("push ids beyond values") << 82 << 0 << Values{1000};
