@@ -126,7 +126,7 @@ public:
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
 
-    // The script's children: the board and the reader.
+    // The script's children: the simulators and the reader.
     QList<qint64> children() const
     {
         QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(m_process.processId()));
@@ -140,7 +140,7 @@ public:
         return pids;
     }
 
-    // How many descriptors the script's children (the reader) hold on `device`.
+    // How many descriptors the script's children (the simulators and the reader) hold on `device`.
     int holdersOf(const QString &device) const
     {
         int holders = 0;
@@ -414,7 +414,8 @@ void ReaderProcessTest::uartLentToLisLeavesPortSevenToIt()
 }
 
 // The start puts a printer and a scanner on the reader's printer and scanner ports: an automatic print of a
-// measured test lands in the root's receipts, and a line typed into the scanner's socket is scanned.
+// measured test lands in the root's receipts, and the scanner's socket sends a line on the port the reader
+// holds open (what the reader makes of it is the scanner peer's own test).
 void ReaderProcessTest::desktopPrinterAndScannerServeTheReader()
 {
     ReaderProcess reader;
@@ -425,8 +426,9 @@ void ReaderProcessTest::desktopPrinterAndScannerServeTheReader()
     const QString scanner = QFileInfo(reader.root() + QStringLiteral("/tmp/scanner")).symLinkTarget();
     QVERIFY(printer.startsWith(QLatin1String("/dev/pts/")));
     QVERIFY(scanner.startsWith(QLatin1String("/dev/pts/")));
-    QTRY_COMPARE_WITH_TIMEOUT(reader.holdersOf(printer), 1, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(reader.holdersOf(scanner), 1, kWaitMs);
+    // Each held by its peer, which keeps its end open, and by the reader's port.
+    QTRY_COMPARE_WITH_TIMEOUT(reader.holdersOf(printer), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.holdersOf(scanner), 2, kWaitMs);
 
     QCOMPARE(reader.boardControl("insert developed\nmeasure\n"), QByteArray("ok\nok\n"));
     QVERIFY2(reader.waitForLog(QStringLiteral("run finished")), qPrintable(reader.logText().right(2000)));

@@ -100,6 +100,8 @@ private:
     // One test from the home page to its result page; the stored record's id in *id.
     void runTest(const RoadTest &test, int64_t *id);
     void tickReady(int times = 1);
+    // What the ready page and the board are at, for a failure's message.
+    QString readyState() const;
     // "Print result" on the result page: one more receipt on the printer peer, with the sample and its result.
     void printShownResult(const QString &sampleId, const QString &verdict);
 
@@ -158,19 +160,14 @@ void WholeRoadTest::importReadmeKit()
     m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
     auto *selection = page<selectItem>(PEMZO_INTERFACE_SELECT_ITEM);
     const QString code = kittest::scrambledText(kittest::readmeKit());
-    MessageBoxDlg::setAnswerHook([this, selection, code](const MessageBoxDlg &box) {
-        m_flow->boxes << box.text();
+    m_flow->boxSeen = [this, selection, code](const MessageBoxDlg &) {
         if (m_flow->boxes.size() == 1) { // the prompt: the kit's scanner types while it is open
             readertest::typeScannerKeys(selection, code);
             QTest::keyClick(selection, Qt::Key_Return);
         }
-        return 1;
-    });
+    };
     FlowFixture::tap(selection->pushButton_addItem);
-    MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
-        m_flow->boxes << box.text();
-        return 1;
-    });
+    m_flow->boxSeen = nullptr;
     QVERIFY2(m_flow->boxes.value(1) == QLatin1String("Demo CRP successfully imported"),
              qPrintable(m_flow->boxes.join(QLatin1Char('|'))));
     m_flow->boxes.clear();
@@ -240,27 +237,33 @@ void WholeRoadTest::runTest(const RoadTest &test, int64_t *id)
         FlowFixture::tap(ready()->pushButton_continue);
         QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(15), reads + 1, kWaitMs);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(e.data_testMode, -1, kWaitMs);
-    if (test.incubated && e.data_bReRead) {
-        // A positive reading after an incubation is not kept: the cassette incubates a little longer and is read
-        // again, from the ready page.
-        QCOMPARE(result()->pushButton_continue->text(), QStringLiteral("Re-read test"));
-        FlowFixture::tap(result()->pushButton_continue);
-        QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_READY_TEST));
-        const int takeIns = board.actionCount(22);
-        FlowFixture::tap(ready()->pushButton_continue);
-        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(22), takeIns + 1, kWaitMs);
-        for (int tick = 0; tick < 5 * 200 && ready()->countdown() >= 0; ++tick)
-            tickReady();
-        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(15), reads + 3, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(e.data_testMode, -1, kWaitMs);
-        QVERIFY(!e.data_bReRead);
-    }
+    // A positive reading after an incubation is not kept: the result page sends the cassette back for a little
+    // more incubation and the ready page reads it again by itself when the countdown box closes. A reading
+    // that is not kept leaves the page offering to read again.
+    QTRY_VERIFY2_WITH_TIMEOUT(bool(e.data_bReRead) != test.kept && e.data_testMode == -1 &&
+                                  m_flow->currentPage() == PEMZO_INTERFACE_TEST_RESULT,
+                              qPrintable(readyState()), kWaitMs);
     int stored = 0;
     QVERIFY(SqlOperation::getMaxRecordID(stored));
     *id = stored > before ? stored : -1;
+}
+
+QString WholeRoadTest::readyState() const
+{
+    const CDataEngine &e = g_DataEngine;
+    return QStringLiteral("page %1, mode %2, busy %3, cassette %4, countdown %5, running %6, left '%7' %8, "
+                          "reads %9, take-ins %10, boxes %11")
+        .arg(m_flow->currentPage())
+        .arg(e.data_testMode)
+        .arg(e.data_bBoardBusy)
+        .arg(e.data_bCassetteIn)
+        .arg(ready()->countdown())
+        .arg(ready()->isRunning())
+        .arg(ready()->pushButton_continue->text())
+        .arg(ready()->pushButton_continue->isEnabled())
+        .arg(m_flow->board().actionCount(15))
+        .arg(m_flow->board().actionCount(22))
+        .arg(m_flow->boxes.join(QLatin1Char('|')));
 }
 
 void WholeRoadTest::printShownResult(const QString &sampleId, const QString &verdict)
@@ -302,6 +305,13 @@ void WholeRoadTest::firstHourOnTheDesktop()
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
     importReadmeKit();
+    // The countdown box of an extra incubation stays up its time: the reading that sent it has ended before it
+    // closes and the ready page reads again.
+    m_flow->boxSeen = [](const MessageBoxDlg &box) {
+        if (box.text().startsWith(QLatin1String("The test has not been fully developed")) &&
+            !QTest::qWaitFor([] { return g_DataEngine.data_testMode == -1; }, kWaitMs))
+            qWarning("the reading before the extra incubation did not end");
+    };
     readertest::signInToTestCloud(*m_cloud, m_ca);
     const QDir stick(platform::resolvePath(kStick));
     QVERIFY(stick.mkpath(QStringLiteral(".")));
