@@ -164,6 +164,47 @@ inline QString scrambledText(const KitCode &kit)
     return QTextCodec::codecForName("GBK")->toUnicode(scramble(plainText(kit), kitDescramblerKey()));
 }
 
+// The README's sample kit for the desktop run: item 61, one sample type, one result, plain ASCII so that it can be
+// typed. Its calibration maps T1/C 0..1.625 onto 0..200 mg/L in five pieces (values a float holds exactly, so
+// the code stays short), so the simulated board's negative card (T1/C 0.02) reads 1.6 and its quantitative
+// levels (T1/C 0.1 .. 1.4) spread over the range.
+inline KitCode readmeKit()
+{
+    KitCode kit;
+    kit.cardName = QStringLiteral("Demo CRP");
+    kit.classNames = QStringList{"Neg", "Pos", "C3", "C4", "C5", "C6", "C7"};
+    kit.kitText = QStringLiteral("DEMO");
+    kit.quantitative = 2;
+    kit.incubation = 180;
+    kit.cMin = 100;
+    kit.item = 61;
+    kit.day = 1;
+    kit.year = 26;
+    kit.month = 6;
+    kit.batchText = QStringLiteral("260601");
+    kit.expiry = 20301231;
+    kit.lineType = 0;
+    kit.ctPos = {120, 240};
+    kit.sampleTypes = {{QStringLiteral("Serum"), 1, 1.0f}};
+    Result crp;
+    crp.low = 0.5f;
+    crp.high = 200.0f;
+    crp.limits = {10, 20, 30, 40, 50, 60};
+    crp.name = QStringLiteral("CRP");
+    crp.unit = QStringLiteral("mg/L");
+    crp.refRange = QStringLiteral("<10");
+    crp.defaultCurve = {0};
+    crp.switchings = {{0, 0, 0.0f, 0.0f}};
+    crp.decimals = 1;
+    kit.results = {crp};
+    Curve curve; // method 0: linear between the points
+    curve.ratioType = 1;
+    curve.x = {0.0f, 0.0625f, 0.125f, 0.375f, 0.875f, 1.625f};
+    curve.y = {0.0f, 5.0f, 10.0f, 37.5f, 110.0f, 200.0f};
+    kit.curves = {curve};
+    return kit;
+}
+
 // Two results, two sample types, a three-line card and two curves (one of points, one of coefficients).
 inline KitCode typicalKit()
 {

@@ -110,10 +110,11 @@ void BoardSim::setConfig(const BoardSimConfig &config)
     m_config = config;
 }
 
-void BoardSim::setScenario(SimScenario scenario)
+void BoardSim::setScenario(SimScenario scenario, int testLine)
 {
     QMutexLocker lock(&m_mutex);
     m_config.curve.scenario = scenario;
+    m_config.curve.testLine = testLine;
 }
 
 void BoardSim::setLinePositions(const std::array<int32_t, kSimLines> &positions)
@@ -308,8 +309,11 @@ void BoardSim::serveOutsideRequests(const FrameSink &out)
     for (const OutsideRequest request : requests) {
         switch (request) {
         case OutsideRequest::CassetteIn:
+        case OutsideRequest::DevelopedCassetteIn:
         case OutsideRequest::CassetteOut:
             m_noCard = request == OutsideRequest::CassetteOut;
+            m_developed = request == OutsideRequest::DevelopedCassetteIn;
+            m_developLeft = m_config.developSeconds;
             reply(out, kTestBoard, kCmdMicroSwitch, 0, {m_noCard ? 0 : 1});
             break;
         case OutsideRequest::Measure:
@@ -330,6 +334,8 @@ void BoardSim::tick(const FrameSink &out)
     }
     if (m_incubationLeft > 0 && --m_incubationLeft == 0 && !m_silent)
         reply(out, kTestBoard, kCmdBusy, 0, {0});
+    if (!m_developed && m_developLeft > 0 && --m_developLeft == 0)
+        m_developed = true;
     if (m_motorLoadReports && !m_silent)
         sendMotorLoad(out);
 }
@@ -495,6 +501,8 @@ void BoardSim::handleAction(const QVector<int32_t> &words, const FrameSink &out)
         break;
     case kActionTakeIn:
         reply(out, kTestBoard, kCmdMicroSwitch, 0, {m_noCard ? 0 : 1});
+        if (!m_noCard) // the warmth of the incubation runs the sample up the strip
+            m_developed = true;
         if (!m_noCard && m_config.incubationSeconds > 0) {
             m_incubationLeft = m_config.incubationSeconds;
             reply(out, kTestBoard, kCmdBusy, 0, {1});
@@ -526,9 +534,10 @@ void BoardSim::measure(const QVector<int32_t> &words, const FrameSink &out)
         if (std::any_of(commanded.cbegin(), commanded.cend(), [](int32_t position) { return position != 0; }))
             spec.linePositions = commanded;
     }
+    spec.developed = m_developed;
     m_lastScan = makeSimulatedCurve(spec);
     if (!m_lineValues.isEmpty())
-        m_lastScan.heights = m_lineValues.takeFirst();
+        m_lastScan.lineValues = m_lineValues.takeFirst();
     m_haveScan = true;
     if (m_config.measureReportsStart)
         reply(out, kTestBoard, kCmdRunEvent, 0, {1});
@@ -552,7 +561,7 @@ void BoardSim::sendScan(const FrameSink &out)
         reply(out, kTestBoard, kCmdScanData, frame, words, takeFault(m_corrupt, frame));
     }
     QVector<int32_t> lines(m_lastScan.positions.cbegin(), m_lastScan.positions.cend());
-    lines += QVector<int32_t>(m_lastScan.heights.cbegin(), m_lastScan.heights.cend());
+    lines += QVector<int32_t>(m_lastScan.lineValues.cbegin(), m_lastScan.lineValues.cend());
     if (!takeFault(m_drop, kLinePositionFrame))
         reply(out, kTestBoard, kCmdLinePositions, 0, lines, takeFault(m_corrupt, kLinePositionFrame));
     ++m_scansSent;

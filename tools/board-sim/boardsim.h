@@ -36,13 +36,16 @@ struct SimFrame
 
 struct BoardSimConfig
 {
-    SimCurveSpec curve;
+    SimCurveSpec curve = boardCurveSpec();
     // Line positions carried by an action command (words 7..12, when any is non-zero; only as many as the
     // line type in word 6 gives the card) win over curve.linePositions, as a real board scans where it is
     // told.
     bool followCommandPositions = true;
-    int32_t cardIndex = 0;                          // slot reported with each scan (word 0 of scan frame 6)
-    int incubationSeconds = 0;                      // countdown after taking a card in (ticks); 0: none reported
+    int32_t cardIndex = 0;     // slot reported with each scan (word 0 of scan frame 6)
+    int incubationSeconds = 0; // countdown after taking a card in (ticks); 0: none reported
+    // A cassette put in with its sample just applied shows no lines until the reader takes it in to incubate
+    // it, or until it has stood this many ticks in the slot (0: never by itself).
+    int developSeconds = 60;
     QByteArray versionText = "V1.0.0_SIMBOARD0001"; // state reply, 50 bytes
     QByteArray hardwareText = "bb3.0";              // hardware reply, 64 bytes
     int32_t ambientTenths = 250;                    // block temperature before heating, 0.1 °C
@@ -68,7 +71,9 @@ struct BoardSimConfig
 // Parameter blocks written to it (motor parameters 3, consistency arrays 5, board information 35) are kept
 // and read back when asked (4, 6, 35); motor-debug moves (14) are answered with their sequence number once
 // made; the code reader (23) answers with the configured code text; motor-load reports (36) go out on each
-// tick while switched on; switching the heating off is answered with a report saying so. Command 34 hands
+// tick while switched on; switching the heating off is answered with a report saying so. A cassette put in
+// from outside starts undeveloped (its C-line check finds no control line) and develops when taken in or
+// after BoardSimConfig::developSeconds; the cassette in the slot at the start is developed. Command 34 hands
 // the addressed board over to its firmware loader (simfirmwareloader.h), which asks for the staged image.
 // Every frame and every IINP command it receives is recorded for tests (the oldest are dropped beyond
 // kLogLimit entries, so a long desktop run does not grow without bound).
@@ -100,12 +105,13 @@ public:
 
     BoardSimConfig config() const;
     void setConfig(const BoardSimConfig &config);
-    void setScenario(SimScenario scenario);
+    // testLine: 0 every test line shows the scenario, 1..5 only that one (the others are negative).
+    void setScenario(SimScenario scenario, int testLine = 0);
     void setLinePositions(const std::array<int32_t, kSimLines> &positions);
     void setCardIndex(int32_t index);
     // The raw line values (C, T1..T5) that the next scans report in their line-position frame, one set per
     // scan in the order queued, exactly as given (the curve keeps its scenario's shape). A scan with none
-    // queued reports its curve's peak heights.
+    // queued reports its curve's own line values.
     void queueLineValues(const std::array<int32_t, kSimLines> &values);
     // The 4096-byte calibration record on the card in the slot's reader; empty for none.
     void setCalibrationCard(const QByteArray &record);
@@ -134,13 +140,15 @@ public:
     // its replies are.
     bool sendReport(int board, int cmd, int id, const QVector<int32_t> &words, const FrameSink &out);
 
-    // What someone at the board does (the program's control socket): a cassette put in or taken out (the
-    // switch report follows, and the slot holds a strip or not), or a measurement of the cassette as if the
-    // link had asked for one (action 15 with the configured line positions). Queued from any thread and
-    // carried out by serveOutsideRequests in the serving thread, so the frames never mix with a reply's.
+    // What someone at the board does (the program's control socket): a cassette put in (with its sample just
+    // applied, or one that developed elsewhere) or taken out (the switch report follows, and the slot holds a
+    // strip or not), or a measurement of the cassette as if the link had asked for one (action 15 with the
+    // configured line positions). Queued from any thread and carried out by serveOutsideRequests in the
+    // serving thread, so the frames never mix with a reply's.
     enum class OutsideRequest
     {
         CassetteIn,
+        DevelopedCassetteIn,
         CassetteOut,
         Measure,
     };
@@ -205,6 +213,8 @@ private:
     Fault m_corrupt;
     bool m_silent = false;
     bool m_noCard = false;
+    bool m_developed = true;        // the cassette in the slot shows its lines
+    int m_developLeft = 0;          // ticks until an undeveloped cassette develops by itself
     QVector<int> m_forgetfulWrites; // write commands whose blocks are not kept
     QByteArray m_calibrationCard;
     QVector<OutsideRequest> m_outsideRequests;

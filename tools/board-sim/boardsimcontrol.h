@@ -1,20 +1,26 @@
 #pragma once
 
-#include <QString>
+#include "peerio/linesocket.h"
 
-#include <thread>
+#include <QString>
 
 class BoardSim;
 
 // The board-sim program's control socket: what a person does at the board, asked for from outside (a
 // desktop run, an end-to-end test). A Unix stream socket takes one command per line and answers each with
 // "ok" or "error: <why>":
-//   scenario negative|weak|positive|invalid|nocard    the curve of the next measurements
-//   card <file>                                        the calibration card in the reader (4096 bytes)
-//   card                                               no calibration card
-//   insert | remove                                    a cassette put in or taken out (switch report)
-//   measure                                            the cassette measured, as if the link had asked
-// Owns the listening socket and one thread that serves one client at a time.
+//   scenario NAME [LINE]    the curve of the next measurements: negative, weak (just above the cut-off),
+//                           positive, invalid (no control line), lowsignal (a polluted lens), nocard, or the
+//                           quantitative levels level1..level5; LINE 1..5 gives only that test line the
+//                           scenario's height, the others stay negative
+//   card <file>             the calibration card in the reader (4096 bytes)
+//   card                    no calibration card
+//   insert                  a cassette with its sample just applied put in (switch report); its lines show
+//                           once the reader has taken it in to incubate it, or after a while in the slot
+//   insert developed        a cassette that developed elsewhere put in, ready to read
+//   remove                  the cassette taken out (switch report)
+//   measure                 the cassette measured, as if the link had asked
+// Owns the socket (peerio/linesocket.h), whose thread serves one client at a time.
 class BoardSimControl
 {
 public:
@@ -29,12 +35,6 @@ public:
     QString handle(const QString &line);
 
 private:
-    void serve();
-    void serveClient(int fd);
-
     BoardSim &m_sim;
-    int m_listenFd = -1;
-    int m_wakeFd = -1;
-    QString m_path;
-    std::thread m_thread;
+    LineSocket m_socket;
 };

@@ -1,12 +1,12 @@
 // board-sim: the simulated measurement board of a desktop run. Listens on a Unix seqpacket socket where the
 // reader's CAN link connects (scripts/run starts it beside the reader) and answers as the three boards do.
 //
-//   board-sim --listen <root>/tmp/can.sock [--scenario negative|weak|positive|invalid|nocard]
-//             [--positions C,T1,...] [--card N] [--incubation SECONDS] [--tick MS]
-//             [--calibration-card FILE] [--control <root>/tmp/board.sock]
+//   board-sim --listen <root>/tmp/can.sock [--scenario NAME] [--positions C,T1,...] [--card N]
+//             [--incubation SECONDS] [--develop SECONDS] [--tick MS] [--calibration-card FILE]
+//             [--control <root>/tmp/board.sock]
 //
-// The control socket takes what a person does at the board (boardsimcontrol.h): insert, remove, measure,
-// scenario, card. Ends on SIGINT or SIGTERM.
+// The scenarios are those of the control socket (boardsimcontrol.h), which takes what a person does at the
+// board: insert, remove, measure, scenario, card. Ends on SIGINT or SIGTERM.
 
 #include "boardsim.h"
 #include "boardsimcontrol.h"
@@ -49,9 +49,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Socket path to listen on."),
                                           QStringLiteral("path"));
-    const QCommandLineOption scenarioOption(QStringLiteral("scenario"),
-                                            QStringLiteral("negative, weak, positive, invalid or nocard."),
-                                            QStringLiteral("name"), QStringLiteral("negative"));
+    const QCommandLineOption scenarioOption(
+        QStringLiteral("scenario"),
+        QStringLiteral("negative, weak, positive, invalid, lowsignal, nocard or level1..level5."),
+        QStringLiteral("name"), QStringLiteral("negative"));
     const QCommandLineOption positionsOption(
         QStringLiteral("positions"), QStringLiteral("Line positions C,T1,... (0..349)."), QStringLiteral("list"));
     const QCommandLineOption cardOption(QStringLiteral("card"), QStringLiteral("Card index reported (0..4)."),
@@ -59,6 +60,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption incubationOption(QStringLiteral("incubation"),
                                               QStringLiteral("Incubation countdown after a card is taken in."),
                                               QStringLiteral("seconds"), QStringLiteral("0"));
+    const QCommandLineOption developOption(QStringLiteral("develop"),
+                                           QStringLiteral("Time a cassette put in needs to develop by itself."),
+                                           QStringLiteral("seconds"), QStringLiteral("60"));
     const QCommandLineOption tickOption(QStringLiteral("tick"), QStringLiteral("Board tick in milliseconds."),
                                         QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption calibrationCardOption(QStringLiteral("calibration-card"),
@@ -67,19 +71,22 @@ int main(int argc, char *argv[])
     const QCommandLineOption controlOption(QStringLiteral("control"),
                                            QStringLiteral("Socket path for insert, remove, measure, scenario, card."),
                                            QStringLiteral("path"));
-    parser.addOptions({listenOption, scenarioOption, positionsOption, cardOption, incubationOption, tickOption,
-                       calibrationCardOption, controlOption});
+    parser.addOptions({listenOption, scenarioOption, positionsOption, cardOption, incubationOption, developOption,
+                       tickOption, calibrationCardOption, controlOption});
     parser.process(app);
 
     BoardSimConfig config;
     const auto scenario = simScenarioFromName(parser.value(scenarioOption));
     bool cardOk = false;
     bool incubationOk = false;
+    bool developOk = false;
     bool tickOk = false;
     config.cardIndex = parser.value(cardOption).toInt(&cardOk);
     config.incubationSeconds = parser.value(incubationOption).toInt(&incubationOk);
+    config.developSeconds = parser.value(developOption).toInt(&developOk);
     const int tickMs = parser.value(tickOption).toInt(&tickOk);
-    if (!parser.isSet(listenOption) || !scenario || !cardOk || !incubationOk || !tickOk || tickMs < 0 ||
+    if (!parser.isSet(listenOption) || !scenario || !cardOk || !incubationOk || !developOk ||
+        config.developSeconds < 0 || !tickOk || tickMs < 0 ||
         (parser.isSet(positionsOption) &&
          !parsePositions(parser.value(positionsOption), &config.curve.linePositions))) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));

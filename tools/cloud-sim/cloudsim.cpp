@@ -349,11 +349,7 @@ private:
 CloudSim::CloudSim(const TestCaFiles &tls, quint16 port) : m_state(std::make_shared<CloudSimState>())
 {
     addAccount(QLatin1String(kDemoUser), QLatin1String(kDemoPassword));
-    m_state->testTypes = QByteArrayLiteral(
-        "{\"data\":[{\"id\":31,\"name\":\"Beta-lactam\",\"judgingDirection\":\"Normal\",\"positiveValue\":1.0,"
-        "\"negativeValue\":0.5,\"category\":\"Cassette\",\"qrIdString\":\"B01\",\"temperature\":40.0,"
-        "\"incubationTime\":300,\"substances\":[{\"readerIndex\":0,\"substance\":{\"id\":1,\"name\":\"Penicillin\"}}]}]"
-        "}");
+    m_state->testTypes = defaultTestTypes();
     QByteArray image(3000, '\0');
     for (int i = 0; i < image.size(); ++i)
         image[i] = char(i * 7);
@@ -372,6 +368,15 @@ CloudSim::CloudSim(const TestCaFiles &tls, quint16 port) : m_state(std::make_sha
         },
         Qt::BlockingQueuedConnection);
     m_state->host = host();
+}
+
+QByteArray CloudSim::defaultTestTypes()
+{
+    return QByteArrayLiteral(
+        "{\"data\":[{\"id\":31,\"name\":\"Beta-lactam\",\"judgingDirection\":\"Normal\",\"positiveValue\":1.0,"
+        "\"negativeValue\":0.5,\"category\":\"Cassette\",\"qrIdString\":\"B01\",\"temperature\":40.0,"
+        "\"incubationTime\":300,\"substances\":[{\"readerIndex\":0,\"substance\":{\"id\":1,\"name\":\"Penicillin\"}}]}]"
+        "}");
 }
 
 CloudSim::~CloudSim()

@@ -81,6 +81,9 @@ public:
     // The next request whose path ends with `pathSuffix` gets `answer`; several queue up in order.
     void script(const QByteArray &pathSuffix, const CloudSimAnswer &answer);
     void setTestTypes(const QByteArray &json);
+    // The test types set at the start: Beta-lactam (id 31), a cassette of one substance judged negative up to
+    // T/C 0.5 and positive above.
+    static QByteArray defaultTestTypes();
     // The package the firmware endpoints offer as build `versionId`, cut into chunks of partSize bytes; a
     // non-empty signature is served Base64-encoded as the manifest's "Signature".
     void setFirmware(const QString &versionName, const QString &versionNumber, const QByteArray &image, int partSize,

@@ -4,15 +4,12 @@
 
 #include "peripherals/serialport.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,22 +22,16 @@ constexpr int kPowerOnBaud = 115200;
 
 WifiSimSession::WifiSimSession(SimulatedModule &sim) : m_sim(sim)
 {
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
-        m_slavePath = QString::fromLocal8Bit(::ptsname(m_master));
-    if (!m_slavePath.isEmpty())
-        m_slave = ::open(m_slavePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_slave >= 0) {
-        // Raw, so the line discipline neither echoes what the module writes nor rewrites line ends.
+    if (m_pty.isValid()) {
+        // The module listens at its power-on speed until told otherwise.
         termios settings{};
-        ::tcgetattr(m_slave, &settings);
-        ::cfmakeraw(&settings);
+        ::tcgetattr(m_pty.slaveFd(), &settings);
         ::cfsetispeed(&settings, serial_baud_to_speed(kPowerOnBaud));
         ::cfsetospeed(&settings, serial_baud_to_speed(kPowerOnBaud));
-        ::tcsetattr(m_slave, TCSANOW, &settings);
+        ::tcsetattr(m_pty.slaveFd(), TCSANOW, &settings);
     }
-    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0 || m_slave < 0) {
-        m_slavePath.clear();
+    if (!m_pty.isValid() || ::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        m_wake[0] = m_wake[1] = -1;
         return;
     }
     m_sim.setReportSink([this](const QByteArray &bytes) { writeAll(bytes); });
@@ -57,7 +48,7 @@ WifiSimSession::~WifiSimSession()
     }
     if (m_thread.joinable())
         m_thread.join();
-    for (int fd : {m_wake[0], m_wake[1], m_slave, m_master}) {
+    for (int fd : {m_wake[0], m_wake[1]}) {
         if (fd >= 0)
             ::close(fd);
     }
@@ -72,7 +63,7 @@ void WifiSimSession::serve()
 {
     char buf[kReadChunk];
     while (m_running.load()) {
-        pollfd entries[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        pollfd entries[2] = {{m_pty.masterFd(), POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         const int ready = ::poll(entries, 2, -1);
         if (ready < 0 && errno != EINTR)
             break;
@@ -80,7 +71,7 @@ void WifiSimSession::serve()
             break;
         if (!(entries[0].revents & POLLIN))
             continue;
-        const ssize_t n = ::read(m_master, buf, sizeof(buf));
+        const ssize_t n = ::read(m_pty.masterFd(), buf, sizeof(buf));
         if (n <= 0)
             continue;
         const QByteArray replies = m_sim.receive(QByteArray(buf, int(n)), lineBaud());
@@ -92,7 +83,7 @@ void WifiSimSession::serve()
 int WifiSimSession::lineBaud() const
 {
     termios settings{};
-    if (::tcgetattr(m_master, &settings) != 0)
+    if (::tcgetattr(m_pty.masterFd(), &settings) != 0)
         return 0;
     return serial_speed_to_baud(::cfgetospeed(&settings));
 }
@@ -106,22 +97,8 @@ bool WifiSimSession::writeAll(const QByteArray &bytes)
         if (offset > 0 && piece > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
         const int size = piece > 0 ? std::min(piece, int(bytes.size()) - offset) : int(bytes.size()) - offset;
-        int written = 0;
-        QElapsedTimer timer;
-        timer.start();
-        while (written < size) {
-            const ssize_t n = ::write(m_master, bytes.constData() + offset + written, size_t(size - written));
-            if (n > 0) {
-                written += int(n);
-                continue;
-            }
-            if (n < 0 && errno != EAGAIN && errno != EINTR)
-                return false;
-            if (timer.elapsed() > kWriteDeadlineMs)
-                return false; // nobody reads the port: the rest is lost, as on a wire
-            pollfd entry{m_master, POLLOUT, 0};
-            ::poll(&entry, 1, 10);
-        }
+        if (!m_pty.writeAll(bytes.mid(offset, size), kWriteDeadlineMs))
+            return false; // nobody reads the port: the rest is lost, as on a wire
         offset += size;
         m_writes.fetch_add(1);
     }

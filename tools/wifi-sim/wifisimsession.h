@@ -1,5 +1,7 @@
 #pragma once
 
+#include "peerio/ptyend.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,8 +32,8 @@ public:
     WifiSimSession(const WifiSimSession &) = delete;
     WifiSimSession &operator=(const WifiSimSession &) = delete;
 
-    bool isValid() const { return m_master >= 0 && !m_slavePath.isEmpty(); }
-    QString slavePath() const { return m_slavePath; }
+    bool isValid() const { return m_pty.isValid() && m_wake[0] >= 0; }
+    QString slavePath() const { return m_pty.slavePath(); }
 
     // Bytes the module sends of its own accord (a report such as "WIFI DISCONNECT\r\n").
     bool sendReport(const QByteArray &bytes);
@@ -44,10 +46,8 @@ private:
     bool writeAll(const QByteArray &bytes);
 
     SimulatedModule &m_sim;
-    int m_master = -1;
-    int m_slave = -1;
+    PtyEnd m_pty;
     int m_wake[2] = {-1, -1};
-    QString m_slavePath;
     std::mutex m_writeMutex;
     std::atomic<bool> m_running{true};
     std::atomic<int> m_writes{0};

@@ -4,14 +4,13 @@
 // its upload mark, with nobody pressing anything after the test.
 #include "../../testengine/scanfixture.h"
 #include "flowfixture.h"
+#include "testcloudaccount.h"
 #include "uploadgates.h"
 
 #include "boardlink/canobject.h"
 #include "cloud-sim/cloudsim.h"
 #include "core/boardcommand.h"
 #include "core/globals.h"
-#include "core/settingshelpers.h"
-#include "core/settingskeys.h"
 #include "core/testrecord.h"
 #include "database/sqloperation.h"
 #include "platform/networkprobe.h"
@@ -71,21 +70,11 @@ void CloudRoadTest::testedRecordReachesTheCloud()
 {
     m_flow->begin();
     // The desktop root's settings as the README writes them: the test cloud and a saved, signed-in account.
-    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoIdentityHost), m_cloud->host());
-    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoTenant), QLatin1String(CloudSim::kTenant));
-    writeSettingString(QLatin1String(settingskeys::kTopInitPemzoCaFile), m_ca.caCertificate);
+    readertest::signInToTestCloud(*m_cloud, m_ca);
     CDataEngine &e = g_DataEngine;
-    e.data_httpURL = m_cloud->testRecordsUrl();
-    e.data_loginSuccess = 1;
-    e.data_cloudUserName = QLatin1String(CloudSim::kDemoUser);
-    e.data_cloudPassword = QLatin1String(CloudSim::kDemoPassword);
-    e.data_cloudClientID = QStringLiteral("8b1e04ac-59d2-4f7a-b3c6-72d9e1f0a485");
-    e.data_AccessToken.clear();
     // The settings' default: the start-up sign-in waits for the set-up wizard, so the saved account signs in
     // through the upload's own re-login.
     e.data_setupWizard = 1;
-    // The loopback interface counts as a network, as scripts/start lets it.
-    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Up);
 
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());

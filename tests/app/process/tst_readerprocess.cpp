@@ -58,6 +58,7 @@ public:
     ReaderProcess(const ReaderProcess &) = delete;
     ReaderProcess &operator=(const ReaderProcess &) = delete;
 
+    QString root() const { return m_root.path(); }
     QString home() const { return m_root.path() + QStringLiteral("/home/root"); }
     QString logText() const
     {
@@ -103,10 +104,15 @@ public:
     }
 
     // Commands for the simulated board's control socket; its answers.
-    QByteArray boardControl(const QByteArray &commands)
+    QByteArray boardControl(const QByteArray &commands) { return control(QStringLiteral("board.sock"), commands); }
+    // Lines for the simulated scanner's socket; its answers.
+    QByteArray scannerControl(const QByteArray &lines) { return control(QStringLiteral("scanner.sock"), lines); }
+
+    // Lines for the control socket `socket` of a simulated peer in the root's tmp; its answers, one a line.
+    QByteArray control(const QString &socket, const QByteArray &commands)
     {
         QLocalSocket control;
-        control.connectToServer(m_root.path() + QStringLiteral("/tmp/board.sock"));
+        control.connectToServer(m_root.path() + QStringLiteral("/tmp/") + socket);
         if (!control.waitForConnected(kWaitMs) || control.write(commands) != commands.size())
             return {};
         QByteArray answers;
@@ -120,7 +126,7 @@ public:
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
 
-    // The script's children: the board and the reader.
+    // The script's children: the simulators and the reader.
     QList<qint64> children() const
     {
         QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(m_process.processId()));
@@ -134,7 +140,7 @@ public:
         return pids;
     }
 
-    // How many descriptors the script's children (the reader) hold on `device`.
+    // How many descriptors the script's children (the simulators and the reader) hold on `device`.
     int holdersOf(const QString &device) const
     {
         int holders = 0;
@@ -258,6 +264,7 @@ private slots:
     void hostProgramTalksToTheRunningReader_data();
     void hostProgramTalksToTheRunningReader();
     void uartLentToLisLeavesPortSevenToIt();
+    void desktopPrinterAndScannerServeTheReader();
     void terminationWhileAskingAboutTheDatabaseEndsTheReader();
 };
 
@@ -403,6 +410,39 @@ void ReaderProcessTest::uartLentToLisLeavesPortSevenToIt()
     HostEnd host(&port7);
     const QByteArray got = host.receivedWithin(readertest::hostFrame(ComObject::kHostPing, 0, {}), 1500);
     QVERIFY2(readertest::decodeHostFrames(got).isEmpty(), got.toHex().constData());
+    QVERIFY(reader.terminate());
+}
+
+// The start puts a printer and a scanner on the reader's printer and scanner ports: an automatic print of a
+// measured test lands in the root's receipts, and the scanner's socket sends a line on the port the reader
+// holds open (what the reader makes of it is the scanner peer's own test).
+void ReaderProcessTest::desktopPrinterAndScannerServeTheReader()
+{
+    ReaderProcess reader;
+    reader.setSetting(QStringLiteral("INIT/AutoPrint"), 1);
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+    const QString printer = QFileInfo(reader.root() + QStringLiteral("/tmp/printer")).symLinkTarget();
+    const QString scanner = QFileInfo(reader.root() + QStringLiteral("/tmp/scanner")).symLinkTarget();
+    QVERIFY(printer.startsWith(QLatin1String("/dev/pts/")));
+    QVERIFY(scanner.startsWith(QLatin1String("/dev/pts/")));
+    // Each held by its peer, which keeps its end open, and by the reader's port.
+    QTRY_COMPARE_WITH_TIMEOUT(reader.holdersOf(printer), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.holdersOf(scanner), 2, kWaitMs);
+
+    QCOMPARE(reader.boardControl("insert developed\nmeasure\n"), QByteArray("ok\nok\n"));
+    QVERIFY2(reader.waitForLog(QStringLiteral("run finished")), qPrintable(reader.logText().right(2000)));
+    const QString receiptText = reader.root() + QStringLiteral("/receipts/receipt-0001.txt");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(receiptText).size() > 0, kWaitMs);
+    QFile receipt(receiptText);
+    QVERIFY(receipt.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(receipt.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Test report")) || text.contains(QStringLiteral("检测报告")),
+             qPrintable(text));
+    QVERIFY(QFile::exists(reader.root() + QStringLiteral("/receipts/receipt-0001.bin")));
+
+    QCOMPARE(reader.scannerControl("S-0042\n"), QByteArray("ok\n"));
+    QVERIFY(reader.isRunning());
     QVERIFY(reader.terminate());
 }
 

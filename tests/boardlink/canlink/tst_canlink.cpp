@@ -395,7 +395,7 @@ void CanLinkTest::measureYieldsOneCurveMessage()
     QCOMPARE(scan.card, cardIndex);
     for (int line = 0; line < kLinePositions; ++line) {
         QCOMPARE(int(scan.linePositions[size_t(line)]), positions[line]);
-        QCOMPARE(scan.lineValues[size_t(line)], sent.heights[size_t(line)]);
+        QCOMPARE(scan.lineValues[size_t(line)], sent.lineValues[size_t(line)]);
     }
     QCOMPARE(scan.boardAlgorithm, false);
 

@@ -1,6 +1,7 @@
 #include "flowfixture.h"
 #include "goldenfile.h"
 #include "kitcodetext.h"
+#include "scannerkeys.h"
 #include "screengrab.h"
 
 #include "core/calibrationstructhelper.h"
@@ -88,17 +89,6 @@ const QString kScanPrompt =
     QStringLiteral("Please add a new test type by scanning the QR code provided inside the test kit.");
 const QString kLongCardName = QStringLiteral("Quantitative Vellumix Strep A antigen"); // 37 bytes
 
-// Each character as the scanner's key press and release (QTest's key clicks know no Chinese characters).
-void typeKeys(QWidget *target, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(target, &release);
-    }
-}
-
 // The scanner tests' typical kit as a quantitative item 33 with a long card name.
 kittest::KitCode quantitativeKit()
 {
@@ -108,48 +98,11 @@ kittest::KitCode quantitativeKit()
     return kit;
 }
 
-// The README's sample kit for the desktop run: item 61, one sample type, one result, one curve of coefficients,
-// plain ASCII so that it can be typed.
-kittest::KitCode readmeKit()
-{
-    kittest::KitCode kit;
-    kit.cardName = QStringLiteral("Demo CRP");
-    kit.classNames = QStringList{"Neg", "Pos", "C3", "C4", "C5", "C6", "C7"};
-    kit.kitText = QStringLiteral("DEMO");
-    kit.quantitative = 2;
-    kit.incubation = 180;
-    kit.cMin = 100;
-    kit.item = 61;
-    kit.day = 1;
-    kit.year = 26;
-    kit.month = 6;
-    kit.batchText = QStringLiteral("260601");
-    kit.expiry = 20301231;
-    kit.lineType = 0;
-    kit.ctPos = {120, 240};
-    kit.sampleTypes = {{QStringLiteral("Serum"), 1, 1.0f}};
-    kittest::Result crp;
-    crp.low = 0.5f;
-    crp.high = 200.0f;
-    crp.limits = {10, 20, 30, 40, 50, 60};
-    crp.name = QStringLiteral("CRP");
-    crp.unit = QStringLiteral("mg/L");
-    crp.refRange = QStringLiteral("<10");
-    crp.defaultCurve = {0};
-    crp.switchings = {{0, 0, 0.0f, 0.0f}};
-    crp.decimals = 1;
-    kit.results = {crp};
-    kittest::Curve curve;
-    curve.ratioType = 1;
-    curve.form = 1;
-    curve.coef = {0.0f, 10.0f, 0.0f, 0.0f};
-    kit.curves = {curve};
-    return kit;
-}
-
-// readmeKit scrambled with the program's key, as the README gives it.
+// kittest::readmeKit scrambled with the program's key, as the README gives it.
 const QString kReadmeSample = QStringLiteral(
-    R"kit(QZ05wi)9^$*e$&wh#D=`mT;HAcEe?yNIk"4j#CfyAi$9'c:7^7C'G"#c(8by/d("'h#1^%4`."#m'6b$*f()!h)3cy/f("#k',+XpOe""c(,cy.b-"#g',c#*f("$g#4by3d$,!c:R(ykA'Bws(0^#*d$&wg#0^$*d$&wg#2g(*f-+wg#0^#*e$&wh#0^$.`("!c)kit");
+    "QZ05wi)9^$*e$&wh#D=`mT;HAcEe?yNIk\"4j#CfyAi$9'c:7^7C'G\"#c(8by/d(\"'h#1^%4`.\"#m'6b$*f()!h)3cy/f(\"#"
+    "k',+XpOe\"\"c(,cy.b-\"#g',c#*f(\"$g#4by3d$,!c:R(ykA'Bws(0^#*d$&wg#0^$*d$&wg#2g(*f-+wg#0^#*e$,wg#0^#,"
+    "d.(&c'.c%3`($$n,,b!6k-\"\"e-2gy.`-\"\"g#3i!3`)'!c)0by");
 
 // The record the typical quantitative kit must produce, written offset by offset from the kit format's table.
 QByteArray expectedKitRecord()
@@ -590,7 +543,7 @@ void ItemSelectionTest::scanInPrompt(const QStringList &texts)
         m_flow->boxes << box.text();
         if (box.text() == kScanPrompt) {
             for (const QString &text : texts) {
-                typeKeys(page(), text);
+                readertest::typeScannerKeys(page(), text);
                 QTest::keyClick(page(), Qt::Key_Return);
             }
         }
@@ -787,18 +740,18 @@ void ItemSelectionTest::keysCollectedOnlyWhilePrompted()
     m_flow->buildWindow();
     m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
     // Typed before the prompt opens: nothing is kept for the scan that follows.
-    typeKeys(page(), kit.left(20));
+    readertest::typeScannerKeys(page(), kit.left(20));
     scanInPrompt({kit});
     QCOMPARE(m_flow->boxes.size(), 2);
     QVERIFY(m_flow->boxes.at(1).endsWith("successfully imported"));
 
     // After the prompt closed, a whole scan shows nothing and stores nothing more.
     m_flow->boxes.clear();
-    typeKeys(page(), kittest::scrambledText([] {
-                 kittest::KitCode k = quantitativeKit();
-                 k.day = 13;
-                 return k;
-             }()));
+    readertest::typeScannerKeys(page(), kittest::scrambledText([] {
+                                    kittest::KitCode k = quantitativeKit();
+                                    k.day = 13;
+                                    return k;
+                                }()));
     QTest::keyClick(page(), Qt::Key_Return);
     QVERIFY(m_flow->boxes.isEmpty());
     QCOMPARE(storedRows(), 1);
@@ -813,7 +766,7 @@ void ItemSelectionTest::keysCollectedOnlyWhilePrompted()
 
 void ItemSelectionTest::readmeSampleKitImports()
 {
-    QCOMPARE(kittest::scrambledText(readmeKit()), kReadmeSample);
+    QCOMPARE(kittest::scrambledText(kittest::readmeKit()), kReadmeSample);
     m_flow->buildWindow();
     m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
     scanInPrompt({kReadmeSample});

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
@@ -140,6 +141,10 @@ private slots:
     void curvePeaksSitAtTheLinesWithScenarioHeights();
     void absentLinesHaveNoPeakAndFarPositionsAreCapped();
     void noiseIsBoundedAndRepeatable();
+    void lineValuesMeasureThePeakAreas_data();
+    void lineValuesMeasureThePeakAreas();
+    void cassetteDevelopsWhenTakenInOrInTime_data();
+    void cassetteDevelopsWhenTakenInOrInTime();
     void measureSendsSevenScanFramesAndTheLinePositions();
     void commandPositionsWinOverConfiguredOnes();
     void queuedLineValuesAreReportedOncePerScan();
@@ -165,7 +170,7 @@ void BoardSimTest::curvePeaksSitAtTheLinesWithScenarioHeights_data()
     QTest::addColumn<double>("maxTestRatio");
 
     QTest::newRow("negative") << SimScenario::Negative << true << 0.0 << 0.05;
-    QTest::newRow("weak") << SimScenario::Weak << true << 0.05 << 0.3;
+    QTest::newRow("weak") << SimScenario::Weak << true << 0.5 << 0.6;
     QTest::newRow("positive") << SimScenario::Positive << true << 0.3 << 1.0;
     QTest::newRow("invalid") << SimScenario::Invalid << false << 0.1 << 1.0;
     QTest::newRow("no card") << SimScenario::NoCard << false << 0.0 << 0.0;
@@ -235,6 +240,98 @@ void BoardSimTest::noiseIsBoundedAndRepeatable()
     QVERIFY(largest <= noisy.noise + 1);
 }
 
+void BoardSimTest::lineValuesMeasureThePeakAreas_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("noise");
+
+    QTest::newRow("mid scan") << 150 << 5.0 << 0;
+    QTest::newRow("mid scan, the board's ripple") << 150 << 5.0 << int(kSimBoardNoise);
+    QTest::newRow("narrow line") << 120 << 3.0 << int(kSimBoardNoise);
+    QTest::newRow("wide line") << 200 << 8.0 << int(kSimBoardNoise);
+    QTest::newRow("near the start") << 20 << 5.0 << int(kSimBoardNoise);
+    QTest::newRow("near the end") << 334 << 5.0 << int(kSimBoardNoise);
+}
+
+// A line value is its peak's area over the background: the curve's readings above the background, summed over
+// the scan, in the board's unit. A test line reports its share of the control line's value; an undeveloped
+// cassette at the same place reports no line to the C-line check.
+void BoardSimTest::lineValuesMeasureThePeakAreas()
+{
+    QFETCH(int, position);
+    QFETCH(double, width);
+    QFETCH(int, noise);
+    SimCurveSpec spec;
+    spec.scenario = SimScenario::Positive;
+    spec.linePositions = {{position, 0, 0, 0, 0, 0}};
+    spec.peakWidth = width;
+    spec.noise = noise;
+    const SimCurve curve = makeSimulatedCurve(spec);
+    double area = 0.0;
+    for (const int32_t point : curve.points)
+        area += point - spec.baseline;
+    area /= kSimLineValueDivisor;
+    QVERIFY2(std::abs(curve.lineValues[0] - area) <= std::max(0.01 * area, 40.0),
+             qPrintable(QStringLiteral("%1 for %2").arg(curve.lineValues[0]).arg(area)));
+
+    spec.linePositions = {{80, position, 0, 0, 0, 0}};
+    const SimCurve twoLines = makeSimulatedCurve(spec);
+    QVERIFY(std::abs(double(twoLines.lineValues[1]) / twoLines.lineValues[0] - simTestRatio(spec.scenario)) < 0.001);
+
+    spec.developed = false;
+    const SimCurve fresh = makeSimulatedCurve(spec);
+    QCOMPARE(fresh.heights[0], 0);
+    QVERIFY2(fresh.lineValues[0] <= 49, qPrintable(QString::number(fresh.lineValues[0])));
+}
+
+void BoardSimTest::cassetteDevelopsWhenTakenInOrInTime_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("developed");
+
+    QTest::newRow("in the slot from the start") << QStringList() << true;
+    QTest::newRow("just put in") << QStringList{"insert"} << false;
+    QTest::newRow("put in and taken in to incubate") << QStringList{"insert", "take in"} << true;
+    QTest::newRow("stood its time in the slot") << QStringList{"insert", "tick 5"} << true;
+    QTest::newRow("a second short of its time") << QStringList{"insert", "tick 4"} << false;
+    QTest::newRow("developed elsewhere") << QStringList{"insert developed"} << true;
+    QTest::newRow("a new one after a developed one") << QStringList{"insert", "take in", "remove", "insert"} << false;
+}
+
+void BoardSimTest::cassetteDevelopsWhenTakenInOrInTime()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, developed);
+    BoardSimConfig config;
+    config.developSeconds = 5;
+    config.curve.scenario = SimScenario::Positive;
+    BoardSim board(config);
+    BoardSimControl control(board);
+    Wire wire;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("take in")) {
+            command(board, wire.sink(), 0, 0, 0, action(22));
+        } else if (step.startsWith(QLatin1String("tick "))) {
+            for (int second = step.mid(5).toInt(); second > 0; --second)
+                board.tick(wire.sink());
+        } else {
+            QCOMPARE(control.handle(step), QStringLiteral("ok"));
+            board.serveOutsideRequests(wire.sink());
+        }
+    }
+    wire.replies();
+    command(board, wire.sink(), 0, 0, 0, action(15));
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(replies.size(), 10);
+    const QVector<int32_t> lines = replies[8].words.mid(6, 6);
+    SimCurveSpec spec = config.curve;
+    spec.developed = developed;
+    const SimCurve expected = makeSimulatedCurve(spec);
+    QCOMPARE(lines, QVector<int32_t>(expected.lineValues.cbegin(), expected.lineValues.cend()));
+    QCOMPARE(lines[0] > 49, developed); // what the C-line check before an incubation sees
+}
+
 void BoardSimTest::measureSendsSevenScanFramesAndTheLinePositions()
 {
     BoardSimConfig config;
@@ -256,7 +353,8 @@ void BoardSimTest::measureSendsSevenScanFramesAndTheLinePositions()
     QCOMPARE(points, QVector<int32_t>(sent.points.cbegin(), sent.points.cend()));
     QCOMPARE(replies[7].words[0], 3);
     QCOMPARE(replies[8].words.mid(0, 6), QVector<int32_t>(sent.positions.cbegin(), sent.positions.cend()));
-    QCOMPARE(replies[8].words.mid(6, 6), QVector<int32_t>(sent.heights.cbegin(), sent.heights.cend()));
+    QCOMPARE(replies[8].words.mid(6, 6), QVector<int32_t>(sent.lineValues.cbegin(), sent.lineValues.cend()));
+    QVERIFY(sent.lineValues[0] > 0);
     QCOMPARE(board.scansSent(), 1);
 }
 
@@ -288,11 +386,11 @@ void BoardSimTest::queuedLineValuesAreReportedOncePerScan()
     };
     QCOMPARE(reported(), QVector<int32_t>(first.cbegin(), first.cend()));
     QCOMPARE(reported(), QVector<int32_t>(second.cbegin(), second.cend()));
-    // None left: the curve's own heights again.
+    // None left: the curve's own line values again.
     const QVector<int32_t> own = reported();
     const SimCurve last = board.lastScan();
-    QCOMPARE(own, QVector<int32_t>(last.heights.cbegin(), last.heights.cend()));
-    QCOMPARE(own.value(0), makeSimulatedCurve(SimCurveSpec()).heights[0]);
+    QCOMPARE(own, QVector<int32_t>(last.lineValues.cbegin(), last.lineValues.cend()));
+    QCOMPARE(own.value(0), makeSimulatedCurve(board.config().curve).lineValues[0]);
 }
 
 void BoardSimTest::handshakeRequestsAreAnswered_data()
@@ -517,6 +615,7 @@ void BoardSimTest::controlSocketActsAtTheBoard()
 {
     readertest::TestRoot root;
     BoardSim board;
+    board.setLinePositions({{90, 170, 250, 0, 0, 0}});
     BoardSimControl control(board);
     const QString path = root.file(QStringLiteral("/board.sock"));
     QString error;
@@ -531,11 +630,12 @@ void BoardSimTest::controlSocketActsAtTheBoard()
     const QByteArray name = QFile::encodeName(path);
     std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
     QVERIFY(::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
-    const QByteArray commands = "insert\nscenario positive\nmeasure\nscenario bogus\ncard /no/such/file\ncard " +
-                                QFile::encodeName(card.fileName()) + "\nremove\njump\n";
+    const QByteArray commands = "insert\nscenario positive 2\nmeasure\nscenario bogus\nscenario weak 6\n"
+                                "card /no/such/file\ncard " +
+                                QFile::encodeName(card.fileName()) + "\ninsert developed\nmeasure\nremove\njump\n";
+    const QByteArray expected = "ok\nok\nok\nerror: unknown scenario\nerror: a test line is 1..5\n"
+                                "error: cannot read the card file\nok\nok\nok\nok\nerror: unknown command\n";
     QCOMPARE(::write(client, commands.constData(), std::size_t(commands.size())), ssize_t(commands.size()));
-    const QByteArray expected = "ok\nok\nok\nerror: unknown scenario\nerror: cannot read the card file\nok\nok\n"
-                                "error: unknown command\n";
     QByteArray answers;
     const QDeadlineTimer deadline(20000);
     while (answers.size() < expected.size() && !deadline.hasExpired()) {
@@ -554,13 +654,22 @@ void BoardSimTest::controlSocketActsAtTheBoard()
     Wire wire;
     board.serveOutsideRequests(wire.sink());
     const QVector<Reply> replies = wire.replies();
-    QCOMPARE(describe(replies), QStringLiteral("100/9/0/1 100/11/0/1 100/1/0/62 100/1/1/62 100/1/2/62 100/1/3/62 "
-                                               "100/1/4/62 100/1/5/40 100/1/6/1 100/30/0/12 100/11/0/1 100/9/0/1"));
-    QCOMPARE(replies.first().words[0], 1);
+    const QString scan = QStringLiteral("100/11/0/1 100/1/0/62 100/1/1/62 100/1/2/62 100/1/3/62 100/1/4/62 "
+                                        "100/1/5/40 100/1/6/1 100/30/0/12 100/11/0/1");
+    QCOMPARE(describe(replies), QStringLiteral("100/9/0/1 %1 100/9/0/1 %1 100/9/0/1").arg(scan));
+    QCOMPARE(replies[0].words[0], 1);
     QCOMPARE(replies.last().words[0], 0);
+    // The cassette just put in has not developed: its reading shows no control line to the C-line check. The
+    // one that developed elsewhere shows the scenario, on the test line asked for.
+    const QVector<int32_t> fresh = replies[9].words.mid(6, 6);
+    QVERIFY2(fresh[0] <= 49, qPrintable(QString::number(fresh[0])));
     SimCurveSpec positive = board.config().curve;
     positive.scenario = SimScenario::Positive;
-    QCOMPARE(board.lastScan().heights, makeSimulatedCurve(positive).heights);
+    positive.testLine = 2;
+    const SimCurve developed = makeSimulatedCurve(positive);
+    QCOMPARE(replies[20].words.mid(6, 6), QVector<int32_t>(developed.lineValues.cbegin(), developed.lineValues.cend()));
+    QVERIFY(developed.lineValues[2] > 10 * developed.lineValues[1]);
+    QCOMPARE(board.lastScan().points, developed.points);
     // Served once: nothing is repeated.
     board.serveOutsideRequests(wire.sink());
     QCOMPARE(wire.frameCount(), 0);

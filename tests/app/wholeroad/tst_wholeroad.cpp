@@ -1,0 +1,427 @@
+// A user's first hour on the desktop, through the real screens: the simulated board, printer, Wi-Fi module
+// stand-in and test cloud as scripts/start puts them around the reader. The README's quantitative kit is
+// imported from its typed code; then three tests run from the home page (item, IDs, cassette in, incubation
+// or read only, the reading): a negative and a positive Beta-lactam, the cloud's test type, and a Demo CRP
+// level with its concentration. Each is stored, printed on the printer peer and uploaded to the test cloud,
+// and all three are found in the history and in its export to a USB stick.
+#include "flowfixture.h"
+#include "kitcodetext.h"
+#include "linepositions.h"
+#include "scannerkeys.h"
+#include "screengrab.h"
+#include "testcloudaccount.h"
+#include "uploadgates.h"
+
+#include "board-sim/boardsimcontrol.h"
+#include "cloud-sim/cloudsim.h"
+#include "core/generalfunctions.h"
+#include "core/globals.h"
+#include "customerscreens/chooseitemwgt.h"
+#include "customerscreens/exportselectdlg.h"
+#include "customerscreens/historywgt.h"
+#include "customerscreens/homepagewgt.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/readytestwgt.h"
+#include "customerscreens/scantestinfowgt.h"
+#include "customerscreens/selectitem.h"
+#include "customerscreens/settingswgt.h"
+#include "customerscreens/stackdialog.h"
+#include "customerscreens/testresultwgt.h"
+#include "database/sqloperation.h"
+#include "keyboards/keyboardopener.h"
+#include "network/cloudtesttypes.h"
+#include "platform/networkprobe.h"
+#include "platform/rootpath.h"
+#include "platform/serialportmap.h"
+#include "printer-sim/printersession.h"
+#include "printing/printthread.h"
+#include "widgets/ktlineedit.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using platform::NetworkProbe;
+using readertest::FlowFixture;
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+// The re-upload looks every 20 s; the machine running the tests is loaded.
+constexpr int kUploadMs = 120000;
+constexpr int kBetaLactam = 31; // the test cloud's test type
+constexpr int kDemoCrp = 61;    // the README's kit
+const QString kOperator = QStringLiteral("OP-7");
+const QString kStick = QStringLiteral("/run/media/sda1");
+
+// One test of the road: the item tapped, what the board's cassette shows, how it is run and what its result
+// page and receipt say.
+struct RoadTest
+{
+    QString item;
+    QString scenario;
+    bool incubated;
+    QString sampleId;
+    QString title;        // the result page's verdict; empty for a quantitative test
+    QString judgement;    // of the test's line on the page and the receipt
+    double concentration; // of a quantitative test, within 1 %
+    bool kept;            // stored, printed and uploaded; the first invalid reading of a test is not
+};
+
+} // namespace
+
+class WholeRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void firstHourOnTheDesktop_data();
+    void firstHourOnTheDesktop();
+
+private:
+    template <typename T> T *page(int id) const { return m_flow->screen<T>(id); }
+    readyTestWgt *ready() const { return page<readyTestWgt>(PEMZO_INTERFACE_READY_TEST); }
+    testResultWgt *result() const { return page<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
+    void importReadmeKit();
+    // One test from the home page to its result page; the stored record's id in *id.
+    void runTest(const RoadTest &test, int64_t *id);
+    void tickReady(int times = 1);
+    // What the ready page and the board are at, for a failure's message.
+    QString readyState() const;
+    // "Print result" on the result page: one more receipt on the printer peer, with the sample and its result.
+    void printShownResult(const QString &sampleId, const QString &verdict);
+
+    QTemporaryDir m_caDir;
+    QTemporaryDir m_receiptDir;
+    TestCaFiles m_ca;
+    std::unique_ptr<CloudSim> m_cloud;
+    std::unique_ptr<PrinterSession> m_printer;
+    std::unique_ptr<FlowFixture> m_flow;
+    std::unique_ptr<BoardSimControl> m_boardControl;
+    QList<std::function<void(QDialog &)>> m_dialogAnswers;
+};
+
+void WholeRoadTest::initTestCase()
+{
+    m_ca = makeTestCa(m_caDir.filePath(QStringLiteral("ca")));
+    QVERIFY(m_ca.isValid());
+    m_cloud = std::make_unique<CloudSim>(m_ca);
+    QVERIFY(m_cloud->isListening());
+    // The printer worker opens its port once, with the first window.
+    m_printer = std::make_unique<PrinterSession>(m_receiptDir.path());
+    QVERIFY(m_printer->isValid());
+    platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
+    m_flow = std::make_unique<FlowFixture>();
+    m_boardControl = std::make_unique<BoardSimControl>(m_flow->board());
+    setShowMessageBoxFunction(&showMessageBox);
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    StackDialog::setAnswerHook([this](QDialog &dialog) {
+        if (!m_dialogAnswers.isEmpty())
+            m_dialogAnswers.takeFirst()(dialog);
+    });
+}
+
+void WholeRoadTest::cleanupTestCase()
+{
+    StackDialog::setAnswerHook(nullptr);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    m_boardControl.reset();
+    m_flow.reset();
+    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
+    platform::clearSerialPortOverrides();
+    m_printer.reset();
+    m_cloud.reset();
+    g_bLargeScreen = false;
+}
+
+void WholeRoadTest::tickReady(int times)
+{
+    for (int i = 0; i < times; ++i)
+        ready()->onTimer();
+}
+
+// The README's way: the item selection's "Add new test type" and the kit's code typed as its scanner types it.
+void WholeRoadTest::importReadmeKit()
+{
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    auto *selection = page<selectItem>(PEMZO_INTERFACE_SELECT_ITEM);
+    const QString code = kittest::scrambledText(kittest::readmeKit());
+    m_flow->boxSeen = [this, selection, code](const MessageBoxDlg &) {
+        if (m_flow->boxes.size() == 1) { // the prompt: the kit's scanner types while it is open
+            readertest::typeScannerKeys(selection, code);
+            QTest::keyClick(selection, Qt::Key_Return);
+        }
+    };
+    FlowFixture::tap(selection->pushButton_addItem);
+    m_flow->boxSeen = nullptr;
+    QVERIFY2(m_flow->boxes.value(1) == QLatin1String("Demo CRP successfully imported"),
+             qPrintable(m_flow->boxes.join(QLatin1Char('|'))));
+    m_flow->boxes.clear();
+    FlowFixture::tap(selection->pushButton_continue);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
+    FlowFixture::tap(page<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->pushButton_back);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
+}
+
+void WholeRoadTest::runTest(const RoadTest &test, int64_t *id)
+{
+    CDataEngine &e = g_DataEngine;
+    BoardSim &board = m_flow->board();
+    int before = 0;
+    SqlOperation::getMaxRecordID(before);
+
+    FlowFixture::tap(page<homePageWgt>(PEMZO_INTERFACE_HOME)->pushButton_runTest);
+    auto *items = page<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_CHOOSE_ITEM));
+    QStringList names;
+    for (KtPushButton *button : items->buttons()) {
+        names << button->text();
+        if (button->text() == test.item)
+            FlowFixture::tap(button);
+    }
+    QVERIFY2(names.contains(test.item), qPrintable(names.join(QLatin1Char('|'))));
+    FlowFixture::tap(items->pushButton_continue);
+
+    // The operator on the on-screen keyboard, the sample ID from the keyboard-wedge scanner.
+    auto *ids = page<scanTestInfoWgt>(PEMZO_INTERFACE_SCAN_TEST_INFO);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
+    m_flow->keyboardAnswers << kOperator;
+    FlowFixture::tap(ids->lineEdit_user);
+    FlowFixture::tap(ids->pushButton_continue);
+    QCOMPARE(ids->type(), 1);
+    QTest::keyClicks(ids, test.sampleId);
+    QTest::keyClick(ids, Qt::Key_Return);
+    FlowFixture::tap(ids->pushButton_continue);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_READY_TEST));
+    ready()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)->stop();
+
+    // The cassette goes in at the board.
+    QVERIFY(ready()->waitsForCassette());
+    QCOMPARE(m_boardControl->handle(QStringLiteral("scenario ") + test.scenario), QStringLiteral("ok"));
+    const QString insert = test.incubated ? QStringLiteral("insert") : QStringLiteral("insert developed");
+    QCOMPARE(m_boardControl->handle(insert), QStringLiteral("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ready()->waitsForCassette(), kWaitMs);
+
+    const int reads = board.actionCount(15);
+    if (test.incubated) {
+        const int takeIns = board.actionCount(22);
+        // The item's own 40 °C becomes the target; the block reports it reached, the page sees it on its next tick.
+        FlowFixture::tap(ready()->pushButton_continue_2);
+        QTRY_COMPARE_WITH_TIMEOUT(board.targetTenths(), 400, kWaitMs);
+        board.queueReport(1, 26, 0, {400, 400, 1});
+        QTRY_COMPARE_WITH_TIMEOUT(e.data_curTemperature, 40.0f, kWaitMs);
+        tickReady();
+        QVERIFY(ready()->temperatureReady());
+        // The C-line check finds the fresh cassette undeveloped, and the incubation starts.
+        FlowFixture::tap(ready()->pushButton_continue_2);
+        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(22), takeIns + 1, kWaitMs);
+        QVERIFY(ready()->countdown() > 0);
+        for (int tick = 0; tick < 5 * 400 && ready()->countdown() >= 0; ++tick)
+            tickReady();
+        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(15), reads + 2, kWaitMs);
+    } else {
+        FlowFixture::tap(ready()->pushButton_continue);
+        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(15), reads + 1, kWaitMs);
+    }
+    // A positive reading after an incubation is not kept: the result page sends the cassette back for a little
+    // more incubation and the ready page reads it again by itself when the countdown box closes. A reading
+    // that is not kept leaves the page offering to read again.
+    QTRY_VERIFY2_WITH_TIMEOUT(bool(e.data_bReRead) != test.kept && e.data_testMode == -1 &&
+                                  m_flow->currentPage() == PEMZO_INTERFACE_TEST_RESULT,
+                              qPrintable(readyState()), kWaitMs);
+    int stored = 0;
+    QVERIFY(SqlOperation::getMaxRecordID(stored));
+    *id = stored > before ? stored : -1;
+}
+
+QString WholeRoadTest::readyState() const
+{
+    const CDataEngine &e = g_DataEngine;
+    return QStringLiteral("page %1, mode %2, busy %3, cassette %4, countdown %5, running %6, left '%7' %8, "
+                          "reads %9, take-ins %10, boxes %11")
+        .arg(m_flow->currentPage())
+        .arg(e.data_testMode)
+        .arg(e.data_bBoardBusy)
+        .arg(e.data_bCassetteIn)
+        .arg(ready()->countdown())
+        .arg(ready()->isRunning())
+        .arg(ready()->pushButton_continue->text())
+        .arg(ready()->pushButton_continue->isEnabled())
+        .arg(m_flow->board().actionCount(15))
+        .arg(m_flow->board().actionCount(22))
+        .arg(m_flow->boxes.join(QLatin1Char('|')));
+}
+
+void WholeRoadTest::printShownResult(const QString &sampleId, const QString &verdict)
+{
+    QCOMPARE(result()->pushButton_mark->text(), QStringLiteral("Print result"));
+    const int printed = m_printer->receipts().size();
+    FlowFixture::tap(result()->pushButton_mark);
+    QTRY_COMPARE_WITH_TIMEOUT(m_printer->receipts().size(), printed + 1, kWaitMs);
+    const QString receipt = m_printer->receipts().last().lines.join(QLatin1Char('\n'));
+    QVERIFY2(receipt.contains(sampleId) && receipt.contains(verdict), qPrintable(receipt));
+}
+
+void WholeRoadTest::firstHourOnTheDesktop_data()
+{
+    QTest::addColumn<bool>("largeScreen");
+    QTest::newRow("800x480") << false;
+    QTest::newRow("800x600") << true;
+}
+
+void WholeRoadTest::firstHourOnTheDesktop()
+{
+    QFETCH(bool, largeScreen);
+    const QString size = largeScreen ? QStringLiteral("800x600") : QStringLiteral("800x480");
+    m_flow->begin();
+    m_cloud->clearReceived();
+    g_bLargeScreen = largeScreen;
+    CDataEngine &e = g_DataEngine;
+    // A device at its settings' defaults: temperature control on, the cassette switch waited for.
+    e.data_tempCtrl = 1;
+    e.data_microSwitch2 = 1;
+    readertest::useFactoryLinePositions();
+    m_flow->board().setConfig(BoardSimConfig());
+    // The test cloud's test types as the item download stores them, chosen for the site; the site asks no
+    // cassette code of its items.
+    QVERIFY(saveTestTypesAnswer(CloudSim::defaultTestTypes()));
+    QVERIFY(FlowFixture::selectItemForSite(kBetaLactam));
+    QVERIFY(FlowFixture::setSiteItem(kBetaLactam, false));
+    QVERIFY(FlowFixture::setSiteItem(kDemoCrp, false));
+    m_flow->buildWindow();
+    QVERIFY(m_flow->completeHandshake());
+    importReadmeKit();
+    // The countdown box of an extra incubation stays up its time: the reading that sent it has ended before it
+    // closes and the ready page reads again.
+    m_flow->boxSeen = [](const MessageBoxDlg &box) {
+        if (box.text().startsWith(QLatin1String("The test has not been fully developed")) &&
+            !QTest::qWaitFor([] { return g_DataEngine.data_testMode == -1; }, kWaitMs))
+            qWarning("the reading before the extra incubation did not end");
+    };
+    readertest::signInToTestCloud(*m_cloud, m_ca);
+    const QDir stick(platform::resolvePath(kStick));
+    QVERIFY(stick.mkpath(QStringLiteral(".")));
+    const int receiptsBefore = m_printer->receipts().size();
+
+    const RoadTest tests[] = {
+        {QStringLiteral("Beta-lactam"), QStringLiteral("negative"), true, QStringLiteral("S-NEG-1"),
+         QStringLiteral("Test is negative"), QStringLiteral("Negative"), 0.0, true},
+        {QStringLiteral("Beta-lactam"), QStringLiteral("positive"), true, QStringLiteral("S-POS-2"),
+         QStringLiteral("Test is positive"), QStringLiteral("Positive"), 0.0, true},
+        {QStringLiteral("Demo CRP"), QStringLiteral("level3"), false, QStringLiteral("S-CRP-3"), QString(), QString(),
+         70.1, true},
+        {QStringLiteral("Beta-lactam"), QStringLiteral("invalid"), false, QStringLiteral("S-INV-4"),
+         QStringLiteral("Test is invalid"), QStringLiteral("Invalid"), 0.0, false},
+    };
+    QList<int64_t> records;
+    QStringList printedLater;
+    for (const RoadTest &test : tests) {
+        int64_t id = -1;
+        runTest(test, &id);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2((id > 0) == test.kept, qPrintable(test.sampleId + QLatin1Char(' ') + m_flow->boxes.join('|')));
+        saveScreenGrab(*m_flow->window(), QStringLiteral("wholeroad-%1-%2").arg(size, test.scenario));
+        qInfo() << test.sampleId << result()->label->text() << result()->label_con->text() << "boxes" << m_flow->boxes;
+        QString verdict = test.judgement;
+        if (test.title.isEmpty()) {
+            verdict = QRegularExpression(QStringLiteral("^[0-9.]+")).match(result()->label_con->text()).captured();
+            QVERIFY2(std::abs(verdict.toDouble() - test.concentration) <= 0.01 * test.concentration,
+                     qPrintable(result()->label_con->text()));
+        } else {
+            QCOMPARE(result()->label->text(), test.title);
+        }
+        if (!test.kept) {
+            // Not kept: the page offers to read the cassette again.
+            QCOMPARE(result()->pushButton_continue->text(), QStringLiteral("Re-read test"));
+            FlowFixture::tap(result()->pushButton_back);
+            QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME), kWaitMs);
+            m_flow->boxes.clear();
+            continue;
+        }
+        records << id;
+        // Printed on the printer peer; a positive waits for its confirmation chain and is printed from the history.
+        if (result()->pushButton_mark->text() == QLatin1String("Print result"))
+            printShownResult(test.sampleId, verdict);
+        else
+            printedLater << test.sampleId;
+        FlowFixture::tap(result()->pushButton_back);
+        QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME), kWaitMs);
+        m_flow->boxes.clear();
+    }
+
+    // Uploaded to the test cloud, each once.
+    for (const int64_t id : records)
+        QTRY_COMPARE_WITH_TIMEOUT(readertest::uploadedMark("TestRecord", id), 202, kUploadMs);
+    QStringList uploaded;
+    for (const CloudSimRequest &request : m_cloud->received()) {
+        if (request.path() == "/api/v2/TestRecords")
+            uploaded << QString::fromUtf8(request.body);
+    }
+    for (const RoadTest &test : tests)
+        QCOMPARE(uploaded.filter(test.sampleId).size(), test.kept ? 1 : 0);
+
+    // Found in the history, newest first; a tap on a row shows the test, which prints from there.
+    FlowFixture::tap(page<homePageWgt>(PEMZO_INTERFACE_HOME)->pushButton_testRecord);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RECORDS));
+    auto *history = page<historyWgt>(PEMZO_INTERFACE_TEST_RECORDS);
+    QTableWidget *table = history->tableWidget;
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    qInfo() << "history" << rows;
+    QList<int> found;
+    for (const RoadTest &test : tests) {
+        QCOMPARE(rows.filter(test.sampleId).size(), test.kept ? 1 : 0);
+        if (test.kept)
+            found << rows.indexOf(rows.filter(test.sampleId).first());
+    }
+    QVERIFY(found[2] < found[1] && found[1] < found[0]);
+    saveScreenGrab(*m_flow->window(), QStringLiteral("wholeroad-%1-history").arg(size));
+    for (const QString &sampleId : printedLater) {
+        const int row = rows.indexOf(rows.filter(sampleId).first());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, 0)).center());
+        QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT));
+        QCOMPARE(result()->label_testRelated->text(), sampleId);
+        printShownResult(sampleId, QStringLiteral("Positive"));
+        FlowFixture::tap(result()->pushButton_back);
+        QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RECORDS));
+    }
+    QCOMPARE(m_printer->receipts().size(), receiptsBefore + 3);
+
+    // And in the export to the stick: all data, as CSV.
+    m_dialogAnswers << [](QDialog &dialog) { qobject_cast<exportSelectDlg *>(&dialog)->pushButton_export->click(); };
+    m_dialogAnswers <<
+        [](QDialog &dialog) { qobject_cast<exportSelectDlg *>(&dialog)->pushButton_dataManager->click(); };
+    FlowFixture::tap(history->pushButton_addComment);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList{"Data export complete!"}, kWaitMs);
+    const QStringList files = stick.entryList({QStringLiteral("Records_*.csv")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile exported(stick.filePath(files.first()));
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QString csv = QString::fromUtf8(exported.readAll());
+    for (const RoadTest &test : tests)
+        QVERIFY2(csv.contains(test.sampleId) == test.kept, qPrintable(csv));
+    m_flow->end();
+}
+
+READER_TEST_MAIN(WholeRoadTest)
+#include "tst_wholeroad.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <thread>
+
+// A Unix stream socket that takes one command a line and answers each with the line its handler returns
+// (for a person at a simulated peer: `echo measure | socat - UNIX-CONNECT:<path>`). Serves one client at a
+// time; a line longer than kLineLimit ends that client.
+//
+// Threads: one serving thread of its own, started by listen; the handler runs in it. The destructor stops
+// the thread and removes the socket file.
+class LineSocket
+{
+public:
+    using Handler = std::function<QString(const QString &line)>;
+    static constexpr int kLineLimit = 4096;
+
+    explicit LineSocket(Handler handler);
+    ~LineSocket();
+    LineSocket(const LineSocket &) = delete;
+    LineSocket &operator=(const LineSocket &) = delete;
+
+    // Starts listening at path (a stale socket file is replaced). False with *error on failure.
+    bool listen(const QString &path, QString *error = nullptr);
+
+private:
+    void serve();
+    void serveClient(int fd);
+
+    Handler m_handler;
+    int m_listenFd = -1;
+    int m_wakeFd = -1;
+    QString m_path;
+    std::thread m_thread;
+};

@@ -1,0 +1,70 @@
+// scanner-sim: the serial barcode scanner of a desktop run. Each line typed into its control socket is
+// "scanned": sent on a pseudo-terminal that the serial port map gives as the scanner port (port 2), in GBK and
+// ended by a carriage return as the scanner sends it, and answered "ok" (or "error: <why>").
+//
+//   scanner-sim --link <root>/tmp/scanner --control <root>/tmp/scanner.sock
+//
+// For example `echo S-0001 | socat - UNIX-CONNECT:<root>/tmp/scanner.sock`. Ends on SIGINT or SIGTERM.
+
+#include "peerio/linesocket.h"
+#include "peerio/ptyend.h"
+#include "stopsignals.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextCodec>
+
+#include <cstdio>
+
+namespace {
+
+// How long a scan may wait for the reader's port to take it.
+constexpr int kScanDeadlineMs = 2000;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const sigset_t stopSignals = blockStopSignals();
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated serial barcode scanner on a pseudo-terminal"));
+    parser.addHelpOption();
+    const QCommandLineOption linkOption(QStringLiteral("link"), QStringLiteral("Symbolic link to the pty."),
+                                        QStringLiteral("path"));
+    const QCommandLineOption controlOption(QStringLiteral("control"), QStringLiteral("Socket whose lines are scanned."),
+                                           QStringLiteral("path"));
+    parser.addOptions({linkOption, controlOption});
+    parser.process(app);
+    if (!parser.isSet(linkOption) || !parser.isSet(controlOption)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
+        return 2;
+    }
+
+    PtyEnd port;
+    if (!port.isValid() || !port.linkAs(parser.value(linkOption))) {
+        std::fprintf(stderr, "scanner-sim: cannot serve at %s\n", qPrintable(parser.value(linkOption)));
+        return 1;
+    }
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    LineSocket control([&port, gbk](const QString &line) {
+        const QString code = line.trimmed();
+        if (code.isEmpty())
+            return QStringLiteral("error: nothing to scan");
+        if (!port.writeAll(gbk->fromUnicode(code) + '\r', kScanDeadlineMs))
+            return QStringLiteral("error: the scanner port does not take it");
+        return QStringLiteral("ok");
+    });
+    QString error;
+    if (!control.listen(parser.value(controlOption), &error)) {
+        std::fprintf(stderr, "scanner-sim: no control socket at %s: %s\n", qPrintable(parser.value(controlOption)),
+                     qPrintable(error));
+        return 1;
+    }
+    std::fprintf(stderr, "scanner-sim: scanner on %s (%s), scans from %s\n", qPrintable(parser.value(linkOption)),
+                 qPrintable(port.slavePath()), qPrintable(parser.value(controlOption)));
+
+    waitForStopSignal(stopSignals);
+    return 0;
+}
