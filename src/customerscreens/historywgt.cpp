@@ -219,6 +219,7 @@ void historyWgt::on_tableWidget_cellClicked(int row, int)
 void historyWgt::on_pushButton_clear_clicked()
 {
     frmInput prompt(tr("Input the password"));
+    prompt.setInputEchoMode(QLineEdit::Password); // an access code is never shown
     if (prompt.exec() != QDialog::Accepted)
         return;
     // The codes of the password-gated screens, compared exactly and never logged.

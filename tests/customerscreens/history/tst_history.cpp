@@ -799,6 +799,7 @@ void HistoryTest::clear()
     FlowFixture::tap(history()->pushButton_clear);
     QCOMPARE(m_flow->keyboardRequests.size(), 1);
     QCOMPARE(m_flow->keyboardRequests.at(0).placeholder, QStringLiteral("Input the password"));
+    QCOMPARE(m_flow->keyboardRequests.at(0).echoMode, QLineEdit::Password); // never shown as typed
     QCOMPARE(m_flow->boxes, boxes);
     QCOMPARE(count("TestRecord"), cleared ? 0 : 7);
     QCOMPARE(count("QCRecord2"), cleared ? 0 : 1);
