@@ -134,7 +134,8 @@ void historyWgt::updateSycnedInfo()
     int valid = 0;
     int waiting = 0;
     SqlOperation::getRecordCount_pemzo(valid);
-    SqlOperation::getNotUploadedRecordCount(waiting);
+    // A record held back for its confirmation chain is not in the cloud either.
+    SqlOperation::getUnsyncedRecordCount(waiting);
     showSynced(valid, waiting);
 }
 
