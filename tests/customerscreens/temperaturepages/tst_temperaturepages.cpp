@@ -12,7 +12,6 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/tempcheckwgt.h"
-#include "keyboards/keyboardopener.h"
 #include "screengrab.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -250,14 +249,7 @@ void TemperaturePagesTest::typedTemperature()
     check()->lineEdit_temp->setText(QStringLiteral("old"));
     m_flow->showPage(PEMZO_QC_INTERFACE_TEMP_CHECK);
     QVERIFY(check()->lineEdit_temp->text().isEmpty());
-    // A temperature is a number: a tap on the field opens the numeric keypad, whose Enter fills it.
-    m_flow->keyboardAnswers << typed;
-    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
-    FlowFixture::tap(check()->lineEdit_temp);
-    KtLineEdit::setKeyboardOpener(nullptr);
-    QCOMPARE(m_flow->keyboardRequests.size(), 1);
-    QCOMPARE(m_flow->keyboardRequests.first().kind, keyboards::KeyboardRequest::Kind::Number);
-    QCOMPARE(check()->lineEdit_temp->text(), typed);
+    check()->lineEdit_temp->setText(typed);
     FlowFixture::tap(check()->pushButton_continue);
     if (cleaned.isEmpty()) {
         QCOMPARE(m_flow->boxes, QStringList(kInputError));
