@@ -309,6 +309,20 @@ void applyPreset(const Alg_ParamsStruct &params, int k, TestResult &result)
     result.bJudgeResult = uint8_t(checkCaliRange(params, k, concentration));
 }
 
+// What a result of the running test carries as its sample data: the running sample data with the test's
+// operator and sample ids, its group, its card name and its cassette code.
+CustomerInfo runningSampleData(const CalibrationRecord &record)
+{
+    const CDataEngine &engine = g_DataEngine;
+    CustomerInfo info = engine.data_sampleInfo;
+    info.IDNumber = engine.g_strOperatorID;
+    info.Tester = engine.g_strSampleID;
+    info.SampleNum = engine.data_groupID;
+    info.PetName = record.cardName();
+    info.Birth = engine.g_strCassetteQR;
+    return info;
+}
+
 // The sample and group data of a valid 0x0508 result: operator and sample ids into the running sample data,
 // a new group for the first valid result of a test, and the result's own copy of it all.
 void writeGroupData(TestRecordStruct &slot, const CalibrationRecord &record)
@@ -326,12 +340,7 @@ void writeGroupData(TestRecordStruct &slot, const CalibrationRecord &record)
         qInfo() << "groupID:>>>>>>>>>>>>>>" << engine.data_groupID;
     }
     engine.data_sampleInfo.SampleNum = engine.data_groupID;
-    slot.CusInfo = engine.data_sampleInfo;
-    slot.CusInfo.IDNumber = engine.g_strOperatorID;
-    slot.CusInfo.Tester = engine.g_strSampleID;
-    slot.CusInfo.SampleNum = engine.data_groupID;
-    slot.CusInfo.PetName = record.cardName();
-    slot.CusInfo.Birth = engine.g_strCassetteQR;
+    slot.CusInfo = runningSampleData(record);
     slot.Uploaded = 0;
 }
 
@@ -415,6 +424,25 @@ QString invalidWord(uint16_t layout, int language)
     if (layout == kLayout0308 && language == 3) // Spanish
         return QString::fromUtf8("Inválido");
     return english;
+}
+
+void describeCardWithoutResult(TestRecordStruct (&row)[kResultsPerCard], const CalibrationRecord &record)
+{
+    const QString invalid = invalidWord(record.version(), g_Language);
+    for (TestRecordStruct &slot : row) {
+        setCardName(slot, record);
+        QStringToGBK(record.batchStr(), slot.BatchStr);
+        slot.CusInfo = runningSampleData(record);
+        slot.CusInfo.PetType = kSummaryInvalid;
+        slot.id = -1;
+        slot.Uploaded = 0;
+        TestResult &result = slot.TestResult;
+        result.RetValid = 0;
+        result.DispIndex = 0;
+        QStringToGBK(invalid, result.Concentration);
+        clearField(result.JudgeResult);
+        clearField(result.ItemUnit);
+    }
 }
 
 void ReagentAlgorithm::setRefRangeLookup(RefRangeLookup lookup)

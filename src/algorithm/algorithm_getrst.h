@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/refrangeexparams.h"
+#include "core/testrecord.h"
 
 #include <QString>
 
@@ -59,3 +60,11 @@ constexpr uint8_t kResultHiddenFlag = 0x08;
 
 // The word an invalid result shows, in the records of `layout`, for display language `language`.
 QString invalidWord(uint16_t layout, int language);
+
+class CalibrationRecord;
+
+// The rows of a card the judgement gave no result (RetNum 0): each still names the test that was run (card
+// name, batch text, the running sample data as a valid result carries it) and says that it failed (summary
+// invalid, concentration the invalid word, no judgement, unit or display flags), with no record id (-1) and
+// no upload state. The judgement's numbers and time stay. Reads g_DataEngine; user-interface thread.
+void describeCardWithoutResult(TestRecordStruct (&row)[kResultsPerCard], const CalibrationRecord &record);

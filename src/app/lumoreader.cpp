@@ -8,6 +8,7 @@
 #include "startup.h"
 #include "toolsexport.h"
 #include "toolspagescreens.h"
+#include "userinputwatch.h"
 
 #include "basesettings/settings.h"
 #include "basesettings/systemsettings.h"
@@ -521,6 +522,12 @@ QByteArray LUMOReader::defaultCalibrationRecord(const QDateTime &now)
 
 void LUMOReader::initWidget()
 {
+    m_inputWatch = new UserInputWatch(this);
+    m_readyRetry = new QTimer(this);
+    m_readyRetry->setSingleShot(true);
+    m_readyRetry->setInterval(kReadyRetryMs);
+    connect(m_readyRetry, &QTimer::timeout, this, &LUMOReader::showReadyWhenIdle);
+
     m_qcCheckTimer = new QTimer(this);
     m_qcCheckTimer->setSingleShot(true);
     m_qcCheckTimer->setInterval(kQcCheckDelayMs);

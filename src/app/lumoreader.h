@@ -29,6 +29,7 @@ class homePageWgt;
 class readyTestWgt;
 class scanQRWgt_2;
 class temperatureWatch;
+class UserInputWatch;
 
 // The main window, built anew by `main` in each cycle of the restart loop. Its constructor is the
 // system's start-up sequence: the database (first-boot and reset flags, opening with the factory-reset
@@ -51,6 +52,10 @@ public:
     static void setClockForTests(std::function<QTime()> clock);
     // The type of the box now open through onShowMsg; -1 when none.
     static int onScreenMessageType();
+    // The ready hint arrived and waits for the user's input to end.
+    bool readyHintPending() const { return m_bReadyPending; }
+    // How often the waiting ready hint asks again.
+    static constexpr int kReadyRetryMs = 250;
 
     // Base interface page ids and the number of entries of the base page-index table.
     enum BasePage : int
@@ -207,7 +212,9 @@ public slots:
     // The Wi-Fi worker's reports: the network icon follows the module's joined state.
     void onWifiResponse(int cmd);
     void onShowMsg(int type, QString err);
-    // The ready page's report that the block reached its target temperature.
+    // The ready page's report that the block reached its target temperature: the hint "Ready, start test!",
+    // shown once the user is not in the middle of an input (UserInputWatch), so it never takes a tap or key
+    // meant for something else.
     void onShowReadyDlg();
     void onBtnUpdate();
     void DispTips2Screen();
@@ -240,6 +247,8 @@ private:
     void onHardwareReported();
     // The built-in reader's cassette-QR page.
     scanQRWgt_2 *cassetteQrPage() const;
+    // The ready hint once no input is in progress; until then it asks again after a while.
+    void showReadyWhenIdle();
     // onShowMsg's cassette messages: 255 taken out during a run (a minute to put it back), 254 put back.
     void showCassetteMessage(int type, const QString &text);
 
@@ -276,6 +285,9 @@ private:
     QList<PendingMessage> m_pendingMessages;
     bool m_showingMessage = false;
     bool m_bShowingReady = false;
+    bool m_bReadyPending = false; // the ready hint waits for the user's input to end
+    UserInputWatch *m_inputWatch = nullptr;
+    QTimer *m_readyRetry = nullptr;
 
     QTimer *m_mainTimer = nullptr;
     QTimer *m_qcCheckTimer = nullptr;

@@ -5,6 +5,7 @@
 
 #include "lumoreaderform.h"
 #include "startup.h"
+#include "userinputwatch.h"
 
 #include "core/globals.h"
 #include "customerscreens/homepagewgt.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 #include <atomic>
 
@@ -273,8 +275,19 @@ void LUMOReader::showCassetteMessage(int type, const QString &text)
 
 void LUMOReader::onShowReadyDlg()
 {
-    if (m_bShowingReady)
+    m_bReadyPending = true;
+    showReadyWhenIdle();
+}
+
+void LUMOReader::showReadyWhenIdle()
+{
+    if (!m_bReadyPending || m_bShowingReady)
         return;
+    if (m_inputWatch && m_inputWatch->inputInProgress()) {
+        m_readyRetry->start();
+        return;
+    }
+    m_bReadyPending = false;
     m_bShowingReady = true;
     showMessageBox(tr("Ready, start test!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
     m_bShowingReady = false;

@@ -17,6 +17,7 @@
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
 
+#include <QResizeEvent>
 #include <QStackedWidget>
 
 #include <cstring>
@@ -90,16 +91,37 @@ Settings::Settings(QWidget *parent) : QWidget(parent)
         white.setColor(QPalette::Window, Qt::white);
         setPalette(white);
         m_stack->setGeometry(50, 0, 800, 487);
-        const int top = height() - 60;
-        m_systemButton->setGeometry(81, top, 160, 60);
-        m_functionsButton->setGeometry(241, top, 160, 60);
-        m_toolsButton->setGeometry(401, top, 160, 60);
-        m_debugButton->setGeometry(561, top, 160, 60);
+        placeLargeScreenBars();
     }
     add_Widget();
     Connect_signals2slots();
     if (m_curPage != kPageTools)
         goToPage(kPageTools);
+}
+
+void Settings::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (g_bLargeScreen && m_stack)
+        placeLargeScreenBars();
+}
+
+void Settings::placeLargeScreenBars()
+{
+    // The page buttons' bottom bar keeps its lower edge on the container's, at the size the container is
+    // shown at (full screen), not the size it was built at. The two exit buttons sit between the stack and
+    // that bar (under the stack nobody could leave the container).
+    const int top = height() - kLargeBarHeight;
+    m_systemButton->setGeometry(81, top, 160, kLargeBarHeight);
+    m_functionsButton->setGeometry(241, top, 160, kLargeBarHeight);
+    m_toolsButton->setGeometry(401, top, 160, kLargeBarHeight);
+    m_debugButton->setGeometry(561, top, 160, kLargeBarHeight);
+    const int stackBottom = m_stack->y() + m_stack->height();
+    const int gap = top - stackBottom;
+    const int exitTop =
+        gap >= kExitButtonHeight ? stackBottom + (gap - kExitButtonHeight) / 2 : top - kExitButtonHeight;
+    m_leaveFactoryButton->setGeometry(560, exitTop, kExitButtonWidth, kExitButtonHeight);
+    m_closeButton->setGeometry(680, exitTop, kExitButtonWidth, kExitButtonHeight);
 }
 
 void Settings::buildForm()
@@ -125,17 +147,20 @@ void Settings::buildForm()
     m_closeButton = new KtPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("pushButton"));
     m_closeButton->setText(tr("close"));
-    m_closeButton->setGeometry(680, 435, 111, 31);
+    m_closeButton->setGeometry(680, 435, kExitButtonWidth, kExitButtonHeight);
     m_leaveFactoryButton = new KtPushButton(this);
     m_leaveFactoryButton->setObjectName(QStringLiteral("pushButton_2"));
     m_leaveFactoryButton->setText(tr("退出厂家模式"));
-    m_leaveFactoryButton->setGeometry(680, 350, 111, 31);
+    m_leaveFactoryButton->setGeometry(680, 350, kExitButtonWidth, kExitButtonHeight);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("Settings_StackedWidget"));
     m_stack->setGeometry(0, 60, 700, 390);
     m_stack->setFont(QFont(QStringLiteral("文泉驿微米黑")));
     m_stack->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    // The exit buttons reach into the stack's area: they lie on top of it, whole and within reach.
+    m_leaveFactoryButton->raise();
+    m_closeButton->raise();
 
     // Before the pages exist, so only the container's own buttons are bound by name.
     QMetaObject::connectSlotsByName(this);

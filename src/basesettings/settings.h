@@ -8,6 +8,7 @@
 class FunctionWidget;
 class KtPushButton;
 class KtToolButton;
+class QResizeEvent;
 class QStackedWidget;
 class SystemSettings;
 class TimeWidget;
@@ -51,6 +52,11 @@ public:
     // empty placeholder.
     using DebugPageFactory = std::function<QWidget *(Settings *settings)>;
     static void setDebugPageFactory(DebugPageFactory factory);
+
+    // The large display's bottom bar of page buttons, and the exit buttons' size.
+    static constexpr int kLargeBarHeight = 60;
+    static constexpr int kExitButtonWidth = 111;
+    static constexpr int kExitButtonHeight = 31;
 
     explicit Settings(QWidget *parent = nullptr);
 
@@ -101,8 +107,13 @@ public slots:
     void on_pushButton_clicked();
     void showWidget();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildForm();
+    // The large display: the page buttons on a bar along the lower edge, the exit buttons above it.
+    void placeLargeScreenBars();
     void goToPage(int pageId);
     // Raises the access level from the factory-mode prompt; false when the prompt was cancelled or refused.
     bool raiseAccessLevel();

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 chooseItemWgt::chooseItemWgt(QWidget *parent)
     : ItemListPage(PEMZO_INTERFACE_CHOOSE_ITEM, tr("Choose test to run"), parent)
 {
@@ -59,6 +61,12 @@ void chooseItemWgt::onBtnClicked()
 
 void chooseItemWgt::addItemToBtns(QList<itemListInfo_pemzo> items)
 {
+    // One order whatever built the list (the site's answer, imports, the saved selection), so a button stays
+    // where the user found it the last time: by name, then by item id.
+    std::stable_sort(items.begin(), items.end(), [](const itemListInfo_pemzo &a, const itemListInfo_pemzo &b) {
+        const int byName = QString::compare(a.itemName, b.itemName, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.itemID < b.itemID;
+    });
     m_items = items;
     QStringList texts;
     for (const itemListInfo_pemzo &item : qAsConst(m_items))

@@ -32,6 +32,7 @@ public slots:
     // Rebuilds the buttons from the offered items and checks the item of g_EntireParams.
     void onUpdateItemList();
     void onBtnClicked() override;
+    // The buttons of `items` in name order (then item id).
     void addItemToBtns(QList<itemListInfo_pemzo> items);
     // Merges an imported item's list entry into the offered items.
     void on_addImportInfo(const itemListInfo_pemzo &imported);

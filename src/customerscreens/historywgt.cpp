@@ -134,7 +134,8 @@ void historyWgt::updateSycnedInfo()
     int valid = 0;
     int waiting = 0;
     SqlOperation::getRecordCount_pemzo(valid);
-    SqlOperation::getNotUploadedRecordCount(waiting);
+    // A record held back for its confirmation chain is not in the cloud either.
+    SqlOperation::getUnsyncedRecordCount(waiting);
     showSynced(valid, waiting);
 }
 
@@ -219,6 +220,7 @@ void historyWgt::on_tableWidget_cellClicked(int row, int)
 void historyWgt::on_pushButton_clear_clicked()
 {
     frmInput prompt(tr("Input the password"));
+    prompt.setInputEchoMode(QLineEdit::Password); // an access code is never shown
     if (prompt.exec() != QDialog::Accepted)
         return;
     // The codes of the password-gated screens, compared exactly and never logged.

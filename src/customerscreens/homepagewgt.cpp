@@ -154,6 +154,7 @@ void homePageWgt::on_pushButton_settings_clicked()
         return;
     }
     frmInput prompt(tr("Input the password"));
+    prompt.setInputEchoMode(QLineEdit::Password); // an access code is never shown
     if (prompt.exec() != QDialog::Accepted)
         return;
     // A good code opens the page without raising the access level.

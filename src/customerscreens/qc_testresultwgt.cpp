@@ -293,6 +293,7 @@ void qc_testResultWgt::on_pushButton_back_clicked()
 void qc_testResultWgt::on_pushButton_addComment_clicked()
 {
     writeCommentWgt dialog;
+    dialog.placeOver(*this);
     dialog.setComment(m_record.Comment);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -303,12 +304,12 @@ void qc_testResultWgt::on_pushButton_addComment_clicked()
 
 void qc_testResultWgt::on_pushButton_mark_clicked()
 {
-    PrintThread *printer = g_pPrintThread;
-    if (!printer)
-        return;
     // The worker copies nothing itself: the record is handed over before the blocking request.
-    printer->setVerificationRecord(m_record);
-    printer->postThreadMessage(kPrintVerificationReport);
+    if (g_pPrintThread)
+        g_pPrintThread->setVerificationRecord(m_record);
+    const QString failure = printOnRequest(kPrintVerificationReport);
+    if (!failure.isEmpty())
+        emit errorMsg(0, failure);
 }
 
 void qc_testResultWgt::on_pushButton_continue_clicked()

@@ -738,10 +738,14 @@ void readyTestWgt::slot_checkCLineEnd()
         }
         if (!text.isEmpty()) {
             pushButton_continue_2->setText(text);
-            pushButton_continue->hide();
             pushButton_continue_2->show();
             pushButton_continue_2->setEnabled(true);
         }
+        // The message sends the user to "Read only": it stays offered, whatever the read-only setting hid.
+        pushButton_continue->setText(tr("Read only"));
+        pushButton_continue->show();
+        pushButton_continue->setEnabled(true);
+        placeButtons();
         informOk(tr("The inserted cassette has been previously incubated. Please proceed with reading the test "
                     "only."));
         return;

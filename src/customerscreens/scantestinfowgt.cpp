@@ -3,9 +3,11 @@
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
+#include "keyboards/frminput.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QKeyEvent>
@@ -83,6 +85,8 @@ QString scanTestInfoWgt::keepWithinIdField(const QString &text)
 void scanTestInfoWgt::updateWgt()
 {
     noteRefresh("updateWgt");
+    // A step begins with no scan of its own: keys left from before never lead the next scan.
+    m_scanBuffer.clear();
     comboBox->hide();
     comboBox->clear();
     if (m_nType == 0 || m_nType == 1) {
@@ -123,6 +127,14 @@ bool scanTestInfoWgt::eventFilter(QObject *watched, QEvent *event)
         return PemzoPage::eventFilter(watched, event);
     if (!isVisible())
         return true;
+    // The grab brings the scanner's keys here even while a window lies over the page. The on-screen keyboard
+    // takes them into its input line, the field in front of the user; any other window (a message, a
+    // question) takes nothing from the scanner, and the page takes nothing either.
+    if (QWidget *over = QApplication::activeModalWidget()) {
+        if (qobject_cast<frmInput *>(over))
+            QCoreApplication::sendEvent(over, event);
+        return true;
+    }
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         lineEdit_user->setText(m_scanBuffer);

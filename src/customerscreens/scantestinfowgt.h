@@ -10,9 +10,10 @@ class QComboBox;
 class QLabel;
 
 // The operator-id (type 0) and sample-id (type 1) entry of the next test: typed on the keyboard, read by a
-// scanner that types like a keyboard (the page grabs the keyboard and filters its own key presses), or picked
-// from the two newest ids used. It remembers the texts confirmed on it; the page switch clears them when the
-// test flow is left. Ids are kept within the 20-byte sample-id field of the record (cut at a character).
+// scanner that types like a keyboard (the page grabs the keyboard and filters its own key presses; each step
+// starts with an empty scan, and while a window lies over the page the scan goes to the on-screen keyboard or
+// nowhere), or picked from the two newest ids used. It remembers the texts confirmed on it; the page switch clears them
+// when the test flow is left. Ids are kept within the 20-byte sample-id field of the record (cut at a character).
 //
 // Owns its form. User-interface thread only.
 class scanTestInfoWgt : public PemzoPage

@@ -179,6 +179,7 @@ void settingsWgt::onLongPress()
         return;
     }
     frmInput prompt(tr("Input the password"));
+    prompt.setInputEchoMode(QLineEdit::Password); // an access code is never shown
     if (prompt.exec() != QDialog::Accepted)
         return;
     const int level = accessLevelOfCode(prompt.resultText());

@@ -1,10 +1,16 @@
 #include "shownrecord.h"
 
 #include "core/textcodec.h"
+#include "database/sqloperation.h"
 
 QString ShownLine::valueText() const
 {
     return QString::number(double(value), 'f', radix);
+}
+
+bool isSynced(int32_t uploaded)
+{
+    return uploaded != SqlOperation::kUploadWaiting && uploaded != SqlOperation::kUploadHeldBack;
 }
 
 ShownLine shownLine(const TestRecordStruct &result)

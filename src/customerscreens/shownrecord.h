@@ -52,6 +52,10 @@ struct ShownRecord
     bool quantitative() const { return cardType == kQuantitativeCard; }
 };
 
+// Whether a record's Uploaded value says it is in the cloud: 0 waits for its upload and -1 is held back for
+// its confirmation chain; any other value is what an upload answered.
+bool isSynced(int32_t uploaded);
+
 ShownLine shownLine(const TestRecordStruct &result);
 ShownLine shownLine(const sqlTestRecordStruct &line);
 // The card name of a stored record is its sample data's PetName.

@@ -59,6 +59,8 @@ void tempCheckWgt::buildForm()
     lineEdit_temp->setGeometry(228, 280, 336, 64);
     lineEdit_temp->setFont(pageFont(12));
     lineEdit_temp->setEchoMode(QLineEdit::Normal);
+    // Digits and one point are all the check takes: the numeric keypad.
+    lineEdit_temp->useFullKeyboard = 0;
     lineEdit_temp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lineEdit_temp->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #595959;color:#595959;}"));
     lineEdit_temp->setPlaceholderText(tr("    Measured temperature"));

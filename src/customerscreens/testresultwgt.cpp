@@ -40,6 +40,8 @@ const QString kNeutralStyle = PemzoPage::resultMarkStyle(nullptr);
 const QString kNegativeIcon = QStringLiteral("border-image: url(:/res/negative.png);");
 const QString kPositiveIcon = QStringLiteral("border-image: url(:/res/positive.png);");
 const QString kWeakPositiveIcon = QStringLiteral("border-image: url(:/res/weakpositive.png);");
+// An invalid test is neither negative nor positive: it never carries the positive mark.
+const QString kInvalidIcon = QStringLiteral("border-image: url(:/res/invalid.png);");
 
 const QString kResultGap = QString(9, QLatin1Char(' '));
 
@@ -253,7 +255,7 @@ void testResultWgt::showHeader(const ShownRecord &record)
     label_cardName->setText(record.cardName);
     label_operatorID->setText(record.operatorId);
     label_testRelated->setText(record.sampleId);
-    label_uploadState->setText(record.uploaded == 0 ? tr("Out of sync") : tr("Synced"));
+    label_uploadState->setText(isSynced(record.uploaded) ? tr("Synced") : tr("Out of sync"));
     label_annotation->setText(trAnnotation(record.role));
 
     const bool showQr = record.cardType == kQrCard && !record.qrText.isEmpty();
@@ -329,6 +331,7 @@ void testResultWgt::showVerdict(bool positive, uint8_t isPositive)
     label->setText(tr("Test is positive"));
     switch (isPositive) {
     case kSummaryInvalid:
+        label_judgeResult->setStyleSheet(kInvalidIcon);
         label->setText(tr("Test is invalid"));
         label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
         break;
@@ -387,8 +390,13 @@ void testResultWgt::showCurrentTest()
     const ShownRecord record = shownRecord(first);
     const bool quantitative = record.quantitative();
     const bool provisional = first.RecordEx[kRecordExHoldBack] == 1;
-    // The store gave the test its id; a provisional reading was not stored and a failed store left -1.
+    // The store gave the test its id; a provisional reading was not stored, and a failed store or a card
+    // without result left -1.
     const bool stored = !provisional && first.id > 0;
+    // A qualitative card the judgement gave no line failed (the test engine marks it invalid): it is shown
+    // invalid, never negative. A quantitative one shows its invalid concentration, as a quantitative invalid
+    // card does.
+    const bool failed = !quantitative && record.retNum == 0 && record.isPositive == kSummaryInvalid;
     showHeader(record);
 
     m_bPositive = false;
@@ -413,7 +421,7 @@ void testResultWgt::showCurrentTest()
         engine.g_strCurRole = role;
     }
     Outcome outcome = Outcome::None;
-    if (!m_bPositive) {
+    if (!m_bPositive && !failed) {
         m_nMarkedRecordID = -1;
         engine.data_bReRead = 0;
         if (hasRole && stored)
@@ -465,6 +473,10 @@ void testResultWgt::showCurrentTest()
             }
         }
     }
+
+    // No record to print: none was stored.
+    if (!stored && marksPrint())
+        pushButton_mark->hide();
 
     if (!quantitative && invalidLine)
         clearLines();
@@ -654,26 +666,30 @@ void testResultWgt::runConfirmation()
     emit changeWgt(PEMZO_INTERFACE_READY_TEST, 0, 0);
 }
 
+bool testResultWgt::marksPrint() const
+{
+    if (m_nType == 1)
+        return true;
+    const int step = g_DataEngine.g_nConfirmStep;
+    return m_nType == 0 && (step == -1 || step == 2 || (step == 1 && !m_bPositive));
+}
+
 void testResultWgt::on_pushButton_mark_clicked()
 {
-    if (m_nType == 1) {
+    if (marksPrint()) {
         printRecord(shownRecordId());
         return;
     }
     if (m_nType != 0)
         return;
     const int step = g_DataEngine.g_nConfirmStep;
-    if (step == -1 || step == 2 || (step == 1 && !m_bPositive)) {
-        printRecord(shownRecordId());
-        return;
-    }
     if (step == 0 || step == 1 || step == 3)
         markShownRecord();
 }
 
 void testResultWgt::printRecord(int64_t recordId)
 {
-    if (recordId <= 0 || !g_pPrintThread)
+    if (recordId <= 0)
         return;
     std::fill(std::begin(m_records), std::end(m_records), sqlTestRecordStruct());
     int count = 0;
@@ -681,8 +697,12 @@ void testResultWgt::printRecord(int64_t recordId)
         qCWarning(lcResult) << "the record" << recordId << "to print was not found";
         return;
     }
-    g_pPrintThread->setPrintRecord(m_records);
-    g_pPrintThread->postThreadMessage(kPrintTestReport);
+    if (g_pPrintThread)
+        g_pPrintThread->setPrintRecord(m_records);
+    // Told as the automatic printout of a new test tells it.
+    const QString failure = printOnRequest(kPrintTestReport);
+    if (!failure.isEmpty())
+        emit errorMsg(0, failure);
 }
 
 void testResultWgt::markShownRecord()
@@ -723,6 +743,7 @@ void testResultWgt::on_pushButton_addComment_clicked()
     // The test just read keeps its comment with its sample data, where the store took it from.
     QString &shown = m_nType != 0 ? m_records[0].CusInfo.Address : g_CurRecordInfo[0][0].CusInfo.Address;
     writeCommentWgt dialog;
+    dialog.placeOver(*this);
     dialog.setComment(shown);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -741,7 +762,7 @@ bool testResultWgt::refreshUploadState(int64_t recordId, int32_t &uploaded)
                                          {qlonglong(recordId)}, value))
         return false;
     uploaded = value;
-    if (value != 0)
+    if (isSynced(value))
         label_uploadState->setText(tr("Synced"));
     return true;
 }

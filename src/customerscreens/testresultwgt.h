@@ -84,7 +84,7 @@ signals:
 public slots:
     void onLongPress();
     void updateWgt() override;
-    // After each test-record upload: "Synced" once the shown record's Uploaded is no longer 0; never back.
+    // After each test-record upload: "Synced" once the shown record is in the cloud (isSynced); never back.
     void onUpdateGPRSUploadState();
     // The cassette was taken out: no question, no verification prompt.
     void slot_onCardRemove();
@@ -101,9 +101,12 @@ private:
     void releaseChainStart();
     // The next confirmation test of the same sample (steps 1 and 2).
     void runConfirmation();
+    // Whether the mark button prints the shown record now (else it marks it, or does nothing).
+    bool marksPrint() const;
     void printRecord(int64_t recordId);
     void markShownRecord();
-    // The Uploaded value `recordId` holds; "Synced" for any value but 0. False when nothing was read.
+    // The Uploaded value `recordId` holds; "Synced" once it is in the cloud (isSynced). False when nothing was
+    // read.
     bool refreshUploadState(int64_t recordId, int32_t &uploaded);
 
     // What a test just read came to.

@@ -142,6 +142,7 @@ updateWgt::ResetKind updateWgt::resetKindOf(const QString &code)
 void updateWgt::on_pushButton_reset_clicked()
 {
     frmInput prompt(tr("Input the password"));
+    prompt.setInputEchoMode(QLineEdit::Password); // an access code is never shown
     if (prompt.exec() != QDialog::Accepted)
         return;
     const ResetKind kind = resetKindOf(prompt.resultText());

@@ -15,6 +15,11 @@ writeCommentWgt::writeCommentWgt() : QDialog(nullptr)
     centerDialog(this);
 }
 
+void writeCommentWgt::placeOver(const QWidget &page)
+{
+    move(page.mapToGlobal(QPoint(0, 0)));
+}
+
 void writeCommentWgt::buildForm()
 {
     ensureScreenResources();

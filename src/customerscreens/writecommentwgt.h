@@ -22,6 +22,9 @@ public:
     writeCommentWgt();
 
     void setComment(const QString &text);
+    // Lays the dialog exactly over `page`, the page it stands for (centred on the desktop, it would sit lower
+    // than the page on a screen taller than the page).
+    void placeOver(const QWidget &page);
     // The text saved with Save; empty until then.
     QString comment() const { return m_comment; }
 

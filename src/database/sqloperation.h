@@ -176,6 +176,8 @@ public:
     // Counts: true when the statement ran and gave a row; count unchanged when the statement failed. Only the
     // upload count logs a failure: the other callers decide what a failed count means.
     static bool getNotUploadedRecordCount(int &count); // waiting for upload, invalid tests left out
+    // Not in the cloud: waiting for upload or held back (kUploadHeldBack); invalid tests left out.
+    static bool getUnsyncedRecordCount(int &count);
     static bool getRecordCount(int &count, const RecordFilter &filter = RecordFilter());
     static bool getRecordCount_pemzo(int &count, const RecordFilter &filter = RecordFilter()); // no invalid
     static bool getRecordExCount(int &count, const RecordFilter &filter = RecordFilter());     // lines

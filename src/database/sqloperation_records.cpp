@@ -713,6 +713,12 @@ bool SqlOperation::getNotUploadedRecordCount(int &count)
                        count, {"getNotUploadedRecordCount:"});
 }
 
+bool SqlOperation::getUnsyncedRecordCount(int &count)
+{
+    return selectCount(QStringLiteral("select count(*) from TestRecord where Uploaded in (?, ?) and isPositive < 3"),
+                       {kUploadWaiting, kUploadHeldBack}, count, kSilentFailure);
+}
+
 bool SqlOperation::getRecordCount(int &count, const RecordFilter &filter)
 {
     QVariantList values;

@@ -205,11 +205,9 @@ void MachineDebug::on_showScanGunRevInfo(QString str)
 
 void MachineDebug::on_pushButton_print_clicked()
 {
-    if (!g_pPrintThread)
-        return;
-    const PrintStatus status = g_pPrintThread->postThreadMessage(kPrintTestPage);
-    if (status != PrintStatus::Printed)
-        qWarning() << "printer test page:" << printStatusText(status);
+    const QString failure = printOnRequest(kPrintTestPage);
+    if (!failure.isEmpty())
+        showMsgBox(failure);
 }
 
 // ID card

@@ -48,6 +48,15 @@ QString printStatusText(PrintStatus status)
     return QString();
 }
 
+QString printOnRequest(int msg)
+{
+    PrintThread *const printer = g_pPrintThread;
+    const PrintStatus status = printer ? printer->postThreadMessage(msg) : PrintStatus::PortNotOpen;
+    if (status != PrintStatus::Printed)
+        qWarning() << "printout" << msg << "on request:" << printStatusText(status);
+    return printStatusText(status);
+}
+
 PrintThread::PrintThread() : QObject(nullptr) {}
 
 // The worker set-up closes the port at the end of the process (closePort); the transport closes it

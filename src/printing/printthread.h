@@ -129,5 +129,10 @@ private:
 // The one printer worker, created by the main window's worker set-up before any other thread uses it.
 extern PrintThread *g_pPrintThread;
 
+// A printout the user asked for: posts `msg` to g_pPrintThread (its record handed over before) and returns
+// what the user must be told, as the automatic printout tells it (printStatusText): empty when it went out
+// whole. Without a worker nothing is printed, as with a port that did not open.
+QString printOnRequest(int msg);
+
 // The code page selected last on the printer (PrinterCodePage; kCodePageNone until the port set-up).
 extern std::atomic<int32_t> g_printerCodePage;

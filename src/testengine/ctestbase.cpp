@@ -2,6 +2,7 @@
 
 #include "algorithm/algorithm.h"
 #include "algorithm/algorithm_directvalue.h"
+#include "algorithm/algorithm_getrst.h"
 #include "algorithm/algorithm_profunc.h"
 #include "core/calibrationrecord.h"
 #include "core/globals.h"
@@ -166,6 +167,9 @@ TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
         outcome.stage = TestStage::ScreenTest;
     else
         SaveTestRecord(card, result, outcome);
+    // The rows would otherwise still hold the card's previous test: its sample data and its record id.
+    if (outcome.stage == TestStage::NoResult)
+        describeCardWithoutResult(result.lines, record);
     std::copy(std::begin(result.lines), std::end(result.lines), std::begin(g_CurRecordInfo[card]));
     if (outcome.stage == TestStage::Stored || outcome.stage == TestStage::StoreFailed)
         handOnTest(outcome);

@@ -33,7 +33,8 @@ enum class TestStage
     CheckTest,       // data_checkTestResult is set; nothing else happened
     FastCheckFailed, // a test line was below the fast-check threshold: data_testMode stays 4, no result
     ScreenTest,      // C/T position or verification test: results in g_CurRecordInfo / g_AlgParams only
-    NoResult,        // the judgement marked no valid result: nothing stored, printed or sent
+    NoResult,        // the judgement marked no valid result: nothing stored, printed or sent; the card's row
+                     // describes the failed test (describeCardWithoutResult), record id -1
     HeldBack,        // first positive or invalid result of a confirmation chain: nothing stored or sent
     StoreFailed,     // the database refused the test: nothing of it stored or printed, errorMsg emitted; the
                      // LIS post still follows (it sends the card's row, which is intact)

@@ -11,6 +11,7 @@
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include "screengrab.h"
 #include "widgettest.h"
 
 #include <QSettings>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextCodec>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
@@ -48,6 +50,8 @@ private slots:
     void missingAdminAccountDeniesAdministratorLevel();
     void factoryCodeIsASetting();
     void leavingFactoryModeDropsLevelAndTellsTopBar();
+    void everyButtonStaysWithinReach_data();
+    void everyButtonStaysWithinReach();
 
 private:
     static bool isLit(QToolButton *button) { return button->styleSheet().contains(QLatin1String("#0085F2")); }
@@ -86,6 +90,7 @@ void SettingsContainerTest::init()
 
 void SettingsContainerTest::cleanup()
 {
+    g_bLargeScreen = false;
     QSettings().remove(QLatin1String(settingskeys::kInitFactoryAccessCode));
 }
 
@@ -293,6 +298,47 @@ void SettingsContainerTest::leavingFactoryModeDropsLevelAndTellsTopBar()
     settings.showWidget();
     QVERIFY(settings.pageButton(Settings::kPageDebug)->isHidden());
     g_DataEngine.data_tempCtrl = 0;
+}
+
+void SettingsContainerTest::everyButtonStaysWithinReach_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::newRow("800x480") << false;
+    QTest::newRow("800x600, shown full screen") << true;
+}
+
+void SettingsContainerTest::everyButtonStaysWithinReach()
+{
+    QFETCH(bool, large);
+    g_bLargeScreen = large;
+    g_DataEngine.g_accessLevel = 2; // every page button shown
+    Settings settings;
+    settings.showWidget();
+    if (large)
+        settings.showFullScreen();
+    else
+        settings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    QCOMPARE(settings.size(), large ? QSize(800, 600) : QSize(800, 480));
+    saveScreenGrab(settings, QStringLiteral("settings-container-%1").arg(large ? 600 : 480));
+
+    // Each button lies whole on top: a finger anywhere on it reaches it, not the page stack.
+    const QStringList names{"pushButton_SystemSettings", "pushButton_functions", "pushButton_tools",
+                            "pushButton_debugMode",      "pushButton_2",         "pushButton"};
+    for (const QString &name : names) {
+        auto *button = settings.findChild<QAbstractButton *>(name);
+        QVERIFY2(button && button->isVisible(), qPrintable(name));
+        const QRect place = button->geometry();
+        QVERIFY2(settings.rect().contains(place), qPrintable(name));
+        for (const QPoint &at : {place.center(), place.topLeft() + QPoint(4, 4), place.bottomRight() - QPoint(4, 4)}) {
+            QWidget *under = settings.childAt(at);
+            QVERIFY2(under == button || button->isAncestorOf(under), qPrintable(name));
+        }
+    }
+    // And "close" takes the user out.
+    auto *close = settings.findChild<KtPushButton *>(QStringLiteral("pushButton"));
+    QTest::mouseClick(settings.windowHandle(), Qt::LeftButton, {}, close->geometry().center());
+    QVERIFY(!settings.isVisible());
 }
 
 READER_TEST_MAIN(SettingsContainerTest)

@@ -347,6 +347,11 @@ void HistoryTest::rowsShowTheirTestAndSyncedCount()
     QCOMPARE(rowTexts(table, 5), (QStringList{when, name, "Negative", "neg", "Original", arrow}));
     QCOMPARE(history()->label_synced->text(), QStringLiteral("2/4"));
 
+    // A test held back for its confirmation chain is not in the cloud: it is not counted as synced.
+    QVERIFY(SqlOperation::updateRecordUploaded(negative + 2, SqlOperation::kUploadHeldBack));
+    history()->onUpdateGPRSUploadState();
+    QCOMPARE(history()->label_synced->text(), QStringLiteral("2/4"));
+
     // An upload reported by the cloud worker updates the count.
     QVERIFY(SqlOperation::updateRecordUploaded(negative + 2, 201));
     history()->onUpdateGPRSUploadState();
@@ -799,6 +804,7 @@ void HistoryTest::clear()
     FlowFixture::tap(history()->pushButton_clear);
     QCOMPARE(m_flow->keyboardRequests.size(), 1);
     QCOMPARE(m_flow->keyboardRequests.at(0).placeholder, QStringLiteral("Input the password"));
+    QCOMPARE(m_flow->keyboardRequests.at(0).echoMode, QLineEdit::Password); // never shown as typed
     QCOMPARE(m_flow->boxes, boxes);
     QCOMPARE(count("TestRecord"), cleared ? 0 : 7);
     QCOMPARE(count("QCRecord2"), cleared ? 0 : 1);

@@ -206,8 +206,11 @@ void HomeTest::settingsGate()
     FlowFixture::tap(home()->pushButton_settings);
 
     QCOMPARE(m_flow->keyboardRequests.size(), level > 0 ? 0 : 1);
-    if (level == 0)
+    if (level == 0) {
         QCOMPARE(m_flow->keyboardRequests.first().placeholder, QStringLiteral("Input the password"));
+        // The code is never shown as it is typed.
+        QCOMPARE(m_flow->keyboardRequests.first().echoMode, QLineEdit::Password);
+    }
     QCOMPARE(m_flow->currentPage(), int(opens ? PEMZO_INTERFACE_SETTINGS : PEMZO_INTERFACE_HOME));
     // A wrong code is told; a closed prompt is not.
     QCOMPARE(m_flow->boxes, opens || !typed ? QStringList() : QStringList(kPasswordError));

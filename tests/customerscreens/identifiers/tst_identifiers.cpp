@@ -1,4 +1,5 @@
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "screengrab.h"
 
 #include "core/calibrationstructhelper.h"
@@ -6,12 +7,17 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/scantestinfowgt.h"
 #include "database/sqloperation.h"
+#include "keyboards/frminput.h"
+#include "keyboards/keyboardopener.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListView>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +25,16 @@
 using readertest::FlowFixture;
 
 namespace {
+
+// A scanner that types like a keyboard: its keys come through the window system to `window`, the window the
+// user has in front, and the page's keyboard grab decides where they go.
+void scan(QWindow *window, const QString &text, bool enter = true)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+    if (enter)
+        QTest::keyClick(window, Qt::Key_Return);
+}
 
 QStringList comboTexts(const QComboBox &combo)
 {
@@ -46,6 +62,7 @@ private slots:
     void bothStepsKeepTheirTexts();
     void pickListOffersTheTwoNewestIds();
     void scannerKeysReplaceTypedTextOnEnter();
+    void scanReachesOnlyTheFieldInFrontOfTheUser();
     void idsAreKeptWithinTheRecordsField();
     void backFollowsStepItemKindAndQrNeed_data();
     void backFollowsStepItemKindAndQrNeed();
@@ -175,6 +192,62 @@ void IdentifiersTest::scannerKeysReplaceTypedTextOnEnter()
     QTest::keyClicks(info, QStringLiteral("kept"));
     QTest::keyClick(info, Qt::Key_Return);
     QCOMPARE(info->lineEdit_user->text(), QStringLiteral("kept"));
+}
+
+void IdentifiersTest::scanReachesOnlyTheFieldInFrontOfTheUser()
+{
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
+    scanTestInfoWgt *info = page();
+    QWindow *window = m_flow->window()->windowHandle();
+    QVERIFY(window);
+
+    // Keys of the operator step that never ended in Enter do not lead the sample step's scan.
+    scan(window, QStringLiteral("op7"), false);
+    QCOMPARE(info->scanBuffer(), QStringLiteral("op7"));
+    confirm(QStringLiteral("OP-1"));
+    QCOMPARE(info->type(), 1);
+    scan(window, QStringLiteral("S-0001"));
+    QCOMPARE(info->lineEdit_user->text(), QStringLiteral("S-0001"));
+
+    // A message over the page: the scan reaches neither the message nor the page behind it.
+    QDialog message(m_flow->window());
+    message.setModal(true);
+    QString fieldDuring;
+    QString bufferDuring;
+    readertest::ModalWatcher<QDialog> watch([&](QDialog &dialog) {
+        scan(dialog.windowHandle(), QStringLiteral("X-9"));
+        fieldDuring = info->lineEdit_user->text();
+        bufferDuring = info->scanBuffer();
+    });
+    message.exec();
+    QVERIFY(watch.seen());
+    QCOMPARE(fieldDuring, QStringLiteral("S-0001"));
+    QCOMPARE(bufferDuring, QString());
+
+    // The on-screen keyboard over the field: the scan goes into its input line, and its Enter into the field.
+    frmInput::setAnswerHook(nullptr);
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    FlowFixture::tap(info->lineEdit_user);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    frmInput *keyboard = frmInput::Instance();
+    const bool shown = keyboard->isVisible();
+    if (shown)
+        scan(keyboard->windowHandle(), QStringLiteral("S-0002"));
+    const QString inKeyboard = keyboard->findChild<QLineEdit *>(QStringLiteral("Input_lineEdit"))->text();
+    const QString fieldBefore = info->lineEdit_user->text();
+    if (shown)
+        keyboard->findChild<QAbstractButton *>(QStringLiteral("btnEnter"))->click();
+    keyboard->hide();
+    // The fixture's answers again, for the cases after this one.
+    frmInput::setAnswerHook([this](const keyboards::KeyboardRequest &request) -> std::optional<QString> {
+        m_flow->keyboardRequests << request;
+        return m_flow->keyboardAnswers.isEmpty() ? std::nullopt : m_flow->keyboardAnswers.takeFirst();
+    });
+    QVERIFY(shown);
+    QCOMPARE(inKeyboard, QStringLiteral("S-0002"));
+    QCOMPARE(fieldBefore, QStringLiteral("S-0001"));
+    QCOMPARE(info->scanBuffer(), QString());
+    QCOMPARE(info->lineEdit_user->text(), QStringLiteral("S-0002"));
 }
 
 void IdentifiersTest::idsAreKeptWithinTheRecordsField()

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 using readertest::CalibrationBuilder;
 using readertest::FlowFixture;
@@ -75,6 +76,7 @@ private slots:
     void listsAreOneTouchColumn();
     void itemPageOffersEachSelectedItemWithCalibrationOnce();
     void itemPageWithoutItemsOffersNothingButBack();
+    void itemsKeepOneOrderWhateverBuiltTheList();
     void itemContinueFollowsTheDecisionTable_data();
     void itemContinueFollowsTheDecisionTable();
     void unloadableRecordAndBusyBoardAreRefused();
@@ -238,7 +240,7 @@ void ItemChoiceTest::itemPageOffersEachSelectedItemWithCalibrationOnce()
         QCOMPARE(g_DataEngine.data_pemzo_itemList.size(), 2);
         m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_CHOOSE_ITEM));
-        QCOMPARE(texts(*itemPage()), QStringList({"Gamma", "Alpha first"}));
+        QCOMPARE(texts(*itemPage()), QStringList({"Alpha first", "Gamma"}));
     }
 
     const QList<KtPushButton *> &buttons = itemPage()->buttons();
@@ -250,13 +252,42 @@ void ItemChoiceTest::itemPageOffersEachSelectedItemWithCalibrationOnce()
     }
     QCOMPARE(itemPage()->widget->size(), QSize(335, 130));
     // The item of g_EntireParams is preselected, so Continue is ready.
-    QVERIFY(!buttons.at(0)->isChecked());
-    QVERIFY(buttons.at(1)->isChecked());
-    QVERIFY(itemPage()->pushButton_continue->isEnabled());
-    FlowFixture::tap(buttons.at(0));
     QVERIFY(buttons.at(0)->isChecked());
     QVERIFY(!buttons.at(1)->isChecked());
     QVERIFY(itemPage()->pushButton_continue->isEnabled());
+    FlowFixture::tap(buttons.at(1));
+    QVERIFY(buttons.at(1)->isChecked());
+    QVERIFY(!buttons.at(0)->isChecked());
+    QVERIFY(itemPage()->pushButton_continue->isEnabled());
+}
+
+void ItemChoiceTest::itemsKeepOneOrderWhateverBuiltTheList()
+{
+    // Three items, the site's selection saved in one order, the list then built by the page.
+    const std::pair<int, const char *> items[] = {{21, "Beta"}, {22, "alpha"}, {23, "Delta"}};
+    for (const auto &[id, name] : items)
+        QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(id, false, QString::fromLatin1(name))));
+    QVERIFY(SqlOperation::replaceSelectedItems({23, 21}));
+    LUMOReader &window = m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+    const QStringList first = texts(*itemPage());
+    QCOMPARE(first, QStringList({"Beta", "Delta"}));
+
+    // An item imported later takes its place by name, not the end of the list.
+    QVERIFY(SqlOperation::selectItemInfo(22, g_DataEngine.data_curItemInfo));
+    emit window.revImportItemInfo();
+    QCOMPARE(texts(*itemPage()), QStringList({"alpha", "Beta", "Delta"}));
+
+    // The next run, with the selection saved in another order (as a site's answer stores it), shows the same
+    // list: the button a user remembers stays where it was, and so does the chosen item.
+    QVERIFY(SqlOperation::replaceSelectedItems({22, 23, 21}));
+    QVERIFY(g_EntireParams.setCalibrationStruct(FlowFixture::item(21, false, "Beta").bytes(), true));
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+    QCOMPARE(texts(*itemPage()), QStringList({"alpha", "Beta", "Delta"}));
+    QCOMPARE(chosen(*itemPage()), QList<bool>({false, true, false}));
+    FlowFixture::tap(itemPage()->pushButton_continue);
+    QCOMPARE(g_EntireParams.itemID(), 21);
 }
 
 void ItemChoiceTest::itemPageWithoutItemsOffersNothingButBack()
@@ -418,11 +449,11 @@ void ItemChoiceTest::importsUpdateOrAppendOfferedItems()
     QCOMPARE(texts(*itemPage()), QStringList({"New name", "Other"}));
     QCOMPARE(g_DataEngine.data_pemzo_itemList.first().batchStr, QStringLiteral("240305"));
 
-    // An item the site never selected is offered at the end.
+    // An item the site never selected is offered too, in its place by name.
     QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(43, true, "Imported")));
     QVERIFY(SqlOperation::selectItemInfo(43, g_DataEngine.data_curItemInfo));
     emit window.revImportItemInfo();
-    QCOMPARE(texts(*itemPage()), QStringList({"New name", "Other", "Imported"}));
+    QCOMPARE(texts(*itemPage()), QStringList({"Imported", "New name", "Other"}));
     QCOMPARE(g_DataEngine.data_pemzo_itemList.size(), 3);
 }
 

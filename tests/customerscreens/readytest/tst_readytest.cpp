@@ -1,5 +1,7 @@
 #include "flowfixture.h"
+#include "modalwatcher.h"
 
+#include "app/userinputwatch.h"
 #include "core/calibrationrecord.h"
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
@@ -14,9 +16,12 @@
 #include "screengrab.h"
 #include "widgets/ktpushbutton.h"
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 #include <QtTest>
 
@@ -103,6 +108,8 @@ private slots:
     void watchdogsAndStartGate();
     void temperatureGate_data();
     void temperatureGate();
+    void readyHintWaitsForTheInputInProgress_data();
+    void readyHintWaitsForTheInputInProgress();
     void temperatureFaultsAndControlOff();
     void itemTemperatureBecomesTarget();
     void cLineCheckRefusesDevelopedCassette_data();
@@ -386,6 +393,64 @@ void ReadyTestTest::temperatureGate()
     }
 }
 
+void ReadyTestTest::readyHintWaitsForTheInputInProgress_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("a keyboard or prompt open") << "window";
+    QTest::newRow("a finger on the screen") << "finger";
+    QTest::newRow("a key just typed") << "key";
+}
+
+void ReadyTestTest::readyHintWaitsForTheInputInProgress()
+{
+    QFETCH(QString, input);
+    CDataEngine &engine = g_DataEngine;
+    build(FlowFixture::item(7, false, QStringLiteral("Strep A")));
+    LUMOReader &window = *m_flow->window();
+    const QString ready = QStringLiteral("Ready, start test!");
+    engine.data_tempCtrl = 1;
+    page()->onNeedCheckTemp();
+    engine.data_curTemperature = engine.data_targetTemp;
+    // The block reaches its target while the user is busy: the hint waits and takes nothing.
+    const auto reached = [&] {
+        QSignalSpy hint(page(), &readyTestWgt::showReadyDlg);
+        tick();
+        return hint.count() == 1;
+    };
+    const auto arrived = [&] { return window.readyHintPending() || m_flow->boxes.contains(ready); };
+    if (input == QLatin1String("window")) {
+        QDialog prompt(&window);
+        prompt.setModal(true);
+        bool emitted = false;
+        QStringList boxesWhileOpen;
+        readertest::ModalWatcher<QDialog> watch([&](QDialog &) { emitted = reached(); },
+                                                [&](QDialog &) { return arrived(); },
+                                                [&](QDialog &) { boxesWhileOpen = m_flow->boxes; });
+        prompt.exec();
+        QVERIFY(emitted);
+        QVERIFY(watch.settled());
+        QVERIFY(!boxesWhileOpen.contains(ready));
+    } else if (input == QLatin1String("finger")) {
+        QTest::mousePress(page()->label, Qt::LeftButton);
+        QVERIFY(reached());
+        QTRY_VERIFY_WITH_TIMEOUT(arrived(), kWaitMs);
+        QVERIFY(!m_flow->boxes.contains(ready));
+        QTest::mouseRelease(page()->label, Qt::LeftButton);
+    } else {
+        // However loaded the machine, the hint cannot come before the user has been idle for the quiet time.
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        QTest::keyClick(window.windowHandle(), 'a');
+        QVERIFY(reached());
+        QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(ready), kWaitMs);
+        QVERIFY(sinceKey.elapsed() >= UserInputWatch::kQuietMs);
+    }
+    // Once the input has ended, the hint shows.
+    QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(ready), kWaitMs);
+    QVERIFY(!window.readyHintPending());
+    QCOMPARE(m_flow->boxes.count(ready), 1);
+}
+
 void ReadyTestTest::temperatureFaultsAndControlOff()
 {
     CDataEngine &engine = g_DataEngine;
@@ -448,6 +513,7 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette_data()
     QTest::addColumn<int>("confirmStep");
     QTest::addColumn<bool>("qrActive");
     QTest::addColumn<bool>("innerQr");
+    QTest::addColumn<bool>("readOnlyOffered"); // the read-only setting
     QTest::addColumn<QString>("rightText");
     QTest::addColumn<int>("rightPage");
     QTest::addColumn<int>("backPage");
@@ -455,14 +521,16 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette_data()
 
     const int items = PEMZO_INTERFACE_CHOOSE_ITEM, qr = PEMZO_INTERFACE_SCAN_QR, result = PEMZO_INTERFACE_TEST_RESULT,
               ready = PEMZO_INTERFACE_READY_TEST;
-    QTest::newRow("new test") << -1 << true << false << "Run new test" << items << items << -1;
-    QTest::newRow("first confirmation") << 1 << true << false << "Run confirmation test" << qr << qr << 1;
+    QTest::newRow("new test") << -1 << true << false << true << "Run new test" << items << items << -1;
+    QTest::newRow("new test, read only not offered")
+        << -1 << true << false << false << "Run new test" << items << items << -1;
+    QTest::newRow("first confirmation") << 1 << true << false << true << "Run confirmation test" << qr << qr << 1;
     QTest::newRow("first confirmation, built-in reader")
-        << 1 << true << true << "Run confirmation test" << ready << result << -1;
+        << 1 << true << true << true << "Run confirmation test" << ready << result << -1;
     QTest::newRow("second confirmation, built-in reader")
-        << 2 << true << true << "Run second confirmation test" << ready << result << 2;
+        << 2 << true << true << true << "Run second confirmation test" << ready << result << 2;
     QTest::newRow("first confirmation, no cassette QR")
-        << 1 << false << false << "Incubate and Read" << -1 << result << -1;
+        << 1 << false << false << true << "Incubate and Read" << -1 << result << -1;
 }
 
 void ReadyTestTest::cLineCheckRefusesDevelopedCassette()
@@ -470,6 +538,7 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette()
     QFETCH(int, confirmStep);
     QFETCH(bool, qrActive);
     QFETCH(bool, innerQr);
+    QFETCH(bool, readOnlyOffered);
     QFETCH(QString, rightText);
     QFETCH(int, rightPage);
     QFETCH(int, backPage);
@@ -478,6 +547,7 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette()
     CDataEngine &engine = g_DataEngine;
     build(FlowFixture::item(7, false, QStringLiteral("Strep A")));
     engine.data_tempCtrl = 1;
+    engine.data_incubationReadOnly = readOnlyOffered ? 1 : 0;
     engine.data_pemzo_qrActive_out = qrActive;
     const auto refuse = [&] {
         engine.g_nConfirmStep = confirmStep;
@@ -497,7 +567,11 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette()
 
     refuse();
     QCOMPARE(page()->pushButton_continue_2->text(), rightText);
-    QCOMPARE(page()->pushButton_continue->isVisible(), rightPage == -1);
+    // The message sends the user to "Read only", so it is there beside the right button.
+    QVERIFY(page()->pushButton_continue->isVisible());
+    QVERIFY(page()->pushButton_continue->isEnabled());
+    QCOMPARE(page()->pushButton_continue->text(), QStringLiteral("Read only"));
+    QCOMPARE(page()->pushButton_continue->geometry(), QRect(24, 412, 368, 56));
     // Decided once: a further end of the same check changes nothing.
     emit page()->sig_checkCLineEnd();
     QTest::qWait(50);
@@ -514,6 +588,15 @@ void ReadyTestTest::cLineCheckRefusesDevelopedCassette()
     FlowFixture::tap(page()->pushButton_continue_2);
     QCOMPARE(m_flow->currentPage(), rightPage);
     QCOMPARE(engine.g_nReadyTestType, rightPage == PEMZO_INTERFACE_READY_TEST ? 3 : -1);
+    if (innerQr)
+        return; // its left button reads the cassette's code first
+
+    // "Read only" reads the developed cassette, as the message says: its result follows.
+    refuse();
+    const int before = actions().size();
+    FlowFixture::tap(page()->pushButton_continue);
+    QCOMPARE(actions().mid(before), QList<Action>{Action(15, 3)});
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
 }
 
 void ReadyTestTest::cLineCheckTimeShortensIncubation()

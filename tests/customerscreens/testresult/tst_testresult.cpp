@@ -2,6 +2,7 @@
 #include "modalwatcher.h"
 
 #include "core/boardcommand.h"
+#include "core/calibrationrecord.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -122,6 +123,8 @@ private slots:
     void storedRecords();
     void formLongPressAndRefresh();
     void positiveReadingFromTheBoardReachesHostAndHoldsBack();
+    void readingWithoutResultShowsItsTestAndOffersNoPrintout_data();
+    void readingWithoutResultShowsItsTestAndOffersNoPrintout();
     void screensAsTheUserSeesThem();
     void backContinueAndCardRemoval_data();
     void backContinueAndCardRemoval();
@@ -165,6 +168,8 @@ private:
     std::unique_ptr<readertest::LogCapture> m_log;
     QMetaObject::Connection m_slotAtPost;
     int32_t m_recordSlotAtPost = 0; // data_RecordID when MSG_UPLOADRECORD was posted
+    // Where the last comment dialog lay on the screen, and where the page it stands for lies.
+    QPair<QPoint, QPoint> m_commentDialogPlace;
 };
 
 void TestResultTest::initTestCase()
@@ -186,6 +191,11 @@ void TestResultTest::init()
 
 void TestResultTest::cleanup()
 {
+    // A case that closed the printer port leaves it open again, on the peer, for the next.
+    if (g_pPrintThread && !g_pPrintThread->isPortOpen()) {
+        platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
+        QVERIFY(g_pPrintThread->init_PrintSerial());
+    }
     NetworkPromptDlg::setAnswerHook(nullptr);
     m_prompts.clear();
     QObject::disconnect(m_slotAtPost);
@@ -288,6 +298,7 @@ void TestResultTest::chainStepsRolesButtonsAndPosts_data()
     const QString negative = QStringLiteral("border-image: url(:/res/negative.png);");
     const QString positive = QStringLiteral("border-image: url(:/res/positive.png);");
     const QString weak = QStringLiteral("border-image: url(:/res/weakpositive.png);");
+    const QString invalid = QStringLiteral("border-image: url(:/res/invalid.png);");
     const QString green = QStringLiteral("color:rgb(0,129,77);");
     const QString red = QStringLiteral("color:rgb(215,38,33);");
     const QString amber = QStringLiteral("color:rgb(247,177,0);");
@@ -320,12 +331,13 @@ void TestResultTest::chainStepsRolesButtonsAndPosts_data()
     QTest::newRow("second confirmation weak positive")
         << positiveCard(kSummaryWeakPositive) << 2 << false << false << secondRole << 0 << -1
         << QStringLiteral("Test is weak positive") << amber << weak << newTest << print << 0 << 1 << -1;
+    // An invalid test never carries the positive mark.
     QTest::newRow("invalid ends the chain")
         << invalidCard() << -1 << false << false << original << -1 << -1 << QStringLiteral("Test is invalid") << black
-        << positive << newTest << print << 0 << 0 << 0;
+        << invalid << newTest << print << 0 << 0 << 0;
     QTest::newRow("invalid at the first confirmation")
         << invalidCard() << 1 << false << false << first << 0 << -1 << QStringLiteral("Test is invalid") << black
-        << positive << newTest << print << 0 << 0 << 0;
+        << invalid << newTest << print << 0 << 0 << 0;
 
     Card held = positiveCard();
     held.provisional = true;
@@ -576,7 +588,8 @@ void TestResultTest::storedRecords()
     QVERIFY(!page()->m_itemLabels[2]->isVisibleTo(page()));
     QCOMPARE(page()->label->text(), QStringLiteral("Test is positive"));
     QCOMPARE(page()->label_cardName->text(), QStringLiteral("Strep A"));
-    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Synced")); // held back counts as synced
+    // Held back for its chain: not in the cloud, as the page said when the test was read.
+    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Out of sync"));
     QCOMPARE(page()->pushButton_mark->text(), QStringLiteral("Print result"));
     QVERIFY(page()->pushButton_mark->isVisibleTo(page()));
     QVERIFY(!page()->pushButton_continue->isVisibleTo(page()));
@@ -781,6 +794,65 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     dlg.hide();
 }
 
+void TestResultTest::readingWithoutResultShowsItsTestAndOffersNoPrintout_data()
+{
+    QTest::addColumn<bool>("quantitative");
+    QTest::newRow("quantitative") << true;
+    QTest::newRow("qualitative") << false;
+}
+
+void TestResultTest::readingWithoutResultShowsItsTestAndOffersNoPrintout()
+{
+    QFETCH(bool, quantitative);
+    CDataEngine &engine = g_DataEngine;
+    // An item whose curves have no calibration points: the judgement gives the card no result line.
+    CalibrationBuilder item = FlowFixture::item(31, quantitative, QStringLiteral("Demo CRP"));
+    for (int c = 0; c < calrecord::v85::kCurveCapacity; ++c)
+        item.setU8(calrecord::v85::curveEntry(c) + calrecord::curve::kPointCount, 0);
+    QVERIFY(FlowFixture::storeCalibration(item));
+    // The card's rows still hold an earlier stored test ("Strep A", S-17).
+    const int64_t earlier = prepare(negativeCard());
+    QVERIFY(earlier > 0);
+    QVERIFY(m_flow->completeHandshake());
+    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), false));
+    engine.g_strOperatorID = QStringLiteral("OP-9");
+    engine.g_strSampleID = QStringLiteral("S-42");
+    engine.data_loginSuccess = 1;
+    m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
+    FlowFixture::tap(m_flow->screen<QWidget>(PEMZO_INTERFACE_READY_TEST)
+                         ->findChild<QPushButton *>(QStringLiteral("pushButton_continue")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT), kWaitMs);
+    saveScreenGrab(*m_flow->window(),
+                   QStringLiteral("52-no-result-%1").arg(quantitative ? "quantitative" : "qualitative"));
+
+    // Nothing stored: the page names the test that was run, never the earlier one, and says it failed.
+    QCOMPARE(int(g_CurRecordInfo[0][0].RetNum), 0);
+    QCOMPARE(scalar(QStringLiteral("select group_concat(id) from TestRecord")), QString::number(earlier));
+    QCOMPARE(g_CurRecordInfo[0][0].id, int64_t(-1));
+    QCOMPARE(page()->label_cardName->text(), QStringLiteral("Demo CRP"));
+    QCOMPARE(page()->label_operatorID->text(), QStringLiteral("OP-9"));
+    QCOMPARE(page()->label_testRelated->text(), QStringLiteral("S-42"));
+    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Out of sync"));
+    if (quantitative) {
+        QVERIFY(page()->label_con->isVisibleTo(page()));
+        QCOMPARE(page()->label_con->text(), QStringLiteral("Invalid"));
+        QCOMPARE(page()->label_batchID->text(), QStringLiteral("240301"));
+    } else {
+        QVERIFY(page()->label->isVisibleTo(page()));
+        QCOMPARE(page()->label->text(), QStringLiteral("Test is invalid"));
+        QCOMPARE(page()->label_judgeResult->styleSheet(), QStringLiteral("border-image: url(:/res/invalid.png);"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(QStringLiteral(
+                                     "The test is invalid. For further guidance, reach out to your manager.")),
+                                 kWaitMs);
+    }
+    // A new test, and no printout of a record that does not exist; nothing goes to the cloud.
+    QVERIFY(page()->pushButton_continue->isVisibleTo(page()));
+    QCOMPARE(page()->pushButton_continue->text(), QStringLiteral("Run new test"));
+    QVERIFY(!page()->pushButton_mark->isVisibleTo(page()));
+    QCOMPARE(engine.g_nConfirmStep, -1);
+    QCOMPARE(uploads(), 0);
+}
+
 void TestResultTest::screensAsTheUserSeesThem()
 {
     CDataEngine &engine = g_DataEngine;
@@ -864,7 +936,8 @@ int64_t TestResultTest::storeAnother(const QString &sampleId)
 std::unique_ptr<readertest::ModalWatcher<writeCommentWgt>> TestResultTest::answerCommentDialog(const QString &text)
 {
     m_flow->keyboardAnswers << text;
-    return std::make_unique<readertest::ModalWatcher<writeCommentWgt>>([](writeCommentWgt &dialog) {
+    return std::make_unique<readertest::ModalWatcher<writeCommentWgt>>([this](writeCommentWgt &dialog) {
+        m_commentDialogPlace = {dialog.geometry().topLeft(), page()->mapToGlobal(QPoint(0, 0))};
         FlowFixture::tap(dialog.pushButton);
         FlowFixture::tap(dialog.pushButton_continue);
     });
@@ -1192,13 +1265,17 @@ void TestResultTest::printsTheShownRecord_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<Card>("card");
     QTest::addColumn<int>("step"); // after the result was shown
+    QTest::addColumn<bool>("portOpen");
     QTest::addColumn<bool>("printed");
 
-    QTest::newRow("negative test") << 0 << negativeCard() << -1 << true;
-    QTest::newRow("positive first confirmation") << 0 << positiveCard() << 2 << true;
-    QTest::newRow("negative first test of a chain") << 0 << negativeCard() << 1 << true;
-    QTest::newRow("stored record") << 1 << positiveCard() << -1 << true;
-    QTest::newRow("other type") << 2 << negativeCard() << -1 << false;
+    QTest::newRow("negative test") << 0 << negativeCard() << -1 << true << true;
+    QTest::newRow("positive first confirmation") << 0 << positiveCard() << 2 << true << true;
+    QTest::newRow("negative first test of a chain") << 0 << negativeCard() << 1 << true << true;
+    QTest::newRow("stored record") << 1 << positiveCard() << -1 << true << true;
+    QTest::newRow("other type") << 2 << negativeCard() << -1 << true << false;
+    // Nothing printed is said, as the automatic printout of a new test says it.
+    QTest::newRow("negative test, printer port not open") << 0 << negativeCard() << -1 << false << false;
+    QTest::newRow("stored record, printer port not open") << 1 << positiveCard() << -1 << false << false;
 }
 
 void TestResultTest::printsTheShownRecord()
@@ -1206,10 +1283,13 @@ void TestResultTest::printsTheShownRecord()
     QFETCH(int, type);
     QFETCH(Card, card);
     QFETCH(int, step);
+    QFETCH(bool, portOpen);
     QFETCH(bool, printed);
 
     const int64_t id = prepare(card);
     QVERIFY(g_pPrintThread && g_pPrintThread->isPortOpen());
+    if (!portOpen)
+        g_pPrintThread->closePort(); // opened again by cleanup
     g_DataEngine.g_nHistoryRecordID = int(id);
     show(type);
     // The newest test is another one: the shown test is printed all the same.
@@ -1220,11 +1300,21 @@ void TestResultTest::printsTheShownRecord()
         m_prompts << dialog.objectName();
         return 0;
     });
+    m_flow->boxes.clear();
     FlowFixture::tap(page()->pushButton_mark);
     const QByteArray out = m_printer->takeUntilQuiet(100, printed ? 3000 : 500);
     QVERIFY(m_prompts.isEmpty());
     QCOMPARE(out.contains("S-17"), printed);
     QVERIFY(!out.contains("S-99"));
+    if (portOpen) {
+        QCOMPARE(m_errors->size(), 0);
+        return;
+    }
+    const QString notOpen = printStatusText(PrintStatus::PortNotOpen);
+    QCOMPARE(m_errors->size(), 1);
+    QCOMPARE(m_errors->at(0).at(0).toInt(), 0);
+    QCOMPARE(m_errors->at(0).at(1).toString(), notOpen);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList{notOpen}, kWaitMs);
 }
 
 void TestResultTest::commentReachesOnlyItsRecord_data()
@@ -1250,6 +1340,8 @@ void TestResultTest::commentReachesOnlyItsRecord()
     FlowFixture::tap(page()->pushButton_addComment);
     QVERIFY(answer->seen());
     QVERIFY(answer->closedItself());
+    // The dialog covers the page exactly, on a screen taller than the page too.
+    QCOMPARE(m_commentDialogPlace.first, m_commentDialogPlace.second);
 
     QCOMPARE(m_flow->keyboardRequests.size(), 1);
     QCOMPARE(scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id)), comment);

@@ -380,6 +380,7 @@ void UpdateMenuTest::factoryReset()
     QCOMPARE(resetInEventLoop(code), factoryreset::kFactoryResetExitCode);
     QVERIFY(m_flow->boxes.isEmpty());
     QCOMPARE(m_flow->keyboardRequests.size(), 1);
+    QCOMPARE(m_flow->keyboardRequests.first().echoMode, QLineEdit::Password); // never shown as typed
 
     // The settings file, key by key, in the order of the reset.
     const QList<QPair<const char *, QVariant>> expected = {

@@ -647,13 +647,14 @@ void VerificationTest::helpButtonsAndTemperaturePrompt()
     QCOMPARE(m_flow->dialogs.last(), QStringLiteral("qc_resultGuidanceDlg"));
     QCOMPARE(m_flow->currentPage(), int(PEMZO_QC_INTERFACE_TEMP_CHECK));
 
-    // The temperature field opens the keyboard prompt, which writes the reading back.
+    // The temperature field opens the numeric keypad (the check takes digits and one point), which writes
+    // the reading back.
     m_flow->keyboardAnswers << QStringLiteral("36.8");
     KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard); // as start-up installs it
     FlowFixture::tap(check->lineEdit_temp);
     KtLineEdit::setKeyboardOpener(nullptr);
     QCOMPARE(m_flow->keyboardRequests.size(), 1);
-    QCOMPARE(m_flow->keyboardRequests.first().kind, keyboards::KeyboardRequest::Kind::Text);
+    QCOMPARE(m_flow->keyboardRequests.first().kind, keyboards::KeyboardRequest::Kind::Number);
     QCOMPARE(check->lineEdit_temp->text(), QStringLiteral("36.8"));
 
     // The dialogs' own buttons: the prompt's Start accepts and Skip rejects, the guidance's OK accepts.

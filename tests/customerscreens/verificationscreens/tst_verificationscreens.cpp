@@ -574,6 +574,18 @@ void VerificationScreensTest::printHandsTheRecordToThePrinter()
     QVERIFY(out.contains("Temperature: Failed"));
     QVERIFY(out.contains("Verification: Successful"));
     QVERIFY(out.contains("Test Type: 3 lines"));
+
+    // With the port closed nothing is printed, and the page says so as the automatic printout would.
+    QSignalSpy errors(result(), &qc_testResultWgt::errorMsg);
+    g_pPrintThread->closePort();
+    m_flow->boxes.clear();
+    FlowFixture::tap(result()->pushButton_mark);
+    const bool reopened = g_pPrintThread->init_PrintSerial();
+    m_printer->takeUntilQuiet(20, 100);
+    QVERIFY(reopened);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(1).toString(), printStatusText(PrintStatus::PortNotOpen));
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList{printStatusText(PrintStatus::PortNotOpen)}, kWaitMs);
 }
 
 void VerificationScreensTest::recordsListPages_data()

@@ -232,6 +232,14 @@ void MachineDebugTest::printTestPageReachesThePrinter()
         QByteArray(10, ' ') + "customHosName" + QByteArray(" \n").repeated(5) + QByteArray::fromHex("1D6400");
     QCOMPARE(printed.mid(head.size() + 19).toHex(' '), rest.toHex(' '));
     QVERIFY(m_messages.isEmpty());
+
+    // With the port closed nothing is printed, and the screen says so.
+    m_printer->worker.closePort();
+    g_pMachineDebug->button(QStringLiteral("pushButton_print"))->click();
+    QCOMPARE(m_messages, QStringList{printStatusText(PrintStatus::PortNotOpen)});
+    QVERIFY(m_printerPeer.takeUntilQuiet(100, 500).isEmpty());
+    QVERIFY(m_printer->worker.init_PrintSerial());
+    m_printerPeer.takeUntilQuiet();
 }
 
 void MachineDebugTest::loadSwitchTurnsReportsOnAndOffAndTheMenuFollows()
