@@ -33,6 +33,7 @@ enum class TestStage
     CheckTest,       // data_checkTestResult is set; nothing else happened
     FastCheckFailed, // a test line was below the fast-check threshold: data_testMode stays 4, no result
     ScreenTest,      // C/T position or verification test: results in g_CurRecordInfo / g_AlgParams only
+    QcSlot,          // a slot of the QC dialog's run (its dialog open): as ScreenTest, and showQc_information emitted
     NoResult,        // the judgement marked no valid result: nothing stored, printed or sent
     HeldBack,        // first positive or invalid result of a confirmation chain: nothing stored or sent
     StoreFailed,     // the database refused the test: nothing of it stored or printed, errorMsg emitted; the
@@ -86,8 +87,11 @@ public:
     TestOutcome ProcessTestData(const BoardScan &scan);
 
 signals:
-    // Declared for the screens' wiring; never emitted.
+    // A slot of the QC dialog's run was processed: its row of g_CurRecordInfo and its g_CurveData are written
+    // and data_CurMulCardTest names it. Emitted inside ProcessTestData, so the judgement (and its summary box)
+    // runs before the scan is routed on.
     void showQc_information();
+    // Declared for the screens' wiring; never emitted.
     void printTestRecord();
     // Failures the user must see (type 0), for the main window's message display.
     void errorMsg(int type, QString err);
