@@ -27,18 +27,19 @@ constexpr uint16_t kCurveReversalShift = 13;
 constexpr uint16_t kCurveReversalLimit = kCurvePoints;
 
 // Where one card's scan ended: what the run controller routes on (besides data_testMode and the test flags).
+// The run log names a stage by its number: new stages go last.
 enum class TestStage
 {
     Rejected,        // the card index was outside 0..4: nothing done
     CheckTest,       // data_checkTestResult is set; nothing else happened
     FastCheckFailed, // a test line was below the fast-check threshold: data_testMode stays 4, no result
     ScreenTest,      // C/T position or verification test: results in g_CurRecordInfo / g_AlgParams only
-    QcSlot,          // a slot of the QC dialog's run (its dialog open): as ScreenTest, and showQc_information emitted
     NoResult,        // the judgement marked no valid result: nothing stored, printed or sent
     HeldBack,        // first positive or invalid result of a confirmation chain: nothing stored or sent
     StoreFailed,     // the database refused the test: nothing of it stored or printed, errorMsg emitted; the
                      // LIS post still follows (it sends the card's row, which is intact)
     Stored,          // stored as recordId, and handed on as the switches say
+    QcSlot,          // a slot of the QC dialog's run (its dialog open): as ScreenTest, and showQc_information emitted
 };
 
 // One card's result lines as the judgement wrote them, the store completed them (the new test's id in
