@@ -382,7 +382,8 @@ public:
     uint8_t data_bCardOut = 0;               // the last action command was action 20 (also: data_bLastActionAbort)
     std::atomic<uint8_t> data_bQCTest{0};    // written by the screens, read by the serial board link's thread
     std::atomic<uint8_t> data_bQCDlgOpen{0}; // the base QC dialog is open (also: g_bQCDlgOpen); written by the
-                                             // screens, read by the scanner's thread
+                                             // screens, read by the scanner's thread and by the test engine (a
+                                             // data_bQCTest run while it is open is the dialog's QC run)
     int32_t g_brightnessLevel = 0;           // "INIT/BRIGHTNESS"
     QString data_downLoadVersion;            // "INIT/DOWNLOADVERSION"
     QString data_downLoadVersion_stm32;      // "INIT/DOWNLOADVERSION_STM32"

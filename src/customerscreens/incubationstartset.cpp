@@ -28,10 +28,12 @@ incubationStartSet::incubationStartSet(QWidget *parent) : PemzoPage(PEMZO_INTERF
     label->setWordWrap(true);
     label_3 = addExplanation(tr("Select a time for the incubator to begin heating each day"));
     comboBox = addChoiceComboBox();
-    // Times of day are not translated.
+    // Times of day are not translated. With no start time nothing is selected and the box shows "Add Time":
+    // the list holds the 48 times alone, so no row of it is a time that is none.
     for (int index = 0; index < kIncubationStartChoices; ++index)
         comboBox->addItem(
             QStringLiteral("%1:%2").arg(index / 2).arg(index % 2 ? QStringLiteral("30") : QStringLiteral("00")));
+    comboBox->setPlaceholderText(tr("Add Time"));
 
     pushButton_remove = named<KtPushButton>(this, QStringLiteral("pushButton_remove"));
     pushButton_remove->setGeometry(24, 412, 368, 56);
@@ -50,16 +52,6 @@ incubationStartSet::incubationStartSet(QWidget *parent) : PemzoPage(PEMZO_INTERF
     connect(pushButton_save, &QPushButton::clicked, this, &incubationStartSet::on_pushButton_save_clicked);
 }
 
-QString incubationStartSet::addTimeText() const
-{
-    return tr("Add Time");
-}
-
-bool incubationStartSet::placeholderShown() const
-{
-    return comboBox->count() > 0 && comboBox->itemText(0) == addTimeText();
-}
-
 void incubationStartSet::onEntry(int, int)
 {
     updateWgt();
@@ -74,22 +66,14 @@ void incubationStartSet::updateWgt()
         saved = kNoStartTime;
     const QSignalBlocker blocker(comboBox);
     const bool hasTime = saved != kNoStartTime;
-    if (placeholderShown() && hasTime)
-        comboBox->removeItem(0);
-    else if (!placeholderShown() && !hasTime)
-        comboBox->insertItem(0, addTimeText());
     pushButton_remove->setEnabled(hasTime);
-    comboBox->setCurrentIndex(hasTime ? saved : 0);
+    comboBox->setCurrentIndex(hasTime ? saved : kNoStartTime);
 }
 
 void incubationStartSet::on_comboBox_currentIndexChanged(int index)
 {
-    if (index == -1 || index == 0 || !placeholderShown())
-        return;
-    // A time was chosen: the placeholder goes, the chosen time stays selected.
-    const QSignalBlocker blocker(comboBox);
-    comboBox->removeItem(0);
-    pushButton_remove->setEnabled(true);
+    if (index != kNoStartTime)
+        pushButton_remove->setEnabled(true);
 }
 
 void incubationStartSet::on_pushButton_back_clicked()
@@ -101,15 +85,13 @@ void incubationStartSet::on_pushButton_remove_clicked()
 {
     const QSignalBlocker blocker(comboBox);
     pushButton_remove->setEnabled(false);
-    if (!placeholderShown())
-        comboBox->insertItem(0, addTimeText());
-    comboBox->setCurrentIndex(0);
+    comboBox->setCurrentIndex(kNoStartTime);
 }
 
 void incubationStartSet::on_pushButton_save_clicked()
 {
     CDataEngine &engine = g_DataEngine;
-    engine.data_incubation_start = comboBox->currentText() == addTimeText() ? kNoStartTime : comboBox->currentIndex();
+    engine.data_incubation_start = comboBox->currentIndex(); // -1: no start time
     qInfo() << "g_DataEngine.data_incubation_start:" << engine.data_incubation_start;
     writeSettingInt(QString::fromLatin1(settingskeys::kInitIncubationStart), engine.data_incubation_start);
     platform::syncDisks();

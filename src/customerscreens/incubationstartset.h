@@ -6,8 +6,8 @@ class KtPushButton;
 class QComboBox;
 class QLabel;
 
-// The daily heating start time (page 33): one of 48 half-hour times, or none ("Add Time" stands first and
-// selected, Remove disabled). A change takes effect on Save (INIT/INCUBATION_START, the main timer's start
+// The daily heating start time (page 33): one of 48 half-hour times, or none (no time selected, the box
+// showing "Add Time", Remove disabled). A change takes effect on Save (INIT/INCUBATION_START, the main timer's start
 // time at once); Back discards it and the next entry shows the saved state.
 //
 // Owns its form. User-interface thread only.
@@ -34,9 +34,4 @@ public slots:
     void on_pushButton_back_clicked();
     void on_pushButton_remove_clicked();
     void on_pushButton_save_clicked();
-
-private:
-    // The placeholder's text and whether it stands first.
-    QString addTimeText() const;
-    bool placeholderShown() const;
 };

@@ -54,8 +54,8 @@ void screenLightWgt::onBtnClicked()
         return;
     m_lastIndex = index;
     const int level = qMax(index + 1, kMinBrightness);
-    // A backlight that cannot be written (logged by the writer) keeps the stored level.
-    if (!backlight_set_level(level))
+    // A brightness script that cannot be written (logged by the writer) keeps the stored level.
+    if (!backlight_run_script(level))
         return;
     g_DataEngine.g_brightnessLevel = level;
     writeSettingInt(QLatin1String(settingskeys::kInitBrightness), level);

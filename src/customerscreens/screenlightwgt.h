@@ -8,10 +8,11 @@ class KtPushButton;
 class QLabel;
 class QPushButton;
 
-// The screen-brightness page (page 11): seven levels, from less to more bright. A choice writes the level
-// into the display's backlight and stores it; construction applies the stored level the same way (a stored
-// level below 1 is taken as 1, one above 7 checks nothing and applies nothing). A backlight that cannot be
-// written stores nothing. Back returns to the settings menu.
+// The screen-brightness page (page 11): seven levels, from less to more bright. A choice rewrites and starts
+// the brightness script "backlight.sh" (backlight_run_script), which writes the level into the display's
+// backlight, and stores the level; construction applies the stored level the same way (a stored level below 1
+// is taken as 1, one above 7 checks nothing and applies nothing). A script that cannot be written stores
+// nothing. Back returns to the settings menu.
 //
 // Owns its form. User-interface thread only.
 class screenLightWgt : public PemzoPage

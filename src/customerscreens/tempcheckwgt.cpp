@@ -89,8 +89,9 @@ std::optional<QString> tempCheckWgt::cleanTemperature(const QString &typed)
     QString text = typed;
     text.remove(QLatin1Char(' '));
     qDebug() << "remove():" << text;
+    // Nothing typed is no reading: taken as 0 °C it would fail the verification that follows.
     if (text.isEmpty())
-        text = QStringLiteral("0");
+        return std::nullopt;
     qDebug() << "inputStr:" << text;
     const int point = text.indexOf(QLatin1Char('.'));
     qDebug() << "fi:" << point;
@@ -102,7 +103,7 @@ std::optional<QString> tempCheckWgt::cleanTemperature(const QString &typed)
     }
     QString digits = text;
     digits.remove(QLatin1Char('.'));
-    if (!isAllDigits(digits))
+    if (digits.isEmpty() || !isAllDigits(digits)) // a point alone is no number either
         return std::nullopt;
     return text;
 }

@@ -23,8 +23,8 @@ public:
     std::optional<QPoint> statusGroupPlace() const override;
     void onEntry(int type1, int type2) override;
 
-    // The typed temperature with its spaces removed ("0" when nothing is left), when it is digits with at
-    // most one point; nullopt for anything else (letters, signs, commas, a second point).
+    // The typed temperature with its spaces removed, when it is digits with at most one point; nullopt for
+    // anything else (nothing typed, a point alone, letters, signs, commas, a second point).
     static std::optional<QString> cleanTemperature(const QString &typed);
 
     KtPushButton *pushButton_back = nullptr;

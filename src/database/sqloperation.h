@@ -48,7 +48,8 @@ public:
     static constexpr const char *kDefaultUserPassword = "50928164";
 
     // Size caps, kept by the storing operations: storing a result line when kMaxRecordLines are stored first
-    // removes the oldest kRecordLinesTrim; storing a curve when kMaxRecordCurves are stored removes the oldest
+    // removes whole tests, the oldest first, until at least kRecordLinesTrim lines are gone (no test is kept
+    // with part of its lines); storing a curve when kMaxRecordCurves are stored removes the oldest
     // kRecordCurvesTrim.
     static constexpr int kMaxRecordLines = 40000;
     static constexpr int kRecordLinesTrim = 4000;
@@ -125,8 +126,8 @@ public:
     // and its sample data (its CusInfo; PetType and SampleNum also become isPositive and GroupID). Each stored
     // line's CaliMode is copied into byte 1 of its ResultEx, in the caller's slot too. Trims the caps first
     // (kMaxRecordLines, kMaxRecordCurves), never touching the test being stored. True and the new id in
-    // `recordId` when every row was written; otherwise nothing of the test is stored, the failure is logged
-    // and `recordId` is unchanged (also when no slot is valid).
+    // `recordId` when every row was written; otherwise nothing of the test is stored, nothing is trimmed, the
+    // failure is logged and `recordId` is unchanged (also when no slot is valid).
     static bool addTestRecord(TestRecordStruct *results, int resultCount, int32_t accountId,
                               const int32_t (&curve)[kCurvePoints], int64_t &recordId);
     // Replaces the sample-data row whose idattach is info.idattach with `info` (a new row when none has it).

@@ -203,17 +203,41 @@ void trimCurves(int64_t keptRecordId)
                 {qlonglong(keptRecordId), SqlOperation::kRecordCurvesTrim}, "删除溢出曲线失败");
 }
 
-// Before a line is stored: at the cap, the oldest lines go, then the tests left without a line with their
-// curves and sample data; the test being stored (whose first line may not be written yet) always stays.
+// The newest test the line trim takes: with every older test it holds at least kRecordLinesTrim lines. Lines of
+// no test (a NULL id) count first, as the oldest; `keptRecordId` never counts. A null `cut` when those lines
+// alone reach the trim. False, logged, when the lines could not be read.
+bool findLineTrimCut(int64_t keptRecordId, QVariant &cut)
+{
+    QSqlQuery query(SqlOperation::database());
+    query.setForwardOnly(true);
+    if (!runStatement(query,
+                      QStringLiteral("select id, count(*) from TestRecordEx where id is not ? group by id order by id"),
+                      {qlonglong(keptRecordId)}, {"删除溢出记录失败1"}))
+        return false;
+    int lines = 0;
+    while (lines < SqlOperation::kRecordLinesTrim && query.next()) {
+        cut = query.value(0);
+        lines += query.value(1).toInt();
+    }
+    return true;
+}
+
+// Before a line is stored: at the cap, whole tests go, the oldest first, until at least kRecordLinesTrim lines
+// are gone, then the tests left without a line with their curves and sample data. A cut inside a test would keep
+// it with part of its results. The test being stored (whose first line may not be written yet) always stays.
+// Runs inside the store's transaction, so a store that fails leaves the trim undone too.
 void trimLines(int64_t keptRecordId)
 {
     int count = 0;
     if (!SqlOperation::getRecordExCount(count) || count < SqlOperation::kMaxRecordLines)
         return;
     const QVariant kept = qlonglong(keptRecordId);
-    runTrimStep(QStringLiteral("delete from TestRecordEx where idex in (select idex from TestRecordEx "
-                               "where id is not ? order by idex limit ?)"),
-                {kept, SqlOperation::kRecordLinesTrim}, "删除溢出记录失败1");
+    QVariant cut;
+    // "id <= null" holds for no line: a null cut takes the lines of no test alone.
+    if (findLineTrimCut(keptRecordId, cut)) {
+        runTrimStep(QStringLiteral("delete from TestRecordEx where (id is null or id <= ?) and id is not ?"),
+                    {cut, kept}, "删除溢出记录失败1");
+    }
     const char *const tables[] = {"TestRecord", "TestRecordCurve", "TestRecordAttach"};
     const char *const failures[] = {"删除溢出记录失败2", "删除溢出记录失败3", "删除溢出记录失败4"};
     for (int i = 0; i < 3; ++i) {

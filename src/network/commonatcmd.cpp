@@ -17,6 +17,7 @@ std::atomic<uint8_t> g_atDataMode[kAtChannels] = {};
 UartRevATStruct g_wifiUartRev;
 UartRevATStruct g_gprsUartRev;
 ModuleInfo g_moduleInfo;
+std::mutex g_moduleCellMutex;
 ESPRESSIFAT_IPSTATUS spressifat_ipstatus[3];
 std::atomic<uint8_t> g_quectelStandby{1};
 std::atomic<uint8_t> g_dtuTransparent{1};
@@ -276,9 +277,19 @@ void AT_ClearRecvBuffer(int which)
 
 void AT_ClearModuleInfo()
 {
+    const bool fromTop = readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), 0) == kSignalFromTopModuleType;
+    std::lock_guard<std::mutex> guard(g_moduleCellMutex);
     g_moduleInfo = ModuleInfo();
-    if (readSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), 0) == kSignalFromTopModuleType)
+    if (fromTop)
         g_moduleInfo.signal = kSignalTop;
+}
+
+CellReport AT_CellReport()
+{
+    std::lock_guard<std::mutex> guard(g_moduleCellMutex);
+    const ModuleInfo &m = g_moduleInfo;
+    return {m.signal, QByteArray(m.lac, int(qstrnlen(m.lac, sizeof m.lac))),
+            QByteArray(m.cellId, int(qstrnlen(m.cellId, sizeof m.cellId)))};
 }
 
 void AT_SetSn(const char *text)

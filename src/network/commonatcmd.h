@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -86,8 +88,10 @@ struct UartRevATStruct
 extern UartRevATStruct g_wifiUartRev;
 extern UartRevATStruct g_gprsUartRev;
 
-// The module information the cellular reply parsers fill in their thread; the heartbeat frame and the
-// About page read it without a lock. Texts are terminated; each holds at most its length in characters.
+// The module information the cellular reply parsers fill in their thread. The cell fields the heartbeat frame
+// reads in the server jobs' thread (signal, lac, cellId) are written under g_moduleCellMutex and read through
+// AT_CellReport; the About page reads the rest without a lock. Texts are terminated; each holds at most its
+// length in characters.
 struct ModuleInfo
 {
     static constexpr int kSnLen = 15;
@@ -115,6 +119,17 @@ struct ModuleInfo
 };
 
 extern ModuleInfo g_moduleInfo;
+// Held by every writer of g_moduleInfo's signal, lac and cellId, and by AT_CellReport.
+extern std::mutex g_moduleCellMutex;
+
+// The module's signal value and its cell's location texts, as the last replies gave them.
+struct CellReport
+{
+    uint8_t signal = 0;
+    QByteArray lac;
+    QByteArray cellId;
+};
+CellReport AT_CellReport();
 
 // Indexes of spressifat_ipstatus.
 enum TypeSendSrc

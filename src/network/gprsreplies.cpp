@@ -59,7 +59,10 @@ int leadingNumber(const QByteArray &text, int maxDigits)
 
 void setSignal(int value)
 {
-    g_moduleInfo.signal = uint8_t(value);
+    {
+        std::lock_guard<std::mutex> guard(g_moduleCellMutex);
+        g_moduleInfo.signal = uint8_t(value);
+    }
     g_cellSignal.store(uint8_t(value));
 }
 
@@ -79,6 +82,7 @@ QList<QByteArray> quotedTexts(const QByteArray &line)
 
 void setCell(const QByteArray &lac, const QByteArray &cellId, bool valid)
 {
+    std::lock_guard<std::mutex> guard(g_moduleCellMutex);
     copyField(g_moduleInfo.lac, ModuleInfo::kCellTextLen, lac.left(10));
     copyField(g_moduleInfo.cellId, ModuleInfo::kCellTextLen, cellId.left(10));
     g_moduleInfo.lbsValid = valid ? 1 : 0;

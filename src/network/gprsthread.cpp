@@ -211,19 +211,22 @@ void GPRSThread::ChangeGPRSMode()
     g_DataEngine.data_4GMode = type;
     writeSettingInt(QString::fromLatin1(settingskeys::kInit4GMode), type);
     platform::syncDisks();
+    uint8_t signal = 0;
     switch (type) {
     case kCellQuectel:
-        g_moduleInfo.signal = 0;
         qInfo("ec20 4g mode");
         break;
     case kCell4GDtu:
-        g_moduleInfo.signal = 144;
+        signal = 144;
         qInfo("usr 4g mode");
         break;
     default:
-        g_moduleInfo.signal = 0;
         qInfo("2g mode");
         break;
+    }
+    {
+        std::lock_guard<std::mutex> guard(g_moduleCellMutex);
+        g_moduleInfo.signal = signal;
     }
     changeBaud(typeBaud(type));
     postThreadMessage(kCellModuleCommand, 4, kRotationJob);

@@ -120,7 +120,10 @@ public:
 
     // which 0: the record frame of the card being processed (360 values); 1: the 700-point code curve (710).
     void SendRecordToServer(int which);
-    // The heartbeat for `link` (WIFI_M: identity text and signal, 7 values), without the link test.
+    // The heartbeat for `link`, without the link test: the identity text, then for WIFI_M the access point's
+    // signal (7 values, through write); for GPRS_M the module's signal and its cell's location (packet 10 with
+    // the area code and the cell id's two halves read as hexadecimal for the 4G module types, packet 8 with both
+    // read as decimal for the GPRS module), written through the cellular worker in data mode.
     void SendHeartBeatSignal(int link);
     // Command 51: one 4096-byte calibration record, answer awaited.
     void SendCaliStructToServer(const char *record);

@@ -5,6 +5,7 @@
 #include "servercommunication.h"
 
 #include "commonatcmd.h"
+#include "gprsthread.h"
 #include "netsleep.h"
 #include "serverframes.h"
 #include "wificmd.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace serverframe;
@@ -38,7 +40,9 @@ constexpr int kRecordLineValue = 350; // ItemLineNum + 2
 constexpr int kRecordPositions = 7;   // CTRealPos1..6, low half of CTValue1
 constexpr int kCodeCurveFrameValues = 710;
 constexpr int kHeartbeatTextBytes = 18;
-constexpr int kHeartbeatWifiValues = 7;
+constexpr int kHeartbeatWifiValues = 7;  // the text's 6 values and the access point's signal
+constexpr int kHeartbeatGprsValues = 9;  // the text, the signal, the area code and the cell id (decimal)
+constexpr int kHeartbeatCellValues = 10; // the text, the signal, the area code, the cell id's low and high halves
 constexpr int kConstentMarker = 170;
 constexpr int kConstentIdBytes = 15; // six zeros, the device id, one zero
 constexpr int kMotorValues = 6;
@@ -49,6 +53,12 @@ constexpr int kListValues = 1 + kIdentityValues + kListAreaBytes / 3; // 1005
 constexpr int kFinishSleepMs = 5;
 
 const char *const kTexts[] = {"正在批量测试", "试纸条已过期"};
+
+// The number a module's location text starts with, in `base` (0 when it starts with none), as 32 bits.
+uint32_t leadingNumber(const QByteArray &text, int base)
+{
+    return uint32_t(std::strtoul(text.constData(), nullptr, base));
+}
 
 } // namespace
 
@@ -76,9 +86,8 @@ void ServerCommunication::SendRecordToServer(int which)
 
 void ServerCommunication::SendHeartBeatSignal(int link)
 {
-    if (link != WIFI_M) {
-        // The cellular heartbeat goes through the cellular worker, which this program does not run.
-        qDebug() << "heartbeat: no cellular link";
+    if (link != WIFI_M && link != GPRS_M) {
+        qWarning() << "heartbeat: no such link" << link;
         return;
     }
     uint8_t text[kHeartbeatTextBytes] = {};
@@ -86,14 +95,48 @@ void ServerCommunication::SendHeartBeatSignal(int link)
     const QByteArray hex =
         QByteArray(reinterpret_cast<const char *>(g_DataEngine.data_deviceId), kDeviceIdBytes).toHex();
     std::copy(hex.cbegin(), hex.cend(), text + 2);
-    int32_t values[kHeartbeatWifiValues] = {};
+    int32_t values[kHeartbeatCellValues] = {};
     const int packed = packBytesToWords(values, text, kHeartbeatTextBytes);
-    {
-        std::lock_guard<std::mutex> guard(g_wifiInfoMutex);
-        values[packed] = g_curAp.rssi;
+
+    if (link == WIFI_M) {
+        {
+            std::lock_guard<std::mutex> guard(g_wifiInfoMutex);
+            values[packed] = g_curAp.rssi;
+        }
+        m_sendSrc.store(WIFI_M);
+        writeLongsEx(kCmdHeartbeat, kIdHeartbeatWifi, values, kHeartbeatWifiValues, false);
+        return;
     }
-    m_sendSrc.store(WIFI_M);
-    writeLongsEx(kCmdHeartbeat, kIdHeartbeatWifi, values, kHeartbeatWifiValues, false);
+
+    // The cellular link: the signal, then the cell's location, in the notation the module type reports it in.
+    const CellReport cell = AT_CellReport();
+    int32_t *const report = values + packed;
+    report[0] = cell.signal;
+    int count = 0;
+    int id = 0;
+    if (g_DataEngine.data_4GMode != 0) {
+        const uint32_t cellId = leadingNumber(cell.cellId, 16);
+        report[1] = int32_t(leadingNumber(cell.lac, 16));
+        report[2] = int32_t(cellId & 0xFFFFu);
+        report[3] = int32_t(cellId >> 16);
+        count = kHeartbeatCellValues;
+        id = kIdHeartbeat4G;
+    } else {
+        report[1] = int32_t(leadingNumber(cell.lac, 10));
+        report[2] = int32_t(leadingNumber(cell.cellId, 10));
+        count = kHeartbeatGprsValues;
+        id = kIdHeartbeatGprs;
+    }
+    GPRSThread *const cellular = g_pGPRSThread;
+    if (!cellular) {
+        qWarning("heartbeat: no cellular worker");
+        return;
+    }
+    // One packet; written straight to the module in data mode, so a job that picks another link meanwhile
+    // cannot take it elsewhere.
+    QByteArray frame(IINP::extFrameSize(count), '\0');
+    frame.truncate(IINP::IINP_Packet_Ex(frame.data(), kCmdHeartbeat, id, values, count));
+    cellular->write(frame.constData(), frame.size(), true);
 }
 
 void ServerCommunication::SendConstentParamsToServer(int which)

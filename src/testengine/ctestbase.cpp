@@ -163,7 +163,11 @@ TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
     std::copy(std::begin(g_CurRecordInfo[card]), std::end(g_CurRecordInfo[card]), std::begin(result.lines));
     ReagentAlgorithm::Algorithm_GetRST(uint8_t(card), &g_AlgParams, record, result.lines);
 
-    if (engine.data_ctPosTesting || engine.data_bQCTest)
+    // A QC run of the QC dialog shares the verification's flag; the open dialog tells them apart.
+    const bool qcDialogRun = engine.data_bQCTest && engine.data_bQCDlgOpen.load() && !engine.data_ctPosTesting;
+    if (qcDialogRun)
+        outcome.stage = TestStage::QcSlot;
+    else if (engine.data_ctPosTesting || engine.data_bQCTest)
         outcome.stage = TestStage::ScreenTest;
     else
         SaveTestRecord(card, result, outcome);
@@ -171,6 +175,8 @@ TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
     if (outcome.stage == TestStage::NoResult)
         describeCardWithoutResult(result.lines, record);
     std::copy(std::begin(result.lines), std::end(result.lines), std::begin(g_CurRecordInfo[card]));
+    if (qcDialogRun)
+        emit showQc_information();
     if (outcome.stage == TestStage::Stored || outcome.stage == TestStage::StoreFailed)
         handOnTest(outcome);
     return outcome;

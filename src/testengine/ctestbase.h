@@ -27,6 +27,7 @@ constexpr uint16_t kCurveReversalShift = 13;
 constexpr uint16_t kCurveReversalLimit = kCurvePoints;
 
 // Where one card's scan ended: what the run controller routes on (besides data_testMode and the test flags).
+// The run log names a stage by its number: new stages go last.
 enum class TestStage
 {
     Rejected,        // the card index was outside 0..4: nothing done
@@ -39,6 +40,7 @@ enum class TestStage
     StoreFailed,     // the database refused the test: nothing of it stored or printed, errorMsg emitted; the
                      // LIS post still follows (it sends the card's row, which is intact)
     Stored,          // stored as recordId, and handed on as the switches say
+    QcSlot,          // a slot of the QC dialog's run (its dialog open): as ScreenTest, and showQc_information emitted
 };
 
 // One card's result lines as the judgement wrote them, the store completed them (the new test's id in
@@ -87,8 +89,11 @@ public:
     TestOutcome ProcessTestData(const BoardScan &scan);
 
 signals:
-    // Declared for the screens' wiring; never emitted.
+    // A slot of the QC dialog's run was processed: its row of g_CurRecordInfo and its g_CurveData are written
+    // and data_CurMulCardTest names it. Emitted inside ProcessTestData, so the judgement (and its summary box)
+    // runs before the scan is routed on.
     void showQc_information();
+    // Declared for the screens' wiring; never emitted.
     void printTestRecord();
     // Failures the user must see (type 0), for the main window's message display.
     void errorMsg(int type, QString err);

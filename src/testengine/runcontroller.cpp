@@ -254,7 +254,7 @@ void RunController::dispatchTestData(const BoardScan &scan)
         checkTestStop();
         return;
     }
-    routeJudgedScan();
+    routeJudgedScan(outcome.stage);
 }
 
 void RunController::dispatchH0SourceData(const BoardScan &scan)
@@ -267,7 +267,7 @@ void RunController::dispatchH0SourceData(const BoardScan &scan)
     const TestOutcome outcome = m_testBase->ProcessTestData(single);
     qInfo() << "serial board test data: stage" << int(outcome.stage) << "record" << outcome.recordId;
     noteProcessedTest(outcome);
-    routeJudgedScan();
+    routeJudgedScan(outcome.stage);
 }
 
 void RunController::dispatchH0MicroSwitch(const BoardWords &words)
@@ -280,13 +280,16 @@ void RunController::dispatchH0MicroSwitch(const BoardWords &words)
         m_bBoardTesting = true;
 }
 
-void RunController::routeJudgedScan()
+void RunController::routeJudgedScan(TestStage stage)
 {
     const CDataEngine &engine = g_DataEngine;
-    if (engine.data_bQCTest || engine.data_ctPosTesting) {
-        if (engine.data_bQCTest)
+    // The QC dialog has judged its slot already (the engine's showQc_information), whatever its summary box let
+    // happen to the run's flags meanwhile.
+    const bool qcSlot = stage == TestStage::QcSlot;
+    if (qcSlot || engine.data_bQCTest || engine.data_ctPosTesting) {
+        if (!qcSlot && engine.data_bQCTest)
             emit verificationScanArrived();
-        else
+        else if (!qcSlot)
             emit DISP_CURVE_CTPOS_TEST();
         emit beep(kBeepConfirm);
         resultRouted();

@@ -12,6 +12,7 @@
 
 class CTestBase;
 struct TestOutcome;
+enum class TestStage;
 
 // The run controller: what the boards' replies and the main timer's ticks do to a run, with no widget in
 // sight. It takes every completed board reply (onThreadMessage) and every scan (dispatchTestData for the
@@ -109,8 +110,9 @@ signals:
     void quickCheckInfoArrived();
     void resultArrived();
     void cassetteNotSeated();
-    // The verification reading (data_bQCTest): its judged scan is complete (before the buzzer and the end of
-    // the run's bookkeeping), or the board found no cassette (switch value 5, the serial board's 0).
+    // The verification reading (data_bQCTest while the QC dialog is not open): its judged scan is complete (before the
+    // buzzer and the end of the run's bookkeeping), or the board found no cassette (switch value 5, the serial board's
+    // 0).
     void verificationScanArrived();
     void verificationCassetteMissing();
     // The incubation heating woke: pages that wait for the block temperature watch it again.
@@ -149,8 +151,9 @@ private:
     void dispatchPidReadBack(const BoardWords &words, int kind);
     void dispatchHardware(const BoardWords &words, int param);
     void dispatchH0MicroSwitch(const BoardWords &words);
-    // A judged scan goes to the verification screen, the C/T position test or the result, with its beep.
-    void routeJudgedScan();
+    // A judged scan goes to the verification screen, the C/T position test or the result, with its beep; a slot
+    // of the QC dialog's run (judged by the dialog) only gets its beep and ends its part of the run.
+    void routeJudgedScan(TestStage stage);
     // A result was routed: data arrived, end the run if the board said so, show it in the history.
     void resultRouted();
     // The board reported the end of a run.

@@ -1,5 +1,6 @@
 #include "fiforecorder.h"
 #include "flowfixture.h"
+#include "modalwatcher.h"
 #include "ptypeer.h"
 #include "qccardimage.h"
 #include "queryrows.h"
@@ -79,6 +80,23 @@ int storedSlotNum()
     return g_qcInfo.SlotNum;
 }
 
+// The QC item selected, the cassette switch off and page 1 typed: C within 10 % of 1000, T/C within 20 % of
+// 0.5. False when the item is refused.
+bool prepareFirstSlot(CQCDlg &dialog)
+{
+    const readertest::CalibrationBuilder item = FlowFixture::item(31, true, QStringLiteral("QC-Item"));
+    if (!g_EntireParams.setCalibrationStruct(item.bytes(), true))
+        return false;
+    g_DataEngine.data_microSwitch = 0;
+    const QStringList typed{"150", "256", "1000", "10", "0.5", "20"};
+    const CQCDlg::SlotPage &page = dialog.pages[0];
+    KtLineEdit *edits[] = {page.CTPos1,          page.CTPos2, page.CValueTarget,
+                           page.CValueThreshold, page.target, page.threshold};
+    for (int i = 0; i < CQCDlg::kEntryFields; ++i)
+        edits[i]->setText(typed[i]);
+    return true;
+}
+
 int boardCommands(const BoardSim &board, int cmd)
 {
     int n = 0;
@@ -106,6 +124,7 @@ private slots:
     void cardReadReachesTheDialog();
     void calibrationCardStillImports();
     void startMeasuresAndJudgedSlotComesBack();
+    void scanOfTheOpenDialogsRunIsJudgedAsQc();
     void rebuiltWindowFeedsItsOwnDialogOnly();
 
 private:
@@ -261,14 +280,7 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
 {
     CQCDlg *dialog = readyWindow();
     QVERIFY(dialog);
-    const readertest::CalibrationBuilder item = FlowFixture::item(31, true, QStringLiteral("QC-Item"));
-    QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), true));
-    g_DataEngine.data_microSwitch = 0;
-    const QStringList typed{"150", "256", "1000", "10", "0.5", "20"};
-    KtLineEdit *edits[] = {dialog->pages[0].CTPos1,          dialog->pages[0].CTPos2, dialog->pages[0].CValueTarget,
-                           dialog->pages[0].CValueThreshold, dialog->pages[0].target, dialog->pages[0].threshold};
-    for (int i = 0; i < CQCDlg::kEntryFields; ++i)
-        edits[i]->setText(typed[i]);
+    QVERIFY(prepareFirstSlot(*dialog));
 
     // Nothing measured yet: nothing to print.
     dialog->pushButton_print->click();
@@ -314,6 +326,46 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
     m_printer->takeUntilQuiet(20, 100);
     dialog->pushButton_print->click();
     QVERIFY(!m_printer->takeUntilQuiet(100, 3000).isEmpty());
+}
+
+// The dialog opened as its Tools page opens it: the board's scan of the run it starts is the dialog's to judge
+// and store, and nothing of the verification happens (no verification record or upload, its counters kept, its
+// result page not shown).
+void QcDialogFlowTest::scanOfTheOpenDialogsRunIsJudgedAsQc()
+{
+    CQCDlg *dialog = readyWindow();
+    QVERIFY(dialog);
+    auto *settings = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
+    auto *tools = qobject_cast<ToolsWidget *>(settings->baseSettings()->page(Settings::kPageTools));
+    QVERIFY(tools);
+    QVERIFY(prepareFirstSlot(*dialog));
+    CDataEngine &engine = g_DataEngine;
+    engine.data_testCount = 7;
+    engine.data_needQC = 1;
+    m_flow->board().queueLineValues({1000, 500, 0, 0, 0, 0});
+    const int page = m_flow->currentPage();
+    const QString passed = QStringLiteral("质检合格");
+
+    readertest::ModalWatcher<CQCDlg> run(
+        [](CQCDlg &shown) { shown.pushButton_qcTest->click(); },
+        [this, &passed](CQCDlg &) { return g_DataEngine.data_bQCTest.load() == 0 && m_flow->boxes.contains(passed); },
+        {}, QString(), kWaitMs);
+    tools->on_QualityControl_PushButton_clicked();
+    QVERIFY(run.seen());
+    QVERIFY(run.settled());
+
+    QCOMPARE(m_flow->boxes, QStringList{passed});
+    QCOMPARE(dialog->pages[0].CTValue1->text(), QStringLiteral("1000"));
+    QCOMPARE(dialog->pages[0].CTValue2->text(), QStringLiteral("500"));
+    QCOMPARE(dialog->pages[0].CTValue3->text(), QStringLiteral("0.500"));
+    QCOMPARE(readertest::queryRows(QStringLiteral("select CValue, TValue, Result from QCRecord")),
+             QStringList{QStringLiteral("1000|500|合格")});
+    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from QCRecordCurve")), QStringList{"1"});
+    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from QCRecord2")), QStringList{"0"});
+    QCOMPARE(engine.data_testCount, 7);
+    QCOMPARE(int(engine.data_needQC), 1);
+    QCOMPARE(m_flow->currentPage(), page);
+    QCOMPARE(int(engine.data_bQCDlgOpen.load()), 0);
 }
 
 void QcDialogFlowTest::rebuiltWindowFeedsItsOwnDialogOnly()

@@ -94,6 +94,7 @@ inline void resetRun()
     e.data_ctPosTesting = 0;
     e.data_ctPosTestLine = 0;
     e.data_bQCTest = 0;
+    e.data_bQCDlgOpen = 0;
     e.g_nQCTestType = 3;
     e.data_pemzo_bCurveReversal = 0;
     e.data_bChannelInvalid = 0;

@@ -229,7 +229,9 @@ void TemperaturePagesTest::typedTemperature_data()
     QTest::addColumn<QString>("cleaned"); // empty: refused
     QTest::newRow("plain") << QStringLiteral("37.2") << QStringLiteral("37.2");
     QTest::newRow("spaces around digits and point") << QStringLiteral(" 3 7 . 2 ") << QStringLiteral("37.2");
-    QTest::newRow("empty counts as 0") << QString() << QStringLiteral("0");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
+    QTest::newRow("point alone") << QStringLiteral(" . ") << QString();
     QTest::newRow("whole degrees") << QStringLiteral("37") << QStringLiteral("37");
     QTest::newRow("second point") << QStringLiteral("37.2.1") << QString();
     QTest::newRow("sign") << QStringLiteral("-37") << QString();
@@ -303,7 +305,8 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
 
     // Remove then Back: nothing saved, the saved time shows again.
     FlowFixture::tap(page->pushButton_remove);
-    QCOMPARE(page->comboBox->currentText(), QStringLiteral("Add Time"));
+    QCOMPARE(page->comboBox->currentIndex(), -1);
+    QCOMPARE(page->comboBox->placeholderText(), QStringLiteral("Add Time"));
     QVERIFY(!page->pushButton_remove->isEnabled());
     FlowFixture::tap(page->pushButton_back);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_INCUBATOR));
@@ -313,7 +316,7 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
     QCOMPARE(page->comboBox->currentText(), QStringLiteral("2:30"));
     QVERIFY(page->pushButton_remove->isEnabled());
 
-    // Remove then Save: no start time.
+    // Remove then Save: no start time; the list keeps its 48 times and nothing of it is selected.
     FlowFixture::tap(page->pushButton_remove);
     FlowFixture::tap(page->pushButton_save);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_INCUBATOR));
@@ -321,13 +324,13 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
     QCOMPARE(stored(settingskeys::kInitIncubationStart).toInt(), -1);
     QVERIFY(!engine.data_incubationStartTime.isValid());
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START);
-    QCOMPARE(page->comboBox->count(), 49);
-    QCOMPARE(page->comboBox->currentIndex(), 0);
-    QCOMPARE(page->comboBox->currentText(), QStringLiteral("Add Time"));
+    QCOMPARE(page->comboBox->count(), 48);
+    QCOMPARE(page->comboBox->itemText(0), QStringLiteral("0:00"));
+    QCOMPARE(page->comboBox->currentIndex(), -1);
     QVERIFY(!page->pushButton_remove->isEnabled());
 
-    // Choosing a time takes the placeholder away and keeps the time selected.
-    page->comboBox->setCurrentIndex(48);
+    // Choosing a time selects it and offers Remove again.
+    page->comboBox->setCurrentIndex(47);
     QCOMPARE(page->comboBox->count(), 48);
     QCOMPARE(page->comboBox->currentText(), QStringLiteral("23:30"));
     QVERIFY(page->pushButton_remove->isEnabled());
@@ -375,7 +378,8 @@ void TemperaturePagesTest::outOfRangeStartIndexCountsAsNone()
     g_DataEngine.data_incubation_start = 48;
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START);
     QCOMPARE(g_DataEngine.data_incubation_start, -1);
-    QCOMPARE(startPage()->comboBox->currentText(), QStringLiteral("Add Time"));
+    QCOMPARE(startPage()->comboBox->currentIndex(), -1);
+    QCOMPARE(startPage()->comboBox->count(), 48);
     QVERIFY(!startPage()->pushButton_remove->isEnabled());
 }
 
@@ -406,6 +410,7 @@ void TemperaturePagesTest::screensAsTheUserSeesThem()
         {QStringLiteral("Remove"), QString::fromUtf8("删除")},
         {QStringLiteral("Save"), QString::fromUtf8("保存")},
         {QStringLiteral("2 Hours"), QString::fromUtf8("2小时")},
+        {QStringLiteral("Add Time"), QString::fromUtf8("添加时间")},
     });
     for (const bool inChinese : {true, false}) {
         readertest::ScopedTranslator translator(chinese, inChinese);
@@ -437,6 +442,17 @@ void TemperaturePagesTest::screensAsTheUserSeesThem()
         QTRY_VERIFY_WITH_TIMEOUT(list->verticalScrollBar()->isVisible(), 5000);
         saveScreenGrab(*list->window(), QStringLiteral("51-starttime-list-%1").arg(suffix));
         start->comboBox->hidePopup();
+        // No start time: the box says so over the list of times.
+        const int saved = g_DataEngine.data_incubation_start;
+        g_DataEngine.data_incubation_start = -1;
+        m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START, 1);
+        QCOMPARE(readertest::cutTexts(*start), QString());
+        saveScreenGrab(*m_flow->window(), QStringLiteral("51-starttime-none-%1").arg(suffix));
+        start->comboBox->showPopup();
+        QTRY_VERIFY_WITH_TIMEOUT(list->window()->isVisible(), 5000);
+        saveScreenGrab(*list->window(), QStringLiteral("51-starttime-none-list-%1").arg(suffix));
+        start->comboBox->hidePopup();
+        g_DataEngine.data_incubation_start = saved;
     }
     g_Language = 1;
 }

@@ -47,6 +47,8 @@ private slots:
     void failedLineInsertStoresNothingOfTheTest();
     void curveCapDropsOldestCurvesButNotTheNewTest();
     void lineCapTrimKeepsTheNewestTest();
+    void lineCapTrimTakesWholeTestsOnly_data();
+    void lineCapTrimTakesWholeTestsOnly();
     void generatorFillsToTheLineLimitWithUnuploadableRecords();
     void generatorAddsOnlyWhatIsMissing();
 
@@ -143,18 +145,25 @@ int64_t storeWith(const QString &sampleId, uint8_t summary, int32_t uploaded, in
     return store(results);
 }
 
-// Older one-line tests with ids and sample ids 1..count, each with its head and sample data, written in bulk.
-void storeOlderTests(int count)
+// Older tests with ids and sample ids 1..count, each with its head, sample data and `linesPerTest` lines, and
+// `linesOfNoTest` lines without a test id, written in bulk.
+void storeOlderTests(int count, int linesPerTest = 1, int linesOfNoTest = 0)
 {
     const QString numbers =
         QStringLiteral("with recursive n(value) as (select 1 union all select value + 1 from n where value < ?) ");
     QVERIFY(SqlOperation::sqlQueryExec(numbers + "insert into TestRecord(id, SampleID, Uploaded, isPositive) "
                                                  "select value, value, 0, 0 from n",
                                        {count}));
-    QVERIFY(SqlOperation::sqlQueryExec(numbers + "insert into TestRecordEx(id, ItemName) select value, 'old' from n",
-                                       {count}));
+    QVERIFY(SqlOperation::sqlQueryExec(numbers + "insert into TestRecordEx(id, ItemName) "
+                                                 "select (value - 1) / ? + 1, 'old' from n",
+                                       {count * linesPerTest, linesPerTest}));
     QVERIFY(SqlOperation::sqlQueryExec(numbers + "insert into TestRecordAttach(id) select value from n", {count}));
-    QCOMPARE(rowsOf("TestRecordEx"), count);
+    if (linesOfNoTest > 0) {
+        QVERIFY(SqlOperation::sqlQueryExec(numbers + "insert into TestRecordEx(id, ItemName) select null, 'stray' "
+                                                     "from n",
+                                           {linesOfNoTest}));
+    }
+    QCOMPARE(rowsOf("TestRecordEx"), count * linesPerTest + linesOfNoTest);
 }
 
 } // namespace
@@ -733,6 +742,56 @@ void RecordsTest::lineCapTrimKeepsTheNewestTest()
     QCOMPARE(number("select count(*) from TestRecordCurve where id = ?", {qlonglong(newest)}), 1);
     QCOMPARE(number("select count(*) from TestRecordAttach where id = ?", {qlonglong(newest)}), 1);
     QCOMPARE(number("select count(*) from TestRecord where id = ?", {qlonglong(belowCap)}), 1);
+}
+
+void RecordsTest::lineCapTrimTakesWholeTestsOnly_data()
+{
+    QTest::addColumn<int>("tests");
+    QTest::addColumn<int>("linesPerTest");
+    QTest::addColumn<int>("linesOfNoTest");
+    QTest::addColumn<int>("deleted");   // lines the trim takes
+    QTest::addColumn<int>("firstKept"); // the oldest test left
+
+    // 1333 tests hold 3999 lines: the 1334th goes whole, not two of its three lines.
+    QTest::newRow("three-line tests") << 13334 << 3 << 0 << 4002 << 1335;
+    QTest::newRow("lines of no test go first") << 13333 << 3 << 2 << 4001 << 1334;
+    QTest::newRow("tests meet the trim exactly") << 10000 << 4 << 0 << 4000 << 1001;
+}
+
+// At the cap whole tests go, oldest first, until at least 4000 lines are gone; every test left keeps all of its
+// lines. A store that fails at the cap leaves the trim undone.
+void RecordsTest::lineCapTrimTakesWholeTestsOnly()
+{
+    QFETCH(int, tests);
+    QFETCH(int, linesPerTest);
+    QFETCH(int, linesOfNoTest);
+    QFETCH(int, deleted);
+    QFETCH(int, firstKept);
+    storeOlderTests(tests, linesPerTest, linesOfNoTest);
+    const int before = tests * linesPerTest + linesOfNoTest;
+    QVERIFY(before >= SqlOperation::kMaxRecordLines);
+
+    QVERIFY(SqlOperation::sqlQueryExec("create trigger refuse before insert on TestRecordEx "
+                                       "when new.ItemName = 'T2' begin select raise(abort, 'refused'); end"));
+    Card refused = card(QStringLiteral("refused"), 3);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("insert into TestRecordEx: .*"));
+    QCOMPARE(store(refused), -1);
+    QCOMPARE(rowsOf("TestRecordEx"), before);
+    QCOMPARE(rowsOf("TestRecord"), tests);
+    QVERIFY(SqlOperation::sqlQueryExec("drop trigger refuse"));
+
+    Card three = card(QStringLiteral("newest"), 3);
+    const int64_t newest = store(three);
+    QVERIFY(newest > tests);
+    QCOMPARE(rowsOf("TestRecordEx"), before - deleted + 3);
+    QCOMPARE(number("select min(id) from TestRecord"), firstKept);
+    QCOMPARE(rowsOf("TestRecord"), tests - firstKept + 2);
+    QCOMPARE(rowsOf("TestRecordAttach"), tests - firstKept + 2);
+    QCOMPARE(number("select count(*) from TestRecordEx where id is null"), 0);
+    QCOMPARE(number("select count(*) from (select id from TestRecordEx where id <> ? group by id having count(*) <> ?)",
+                    {qlonglong(newest), linesPerTest}),
+             0);
+    QCOMPARE(number("select count(*) from TestRecordEx where id = ?", {qlonglong(newest)}), 3);
 }
 
 void RecordsTest::generatorFillsToTheLineLimitWithUnuploadableRecords()

@@ -78,6 +78,16 @@ QString moduleField(const QString &name)
     return fields.value(name, QStringLiteral("<no such field>"));
 }
 
+// Three bytes to a value, first byte lowest: written out here so the expectation does not use the code
+// under test.
+std::vector<int32_t> packed(const QByteArray &bytes)
+{
+    std::vector<int32_t> out(size_t((bytes.size() + 2) / 3), 0);
+    for (int i = 0; i < bytes.size(); ++i)
+        out[size_t(i / 3)] |= int32_t(uint8_t(bytes[i])) << (8 * (i % 3));
+    return out;
+}
+
 QByteArray extendedFrame(int cmd, int id, const std::vector<int32_t> &values)
 {
     QByteArray frame(IINP::extFrameSize(int(values.size())), '\0');
@@ -122,6 +132,8 @@ private slots:
     void standbySwitchInCommandModeWaitsForRestart();
     void quectelCommandsFramed();
     void quectelCommandAfterServerFrame();
+    void heartbeatCarriesSignalAndCell_data();
+    void heartbeatCarriesSignalAndCell();
 
 private:
     // baud: the port opened at this speed before the worker's threads start; 0 leaves it closed (GPRSInit
@@ -699,6 +711,70 @@ void GprsWorkerTest::quectelCommandAfterServerFrame()
     QCOMPARE(int(g_moduleInfo.signal), 25);
     QTRY_VERIFY_WITH_TIMEOUT(m_sim->transparent(), kDeadlineMs);
     QCOMPARE(int(g_quectelTransparent.load()), 1);
+}
+
+void GprsWorkerTest::heartbeatCarriesSignalAndCell_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("lac");
+    QTest::addColumn<QByteArray>("cellId");
+    QTest::addColumn<int>("csq");
+    QTest::addColumn<int>("packetId");
+    QTest::addColumn<QVector<int>>("report"); // after the identity text: signal, then the location
+
+    // The 4G module types report the location in hexadecimal; the cell id travels as its low and high halves.
+    QTest::newRow("4G serial-to-TCP") << int(kCell4GDtu) << QByteArray("5A1C") << QByteArray("0C3D4E5F") << 120 << 10
+                                      << QVector<int>{121, 0x5A1C, 0x4E5F, 0x0C3D};
+    QTest::newRow("Quectel") << int(kCellQuectel) << QByteArray("5A1C") << QByteArray("8C3D4E5F") << 25 << 10
+                             << QVector<int>{25, 0x5A1C, 0x4E5F, 0x8C3D};
+    // The GPRS module reports it in decimal.
+    QTest::newRow("GPRS") << int(kCellGprs) << QByteArray("4660") << QByteArray("8011") << 20 << 8
+                          << QVector<int>{20, 4660, 8011};
+}
+
+// The module's signal and cell, as its replies gave them, go out to the server through the module in data mode.
+void GprsWorkerTest::heartbeatCarriesSignalAndCell()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, lac);
+    QFETCH(QByteArray, cellId);
+    QFETCH(int, csq);
+    QFETCH(int, packetId);
+    QFETCH(QVector<int>, report);
+    CellSimConfig config;
+    config.dialect = type == kCellGprs    ? CellDialect::SerialToTcpGprs
+                     : type == kCell4GDtu ? CellDialect::SerialToTcp4G
+                                          : CellDialect::Quectel;
+    config.baud = type == kCellGprs ? 115200 : type == kCell4GDtu ? 460800 : 921600;
+    config.lac = lac;
+    config.cellId = cellId;
+    config.csq = csq;
+    startModule(config, type, kAnsweredScale, config.baud);
+    g_DataEngine.data_4GMode = type; // as start-up reads it from the settings
+    const uint8_t deviceId[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
+    std::copy(std::begin(deviceId), std::end(deviceId), g_DataEngine.data_deviceId);
+    if (type == kCellQuectel) {
+        QCOMPARE(openSocket(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->transparent(), kDeadlineMs);
+    } else {
+        g_dtuTransparent.store(1);
+    }
+    // The signal and the location, asked of the module as its sub-commands do.
+    for (int subCommand : {1, 3}) {
+        runJob(kCellModuleCommand, subCommand);
+        if (type == kCellQuectel)
+            QTRY_VERIFY_WITH_TIMEOUT(m_sim->transparent(), kDeadlineMs);
+    }
+    QVERIFY(m_sim->linkData().isEmpty());
+
+    m_hub->runAsJob([this] { m_hub->SendHeartBeatSignal(GPRS_M); });
+
+    // Factory code's low byte, a zero byte, the device id in lower-case hexadecimal; then the report.
+    std::vector<int32_t> values = packed(QByteArray("\xE5\x00", 2) + "0123456789abcdef");
+    values.insert(values.end(), report.cbegin(), report.cend());
+    QCOMPARE(int(values.size()), packetId == 10 ? 10 : 9);
+    const QByteArray expected = extendedFrame(serverframe::kCmdHeartbeat, packetId, values);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->linkData(), expected, kDeadlineMs);
 }
 
 READER_TEST_MAIN(GprsWorkerTest)

@@ -296,22 +296,34 @@ void TestEngineProcessingTest::fastCheckPassesOnlyNegativeCards()
 void TestEngineProcessingTest::positionAndVerificationTestsStopBeforeStoring_data()
 {
     QTest::addColumn<bool>("verification");
-    QTest::newRow("C/T position test") << false;
-    QTest::newRow("verification test") << true;
+    QTest::addColumn<bool>("qcDialogOpen");
+    QTest::addColumn<TestStage>("stage");
+    QTest::newRow("C/T position test") << false << false << TestStage::ScreenTest;
+    QTest::newRow("verification test") << true << false << TestStage::ScreenTest;
+    QTest::newRow("C/T position test, QC dialog open") << false << true << TestStage::ScreenTest;
+    QTest::newRow("QC dialog's run") << true << true << TestStage::QcSlot;
 }
 
 void TestEngineProcessingTest::positionAndVerificationTestsStopBeforeStoring()
 {
     QFETCH(bool, verification);
+    QFETCH(bool, qcDialogOpen);
+    QFETCH(TestStage, stage);
     QVERIFY(loadRunningRecord(CalibrationBuilder::typical(kLayout0508)));
     g_DataEngine.data_bQCTest = verification;
     g_DataEngine.data_ctPosTesting = !verification;
+    g_DataEngine.data_bQCDlgOpen = qcDialogOpen;
     g_DataEngine.data_lastCurve[0] = -5;
 
     CTestBase engine;
+    // The QC dialog's judgement reads the slot's row as the signal arrives.
+    QVector<int> rowSeen;
+    connect(&engine, &CTestBase::showQc_information, this,
+            [&rowSeen] { rowSeen << g_DataEngine.data_CurMulCardTest << g_CurRecordInfo[0][0].RetNum; });
     const TestOutcome outcome = dispatchScan(engine, boardScan(brightCurve(SimScenario::Positive), 0));
 
-    QCOMPARE(outcome.stage, TestStage::ScreenTest);
+    QCOMPARE(outcome.stage, stage);
+    QCOMPARE(rowSeen, stage == TestStage::QcSlot ? QVector<int>({0, 2}) : QVector<int>());
     QCOMPARE(outcome.recordId, int64_t(-1));
     QCOMPARE(int(g_CurRecordInfo[0][0].RetNum), 2);
     QVERIFY(g_AlgParams.fLineResult[0] > 0.0f);
