@@ -209,6 +209,8 @@ public slots:
     void onShowMsg(int type, QString err);
     // The ready page's report that the block reached its target temperature.
     void onShowReadyDlg();
+    // The small desktop's "Update" button: the update dialog in its default mode, then the event loop ends
+    // with the restart code (the window is built anew).
     void onBtnUpdate();
     void DispTips2Screen();
     // The top bar's temperature button: a new PID exchange, send disabled, the watch run modally.
