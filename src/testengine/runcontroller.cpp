@@ -13,6 +13,7 @@
 #include "core/qccard.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "platform/commandrunner.h"
 #include "testengine/ctestbase.h"
@@ -127,6 +128,13 @@ void postToBoard(int msg, int wparam, int lparam)
 {
     if (g_pCanObject)
         emit g_pCanObject->PostMessage(msg, wparam, lparam);
+}
+
+// The host program hears whether a calibration card's record was stored, as for one it sent itself.
+void postImportResultToHost(bool stored)
+{
+    if (g_pComObject)
+        emit g_pComObject->PostMessage(ComObject::kMsgResult, ComObject::kResultCaliImported, stored ? 1 : 0);
 }
 
 } // namespace
@@ -556,11 +564,13 @@ void RunController::on_recvSDData(const BoardWords &words)
         }
     }
     if (!SqlOperation::addCaliData(record, 0)) {
+        postImportResultToHost(false);
         qWarning() << SqlOperation::lastErrorText();
         refuseCard(QStringLiteral("failed to save!"));
         return;
     }
     SqlOperation::selectItemInfo(item, g_DataEngine.data_curItemInfo);
+    postImportResultToHost(true);
     emit beep(kBeepConfirm);
     emit revImportItemInfo();
     emit TestItem_Update();

@@ -1,5 +1,7 @@
 #include "boardreplies.h"
 #include "calibrationbuilder.h"
+#include "linkthreads.h"
+#include "ptypeer.h"
 #include "qccardimage.h"
 #include "queryrows.h"
 #include "testroot.h"
@@ -10,10 +12,13 @@
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
+#include "hostlink/comobject.h"
 #include "platform/canseam.h"
+#include "platform/serialportmap.h"
 #include "testengine/runcontroller.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -70,6 +75,8 @@ private slots:
     void runEndWithAbortFinishesRun();
     void innerReaderReportsArePassedOn();
     void calibrationCardIsImported();
+    void calibrationCardResultReachesHost_data();
+    void calibrationCardResultReachesHost();
     void qcCardIsTakenOrRefused_data();
     void qcCardIsTakenOrRefused();
     void emptyCardReportIsSilentOnce();
@@ -402,6 +409,56 @@ void RunControllerTest::calibrationCardIsImported()
     QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("check error!")});
     QCOMPARE(imported.count(), 1);
     QCOMPARE(refusedBeeps.count(), 1);
+}
+
+void RunControllerTest::calibrationCardResultReachesHost_data()
+{
+    QTest::addColumn<QString>("breakStore"); // SQL run before the card comes
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QVector<int32_t>>("answer"); // the host's command 26 id 2; empty: nothing sent
+    QTest::newRow("stored") << QString() << false << QVector<int32_t>{1};
+    QTest::newRow("store failed") << QStringLiteral("drop table CalDataTable") << false << QVector<int32_t>{0};
+    QTest::newRow("card refused before the store") << QString() << true << QVector<int32_t>();
+}
+
+void RunControllerTest::calibrationCardResultReachesHost()
+{
+    QFETCH(QString, breakStore);
+    QFETCH(bool, damaged);
+    QFETCH(QVector<int32_t>, answer);
+    // The host program behind the host link's serial port.
+    readertest::PtyPeer host;
+    QVERIFY(host.isValid());
+    platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
+    ComObject link;
+    link.setTransport(ComObject::Transport::Serial);
+    readertest::LinkThreads threads(&link);
+    QVERIFY(link.initCom());
+    g_pComObject = &link;
+    const auto restore = qScopeGuard([] {
+        g_pComObject = nullptr;
+        platform::clearSerialPortOverrides();
+    });
+    if (!breakStore.isEmpty())
+        QVERIFY(SqlOperation::sqlQueryExec(breakStore));
+    QByteArray card = readertest::CalibrationBuilder::typical(calrecord::kLayout0508).bytes();
+    if (damaged)
+        card[100] = char(card[100] + 1);
+
+    m_run->onThreadMessage(13, packedWords(card), 0);
+    // Whatever the card posted to the link has been sent once the link's thread has handled it.
+    readertest::waitForLinkThread(&link);
+    const readertest::HostFrames frames =
+        readertest::decodeHostFrames(host.takeUntilQuiet(100, answer.isEmpty() ? 200 : 5000));
+
+    if (answer.isEmpty()) {
+        QCOMPARE(frames.size(), 0);
+        return;
+    }
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].cmd, ComObject::kAnswerResult);
+    QCOMPARE(frames[0].id, ComObject::kResultCaliImported);
+    QCOMPARE(frames[0].words, answer);
 }
 
 // What a QC card leaves in g_qcInfo, one field per entry.
