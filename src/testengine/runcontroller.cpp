@@ -281,12 +281,20 @@ void RunController::dispatchH0SourceData(const BoardScan &scan)
 
 void RunController::dispatchH0MicroSwitch(const BoardWords &words)
 {
+    // The serial board starts its run by itself once a cassette is in: its report says both. The state is
+    // set before the pages hear of it, as the hint is a box whose event loop runs on.
     const bool present = word(words, 0) != 0;
     g_DataEngine.data_bCassetteIn = present ? 1 : 0;
-    if (!present && g_DataEngine.data_bQCTest)
-        emit verificationCassetteMissing();
-    if (word(words, 1) == 1)
+    if (!present) {
+        if (g_DataEngine.data_bQCTest)
+            emit verificationCassetteMissing();
+        else
+            emit cassetteNotSeated();
+    }
+    if (word(words, 1) == kRunStarted) {
         m_bBoardTesting = true;
+        emit runStarted();
+    }
 }
 
 void RunController::routeJudgedScan()
@@ -362,8 +370,6 @@ void RunController::dispatchSelfCheck(const BoardWords &words, int board)
         }
         engine.data_bSelfCheck2Pending = 0;
     }
-    if (code == 0) // the board reports no fault
-        return;
     if (code == kSelfCheckIgnored)
         return;
     if (code == kSelfCheckPushMotor && (g_curUser.UserConfig & kUserConfigIgnorePushMotor))
@@ -466,7 +472,7 @@ void RunController::dispatchTemperature(const BoardWords &words, int kind)
 void RunController::showTemperatureLabel()
 {
     const CDataEngine &engine = g_DataEngine;
-    if (engine.data_heatingFault == 2 || engine.data_curTemperature == 0.0f)
+    if (engine.data_heatingFault == 2)
         emit temperatureText(QStringLiteral("- -°C"));
     else
         emit temperatureText(QStringLiteral("%1°C").arg(double(engine.data_curTemperature), 0, 'f', 1));

@@ -103,7 +103,7 @@ signals:
     void codeCurveArrived(const BoardWords &words);
     // The ready page's run: the board started or ended a run (the test mode still the run's), the check scan
     // of the C-line check (mode 3) or the quick check (mode 4) arrived, a judged result is about to be
-    // routed, the board found the cassette not seated (switch value 5).
+    // routed, the board found the cassette not seated (switch value 5, the serial board's 0).
     void runStarted();
     void runStopped();
     void checkLineInfoArrived();
