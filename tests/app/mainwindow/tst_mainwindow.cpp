@@ -485,9 +485,7 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
     QStringList arrived;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            arrived.clear();
-            for (const SimCommand &command : m_link.board.receivedCommands().mid(before))
-                arrived << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
+            arrived = readertest::receivedCommandTexts(m_link.board, before);
             return arrived.contains("0:6:1") && arrived.size() >= 6;
         }(),
         20000);

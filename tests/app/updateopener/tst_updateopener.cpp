@@ -351,19 +351,17 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
     QVERIFY(m_window->mainTimer() && m_window->mainTimer()->isActive());
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
 
-    // The update was over when they were posted: the link passed them on to the board.
-    QStringList arrived;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            arrived.clear();
-            for (const SimCommand &command : m_link.board.receivedCommands().mid(commandsBefore))
-                arrived << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
-            return arrived.contains("0:26:2");
-        }(),
-        20000);
-    const int update = int(arrived.indexOf("0:34:63"));
+    // The update was over when they were posted: the link passed them on to the board after the update
+    // (earlier windows' commands may still have been on their way before it).
+    const auto sinceUpdate = [&] {
+        const QStringList taken = readertest::receivedCommandTexts(m_link.board, commandsBefore);
+        const int update = int(taken.indexOf("0:34:63"));
+        return update < 0 ? QStringList() : taken.mid(update + 1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sinceUpdate().contains("0:26:2"), 20000);
+    const QStringList arrived = sinceUpdate();
     const int start = int(arrived.indexOf("0:41:0"));
-    QVERIFY2(update >= 0 && start > update, qPrintable(arrived.join(' ')));
+    QVERIFY2(start >= 0, qPrintable(arrived.join(' ')));
     for (const char *command : {"0:4:1", "0:6:0", "0:26:2"})
         QVERIFY2(arrived.indexOf(command) > start, qPrintable(arrived.join(' ')));
 }
