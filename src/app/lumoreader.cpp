@@ -455,10 +455,10 @@ void LUMOReader::updatePresetBin()
     QFile::remove(bin.absoluteFilePath());
     platform::syncDisks();
 
-    // The board fetches the new firmware's pages through the link. The update dialog (in its preset mode,
-    // closing itself once the board is done instead of rebooting) runs here once it is part of the program.
-    if (g_pCanObject)
-        emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, 0, 0);
+    // The board fetches the new firmware's pages through the link while the dialog shows them; it closes
+    // itself once the board is done, without a restart, and the start-up commands follow. Until then the
+    // link drops every other message.
+    updateProgram::runPresetFirmwareInstall();
 }
 
 void LUMOReader::initOthers()

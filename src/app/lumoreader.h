@@ -216,6 +216,8 @@ public slots:
     // shown once the user is not in the middle of an input (UserInputWatch), so it never takes a tap or key
     // meant for something else.
     void onShowReadyDlg();
+    // The small desktop's "Update" button: the update dialog in its default mode, then the event loop ends
+    // with the restart code (the window is built anew).
     void onBtnUpdate();
     void DispTips2Screen();
     // The top bar's temperature button: a new PID exchange, send disabled, the watch run modally.

@@ -14,6 +14,7 @@
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/scanqrwgt_2.h"
 #include "customerscreens/verificationtestdlg.h"
+#include "engineering/updateprogram.h"
 #include "hostlink/comobject.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
@@ -300,7 +301,7 @@ void LUMOReader::DispTips2Screen()
 
 void LUMOReader::onBtnUpdate()
 {
-    // The program-update dialog runs first once it is part of the program; the new window then starts
-    // with whatever it installed.
+    // The new window starts with whatever the dialog installed.
+    updateProgram::runModal();
     QCoreApplication::exit(kRestartCode);
 }

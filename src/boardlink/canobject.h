@@ -244,7 +244,8 @@ signals:
     void sendPos(int first, int second);
 
     // Firmware update progress (parser thread): the image has been opened; a page has been served (total
-    // pages, pages done), or (0, 0) when the loader reported success; the run ended without success.
+    // pages, pages done), or (0, 0) when the loader reported success (isRomUpdating is false by then); the
+    // run ended without success.
     void startUpdateBin();
     void updateBin(int total, int done);
     void updateBinFailed(QString reason);

@@ -131,8 +131,10 @@ int CanObject::UpdateRomPro()
         }
         case kLoaderDone:
             qDebug() << "ROMUPDATE";
-            emit updateBin(0, 0);
+            // Over before anyone hears of it: whoever goes on at the news (start-up's commands after its
+            // firmware) must not have its messages dropped as if the update still ran.
             endRomUpdate(QString());
+            emit updateBin(0, 0);
             break;
         case kEraseError:
             qDebug() << "ERASEERROR";

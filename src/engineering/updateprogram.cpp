@@ -144,7 +144,7 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     connect(m_takeOverTimer, &QTimer::timeout, this, [this] {
         if (m_firmwareRunning && !(g_pCanObject && g_pCanObject->isRomUpdating())) {
             qWarning() << "the board did not take the firmware update over";
-            endFirmwareUpdate();
+            endFailedFirmwareUpdate();
         }
     });
     QMetaObject::connectSlotsByName(this);
@@ -232,6 +232,19 @@ void updateProgram::runFirmwareInstall()
 {
     updateProgram dialog;
     dialog.m_bAutoReboot = true;
+    if (g_pCanObject)
+        emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, CanObject::kTestBoard, 0);
+    dialog.exec();
+}
+
+void updateProgram::runPresetFirmwareInstall()
+{
+    updateProgram dialog;
+    dialog.m_bNoReboot = true;
+    // At start-up nobody may be able to close the dialog (no buttons at access level 0): it watches the
+    // update it asked for, so a board that never takes it over cannot hold the start-up.
+    dialog.beginAction();
+    dialog.awaitBoardTakeOver();
     if (g_pCanObject)
         emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, CanObject::kTestBoard, 0);
     dialog.exec();
@@ -334,7 +347,7 @@ void updateProgram::onUpdateBinFailed(const QString &reason)
 {
     m_takeOverTimer->stop();
     updateText(reason);
-    endFirmwareUpdate();
+    endFailedFirmwareUpdate();
 }
 
 void updateProgram::endFirmwareUpdate()
@@ -343,6 +356,21 @@ void updateProgram::endFirmwareUpdate()
         return;
     m_firmwareRunning = false;
     endAction();
+}
+
+void updateProgram::endFailedFirmwareUpdate()
+{
+    endFirmwareUpdate();
+    // The close mode's opener waits for the dialog, which may have no button to close it: it ends here too,
+    // once its reason could be read. Nothing restarts for a failed update.
+    if (m_bNoReboot && !m_bAutoReboot)
+        m_settleTimer->start();
+}
+
+void updateProgram::awaitBoardTakeOver()
+{
+    m_firmwareRunning = true;
+    m_takeOverTimer->start();
 }
 
 void updateProgram::on_pushButton_updateBin_clicked()
@@ -412,8 +440,7 @@ void updateProgram::startFirmwareUpdate(const QString &filter, int board)
         }
         platform::syncDisks();
         // One image per start: a further stick would overwrite the file the board is being served.
-        m_firmwareRunning = true;
-        m_takeOverTimer->start();
+        awaitBoardTakeOver();
         if (g_pCanObject)
             emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, board, 0);
         return;

@@ -52,6 +52,11 @@ public:
     // Builds a dialog in its restart mode, asks the test board to take the staged firmware image, runs the
     // dialog and destroys it (the opener of a downloaded firmware's install).
     static void runFirmwareInstall();
+    // Builds a dialog in its close mode, asks the test board to take the staged firmware image, runs the
+    // dialog and destroys it (start-up's install of a preset firmware). The dialog ends by itself: after
+    // the board's install, or after an update that ended without success (its reason shown for the settle
+    // time), so the opener always carries on; nothing restarts.
+    static void runPresetFirmwareInstall();
 
     // Each directory of "/run/media" (a mounted USB stick), in case-insensitive name order.
     static QFileInfoList usbSticks();
@@ -80,7 +85,8 @@ public slots:
     // Board firmware update progress: pages done of total pages; (0, 0) when the board reports the update
     // complete.
     void onUpdateBin(int totalID, int curID);
-    // The board link ended the update without success.
+    // The board link ended the update without success: the reason joins the log; in the close mode the
+    // dialog then ends after the settle time.
     void onUpdateBinFailed(const QString &reason);
 
 private slots:
@@ -115,9 +121,14 @@ private:
     void onRestartTick();
     // Stages the first image matching filter from a stick and asks board `board` to take it.
     void startFirmwareUpdate(const QString &filter, int board);
+    // A board update was asked for: it runs until the board ends it, or until the take-over time passes
+    // without the board's loader taking over.
+    void awaitBoardTakeOver();
     void onFirmwareInstalled();
     void onFirmwareSettled();
     void endFirmwareUpdate();
+    // The board update ended without success.
+    void endFailedFirmwareUpdate();
 
     std::unique_ptr<UpdateProgramForm> ui;
     QTimer *m_restartTimer = nullptr;

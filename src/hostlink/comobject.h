@@ -255,7 +255,8 @@ public:
     void SendTestResult(int lparam);
     void SendTestCurve();
     // Reception: a calibration record of command 11 (stored) or 14 (to the calibration card), assembled
-    // from 1366 words; a test record of command 29 (91 words), stored with an empty curve and sample data.
+    // from 1366 words; a test record of command 29 (91 words), stored with an empty curve and sample data
+    // and answered with nothing (a failed store is logged as a warning).
     void RecvCaliData(const int32_t *words, int cmd);
     void RecvRecord(const HostFrameWords &words);
     // The verification record of command 35 when it is sound ("QC", version 0x0100 with 76 bytes or

@@ -237,11 +237,10 @@ void ComObject::RecvRecord(const HostFrameWords &words)
     QStringToGBK(valueText(record.TestResult), record.TestResult.Concentration);
     record.TestResult.RetValid = 1;
 
-    // The upload carries neither a curve nor sample data: it is stored with empty ones.
+    // The upload carries neither a curve nor sample data: it is stored with empty ones. Nothing is answered
+    // either way: the host reads command 26 id 2 as a calibration import's result.
     const int32_t curve[kCurvePoints] = {};
     int64_t recordId = 0;
-    if (!SqlOperation::addTestRecord(&record, 1, g_DataEngine.data_accountID, curve, recordId)) {
+    if (!SqlOperation::addTestRecord(&record, 1, g_DataEngine.data_accountID, curve, recordId))
         qWarning() << "host link: storing the uploaded test record failed";
-        emit PostMessage(kMsgResult, kResultCaliImported, kResultFailed);
-    }
 }

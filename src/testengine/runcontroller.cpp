@@ -13,6 +13,7 @@
 #include "core/qccard.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "platform/commandrunner.h"
 #include "testengine/ctestbase.h"
@@ -126,6 +127,13 @@ void postToBoard(int msg, int wparam, int lparam)
 {
     if (g_pCanObject)
         emit g_pCanObject->PostMessage(msg, wparam, lparam);
+}
+
+// The host program hears whether a calibration card's record was stored, as for one it sent itself.
+void postImportResultToHost(bool stored)
+{
+    if (g_pComObject)
+        emit g_pComObject->PostMessage(ComObject::kMsgResult, ComObject::kResultCaliImported, stored ? 1 : 0);
 }
 
 } // namespace
@@ -272,12 +280,20 @@ void RunController::dispatchH0SourceData(const BoardScan &scan)
 
 void RunController::dispatchH0MicroSwitch(const BoardWords &words)
 {
+    // The serial board starts its run by itself once a cassette is in: its report says both. The state is
+    // set before the pages hear of it, as the hint is a box whose event loop runs on.
     const bool present = word(words, 0) != 0;
     g_DataEngine.data_bCassetteIn = present ? 1 : 0;
-    if (!present && g_DataEngine.data_bQCTest)
-        emit verificationCassetteMissing();
-    if (word(words, 1) == 1)
+    if (!present) {
+        if (g_DataEngine.data_bQCTest)
+            emit verificationCassetteMissing();
+        else
+            emit cassetteNotSeated();
+    }
+    if (word(words, 1) == kRunStarted) {
         m_bBoardTesting = true;
+        emit runStarted();
+    }
 }
 
 void RunController::routeJudgedScan(TestStage stage)
@@ -356,8 +372,6 @@ void RunController::dispatchSelfCheck(const BoardWords &words, int board)
         }
         engine.data_bSelfCheck2Pending = 0;
     }
-    if (code == 0) // the board reports no fault
-        return;
     if (code == kSelfCheckIgnored)
         return;
     if (code == kSelfCheckPushMotor && (g_curUser.UserConfig & kUserConfigIgnorePushMotor))
@@ -460,7 +474,7 @@ void RunController::dispatchTemperature(const BoardWords &words, int kind)
 void RunController::showTemperatureLabel()
 {
     const CDataEngine &engine = g_DataEngine;
-    if (engine.data_heatingFault == 2 || engine.data_curTemperature == 0.0f)
+    if (engine.data_heatingFault == 2)
         emit temperatureText(QStringLiteral("- -°C"));
     else
         emit temperatureText(QStringLiteral("%1°C").arg(double(engine.data_curTemperature), 0, 'f', 1));
@@ -558,11 +572,13 @@ void RunController::on_recvSDData(const BoardWords &words)
         }
     }
     if (!SqlOperation::addCaliData(record, 0)) {
+        postImportResultToHost(false);
         qWarning() << SqlOperation::lastErrorText();
         refuseCard(QStringLiteral("failed to save!"));
         return;
     }
     SqlOperation::selectItemInfo(item, g_DataEngine.data_curItemInfo);
+    postImportResultToHost(true);
     emit beep(kBeepConfirm);
     emit revImportItemInfo();
     emit TestItem_Update();

@@ -23,7 +23,8 @@ enum class TestStage;
 // shows it, a test may simply listen.
 //
 // It writes the run's process-wide state (g_DataEngine, g_CurRecordInfo through the test engine) and posts
-// commands to the board links (g_pCanObject, g_pComObject_H0).
+// commands to the board links (g_pCanObject, g_pComObject_H0) and a card import's result to the host link
+// (g_pComObject).
 //
 // Threads: the user-interface thread, the thread of the database connection. The board links reach it
 // through blocking-queued connections (their threads wait while a reply or a scan is handled here), so no
@@ -103,7 +104,7 @@ signals:
     void codeCurveArrived(const BoardWords &words);
     // The ready page's run: the board started or ended a run (the test mode still the run's), the check scan
     // of the C-line check (mode 3) or the quick check (mode 4) arrived, a judged result is about to be
-    // routed, the board found the cassette not seated (switch value 5).
+    // routed, the board found the cassette not seated (switch value 5, the serial board's 0).
     void runStarted();
     void runStopped();
     void checkLineInfoArrived();
@@ -135,7 +136,8 @@ public slots:
     void dispatchTestData(const BoardScan &scan);
     // A measurement of the serial board; its first reading 0 ends the run before it is handled.
     void dispatchH0SourceData(const BoardScan &scan);
-    // Board message 13: the calibration or QC card the board read (no words: no card).
+    // Board message 13: the calibration or QC card the board read (no words: no card). Whether a calibration
+    // card's record was stored goes to the host link too (g_pComObject, message 26 id 2).
     void on_recvSDData(const BoardWords &words);
     // One tick of the 100 ms main timer.
     void onTimer();

@@ -20,3 +20,19 @@ inline void saveScreenGrab(QWidget &screen, const QString &name)
     painter.end();
     canvas.save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
+
+// With READER_GRAB_DIR set, saves a modal dialog over the window under it, as a screen of 800 x `height`
+// shows them (the dialog centred), as <dir>/<name>.png.
+inline void saveDialogOverWindowGrab(QWidget &window, QWidget &dialog, int height, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("READER_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QPixmap canvas(800, height);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawPixmap(0, 0, window.grab());
+    painter.drawPixmap((800 - dialog.width()) / 2, (height - dialog.height()) / 2, dialog.grab());
+    painter.end();
+    canvas.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}

@@ -52,6 +52,15 @@ private:
     std::unique_ptr<BoardLinkThreads> m_threads;
 };
 
+// The commands the simulated board took from index `from` on, each as "board:command:id".
+inline QStringList receivedCommandTexts(const BoardSim &board, int from)
+{
+    QStringList texts;
+    for (const SimCommand &command : board.receivedCommands().mid(from))
+        texts << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
+    return texts;
+}
+
 // Returns once the simulated board has taken everything the process's link (g_pCanObject) sent so far: a
 // self-check request, sent after it on the same socket, has arrived. For checks that nothing was sent.
 inline void settleSimulatedBoard(const BoardSim &board)

@@ -10,6 +10,7 @@
 #include "boardlink/canobject.h"
 #include "core/boardcommand.h"
 #include "core/globals.h"
+#include "customerscreens/readytestwgt.h"
 #include "database/sqloperation.h"
 #include "hostlink/comobject_h0.h"
 #include "peripherals/gpiohelpers.h"
@@ -42,6 +43,8 @@ private slots:
     void windowCompletesHandshakeWithBoard();
     void readyScreenActionsEndWithStoredJudgedResults();
     void serialBoardRunEndsWithStoredJudgedRecord();
+    void serialBoardCassetteReportReachesReadyPage_data();
+    void serialBoardCassetteReportReachesReadyPage();
 
 private:
     // What the serial board's port has sent so far (without waiting).
@@ -198,6 +201,46 @@ void WindowRoadTest::serialBoardRunEndsWithStoredJudgedRecord()
     QCOMPARE(m_window->boardTesting(), false);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
     testengine::verifyStoredRun(scan, SimScenario::Positive, 1.95f, 2.05f);
+}
+
+void WindowRoadTest::serialBoardCassetteReportReachesReadyPage_data()
+{
+    QTest::addColumn<QVector<int32_t>>("report"); // switch state, run started
+    QTest::addColumn<int>("mode");                // the ready page's test mode before the report
+    QTest::addColumn<int>("cassette");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("running"); // the ready page runs its test
+    const QStringList hint{QStringLiteral("Please insert the test properly!")};
+    QTest::newRow("no cassette: the hint") << QVector<int32_t>{0, 0} << 1 << 0 << hint << false;
+    QTest::newRow("run started by the board") << QVector<int32_t>{1, 1} << 1 << 1 << QStringList() << true;
+    // A batch run is not the ready page's.
+    QTest::newRow("run started in batch mode") << QVector<int32_t>{1, 1} << 2 << 1 << QStringList() << false;
+}
+
+// The serial board's cassette report (203) at the ready page: a missing cassette gives its hint, a run the
+// board started is the page's run.
+void WindowRoadTest::serialBoardCassetteReportReachesReadyPage()
+{
+    QFETCH(QVector<int32_t>, report);
+    QFETCH(int, mode);
+    QFETCH(int, cassette);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, running);
+    QVERIFY(g_pComObject_H0 && g_pComObject_H0->isPortOpen());
+    readyTestWgt *ready = m_window->readyTestPage();
+    QVERIFY(!ready->isRunning());
+    g_DataEngine.data_testMode = mode;
+    g_DataEngine.data_bCassetteIn = uint8_t(1 - cassette);
+    const bool started = report.value(1) == 1;
+
+    QVERIFY(m_serialBoard.send(readertest::hostFrame(h0cmd::CMD_H0_MICROSWITCH_INFO, 0, report)));
+    if (started)
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->boardTesting(), 10000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, boxes, 10000);
+    QCOMPARE(int(g_DataEngine.data_bCassetteIn), cassette);
+    QCOMPARE(ready->isRunning(), running);
+    QCOMPARE(m_boxes, boxes);
 }
 
 READER_TEST_MAIN(WindowRoadTest)

@@ -1,5 +1,6 @@
 #include "../../engineering/formtexts.h"
 #include "calibrationbuilder.h"
+#include "modalwatcher.h"
 #include "queryrows.h"
 #include "screengrab.h"
 #include "simulatedboardlink.h"
@@ -19,6 +20,7 @@
 #include "core/settingshelpers.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "engineering/updateprogram.h"
 #include "exportimport/importthread.h"
 #include "platform/commandrunner.h"
 #include "printing/printthread.h"
@@ -65,6 +67,19 @@ QList<QList<QVariant>> takeAll(QSignalSpy &spy)
 QList<QVariant> message(int msg, int wparam, int lparam)
 {
     return {msg, wparam, lparam};
+}
+
+// Start-up's dialog of a preset firmware: its waits after the board's install shortened, left to end by
+// itself (rejected only when it has not after the deadline).
+std::unique_ptr<readertest::ModalWatcher<updateProgram>> watchPresetFirmwareDialog()
+{
+    constexpr int kRunMs = 120000; // an update over the simulated board, on a loaded machine
+    return std::make_unique<readertest::ModalWatcher<updateProgram>>(
+        [](updateProgram &dialog) {
+            dialog.firmwareInstallTimer()->setInterval(20);
+            dialog.firmwareSettleTimer()->setInterval(20);
+        },
+        [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
 }
 
 QByteArray bytesOfSize(int size)
@@ -180,6 +195,7 @@ void MainWindowTest::init()
     g_netOK = 0;
     LUMOReader::setWifiLinkStateReader(nullptr);
     g_EntireParams.setItemID(0);
+    m_link.board.setFirmwareLoaderFaults(SimLoaderFaults());
 }
 
 void MainWindowTest::cleanup()
@@ -396,9 +412,18 @@ void MainWindowTest::presetFirmwareBySize()
     QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/Update/old.bin"), "old"));
     QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/Update/keep.txt"), "keep"));
     QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
+    // The board refuses an image at once: the sizes are the window's to check, a whole transfer is the
+    // start-up firmware test's.
+    SimLoaderFaults refuse;
+    refuse.eraseError = true;
+    m_link.board.setFirmwareLoaderFaults(refuse);
+    const auto dialog = watchPresetFirmwareDialog();
 
     auto window = buildWindow();
 
+    // The update dialog ran for an installed file and ended by itself.
+    QCOMPARE(dialog->seen(), installed);
+    QCOMPARE(dialog->closedItself(), installed);
     // Deleted when installed and when refused for its size.
     QVERIFY(!QFile::exists(preset));
     QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")),
@@ -416,13 +441,17 @@ void MainWindowTest::onlyFirstPresetFirmwareIsHandled()
     QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/presetbin/a.bin"), bytesOfSize(200)));
     QVERIFY(readertest::writeFileBytes(m_root->file("/home/root/presetbin/b.bin"), bytesOfSize(300)));
 
+    auto dialog = watchPresetFirmwareDialog();
     buildWindow().reset();
+    QVERIFY(dialog->closedItself());
     QVERIFY(!QFile::exists(m_root->file("/home/root/presetbin/a.bin")));
     QVERIFY(QFile::exists(m_root->file("/home/root/presetbin/b.bin")));
     QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")), bytesOfSize(200));
 
     // The other waits for the next start.
+    dialog = watchPresetFirmwareDialog();
     buildWindow().reset();
+    QVERIFY(dialog->closedItself());
     QVERIFY(!QFile::exists(m_root->file("/home/root/presetbin/b.bin")));
     QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")), bytesOfSize(300));
 }
@@ -456,9 +485,7 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
     QStringList arrived;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            arrived.clear();
-            for (const SimCommand &command : m_link.board.receivedCommands().mid(before))
-                arrived << QStringLiteral("%1:%2:%3").arg(command.board).arg(command.cmd).arg(command.id);
+            arrived = readertest::receivedCommandTexts(m_link.board, before);
             return arrived.contains("0:6:1") && arrived.size() >= 6;
         }(),
         20000);
@@ -678,6 +705,8 @@ void MainWindowTest::restartLoopRebuildsWindowAndKeepsWorkers()
     int built = 0;
     int loops = 0;
     PrintThread *printer = nullptr;
+    // The update button runs the update dialog before it asks for the new window.
+    readertest::ModalWatcher<updateProgram> updateDialog([](updateProgram &) {});
 
     const int code = runRestartLoop(
         [&] {
@@ -698,6 +727,7 @@ void MainWindowTest::restartLoopRebuildsWindowAndKeepsWorkers()
         });
     QThreadPool::globalInstance()->waitForDone();
 
+    QVERIFY(updateDialog.seen());
     QCOMPARE(code, 0);
     QCOMPARE(built, 2);
     QVERIFY(!g_pMainWidget);

@@ -1,7 +1,11 @@
+#include "modalwatcher.h"
+#include "screengrab.h"
 #include "simulatedboardlink.h"
+#include "testfiles.h"
 #include "widgettest.h"
 
 #include "app/lumoreader.h"
+#include "app/startup.h"
 #include "basesettings/systemsettings.h"
 #include "basesettings/toolswidget.h"
 #include "boardlink/canobject.h"
@@ -15,7 +19,11 @@
 #include "widgets/messageboxdlg.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
@@ -23,9 +31,10 @@
 #include <memory>
 #include <thread>
 
-// How a main window opens the update dialog: the Tools page's "更新程序", and a board firmware update that the
-// board link starts while no update dialog is open; and the port settings and the network menu behind the system
-// page's buttons.
+// How a main window opens the update dialog: the Tools page's "更新程序", a board firmware update that the board
+// link starts while no update dialog is open, the small desktop's "Update" button, and a preset board firmware
+// found at start-up (the simulated board's loader takes it over the CAN seam); and the port settings and the
+// network menu behind the system page's buttons.
 class UpdateOpenerTest : public QObject
 {
     Q_OBJECT
@@ -38,13 +47,19 @@ private slots:
 
     void toolsPageButtonOpensTheDialog();
     void boardUpdateStartOpensOneDialogOnly();
+    void updateButtonRunsTheDialogThenRestarts();
+    void presetFirmwareRunsInCloseModeThenStartupGoesOn_data();
+    void presetFirmwareRunsInCloseModeThenStartupGoesOn();
     void systemPagePortButtonOpensPortSettings();
     void systemPageNetworkButtonOpensTheOneNetworkMenu();
 
 private:
+    void buildWindow();
+
     readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
+    QStringList m_boxes;
 };
 
 namespace {
@@ -58,6 +73,21 @@ QList<updateProgram *> openDialogs()
             dialogs << dialog;
     }
     return dialogs;
+}
+
+constexpr int kRunMs = 120000; // a whole firmware update over the simulated board, on a loaded machine
+
+QList<QVariant> message(int msg, int wparam, int lparam)
+{
+    return {msg, wparam, lparam};
+}
+
+QByteArray imageBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 29 + 3) & 0xFF);
+    return bytes;
 }
 
 // The board link reports a started firmware update from its own thread, as its parser does.
@@ -75,14 +105,24 @@ void UpdateOpenerTest::initTestCase()
     g_DataEngine.data_testCountSet = 250;
     platform::CommandRunner::setRecordOnly(true);
     QVERIFY(m_link.open());
-    MessageBoxDlg::setAnswerHook([](const MessageBoxDlg &) { return 0; });
+    MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
+        m_boxes << box.text();
+        return 0;
+    });
 }
 
 void UpdateOpenerTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
+    m_boxes.clear();
     g_DataEngine.g_accessLevel = 1;
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, nullptr);
+    m_link.board.setFirmwareLoaderFaults(SimLoaderFaults());
+    platform::CommandRunner::clearRecordedCalls();
+}
+
+void UpdateOpenerTest::buildWindow()
+{
     m_window = std::make_unique<LUMOReader>();
     QThreadPool::globalInstance()->waitForDone();
 }
@@ -103,6 +143,7 @@ void UpdateOpenerTest::cleanupTestCase()
 
 void UpdateOpenerTest::toolsPageButtonOpensTheDialog()
 {
+    buildWindow();
     ToolsWidget tools;
     QPointer<updateProgram> seen;
     bool defaultMode = false;
@@ -124,6 +165,7 @@ void UpdateOpenerTest::toolsPageButtonOpensTheDialog()
 
 void UpdateOpenerTest::boardUpdateStartOpensOneDialogOnly()
 {
+    buildWindow();
     int step = 0;
     int dialogsWhileOpen = -1;
     bool defaultMode = false;
@@ -164,8 +206,38 @@ void UpdateOpenerTest::boardUpdateStartOpensOneDialogOnly()
     QCOMPARE(g_bUpdateDlgOpen, uint8_t(0));
 }
 
+void UpdateOpenerTest::updateButtonRunsTheDialogThenRestarts()
+{
+    buildWindow();
+    bool defaultMode = false;
+    bool buttonsShown = false;
+    readertest::ModalWatcher<updateProgram> watcher([&](updateProgram &dialog) {
+        defaultMode = !dialog.m_bAutoReboot && !dialog.m_bNoReboot && g_bUpdateDlgOpen == 1;
+        buttonsShown = dialog.button(QStringLiteral("updateBtn"))->isVisible();
+        for (int height : {480, 600})
+            saveDialogOverWindowGrab(*m_window, dialog, height, QStringLiteral("update-button-%1").arg(height));
+    });
+    // The button's work ends the application's event loop: it runs in one, as in the program.
+    QTimer::singleShot(0, m_window.get(), &LUMOReader::onBtnUpdate);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(-1); });
+    guard.start(60000);
+    const int code = QCoreApplication::exec();
+
+    // The dialog ran in its default mode (the maintenance level's buttons shown), then the window asked to
+    // be built anew.
+    QVERIFY(watcher.seen());
+    QVERIFY(defaultMode);
+    QVERIFY(buttonsShown);
+    QCOMPARE(code, kRestartCode);
+    QCOMPARE(g_bUpdateDlgOpen, uint8_t(0));
+    QVERIFY(openDialogs().isEmpty());
+}
+
 void UpdateOpenerTest::systemPagePortButtonOpensPortSettings()
 {
+    buildWindow();
     SystemSettings page;
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -181,6 +253,7 @@ void UpdateOpenerTest::systemPagePortButtonOpensPortSettings()
 
 void UpdateOpenerTest::systemPageNetworkButtonOpensTheOneNetworkMenu()
 {
+    buildWindow();
     SystemSettings page;
     QWidget *opened = nullptr;
     QTimer::singleShot(0, [&] {
@@ -191,6 +264,106 @@ void UpdateOpenerTest::systemPageNetworkButtonOpensTheOneNetworkMenu()
     page.findChild<KtPushButton *>(QStringLiteral("pushButton_netConfig"))->click();
     QCOMPARE(opened, static_cast<QWidget *>(NetConfigWidget::instance()));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn_data()
+{
+    QTest::addColumn<bool>("eraseError");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("the board takes the image")
+        << false
+        << QStringList{QStringLiteral("Update BIN: 1/3"), QStringLiteral("Update BIN: 2/3"),
+                       QStringLiteral("Update BIN: 3/3"),
+                       QStringLiteral("The update is being installed, please do not power off the instrument!"),
+                       QStringLiteral("Update completed!")};
+    // No button closes the dialog at this level: a failed update must not hold the start-up.
+    QTest::newRow("the board cannot erase its flash")
+        << true << QStringList{QStringLiteral("the board could not erase its flash")};
+}
+
+void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
+{
+    QFETCH(bool, eraseError);
+    QFETCH(QStringList, log);
+    // Start-up's access level: the dialog has no button, nobody can close it.
+    g_DataEngine.g_accessLevel = 0;
+    SimLoaderFaults faults;
+    faults.eraseError = eraseError;
+    m_link.board.setFirmwareLoaderFaults(faults);
+    const QByteArray image = imageBytes(1100);
+    QVERIFY(readertest::writeFileBytes(m_root->file(QStringLiteral("/home/root/presetbin/reader.bin")), image));
+    const int runsBefore = m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard);
+    const int commandsBefore = m_link.board.receivedCommands().size();
+    QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
+
+    // What the dialog shows and how it ends; the start-up waits the real install time, the test less.
+    bool closeMode = false;
+    bool timersExistedMeanwhile = true;
+    QStringList shownLog;
+    int result = -1;
+    readertest::ModalWatcher<updateProgram> watcher(
+        [&](updateProgram &dialog) {
+            closeMode = dialog.m_bNoReboot && !dialog.m_bAutoReboot;
+            dialog.firmwareInstallTimer()->setInterval(20);
+            dialog.firmwareSettleTimer()->setInterval(20);
+            connect(&dialog, &QDialog::finished, this, [&, dialog = &dialog](int code) {
+                result = code;
+                shownLog = dialog->log()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                // The window is still being built: its main timer does not exist yet.
+                timersExistedMeanwhile = g_pMainWidget && g_pMainWidget->mainTimer();
+                if (g_pMainWidget) {
+                    for (int height : {480, 600})
+                        saveDialogOverWindowGrab(
+                            *g_pMainWidget, *dialog, height,
+                            QStringLiteral("startup-firmware-%1-%2").arg(int(eraseError)).arg(height));
+                }
+            });
+        },
+        [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+
+    buildWindow();
+
+    // The dialog ran in its close mode during the construction and closed itself.
+    QVERIFY(watcher.seen());
+    QVERIFY(closeMode);
+    QVERIFY(watcher.closedItself());
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(!timersExistedMeanwhile);
+    QCOMPARE(shownLog, log);
+    QCOMPARE(g_bUpdateDlgOpen, uint8_t(0));
+    QVERIFY(!QFile::exists(m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"))));
+    QCOMPARE(m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard), runsBefore + (eraseError ? 0 : 1));
+    if (!eraseError)
+        QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
+    // Nothing restarted.
+    const QStringList calls = platform::CommandRunner::recordedCalls();
+    QVERIFY2(calls.filter(QRegularExpression(QStringLiteral("^reboot\\b"))).isEmpty(), qPrintable(calls.join('|')));
+
+    // The update first, then the start-up commands in their order; the construction went on to the end.
+    QList<QList<QVariant>> messages;
+    for (const QList<QVariant> &call : posted)
+        messages << call;
+    QCOMPARE(messages.mid(0, 5),
+             (QList<QList<QVariant>>{message(CanObject::kMsgUpdateRom, 0, 0), message(CanObject::kMsgStart, 0, 0),
+                                     message(CanObject::kMsgRequestMotorParams, 1, 0),
+                                     message(CanObject::kMsgRequestConstentParams, 0, 0),
+                                     message(CanObject::kMsgTempCtrl, 2, 0)}));
+    QVERIFY(m_window->mainTimer() && m_window->mainTimer()->isActive());
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
+
+    // The update was over when they were posted: the link passed them on to the board after the update
+    // (earlier windows' commands may still have been on their way before it).
+    const auto sinceUpdate = [&] {
+        const QStringList taken = readertest::receivedCommandTexts(m_link.board, commandsBefore);
+        const int update = int(taken.indexOf("0:34:63"));
+        return update < 0 ? QStringList() : taken.mid(update + 1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sinceUpdate().contains("0:26:2"), 20000);
+    const QStringList arrived = sinceUpdate();
+    const int start = int(arrived.indexOf("0:41:0"));
+    QVERIFY2(start >= 0, qPrintable(arrived.join(' ')));
+    for (const char *command : {"0:4:1", "0:6:0", "0:26:2"})
+        QVERIFY2(arrived.indexOf(command) > start, qPrintable(arrived.join(' ')));
 }
 
 READER_TEST_MAIN(UpdateOpenerTest)

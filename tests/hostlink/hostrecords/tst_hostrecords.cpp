@@ -11,6 +11,7 @@
 #include "hostlink/comobject.h"
 #include "hostlink/hostrecordlayout.h"
 #include "linkthreads.h"
+#include "logcapture.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
 #include "queryrows.h"
@@ -92,7 +93,7 @@ private slots:
     void calibrationRecordReportCodes_data();
     void calibrationRecordReportCodes();
     void uploadedRecordIsStoredWithValueTextAndEmptyCurve();
-    void uploadStoreFailureIsReported();
+    void failedUploadStoreAnswersNothingAndWarns();
 
 private:
     // The host sends; the poll runs in a thread of its own while the host side reads, as a long transfer
@@ -339,15 +340,17 @@ void HostRecordsTest::uploadedRecordIsStoredWithValueTextAndEmptyCurve()
     QCOMPARE(curve[0], 0);
 }
 
-void HostRecordsTest::uploadStoreFailureIsReported()
+void HostRecordsTest::failedUploadStoreAnswersNothingAndWarns()
 {
     QCOMPARE(readertest::queryRows("drop table TestRecordEx"), QStringList());
+    readertest::LogCapture log;
+    // An answer of command 26 id 2 would tell the host that a calibration import failed.
     const HostFrames frames =
         exchange(frame(ComObject::kHostTestRecord, 0, readertest::uploadRecordWords(1.0f, 0.1f, 10.0f, 1, 0)));
-    QCOMPARE(frames.size(), 1);
-    QCOMPARE(frames[0].cmd, ComObject::kAnswerResult);
-    QCOMPARE(frames[0].id, 2);
-    QCOMPARE(frames[0].words, QVector<int32_t>{0});
+    QCOMPARE(frames.size(), 0);
+    QVERIFY2(log.warnings().contains(QLatin1String("storing the uploaded test record failed")),
+             qPrintable(log.warnings()));
+    QCOMPARE(readertest::queryRows("select count(*) from TestRecord"), QStringList{"0"});
 }
 
 READER_CORE_TEST_MAIN(HostRecordsTest)

@@ -1,5 +1,7 @@
 #include "boardreplies.h"
 #include "calibrationbuilder.h"
+#include "linkthreads.h"
+#include "ptypeer.h"
 #include "qccardimage.h"
 #include "queryrows.h"
 #include "testroot.h"
@@ -10,10 +12,13 @@
 #include "core/calibrationstructhelper.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
+#include "hostlink/comobject.h"
 #include "platform/canseam.h"
+#include "platform/serialportmap.h"
 #include "testengine/runcontroller.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -66,10 +71,14 @@ private slots:
     void pidReadBackRetriesThreeTimes();
     void cassetteSwitch_data();
     void cassetteSwitch();
+    void serialBoardCassetteSwitch_data();
+    void serialBoardCassetteSwitch();
     void testDataOfUnknownCardIsDropped();
     void runEndWithAbortFinishesRun();
     void innerReaderReportsArePassedOn();
     void calibrationCardIsImported();
+    void calibrationCardResultReachesHost_data();
+    void calibrationCardResultReachesHost();
     void qcCardIsTakenOrRefused_data();
     void qcCardIsTakenOrRefused();
     void emptyCardReportIsSilentOnce();
@@ -244,7 +253,9 @@ void RunControllerTest::selfCheckCodes_data()
     QTest::newRow("sampling time-out") << 34 << 0 << QStringLiteral("34: 采样指令超时") << 0;
     QTest::newRow("unknown") << 99 << 0 << QStringLiteral("99: 仪器异常") << 0;
     QTest::newRow("code 4 ignored") << 4 << 0 << QString() << 0;
+    // Only the second board's 0 means "not ready yet"; from the others it is a fault like any other.
     QTest::newRow("second board not ready") << 0 << 2 << QString() << 1;
+    QTest::newRow("test board code 0") << 0 << 0 << QStringLiteral("0: 仪器异常") << 0;
 }
 
 void RunControllerTest::selfCheckCodes()
@@ -271,23 +282,30 @@ void RunControllerTest::temperatureReportsInHalfDegrees_data()
 {
     QTest::addColumn<int>("tenths");
     QTest::addColumn<float>("compensation");
+    QTest::addColumn<int>("heatingFault");
     QTest::addColumn<float>("shown");
     QTest::addColumn<QString>("label");
-    QTest::newRow("37.2 -> 37.0") << 372 << 0.0f << 37.0f << QStringLiteral("37.0°C");
-    QTest::newRow("37.3 -> 37.5") << 373 << 0.0f << 37.5f << QStringLiteral("37.5°C");
-    QTest::newRow("37.8 -> 38.0") << 378 << 0.0f << 38.0f << QStringLiteral("38.0°C");
+    QTest::newRow("37.2 -> 37.0") << 372 << 0.0f << 0 << 37.0f << QStringLiteral("37.0°C");
+    QTest::newRow("37.3 -> 37.5") << 373 << 0.0f << 0 << 37.5f << QStringLiteral("37.5°C");
+    QTest::newRow("37.8 -> 38.0") << 378 << 0.0f << 0 << 38.0f << QStringLiteral("38.0°C");
     // (37 - 30) / 20 * 2 = 0.7 off a reading above 30.
-    QTest::newRow("compensated") << 380 << 2.0f << 37.5f << QStringLiteral("37.5°C");
-    QTest::newRow("below 30 not compensated") << 250 << 2.0f << 25.0f << QStringLiteral("25.0°C");
+    QTest::newRow("compensated") << 380 << 2.0f << 0 << 37.5f << QStringLiteral("37.5°C");
+    QTest::newRow("below 30 not compensated") << 250 << 2.0f << 0 << 25.0f << QStringLiteral("25.0°C");
+    QTest::newRow("0.0 is a reading") << 0 << 0.0f << 0 << 0.0f << QStringLiteral("0.0°C");
+    QTest::newRow("below 0") << -12 << 0.0f << 0 << -1.0f << QStringLiteral("-1.0°C");
+    // A sensor taken for broken hides any reading.
+    QTest::newRow("sensor abnormal") << 372 << 0.0f << 2 << 37.0f << QStringLiteral("- -°C");
 }
 
 void RunControllerTest::temperatureReportsInHalfDegrees()
 {
     QFETCH(int, tenths);
     QFETCH(float, compensation);
+    QFETCH(int, heatingFault);
     QFETCH(float, shown);
     QFETCH(QString, label);
     g_DataEngine.data_tempCompensation = compensation;
+    g_DataEngine.data_heatingFault = heatingFault;
     QSignalSpy temps(m_run.get(), &RunController::Rev_oneTemperature);
 
     m_run->onThreadMessage(26, replyFrame({tenths, 0x12345}), 0);
@@ -342,6 +360,51 @@ void RunControllerTest::cassetteSwitch()
     m_run->onThreadMessage(9, replyFrame({state}), 0);
     QCOMPARE(int(g_DataEngine.data_bCassetteIn), cassette);
     QCOMPARE(inserted.count(), pageRequests);
+}
+
+void RunControllerTest::serialBoardCassetteSwitch_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("started");
+    QTest::addColumn<bool>("verification");
+    QTest::addColumn<int>("cassette");
+    QTest::addColumn<int>("notSeated");
+    QTest::addColumn<int>("verificationMissing");
+    QTest::addColumn<bool>("runStarted");
+    QTest::newRow("out: the ready page's hint") << 0 << 0 << false << 0 << 1 << 0 << false;
+    QTest::newRow("out during a verification") << 0 << 0 << true << 0 << 0 << 1 << false;
+    QTest::newRow("in") << 1 << 0 << false << 1 << 0 << 0 << false;
+    QTest::newRow("in, the board starts its run") << 1 << 1 << false << 1 << 0 << 0 << true;
+    QTest::newRow("any value but 0 is in") << 7 << 2 << false << 1 << 0 << 0 << false;
+}
+
+void RunControllerTest::serialBoardCassetteSwitch()
+{
+    QFETCH(int, state);
+    QFETCH(int, started);
+    QFETCH(bool, verification);
+    QFETCH(int, cassette);
+    QFETCH(int, notSeated);
+    QFETCH(int, verificationMissing);
+    QFETCH(bool, runStarted);
+    g_DataEngine.data_bCassetteIn = uint8_t(1 - cassette);
+    g_DataEngine.data_bQCTest = verification ? 1 : 0;
+    QSignalSpy hint(m_run.get(), &RunController::cassetteNotSeated);
+    QSignalSpy missing(m_run.get(), &RunController::verificationCassetteMissing);
+    QSignalSpy starts(m_run.get(), &RunController::runStarted);
+    int cassetteWhenHinted = -1;
+    connect(m_run.get(), &RunController::cassetteNotSeated, this,
+            [&] { cassetteWhenHinted = g_DataEngine.data_bCassetteIn; });
+
+    m_run->onThreadMessage(203, replyFrame({state, started}), 0);
+    QCOMPARE(int(g_DataEngine.data_bCassetteIn), cassette);
+    QCOMPARE(hint.count(), notSeated);
+    if (notSeated)
+        QCOMPARE(cassetteWhenHinted, 0);
+    QCOMPARE(missing.count(), verificationMissing);
+    QCOMPARE(starts.count(), runStarted ? 1 : 0);
+    QCOMPARE(m_run->boardTesting(), runStarted);
+    g_DataEngine.data_bQCTest = 0;
 }
 
 void RunControllerTest::testDataOfUnknownCardIsDropped()
@@ -402,6 +465,56 @@ void RunControllerTest::calibrationCardIsImported()
     QCOMPARE(texts(*m_messages, 1), QStringList{QStringLiteral("check error!")});
     QCOMPARE(imported.count(), 1);
     QCOMPARE(refusedBeeps.count(), 1);
+}
+
+void RunControllerTest::calibrationCardResultReachesHost_data()
+{
+    QTest::addColumn<QString>("breakStore"); // SQL run before the card comes
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QVector<int32_t>>("answer"); // the host's command 26 id 2; empty: nothing sent
+    QTest::newRow("stored") << QString() << false << QVector<int32_t>{1};
+    QTest::newRow("store failed") << QStringLiteral("drop table CalDataTable") << false << QVector<int32_t>{0};
+    QTest::newRow("card refused before the store") << QString() << true << QVector<int32_t>();
+}
+
+void RunControllerTest::calibrationCardResultReachesHost()
+{
+    QFETCH(QString, breakStore);
+    QFETCH(bool, damaged);
+    QFETCH(QVector<int32_t>, answer);
+    // The host program behind the host link's serial port.
+    readertest::PtyPeer host;
+    QVERIFY(host.isValid());
+    platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
+    ComObject link;
+    link.setTransport(ComObject::Transport::Serial);
+    readertest::LinkThreads threads(&link);
+    QVERIFY(link.initCom());
+    g_pComObject = &link;
+    const auto restore = qScopeGuard([] {
+        g_pComObject = nullptr;
+        platform::clearSerialPortOverrides();
+    });
+    if (!breakStore.isEmpty())
+        QVERIFY(SqlOperation::sqlQueryExec(breakStore));
+    QByteArray card = readertest::CalibrationBuilder::typical(calrecord::kLayout0508).bytes();
+    if (damaged)
+        card[100] = char(card[100] + 1);
+
+    m_run->onThreadMessage(13, packedWords(card), 0);
+    // Whatever the card posted to the link has been sent once the link's thread has handled it.
+    readertest::waitForLinkThread(&link);
+    const readertest::HostFrames frames =
+        readertest::decodeHostFrames(host.takeUntilQuiet(100, answer.isEmpty() ? 200 : 5000));
+
+    if (answer.isEmpty()) {
+        QCOMPARE(frames.size(), 0);
+        return;
+    }
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].cmd, ComObject::kAnswerResult);
+    QCOMPARE(frames[0].id, ComObject::kResultCaliImported);
+    QCOMPARE(frames[0].words, answer);
 }
 
 // What a QC card leaves in g_qcInfo, one field per entry.
