@@ -5,1443 +5,1449 @@
     <name>About</name>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN-MAC-Adresse:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-MAC-Adresse:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. ändern</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Input the serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer eingeben</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>软件版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AutoTestWidget</name>
     <message>
         <source>请输入样本编号</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID eingeben</translation>
     </message>
     <message>
         <source>待检样本编号( %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartende Proben ( %1 )</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>标曲更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven-Update</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
 </context>
 <context>
     <name>BoardChange_opt</name>
     <message>
         <source>当前正在备份转盘控制板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehtellerplatine wird gesichert, bitte warten!...</translation>
     </message>
     <message>
         <source>Currently backing up the test control board, please wait!...</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststeuerplatine wird gesichert, bitte warten!...</translation>
     </message>
     <message>
         <source>当前正在备份通道板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplatine wird gesichert, bitte warten!...</translation>
     </message>
     <message>
         <source>Currently recovering the test control board, please wait!...</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststeuerplatine wird wiederhergestellt, bitte warten!...</translation>
     </message>
     <message>
         <source>当前正在恢复转盘控制板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehtellerplatine wird wiederhergestellt, bitte warten!...</translation>
     </message>
     <message>
         <source>当前正在恢复通道板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplatine wird wiederhergestellt, bitte warten!...</translation>
     </message>
     <message>
         <source>Communication exception, backup test control board parameter 1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler, Sicherung von Parameter 1 der Teststeuerplatine fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Communication exception, backup test control board parameter 2 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler, Sicherung von Parameter 2 der Teststeuerplatine fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Communication exception, recovery test control board parameter 1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler, Wiederherstellung von Parameter 1 der Teststeuerplatine fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Communication exception, recovery test control board parameter 2 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler, Wiederherstellung von Parameter 2 der Teststeuerplatine fehlgeschlagen!</translation>
     </message>
     <message>
         <source>转盘控制板数据备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehtellerplatine
+Datensicherung</translation>
     </message>
     <message>
         <source>Test control board
 data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststeuerplatine
+Datensicherung</translation>
     </message>
     <message>
         <source>通道板数据备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplatine
+Datensicherung</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>转盘控制板数据恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehtellerplatine
+Wiederherstellung</translation>
     </message>
     <message>
         <source>Test control board
 data recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststeuerplatine
+Wiederherstellung</translation>
     </message>
     <message>
         <source>通道板数据恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplatine
+Wiederherstellung</translation>
     </message>
     <message>
         <source>Need it back up the test control board?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststeuerplatine sichern?</translation>
     </message>
     <message>
         <source>Backing up test control board parameter 1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter 1 der Teststeuerplatine wird gesichert…</translation>
     </message>
     <message>
         <source>Need it restore the test control board parameters?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der Teststeuerplatine wiederherstellen?</translation>
     </message>
     <message>
         <source>Starting to recover test control board data 1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten 1 der Teststeuerplatine werden wiederhergestellt…</translation>
     </message>
     <message>
         <source>是否恢复转盘控制板参数?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der Drehtellerplatine wiederherstellen?</translation>
     </message>
     <message>
         <source>是否恢复通道控制板参数?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter der Kanalplatine wiederherstellen?</translation>
     </message>
     <message>
         <source>是否需要备份转盘控制板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehtellerplatine sichern?</translation>
     </message>
     <message>
         <source>是否需要更换通道板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalplatine austauschen?</translation>
     </message>
 </context>
 <context>
     <name>CDataEngine</name>
     <message>
         <source>返回数据非json格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Die empfangenen Daten sind kein JSON</translation>
     </message>
     <message>
         <source>Poor network connectivity, connection timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Netzwerkverbindung, Zeitüberschreitung</translation>
     </message>
     <message>
         <source>Login error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefehler, Fehlermeldung:</translation>
     </message>
     <message>
         <source>Login error</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefehler</translation>
     </message>
     <message>
         <source>A sign-in value holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anmeldewert enthält einen Zeilenumbruch</translation>
     </message>
     <message>
         <source>user name, password or client id too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername, Passwort oder Client-ID zu lang</translation>
     </message>
     <message>
         <source>Get test types error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Testarten!</translation>
     </message>
     <message>
         <source>Return json data format error availableTestTypes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: availableTestTypes</translation>
     </message>
     <message>
         <source>Get site info error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Standortinfo</translation>
     </message>
     <message>
         <source>Update package verification failed, please download again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung des Update-Pakets fehlgeschlagen, bitte erneut herunterladen!</translation>
     </message>
     <message>
         <source>Failed to download the update package, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Download des Update-Pakets fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Return json data format error id is not int</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: id ist keine Ganzzahl</translation>
     </message>
 </context>
 <context>
     <name>CQCDlg</name>
     <message>
         <source>质检信息：可以手动输入或者导入质检ID卡！</source>
-        <translation type="unfinished"></translation>
+        <translation>QK-Informationen: manuell eingeben oder QK-ID-Karte importieren!</translation>
     </message>
     <message>
         <source>联数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz. Streifen:</translation>
     </message>
     <message>
         <source>第几联:</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen:</translation>
     </message>
     <message>
         <source>导入ID卡</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Karte importieren</translation>
     </message>
     <message>
         <source>质检</source>
-        <translation type="unfinished"></translation>
+        <translation>QK</translation>
     </message>
     <message>
         <source>停止质检</source>
-        <translation type="unfinished"></translation>
+        <translation>QK stoppen</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>按T/C</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach T/C</translation>
     </message>
     <message>
         <source>按T</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach T</translation>
     </message>
     <message>
         <source>质检信息：</source>
-        <translation type="unfinished"></translation>
+        <translation>QK-Informationen:</translation>
     </message>
     <message>
         <source>C参考位置</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Ref.-Position</translation>
     </message>
     <message>
         <source>T参考位置</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Ref.-Position</translation>
     </message>
     <message>
         <source>C值靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Sollwert</translation>
     </message>
     <message>
         <source>C值阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Schwelle (%)</translation>
     </message>
     <message>
         <source>质检方法:</source>
-        <translation type="unfinished"></translation>
+        <translation>QK-Methode:</translation>
     </message>
     <message>
         <source>靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle (%)</translation>
     </message>
     <message>
         <source>质检结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>QK-Ergebnis:</translation>
     </message>
     <message>
         <source>C值</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Wert</translation>
     </message>
     <message>
         <source>T值</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Wert</translation>
     </message>
     <message>
         <source>T/C值</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C-Wert</translation>
     </message>
     <message>
         <source>正在质检...</source>
-        <translation type="unfinished"></translation>
+        <translation>QK läuft...</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QK-Parameter ist abgelaufen!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>QK-Informationen importiert!</translation>
     </message>
     <message>
         <source>无质检信息!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine QK-Informationen!</translation>
     </message>
     <message>
         <source>请将试纸条推到底!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Streifen ganz einschieben!</translation>
     </message>
     <message>
         <source>正在进行单样测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einzeltest läuft!</translation>
     </message>
     <message>
         <source>正在进行批量测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Serientest läuft!</translation>
     </message>
     <message>
         <source>开始质检</source>
-        <translation type="unfinished"></translation>
+        <translation>QK starten</translation>
     </message>
     <message>
         <source>请先质检!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst QK durchführen!</translation>
     </message>
     <message>
         <source>第%1联 </source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen %1 </translation>
     </message>
     <message>
         <source>质检合格</source>
-        <translation type="unfinished"></translation>
+        <translation>QK bestanden</translation>
     </message>
     <message>
         <source>质检不合格,请联系厂家!</source>
-        <translation type="unfinished"></translation>
+        <translation>QK nicht bestanden, bitte Hersteller kontaktieren!</translation>
     </message>
     <message>
         <source>不合格：</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden: </translation>
     </message>
 </context>
 <context>
     <name>CTPosSetWgt</name>
     <message>
         <source>%1线</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Linien</translation>
     </message>
     <message>
         <source>裸条</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <source>卡扣</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassette</translation>
     </message>
     <message>
         <source>范围:0-350</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich: 0-350</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>%1线:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Linien:</translation>
     </message>
     <message>
         <source>旧卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Testkarte</translation>
     </message>
     <message>
         <source>新卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Testkarte</translation>
     </message>
     <message>
         <source>卡扣检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassettentest</translation>
     </message>
     <message>
         <source>裸条检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifentest</translation>
     </message>
     <message>
         <source>输入有误,请检查!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe, bitte prüfen!</translation>
     </message>
     <message>
         <source>保存成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert!</translation>
     </message>
     <message>
         <source>修改未保存,是否继续退出!</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen nicht gespeichert. Trotzdem beenden?</translation>
     </message>
     <message>
         <source>恢复为默认CT位置,是否继续?</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-C/T-Positionen wiederherstellen?</translation>
     </message>
     <message>
         <source>恢复成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt!</translation>
     </message>
 </context>
 <context>
     <name>CTPosTestWgt</name>
     <message>
         <source>预设位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe</translation>
     </message>
     <message>
         <source>真实位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>T/C Value</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C-Wert</translation>
     </message>
     <message>
         <source>正在测试...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft...</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>CTestBase</name>
     <message>
         <source>检测结果保存失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnis konnte nicht gespeichert werden!</translation>
     </message>
 </context>
 <context>
     <name>CanObject</name>
     <message>
         <source>No complete parameter backup of the test control board, recovery refused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine vollständige Parametersicherung der Teststeuerplatine, Wiederherstellung abgelehnt!</translation>
     </message>
     <message>
         <source>can init failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Init. fehlgeschlagen!</translation>
     </message>
     <message>
         <source>ID卡导入失败，请重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import der ID-Karte fehlgeschlagen, bitte erneut versuchen!</translation>
     </message>
     <message>
         <source>Backup parameters failed, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersicherung fehlgeschlagen, bitte erneut versuchen!</translation>
     </message>
     <message>
         <source>Backing up test control board parameter 2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter 2 der Teststeuerplatine wird gesichert…</translation>
     </message>
     <message>
         <source>Backup parameters successful, please proceed with the board replacement!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter gesichert, bitte mit dem Platinentausch fortfahren!</translation>
     </message>
     <message>
         <source>Inconsistent send/receive, recovery parameter failed 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendete und empfangene Daten weichen ab, Parameterwiederherstellung 1 fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Starting to recover test control board data 2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten 2 der Teststeuerplatine werden wiederhergestellt…</translation>
     </message>
     <message>
         <source>Test control board data recovery complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Teststeuerplatine wiederhergestellt!</translation>
     </message>
     <message>
         <source>读取ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese ID: %1</translation>
     </message>
 </context>
 <context>
     <name>ConstentCali</name>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsistenz</translation>
     </message>
     <message>
         <source>CT除数</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-Teiler</translation>
     </message>
     <message>
         <source>金标</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluoreszenz</translation>
     </message>
     <message>
         <source>调整频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod.-Freq.</translation>
     </message>
     <message>
         <source>相位滞后</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasenverzug</translation>
     </message>
     <message>
         <source>采样频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>时间分辨</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitaufgelöst</translation>
     </message>
     <message>
         <source>量子点</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantenpunkt</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>电机行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorweg</translation>
     </message>
     <message>
         <source>扫码延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanverz. Code</translation>
     </message>
     <message>
         <source>扫试剂延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanverz. Streifen</translation>
     </message>
     <message>
         <source>扫试剂延时微调</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanverz. fein</translation>
     </message>
     <message>
         <source>扫描窗长度</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanfenster</translation>
     </message>
     <message>
         <source>光源1类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle 1</translation>
     </message>
     <message>
         <source>光源2类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle 2</translation>
     </message>
     <message>
         <source>通道选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>采样点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkte</translation>
     </message>
     <message>
         <source>厂家信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>条码采样频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Rate</translation>
     </message>
     <message>
         <source>双光源扫码延时</source>
-        <translation type="unfinished"></translation>
+        <translation>2-LED-Verz.</translation>
     </message>
     <message>
         <source>内限位</source>
-        <translation type="unfinished"></translation>
+        <translation>Innen</translation>
     </message>
     <message>
         <source>外限位</source>
-        <translation type="unfinished"></translation>
+        <translation>Außen</translation>
     </message>
     <message>
         <source>板子动作</source>
-        <translation type="unfinished"></translation>
+        <translation>Platine</translation>
     </message>
     <message>
         <source>试剂条动作</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <source>内置激光条码</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Lasercode</translation>
     </message>
     <message>
         <source>镜子一维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegel-1D-Code</translation>
     </message>
     <message>
         <source>镜子二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegel-2D-Code</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitaufgel. Fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantenpunkt-Fl.</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter schreiben</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter lesen</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>ConstentCaliUsrDlg</name>
     <message>
         <source>荧光增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluoreszenz-Verst.</translation>
     </message>
     <message>
         <source>金标增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold-Verstärkung</translation>
     </message>
     <message>
         <source>荧光一致性</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluor.-Konsistenz</translation>
     </message>
     <message>
         <source>金标一致性</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold-Konsistenz</translation>
     </message>
     <message>
         <source>联%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen %1</translation>
     </message>
     <message>
         <source>信号增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalverstärkung</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter lesen</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter schreiben</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>ConstentInput</name>
     <message>
         <source>输入有误,请检查!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe, bitte prüfen!</translation>
     </message>
 </context>
 <context>
     <name>CurveDlg</name>
     <message>
         <source>CT Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-Pos.</translation>
     </message>
     <message>
         <source>CT Real Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-Ist-Pos.</translation>
     </message>
     <message>
         <source>CT Value</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-Wert</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener-ID</translation>
     </message>
     <message>
         <source>Batch number</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargennummer</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterparameter</translation>
     </message>
     <message>
         <source>Con</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>T/C</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>exporting data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden exportiert</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ExportThread</name>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener-ID</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Time&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit&amp;Datum</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermerk</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Test Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Testart</translation>
     </message>
     <message>
         <source>Overall Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtergebnis</translation>
     </message>
     <message>
         <source>T1_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Substanz</translation>
     </message>
     <message>
         <source>T1_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Ergebnis</translation>
     </message>
     <message>
         <source>T1_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Verhältnis</translation>
     </message>
     <message>
         <source>T2_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Substanz</translation>
     </message>
     <message>
         <source>T2_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Ergebnis</translation>
     </message>
     <message>
         <source>T2_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Verhältnis</translation>
     </message>
     <message>
         <source>T3_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Substanz</translation>
     </message>
     <message>
         <source>T3_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Ergebnis</translation>
     </message>
     <message>
         <source>T3_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Verhältnis</translation>
     </message>
     <message>
         <source>T4_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Substanz</translation>
     </message>
     <message>
         <source>T4_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Ergebnis</translation>
     </message>
     <message>
         <source>T4_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Verhältnis</translation>
     </message>
     <message>
         <source>T5_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Substanz</translation>
     </message>
     <message>
         <source>T5_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Ergebnis</translation>
     </message>
     <message>
         <source>T5_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Verhältnis</translation>
     </message>
     <message>
         <source>C_Value</source>
-        <translation type="unfinished"></translation>
+        <translation>C_Wert</translation>
     </message>
     <message>
         <source>C_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>C_IstPos</translation>
     </message>
     <message>
         <source>T1_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_IstPos</translation>
     </message>
     <message>
         <source>T2_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_IstPos</translation>
     </message>
     <message>
         <source>T3_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_IstPos</translation>
     </message>
     <message>
         <source>T4_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_IstPos</translation>
     </message>
     <message>
         <source>T5_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_IstPos</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwach positiv</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
     <message>
         <source>Reader serial no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. Lesegerät</translation>
     </message>
     <message>
         <source>Reader software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion Lesegerät</translation>
     </message>
     <message>
         <source>Test interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Testintervall</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert</translation>
     </message>
     <message>
         <source>Line intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienintensität</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>FunctionExWidget</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauertest</translation>
     </message>
     <message>
         <source>预设浓度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabekonz.</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>导出数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten exportieren</translation>
     </message>
     <message>
         <source>自动测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest</translation>
     </message>
     <message>
         <source>上传云端</source>
-        <translation type="unfinished"></translation>
+        <translation>In Cloud hochladen</translation>
     </message>
     <message>
         <source>上传LIS</source>
-        <translation type="unfinished"></translation>
+        <translation>In LIS hochladen</translation>
     </message>
     <message>
         <source>ID号自动生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Proben-ID</translation>
     </message>
     <message>
         <source>用户功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerfunktionen</translation>
     </message>
     <message>
         <source>仪器功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätefunktionen</translation>
     </message>
     <message>
         <source>试剂卡到位判断</source>
-        <translation type="unfinished"></translation>
+        <translation>Testkartenposition prüfen</translation>
     </message>
     <message>
         <source>检验所模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Labormodus</translation>
     </message>
     <message>
         <source>客户号</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundennr.</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>FunctionWidget</name>
     <message>
         <source>启用温度孵育</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubationsheizung</translation>
     </message>
     <message>
         <source>Inner QR code Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner QR-Code-Modus</translation>
     </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz.-Verstärkung</translation>
     </message>
     <message>
         <source>第几联</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>格式错误，请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Format, bitte erneut eingeben!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Parameterverstärkungen auf Standard zurücksetzen?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Chargenverstärkungen auf Standard zurücksetzen?</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Referenzbereiche der Parameter auf Standard zurücksetzen?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Liste antippen, um die Verstärkung zu ändern</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfig. importieren</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation type="unfinished"></translation>
+        <translation>Param.-Nr.</translation>
     </message>
     <message>
         <source>条码批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Charge</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametername</translation>
     </message>
     <message>
         <source>试剂批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagenzcharge</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkung</translation>
     </message>
     <message>
         <source>注：点击列表修改参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Liste antippen, um den Referenzbereich zu ändern</translation>
     </message>
 </context>
 <context>
     <name>ItemListPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Reading new curve please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kurve wird gelesen, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>ItemManagerDialog</name>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>废卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation type="unfinished"></translation>
+        <translation>Param.-Nr.</translation>
     </message>
     <message>
         <source>条码批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Charge</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametername</translation>
     </message>
     <message>
         <source>试剂批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagenzcharge</translation>
     </message>
     <message>
         <source>有效日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfallsdatum</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Parameter auswählen!</translation>
     </message>
 </context>
 <context>
     <name>LUMOReader</name>
     <message>
         <source>数据存储异常，需恢复出厂，所有数据将丢失，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenspeicherfehler. Ein Werksreset ist nötig, alle Daten gehen verloren. Fortfahren?</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Language successfully imported, please reboot to complete the update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache importiert, bitte neu starten, um das Update abzuschließen!</translation>
     </message>
     <message>
         <source>Cassette has been removed, please start the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassette wurde entfernt, bitte Test neu starten.</translation>
     </message>
     <message>
         <source>Ready, start test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit, Test starten!</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>历史记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>单样测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeltest</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>批量测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Serientest</translation>
     </message>
     <message>
         <source>仪器设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source> !</source>
-        <translation type="unfinished"></translation>
+        <translation> !</translation>
     </message>
     <message>
         <source>Installing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation läuft, bitte warten...</translation>
     </message>
     <message>
         <source>温度实时曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturkurve</translation>
     </message>
     <message>
         <source>Flash存储出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Speicherfehler</translation>
     </message>
     <message>
         <source>通道存储参数出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Kanalparameter</translation>
     </message>
     <message>
         <source>仪器检测部件失效，请与售后工程师联系</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Messbauteil ist ausgefallen, bitte Service kontaktieren</translation>
     </message>
     <message>
         <source>51通道发上来的数据校验不通过，配置参数出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme der Kanaldaten fehlerhaft, Konfigurationsfehler</translation>
     </message>
     <message>
         <source>通道与1788厂家不匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal passt nicht zum 1788-Hersteller</translation>
     </message>
     <message>
         <source>通道参数值错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafter Kanalparameterwert</translation>
     </message>
     <message>
         <source>电机动作异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorfehler</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursensor gestört!</translation>
     </message>
     <message>
         <source>采样指令超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Messbefehl</translation>
     </message>
     <message>
         <source>仪器异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätefehler</translation>
     </message>
     <message>
         <source>no ID card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ID-Karte!</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter: %1  Charge: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN-Kommunikationsfehler: %1</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizmodul gestört!</translation>
     </message>
 </context>
 <context>
     <name>LanguageWidget</name>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>改变语言需要重启，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachwechsel erfordert einen Neustart. Fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>LoginWidget</name>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort merken</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Anmeldung</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>用户名或密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Benutzername oder Passwort!</translation>
     </message>
 </context>
 <context>
     <name>MachineDebug</name>
     <message>
         <source>与机芯通讯异常，请检查仪器!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit der Mechanik fehlgeschlagen, bitte Gerät prüfen!</translation>
     </message>
     <message>
         <source>ID卡模块</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Karte</translation>
     </message>
     <message>
         <source>打印模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>温控模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>扫描位置调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanposition</translation>
     </message>
     <message>
         <source>触摸</source>
-        <translation type="unfinished"></translation>
+        <translation>Touch</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalausweis</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotzentrierung</translation>
     </message>
     <message>
         <source>到位开关调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionsschalter</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>负载检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasttest</translation>
     </message>
     <message>
         <source> can发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation> CAN-Senden fehlgeschlagen</translation>
     </message>
     <message>
         <source>烧写ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe ID: %1</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常: 未检测到ID卡</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Karten-Fehler: keine ID-Karte erkannt</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常: 数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Karten-Fehler: keine Daten</translation>
     </message>
     <message>
         <source>ID-CARD 读写正常</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Karte lesen/schreiben OK</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Karte: Lese-/Schreibfehler</translation>
     </message>
 </context>
 <context>
@@ -1449,375 +1455,376 @@ data recovery</source>
     <message>
         <source>Do you want to restart the instrument to complete the update for now?
 To prevent the data loss, please export your Test Records before restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Gerät jetzt neu starten, um das Update abzuschließen?
+Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensätze.</translation>
     </message>
     <message>
         <source>Not for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nicht</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Please add a new test type by scanning the QR code provided inside the test kit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie eine neue Testart hinzu, indem Sie den QR-Code im Testkit scannen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NetConfigWidget</name>
     <message>
         <source>网络设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen</translation>
     </message>
     <message>
         <source>无线网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>NetConnectWidget</name>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>电脑IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-IP-Adresse</translation>
     </message>
     <message>
         <source>电脑端口</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Port</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>连接失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>NetUpdate</name>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Netzwerk</translation>
     </message>
     <message>
         <source>Get version download url error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Download-URL!</translation>
     </message>
     <message>
         <source>Failed to get the version update information</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Informationen konnten nicht abgerufen werden</translation>
     </message>
 </context>
 <context>
     <name>PemzoPage</name>
     <message>
         <source>Reader Lens is polluted, please reach out your manager!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linse des Lesegeräts ist verschmutzt, bitte wenden Sie sich an Ihren Vorgesetzten!</translation>
     </message>
     <message>
         <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Test richtig einsetzen, oder die Linse des Lesegeräts ist verschmutzt: bitte wenden Sie sich an Ihren Vorgesetzten!</translation>
     </message>
 </context>
 <context>
     <name>PortSettings</name>
     <message>
         <source>LIS系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>LIS-Einstellungen</translation>
     </message>
     <message>
         <source>LIS系统连接端口</source>
-        <translation type="unfinished"></translation>
+        <translation>LIS-Anschluss</translation>
     </message>
     <message>
         <source>串口</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriell</translation>
     </message>
     <message>
         <source>网口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>远程IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-IP</translation>
     </message>
     <message>
         <source>远程端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Port</translation>
     </message>
     <message>
         <source>LIS协议</source>
-        <translation type="unfinished"></translation>
+        <translation>LIS-Protokoll</translation>
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll 1 (einzeln)</translation>
     </message>
     <message>
         <source>协议2</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll 2</translation>
     </message>
     <message>
         <source>测试完成自动上传LIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jedem Test in LIS hochladen</translation>
     </message>
     <message>
         <source>电脑端软件</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-Software</translation>
     </message>
     <message>
         <source>连接端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Anschluss</translation>
     </message>
     <message>
         <source>身份证</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalausweis</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintConfigWidget</name>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>检验员</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <source>打印时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckzeit</translation>
     </message>
     <message>
         <source>浓度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenart</translation>
     </message>
     <message>
         <source>单位名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>身份证号</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisnummer</translation>
     </message>
     <message>
         <source>批次号</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargennr.</translation>
     </message>
     <message>
         <source>采集时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Entnahmezeit</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.-Bereich</translation>
     </message>
     <message>
         <source>打印内容配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckinhalt</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintThread</name>
     <message>
         <source>Printer port is not open: nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeranschluss nicht geöffnet: nichts gedruckt.</translation>
     </message>
     <message>
         <source>The printer did not take the whole printout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat nicht den ganzen Ausdruck übernommen.</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Date/Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Zeit: </translation>
     </message>
     <message>
         <source>T1: </source>
-        <translation type="unfinished"></translation>
+        <translation>T1: </translation>
     </message>
     <message>
         <source>T2: </source>
-        <translation type="unfinished"></translation>
+        <translation>T2: </translation>
     </message>
     <message>
         <source>T3: </source>
-        <translation type="unfinished"></translation>
+        <translation>T3: </translation>
     </message>
     <message>
         <source>T4: </source>
-        <translation type="unfinished"></translation>
+        <translation>T4: </translation>
     </message>
     <message>
         <source>Verification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation: </translation>
     </message>
     <message>
         <source>Temperature: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur: </translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Linien</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Linien</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Linien</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Linien</translation>
     </message>
     <message>
         <source>Test Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Testart: </translation>
     </message>
     <message>
         <source>Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Testbericht</translation>
     </message>
 </context>
 <context>
     <name>QCRecordDetailsWidget</name>
     <message>
         <source>C值靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Sollwert</translation>
     </message>
     <message>
         <source>C值阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Schwelle (%)</translation>
     </message>
     <message>
         <source>靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle (%)</translation>
     </message>
     <message>
         <source>测量值</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessen</translation>
     </message>
     <message>
         <source>质检时间</source>
-        <translation type="unfinished"></translation>
+        <translation>QK-Zeit</translation>
     </message>
     <message>
         <source>质检结果</source>
-        <translation type="unfinished"></translation>
+        <translation>QK-Ergebnis</translation>
     </message>
     <message>
         <source>预设位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe</translation>
     </message>
     <message>
         <source>真实位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>上一条</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>下一条</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>T值</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Wert</translation>
     </message>
     <message>
         <source>T靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Sollwert</translation>
     </message>
     <message>
         <source>T阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Schwelle (%)</translation>
     </message>
     <message>
         <source>T/C值</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C-Wert</translation>
     </message>
     <message>
         <source>T/C靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C-Sollwert</translation>
     </message>
     <message>
         <source>T/C阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C-Schwelle (%)</translation>
     </message>
     <message>
         <source>没有上一条记录了</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein vorheriger Datensatz</translation>
     </message>
     <message>
         <source>上一条记录获取失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Datensatz nicht lesbar</translation>
     </message>
     <message>
         <source>没有下一条记录了</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein nächster Datensatz</translation>
     </message>
 </context>
 <context>
@@ -1825,2782 +1832,2785 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>1st confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Bestätigung</translation>
     </message>
     <message>
         <source>2nd confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Bestätigung</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivkontrolle</translation>
     </message>
     <message>
         <source>Animal control</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierkontrolle</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwach positiv</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
     <message>
         <source>U disk not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Stick nicht gefunden!</translation>
     </message>
     <message>
         <source>Download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
         <source>Get test types error</source>
-        <translation type="unfinished"></translation>
+        <translation>Testarten konnten nicht abgerufen werden</translation>
     </message>
 </context>
 <context>
     <name>RefRangeExEdit</name>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzbereich</translation>
     </message>
     <message>
         <source>产品编号(1~255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktnr. (1~255)</translation>
     </message>
     <message>
         <source>结果数</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>第几联</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <source>卡1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testkarte 1</translation>
     </message>
     <message>
         <source>卡2</source>
-        <translation type="unfinished"></translation>
+        <translation>Testkarte 2</translation>
     </message>
     <message>
         <source>卡3</source>
-        <translation type="unfinished"></translation>
+        <translation>Testkarte 3</translation>
     </message>
     <message>
         <source>卡4</source>
-        <translation type="unfinished"></translation>
+        <translation>Testkarte 4</translation>
     </message>
     <message>
         <source>卡5</source>
-        <translation type="unfinished"></translation>
+        <translation>Testkarte 5</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenart</translation>
     </message>
     <message>
         <source>结果%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1</translation>
     </message>
     <message>
         <source>注意：多段参考范围请使用分号(;)分隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: mehrere Bereiche mit Semikolon (;) trennen</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Parameternummer!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>确定恢复默认参考范围吗?</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Referenzbereiche wiederherstellen?</translation>
     </message>
     <message>
         <source>恢复失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>SampleEditWidget</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>身份证号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisnr.:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Männlich</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID:</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter:</translation>
     </message>
     <message>
         <source>保存完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
 </context>
 <context>
     <name>SampleInfoWidget</name>
     <message>
         <source>岁</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>天</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>读取身份证</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalausweis lesen</translation>
     </message>
     <message>
         <source>项目信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterinfo</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID:</translation>
     </message>
     <message>
         <source>身份证号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausweisnr.:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Männlich</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlecht:</translation>
     </message>
     <message>
         <source>年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter:</translation>
     </message>
     <message>
         <source>检验员：</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer:</translation>
     </message>
     <message>
         <source>确定删除%1吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <source> 项目: </source>
-        <translation type="unfinished"></translation>
+        <translation> Parameter: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten für Parameter %1, Charge %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>常用工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus beenden</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Administratorpasswort eingeben</translation>
     </message>
     <message>
         <source>密码输入错误,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort, bitte erneut eingeben!</translation>
     </message>
 </context>
 <context>
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzeit</translation>
     </message>
     <message>
         <source>网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
 </context>
 <context>
     <name>TemperatureCtrl</name>
     <message>
         <source>注意：仪器只有加热功能，当设置温度低于当前环境温度时，无法保证设置温度的准确性！</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Das Gerät kann nur heizen. Ein Ziel unter der Umgebungstemperatur wird nicht genau gehalten!</translation>
     </message>
     <message>
         <source>当前目标温度(℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Ziel (℃)</translation>
     </message>
     <message>
         <source>目标温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieltemp.</translation>
     </message>
     <message>
         <source>温度补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompensation</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>目标温度超出范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieltemperatur außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>设置完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur eingestellt</translation>
     </message>
 </context>
 <context>
     <name>TimeWidget</name>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>systime set failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzeit konnte nicht eingestellt werden!</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>更新程序</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>温控</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>CTPos Set</source>
-        <translation type="unfinished"></translation>
+        <translation>C/T-Pos.</translation>
     </message>
     <message>
         <source>EXport Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log exportieren</translation>
     </message>
 </context>
 <context>
     <name>ToolsWidget</name>
     <message>
         <source>确定恢复出厂吗?</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen wiederherstellen?</translation>
     </message>
     <message>
         <source>拷贝logbak.txt出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren von logbak.txt fehlgeschlagen!</translation>
     </message>
     <message>
         <source>拷贝log.txt出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren von log.txt fehlgeschlagen!</translation>
     </message>
     <message>
         <source>拷贝完成!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren abgeschlossen!</translation>
     </message>
     <message>
         <source>存储固件失败，请重新下载固件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware konnte nicht gespeichert werden, bitte erneut herunterladen!</translation>
     </message>
     <message>
         <source>新固件下载完成,是否立即重启仪器完成更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Firmware heruntergeladen. Gerät jetzt neu starten, um das Update abzuschließen?</translation>
     </message>
     <message>
         <source>The firmware download is complete, do you want to install the update now? The instrument will automatically restart after the installation and update are completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Download abgeschlossen. Update jetzt installieren? Das Gerät startet nach der Installation automatisch neu.</translation>
     </message>
 </context>
 <context>
     <name>WifiManagerWidget</name>
     <message>
         <source>无线网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>WLAN配置</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Einstellungen</translation>
     </message>
     <message>
         <source>当前WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles WLAN</translation>
     </message>
     <message>
         <source>可用WLAN列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare WLANs</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>正在连接, 请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde, bitte warten</translation>
     </message>
     <message>
         <source>是否连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden mit</translation>
     </message>
     <message>
         <source>password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für %1</translation>
     </message>
     <message>
         <source>密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
     <message>
         <source>正在连接 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit </translation>
     </message>
 </context>
 <context>
     <name>backlight</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>亮</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller</translation>
     </message>
     <message>
         <source>暗</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler</translation>
     </message>
     <message>
         <source>亮度: level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit: Stufe %1</translation>
     </message>
 </context>
 <context>
     <name>chooseItemWgt</name>
     <message>
         <source>Choose test to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Test auswählen</translation>
     </message>
     <message>
         <source>Read a new curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kurve lesen</translation>
     </message>
     <message>
         <source>select item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter konnte nicht gewählt werden</translation>
     </message>
 </context>
 <context>
     <name>connectInternet</name>
     <message>
         <source>How do you wish to connect to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie möchten Sie sich mit dem Internet verbinden?</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Connect with ethernet cabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ethernet-Kabel verbinden</translation>
     </message>
     <message>
         <source>Skip this for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorerst überspringen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>exportSelectDlg</name>
     <message>
         <source>Select your preferred export method</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Exportmethode wählen</translation>
     </message>
     <message>
         <source> Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Excel</translation>
     </message>
     <message>
         <source> CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> CSV</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>空格</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>后退</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
 </context>
 <context>
     <name>frmNum</name>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
     <name>historyWgt</name>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Zeit</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermerk</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Synced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite zurück</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite vor</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwach positiv</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
     <message>
         <source>Data export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenexport abgeschlossen!</translation>
     </message>
     <message>
         <source>Data export error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Datenexport!</translation>
     </message>
     <message>
         <source>Select export data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdaten auswählen</translation>
     </message>
     <message>
         <source>All data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten</translation>
     </message>
     <message>
         <source>Select data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten auswählen</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten!</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Datensätze wirklich löschen?</translation>
     </message>
     <message>
         <source>Clear record successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensätze gelöscht!</translation>
     </message>
     <message>
         <source>Failed to clear record!</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen der Datensätze fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>homePageWgt</name>
     <message>
         <source>Test Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatensätze</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Sign in now </source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt anmelden </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can start verification tests in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verifikationstest wird jetzt empfohlen. Halten Sie vor dem Test ein Thermometer und einen Verifikationsstreifen bereit. Verifikationstests starten Sie in den Einstellungen.</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
 </context>
 <context>
     <name>http_pemzo</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW</translation>
     </message>
     <message>
         <source>The response timed out, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung der Antwort, bitte erneut versuchen!</translation>
     </message>
     <message>
         <source>The request has an error, the error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage fehlgeschlagen, Fehlermeldung:</translation>
     </message>
     <message>
         <source>接口通讯故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der Schnittstellenkommunikation</translation>
     </message>
     <message>
         <source>返回数据非json格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Die empfangenen Daten sind kein JSON</translation>
     </message>
     <message>
         <source>返回json数据格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort</translation>
     </message>
     <message>
         <source>access_token is not string</source>
-        <translation type="unfinished"></translation>
+        <translation>access_token ist keine Zeichenkette</translation>
     </message>
     <message>
         <source>返回json数据格式错误 currentUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: currentUser</translation>
     </message>
     <message>
         <source>返回json数据格式错误 firstName</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: firstName</translation>
     </message>
     <message>
         <source>返回json数据格式错误 lastName</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: lastName</translation>
     </message>
     <message>
         <source>Return json data format error siteId</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: siteId</translation>
     </message>
     <message>
         <source>Return json data format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort!</translation>
     </message>
     <message>
         <source>eturn json data format error id is not int</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: id ist keine Ganzzahl</translation>
     </message>
     <message>
         <source>Return json data format error id</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: id</translation>
     </message>
     <message>
         <source>Login error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefehler, Fehlermeldung:</translation>
     </message>
     <message>
         <source>Login error</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefehler</translation>
     </message>
     <message>
         <source>Error in obtaining user information,error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Benutzerinfo, Fehlermeldung:</translation>
     </message>
     <message>
         <source>Failed to obtain user information</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerinfo konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Get test types error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testarten konnten nicht abgerufen werden, Fehlermeldung:</translation>
     </message>
     <message>
         <source>Get test types error</source>
-        <translation type="unfinished"></translation>
+        <translation>Testarten konnten nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Return json data format error availableTestTypes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler in JSON-Antwort: availableTestTypes</translation>
     </message>
     <message>
         <source>site items not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Standortparameter nicht gespeichert</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standortinfo konnte nicht abgerufen werden, Fehlermeldung:</translation>
     </message>
     <message>
         <source>Get site info error</source>
-        <translation type="unfinished"></translation>
+        <translation>Standortinfo konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Failed to get the version update information, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Informationen konnten nicht abgerufen werden, Fehlermeldung:</translation>
     </message>
     <message>
         <source>Please plug in the network cable and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Netzwerkkabel einstecken und erneut versuchen</translation>
     </message>
     <message>
         <source>Network connection failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkverbindung fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubations-Ruhetimer einstellen</translation>
     </message>
     <message>
         <source>Automatically stop heating when no tests are performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung automatisch stoppen, wenn keine Tests laufen</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>1.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 Stunden</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <source>2.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 Stunden</translation>
     </message>
     <message>
         <source>3 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Stunden</translation>
     </message>
     <message>
         <source>3.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3,5 Stunden</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Stunden</translation>
     </message>
     <message>
         <source>4.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4,5 Stunden</translation>
     </message>
     <message>
         <source>5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Stunden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>incubationStartSet</name>
     <message>
         <source>Set Incubation Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubations-Startzeit einstellen</translation>
     </message>
     <message>
         <source>Select a time for the incubator to begin heating each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit wählen, zu der der Inkubator täglich zu heizen beginnt</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Add Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>incubatorSetWgt</name>
     <message>
         <source>Incubator Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubator einrichten</translation>
     </message>
     <message>
         <source>Set Incubation Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubations-Startzeit einstellen</translation>
     </message>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubations-Ruhetimer einstellen</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion „Nur lesen“</translation>
     </message>
 </context>
 <context>
     <name>insertThermometer</name>
     <message>
         <source>Place the thermometer into the cassette incubation area as specified in the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermometer laut Handbuch in den Inkubationsbereich der Kassette einsetzen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizmodul gestört!</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursensor gestört!</translation>
     </message>
     <message>
         <source>The device is heating up to target temperature, please wait for a while and try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät heizt auf die Zieltemperatur auf, bitte warten und später erneut versuchen!</translation>
     </message>
 </context>
 <context>
     <name>insertVerificationStripWgt</name>
     <message>
         <source>Please remove the thermometer and insert the verification strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Thermometer entfernen und Verifikationsstreifen einsetzen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>internetConnectionWgt</name>
     <message>
         <source>Verifying your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung wird geprüft</translation>
     </message>
 </context>
 <context>
     <name>itemSyncWgt</name>
     <message>
         <source>The reader is synchronizing with cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesegerät wird mit der Cloud synchronisiert</translation>
     </message>
     <message>
         <source>Collecting test types from cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Testarten werden aus der Cloud geladen</translation>
     </message>
     <message>
         <source>正在下载，请稍后</source>
-        <translation type="unfinished"></translation>
+        <translation>Download läuft, bitte warten</translation>
     </message>
 </context>
 <context>
     <name>markCheckDlg</name>
     <message>
         <source>Are you sure you want to mark this as a positive control?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dies wirklich als Positivkontrolle markieren?</translation>
     </message>
     <message>
         <source>Mark as positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Positivkontrolle markieren</translation>
     </message>
     <message>
         <source>Mark as animal control</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Tierkontrolle markieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>netset</name>
     <message>
         <source>非专业人士请勿修改网络配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkeinstellungen nur durch Fachpersonal ändern</translation>
     </message>
     <message>
         <source>自动获取IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse automatisch beziehen</translation>
     </message>
     <message>
         <source>仪器IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-IP</translation>
     </message>
     <message>
         <source>子网掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetzmaske</translation>
     </message>
     <message>
         <source>默认网关</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgateway</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>服务器端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverport</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>pageInfoDialog</name>
     <message>
         <source>Please enter page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Seitenzahl eingeben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Eingabe, bitte prüfen!</translation>
     </message>
     <message>
         <source>Page range entered incorrectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Seitenbereich!</translation>
     </message>
 </context>
 <context>
     <name>qc_chooseTestTypeWgt</name>
     <message>
         <source>Choose test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Testart wählen</translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Linien</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Linien</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Linien</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Linien</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>qc_historyWgt</name>
     <message>
         <source>Synced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Verification history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikationsverlauf</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite zurück</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite vor</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Zeit</translation>
     </message>
     <message>
         <source>Test interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Testintervall</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermerk</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Data export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenexport abgeschlossen!</translation>
     </message>
     <message>
         <source>Data export error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Datenexport!</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten!</translation>
     </message>
 </context>
 <context>
     <name>qc_readyTestWgt</name>
     <message>
         <source>Please remove the thermometer and insert the standard cassette with 5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Thermometer entfernen und Standardkassette mit 5 Linien einsetzen</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Please insert the standard cassette with 5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Standardkassette mit 5 Linien einsetzen</translation>
     </message>
     <message>
         <source>In the verification test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikationstest läuft!</translation>
     </message>
     <message>
         <source>电机异常，请重启!</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorfehler, bitte neu starten!</translation>
     </message>
     <message>
         <source>Please insert the test properly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Test richtig einsetzen!</translation>
     </message>
 </context>
 <context>
     <name>qc_resultGuidanceDlg</name>
     <message>
         <source>Verification test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikationsergebnisse</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine erfolgreiche Verifikation müssen Temperatur und Verifikation innerhalb der Grenzwerte liegen. &#x2028;&#x2028;Das Lesegerät muss für jede Testlinie im Bereich von 1,0 +/- 0,1 (Verhältnis) liegen, die Temperatur innerhalb von +/- 2,0 Grad.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar hinzufügen</translation>
     </message>
     <message>
         <source>Verification test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikationsergebnisse</translation>
     </message>
     <message>
         <source>A failed verification indicates that either incubator or scanner are not working as per specifications. Please contact your supervisor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine fehlgeschlagene Verifikation zeigt, dass Inkubator oder Scanner nicht spezifikationsgemäß arbeiten. Bitte wenden Sie sich an Ihren Vorgesetzten.</translation>
     </message>
     <message>
         <source>A successful verification confirms that both incubator and scanner are working as per specifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine erfolgreiche Verifikation bestätigt, dass Inkubator und Scanner spezifikationsgemäß arbeiten.</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Status:</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur:</translation>
     </message>
     <message>
         <source>Reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert:</translation>
     </message>
     <message>
         <source>Print result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis drucken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>CT Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-Pos.</translation>
     </message>
     <message>
         <source>CT Real Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-Ist-Pos.</translation>
     </message>
     <message>
         <source>CT Value</source>
-        <translation type="unfinished"></translation>
+        <translation>CT-Wert</translation>
     </message>
     <message>
         <source>T/C Value</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C-Wert</translation>
     </message>
     <message>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation erfolgreich</translation>
     </message>
     <message>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation fehlgeschlagen</translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Linien</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Linien</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Linien</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Linien</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert</translation>
     </message>
     <message>
         <source>Out of sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert</translation>
     </message>
 </context>
 <context>
     <name>readyTestWgt</name>
     <message>
         <source>Ready to start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Teststart</translation>
     </message>
     <message>
         <source>Incubate and read</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubieren und lesen</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen</translation>
     </message>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test:</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener-ID:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Incubate and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubieren und lesen</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test starten</translation>
     </message>
     <message>
         <source>Ready to start re-read test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum erneuten Lesen</translation>
     </message>
     <message>
         <source>Adjust the test strip and re-read the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststreifen ausrichten und Test erneut lesen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Ready to start confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Bestätigungstest</translation>
     </message>
     <message>
         <source>Ready to start second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum zweiten Bestätigungstest</translation>
     </message>
     <message>
         <source>Prepare a new incubated test sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue inkubierte Testprobe vorbereiten</translation>
     </message>
     <message>
         <source>Prepare a new test sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Testprobe vorbereiten</translation>
     </message>
     <message>
         <source>Apply the milk on the cassette and insert the cassette fully into the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Milch auf die Kassette geben und Kassette vollständig in das Lesegerät einschieben</translation>
     </message>
     <message>
         <source>电机异常，请重启!</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorfehler, bitte neu starten!</translation>
     </message>
     <message>
         <source>正在进行批量测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Serientest läuft!</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizmodul gestört!</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursensor gestört!</translation>
     </message>
     <message>
         <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieltemperatur: %1°C, noch nicht erreicht, bitte warten...</translation>
     </message>
     <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperaturregelung ist aus. Temperaturregelung einschalten?</translation>
     </message>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code wird gescannt</translation>
     </message>
     <message>
         <source>The QR code format can not be read. Make sure to insert the cassette fully inside the reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code ist nicht lesbar. Kassette vollständig in das Lesegerät einschieben.</translation>
     </message>
     <message>
         <source>The QR code on the cassette has been already used previously. Insert a new cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code der Kassette wurde bereits verwendet. Neue Kassette einsetzen.</translation>
     </message>
     <message>
         <source>The selected test type does not match with the QR code on the cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Testart passt nicht zum QR-Code der Kassette.</translation>
     </message>
     <message>
         <source>Please insert the test properly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Test richtig einsetzen!</translation>
     </message>
     <message>
         <source>Run confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungstest starten</translation>
     </message>
     <message>
         <source>Run second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Bestätigungstest starten</translation>
     </message>
     <message>
         <source>Run new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Test starten</translation>
     </message>
     <message>
         <source>The inserted cassette has been previously incubated. Please proceed with reading the test only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingesetzte Kassette wurde bereits inkubiert. Bitte den Test nur lesen.</translation>
     </message>
     <message>
         <source>正在孵化 %1:%2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubation %1:%2 </translation>
     </message>
     <message>
         <source>Cassette has been removed, please start the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassette wurde entfernt, bitte Test neu starten.</translation>
     </message>
     <message>
         <source>正在测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft!</translation>
     </message>
     <message>
         <source>确定取消测试吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Test abbrechen?</translation>
     </message>
 </context>
 <context>
     <name>scanQRWgt</name>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code wird gescannt</translation>
     </message>
     <message>
         <source>Skip this for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorerst überspringen</translation>
     </message>
     <message>
         <source>Please scan the QR code to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte QR-Code scannen, um fortzufahren</translation>
     </message>
     <message>
         <source>Scan the QR code of the newly incubated </source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code der neu inkubierten </translation>
     </message>
     <message>
         <source>sample to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe scannen, um fortzufahren</translation>
     </message>
     <message>
         <source>QR code is already scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code wurde bereits gescannt</translation>
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter stimmt nicht überein!</translation>
     </message>
 </context>
 <context>
     <name>scanQRWgt_2</name>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code wird gescannt</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen</translation>
     </message>
     <message>
         <source>The QR code format can not be read. Make sure to insert the cassette fully inside the reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code ist nicht lesbar. Kassette vollständig in das Lesegerät einschieben.</translation>
     </message>
     <message>
         <source>The QR code on the cassette has been already used previously. Insert a new cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code der Kassette wurde bereits verwendet. Neue Kassette einsetzen.</translation>
     </message>
     <message>
         <source>The selected test type does not match with the QR code on the cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Testart passt nicht zum QR-Code der Kassette.</translation>
     </message>
     <message>
         <source>Apply the milk on the cassette&#x2028;and insert the cassette fully into the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Milch auf die Kassette geben&#x2028;und Kassette vollständig in das Lesegerät einschieben</translation>
     </message>
 </context>
 <context>
     <name>scanTestInfoWgt</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener-ID scannen oder manuell eingeben</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation type="unfinished"></translation>
+        <translation>Testinformationen scannen oder manuell eingeben</translation>
     </message>
     <message>
         <source>    Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>    Bediener-ID</translation>
     </message>
     <message>
         <source>    Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>    Proben-ID</translation>
     </message>
 </context>
 <context>
     <name>scheduleSettingsWgt</name>
     <message>
         <source>Schedule verification test</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikationstest planen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Ein Verifikationstest wird mindestens einmal im Monat empfohlen. Halten Sie &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;vor dem Test ein Thermometer und eine Standardkassette bereit.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter the number of tests you want to perform between each verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Tests zwischen zwei Verifikationen eingeben</translation>
     </message>
     <message>
         <source>    Number of tests</source>
-        <translation type="unfinished"></translation>
+        <translation>    Anzahl Tests</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Start verification now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation jetzt starten</translation>
     </message>
     <message>
         <source>Verification history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikationsverlauf</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Eingabe, bitte prüfen!</translation>
     </message>
     <message>
         <source>The number of tests cannot be less than or equal to zero!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Tests muss größer als null sein!</translation>
     </message>
     <message>
         <source>Successfully saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gespeichert!</translation>
     </message>
 </context>
 <context>
     <name>screenLightWgt</name>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit</translation>
     </message>
     <message>
         <source>Less bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler</translation>
     </message>
     <message>
         <source>More bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller</translation>
     </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
     <message>
         <source>Select data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten auswählen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source> Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Excel</translation>
     </message>
     <message>
         <source> CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> CSV</translation>
     </message>
 </context>
 <context>
     <name>selectBatchWgt</name>
     <message>
         <source>Choose batch to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge auswählen</translation>
     </message>
     <message>
         <source>Batch number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargennummer:</translation>
     </message>
     <message>
         <source>select item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter konnte nicht gewählt werden</translation>
     </message>
 </context>
 <context>
     <name>selectDateTimeDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please select a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein Datum wählen</translation>
     </message>
     <message>
         <source>date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
 </context>
 <context>
     <name>selectItem</name>
     <message>
         <source>Select your test variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Testvarianten auswählen</translation>
     </message>
     <message>
         <source>You can always edit your selection later</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Auswahl später jederzeit ändern</translation>
     </message>
     <message>
         <source>Add new test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Testart hinzufügen</translation>
     </message>
     <message>
         <source>%1 successfully imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfolgreich importiert</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen!</translation>
     </message>
     <message>
         <source>QR code format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code-Formatfehler!</translation>
     </message>
     <message>
         <source>%1 is already available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden</translation>
     </message>
     <message>
         <source>%1 import error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfehler bei %1!</translation>
     </message>
     <message>
         <source>Getting available test types!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Testarten werden abgerufen!</translation>
     </message>
     <message>
         <source>Please add a new test type by scanning the QR code provided inside the test kit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fügen Sie eine neue Testart hinzu, indem Sie den QR-Code im Testkit scannen.</translation>
     </message>
 </context>
 <context>
     <name>selectLanguageWgt</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowakisch</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polnisch</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnisch</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Litauisch</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Estnisch</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarisch</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänisch</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowenisch</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänisch</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanisch</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrainisch</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatisch</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbisch</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarisch</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazedonisch</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwedisch</translation>
     </message>
     <message>
         <source>Swiss-German</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweizerdeutsch</translation>
     </message>
     <message>
         <source>Select the perferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Sprache wählen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Update new language by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen per USB aktualisieren</translation>
     </message>
     <message>
         <source>It need reboot to change language, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sprachwechsel erfordert einen Neustart. Fortfahren?</translation>
     </message>
     <message>
         <source>Language pack file not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachpaketdatei nicht gefunden!</translation>
     </message>
     <message>
         <source>Language pack import error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Import des Sprachpakets!</translation>
     </message>
     <message>
         <source>Language successfully imported, please reboot to complete the update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache importiert, bitte neu starten, um das Update abzuschließen!</translation>
     </message>
 </context>
 <context>
     <name>selectSampleTypeWgt</name>
     <message>
         <source>Select your sample type</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenart auswählen</translation>
     </message>
 </context>
 <context>
     <name>selectTestManually</name>
     <message>
         <source>Please complete a new test first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte zuerst einen neuen Test durchführen</translation>
     </message>
 </context>
 <context>
     <name>selectWifiWgt</name>
     <message>
         <source>Select a Wi-fi connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-Verbindung auswählen.</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>正在连接, 请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde, bitte warten</translation>
     </message>
     <message>
         <source>是否连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden mit</translation>
     </message>
     <message>
         <source>    wi-fi password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Wi-Fi-Passwort für %1</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Passwort!</translation>
     </message>
     <message>
         <source>正在连接 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit </translation>
     </message>
     <message>
         <source>连接WiFi失败，请确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-Verbindung fehlgeschlagen, bitte Passwort prüfen</translation>
     </message>
     <message>
         <source>    wi-fi password</source>
-        <translation type="unfinished"></translation>
+        <translation>    Wi-Fi-Passwort</translation>
     </message>
     <message>
         <source>密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
     <message>
         <source>connecting to </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit </translation>
     </message>
 </context>
 <context>
     <name>settingsWgt</name>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>Select test types</source>
-        <translation type="unfinished"></translation>
+        <translation>Testarten wählen</translation>
     </message>
     <message>
         <source>Verification test</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikationstest</translation>
     </message>
     <message>
         <source>Connect to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Internet verbinden</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>QR code setup</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code einrichten</translation>
     </message>
     <message>
         <source>Comment setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare einrichten</translation>
     </message>
     <message>
         <source>Sample ID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID einrichten</translation>
     </message>
     <message>
         <source>Operator ID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener-ID einrichten</translation>
     </message>
     <message>
         <source>Incubator setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkubator einrichten</translation>
     </message>
     <message>
         <source>Micro Switch setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroschalter einrichten</translation>
     </message>
     <message>
         <source>LIMS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMS</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Date &amp;&amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp;&amp; Uhrzeit</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit</translation>
     </message>
     <message>
         <source>Vellumix™ cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellumix™ Cloud</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Updates</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
 </context>
 <context>
     <name>setupPrintWgt</name>
     <message>
         <source>Would you like to enable printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Drucken aktivieren?</translation>
     </message>
     <message>
         <source>Would you like to enable commenting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Kommentare aktivieren?</translation>
     </message>
     <message>
         <source>Would you like to enable QR code scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Scannen von QR-Codes aktivieren?</translation>
     </message>
     <message>
         <source>Would you like to enable data export to LIMS?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Datenexport an LIMS aktivieren?</translation>
     </message>
     <message>
         <source>Would you like to enable Sample ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Proben-ID aktivieren?</translation>
     </message>
     <message>
         <source>Would you like to enable Operator ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Bediener-ID aktivieren?</translation>
     </message>
     <message>
         <source>Would you like to enable incubator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Inkubator aktivieren?</translation>
     </message>
     <message>
         <source>Would you like to enable the micro switch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Mikroschalter aktivieren?</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion „Nur lesen“</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>You can always change this later in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können dies später jederzeit in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Not for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nicht</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>On: You will see both &apos;Read Only&apos; and &apos;Incubate and Read&apos; options during testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein: Beim Testen erscheinen die Optionen „Nur lesen“ und „Inkubieren und lesen“</translation>
     </message>
     <message>
         <source>Off: You will only see &apos;Incubate and Read&apos; option during testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: Beim Testen erscheint nur die Option „Inkubieren und lesen“</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>signInCloudWgt</name>
     <message>
         <source>Sign in to the Vellumix™ Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Vellumix™ Cloud anmelden</translation>
     </message>
     <message>
         <source>    Username</source>
-        <translation type="unfinished"></translation>
+        <translation>    Benutzername</translation>
     </message>
     <message>
         <source>    Password</source>
-        <translation type="unfinished"></translation>
+        <translation>    Passwort</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Benutzername oder Passwort, bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorerst überspringen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Vellumix™ v. 0.1.19</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellumix™ v. 0.1.19</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Netzwerk</translation>
     </message>
     <message>
         <source>Are you sure to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
     </message>
 </context>
 <context>
     <name>skipNetConnectDlg</name>
     <message>
         <source>Are you sure you want to skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Schritt wirklich überspringen?</translation>
     </message>
     <message>
         <source>Establishing connection to the internet ensures that the desktop reader is updated and secure. You can always change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Internetverbindung hält das Lesegerät aktuell und sicher. Sie können dies später jederzeit in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Yes, skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, vorerst überspringen</translation>
     </message>
     <message>
         <source>Let me connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Internet verbinden</translation>
     </message>
 </context>
 <context>
     <name>skipSignDlg</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Skipping the sign in, you’re left with no security, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Anmeldung bleibt das Lesegerät ungeschützt. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Yes, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, überspringen</translation>
     </message>
 </context>
 <context>
     <name>softwareUpdateWgt</name>
     <message>
         <source>Install now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt installieren</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download läuft...</translation>
     </message>
     <message>
         <source>With software update you may lose your data on the reader, make a backup of your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Software-Update kann die Daten auf dem Lesegerät löschen. Bitte sichern Sie zuerst Ihre Daten.</translation>
     </message>
     <message>
         <source>Looking for new software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Software-Update</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update</translation>
     </message>
     <message>
         <source>Please establish the internet connection again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Internetverbindung erneut herstellen</translation>
     </message>
     <message>
         <source>A new version is found, do you want to view the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version gefunden. Möchten Sie das Update ansehen?</translation>
     </message>
     <message>
         <source>The instrument has the latest software already installed and there is no newer version available on Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Gerät ist bereits die neueste Software installiert, in der Cloud gibt es keine neuere Version.</translation>
     </message>
     <message>
         <source>Poor network connectivity, connection timeout! Continue or cancel this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Netzwerkverbindung, Zeitüberschreitung! Download fortsetzen oder abbrechen?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The download has not been completed. Do you want to stop the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ist nicht abgeschlossen. Möchten Sie den Download abbrechen?</translation>
     </message>
     <message>
         <source>Update
 anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem
+aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>soundWgt</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
 </context>
 <context>
     <name>tempCheckWgt</name>
     <message>
         <source>Temperature check in</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturprüfung</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte warten Sie, bis die Temperatur am externen Thermometer stabil ist, &lt;/p&gt;&lt;p&gt;bevor Sie die angezeigte Temperatur eingeben. Dies kann 1-2 Minuten dauern.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Am externen Thermometer angezeigte Temperatur manuell eingeben</translation>
     </message>
     <message>
         <source>    Measured temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>    Gemessene Temperatur</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Eingabe, bitte prüfen!</translation>
     </message>
 </context>
 <context>
     <name>temperatureWatch</name>
     <message>
         <source>接收</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>清空数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten löschen</translation>
     </message>
     <message>
         <source>导出曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Integralgrenze</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizrate</translation>
     </message>
     <message>
         <source>温控差值</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelband</translation>
     </message>
     <message>
         <source>发送出错,请重新发送。</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden fehlgeschlagen, bitte erneut senden.</translation>
     </message>
     <message>
         <source>接收成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfang OK</translation>
     </message>
 </context>
 <context>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar hinzufügen</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener-ID:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Status:</translation>
     </message>
     <message>
         <source>Annotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermerk:</translation>
     </message>
     <message>
         <source>QR:</source>
-        <translation type="unfinished"></translation>
+        <translation>QR:</translation>
     </message>
     <message>
         <source>Batch number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargennummer:</translation>
     </message>
     <message>
         <source>Concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration:</translation>
     </message>
     <message>
         <source>Mark as positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Positivkontrolle markieren</translation>
     </message>
     <message>
         <source>Re-read test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test erneut lesen</translation>
     </message>
     <message>
         <source>Out of sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert</translation>
     </message>
     <message>
         <source>Test is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ist negativ</translation>
     </message>
     <message>
         <source>Test is positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ist positiv</translation>
     </message>
     <message>
         <source>Test is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ist ungültig</translation>
     </message>
     <message>
         <source>Test is weak positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ist schwach positiv</translation>
     </message>
     <message>
         <source>Run second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiten Bestätigungstest starten</translation>
     </message>
     <message>
         <source>Print result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis drucken</translation>
     </message>
     <message>
         <source>Run new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Test starten</translation>
     </message>
     <message>
         <source>Run confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungstest starten</translation>
     </message>
     <message>
         <source>Mark it as</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren als</translation>
     </message>
     <message>
         <source>The test has not been fully developed; It requires extra incubation. Results will be displayed soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test ist noch nicht vollständig entwickelt und braucht eine zusätzliche Inkubation. Ergebnisse folgen in Kürze.</translation>
     </message>
     <message>
         <source>The test is invalid. For further guidance, reach out to your manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test ist ungültig. Für weitere Hinweise wenden Sie sich an Ihren Vorgesetzten.</translation>
     </message>
     <message>
         <source>Are you sure you want to return without finishing the confirmation flow?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich zurückkehren, ohne die Bestätigung abzuschließen?</translation>
     </message>
     <message>
         <source>Are you sure you want to mark test as one of the following?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Test wirklich wie folgt markieren?</translation>
     </message>
 </context>
 <context>
     <name>timeSetWgt</name>
     <message>
         <source>Date &amp; Time Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit einstellen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>systime set failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzeit konnte nicht eingestellt werden!</translation>
     </message>
 </context>
 <context>
     <name>touchlag</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>updateProgram</name>
     <message>
         <source>程序更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm-Update</translation>
     </message>
     <message>
         <source>更新程序</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm aktualisieren</translation>
     </message>
     <message>
         <source>网络更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Update</translation>
     </message>
     <message>
         <source>更新启动界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild aktual.</translation>
     </message>
     <message>
         <source>重启</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN aktualisieren</translation>
     </message>
     <message>
         <source>更新X轴</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Achse aktual.</translation>
     </message>
     <message>
         <source>更新Y轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse aktual.</translation>
     </message>
     <message>
         <source>更新温控</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. aktual.</translation>
     </message>
     <message>
         <source>未找到U盘，请确认U盘已插入并重试...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein USB-Stick gefunden, bitte einstecken und erneut versuchen...</translation>
     </message>
     <message>
         <source>未找到Update文件夹...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Ordner nicht gefunden...</translation>
     </message>
     <message>
         <source>Update BIN: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN-Update: %1/%2</translation>
     </message>
     <message>
         <source>The update is being installed, please do not power off the instrument!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wird installiert, bitte Gerät nicht ausschalten!</translation>
     </message>
     <message>
         <source>Update completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Update abgeschlossen!</translation>
     </message>
     <message>
         <source>开始更新BIN,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN wird aktualisiert, bitte warten...</translation>
     </message>
     <message>
         <source>新程序未找到!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Programm nicht gefunden!</translation>
     </message>
     <message>
         <source>BIN文件格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN-Dateiformatfehler!</translation>
     </message>
     <message>
         <source>拷贝新程序出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren des neuen Programms fehlgeschlagen!</translation>
     </message>
     <message>
         <source>开始更新程序,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wird aktualisiert, bitte warten...</translation>
     </message>
     <message>
         <source>更新包不匹配!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Paket passt nicht!</translation>
     </message>
     <message>
         <source>正在拷贝程序,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wird kopiert, bitte warten...</translation>
     </message>
     <message>
         <source>拷贝程序成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm kopiert</translation>
     </message>
     <message>
         <source>请重启仪器以完成更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Gerät neu starten, um das Update abzuschließen...</translation>
     </message>
     <message>
         <source>开始更新启动界面,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild wird aktualisiert, bitte warten...</translation>
     </message>
     <message>
         <source>正在更新启动界面,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild wird aktualisiert, bitte warten...</translation>
     </message>
     <message>
         <source>未找到启动界面文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbilddatei nicht gefunden!</translation>
     </message>
     <message>
         <source>更新启动界面出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung des Startbilds fehlgeschlagen!</translation>
     </message>
     <message>
         <source>更新启动界面完成!</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbild aktualisiert!</translation>
     </message>
     <message>
         <source>准备重启,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart wird vorbereitet, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>updateThread</name>
     <message>
         <source>No USB flash drive found, please make sure the USB flash drive is inserted and try again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein USB-Stick gefunden, bitte USB-Stick einstecken und erneut versuchen...</translation>
     </message>
     <message>
         <source>Update folder not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Ordner nicht gefunden...</translation>
     </message>
     <message>
         <source>Update package does not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Paket passt nicht!</translation>
     </message>
     <message>
         <source>BIN file format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN-Dateiformatfehler!</translation>
     </message>
     <message>
         <source>BIN file copy error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Kopieren der BIN-Datei!</translation>
     </message>
     <message>
         <source>Can not find the package.Please check whether the tar package is exist in the  update folder or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket nicht gefunden. Bitte prüfen, ob das tar-Paket im Update-Ordner liegt.</translation>
     </message>
     <message>
         <source>拷贝新程序出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren des neuen Programms fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Do you want to restart the instrument to complete the update for now?
 To prevent the data loss, please export your Test Records before restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Gerät jetzt neu starten, um das Update abzuschließen?
+Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensätze.</translation>
     </message>
 </context>
 <context>
     <name>updateWgt</name>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Updates</translation>
     </message>
     <message>
         <source>USB Update</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Update</translation>
     </message>
     <message>
         <source>Net Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz-Update</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Werksreset</translation>
     </message>
     <message>
         <source>With software update you may lose your data on the reader, make a backup of your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Software-Update kann die Daten auf dem Lesegerät löschen. Bitte sichern Sie zuerst Ihre Daten.</translation>
     </message>
     <message>
         <source>Update
 anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem
+aktualisieren</translation>
     </message>
     <message>
         <source>Updating program please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wird aktualisiert, bitte warten...</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Netzwerk</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort!</translation>
     </message>
     <message>
         <source>The database could not be reset. The settings are reset, the test records are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht zurückgesetzt werden. Die Einstellungen sind zurückgesetzt, die Testdatensätze bleiben erhalten.</translation>
     </message>
 </context>
 <context>
     <name>verificationTestDlg</name>
     <message>
         <source>Verification recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation empfohlen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Ein Verifikationstest wird jetzt empfohlen. Halten Sie vor dem Test ein Thermometer und einen Verifikationsstreifen bereit. Sie können Verifikationstests auch in den Einstellungen planen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Start verification now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikation jetzt starten</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
 </context>
 <context>
     <name>wifiPwInputDlg</name>
     <message>
         <source>Enter the password of the wi-fi connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort der Wi-Fi-Verbindung eingeben</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>writeCommentWgt</name>
     <message>
         <source>Write a comment on your result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar zum Ergebnis schreiben</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Test Related info</source>
-        <translation type="unfinished"></translation>
+        <translation>Testinformationen</translation>
     </message>
 </context>
 </TS>

@@ -5,1443 +5,1449 @@
     <name>About</name>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση λογισμικού:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς:</translation>
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση MAC LAN:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση MAC WLAN:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργ. σειριακού</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Input the serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον αριθμό σειράς</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>软件版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση λογισμικού:</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AutoTestWidget</name>
     <message>
         <source>请输入样本编号</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε το ID δείγματος</translation>
     </message>
     <message>
         <source>待检样本编号( %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείγματα σε αναμονή ( %1 )</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>标曲更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση καμπύλης</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο</translation>
     </message>
 </context>
 <context>
     <name>BoardChange_opt</name>
     <message>
         <source>当前正在备份转盘控制板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας πλακέτας περιστροφικής τράπεζας, περιμένετε!...</translation>
     </message>
     <message>
         <source>Currently backing up the test control board, please wait!...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας πλακέτας ελέγχου τεστ σε εξέλιξη, περιμένετε!...</translation>
     </message>
     <message>
         <source>当前正在备份通道板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας πλακέτας καναλιών, περιμένετε!...</translation>
     </message>
     <message>
         <source>Currently recovering the test control board, please wait!...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάκτηση πλακέτας ελέγχου τεστ σε εξέλιξη, περιμένετε!...</translation>
     </message>
     <message>
         <source>当前正在恢复转盘控制板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά πλακέτας περιστροφικής τράπεζας, περιμένετε!...</translation>
     </message>
     <message>
         <source>当前正在恢复通道板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά πλακέτας καναλιών, περιμένετε!...</translation>
     </message>
     <message>
         <source>Communication exception, backup test control board parameter 1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επικοινωνίας, αποτυχία αντιγράφου παραμέτρου 1 πλακέτας ελέγχου τεστ!</translation>
     </message>
     <message>
         <source>Communication exception, backup test control board parameter 2 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επικοινωνίας, αποτυχία αντιγράφου παραμέτρου 2 πλακέτας ελέγχου τεστ!</translation>
     </message>
     <message>
         <source>Communication exception, recovery test control board parameter 1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επικοινωνίας, αποτυχία ανάκτησης παραμέτρου 1 πλακέτας ελέγχου τεστ!</translation>
     </message>
     <message>
         <source>Communication exception, recovery test control board parameter 2 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επικοινωνίας, αποτυχία ανάκτησης παραμέτρου 2 πλακέτας ελέγχου τεστ!</translation>
     </message>
     <message>
         <source>转盘控制板数据备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλακέτα τράπεζας
+αντίγραφο δεδομένων</translation>
     </message>
     <message>
         <source>Test control board
 data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλακέτα ελέγχου
+αντίγραφο δεδομένων</translation>
     </message>
     <message>
         <source>通道板数据备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλακέτα καναλιών
+αντίγραφο δεδομένων</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>转盘控制板数据恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλακέτα τράπεζας
+ανάκτηση δεδομένων</translation>
     </message>
     <message>
         <source>Test control board
 data recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλακέτα ελέγχου
+ανάκτηση δεδομένων</translation>
     </message>
     <message>
         <source>通道板数据恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλακέτα καναλιών
+ανάκτηση δεδομένων</translation>
     </message>
     <message>
         <source>Need it back up the test control board?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας πλακέτας ελέγχου τεστ;</translation>
     </message>
     <message>
         <source>Backing up test control board parameter 1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή παραμέτρου 1 πλακέτας ελέγχου τεστ…</translation>
     </message>
     <message>
         <source>Need it restore the test control board parameters?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά παραμέτρων πλακέτας ελέγχου τεστ;</translation>
     </message>
     <message>
         <source>Starting to recover test control board data 1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ανάκτησης δεδομένων 1 πλακέτας ελέγχου…</translation>
     </message>
     <message>
         <source>是否恢复转盘控制板参数?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά παραμέτρων πλακέτας περιστροφικής τράπεζας;</translation>
     </message>
     <message>
         <source>是否恢复通道控制板参数?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά παραμέτρων πλακέτας καναλιών;</translation>
     </message>
     <message>
         <source>是否需要备份转盘控制板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας πλακέτας περιστροφικής τράπεζας;</translation>
     </message>
     <message>
         <source>是否需要更换通道板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση πλακέτας καναλιών;</translation>
     </message>
 </context>
 <context>
     <name>CDataEngine</name>
     <message>
         <source>返回数据非json格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα που επιστράφηκαν δεν είναι JSON</translation>
     </message>
     <message>
         <source>Poor network connectivity, connection timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Κακή σύνδεση δικτύου, λήξη χρόνου σύνδεσης</translation>
     </message>
     <message>
         <source>Login error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα σύνδεσης, μήνυμα σφάλματος:</translation>
     </message>
     <message>
         <source>Login error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα σύνδεσης</translation>
     </message>
     <message>
         <source>A sign-in value holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια τιμή σύνδεσης περιέχει αλλαγή γραμμής</translation>
     </message>
     <message>
         <source>user name, password or client id too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη, κωδικός ή ID πελάτη πολύ μεγάλο</translation>
     </message>
     <message>
         <source>Get test types error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης τύπων τεστ!</translation>
     </message>
     <message>
         <source>Return json data format error availableTestTypes</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: availableTestTypes</translation>
     </message>
     <message>
         <source>Get site info error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης στοιχείων μονάδας</translation>
     </message>
     <message>
         <source>Update package verification failed, please download again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επαλήθευσης πακέτου ενημέρωσης, κάντε ξανά λήψη!</translation>
     </message>
     <message>
         <source>Failed to download the update package, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πακέτου ενημέρωσης, δοκιμάστε ξανά</translation>
     </message>
     <message>
         <source>Return json data format error id is not int</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: το id δεν είναι ακέραιος</translation>
     </message>
 </context>
 <context>
     <name>CQCDlg</name>
     <message>
         <source>质检信息：可以手动输入或者导入质检ID卡！</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία ΠΕ: εισαγάγετε χειροκίνητα ή εισαγάγετε κάρτα ID ΠΕ!</translation>
     </message>
     <message>
         <source>联数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταινίες:</translation>
     </message>
     <message>
         <source>第几联:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταινία:</translation>
     </message>
     <message>
         <source>导入ID卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή κάρτας ID</translation>
     </message>
     <message>
         <source>质检</source>
-        <translation type="unfinished"></translation>
+        <translation>ΠΕ</translation>
     </message>
     <message>
         <source>停止质检</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή ΠΕ</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφές</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>按T/C</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατά T/C</translation>
     </message>
     <message>
         <source>按T</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατά T</translation>
     </message>
     <message>
         <source>质检信息：</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία ΠΕ:</translation>
     </message>
     <message>
         <source>C参考位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση αναφ. C</translation>
     </message>
     <message>
         <source>T参考位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση αναφ. T</translation>
     </message>
     <message>
         <source>C值靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Στόχος C</translation>
     </message>
     <message>
         <source>C值阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο C (%)</translation>
     </message>
     <message>
         <source>质检方法:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέθοδος ΠΕ:</translation>
     </message>
     <message>
         <source>靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Στόχος</translation>
     </message>
     <message>
         <source>阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο (%)</translation>
     </message>
     <message>
         <source>质检结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα ΠΕ:</translation>
     </message>
     <message>
         <source>C值</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή C</translation>
     </message>
     <message>
         <source>T值</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή T</translation>
     </message>
     <message>
         <source>T/C值</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή T/C</translation>
     </message>
     <message>
         <source>正在质检...</source>
-        <translation type="unfinished"></translation>
+        <translation>ΠΕ σε εξέλιξη...</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation type="unfinished"></translation>
+        <translation>Η παράμετρος ΠΕ έληξε!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα στοιχεία ΠΕ εισήχθησαν!</translation>
     </message>
     <message>
         <source>无质检信息!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν στοιχεία ΠΕ!</translation>
     </message>
     <message>
         <source>请将试纸条推到底!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σπρώξτε την ταινία μέχρι τέλους!</translation>
     </message>
     <message>
         <source>正在进行单样测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένο τεστ σε εξέλιξη!</translation>
     </message>
     <message>
         <source>正在进行批量测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομαδικό τεστ σε εξέλιξη!</translation>
     </message>
     <message>
         <source>开始质检</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ΠΕ</translation>
     </message>
     <message>
         <source>请先质检!</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτελέστε πρώτα ΠΕ!</translation>
     </message>
     <message>
         <source>第%1联 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ταινία %1 </translation>
     </message>
     <message>
         <source>质检合格</source>
-        <translation type="unfinished"></translation>
+        <translation>ΠΕ επιτυχής</translation>
     </message>
     <message>
         <source>质检不合格,请联系厂家!</source>
-        <translation type="unfinished"></translation>
+        <translation>ΠΕ απέτυχε, επικοινωνήστε με τον κατασκευαστή!</translation>
     </message>
     <message>
         <source>不合格：</source>
-        <translation type="unfinished"></translation>
+        <translation>Απέτυχε: </translation>
     </message>
 </context>
 <context>
     <name>CTPosSetWgt</name>
     <message>
         <source>%1线</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 γραμμές</translation>
     </message>
     <message>
         <source>裸条</source>
-        <translation type="unfinished"></translation>
+        <translation>Γυμνή ταινία</translation>
     </message>
     <message>
         <source>卡扣</source>
-        <translation type="unfinished"></translation>
+        <translation>Κασέτα</translation>
     </message>
     <message>
         <source>范围:0-350</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρος: 0-350</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>%1线:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 γραμμές:</translation>
     </message>
     <message>
         <source>旧卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Παλιά κάρτα</translation>
     </message>
     <message>
         <source>新卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα κάρτα</translation>
     </message>
     <message>
         <source>卡扣检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ κασέτας</translation>
     </message>
     <message>
         <source>裸条检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ ταινίας</translation>
     </message>
     <message>
         <source>输入有误,请检查!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη εισαγωγή, ελέγξτε!</translation>
     </message>
     <message>
         <source>保存成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε!</translation>
     </message>
     <message>
         <source>修改未保存,是否继续退出!</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αλλαγές δεν αποθηκεύτηκαν. Έξοδος παρ&apos; όλα αυτά;</translation>
     </message>
     <message>
         <source>恢复为默认CT位置,是否继续?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προεπιλεγμένων θέσεων C/T;</translation>
     </message>
     <message>
         <source>恢复成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφέρθηκε!</translation>
     </message>
 </context>
 <context>
     <name>CTPosTestWgt</name>
     <message>
         <source>预设位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>真实位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Πραγματική</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα</translation>
     </message>
     <message>
         <source>T/C Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή T/C</translation>
     </message>
     <message>
         <source>正在测试...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξέταση...</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
 </context>
 <context>
     <name>CTestBase</name>
     <message>
         <source>检测结果保存失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης αποτελέσματος τεστ!</translation>
     </message>
 </context>
 <context>
     <name>CanObject</name>
     <message>
         <source>No complete parameter backup of the test control board, recovery refused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πλήρες αντίγραφο παραμέτρων πλακέτας ελέγχου τεστ, η ανάκτηση απορρίφθηκε!</translation>
     </message>
     <message>
         <source>can init failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εκκίνησης CAN!</translation>
     </message>
     <message>
         <source>ID卡导入失败，请重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής κάρτας ID, δοκιμάστε ξανά!</translation>
     </message>
     <message>
         <source>Backup parameters failed, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγράφου παραμέτρων, δοκιμάστε ξανά!</translation>
     </message>
     <message>
         <source>Backing up test control board parameter 2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή παραμέτρου 2 πλακέτας ελέγχου τεστ…</translation>
     </message>
     <message>
         <source>Backup parameters successful, please proceed with the board replacement!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο παραμέτρων επιτυχές, προχωρήστε στην αντικατάσταση πλακέτας!</translation>
     </message>
     <message>
         <source>Inconsistent send/receive, recovery parameter failed 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα αποστολής και λήψης διαφέρουν, αποτυχία ανάκτησης παραμέτρου 1!</translation>
     </message>
     <message>
         <source>Starting to recover test control board data 2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ανάκτησης δεδομένων 2 πλακέτας ελέγχου…</translation>
     </message>
     <message>
         <source>Test control board data recovery complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάκτηση δεδομένων πλακέτας ελέγχου τεστ ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>读取ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση ID: %1</translation>
     </message>
 </context>
 <context>
     <name>ConstentCali</name>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή</translation>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομοιομορφία</translation>
     </message>
     <message>
         <source>CT除数</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαιρ. CT</translation>
     </message>
     <message>
         <source>金标</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρυσός</translation>
     </message>
     <message>
         <source>荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Φθορισμός</translation>
     </message>
     <message>
         <source>调整频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Συχν. διαμ.</translation>
     </message>
     <message>
         <source>相位滞后</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστ. φάσης</translation>
     </message>
     <message>
         <source>采样频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός</translation>
     </message>
     <message>
         <source>时间分辨</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρον. ανάλυση</translation>
     </message>
     <message>
         <source>量子点</source>
-        <translation type="unfinished"></translation>
+        <translation>Κβαντ. τελείες</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>Λέιζερ</translation>
     </message>
     <message>
         <source>电机行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή μοτέρ</translation>
     </message>
     <message>
         <source>扫码延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστ. σάρ. κωδ.</translation>
     </message>
     <message>
         <source>扫试剂延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστ. σάρ. ταιν.</translation>
     </message>
     <message>
         <source>扫试剂延时微调</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμ. καθυστ.</translation>
     </message>
     <message>
         <source>扫描窗长度</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο σάρ.</translation>
     </message>
     <message>
         <source>光源1类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Πηγή φωτός 1</translation>
     </message>
     <message>
         <source>光源2类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Πηγή φωτός 2</translation>
     </message>
     <message>
         <source>通道选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι</translation>
     </message>
     <message>
         <source>采样点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημεία δειγμ.</translation>
     </message>
     <message>
         <source>厂家信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατασκευαστής</translation>
     </message>
     <message>
         <source>条码采样频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός κωδ.</translation>
     </message>
     <message>
         <source>双光源扫码延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστ. 2 LED</translation>
     </message>
     <message>
         <source>内限位</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσωτ.</translation>
     </message>
     <message>
         <source>外限位</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξωτ.</translation>
     </message>
     <message>
         <source>板子动作</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλακέτα</translation>
     </message>
     <message>
         <source>试剂条动作</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταινία</translation>
     </message>
     <message>
         <source>内置激光条码</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσωτ. κωδικός λέιζερ</translation>
     </message>
     <message>
         <source>镜子一维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός 1D κατόπτρου</translation>
     </message>
     <message>
         <source>镜子二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός 2D κατόπτρου</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Φθορ. χρον. ανάλυσης</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Φθορ. κβαντ. τελειών</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή παραμέτρων</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση παραμέτρων</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
     <name>ConstentCaliUsrDlg</name>
     <message>
         <source>荧光增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή φθορισμού</translation>
     </message>
     <message>
         <source>金标增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή χρυσού</translation>
     </message>
     <message>
         <source>荧光一致性</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομοιομ. φθορισμού</translation>
     </message>
     <message>
         <source>金标一致性</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομοιομ. χρυσού</translation>
     </message>
     <message>
         <source>联%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταινία %1</translation>
     </message>
     <message>
         <source>信号增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή σήματος</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση παραμέτρων</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή παραμέτρων</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
     <name>ConstentInput</name>
     <message>
         <source>输入有误,请检查!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη εισαγωγή, ελέγξτε!</translation>
     </message>
 </context>
 <context>
     <name>CurveDlg</name>
     <message>
         <source>CT Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση CT</translation>
     </message>
     <message>
         <source>CT Real Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Πραγμ. θέση CT</translation>
     </message>
     <message>
         <source>CT Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή CT</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID δείγματος</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετρος</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία και ώρα</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID χειριστή</translation>
     </message>
     <message>
         <source>Batch number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός παρτίδας</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποπαράμετρος</translation>
     </message>
     <message>
         <source>Con</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγκ.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα</translation>
     </message>
     <message>
         <source>T/C</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>exporting data</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή δεδομένων</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
     <name>ExportThread</name>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονάδα</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID χειριστή</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID δείγματος</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς</translation>
     </message>
     <message>
         <source>Time&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία και ώρα</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχόλιο</translation>
     </message>
     <message>
         <source>Test Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος τεστ</translation>
     </message>
     <message>
         <source>Overall Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολικό αποτέλεσμα</translation>
     </message>
     <message>
         <source>T1_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Ουσία</translation>
     </message>
     <message>
         <source>T1_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Αποτέλεσμα</translation>
     </message>
     <message>
         <source>T1_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Λόγος</translation>
     </message>
     <message>
         <source>T2_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Ουσία</translation>
     </message>
     <message>
         <source>T2_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Αποτέλεσμα</translation>
     </message>
     <message>
         <source>T2_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Λόγος</translation>
     </message>
     <message>
         <source>T3_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Ουσία</translation>
     </message>
     <message>
         <source>T3_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Αποτέλεσμα</translation>
     </message>
     <message>
         <source>T3_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Λόγος</translation>
     </message>
     <message>
         <source>T4_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Ουσία</translation>
     </message>
     <message>
         <source>T4_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Αποτέλεσμα</translation>
     </message>
     <message>
         <source>T4_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Λόγος</translation>
     </message>
     <message>
         <source>T5_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Ουσία</translation>
     </message>
     <message>
         <source>T5_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Αποτέλεσμα</translation>
     </message>
     <message>
         <source>T5_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Λόγος</translation>
     </message>
     <message>
         <source>C_Value</source>
-        <translation type="unfinished"></translation>
+        <translation>C_Τιμή</translation>
     </message>
     <message>
         <source>C_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>C_ΠραγμΘέση</translation>
     </message>
     <message>
         <source>T1_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_ΠραγμΘέση</translation>
     </message>
     <message>
         <source>T2_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_ΠραγμΘέση</translation>
     </message>
     <message>
         <source>T3_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_ΠραγμΘέση</translation>
     </message>
     <message>
         <source>T4_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_ΠραγμΘέση</translation>
     </message>
     <message>
         <source>T5_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_ΠραγμΘέση</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρνητικό</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Θετικό</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασθενώς θετικό</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Reader serial no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς συσκευής</translation>
     </message>
     <message>
         <source>Reader software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση λογισμικού συσκευής</translation>
     </message>
     <message>
         <source>Test interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα τεστ</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτρηση</translation>
     </message>
     <message>
         <source>Line intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση γραμμής</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία</translation>
     </message>
 </context>
 <context>
     <name>FunctionExWidget</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Γήρανση</translation>
     </message>
     <message>
         <source>预设浓度</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπ. συγκ.</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμπύλη</translation>
     </message>
     <message>
         <source>导出数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή δεδομένων</translation>
     </message>
     <message>
         <source>自动测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματο τεστ</translation>
     </message>
     <message>
         <source>上传云端</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή στο cloud</translation>
     </message>
     <message>
         <source>上传LIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή στο LIS</translation>
     </message>
     <message>
         <source>ID号自动生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόμ. ID δείγματος</translation>
     </message>
     <message>
         <source>用户功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργίες χρήστη</translation>
     </message>
     <message>
         <source>仪器功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργίες συσκευής</translation>
     </message>
     <message>
         <source>试剂卡到位判断</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος θέσης κάρτας</translation>
     </message>
     <message>
         <source>检验所模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία εργαστηρίου</translation>
     </message>
     <message>
         <source>客户号</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. πελάτη</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης</translation>
     </message>
 </context>
 <context>
     <name>FunctionWidget</name>
     <message>
         <source>启用温度孵育</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέρμανση επώασης</translation>
     </message>
     <message>
         <source>Inner QR code Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία εσωτ. QR</translation>
     </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή συγκέντρ.</translation>
     </message>
     <message>
         <source>第几联</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταινία</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>格式错误，请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη μορφή, εισαγάγετε ξανά!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε</translation>
     </message>
 </context>
 <context>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά απολαβής όλων των παραμέτρων;</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά απολαβής όλων των παρτίδων;</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά ευρών αναφοράς όλων των παραμέτρων;</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: πατήστε τη λίστα για αλλαγή της απολαβής</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή ρυθμ.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. παραμέτρου</translation>
     </message>
     <message>
         <source>条码批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρτίδα κωδικού</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα παραμέτρου</translation>
     </message>
     <message>
         <source>试剂批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρτίδα αντιδρ.</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή</translation>
     </message>
     <message>
         <source>注：点击列表修改参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: πατήστε τη λίστα για αλλαγή του εύρους αναφοράς</translation>
     </message>
 </context>
 <context>
     <name>ItemListPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Reading new curve please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση νέας καμπύλης, περιμένετε...</translation>
     </message>
 </context>
 <context>
     <name>ItemManagerDialog</name>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>废卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόρριψη</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Α/Α</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. παραμέτρου</translation>
     </message>
     <message>
         <source>条码批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρτίδα κωδικού</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα παραμέτρου</translation>
     </message>
     <message>
         <source>试剂批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρτίδα αντιδρ.</translation>
     </message>
     <message>
         <source>有效日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια παράμετρο!</translation>
     </message>
 </context>
 <context>
     <name>LUMOReader</name>
     <message>
         <source>数据存储异常，需恢复出厂，所有数据将丢失，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αποθήκευσης δεδομένων. Απαιτείται επαναφορά εργοστασιακών ρυθμίσεων και όλα τα δεδομένα θα χαθούν. Συνέχεια;</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρνητικό</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Θετικό</translation>
     </message>
     <message>
         <source>Language successfully imported, please reboot to complete the update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα εισήχθη, κάντε επανεκκίνηση για ολοκλήρωση της ενημέρωσης!</translation>
     </message>
     <message>
         <source>Cassette has been removed, please start the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κασέτα αφαιρέθηκε, ξεκινήστε ξανά το τεστ.</translation>
     </message>
     <message>
         <source>Ready, start test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο, ξεκινήστε το τεστ!</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>历史记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστορικό</translation>
     </message>
     <message>
         <source>单样测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένο τεστ</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι</translation>
     </message>
     <message>
         <source>批量测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομαδικό τεστ</translation>
     </message>
     <message>
         <source>仪器设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source> !</source>
-        <translation type="unfinished"></translation>
+        <translation> !</translation>
     </message>
     <message>
         <source>Installing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγκατάσταση, περιμένετε...</translation>
     </message>
     <message>
         <source>温度实时曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμπύλη θερμοκρασίας</translation>
     </message>
     <message>
         <source>Flash存储出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μνήμης flash</translation>
     </message>
     <message>
         <source>通道存储参数出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αποθήκευσης παραμέτρων καναλιού</translation>
     </message>
     <message>
         <source>仪器检测部件失效，请与售后工程师联系</source>
-        <translation type="unfinished"></translation>
+        <translation>Βλάβη εξαρτήματος ανίχνευσης, επικοινωνήστε με το σέρβις</translation>
     </message>
     <message>
         <source>51通道发上来的数据校验不通过，配置参数出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αθροίσματος ελέγχου καναλιού, σφάλμα διαμόρφωσης</translation>
     </message>
     <message>
         <source>通道与1788厂家不匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι δεν ταιριάζει με τον κατασκευαστή 1788</translation>
     </message>
     <message>
         <source>通道参数值错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα τιμής παραμέτρου καναλιού</translation>
     </message>
     <message>
         <source>电机动作异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μοτέρ</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογικός αισθητήρας θερμοκρασίας!</translation>
     </message>
     <message>
         <source>采样指令超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου εντολής δειγματοληψίας</translation>
     </message>
     <message>
         <source>仪器异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα συσκευής</translation>
     </message>
     <message>
         <source>no ID card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς κάρτα ID!</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δεδομένα!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής!</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετρος: %1  Παρτίδα: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επικοινωνίας CAN: %1</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογική μονάδα θέρμανσης!</translation>
     </message>
 </context>
 <context>
     <name>LanguageWidget</name>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>改变语言需要重启，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αλλαγή γλώσσας απαιτεί επανεκκίνηση. Συνέχεια;</translation>
     </message>
 </context>
 <context>
     <name>LoginWidget</name>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομνημόνευση κωδικού</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόμ. σύνδεση</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>用户名或密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος όνομα χρήστη ή κωδικός!</translation>
     </message>
 </context>
 <context>
     <name>MachineDebug</name>
     <message>
         <source>与机芯通讯异常，请检查仪器!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επικοινωνίας με τον μηχανισμό, ελέγξτε τη συσκευή!</translation>
     </message>
     <message>
         <source>ID卡模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτα ID</translation>
     </message>
     <message>
         <source>打印模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτυπωτής</translation>
     </message>
     <message>
         <source>温控模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμ.</translation>
     </message>
     <message>
         <source>扫描位置调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση σάρωσης</translation>
     </message>
     <message>
         <source>触摸</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφή</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταυτότητα</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Κεντράρισμα κηλίδας</translation>
     </message>
     <message>
         <source>到位开关调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακόπτης θέσης</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>负载检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ φορτίου</translation>
     </message>
     <message>
         <source> can发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Αποτυχία αποστολής CAN</translation>
     </message>
     <message>
         <source>烧写ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή ID: %1</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常: 未检测到ID卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κάρτας ID: δεν εντοπίστηκε κάρτα ID</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常: 数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κάρτας ID: χωρίς δεδομένα</translation>
     </message>
     <message>
         <source>ID-CARD 读写正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση/εγγραφή κάρτας ID OK</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα ανάγνωσης/εγγραφής κάρτας ID</translation>
     </message>
 </context>
 <context>
@@ -1449,375 +1455,376 @@ data recovery</source>
     <message>
         <source>Do you want to restart the instrument to complete the update for now?
 To prevent the data loss, please export your Test Records before restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να γίνει τώρα επανεκκίνηση της συσκευής για ολοκλήρωση της ενημέρωσης;
+Για να μη χαθούν δεδομένα, εξαγάγετε τις εγγραφές τεστ πριν από την επανεκκίνηση.</translation>
     </message>
     <message>
         <source>Not for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι τώρα</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>Please add a new test type by scanning the QR code provided inside the test kit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε νέο τύπο τεστ σαρώνοντας τον κωδικό QR που υπάρχει μέσα στο κιτ τεστ.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NetConfigWidget</name>
     <message>
         <source>网络设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις δικτύου</translation>
     </message>
     <message>
         <source>无线网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
 </context>
 <context>
     <name>NetConnectWidget</name>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>电脑IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP Η/Υ</translation>
     </message>
     <message>
         <source>电脑端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα Η/Υ</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>连接失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης!</translation>
     </message>
 </context>
 <context>
     <name>NetUpdate</name>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δίκτυο</translation>
     </message>
     <message>
         <source>Get version download url error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης URL έκδοσης!</translation>
     </message>
     <message>
         <source>Failed to get the version update information</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών ενημέρωσης</translation>
     </message>
 </context>
 <context>
     <name>PemzoPage</name>
     <message>
         <source>Reader Lens is polluted, please reach out your manager!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φακός της συσκευής είναι βρώμικος, επικοινωνήστε με τον υπεύθυνο!</translation>
     </message>
     <message>
         <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθετήστε σωστά το τεστ ή ο φακός της συσκευής είναι βρώμικος: επικοινωνήστε με τον υπεύθυνο!</translation>
     </message>
 </context>
 <context>
     <name>PortSettings</name>
     <message>
         <source>LIS系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις LIS</translation>
     </message>
     <message>
         <source>LIS系统连接端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα LIS</translation>
     </message>
     <message>
         <source>串口</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακή</translation>
     </message>
     <message>
         <source>网口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>远程IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρ. IP</translation>
     </message>
     <message>
         <source>远程端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρ. θύρα</translation>
     </message>
     <message>
         <source>LIS协议</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρωτόκολλο LIS</translation>
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρωτόκολλο 1 (μονό)</translation>
     </message>
     <message>
         <source>协议2</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρωτόκολλο 2</translation>
     </message>
     <message>
         <source>测试完成自动上传LIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή στο LIS μετά από κάθε τεστ</translation>
     </message>
     <message>
         <source>电脑端软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Λογισμικό Η/Υ</translation>
     </message>
     <message>
         <source>连接端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>身份证</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταυτότητα</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintConfigWidget</name>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Φύλο</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηλικία</translation>
     </message>
     <message>
         <source>检验员</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξεταστής</translation>
     </message>
     <message>
         <source>打印时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα εκτύπωσης</translation>
     </message>
     <message>
         <source>浓度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονάδα</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος δείγματος</translation>
     </message>
     <message>
         <source>单位名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορέας</translation>
     </message>
     <message>
         <source>身份证号</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. ταυτότητας</translation>
     </message>
     <message>
         <source>批次号</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. παρτίδας</translation>
     </message>
     <message>
         <source>采集时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήψης</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρος αναφ.</translation>
     </message>
     <message>
         <source>打印内容配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιεχόμενο εκτύπωσης</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PrintThread</name>
     <message>
         <source>Printer port is not open: nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα εκτυπωτή δεν είναι ανοιχτή: δεν εκτυπώθηκε τίποτα.</translation>
     </message>
     <message>
         <source>The printer did not take the whole printout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εκτυπωτής δεν δέχτηκε ολόκληρη την εκτύπωση.</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία</translation>
     </message>
     <message>
         <source>Date/Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ημ/νία/ώρα: </translation>
     </message>
     <message>
         <source>T1: </source>
-        <translation type="unfinished"></translation>
+        <translation>T1: </translation>
     </message>
     <message>
         <source>T2: </source>
-        <translation type="unfinished"></translation>
+        <translation>T2: </translation>
     </message>
     <message>
         <source>T3: </source>
-        <translation type="unfinished"></translation>
+        <translation>T3: </translation>
     </message>
     <message>
         <source>T4: </source>
-        <translation type="unfinished"></translation>
+        <translation>T4: </translation>
     </message>
     <message>
         <source>Verification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Επαλήθευση: </translation>
     </message>
     <message>
         <source>Temperature: </source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία: </translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 γραμμές</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 γραμμές</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 γραμμές</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 γραμμές</translation>
     </message>
     <message>
         <source>Test Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος τεστ: </translation>
     </message>
     <message>
         <source>Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναφορά τεστ</translation>
     </message>
 </context>
 <context>
     <name>QCRecordDetailsWidget</name>
     <message>
         <source>C值靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Στόχος C</translation>
     </message>
     <message>
         <source>C值阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο C (%)</translation>
     </message>
     <message>
         <source>靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Στόχος</translation>
     </message>
     <message>
         <source>阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο (%)</translation>
     </message>
     <message>
         <source>测量值</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρημένο</translation>
     </message>
     <message>
         <source>质检时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ΠΕ</translation>
     </message>
     <message>
         <source>质检结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα ΠΕ</translation>
     </message>
     <message>
         <source>预设位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>真实位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Πραγματική</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα</translation>
     </message>
     <message>
         <source>上一条</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>下一条</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>T值</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή T</translation>
     </message>
     <message>
         <source>T靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Στόχος T</translation>
     </message>
     <message>
         <source>T阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο T (%)</translation>
     </message>
     <message>
         <source>T/C值</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή T/C</translation>
     </message>
     <message>
         <source>T/C靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Στόχος T/C</translation>
     </message>
     <message>
         <source>T/C阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο T/C (%)</translation>
     </message>
     <message>
         <source>没有上一条记录了</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει προηγούμενη εγγραφή</translation>
     </message>
     <message>
         <source>上一条记录获取失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδυναμία ανάγνωσης προηγούμενης εγγραφής</translation>
     </message>
     <message>
         <source>没有下一条记录了</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει επόμενη εγγραφή</translation>
     </message>
 </context>
 <context>
@@ -1825,2782 +1832,2785 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>1st confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>1η επιβεβαίωση</translation>
     </message>
     <message>
         <source>2nd confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>2η επιβεβαίωση</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Απορρίφθηκε</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικό</translation>
     </message>
     <message>
         <source>Positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Θετικός μάρτυρας</translation>
     </message>
     <message>
         <source>Animal control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωικός μάρτυρας</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρνητικό</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασθενώς θετικό</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Θετικό</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>U disk not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε στικάκι USB!</translation>
     </message>
     <message>
         <source>Download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>Get test types error</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης τύπων τεστ</translation>
     </message>
 </context>
 <context>
     <name>RefRangeExEdit</name>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρος αναφοράς</translation>
     </message>
     <message>
         <source>产品编号(1~255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. προϊόντος (1~255)</translation>
     </message>
     <message>
         <source>结果数</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτελέσματα</translation>
     </message>
     <message>
         <source>第几联</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταινία</translation>
     </message>
     <message>
         <source>卡1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτα 1</translation>
     </message>
     <message>
         <source>卡2</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτα 2</translation>
     </message>
     <message>
         <source>卡3</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτα 3</translation>
     </message>
     <message>
         <source>卡4</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτα 4</translation>
     </message>
     <message>
         <source>卡5</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάρτα 5</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος δείγματος</translation>
     </message>
     <message>
         <source>结果%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα %1</translation>
     </message>
     <message>
         <source>注意：多段参考范围请使用分号(;)分隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: χωρίστε πολλά εύρη με το σύμβολο (;)</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή</translation>
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος αριθμός παραμέτρου!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης</translation>
     </message>
     <message>
         <source>确定恢复默认参考范围吗?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προεπιλεγμένων ευρών αναφοράς;</translation>
     </message>
     <message>
         <source>恢复失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επαναφοράς</translation>
     </message>
 </context>
 <context>
     <name>SampleEditWidget</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>身份证号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. ταυτ.:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνδρας</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Γυναίκα</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>ID δείγματος:</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα:</translation>
     </message>
     <message>
         <source>性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Φύλο:</translation>
     </message>
     <message>
         <source>年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηλικία:</translation>
     </message>
     <message>
         <source>保存完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε</translation>
     </message>
 </context>
 <context>
     <name>SampleInfoWidget</name>
     <message>
         <source>岁</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Μ</translation>
     </message>
     <message>
         <source>天</source>
-        <translation type="unfinished"></translation>
+        <translation>Η</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>读取身份证</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση ταυτότητας</translation>
     </message>
     <message>
         <source>项目信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία παραμέτρου</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>ID δείγματος:</translation>
     </message>
     <message>
         <source>身份证号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. ταυτ.:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνδρας</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Γυναίκα</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα:</translation>
     </message>
     <message>
         <source>性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Φύλο:</translation>
     </message>
     <message>
         <source>年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηλικία:</translation>
     </message>
     <message>
         <source>检验员：</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξεταστής:</translation>
     </message>
     <message>
         <source>确定删除%1吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή %1;</translation>
     </message>
     <message>
         <source> 项目: </source>
-        <translation type="unfinished"></translation>
+        <translation> Παράμετρος: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν δεδομένα για την παράμετρο %1, παρτίδα %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύστημα</translation>
     </message>
     <message>
         <source>功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργίες</translation>
     </message>
     <message>
         <source>常用工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργαλεία</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος λειτουργίας</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον κωδικό διαχειριστή</translation>
     </message>
     <message>
         <source>密码输入错误,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός, εισαγάγετε τον ξανά!</translation>
     </message>
 </context>
 <context>
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα συστήματος</translation>
     </message>
     <message>
         <source>网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο</translation>
     </message>
 </context>
 <context>
     <name>TemperatureCtrl</name>
     <message>
         <source>注意：仪器只有加热功能，当设置温度低于当前环境温度时，无法保证设置温度的准确性！</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: η συσκευή μόνο θερμαίνει. Στόχος κάτω από τη θερμοκρασία περιβάλλοντος δεν μπορεί να διατηρηθεί με ακρίβεια!</translation>
     </message>
     <message>
         <source>当前目标温度(℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχων στόχος (℃)</translation>
     </message>
     <message>
         <source>目标温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Στόχος</translation>
     </message>
     <message>
         <source>温度补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιστάθμιση</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>目标温度超出范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία στόχου εκτός εύρους</translation>
     </message>
     <message>
         <source>设置完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θερμοκρασία ορίστηκε</translation>
     </message>
 </context>
 <context>
     <name>TimeWidget</name>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>Μ</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Η</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>systime set failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης ώρας συστήματος!</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>更新程序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>温控</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία</translation>
     </message>
     <message>
         <source>CTPos Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση C/T</translation>
     </message>
     <message>
         <source>EXport Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή καταγραφής</translation>
     </message>
 </context>
 <context>
     <name>ToolsWidget</name>
     <message>
         <source>确定恢复出厂吗?</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά εργοστασιακών ρυθμίσεων;</translation>
     </message>
     <message>
         <source>拷贝logbak.txt出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγραφής logbak.txt!</translation>
     </message>
     <message>
         <source>拷贝log.txt出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγραφής log.txt!</translation>
     </message>
     <message>
         <source>拷贝完成!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>存储固件失败，请重新下载固件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης υλικολογισμικού, κάντε ξανά λήψη!</translation>
     </message>
     <message>
         <source>新固件下载完成,是否立即重启仪器完成更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγινε λήψη νέου υλικολογισμικού. Επανεκκίνηση της συσκευής τώρα για ολοκλήρωση της ενημέρωσης;</translation>
     </message>
     <message>
         <source>The firmware download is complete, do you want to install the update now? The instrument will automatically restart after the installation and update are completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη υλικολογισμικού ολοκληρώθηκε, θέλετε να εγκαταστήσετε την ενημέρωση τώρα; Η συσκευή θα επανεκκινηθεί αυτόματα μετά την εγκατάσταση.</translation>
     </message>
 </context>
 <context>
     <name>WifiManagerWidget</name>
     <message>
         <source>无线网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>WLAN配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις WLAN</translation>
     </message>
     <message>
         <source>当前WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχον WLAN</translation>
     </message>
     <message>
         <source>可用WLAN列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαθέσιμα WLAN</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση</translation>
     </message>
     <message>
         <source>正在连接, 请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση, περιμένετε</translation>
     </message>
     <message>
         <source>是否连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση σε</translation>
     </message>
     <message>
         <source>password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός για %1</translation>
     </message>
     <message>
         <source>密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός!</translation>
     </message>
     <message>
         <source>正在连接 </source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση σε </translation>
     </message>
 </context>
 <context>
     <name>backlight</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>亮</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτεινότερη</translation>
     </message>
     <message>
         <source>暗</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκοτεινότερη</translation>
     </message>
     <message>
         <source>亮度: level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτεινότητα: επίπεδο %1</translation>
     </message>
 </context>
 <context>
     <name>chooseItemWgt</name>
     <message>
         <source>Choose test to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τεστ για εκτέλεση</translation>
     </message>
     <message>
         <source>Read a new curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση νέας καμπύλης</translation>
     </message>
     <message>
         <source>select item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδυναμία επιλογής παραμέτρου</translation>
     </message>
 </context>
 <context>
     <name>connectInternet</name>
     <message>
         <source>How do you wish to connect to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Πώς θέλετε να συνδεθείτε στο Internet;</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Connect with ethernet cabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση με καλώδιο Ethernet</translation>
     </message>
     <message>
         <source>Skip this for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη για τώρα</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
 </context>
 <context>
     <name>exportSelectDlg</name>
     <message>
         <source>Select your preferred export method</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μέθοδο εξαγωγής</translation>
     </message>
     <message>
         <source> Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Excel</translation>
     </message>
     <message>
         <source> CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> CSV</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>空格</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα</translation>
     </message>
     <message>
         <source>后退</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
 </context>
 <context>
     <name>frmNum</name>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
     <name>historyWgt</name>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημ/νία/ώρα</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτελέσματα</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID δείγματος</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Synced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρ.:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτελέσματα τεστ</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα πάνω</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα κάτω</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρνητικό</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Θετικό</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασθενώς θετικό</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Data export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή δεδομένων ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Data export error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα εξαγωγής δεδομένων!</translation>
     </message>
     <message>
         <source>Select export data</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή δεδομένων εξαγωγής</translation>
     </message>
     <message>
         <source>All data</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα δεδομένα</translation>
     </message>
     <message>
         <source>Select data</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή δεδομένων</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δεδομένα!</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον κωδικό</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός!</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε τις εγγραφές;</translation>
     </message>
     <message>
         <source>Clear record successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι εγγραφές διαγράφηκαν!</translation>
     </message>
     <message>
         <source>Failed to clear record!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία διαγραφής εγγραφών!</translation>
     </message>
 </context>
 <context>
     <name>homePageWgt</name>
     <message>
         <source>Test Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφές τεστ</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτέλεση τεστ</translation>
     </message>
     <message>
         <source>Sign in now </source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση τώρα </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can start verification tests in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε αυτό το στάδιο συνιστάται τεστ επαλήθευσης. Πριν από το τεστ, έχετε διαθέσιμα ένα θερμόμετρο και μια ταινία επαλήθευσης. Μπορείτε να ξεκινήσετε τεστ επαλήθευσης από τις ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον κωδικό</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός!</translation>
     </message>
 </context>
 <context>
     <name>http_pemzo</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW</translation>
     </message>
     <message>
         <source>The response timed out, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου απόκρισης, δοκιμάστε ξανά!</translation>
     </message>
     <message>
         <source>The request has an error, the error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αίτημα απέτυχε, μήνυμα σφάλματος:</translation>
     </message>
     <message>
         <source>接口通讯故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επικοινωνίας διεπαφής</translation>
     </message>
     <message>
         <source>返回数据非json格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα που επιστράφηκαν δεν είναι JSON</translation>
     </message>
     <message>
         <source>返回json数据格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON</translation>
     </message>
     <message>
         <source>access_token is not string</source>
-        <translation type="unfinished"></translation>
+        <translation>Το access_token δεν είναι συμβολοσειρά</translation>
     </message>
     <message>
         <source>返回json数据格式错误 currentUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: currentUser</translation>
     </message>
     <message>
         <source>返回json数据格式错误 firstName</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: firstName</translation>
     </message>
     <message>
         <source>返回json数据格式错误 lastName</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: lastName</translation>
     </message>
     <message>
         <source>Return json data format error siteId</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: siteId</translation>
     </message>
     <message>
         <source>Return json data format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON!</translation>
     </message>
     <message>
         <source>eturn json data format error id is not int</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: το id δεν είναι ακέραιος</translation>
     </message>
     <message>
         <source>Return json data format error id</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: id</translation>
     </message>
     <message>
         <source>Login error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα σύνδεσης, μήνυμα σφάλματος:</translation>
     </message>
     <message>
         <source>Login error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα σύνδεσης</translation>
     </message>
     <message>
         <source>Error in obtaining user information,error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λήψης στοιχείων χρήστη, μήνυμα σφάλματος:</translation>
     </message>
     <message>
         <source>Failed to obtain user information</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης στοιχείων χρήστη</translation>
     </message>
     <message>
         <source>Get test types error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης τύπων τεστ, μήνυμα σφάλματος:</translation>
     </message>
     <message>
         <source>Get test types error</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης τύπων τεστ</translation>
     </message>
     <message>
         <source>Return json data format error availableTestTypes</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής δεδομένων JSON: availableTestTypes</translation>
     </message>
     <message>
         <source>site items not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι της μονάδας δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης στοιχείων μονάδας, μήνυμα σφάλματος:</translation>
     </message>
     <message>
         <source>Get site info error</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης στοιχείων μονάδας</translation>
     </message>
     <message>
         <source>Failed to get the version update information, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης πληροφοριών ενημέρωσης, μήνυμα σφάλματος:</translation>
     </message>
     <message>
         <source>Please plug in the network cable and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδέστε το καλώδιο δικτύου και δοκιμάστε ξανά</translation>
     </message>
     <message>
         <source>Network connection failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης δικτύου!</translation>
     </message>
 </context>
 <context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοδιακόπτης αναμονής επώασης</translation>
     </message>
     <message>
         <source>Automatically stop heating when no tests are performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη διακοπή θέρμανσης όταν δεν εκτελούνται τεστ</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ώρα</translation>
     </message>
     <message>
         <source>1.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 ώρες</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 ώρες</translation>
     </message>
     <message>
         <source>2.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 ώρες</translation>
     </message>
     <message>
         <source>3 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 ώρες</translation>
     </message>
     <message>
         <source>3.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3,5 ώρες</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 ώρες</translation>
     </message>
     <message>
         <source>4.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4,5 ώρες</translation>
     </message>
     <message>
         <source>5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ώρες</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
 </context>
 <context>
     <name>incubationStartSet</name>
     <message>
         <source>Set Incubation Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης επώασης</translation>
     </message>
     <message>
         <source>Select a time for the incubator to begin heating each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ώρα έναρξης θέρμανσης του επωαστήρα κάθε μέρα</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Add Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ώρας</translation>
     </message>
 </context>
 <context>
     <name>incubatorSetWgt</name>
     <message>
         <source>Incubator Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση επωαστήρα</translation>
     </message>
     <message>
         <source>Set Incubation Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης επώασης</translation>
     </message>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοδιακόπτης αναμονής επώασης</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία Μόνο ανάγνωση</translation>
     </message>
 </context>
 <context>
     <name>insertThermometer</name>
     <message>
         <source>Place the thermometer into the cassette incubation area as specified in the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθετήστε το θερμόμετρο στον χώρο επώασης κασέτας όπως ορίζει το εγχειρίδιο</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογική μονάδα θέρμανσης!</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογικός αισθητήρας θερμοκρασίας!</translation>
     </message>
     <message>
         <source>The device is heating up to target temperature, please wait for a while and try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή θερμαίνεται στη θερμοκρασία στόχου, περιμένετε λίγο και δοκιμάστε ξανά αργότερα!</translation>
     </message>
 </context>
 <context>
     <name>insertVerificationStripWgt</name>
     <message>
         <source>Please remove the thermometer and insert the verification strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαιρέστε το θερμόμετρο και τοποθετήστε την ταινία επαλήθευσης</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
 </context>
 <context>
     <name>internetConnectionWgt</name>
     <message>
         <source>Verifying your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος σύνδεσης στο Internet</translation>
     </message>
 </context>
 <context>
     <name>itemSyncWgt</name>
     <message>
         <source>The reader is synchronizing with cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή συγχρονίζεται με το cloud</translation>
     </message>
     <message>
         <source>Collecting test types from cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη τύπων τεστ από το cloud</translation>
     </message>
     <message>
         <source>正在下载，请稍后</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη, περιμένετε</translation>
     </message>
 </context>
 <context>
     <name>markCheckDlg</name>
     <message>
         <source>Are you sure you want to mark this as a positive control?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να το επισημάνετε ως θετικό μάρτυρα;</translation>
     </message>
     <message>
         <source>Mark as positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισήμανση ως θετικός μάρτυρας</translation>
     </message>
     <message>
         <source>Mark as animal control</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισήμανση ως ζωικός μάρτυρας</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
     <name>netset</name>
     <message>
         <source>非专业人士请勿修改网络配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο εξειδικευμένο προσωπικό πρέπει να αλλάζει τις ρυθμίσεις δικτύου</translation>
     </message>
     <message>
         <source>自动获取IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη λήψη διεύθυνσης IP</translation>
     </message>
     <message>
         <source>仪器IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>IP συσκευής</translation>
     </message>
     <message>
         <source>子网掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάσκα υποδικτύου</translation>
     </message>
     <message>
         <source>默认网关</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλεγμένη πύλη</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή</translation>
     </message>
     <message>
         <source>服务器端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα διακομιστή</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
 </context>
 <context>
     <name>pageInfoDialog</name>
     <message>
         <source>Please enter page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε αριθμό σελίδας</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει σφάλμα στην εισαγωγή, ελέγξτε!</translation>
     </message>
     <message>
         <source>Page range entered incorrectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος εύρος σελίδων!</translation>
     </message>
 </context>
 <context>
     <name>qc_chooseTestTypeWgt</name>
     <message>
         <source>Choose test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τύπο τεστ</translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 γραμμές</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 γραμμές</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 γραμμές</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 γραμμές</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
 </context>
 <context>
     <name>qc_historyWgt</name>
     <message>
         <source>Synced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρ.:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή</translation>
     </message>
     <message>
         <source>Verification history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστορικό επαληθεύσεων</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα πάνω</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα κάτω</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημ/νία/ώρα</translation>
     </message>
     <message>
         <source>Test interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα τεστ</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτρηση</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία</translation>
     </message>
     <message>
         <source>Data export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή δεδομένων ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Data export error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα εξαγωγής δεδομένων!</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δεδομένα!</translation>
     </message>
 </context>
 <context>
     <name>qc_readyTestWgt</name>
     <message>
         <source>Please remove the thermometer and insert the standard cassette with 5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαιρέστε το θερμόμετρο και τοποθετήστε την κασέτα αναφοράς 5 γραμμών</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη τεστ</translation>
     </message>
     <message>
         <source>Please insert the standard cassette with 5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθετήστε την κασέτα αναφοράς 5 γραμμών</translation>
     </message>
     <message>
         <source>In the verification test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ επαλήθευσης σε εξέλιξη!</translation>
     </message>
     <message>
         <source>电机异常，请重启!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μοτέρ, κάντε επανεκκίνηση!</translation>
     </message>
     <message>
         <source>Please insert the test properly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθετήστε σωστά το τεστ!</translation>
     </message>
 </context>
 <context>
     <name>qc_resultGuidanceDlg</name>
     <message>
         <source>Verification test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτελέσματα επαλήθευσης</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για επιτυχή επαλήθευση, η θερμοκρασία και η επαλήθευση πρέπει να είναι εντός των απαιτούμενων ορίων. &#x2028;&#x2028;Η συσκευή πρέπει να είναι εντός εύρους λόγου 1,0 +/- 0,1 για κάθε γραμμή εξέτασης και η θερμοκρασία εντός +/- 2,0 βαθμών.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη σχολίου</translation>
     </message>
     <message>
         <source>Verification test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτελέσματα επαλήθευσης</translation>
     </message>
     <message>
         <source>A failed verification indicates that either incubator or scanner are not working as per specifications. Please contact your supervisor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχημένη επαλήθευση σημαίνει ότι ο επωαστήρας ή ο σαρωτής δεν λειτουργεί σύμφωνα με τις προδιαγραφές. Επικοινωνήστε με τον προϊστάμενό σας.</translation>
     </message>
     <message>
         <source>A successful verification confirms that both incubator and scanner are working as per specifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής επαλήθευση επιβεβαιώνει ότι ο επωαστήρας και ο σαρωτής λειτουργούν σύμφωνα με τις προδιαγραφές.</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία και ώρα:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση αποστολής:</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία:</translation>
     </message>
     <message>
         <source>Reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτρηση:</translation>
     </message>
     <message>
         <source>Print result</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>CT Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση CT</translation>
     </message>
     <message>
         <source>CT Real Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Πραγμ. θέση CT</translation>
     </message>
     <message>
         <source>CT Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή CT</translation>
     </message>
     <message>
         <source>T/C Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή T/C</translation>
     </message>
     <message>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής επαλήθευση</translation>
     </message>
     <message>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία επαλήθευσης</translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 γραμμές</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 γραμμές</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 γραμμές</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 γραμμές</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονίστηκε</translation>
     </message>
     <message>
         <source>Out of sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη συγχρονισμένο</translation>
     </message>
 </context>
 <context>
     <name>readyTestWgt</name>
     <message>
         <source>Ready to start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο για τεστ</translation>
     </message>
     <message>
         <source>Incubate and read</source>
-        <translation type="unfinished"></translation>
+        <translation>Επώαση και ανάγνωση</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο ανάγνωση</translation>
     </message>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ:</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID χειριστή:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID δείγματος:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Incubate and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Επώαση και ανάγνωση</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη τεστ</translation>
     </message>
     <message>
         <source>Ready to start re-read test</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο για επανανάγνωση</translation>
     </message>
     <message>
         <source>Adjust the test strip and re-read the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Διορθώστε την ταινία και διαβάστε ξανά το τεστ</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση</translation>
     </message>
     <message>
         <source>Ready to start confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο για επιβεβαιωτική εξέταση</translation>
     </message>
     <message>
         <source>Ready to start second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο για 2η επιβεβαιωτική εξέταση</translation>
     </message>
     <message>
         <source>Prepare a new incubated test sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετοιμάστε νέο επωασμένο δείγμα</translation>
     </message>
     <message>
         <source>Prepare a new test sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετοιμάστε νέο δείγμα</translation>
     </message>
     <message>
         <source>Apply the milk on the cassette and insert the cassette fully into the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμόστε το γάλα στην κασέτα και τοποθετήστε την πλήρως στη συσκευή</translation>
     </message>
     <message>
         <source>电机异常，请重启!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μοτέρ, κάντε επανεκκίνηση!</translation>
     </message>
     <message>
         <source>正在进行批量测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομαδικό τεστ σε εξέλιξη!</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογική μονάδα θέρμανσης!</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογικός αισθητήρας θερμοκρασίας!</translation>
     </message>
     <message>
         <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία στόχου: %1°C, δεν έχει επιτευχθεί ακόμη, περιμένετε...</translation>
     </message>
     <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος θερμοκρασίας είναι ανενεργός. Να ενεργοποιηθεί;</translation>
     </message>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάρωση κωδικού QR</translation>
     </message>
     <message>
         <source>The QR code format can not be read. Make sure to insert the cassette fully inside the reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός QR δεν διαβάζεται. Τοποθετήστε την κασέτα πλήρως στη συσκευή.</translation>
     </message>
     <message>
         <source>The QR code on the cassette has been already used previously. Insert a new cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός QR της κασέτας έχει ήδη χρησιμοποιηθεί. Τοποθετήστε νέα κασέτα.</translation>
     </message>
     <message>
         <source>The selected test type does not match with the QR code on the cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος τύπος τεστ δεν ταιριάζει με τον κωδικό QR της κασέτας.</translation>
     </message>
     <message>
         <source>Please insert the test properly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθετήστε σωστά το τεστ!</translation>
     </message>
     <message>
         <source>Run confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαιωτική εξέταση</translation>
     </message>
     <message>
         <source>Run second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>2η επιβεβαιωτική εξέταση</translation>
     </message>
     <message>
         <source>Run new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο τεστ</translation>
     </message>
     <message>
         <source>The inserted cassette has been previously incubated. Please proceed with reading the test only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κασέτα έχει ήδη επωαστεί. Συνεχίστε μόνο με την ανάγνωση του τεστ.</translation>
     </message>
     <message>
         <source>正在孵化 %1:%2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Επώαση %1:%2 </translation>
     </message>
     <message>
         <source>Cassette has been removed, please start the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κασέτα αφαιρέθηκε, ξεκινήστε ξανά το τεστ.</translation>
     </message>
     <message>
         <source>正在测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ σε εξέλιξη!</translation>
     </message>
     <message>
         <source>确定取消测试吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση του τεστ;</translation>
     </message>
 </context>
 <context>
     <name>scanQRWgt</name>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάρωση κωδικού QR</translation>
     </message>
     <message>
         <source>Skip this for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη για τώρα</translation>
     </message>
     <message>
         <source>Please scan the QR code to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Σαρώστε τον κωδικό QR για να συνεχίσετε</translation>
     </message>
     <message>
         <source>Scan the QR code of the newly incubated </source>
-        <translation type="unfinished"></translation>
+        <translation>Σαρώστε τον κωδικό QR του νέου επωασμένου </translation>
     </message>
     <message>
         <source>sample to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>δείγματος για να συνεχίσετε</translation>
     </message>
     <message>
         <source>QR code is already scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός QR έχει ήδη σαρωθεί</translation>
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η παράμετρος δεν ταιριάζει!</translation>
     </message>
 </context>
 <context>
     <name>scanQRWgt_2</name>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάρωση κωδικού QR</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάρωση</translation>
     </message>
     <message>
         <source>The QR code format can not be read. Make sure to insert the cassette fully inside the reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός QR δεν διαβάζεται. Τοποθετήστε την κασέτα πλήρως στη συσκευή.</translation>
     </message>
     <message>
         <source>The QR code on the cassette has been already used previously. Insert a new cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός QR της κασέτας έχει ήδη χρησιμοποιηθεί. Τοποθετήστε νέα κασέτα.</translation>
     </message>
     <message>
         <source>The selected test type does not match with the QR code on the cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος τύπος τεστ δεν ταιριάζει με τον κωδικό QR της κασέτας.</translation>
     </message>
     <message>
         <source>Apply the milk on the cassette&#x2028;and insert the cassette fully into the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμόστε το γάλα στην κασέτα&#x2028;και τοποθετήστε την πλήρως στη συσκευή</translation>
     </message>
 </context>
 <context>
     <name>scanTestInfoWgt</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Σαρώστε ή πληκτρολογήστε το ID χειριστή</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation type="unfinished"></translation>
+        <translation>Σαρώστε ή πληκτρολογήστε στοιχεία τεστ</translation>
     </message>
     <message>
         <source>    Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>    ID χειριστή</translation>
     </message>
     <message>
         <source>    Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>    ID δείγματος</translation>
     </message>
 </context>
 <context>
     <name>scheduleSettingsWgt</name>
     <message>
         <source>Schedule verification test</source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματισμός επαλήθευσης</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Συνιστάται τεστ επαλήθευσης τουλάχιστον μία φορά τον μήνα. Πριν από το τεστ, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;έχετε διαθέσιμα ένα θερμόμετρο και μια κασέτα αναφοράς.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter the number of tests you want to perform between each verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον αριθμό τεστ μεταξύ δύο επαληθεύσεων</translation>
     </message>
     <message>
         <source>    Number of tests</source>
-        <translation type="unfinished"></translation>
+        <translation>    Αριθμός τεστ</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Start verification now</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη επαλήθευσης</translation>
     </message>
     <message>
         <source>Verification history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστορικό επαληθεύσεων</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει σφάλμα στην εισαγωγή, ελέγξτε!</translation>
     </message>
     <message>
         <source>The number of tests cannot be less than or equal to zero!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός τεστ πρέπει να είναι μεγαλύτερος από μηδέν!</translation>
     </message>
     <message>
         <source>Successfully saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε!</translation>
     </message>
 </context>
 <context>
     <name>screenLightWgt</name>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτεινότητα οθόνης</translation>
     </message>
     <message>
         <source>Less bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Λιγότερο φωτεινή</translation>
     </message>
     <message>
         <source>More bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιο φωτεινή</translation>
     </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
     <message>
         <source>Select data</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή δεδομένων</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Από</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Έως</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ</translation>
     </message>
     <message>
         <source> Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Excel</translation>
     </message>
     <message>
         <source> CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> CSV</translation>
     </message>
 </context>
 <context>
     <name>selectBatchWgt</name>
     <message>
         <source>Choose batch to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε παρτίδα</translation>
     </message>
     <message>
         <source>Batch number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός παρτίδας:</translation>
     </message>
     <message>
         <source>select item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδυναμία επιλογής παραμέτρου</translation>
     </message>
 </context>
 <context>
     <name>selectDateTimeDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please select a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ημερομηνία</translation>
     </message>
     <message>
         <source>date:</source>
-        <translation type="unfinished"></translation>
+        <translation>ημερομηνία:</translation>
     </message>
 </context>
 <context>
     <name>selectItem</name>
     <message>
         <source>Select your test variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε παραλλαγές τεστ</translation>
     </message>
     <message>
         <source>You can always edit your selection later</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε πάντα να αλλάξετε την επιλογή αργότερα</translation>
     </message>
     <message>
         <source>Add new test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη τύπου τεστ</translation>
     </message>
     <message>
         <source>%1 successfully imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 εισήχθη</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εισαγωγής!</translation>
     </message>
     <message>
         <source>QR code format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής κωδικού QR!</translation>
     </message>
     <message>
         <source>%1 is already available</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι ήδη διαθέσιμο</translation>
     </message>
     <message>
         <source>%1 import error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα εισαγωγής %1!</translation>
     </message>
     <message>
         <source>Getting available test types!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη διαθέσιμων τύπων τεστ!</translation>
     </message>
     <message>
         <source>Please add a new test type by scanning the QR code provided inside the test kit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε νέο τύπο τεστ σαρώνοντας τον κωδικό QR που υπάρχει μέσα στο κιτ τεστ.</translation>
     </message>
 </context>
 <context>
     <name>selectLanguageWgt</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Αγγλικά</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Γερμανικά</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Γαλλικά</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Πορτογαλικά</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρωσικά</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισπανικά</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Τουρκικά</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Σλοβακικά</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Αραβικά</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολωνικά</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελληνικά</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιταλικά</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Φινλανδικά</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Λιθουανικά</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσθονικά</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ουγγρικά</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρουμανικά</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Σλοβενικά</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Δανικά</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλβανικά</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ουκρανικά</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Κροατικά</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Σερβικά</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Βουλγαρικά</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Μακεδονικά</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Σουηδικά</translation>
     </message>
     <message>
         <source>Swiss-German</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελβετογερμανικά</translation>
     </message>
     <message>
         <source>Select the perferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε γλώσσα</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Update new language by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση γλωσσών από USB</translation>
     </message>
     <message>
         <source>It need reboot to change language, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αλλαγή γλώσσας απαιτεί επανεκκίνηση. Συνέχεια;</translation>
     </message>
     <message>
         <source>Language pack file not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αρχείο πακέτου γλώσσας!</translation>
     </message>
     <message>
         <source>Language pack import error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα εισαγωγής πακέτου γλώσσας!</translation>
     </message>
     <message>
         <source>Language successfully imported, please reboot to complete the update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα εισήχθη, κάντε επανεκκίνηση για ολοκλήρωση της ενημέρωσης!</translation>
     </message>
 </context>
 <context>
     <name>selectSampleTypeWgt</name>
     <message>
         <source>Select your sample type</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τύπο δείγματος</translation>
     </message>
 </context>
 <context>
     <name>selectTestManually</name>
     <message>
         <source>Please complete a new test first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολοκληρώστε πρώτα ένα νέο τεστ</translation>
     </message>
 </context>
 <context>
     <name>selectWifiWgt</name>
     <message>
         <source>Select a Wi-fi connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε σύνδεση Wi-Fi.</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάρωση</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδέθηκε</translation>
     </message>
     <message>
         <source>正在连接, 请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση, περιμένετε</translation>
     </message>
     <message>
         <source>是否连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση σε</translation>
     </message>
     <message>
         <source>    wi-fi password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Κωδικός Wi-Fi για %1</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρος κωδικός!</translation>
     </message>
     <message>
         <source>正在连接 </source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση σε </translation>
     </message>
     <message>
         <source>连接WiFi失败，请确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία σύνδεσης Wi-Fi, ελέγξτε τον κωδικό</translation>
     </message>
     <message>
         <source>    wi-fi password</source>
-        <translation type="unfinished"></translation>
+        <translation>    Κωδικός Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός!</translation>
     </message>
     <message>
         <source>connecting to </source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση σε </translation>
     </message>
 </context>
 <context>
     <name>settingsWgt</name>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή γλώσσας</translation>
     </message>
     <message>
         <source>Select test types</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή τύπων τεστ</translation>
     </message>
     <message>
         <source>Verification test</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ επαλήθευσης</translation>
     </message>
     <message>
         <source>Connect to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση στο Internet</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση εκτυπωτή</translation>
     </message>
     <message>
         <source>QR code setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση κωδικού QR</translation>
     </message>
     <message>
         <source>Comment setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση σχολίων</translation>
     </message>
     <message>
         <source>Sample ID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση ID δείγματος</translation>
     </message>
     <message>
         <source>Operator ID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση ID χειριστή</translation>
     </message>
     <message>
         <source>Incubator setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση επωαστήρα</translation>
     </message>
     <message>
         <source>Micro Switch setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση μικροδιακόπτη</translation>
     </message>
     <message>
         <source>LIMS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMS</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήχος</translation>
     </message>
     <message>
         <source>Date &amp;&amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία &amp;&amp; ώρα</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτεινότητα οθόνης</translation>
     </message>
     <message>
         <source>Vellumix™ cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellumix™ cloud</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημερώσεις λογισμικού</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον κωδικό</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός!</translation>
     </message>
 </context>
 <context>
     <name>setupPrintWgt</name>
     <message>
         <source>Would you like to enable printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθεί η εκτύπωση;</translation>
     </message>
     <message>
         <source>Would you like to enable commenting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθούν τα σχόλια;</translation>
     </message>
     <message>
         <source>Would you like to enable QR code scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθεί η σάρωση κωδικών QR;</translation>
     </message>
     <message>
         <source>Would you like to enable data export to LIMS?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθεί η εξαγωγή δεδομένων στο LIMS;</translation>
     </message>
     <message>
         <source>Would you like to enable Sample ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθεί το ID δείγματος;</translation>
     </message>
     <message>
         <source>Would you like to enable Operator ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθεί το ID χειριστή;</translation>
     </message>
     <message>
         <source>Would you like to enable incubator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθεί ο επωαστήρας;</translation>
     </message>
     <message>
         <source>Would you like to enable the micro switch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να ενεργοποιηθεί ο μικροδιακόπτης;</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία Μόνο ανάγνωση</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>You can always change this later in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε πάντα να το αλλάξετε αργότερα στις ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Not for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι τώρα</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>On: You will see both &apos;Read Only&apos; and &apos;Incubate and Read&apos; options during testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό: κατά το τεστ θα βλέπετε τις επιλογές &apos;Μόνο ανάγνωση&apos; και &apos;Επώαση και ανάγνωση&apos;</translation>
     </message>
     <message>
         <source>Off: You will only see &apos;Incubate and Read&apos; option during testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργό: κατά το τεστ θα βλέπετε μόνο την επιλογή &apos;Επώαση και ανάγνωση&apos;</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργό</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
 </context>
 <context>
     <name>signInCloudWgt</name>
     <message>
         <source>Sign in to the Vellumix™ Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση στο Vellumix™ Cloud</translation>
     </message>
     <message>
         <source>    Username</source>
-        <translation type="unfinished"></translation>
+        <translation>    Όνομα χρήστη</translation>
     </message>
     <message>
         <source>    Password</source>
-        <translation type="unfinished"></translation>
+        <translation>    Κωδικός</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος όνομα χρήστη ή κωδικός, δοκιμάστε ξανά</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη για τώρα</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση</translation>
     </message>
     <message>
         <source>Vellumix™ v. 0.1.19</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellumix™ v. 0.1.19</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δίκτυο</translation>
     </message>
     <message>
         <source>Are you sure to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να αποσυνδεθείτε;</translation>
     </message>
 </context>
 <context>
     <name>skipNetConnectDlg</name>
     <message>
         <source>Are you sure you want to skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να παραλείψετε αυτό το βήμα;</translation>
     </message>
     <message>
         <source>Establishing connection to the internet ensures that the desktop reader is updated and secure. You can always change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση στο Internet εξασφαλίζει ότι η επιτραπέζια συσκευή ανάγνωσης είναι ενημερωμένη και ασφαλής. Μπορείτε πάντα να το αλλάξετε αργότερα στις ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Yes, skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι, παράλειψη</translation>
     </message>
     <message>
         <source>Let me connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλω να συνδεθώ στο Internet</translation>
     </message>
 </context>
 <context>
     <name>skipSignDlg</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση</translation>
     </message>
     <message>
         <source>Skipping the sign in, you’re left with no security, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν παραλείψετε τη σύνδεση, η συσκευή μένει χωρίς ασφάλεια. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Yes, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι, παράλειψη</translation>
     </message>
 </context>
 <context>
     <name>softwareUpdateWgt</name>
     <message>
         <source>Install now</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγκατάσταση τώρα</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη...</translation>
     </message>
     <message>
         <source>With software update you may lose your data on the reader, make a backup of your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια ενημέρωση λογισμικού μπορεί να διαγράψει τα δεδομένα της συσκευής. Δημιουργήστε πρώτα αντίγραφο ασφαλείας.</translation>
     </message>
     <message>
         <source>Looking for new software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση ενημέρωσης λογισμικού</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση λογισμικού</translation>
     </message>
     <message>
         <source>Please establish the internet connection again</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποκαταστήστε ξανά τη σύνδεση στο Internet</translation>
     </message>
     <message>
         <source>A new version is found, do you want to view the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκε νέα έκδοση, θέλετε να δείτε την ενημέρωση;</translation>
     </message>
     <message>
         <source>The instrument has the latest software already installed and there is no newer version available on Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή έχει ήδη το πιο πρόσφατο λογισμικό και δεν υπάρχει νεότερη έκδοση στο cloud.</translation>
     </message>
     <message>
         <source>Poor network connectivity, connection timeout! Continue or cancel this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κακή σύνδεση δικτύου, λήξη χρόνου! Συνέχεια ή ακύρωση της λήψης;</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>The download has not been completed. Do you want to stop the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη δεν ολοκληρώθηκε. Θέλετε να διακοπεί η λήψη;</translation>
     </message>
     <message>
         <source>Update
 anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση
+ούτως ή άλλως</translation>
     </message>
 </context>
 <context>
     <name>soundWgt</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργό</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό</translation>
     </message>
 </context>
 <context>
     <name>tempCheckWgt</name>
     <message>
         <source>Temperature check in</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος θερμοκρασίας</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Βεβαιωθείτε ότι η θερμοκρασία έχει σταθεροποιηθεί στο εξωτερικό θερμόμετρο &lt;/p&gt;&lt;p&gt;πριν εισαγάγετε την ένδειξη. Μπορεί να χρειαστούν 1-2 λεπτά.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολογήστε τη θερμοκρασία που δείχνει το εξωτερικό θερμόμετρο</translation>
     </message>
     <message>
         <source>    Measured temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>    Μετρημένη θερμοκρασία</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει σφάλμα στην εισαγωγή, ελέγξτε!</translation>
     </message>
 </context>
 <context>
     <name>temperatureWatch</name>
     <message>
         <source>接收</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>清空数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση</translation>
     </message>
     <message>
         <source>导出曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή</translation>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο ολοκλήρ.</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός θέρμανσης</translation>
     </message>
     <message>
         <source>温控差值</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζώνη ελέγχου</translation>
     </message>
     <message>
         <source>发送出错,请重新发送。</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποστολής, στείλτε ξανά.</translation>
     </message>
     <message>
         <source>接收成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελήφθη</translation>
     </message>
 </context>
 <context>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη σχολίου</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία και ώρα:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης:</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID χειριστή:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID δείγματος:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση αποστολής:</translation>
     </message>
     <message>
         <source>Annotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση:</translation>
     </message>
     <message>
         <source>QR:</source>
-        <translation type="unfinished"></translation>
+        <translation>QR:</translation>
     </message>
     <message>
         <source>Batch number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός παρτίδας:</translation>
     </message>
     <message>
         <source>Concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγκέντρωση:</translation>
     </message>
     <message>
         <source>Mark as positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισήμανση ως θετικός μάρτυρας</translation>
     </message>
     <message>
         <source>Re-read test</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανανάγνωση</translation>
     </message>
     <message>
         <source>Out of sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη συγχρονισμένο</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονίστηκε</translation>
     </message>
     <message>
         <source>Test is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ αρνητικό</translation>
     </message>
     <message>
         <source>Test is positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ θετικό</translation>
     </message>
     <message>
         <source>Test is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ άκυρο</translation>
     </message>
     <message>
         <source>Test is weak positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Τεστ ασθενώς θετικό</translation>
     </message>
     <message>
         <source>Run second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>2η επιβεβαιωτική εξέταση</translation>
     </message>
     <message>
         <source>Print result</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτύπωση</translation>
     </message>
     <message>
         <source>Run new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο τεστ</translation>
     </message>
     <message>
         <source>Run confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαιωτική εξέταση</translation>
     </message>
     <message>
         <source>Mark it as</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισήμανση ως</translation>
     </message>
     <message>
         <source>The test has not been fully developed; It requires extra incubation. Results will be displayed soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τεστ δεν έχει αναπτυχθεί πλήρως και χρειάζεται επιπλέον επώαση. Τα αποτελέσματα θα εμφανιστούν σύντομα.</translation>
     </message>
     <message>
         <source>The test is invalid. For further guidance, reach out to your manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τεστ είναι άκυρο. Για περισσότερες οδηγίες, απευθυνθείτε στον υπεύθυνο.</translation>
     </message>
     <message>
         <source>Are you sure you want to return without finishing the confirmation flow?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να επιστρέψετε χωρίς να ολοκληρώσετε την επιβεβαίωση;</translation>
     </message>
     <message>
         <source>Are you sure you want to mark test as one of the following?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να επισημάνετε το τεστ ως ένα από τα παρακάτω;</translation>
     </message>
 </context>
 <context>
     <name>timeSetWgt</name>
     <message>
         <source>Date &amp; Time Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση ημερομηνίας/ώρας</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>systime set failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης ώρας συστήματος!</translation>
     </message>
 </context>
 <context>
     <name>touchlag</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>updateProgram</name>
     <message>
         <source>程序更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση προγράμματος</translation>
     </message>
     <message>
         <source>更新程序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση προγράμματος</translation>
     </message>
     <message>
         <source>网络更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση δικτύου</translation>
     </message>
     <message>
         <source>更新启动界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση εκκίνησης</translation>
     </message>
     <message>
         <source>重启</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση άξονα X</translation>
     </message>
     <message>
         <source>更新Y轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση άξονα Y</translation>
     </message>
     <message>
         <source>更新温控</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση θερμ.</translation>
     </message>
     <message>
         <source>未找到U盘，请确认U盘已插入并重试...</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε στικάκι USB, συνδέστε ένα και δοκιμάστε ξανά...</translation>
     </message>
     <message>
         <source>未找到Update文件夹...</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε φάκελος Update...</translation>
     </message>
     <message>
         <source>Update BIN: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση BIN: %1/%2</translation>
     </message>
     <message>
         <source>The update is being installed, please do not power off the instrument!</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγκατάσταση ενημέρωσης, μην απενεργοποιήσετε τη συσκευή!</translation>
     </message>
     <message>
         <source>Update completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>开始更新BIN,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση BIN, περιμένετε...</translation>
     </message>
     <message>
         <source>新程序未找到!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε νέο πρόγραμμα!</translation>
     </message>
     <message>
         <source>BIN文件格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής αρχείου BIN!</translation>
     </message>
     <message>
         <source>拷贝新程序出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγραφής νέου προγράμματος!</translation>
     </message>
     <message>
         <source>开始更新程序,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση προγράμματος, περιμένετε...</translation>
     </message>
     <message>
         <source>更新包不匹配!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πακέτο ενημέρωσης δεν ταιριάζει!</translation>
     </message>
     <message>
         <source>正在拷贝程序,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή προγράμματος, περιμένετε...</translation>
     </message>
     <message>
         <source>拷贝程序成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα αντιγράφηκε</translation>
     </message>
     <message>
         <source>请重启仪器以完成更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκινήστε τη συσκευή για ολοκλήρωση της ενημέρωσης...</translation>
     </message>
     <message>
         <source>开始更新启动界面,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση οθόνης εκκίνησης, περιμένετε...</translation>
     </message>
     <message>
         <source>正在更新启动界面,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση οθόνης εκκίνησης, περιμένετε...</translation>
     </message>
     <message>
         <source>未找到启动界面文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αρχείο οθόνης εκκίνησης!</translation>
     </message>
     <message>
         <source>更新启动界面出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης οθόνης εκκίνησης!</translation>
     </message>
     <message>
         <source>更新启动界面完成!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η οθόνη εκκίνησης ενημερώθηκε!</translation>
     </message>
     <message>
         <source>准备重启,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προετοιμασία επανεκκίνησης, περιμένετε...</translation>
     </message>
 </context>
 <context>
     <name>updateThread</name>
     <message>
         <source>No USB flash drive found, please make sure the USB flash drive is inserted and try again...</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε στικάκι USB, βεβαιωθείτε ότι είναι συνδεδεμένο και δοκιμάστε ξανά...</translation>
     </message>
     <message>
         <source>Update folder not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε φάκελος Update...</translation>
     </message>
     <message>
         <source>Update package does not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πακέτο ενημέρωσης δεν ταιριάζει!</translation>
     </message>
     <message>
         <source>BIN file format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα μορφής αρχείου BIN!</translation>
     </message>
     <message>
         <source>BIN file copy error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αντιγραφής αρχείου BIN!</translation>
     </message>
     <message>
         <source>Can not find the package.Please check whether the tar package is exist in the  update folder or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πακέτο δεν βρέθηκε. Ελέγξτε ότι το πακέτο tar είναι στον φάκελο Update.</translation>
     </message>
     <message>
         <source>拷贝新程序出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγραφής νέου προγράμματος!</translation>
     </message>
     <message>
         <source>Do you want to restart the instrument to complete the update for now?
 To prevent the data loss, please export your Test Records before restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να γίνει τώρα επανεκκίνηση της συσκευής για ολοκλήρωση της ενημέρωσης;
+Για να μη χαθούν δεδομένα, εξαγάγετε τις εγγραφές τεστ πριν από την επανεκκίνηση.</translation>
     </message>
 </context>
 <context>
     <name>updateWgt</name>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημερώσεις λογισμικού</translation>
     </message>
     <message>
         <source>USB Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση USB</translation>
     </message>
     <message>
         <source>Net Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση δικτύου</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργοστ. επαναφορά</translation>
     </message>
     <message>
         <source>With software update you may lose your data on the reader, make a backup of your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια ενημέρωση λογισμικού μπορεί να διαγράψει τα δεδομένα της συσκευής. Δημιουργήστε πρώτα αντίγραφο ασφαλείας.</translation>
     </message>
     <message>
         <source>Update
 anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση
+ούτως ή άλλως</translation>
     </message>
     <message>
         <source>Updating program please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση προγράμματος, περιμένετε...</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς δίκτυο</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον κωδικό</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός!</translation>
     </message>
     <message>
         <source>The database could not be reset. The settings are reset, the test records are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδυναμία επαναφοράς βάσης δεδομένων. Οι ρυθμίσεις επαναφέρθηκαν, οι εγγραφές τεστ διατηρήθηκαν.</translation>
     </message>
 </context>
 <context>
     <name>verificationTestDlg</name>
     <message>
         <source>Verification recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνιστάται επαλήθευση</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Σε αυτό το στάδιο συνιστάται τεστ επαλήθευσης. Πριν από το τεστ, έχετε διαθέσιμα ένα θερμόμετρο και μια ταινία επαλήθευσης. Μπορείτε επίσης να προγραμματίσετε τεστ επαλήθευσης στις ρυθμίσεις. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Start verification now</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη επαλήθευσης</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη</translation>
     </message>
 </context>
 <context>
     <name>wifiPwInputDlg</name>
     <message>
         <source>Enter the password of the wi-fi connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον κωδικό της σύνδεσης Wi-Fi</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
     <name>writeCommentWgt</name>
     <message>
         <source>Write a comment on your result</source>
-        <translation type="unfinished"></translation>
+        <translation>Γράψτε ένα σχόλιο για το αποτέλεσμα</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Test Related info</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία τεστ</translation>
     </message>
 </context>
 </TS>

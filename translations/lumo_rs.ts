@@ -5,1443 +5,1449 @@
     <name>About</name>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Верзија софтвера:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серијски број:</translation>
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN MAC адреса:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN MAC адреса:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Измени сер. бр.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О уређају</translation>
     </message>
     <message>
         <source>Input the serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите серијски број</translation>
     </message>
 </context>
 <context>
     <name>AboutDialog</name>
     <message>
         <source>软件版本:</source>
-        <translation type="unfinished"></translation>
+        <translation>Верзија софтвера:</translation>
     </message>
     <message>
         <source>序列号:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серијски број:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>AutoTestWidget</name>
     <message>
         <source>请输入样本编号</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите ИД узорка</translation>
     </message>
     <message>
         <source>待检样本编号( %1 )</source>
-        <translation type="unfinished"></translation>
+        <translation>Узорци на чекању ( %1 )</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDialog</name>
     <message>
         <source>标曲更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање криве</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежа</translation>
     </message>
 </context>
 <context>
     <name>BoardChange_opt</name>
     <message>
         <source>当前正在备份转盘控制板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прављење резервне копије управљачке плоче окретног стола, сачекајте!...</translation>
     </message>
     <message>
         <source>Currently backing up the test control board, please wait!...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прављење резервне копије управљачке плоче теста, сачекајте!...</translation>
     </message>
     <message>
         <source>当前正在备份通道板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прављење резервне копије плоче канала, сачекајте!...</translation>
     </message>
     <message>
         <source>Currently recovering the test control board, please wait!...</source>
-        <translation type="unfinished"></translation>
+        <translation>Враћање управљачке плоче теста, сачекајте!...</translation>
     </message>
     <message>
         <source>当前正在恢复转盘控制板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Враћање управљачке плоче окретног стола, сачекајте!...</translation>
     </message>
     <message>
         <source>当前正在恢复通道板，请稍后！...</source>
-        <translation type="unfinished"></translation>
+        <translation>Враћање плоче канала, сачекајте!...</translation>
     </message>
     <message>
         <source>Communication exception, backup test control board parameter 1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка у комуникацији, резервна копија параметра 1 управљачке плоче теста није успела!</translation>
     </message>
     <message>
         <source>Communication exception, backup test control board parameter 2 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка у комуникацији, резервна копија параметра 2 управљачке плоче теста није успела!</translation>
     </message>
     <message>
         <source>Communication exception, recovery test control board parameter 1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка у комуникацији, враћање параметра 1 управљачке плоче теста није успело!</translation>
     </message>
     <message>
         <source>Communication exception, recovery test control board parameter 2 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка у комуникацији, враћање параметра 2 управљачке плоче теста није успело!</translation>
     </message>
     <message>
         <source>转盘控制板数据备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоча окретног стола
+резервна копија</translation>
     </message>
     <message>
         <source>Test control board
 data backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Упр. плоча теста
+резервна копија</translation>
     </message>
     <message>
         <source>通道板数据备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоча канала
+резервна копија</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>转盘控制板数据恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоча окретног стола
+враћање података</translation>
     </message>
     <message>
         <source>Test control board
 data recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Упр. плоча теста
+враћање података</translation>
     </message>
     <message>
         <source>通道板数据恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоча канала
+враћање података</translation>
     </message>
     <message>
         <source>Need it back up the test control board?</source>
-        <translation type="unfinished"></translation>
+        <translation>Направити резервну копију управљачке плоче теста?</translation>
     </message>
     <message>
         <source>Backing up test control board parameter 1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервна копија параметра 1 управљачке плоче теста…</translation>
     </message>
     <message>
         <source>Need it restore the test control board parameters?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити параметре управљачке плоче теста?</translation>
     </message>
     <message>
         <source>Starting to recover test control board data 1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Покретање враћања података 1 управљачке плоче теста…</translation>
     </message>
     <message>
         <source>是否恢复转盘控制板参数?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити параметре управљачке плоче окретног стола?</translation>
     </message>
     <message>
         <source>是否恢复通道控制板参数?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити параметре плоче канала?</translation>
     </message>
     <message>
         <source>是否需要备份转盘控制板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Направити резервну копију управљачке плоче окретног стола?</translation>
     </message>
     <message>
         <source>是否需要更换通道板？</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменити плочу канала?</translation>
     </message>
 </context>
 <context>
     <name>CDataEngine</name>
     <message>
         <source>返回数据非json格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Примљени подаци нису JSON</translation>
     </message>
     <message>
         <source>Poor network connectivity, connection timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Слаба мрежна веза, истекло време повезивања</translation>
     </message>
     <message>
         <source>Login error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при пријави, порука о грешци:</translation>
     </message>
     <message>
         <source>Login error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при пријави</translation>
     </message>
     <message>
         <source>A sign-in value holds a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност за пријаву садржи прелом реда</translation>
     </message>
     <message>
         <source>user name, password or client id too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Корисничко име, лозинка или ИД клијента предугачки</translation>
     </message>
     <message>
         <source>Get test types error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при преузимању врста теста!</translation>
     </message>
     <message>
         <source>Return json data format error availableTestTypes</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: availableTestTypes</translation>
     </message>
     <message>
         <source>Get site info error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при преузимању података о локацији</translation>
     </message>
     <message>
         <source>Update package verification failed, please download again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Провера пакета ажурирања није успела, поново га преузмите!</translation>
     </message>
     <message>
         <source>Failed to download the update package, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање пакета ажурирања није успело, покушајте поново</translation>
     </message>
     <message>
         <source>Return json data format error id is not int</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: id није цео број</translation>
     </message>
 </context>
 <context>
     <name>CQCDlg</name>
     <message>
         <source>质检信息：可以手动输入或者导入质检ID卡！</source>
-        <translation type="unfinished"></translation>
+        <translation>Подаци КК: унесите их ручно или увезите ID картицу КК!</translation>
     </message>
     <message>
         <source>联数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Траке:</translation>
     </message>
     <message>
         <source>第几联:</source>
-        <translation type="unfinished"></translation>
+        <translation>Трака:</translation>
     </message>
     <message>
         <source>导入ID卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Увези ID картицу</translation>
     </message>
     <message>
         <source>质检</source>
-        <translation type="unfinished"></translation>
+        <translation>КК</translation>
     </message>
     <message>
         <source>停止质检</source>
-        <translation type="unfinished"></translation>
+        <translation>Заустави КК</translation>
     </message>
     <message>
         <source>记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Штампај</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Излаз</translation>
     </message>
     <message>
         <source>按T/C</source>
-        <translation type="unfinished"></translation>
+        <translation>Према T/C</translation>
     </message>
     <message>
         <source>按T</source>
-        <translation type="unfinished"></translation>
+        <translation>Према T</translation>
     </message>
     <message>
         <source>质检信息：</source>
-        <translation type="unfinished"></translation>
+        <translation>Подаци КК:</translation>
     </message>
     <message>
         <source>C参考位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Реф. положај C</translation>
     </message>
     <message>
         <source>T参考位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Реф. положај T</translation>
     </message>
     <message>
         <source>C值靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљ C</translation>
     </message>
     <message>
         <source>C值阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Праг C (%)</translation>
     </message>
     <message>
         <source>质检方法:</source>
-        <translation type="unfinished"></translation>
+        <translation>Метода КК:</translation>
     </message>
     <message>
         <source>靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљ</translation>
     </message>
     <message>
         <source>阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Праг (%)</translation>
     </message>
     <message>
         <source>质检结果:</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултат КК:</translation>
     </message>
     <message>
         <source>C值</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност C</translation>
     </message>
     <message>
         <source>T值</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност T</translation>
     </message>
     <message>
         <source>T/C值</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност T/C</translation>
     </message>
     <message>
         <source>正在质检...</source>
-        <translation type="unfinished"></translation>
+        <translation>КК у току...</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметар КК је истекао!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подаци КК увезени!</translation>
     </message>
     <message>
         <source>无质检信息!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема података КК!</translation>
     </message>
     <message>
         <source>请将试纸条推到底!</source>
-        <translation type="unfinished"></translation>
+        <translation>Гурните траку до краја!</translation>
     </message>
     <message>
         <source>正在进行单样测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>У току је појединачни тест!</translation>
     </message>
     <message>
         <source>正在进行批量测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>У току је серијски тест!</translation>
     </message>
     <message>
         <source>开始质检</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени КК</translation>
     </message>
     <message>
         <source>请先质检!</source>
-        <translation type="unfinished"></translation>
+        <translation>Прво спроведите КК!</translation>
     </message>
     <message>
         <source>第%1联 </source>
-        <translation type="unfinished"></translation>
+        <translation>Трака %1 </translation>
     </message>
     <message>
         <source>质检合格</source>
-        <translation type="unfinished"></translation>
+        <translation>КК успешна</translation>
     </message>
     <message>
         <source>质检不合格,请联系厂家!</source>
-        <translation type="unfinished"></translation>
+        <translation>КК неуспешна, обратите се произвођачу!</translation>
     </message>
     <message>
         <source>不合格：</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно: </translation>
     </message>
 </context>
 <context>
     <name>CTPosSetWgt</name>
     <message>
         <source>%1线</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-линијски</translation>
     </message>
     <message>
         <source>裸条</source>
-        <translation type="unfinished"></translation>
+        <translation>Гола трака</translation>
     </message>
     <message>
         <source>卡扣</source>
-        <translation type="unfinished"></translation>
+        <translation>Касета</translation>
     </message>
     <message>
         <source>范围:0-350</source>
-        <translation type="unfinished"></translation>
+        <translation>Опсег: 0-350</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресетуј</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>%1线:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-линијски:</translation>
     </message>
     <message>
         <source>旧卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Стара картица</translation>
     </message>
     <message>
         <source>新卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова картица</translation>
     </message>
     <message>
         <source>卡扣检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест касете</translation>
     </message>
     <message>
         <source>裸条检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест траке</translation>
     </message>
     <message>
         <source>输入有误,请检查!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправан унос, проверите!</translation>
     </message>
     <message>
         <source>保存成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано!</translation>
     </message>
     <message>
         <source>修改未保存,是否继续退出!</source>
-        <translation type="unfinished"></translation>
+        <translation>Измене нису сачуване. Ипак изаћи?</translation>
     </message>
     <message>
         <source>恢复为默认CT位置,是否继续?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити подразумеване C/T положаје?</translation>
     </message>
     <message>
         <source>恢复成功!</source>
-        <translation type="unfinished"></translation>
+        <translation>Враћено!</translation>
     </message>
 </context>
 <context>
     <name>CTPosTestWgt</name>
     <message>
         <source>预设位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевано</translation>
     </message>
     <message>
         <source>真实位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Стварно</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултат</translation>
     </message>
     <message>
         <source>T/C Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност T/C</translation>
     </message>
     <message>
         <source>正在测试...</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестирање...</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>CTestBase</name>
     <message>
         <source>检测结果保存失败!</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување резултата теста није успело!</translation>
     </message>
 </context>
 <context>
     <name>CanObject</name>
     <message>
         <source>No complete parameter backup of the test control board, recovery refused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема потпуне резервне копије параметара управљачке плоче теста, враћање одбијено!</translation>
     </message>
     <message>
         <source>can init failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Иницијализација CAN-а није успела!</translation>
     </message>
     <message>
         <source>ID卡导入失败，请重试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз ID картице није успео, покушајте поново!</translation>
     </message>
     <message>
         <source>Backup parameters failed, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервна копија параметара није успела, покушајте поново!</translation>
     </message>
     <message>
         <source>Backing up test control board parameter 2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервна копија параметра 2 управљачке плоче теста…</translation>
     </message>
     <message>
         <source>Backup parameters successful, please proceed with the board replacement!</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри сачувани, наставите са заменом плоче!</translation>
     </message>
     <message>
         <source>Inconsistent send/receive, recovery parameter failed 1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Послати и примљени подаци се разликују, враћање параметра 1 није успело!</translation>
     </message>
     <message>
         <source>Starting to recover test control board data 2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Покретање враћања података 2 управљачке плоче теста…</translation>
     </message>
     <message>
         <source>Test control board data recovery complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Враћање података управљачке плоче теста завршено!</translation>
     </message>
     <message>
         <source>读取ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Читање ID: %1</translation>
     </message>
 </context>
 <context>
     <name>ConstentCali</name>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачање</translation>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Конзистентност</translation>
     </message>
     <message>
         <source>CT除数</source>
-        <translation type="unfinished"></translation>
+        <translation>CT делилац</translation>
     </message>
     <message>
         <source>金标</source>
-        <translation type="unfinished"></translation>
+        <translation>Злато</translation>
     </message>
     <message>
         <source>荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Флуоресценција</translation>
     </message>
     <message>
         <source>调整频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Мод. фрекв.</translation>
     </message>
     <message>
         <source>相位滞后</source>
-        <translation type="unfinished"></translation>
+        <translation>Фазни помак</translation>
     </message>
     <message>
         <source>采样频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Узорковање</translation>
     </message>
     <message>
         <source>时间分辨</source>
-        <translation type="unfinished"></translation>
+        <translation>Временски разл.</translation>
     </message>
     <message>
         <source>量子点</source>
-        <translation type="unfinished"></translation>
+        <translation>Квантна тачка</translation>
     </message>
     <message>
         <source>激光</source>
-        <translation type="unfinished"></translation>
+        <translation>Ласер</translation>
     </message>
     <message>
         <source>电机行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход мотора</translation>
     </message>
     <message>
         <source>扫码延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Кашњ. кода</translation>
     </message>
     <message>
         <source>扫试剂延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Кашњ. траке</translation>
     </message>
     <message>
         <source>扫试剂延时微调</source>
-        <translation type="unfinished"></translation>
+        <translation>Фино кашњење</translation>
     </message>
     <message>
         <source>扫描窗长度</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозор скенирања</translation>
     </message>
     <message>
         <source>光源1类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Извор светла 1</translation>
     </message>
     <message>
         <source>光源2类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Извор светла 2</translation>
     </message>
     <message>
         <source>通道选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>采样点数</source>
-        <translation type="unfinished"></translation>
+        <translation>Тачке узорковања</translation>
     </message>
     <message>
         <source>厂家信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Произвођач</translation>
     </message>
     <message>
         <source>条码采样频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрекв. кода</translation>
     </message>
     <message>
         <source>双光源扫码延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Кашњ. 2 LED</translation>
     </message>
     <message>
         <source>内限位</source>
-        <translation type="unfinished"></translation>
+        <translation>Унутрашња</translation>
     </message>
     <message>
         <source>外限位</source>
-        <translation type="unfinished"></translation>
+        <translation>Спољна</translation>
     </message>
     <message>
         <source>板子动作</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоча</translation>
     </message>
     <message>
         <source>试剂条动作</source>
-        <translation type="unfinished"></translation>
+        <translation>Трака</translation>
     </message>
     <message>
         <source>内置激光条码</source>
-        <translation type="unfinished"></translation>
+        <translation>Унутрашњи ласерски код</translation>
     </message>
     <message>
         <source>镜子一维码</source>
-        <translation type="unfinished"></translation>
+        <translation>1D код огледала</translation>
     </message>
     <message>
         <source>镜子二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>2D код огледала</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Врем. разл. фл.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation type="unfinished"></translation>
+        <translation>Фл. квантних тачака</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Упиши параметре</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитај параметре</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Излаз</translation>
     </message>
 </context>
 <context>
     <name>ConstentCaliUsrDlg</name>
     <message>
         <source>荧光增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачање флуор.</translation>
     </message>
     <message>
         <source>金标增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачање злата</translation>
     </message>
     <message>
         <source>荧光一致性</source>
-        <translation type="unfinished"></translation>
+        <translation>Конзист. флуор.</translation>
     </message>
     <message>
         <source>金标一致性</source>
-        <translation type="unfinished"></translation>
+        <translation>Конзист. злата</translation>
     </message>
     <message>
         <source>联%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Трака %1</translation>
     </message>
     <message>
         <source>信号增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачање сигнала</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитај параметре</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Упиши параметре</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Излаз</translation>
     </message>
 </context>
 <context>
     <name>ConstentInput</name>
     <message>
         <source>输入有误,请检查!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправан унос, проверите!</translation>
     </message>
 </context>
 <context>
     <name>CurveDlg</name>
     <message>
         <source>CT Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол. CT</translation>
     </message>
     <message>
         <source>CT Real Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ств. пол. CT</translation>
     </message>
     <message>
         <source>CT Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност CT</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД узорка</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметар</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум и време</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД оператера</translation>
     </message>
     <message>
         <source>Batch number</source>
-        <translation type="unfinished"></translation>
+        <translation>Број серије</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation type="unfinished"></translation>
+        <translation>Потпараметар</translation>
     </message>
     <message>
         <source>Con</source>
-        <translation type="unfinished"></translation>
+        <translation>Конц.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултат</translation>
     </message>
     <message>
         <source>T/C</source>
-        <translation type="unfinished"></translation>
+        <translation>T/C</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Неважећи</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>exporting data</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз података</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
     <name>ExportThread</name>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Локација</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД оператера</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД узорка</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серијски број</translation>
     </message>
     <message>
         <source>Time&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Време&amp;Датум</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Коментар</translation>
     </message>
     <message>
         <source>Test Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Врста теста</translation>
     </message>
     <message>
         <source>Overall Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Укупни резултат</translation>
     </message>
     <message>
         <source>T1_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Супстанца</translation>
     </message>
     <message>
         <source>T1_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Резултат</translation>
     </message>
     <message>
         <source>T1_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_Однос</translation>
     </message>
     <message>
         <source>T2_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Супстанца</translation>
     </message>
     <message>
         <source>T2_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Резултат</translation>
     </message>
     <message>
         <source>T2_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_Однос</translation>
     </message>
     <message>
         <source>T3_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Супстанца</translation>
     </message>
     <message>
         <source>T3_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Резултат</translation>
     </message>
     <message>
         <source>T3_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_Однос</translation>
     </message>
     <message>
         <source>T4_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Супстанца</translation>
     </message>
     <message>
         <source>T4_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Резултат</translation>
     </message>
     <message>
         <source>T4_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_Однос</translation>
     </message>
     <message>
         <source>T5_Substance</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Супстанца</translation>
     </message>
     <message>
         <source>T5_Result</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Резултат</translation>
     </message>
     <message>
         <source>T5_Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_Однос</translation>
     </message>
     <message>
         <source>C_Value</source>
-        <translation type="unfinished"></translation>
+        <translation>C_Вредност</translation>
     </message>
     <message>
         <source>C_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>C_СтвПол</translation>
     </message>
     <message>
         <source>T1_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T1_СтвПол</translation>
     </message>
     <message>
         <source>T2_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T2_СтвПол</translation>
     </message>
     <message>
         <source>T3_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T3_СтвПол</translation>
     </message>
     <message>
         <source>T4_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T4_СтвПол</translation>
     </message>
     <message>
         <source>T5_RealPos</source>
-        <translation type="unfinished"></translation>
+        <translation>T5_СтвПол</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Негативан</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Позитиван</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабо позитиван</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Неважећи</translation>
     </message>
     <message>
         <source>Reader serial no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сер. бр. читача</translation>
     </message>
     <message>
         <source>Reader software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Верзија софтвера читача</translation>
     </message>
     <message>
         <source>Test interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал тестова</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Очитавање</translation>
     </message>
     <message>
         <source>Line intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интензитет линије</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно</translation>
     </message>
 </context>
 <context>
     <name>FunctionExWidget</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>老化</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест старења</translation>
     </message>
     <message>
         <source>预设浓度</source>
-        <translation type="unfinished"></translation>
+        <translation>Подраз. конц.</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Измени</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Крива</translation>
     </message>
     <message>
         <source>导出数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Извези податке</translation>
     </message>
     <message>
         <source>自动测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутоматски тест</translation>
     </message>
     <message>
         <source>上传云端</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпремање у облак</translation>
     </message>
     <message>
         <source>上传LIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпремање у LIS</translation>
     </message>
     <message>
         <source>ID号自动生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутом. ИД узорка</translation>
     </message>
     <message>
         <source>用户功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Корисничке функције</translation>
     </message>
     <message>
         <source>仪器功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Функције уређаја</translation>
     </message>
     <message>
         <source>试剂卡到位判断</source>
-        <translation type="unfinished"></translation>
+        <translation>Провера положаја картице</translation>
     </message>
     <message>
         <source>检验所模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Лабораторијски режим</translation>
     </message>
     <message>
         <source>客户号</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр. купца</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување није успело</translation>
     </message>
 </context>
 <context>
     <name>FunctionWidget</name>
     <message>
         <source>启用温度孵育</source>
-        <translation type="unfinished"></translation>
+        <translation>Грејање за инкубацију</translation>
     </message>
     <message>
         <source>Inner QR code Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим унутрашњег QR кода</translation>
     </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачање концентрације</translation>
     </message>
     <message>
         <source>第几联</source>
-        <translation type="unfinished"></translation>
+        <translation>Трака</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачање</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>格式错误，请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправан формат, унесите поново!</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување није успело</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано</translation>
     </message>
 </context>
 <context>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити појачања свих параметара на подразумевано?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити појачања свих серија на подразумевано?</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити реф. опсеге свих параметара на подразумевано?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена: додирните листу да бисте изменили појачање</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Претходна</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Следећа</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевано</translation>
     </message>
     <message>
         <source>导入配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз конфиг.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр.</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр. параметра</translation>
     </message>
     <message>
         <source>条码批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Серија кода</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Назив параметра</translation>
     </message>
     <message>
         <source>试剂批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Серија реагенса</translation>
     </message>
     <message>
         <source>增益</source>
-        <translation type="unfinished"></translation>
+        <translation>Појачање</translation>
     </message>
     <message>
         <source>注：点击列表修改参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена: додирните листу да бисте изменили реф. опсег</translation>
     </message>
 </context>
 <context>
     <name>ItemListPage</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Reading new curve please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Читање нове криве, сачекајте...</translation>
     </message>
 </context>
 <context>
     <name>ItemManagerDialog</name>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Претходна</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>Следећа</translation>
     </message>
     <message>
         <source>废卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Одбаци</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр.</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр. параметра</translation>
     </message>
     <message>
         <source>条码批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Серија кода</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Назив параметра</translation>
     </message>
     <message>
         <source>试剂批号</source>
-        <translation type="unfinished"></translation>
+        <translation>Серија реагенса</translation>
     </message>
     <message>
         <source>有效日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Рок трајања</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите параметар!</translation>
     </message>
 </context>
 <context>
     <name>LUMOReader</name>
     <message>
         <source>数据存储异常，需恢复出厂，所有数据将丢失，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка складиштења података. Потребно је враћање на фабричка подешавања и сви подаци ће бити изгубљени. Наставити?</translation>
     </message>
     <message>
         <source>阴性</source>
-        <translation type="unfinished"></translation>
+        <translation>Негативан</translation>
     </message>
     <message>
         <source>阳性</source>
-        <translation type="unfinished"></translation>
+        <translation>Позитиван</translation>
     </message>
     <message>
         <source>Language successfully imported, please reboot to complete the update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Језик је увезен, поново покрените уређај да бисте завршили ажурирање!</translation>
     </message>
     <message>
         <source>Cassette has been removed, please start the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Касета је уклоњена, поново покрените тест.</translation>
     </message>
     <message>
         <source>Ready, start test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Спремно, покрените тест!</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>历史记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Историја</translation>
     </message>
     <message>
         <source>单样测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Појединачни тест</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>批量测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Серијски тест</translation>
     </message>
     <message>
         <source>仪器设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања</translation>
     </message>
     <message>
         <source> !</source>
-        <translation type="unfinished"></translation>
+        <translation> !</translation>
     </message>
     <message>
         <source>Installing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирање, сачекајте...</translation>
     </message>
     <message>
         <source>温度实时曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Температурна крива</translation>
     </message>
     <message>
         <source>Flash存储出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка флеш меморије</translation>
     </message>
     <message>
         <source>通道存储参数出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка складиштења параметара канала</translation>
     </message>
     <message>
         <source>仪器检测部件失效，请与售后工程师联系</source>
-        <translation type="unfinished"></translation>
+        <translation>Мерни део је отказао, обратите се сервису</translation>
     </message>
     <message>
         <source>51通道发上来的数据校验不通过，配置参数出错</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправан контролни збир података канала, грешка конфигурације</translation>
     </message>
     <message>
         <source>通道与1788厂家不匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал не одговара произвођачу 1788</translation>
     </message>
     <message>
         <source>通道参数值错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Неисправна вредност параметра канала</translation>
     </message>
     <message>
         <source>电机动作异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка мотора</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Квар сензора температуре!</translation>
     </message>
     <message>
         <source>采样指令超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло време команде узорковања</translation>
     </message>
     <message>
         <source>仪器异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка уређаја</translation>
     </message>
     <message>
         <source>no ID card!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема ID картице!</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема података!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз није успео!</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметар: %1  Серија: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка CAN комуникације: %1</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Квар модула за грејање!</translation>
     </message>
 </context>
 <context>
     <name>LanguageWidget</name>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Језик</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>改变语言需要重启，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Промена језика захтева поновно покретање. Наставити?</translation>
     </message>
 </context>
 <context>
     <name>LoginWidget</name>
     <message>
         <source>用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Корисничко име</translation>
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Лозинка</translation>
     </message>
     <message>
         <source>记住密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Запамти лозинку</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутом. пријава</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Пријава</translation>
     </message>
     <message>
         <source>用户名或密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешно корисничко име или лозинка!</translation>
     </message>
 </context>
 <context>
     <name>MachineDebug</name>
     <message>
         <source>与机芯通讯异常，请检查仪器!</source>
-        <translation type="unfinished"></translation>
+        <translation>Комуникација са механизмом није успела, проверите уређај!</translation>
     </message>
     <message>
         <source>ID卡模块</source>
-        <translation type="unfinished"></translation>
+        <translation>ID картица</translation>
     </message>
     <message>
         <source>打印模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Штампач</translation>
     </message>
     <message>
         <source>温控模块</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп.</translation>
     </message>
     <message>
         <source>扫描位置调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Положај скенирања</translation>
     </message>
     <message>
         <source>触摸</source>
-        <translation type="unfinished"></translation>
+        <translation>Додир</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Лична карта</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Центрирање тачке</translation>
     </message>
     <message>
         <source>到位开关调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Положајни прекидач</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Излаз</translation>
     </message>
     <message>
         <source>负载检测</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест оптерећења</translation>
     </message>
     <message>
         <source> can发送失败</source>
-        <translation type="unfinished"></translation>
+        <translation> Слање CAN-а није успело</translation>
     </message>
     <message>
         <source>烧写ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уписивање ID: %1</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常: 未检测到ID卡</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка ID картице: ID картица није откривена</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常: 数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка ID картице: нема података</translation>
     </message>
     <message>
         <source>ID-CARD 读写正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Читање/упис ID картице у реду</translation>
     </message>
     <message>
         <source>ID-CARD 读写异常</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка читања/уписа ID картице</translation>
     </message>
 </context>
 <context>
@@ -1449,375 +1455,376 @@ data recovery</source>
     <message>
         <source>Do you want to restart the instrument to complete the update for now?
 To prevent the data loss, please export your Test Records before restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да сада поново покренете уређај ради завршетка ажурирања?
+Да бисте спречили губитак података, пре поновног покретања извезите записе тестова.</translation>
     </message>
     <message>
         <source>Not for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сада</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Please add a new test type by scanning the QR code provided inside the test kit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додајте нову врсту теста скенирањем QR кода приложеног у комплету тестова.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>NetConfigWidget</name>
     <message>
         <source>网络设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежна подешавања</translation>
     </message>
     <message>
         <source>无线网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>NetConnectWidget</name>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекини везу</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Повежи</translation>
     </message>
     <message>
         <source>电脑IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>IP адреса рачунара</translation>
     </message>
     <message>
         <source>电脑端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт рачунара</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>连接失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Повезивање није успело!</translation>
     </message>
 </context>
 <context>
     <name>NetUpdate</name>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема мреже</translation>
     </message>
     <message>
         <source>Get version download url error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при преузимању URL-а за преузимање верзије!</translation>
     </message>
     <message>
         <source>Failed to get the version update information</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање информација о ажурирању није успело</translation>
     </message>
 </context>
 <context>
     <name>PemzoPage</name>
     <message>
         <source>Reader Lens is polluted, please reach out your manager!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочиво читача је прљаво, обратите се надређеном!</translation>
     </message>
     <message>
         <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation type="unfinished"></translation>
+        <translation>Правилно уметните тест или је сочиво читача прљаво: обратите се надређеном!</translation>
     </message>
 </context>
 <context>
     <name>PortSettings</name>
     <message>
         <source>LIS系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>LIS подешавања</translation>
     </message>
     <message>
         <source>LIS系统连接端口</source>
-        <translation type="unfinished"></translation>
+        <translation>LIS порт</translation>
     </message>
     <message>
         <source>串口</source>
-        <translation type="unfinished"></translation>
+        <translation>Серијски</translation>
     </message>
     <message>
         <source>网口</source>
-        <translation type="unfinished"></translation>
+        <translation>Етернет</translation>
     </message>
     <message>
         <source>远程IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаљени IP</translation>
     </message>
     <message>
         <source>远程端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаљени порт</translation>
     </message>
     <message>
         <source>LIS协议</source>
-        <translation type="unfinished"></translation>
+        <translation>LIS протокол</translation>
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол 1 (појединачни)</translation>
     </message>
     <message>
         <source>协议2</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол 2</translation>
     </message>
     <message>
         <source>测试完成自动上传LIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпремање у LIS после сваког теста</translation>
     </message>
     <message>
         <source>电脑端软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Софтвер за PC</translation>
     </message>
     <message>
         <source>连接端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>身份证</source>
-        <translation type="unfinished"></translation>
+        <translation>Лична карта</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>PrintConfigWidget</name>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>Име</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>年龄</source>
-        <translation type="unfinished"></translation>
+        <translation>Старост</translation>
     </message>
     <message>
         <source>检验员</source>
-        <translation type="unfinished"></translation>
+        <translation>Испитивач</translation>
     </message>
     <message>
         <source>打印时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Време штампе</translation>
     </message>
     <message>
         <source>浓度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Јединица</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Врста узорка</translation>
     </message>
     <message>
         <source>单位名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Установа</translation>
     </message>
     <message>
         <source>身份证号</source>
-        <translation type="unfinished"></translation>
+        <translation>Број личне карте</translation>
     </message>
     <message>
         <source>批次号</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр. серије</translation>
     </message>
     <message>
         <source>采集时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Време узорковања</translation>
     </message>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Реф. опсег</translation>
     </message>
     <message>
         <source>打印内容配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Садржај исписа</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>PrintThread</name>
     <message>
         <source>Printer port is not open: nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт штампача није отворен: ништа није одштампано.</translation>
     </message>
     <message>
         <source>The printer did not take the whole printout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Штампач није преузео цео испис.</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно</translation>
     </message>
     <message>
         <source>Date/Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Датум/време: </translation>
     </message>
     <message>
         <source>T1: </source>
-        <translation type="unfinished"></translation>
+        <translation>T1: </translation>
     </message>
     <message>
         <source>T2: </source>
-        <translation type="unfinished"></translation>
+        <translation>T2: </translation>
     </message>
     <message>
         <source>T3: </source>
-        <translation type="unfinished"></translation>
+        <translation>T3: </translation>
     </message>
     <message>
         <source>T4: </source>
-        <translation type="unfinished"></translation>
+        <translation>T4: </translation>
     </message>
     <message>
         <source>Verification: </source>
-        <translation type="unfinished"></translation>
+        <translation>Провера: </translation>
     </message>
     <message>
         <source>Temperature: </source>
-        <translation type="unfinished"></translation>
+        <translation>Температура: </translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 линије</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 линије</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 линије</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 линија</translation>
     </message>
     <message>
         <source>Test Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Врста теста: </translation>
     </message>
     <message>
         <source>Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Извештај о тесту</translation>
     </message>
 </context>
 <context>
     <name>QCRecordDetailsWidget</name>
     <message>
         <source>C值靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљ C</translation>
     </message>
     <message>
         <source>C值阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Праг C (%)</translation>
     </message>
     <message>
         <source>靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљ</translation>
     </message>
     <message>
         <source>阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Праг (%)</translation>
     </message>
     <message>
         <source>测量值</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерено</translation>
     </message>
     <message>
         <source>质检时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Време КК</translation>
     </message>
     <message>
         <source>质检结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултат КК</translation>
     </message>
     <message>
         <source>预设位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевано</translation>
     </message>
     <message>
         <source>真实位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Стварно</translation>
     </message>
     <message>
         <source>计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултат</translation>
     </message>
     <message>
         <source>上一条</source>
-        <translation type="unfinished"></translation>
+        <translation>Претходни</translation>
     </message>
     <message>
         <source>下一条</source>
-        <translation type="unfinished"></translation>
+        <translation>Следећи</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>T值</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност T</translation>
     </message>
     <message>
         <source>T靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљ T</translation>
     </message>
     <message>
         <source>T阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Праг T (%)</translation>
     </message>
     <message>
         <source>T/C值</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност T/C</translation>
     </message>
     <message>
         <source>T/C靶值</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљ T/C</translation>
     </message>
     <message>
         <source>T/C阈值(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Праг T/C (%)</translation>
     </message>
     <message>
         <source>没有上一条记录了</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема претходног записа</translation>
     </message>
     <message>
         <source>上一条记录获取失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Претходни запис није могуће прочитати</translation>
     </message>
     <message>
         <source>没有下一条记录了</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема следећег записа</translation>
     </message>
 </context>
 <context>
@@ -1825,2782 +1832,2785 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>1st confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>1. потврда</translation>
     </message>
     <message>
         <source>2nd confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>2. потврда</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Одбијено</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Оригинал</translation>
     </message>
     <message>
         <source>Positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Позитивна контрола</translation>
     </message>
     <message>
         <source>Animal control</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрола животиње</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Негативан</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабо позитиван</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Позитиван</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Неважећи</translation>
     </message>
     <message>
         <source>U disk not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>USB меморија није пронађена!</translation>
     </message>
     <message>
         <source>Download completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање завршено</translation>
     </message>
     <message>
         <source>Get test types error</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање врста теста није успело</translation>
     </message>
 </context>
 <context>
     <name>RefRangeExEdit</name>
     <message>
         <source>参考范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Референтни опсег</translation>
     </message>
     <message>
         <source>产品编号(1~255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр. производа (1~255)</translation>
     </message>
     <message>
         <source>结果数</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултати</translation>
     </message>
     <message>
         <source>第几联</source>
-        <translation type="unfinished"></translation>
+        <translation>Трака</translation>
     </message>
     <message>
         <source>卡1</source>
-        <translation type="unfinished"></translation>
+        <translation>Картица 1</translation>
     </message>
     <message>
         <source>卡2</source>
-        <translation type="unfinished"></translation>
+        <translation>Картица 2</translation>
     </message>
     <message>
         <source>卡3</source>
-        <translation type="unfinished"></translation>
+        <translation>Картица 3</translation>
     </message>
     <message>
         <source>卡4</source>
-        <translation type="unfinished"></translation>
+        <translation>Картица 4</translation>
     </message>
     <message>
         <source>卡5</source>
-        <translation type="unfinished"></translation>
+        <translation>Картица 5</translation>
     </message>
     <message>
         <source>样本类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Врста узорка</translation>
     </message>
     <message>
         <source>结果%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултат %1</translation>
     </message>
     <message>
         <source>注意：多段参考范围请使用分号(;)分隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена: више опсега раздвојите тачком и зарезом (;)</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевано</translation>
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешан број параметра!</translation>
     </message>
     <message>
         <source>保存成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано</translation>
     </message>
     <message>
         <source>保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување није успело</translation>
     </message>
     <message>
         <source>确定恢复默认参考范围吗?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити подразумеване референтне опсеге?</translation>
     </message>
     <message>
         <source>恢复失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Враћање није успело</translation>
     </message>
 </context>
 <context>
     <name>SampleEditWidget</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>身份证号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр. л. карте:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Мушки</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Женски</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД узорка:</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Име:</translation>
     </message>
     <message>
         <source>性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол:</translation>
     </message>
     <message>
         <source>年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>Старост:</translation>
     </message>
     <message>
         <source>保存完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувано</translation>
     </message>
 </context>
 <context>
     <name>SampleInfoWidget</name>
     <message>
         <source>岁</source>
-        <translation type="unfinished"></translation>
+        <translation>Г</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>М</translation>
     </message>
     <message>
         <source>天</source>
-        <translation type="unfinished"></translation>
+        <translation>Д</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>读取身份证</source>
-        <translation type="unfinished"></translation>
+        <translation>Читај личну карту</translation>
     </message>
     <message>
         <source>项目信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Подаци о параметру</translation>
     </message>
     <message>
         <source>样本编号：</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД узорка:</translation>
     </message>
     <message>
         <source>身份证号：</source>
-        <translation type="unfinished"></translation>
+        <translation>Бр. л. карте:</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>Мушки</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>Женски</translation>
     </message>
     <message>
         <source>姓名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Име:</translation>
     </message>
     <message>
         <source>性别：</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол:</translation>
     </message>
     <message>
         <source>年龄：</source>
-        <translation type="unfinished"></translation>
+        <translation>Старост:</translation>
     </message>
     <message>
         <source>检验员：</source>
-        <translation type="unfinished"></translation>
+        <translation>Испитивач:</translation>
     </message>
     <message>
         <source>确定删除%1吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрисати %1?</translation>
     </message>
     <message>
         <source> 项目: </source>
-        <translation type="unfinished"></translation>
+        <translation> Параметар: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема података за параметар %1, серију %2</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Систем</translation>
     </message>
     <message>
         <source>功能设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Функције</translation>
     </message>
     <message>
         <source>常用工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Алатке</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Излаз из режима</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите администраторску лозинку</translation>
     </message>
     <message>
         <source>密码输入错误,请重新输入!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешна лозинка, унесите је поново!</translation>
     </message>
 </context>
 <context>
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Системско време</translation>
     </message>
     <message>
         <source>网络连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежа</translation>
     </message>
 </context>
 <context>
     <name>TemperatureCtrl</name>
     <message>
         <source>注意：仪器只有加热功能，当设置温度低于当前环境温度时，无法保证设置温度的准确性！</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена: уређај може само да греје. Циљ испод температуре околине не може се тачно одржавати!</translation>
     </message>
     <message>
         <source>当前目标温度(℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренутни циљ (℃)</translation>
     </message>
     <message>
         <source>目标温度</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљна темп.</translation>
     </message>
     <message>
         <source>温度补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Компензација</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Постави</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>目标温度超出范围</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљна температура ван опсега</translation>
     </message>
     <message>
         <source>设置完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура постављена</translation>
     </message>
 </context>
 <context>
     <name>TimeWidget</name>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>Време</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Г</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>М</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Д</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>systime set failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Постављање системског времена није успело!</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>更新程序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О уређају</translation>
     </message>
     <message>
         <source>温控</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>CTPos Set</source>
-        <translation type="unfinished"></translation>
+        <translation>C/T положаји</translation>
     </message>
     <message>
         <source>EXport Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз дневника</translation>
     </message>
 </context>
 <context>
     <name>ToolsWidget</name>
     <message>
         <source>确定恢复出厂吗?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вратити фабричка подешавања?</translation>
     </message>
     <message>
         <source>拷贝logbak.txt出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирање logbak.txt није успело!</translation>
     </message>
     <message>
         <source>拷贝log.txt出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирање log.txt није успело!</translation>
     </message>
     <message>
         <source>拷贝完成!</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирање завршено!</translation>
     </message>
     <message>
         <source>存储固件失败，请重新下载固件！</source>
-        <translation type="unfinished"></translation>
+        <translation>Чување фирмвера није успело, поново га преузмите!</translation>
     </message>
     <message>
         <source>新固件下载完成,是否立即重启仪器完成更新?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нови фирмвер је преузет. Поново покренути уређај сада ради завршетка ажурирања?</translation>
     </message>
     <message>
         <source>The firmware download is complete, do you want to install the update now? The instrument will automatically restart after the installation and update are completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање фирмвера је завршено. Да ли желите да сада инсталирате ажурирање? Уређај ће се после инсталације аутоматски поново покренути.</translation>
     </message>
 </context>
 <context>
     <name>WifiManagerWidget</name>
     <message>
         <source>无线网络</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>WLAN配置</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN подешавања</translation>
     </message>
     <message>
         <source>当前WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренутни WLAN</translation>
     </message>
     <message>
         <source>可用WLAN列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне WLAN мреже</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Освежи</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Повежи</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекини везу</translation>
     </message>
     <message>
         <source>正在连接, 请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Повезивање, сачекајте</translation>
     </message>
     <message>
         <source>是否连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Повезати се са</translation>
     </message>
     <message>
         <source>password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Лозинка за %1</translation>
     </message>
     <message>
         <source>密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешна лозинка!</translation>
     </message>
     <message>
         <source>正在连接 </source>
-        <translation type="unfinished"></translation>
+        <translation>Повезивање са </translation>
     </message>
 </context>
 <context>
     <name>backlight</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>亮</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлије</translation>
     </message>
     <message>
         <source>暗</source>
-        <translation type="unfinished"></translation>
+        <translation>Тамније</translation>
     </message>
     <message>
         <source>亮度: level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Осветљеност: ниво %1</translation>
     </message>
 </context>
 <context>
     <name>chooseItemWgt</name>
     <message>
         <source>Choose test to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите тест</translation>
     </message>
     <message>
         <source>Read a new curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитај нову криву</translation>
     </message>
     <message>
         <source>select item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор параметра није успео</translation>
     </message>
 </context>
 <context>
     <name>connectInternet</name>
     <message>
         <source>How do you wish to connect to the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Како желите да се повежете на интернет?</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Connect with ethernet cabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Повежи се етернет каблом</translation>
     </message>
     <message>
         <source>Skip this for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Прескочи за сада</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
 </context>
 <context>
     <name>exportSelectDlg</name>
     <message>
         <source>Select your preferred export method</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите жељени начин извоза</translation>
     </message>
     <message>
         <source> Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Excel</translation>
     </message>
     <message>
         <source> CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> CSV</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>空格</source>
-        <translation type="unfinished"></translation>
+        <translation>Размак</translation>
     </message>
     <message>
         <source>后退</source>
-        <translation type="unfinished"></translation>
+        <translation>Бриши</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>en</source>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
 </context>
 <context>
     <name>frmNum</name>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
     <name>historyWgt</name>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум/време</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултати</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД узорка</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Synced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизовано:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз</translation>
     </message>
     <message>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултати тестова</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Претходна стр.</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Следећа стр.</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Негативан</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Позитиван</translation>
     </message>
     <message>
         <source>WeakPositive</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабо позитиван</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Неважећи</translation>
     </message>
     <message>
         <source>Data export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз података завршен!</translation>
     </message>
     <message>
         <source>Data export error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при извозу података!</translation>
     </message>
     <message>
         <source>Select export data</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите податке за извоз</translation>
     </message>
     <message>
         <source>All data</source>
-        <translation type="unfinished"></translation>
+        <translation>Сви подаци</translation>
     </message>
     <message>
         <source>Select data</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор података</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема података!</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите лозинку</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешна лозинка!</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the record?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да обришете записе?</translation>
     </message>
     <message>
         <source>Clear record successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи обрисани!</translation>
     </message>
     <message>
         <source>Failed to clear record!</source>
-        <translation type="unfinished"></translation>
+        <translation>Брисање записа није успело!</translation>
     </message>
 </context>
 <context>
     <name>homePageWgt</name>
     <message>
         <source>Test Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи тестова</translation>
     </message>
     <message>
         <source>Run Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени тест</translation>
     </message>
     <message>
         <source>Sign in now </source>
-        <translation type="unfinished"></translation>
+        <translation>Пријавите се сада </translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања</translation>
     </message>
     <message>
         <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can start verification tests in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>У овој фази препоручује се тест провере. Пре теста припремите термометар и траку за проверу. Тестове провере можете покренути у подешавањима.</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите лозинку</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешна лозинка!</translation>
     </message>
 </context>
 <context>
     <name>http_pemzo</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW</translation>
     </message>
     <message>
         <source>The response timed out, please try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло је време за одговор, покушајте поново!</translation>
     </message>
     <message>
         <source>The request has an error, the error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Захтев није успео, порука о грешци:</translation>
     </message>
     <message>
         <source>接口通讯故障</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка комуникације интерфејса</translation>
     </message>
     <message>
         <source>返回数据非json格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Примљени подаци нису JSON</translation>
     </message>
     <message>
         <source>返回json数据格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података</translation>
     </message>
     <message>
         <source>access_token is not string</source>
-        <translation type="unfinished"></translation>
+        <translation>access_token није низ знакова</translation>
     </message>
     <message>
         <source>返回json数据格式错误 currentUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: currentUser</translation>
     </message>
     <message>
         <source>返回json数据格式错误 firstName</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: firstName</translation>
     </message>
     <message>
         <source>返回json数据格式错误 lastName</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: lastName</translation>
     </message>
     <message>
         <source>Return json data format error siteId</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: siteId</translation>
     </message>
     <message>
         <source>Return json data format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података!</translation>
     </message>
     <message>
         <source>eturn json data format error id is not int</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: id није цео број</translation>
     </message>
     <message>
         <source>Return json data format error id</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: id</translation>
     </message>
     <message>
         <source>Login error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при пријави, порука о грешци:</translation>
     </message>
     <message>
         <source>Login error</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при пријави</translation>
     </message>
     <message>
         <source>Error in obtaining user information,error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при преузимању података о кориснику, порука о грешци:</translation>
     </message>
     <message>
         <source>Failed to obtain user information</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање података о кориснику није успело</translation>
     </message>
     <message>
         <source>Get test types error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање врста теста није успело, порука о грешци:</translation>
     </message>
     <message>
         <source>Get test types error</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање врста теста није успело</translation>
     </message>
     <message>
         <source>Return json data format error availableTestTypes</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата примљених JSON података: availableTestTypes</translation>
     </message>
     <message>
         <source>site items not stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри локације нису сачувани</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање података о локацији није успело, порука о грешци:</translation>
     </message>
     <message>
         <source>Get site info error</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање података о локацији није успело</translation>
     </message>
     <message>
         <source>Failed to get the version update information, error message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање информација о ажурирању није успело, порука о грешци:</translation>
     </message>
     <message>
         <source>Please plug in the network cable and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикључите мрежни кабл и покушајте поново</translation>
     </message>
     <message>
         <source>Network connection failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежно повезивање није успело!</translation>
     </message>
 </context>
 <context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Тајмер мировања инкубације</translation>
     </message>
     <message>
         <source>Automatically stop heating when no tests are performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутоматски заустави грејање када се не изводе тестови</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 сат</translation>
     </message>
     <message>
         <source>1.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 сати</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 сата</translation>
     </message>
     <message>
         <source>2.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5 сати</translation>
     </message>
     <message>
         <source>3 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 сата</translation>
     </message>
     <message>
         <source>3.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3,5 сати</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 сата</translation>
     </message>
     <message>
         <source>4.5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4,5 сати</translation>
     </message>
     <message>
         <source>5 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 сати</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
 </context>
 <context>
     <name>incubationStartSet</name>
     <message>
         <source>Set Incubation Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Време почетка инкубације</translation>
     </message>
     <message>
         <source>Select a time for the incubator to begin heating each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите време у које инкубатор сваког дана почиње да греје</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Уклони</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Add Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Додај време</translation>
     </message>
 </context>
 <context>
     <name>incubatorSetWgt</name>
     <message>
         <source>Incubator Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање инкубатора</translation>
     </message>
     <message>
         <source>Set Incubation Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Време почетка инкубације</translation>
     </message>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Тајмер мировања инкубације</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Функција „Само читање“</translation>
     </message>
 </context>
 <context>
     <name>insertThermometer</name>
     <message>
         <source>Place the thermometer into the cassette incubation area as specified in the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставите термометар у инкубациони простор касете према упутству</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Квар модула за грејање!</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Квар сензора температуре!</translation>
     </message>
     <message>
         <source>The device is heating up to target temperature, please wait for a while and try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Уређај се загрева на циљну температуру, сачекајте мало и покушајте поново касније!</translation>
     </message>
 </context>
 <context>
     <name>insertVerificationStripWgt</name>
     <message>
         <source>Please remove the thermometer and insert the verification strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Уклоните термометар и уметните траку за проверу</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
 </context>
 <context>
     <name>internetConnectionWgt</name>
     <message>
         <source>Verifying your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Провера интернет везе</translation>
     </message>
 </context>
 <context>
     <name>itemSyncWgt</name>
     <message>
         <source>The reader is synchronizing with cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Читач се синхронизује са облаком</translation>
     </message>
     <message>
         <source>Collecting test types from cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање врста теста из облака</translation>
     </message>
     <message>
         <source>正在下载，请稍后</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање, сачекајте</translation>
     </message>
 </context>
 <context>
     <name>markCheckDlg</name>
     <message>
         <source>Are you sure you want to mark this as a positive control?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да ово желите да означите као позитивну контролу?</translation>
     </message>
     <message>
         <source>Mark as positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Означи као позитивну контролу</translation>
     </message>
     <message>
         <source>Mark as animal control</source>
-        <translation type="unfinished"></translation>
+        <translation>Означи као контролу животиње</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
     <name>netset</name>
     <message>
         <source>非专业人士请勿修改网络配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежна подешавања сме да мења само стручно особље</translation>
     </message>
     <message>
         <source>自动获取IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Аутоматски прибави IP адресу</translation>
     </message>
     <message>
         <source>仪器IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>IP уређаја</translation>
     </message>
     <message>
         <source>子网掩码</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подмреже</translation>
     </message>
     <message>
         <source>默认网关</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевани пролаз</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса сервера</translation>
     </message>
     <message>
         <source>服务器端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Примени</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
 </context>
 <context>
     <name>pageInfoDialog</name>
     <message>
         <source>Please enter page number</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите број странице</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Унос садржи грешку, проверите!</translation>
     </message>
     <message>
         <source>Page range entered incorrectly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Опсег страница погрешно унет!</translation>
     </message>
 </context>
 <context>
     <name>qc_chooseTestTypeWgt</name>
     <message>
         <source>Choose test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите врсту теста</translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 линије</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 линије</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 линије</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 линија</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
 </context>
 <context>
     <name>qc_historyWgt</name>
     <message>
         <source>Synced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизовано:</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз</translation>
     </message>
     <message>
         <source>Verification history</source>
-        <translation type="unfinished"></translation>
+        <translation>Историја провера</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Претходна стр.</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Следећа стр.</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум/време</translation>
     </message>
     <message>
         <source>Test interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал тестова</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Очитавање</translation>
     </message>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена</translation>
     </message>
     <message>
         <source> </source>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно</translation>
     </message>
     <message>
         <source>Data export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз података завршен!</translation>
     </message>
     <message>
         <source>Data export error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при извозу података!</translation>
     </message>
     <message>
         <source>no data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема података!</translation>
     </message>
 </context>
 <context>
     <name>qc_readyTestWgt</name>
     <message>
         <source>Please remove the thermometer and insert the standard cassette with 5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Уклоните термометар и уметните стандардну касету са 5 линија</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени тест</translation>
     </message>
     <message>
         <source>Please insert the standard cassette with 5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Уметните стандардну касету са 5 линија</translation>
     </message>
     <message>
         <source>In the verification test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест провере у току!</translation>
     </message>
     <message>
         <source>电机异常，请重启!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка мотора, поново покрените!</translation>
     </message>
     <message>
         <source>Please insert the test properly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Правилно уметните тест!</translation>
     </message>
 </context>
 <context>
     <name>qc_resultGuidanceDlg</name>
     <message>
         <source>Verification test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултати теста провере</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>За успешан тест провере температура и провера морају бити у оквиру захтеваних граница. &#x2028;&#x2028;Читач за сваку тестну линију мора бити у захтеваном опсегу односа 1,0 +/- 0,1, а температура у оквиру +/- 2,0 степена.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
 </context>
 <context>
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Додај коментар</translation>
     </message>
     <message>
         <source>Verification test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Резултати теста провере</translation>
     </message>
     <message>
         <source>A failed verification indicates that either incubator or scanner are not working as per specifications. Please contact your supervisor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешна провера указује на то да инкубатор или скенер не раде према спецификацијама. Обратите се надређеном.</translation>
     </message>
     <message>
         <source>A successful verification confirms that both incubator and scanner are working as per specifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешна провера потврђује да инкубатор и скенер раде према спецификацијама.</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум и време:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус отпремања:</translation>
     </message>
     <message>
         <source>Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура:</translation>
     </message>
     <message>
         <source>Reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Очитавање:</translation>
     </message>
     <message>
         <source>Print result</source>
-        <translation type="unfinished"></translation>
+        <translation>Штампај резултат</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>CT Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол. CT</translation>
     </message>
     <message>
         <source>CT Real Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ств. пол. CT</translation>
     </message>
     <message>
         <source>CT Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност CT</translation>
     </message>
     <message>
         <source>T/C Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Вредност T/C</translation>
     </message>
     <message>
         <source>Verification successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Провера успешна</translation>
     </message>
     <message>
         <source>Verification failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Провера неуспешна</translation>
     </message>
     <message>
         <source>2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>2 линије</translation>
     </message>
     <message>
         <source>3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>3 линије</translation>
     </message>
     <message>
         <source>4 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>4 линије</translation>
     </message>
     <message>
         <source>5 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>5 линија</translation>
     </message>
     <message>
         <source>Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неуспешно</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизовано</translation>
     </message>
     <message>
         <source>Out of sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Несинхронизовано</translation>
     </message>
 </context>
 <context>
     <name>readyTestWgt</name>
     <message>
         <source>Ready to start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Спремно за покретање теста</translation>
     </message>
     <message>
         <source>Incubate and read</source>
-        <translation type="unfinished"></translation>
+        <translation>Инкубација и читање</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Само читање</translation>
     </message>
     <message>
         <source>Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест:</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД оператера:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД узорка:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Incubate and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Инкубација и читање</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени тест</translation>
     </message>
     <message>
         <source>Ready to start re-read test</source>
-        <translation type="unfinished"></translation>
+        <translation>Спремно за поновно читање</translation>
     </message>
     <message>
         <source>Adjust the test strip and re-read the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Поравнајте тест-траку и поново очитајте тест</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Читај</translation>
     </message>
     <message>
         <source>Ready to start confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Спремно за тест потврде</translation>
     </message>
     <message>
         <source>Ready to start second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Спремно за други тест потврде</translation>
     </message>
     <message>
         <source>Prepare a new incubated test sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Припремите нови инкубирани узорак за тест</translation>
     </message>
     <message>
         <source>Prepare a new test sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Припремите нови узорак за тест</translation>
     </message>
     <message>
         <source>Apply the milk on the cassette and insert the cassette fully into the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Нанесите млеко на касету и касету до краја уметните у читач</translation>
     </message>
     <message>
         <source>电机异常，请重启!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка мотора, поново покрените!</translation>
     </message>
     <message>
         <source>正在进行批量测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>У току је серијски тест!</translation>
     </message>
     <message>
         <source>The heating module is abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Квар модула за грејање!</translation>
     </message>
     <message>
         <source>Temperature sensor abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Квар сензора температуре!</translation>
     </message>
     <message>
         <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Циљна температура: %1°C, још није достигнута, сачекајте...</translation>
     </message>
     <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулација температуре није укључена. Укључити је?</translation>
     </message>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирање QR кода</translation>
     </message>
     <message>
         <source>The QR code format can not be read. Make sure to insert the cassette fully inside the reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR код није могуће прочитати. Касету до краја уметните у читач.</translation>
     </message>
     <message>
         <source>The QR code on the cassette has been already used previously. Insert a new cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR код на касети је већ коришћен. Уметните нову касету.</translation>
     </message>
     <message>
         <source>The selected test type does not match with the QR code on the cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изабрана врста теста не одговара QR коду на касети.</translation>
     </message>
     <message>
         <source>Please insert the test properly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Правилно уметните тест!</translation>
     </message>
     <message>
         <source>Run confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени тест потврде</translation>
     </message>
     <message>
         <source>Run second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени други тест потврде</translation>
     </message>
     <message>
         <source>Run new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени нови тест</translation>
     </message>
     <message>
         <source>The inserted cassette has been previously incubated. Please proceed with reading the test only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уметнута касета је већ инкубирана. Тест само очитајте.</translation>
     </message>
     <message>
         <source>正在孵化 %1:%2 </source>
-        <translation type="unfinished"></translation>
+        <translation>Инкубација %1:%2 </translation>
     </message>
     <message>
         <source>Cassette has been removed, please start the test again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Касета је уклоњена, поново покрените тест.</translation>
     </message>
     <message>
         <source>正在测试!</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест у току!</translation>
     </message>
     <message>
         <source>确定取消测试吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказати тест?</translation>
     </message>
 </context>
 <context>
     <name>scanQRWgt</name>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирање QR кода</translation>
     </message>
     <message>
         <source>Skip this for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Прескочи за сада</translation>
     </message>
     <message>
         <source>Please scan the QR code to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>За наставак скенирајте QR код</translation>
     </message>
     <message>
         <source>Scan the QR code of the newly incubated </source>
-        <translation type="unfinished"></translation>
+        <translation>За наставак скенирајте QR код </translation>
     </message>
     <message>
         <source>sample to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>новог инкубираног узорка</translation>
     </message>
     <message>
         <source>QR code is already scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>QR код је већ скениран</translation>
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметар се не подудара!</translation>
     </message>
 </context>
 <context>
     <name>scanQRWgt_2</name>
     <message>
         <source>Scanning QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирање QR кода</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирај</translation>
     </message>
     <message>
         <source>The QR code format can not be read. Make sure to insert the cassette fully inside the reader.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR код није могуће прочитати. Касету до краја уметните у читач.</translation>
     </message>
     <message>
         <source>The QR code on the cassette has been already used previously. Insert a new cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>QR код на касети је већ коришћен. Уметните нову касету.</translation>
     </message>
     <message>
         <source>The selected test type does not match with the QR code on the cassette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изабрана врста теста не одговара QR коду на касети.</translation>
     </message>
     <message>
         <source>Apply the milk on the cassette&#x2028;and insert the cassette fully into the reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Нанесите млеко на касету&#x2028;и касету до краја уметните у читач</translation>
     </message>
 </context>
 <context>
     <name>scanTestInfoWgt</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирајте или ручно унесите ИД оператера</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation type="unfinished"></translation>
+        <translation>Скенирајте или ручно унесите податке о тесту</translation>
     </message>
     <message>
         <source>    Operator ID</source>
-        <translation type="unfinished"></translation>
+        <translation>    ИД оператера</translation>
     </message>
     <message>
         <source>    Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>    ИД узорка</translation>
     </message>
 </context>
 <context>
     <name>scheduleSettingsWgt</name>
     <message>
         <source>Schedule verification test</source>
-        <translation type="unfinished"></translation>
+        <translation>Распоред тестова провере</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Тест провере препоручује се бар једном месечно. Пре теста &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;припремите термометар и стандардну касету.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Enter the number of tests you want to perform between each verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите број тестова које желите да спроведете између две провере</translation>
     </message>
     <message>
         <source>    Number of tests</source>
-        <translation type="unfinished"></translation>
+        <translation>    Број тестова</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Start verification now</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени проверу сада</translation>
     </message>
     <message>
         <source>Verification history</source>
-        <translation type="unfinished"></translation>
+        <translation>Историја провера</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Унос садржи грешку, проверите!</translation>
     </message>
     <message>
         <source>The number of tests cannot be less than or equal to zero!</source>
-        <translation type="unfinished"></translation>
+        <translation>Број тестова не може бити мањи од нуле или једнак нули!</translation>
     </message>
     <message>
         <source>Successfully saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно сачувано!</translation>
     </message>
 </context>
 <context>
     <name>screenLightWgt</name>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Осветљеност екрана</translation>
     </message>
     <message>
         <source>Less bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Тамније</translation>
     </message>
     <message>
         <source>More bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлије</translation>
     </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
     <message>
         <source>Select data</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор података</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Од</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>До</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source> Excel</source>
-        <translation type="unfinished"></translation>
+        <translation> Excel</translation>
     </message>
     <message>
         <source> CSV</source>
-        <translation type="unfinished"></translation>
+        <translation> CSV</translation>
     </message>
 </context>
 <context>
     <name>selectBatchWgt</name>
     <message>
         <source>Choose batch to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите серију</translation>
     </message>
     <message>
         <source>Batch number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Број серије:</translation>
     </message>
     <message>
         <source>select item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор параметра није успео</translation>
     </message>
 </context>
 <context>
     <name>selectDateTimeDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>У реду</translation>
     </message>
     <message>
         <source>Please select a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите датум</translation>
     </message>
     <message>
         <source>date:</source>
-        <translation type="unfinished"></translation>
+        <translation>датум:</translation>
     </message>
 </context>
 <context>
     <name>selectItem</name>
     <message>
         <source>Select your test variants</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите варијанте тестова</translation>
     </message>
     <message>
         <source>You can always edit your selection later</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор увек можете касније да промените</translation>
     </message>
     <message>
         <source>Add new test type</source>
-        <translation type="unfinished"></translation>
+        <translation>Додај нову врсту теста</translation>
     </message>
     <message>
         <source>%1 successfully imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз %1 успешан</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увоз није успео!</translation>
     </message>
     <message>
         <source>QR code format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата QR кода!</translation>
     </message>
     <message>
         <source>%1 is already available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 већ постоји</translation>
     </message>
     <message>
         <source>%1 import error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при увозу %1!</translation>
     </message>
     <message>
         <source>Getting available test types!</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање доступних врста теста!</translation>
     </message>
     <message>
         <source>Please add a new test type by scanning the QR code provided inside the test kit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додајте нову врсту теста скенирањем QR кода приложеног у комплету тестова.</translation>
     </message>
 </context>
 <context>
     <name>selectLanguageWgt</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Енглески</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немачки</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Француски</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португалски</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Руски</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпански</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турски</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Словачки</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арапски</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Пољски</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Грчки</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Италијански</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Фински</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Литвански</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Естонски</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Мађарски</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Румунски</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Словеначки</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Дански</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Албански</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Украјински</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Хрватски</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Српски</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Бугарски</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Македонски</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шведски</translation>
     </message>
     <message>
         <source>Swiss-German</source>
-        <translation type="unfinished"></translation>
+        <translation>Швајцарски немачки</translation>
     </message>
     <message>
         <source>Select the perferred language</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите жељени језик</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Update new language by USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај језике са USB-а</translation>
     </message>
     <message>
         <source>It need reboot to change language, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Промена језика захтева поновно покретање. Наставити?</translation>
     </message>
     <message>
         <source>Language pack file not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека језичког пакета није пронађена!</translation>
     </message>
     <message>
         <source>Language pack import error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при увозу језичког пакета!</translation>
     </message>
     <message>
         <source>Language successfully imported, please reboot to complete the update!</source>
-        <translation type="unfinished"></translation>
+        <translation>Језик је увезен, поново покрените уређај да бисте завршили ажурирање!</translation>
     </message>
 </context>
 <context>
     <name>selectSampleTypeWgt</name>
     <message>
         <source>Select your sample type</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите врсту узорка</translation>
     </message>
 </context>
 <context>
     <name>selectTestManually</name>
     <message>
         <source>Please complete a new test first</source>
-        <translation type="unfinished"></translation>
+        <translation>Прво завршите нови тест</translation>
     </message>
 </context>
 <context>
     <name>selectWifiWgt</name>
     <message>
         <source>Select a Wi-fi connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изаберите Wi-Fi везу.</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Претражи</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Повезано</translation>
     </message>
     <message>
         <source>正在连接, 请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Повезивање, сачекајте</translation>
     </message>
     <message>
         <source>是否连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Повезати се са</translation>
     </message>
     <message>
         <source>    wi-fi password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Wi-Fi лозинка за %1</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неважећа лозинка!</translation>
     </message>
     <message>
         <source>正在连接 </source>
-        <translation type="unfinished"></translation>
+        <translation>Повезивање са </translation>
     </message>
     <message>
         <source>连接WiFi失败，请确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi повезивање није успело, проверите лозинку</translation>
     </message>
     <message>
         <source>    wi-fi password</source>
-        <translation type="unfinished"></translation>
+        <translation>    Wi-Fi лозинка</translation>
     </message>
     <message>
         <source>密码错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешна лозинка!</translation>
     </message>
     <message>
         <source>connecting to </source>
-        <translation type="unfinished"></translation>
+        <translation>Повезивање са </translation>
     </message>
 </context>
 <context>
     <name>settingsWgt</name>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор језика</translation>
     </message>
     <message>
         <source>Select test types</source>
-        <translation type="unfinished"></translation>
+        <translation>Избор врста теста</translation>
     </message>
     <message>
         <source>Verification test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест провере</translation>
     </message>
     <message>
         <source>Connect to internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Повезивање на интернет</translation>
     </message>
     <message>
         <source>Printer setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање штампача</translation>
     </message>
     <message>
         <source>QR code setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање QR кода</translation>
     </message>
     <message>
         <source>Comment setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање коментара</translation>
     </message>
     <message>
         <source>Sample ID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање ИД узорка</translation>
     </message>
     <message>
         <source>Operator ID setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање ИД оператера</translation>
     </message>
     <message>
         <source>Incubator setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање инкубатора</translation>
     </message>
     <message>
         <source>Micro Switch setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавање микропрекидача</translation>
     </message>
     <message>
         <source>LIMS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMS</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Date &amp;&amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум &amp;&amp; време</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Осветљеност екрана</translation>
     </message>
     <message>
         <source>Vellumix™ cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellumix™ облак</translation>
     </message>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирања софтвера</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О уређају</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Подешавања</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите лозинку</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешна лозинка!</translation>
     </message>
 </context>
 <context>
     <name>setupPrintWgt</name>
     <message>
         <source>Would you like to enable printing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите штампу?</translation>
     </message>
     <message>
         <source>Would you like to enable commenting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите коментаре?</translation>
     </message>
     <message>
         <source>Would you like to enable QR code scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите скенирање QR кода?</translation>
     </message>
     <message>
         <source>Would you like to enable data export to LIMS?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите извоз података у LIMS?</translation>
     </message>
     <message>
         <source>Would you like to enable Sample ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите ИД узорка?</translation>
     </message>
     <message>
         <source>Would you like to enable Operator ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите ИД оператера?</translation>
     </message>
     <message>
         <source>Would you like to enable incubator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите инкубатор?</translation>
     </message>
     <message>
         <source>Would you like to enable the micro switch?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да омогућите микропрекидач?</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Функција „Само читање“</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>You can always change this later in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>То увек можете касније да промените у подешавањима.</translation>
     </message>
     <message>
         <source>Not for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сада</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>On: You will see both &apos;Read Only&apos; and &apos;Incubate and Read&apos; options during testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Укључено: током тестирања видећете опције „Само читање“ и „Инкубација и читање“</translation>
     </message>
     <message>
         <source>Off: You will only see &apos;Incubate and Read&apos; option during testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Искључено: током тестирања видећете само опцију „Инкубација и читање“</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Укљ.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Искљ.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Не</translation>
     </message>
 </context>
 <context>
     <name>signInCloudWgt</name>
     <message>
         <source>Sign in to the Vellumix™ Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Пријава у Vellumix™ облак</translation>
     </message>
     <message>
         <source>    Username</source>
-        <translation type="unfinished"></translation>
+        <translation>    Корисничко име</translation>
     </message>
     <message>
         <source>    Password</source>
-        <translation type="unfinished"></translation>
+        <translation>    Лозинка</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешно корисничко име или лозинка, покушајте поново</translation>
     </message>
     <message>
         <source>Skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Прескочи за сада</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Одјава</translation>
     </message>
     <message>
         <source>Vellumix™ v. 0.1.19</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellumix™ v. 0.1.19</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема мреже</translation>
     </message>
     <message>
         <source>Are you sure to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да се одјавите?</translation>
     </message>
 </context>
 <context>
     <name>skipNetConnectDlg</name>
     <message>
         <source>Are you sure you want to skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да прескочите овај корак?</translation>
     </message>
     <message>
         <source>Establishing connection to the internet ensures that the desktop reader is updated and secure. You can always change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет веза обезбеђује да стони читач буде ажуран и безбедан. То увек можете касније да промените у подешавањима.</translation>
     </message>
     <message>
         <source>Yes, skip for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, прескочи за сада</translation>
     </message>
     <message>
         <source>Let me connect to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Желим да се повежем на интернет</translation>
     </message>
 </context>
 <context>
     <name>skipSignDlg</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Упозорење</translation>
     </message>
     <message>
         <source>Skipping the sign in, you’re left with no security, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ако прескочите пријаву, читач остаје без заштите. Да ли сте сигурни да желите да наставите?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Yes, skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Да, прескочи</translation>
     </message>
 </context>
 <context>
     <name>softwareUpdateWgt</name>
     <message>
         <source>Install now</source>
-        <translation type="unfinished"></translation>
+        <translation>Инсталирај сада</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузми</translation>
     </message>
     <message>
         <source>Waiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чекање...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање...</translation>
     </message>
     <message>
         <source>With software update you may lose your data on the reader, make a backup of your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање софтвера може да обрише податке на читачу. Прво направите резервну копију података.</translation>
     </message>
     <message>
         <source>Looking for new software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Тражење ажурирања софтвера</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање софтвера</translation>
     </message>
     <message>
         <source>Please establish the internet connection again</source>
-        <translation type="unfinished"></translation>
+        <translation>Поново успоставите интернет везу</translation>
     </message>
     <message>
         <source>A new version is found, do you want to view the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Пронађена је нова верзија. Да ли желите да погледате ажурирање?</translation>
     </message>
     <message>
         <source>The instrument has the latest software already installed and there is no newer version available on Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>На уређају је већ инсталиран најновији софтвер и у облаку нема новије верзије.</translation>
     </message>
     <message>
         <source>Poor network connectivity, connection timeout! Continue or cancel this download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Слаба мрежна веза, истекло време повезивања! Наставити или отказати преузимање?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>The download has not been completed. Do you want to stop the download?</source>
-        <translation type="unfinished"></translation>
+        <translation>Преузимање није завршено. Да ли желите да зауставите преузимање?</translation>
     </message>
     <message>
         <source>Update
 anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ипак
+ажурирај</translation>
     </message>
 </context>
 <context>
     <name>soundWgt</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Јачина звука</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>Искљ.</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>Укљ.</translation>
     </message>
 </context>
 <context>
     <name>tempCheckWgt</name>
     <message>
         <source>Temperature check in</source>
-        <translation type="unfinished"></translation>
+        <translation>Провера температуре</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Пре уноса приказане температуре сачекајте да се температура на спољном &lt;/p&gt;&lt;p&gt;термометру стабилизује. То може трајати 1-2 минута.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручно унесите температуру приказану на спољном термометру</translation>
     </message>
     <message>
         <source>    Measured temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>    Измерена температура</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>There is an error in the input, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Унос садржи грешку, проверите!</translation>
     </message>
 </context>
 <context>
     <name>temperatureWatch</name>
     <message>
         <source>接收</source>
-        <translation type="unfinished"></translation>
+        <translation>Прими</translation>
     </message>
     <message>
         <source>发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошаљи</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>清空数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Обриши податке</translation>
     </message>
     <message>
         <source>导出曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Извоз</translation>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Граница интеграла</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation type="unfinished"></translation>
+        <translation>Брзина грејања</translation>
     </message>
     <message>
         <source>温控差值</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулациони опсег</translation>
     </message>
     <message>
         <source>发送出错,请重新发送。</source>
-        <translation type="unfinished"></translation>
+        <translation>Слање није успело, пошаљите поново.</translation>
     </message>
     <message>
         <source>接收成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Примљено</translation>
     </message>
 </context>
 <context>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Додај коментар</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум и време:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Корисник:</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД оператера:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ИД узорка:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус отпремања:</translation>
     </message>
     <message>
         <source>Annotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Напомена:</translation>
     </message>
     <message>
         <source>QR:</source>
-        <translation type="unfinished"></translation>
+        <translation>QR:</translation>
     </message>
     <message>
         <source>Batch number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Број серије:</translation>
     </message>
     <message>
         <source>Concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Концентрација:</translation>
     </message>
     <message>
         <source>Mark as positive control</source>
-        <translation type="unfinished"></translation>
+        <translation>Означи као позитивну контролу</translation>
     </message>
     <message>
         <source>Re-read test</source>
-        <translation type="unfinished"></translation>
+        <translation>Поново очитај тест</translation>
     </message>
     <message>
         <source>Out of sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Несинхронизовано</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизовано</translation>
     </message>
     <message>
         <source>Test is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест је негативан</translation>
     </message>
     <message>
         <source>Test is positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест је позитиван</translation>
     </message>
     <message>
         <source>Test is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест је неважећи</translation>
     </message>
     <message>
         <source>Test is weak positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест је слабо позитиван</translation>
     </message>
     <message>
         <source>Run second confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени други тест потврде</translation>
     </message>
     <message>
         <source>Print result</source>
-        <translation type="unfinished"></translation>
+        <translation>Штампај резултат</translation>
     </message>
     <message>
         <source>Run new test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени нови тест</translation>
     </message>
     <message>
         <source>Run confirmation test</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени тест потврде</translation>
     </message>
     <message>
         <source>Mark it as</source>
-        <translation type="unfinished"></translation>
+        <translation>Означи као</translation>
     </message>
     <message>
         <source>The test has not been fully developed; It requires extra incubation. Results will be displayed soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест се још није потпуно развио и потребна му је додатна инкубација. Резултати ће ускоро бити приказани.</translation>
     </message>
     <message>
         <source>The test is invalid. For further guidance, reach out to your manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест је неважећи. За даља упутства обратите се надређеном.</translation>
     </message>
     <message>
         <source>Are you sure you want to return without finishing the confirmation flow?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да се вратите без завршетка поступка потврде?</translation>
     </message>
     <message>
         <source>Are you sure you want to mark test as one of the following?</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли сте сигурни да желите да означите тест као једно од следећег?</translation>
     </message>
 </context>
 <context>
     <name>timeSetWgt</name>
     <message>
         <source>Date &amp; Time Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум и време</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Датум</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Време</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>systime set failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Постављање системског времена није успело!</translation>
     </message>
 </context>
 <context>
     <name>touchlag</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвори</translation>
     </message>
 </context>
 <context>
     <name>updateProgram</name>
     <message>
         <source>程序更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање програма</translation>
     </message>
     <message>
         <source>更新程序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај програм</translation>
     </message>
     <message>
         <source>网络更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежно ажурирање</translation>
     </message>
     <message>
         <source>更新启动界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај поч. екран</translation>
     </message>
     <message>
         <source>重启</source>
-        <translation type="unfinished"></translation>
+        <translation>Поново покрени</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај X осу</translation>
     </message>
     <message>
         <source>更新Y轴</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај Y осу</translation>
     </message>
     <message>
         <source>更新温控</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирај темп.</translation>
     </message>
     <message>
         <source>未找到U盘，请确认U盘已插入并重试...</source>
-        <translation type="unfinished"></translation>
+        <translation>USB меморија није пронађена, уметните је и покушајте поново...</translation>
     </message>
     <message>
         <source>未找到Update文件夹...</source>
-        <translation type="unfinished"></translation>
+        <translation>Фасцикла Update није пронађена...</translation>
     </message>
     <message>
         <source>Update BIN: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање BIN-а: %1/%2</translation>
     </message>
     <message>
         <source>The update is being installed, please do not power off the instrument!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање се инсталира, не искључујте уређај!</translation>
     </message>
     <message>
         <source>Update completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање завршено!</translation>
     </message>
     <message>
         <source>开始更新BIN,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање BIN-а, сачекајте...</translation>
     </message>
     <message>
         <source>新程序未找到!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нови програм није пронађен!</translation>
     </message>
     <message>
         <source>BIN文件格式错误!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата BIN датотеке!</translation>
     </message>
     <message>
         <source>拷贝新程序出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирање новог програма није успело!</translation>
     </message>
     <message>
         <source>开始更新程序,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање програма, сачекајте...</translation>
     </message>
     <message>
         <source>更新包不匹配!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет ажурирања не одговара!</translation>
     </message>
     <message>
         <source>正在拷贝程序,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирање програма, сачекајте...</translation>
     </message>
     <message>
         <source>拷贝程序成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Програм копиран</translation>
     </message>
     <message>
         <source>请重启仪器以完成更新...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поново покрените уређај да бисте завршили ажурирање...</translation>
     </message>
     <message>
         <source>开始更新启动界面,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање почетног екрана, сачекајте...</translation>
     </message>
     <message>
         <source>正在更新启动界面,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање почетног екрана, сачекајте...</translation>
     </message>
     <message>
         <source>未找到启动界面文件!</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека почетног екрана није пронађена!</translation>
     </message>
     <message>
         <source>更新启动界面出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање почетног екрана није успело!</translation>
     </message>
     <message>
         <source>更新启动界面完成!</source>
-        <translation type="unfinished"></translation>
+        <translation>Почетни екран ажуриран!</translation>
     </message>
     <message>
         <source>准备重启,请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Припрема поновног покретања, сачекајте...</translation>
     </message>
 </context>
 <context>
     <name>updateThread</name>
     <message>
         <source>No USB flash drive found, please make sure the USB flash drive is inserted and try again...</source>
-        <translation type="unfinished"></translation>
+        <translation>USB меморија није пронађена, проверите да ли је уметнута и покушајте поново...</translation>
     </message>
     <message>
         <source>Update folder not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>Фасцикла Update није пронађена...</translation>
     </message>
     <message>
         <source>Update package does not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет ажурирања не одговара!</translation>
     </message>
     <message>
         <source>BIN file format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка формата BIN датотеке!</translation>
     </message>
     <message>
         <source>BIN file copy error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Грешка при копирању BIN датотеке!</translation>
     </message>
     <message>
         <source>Can not find the package.Please check whether the tar package is exist in the  update folder or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакет није пронађен. Проверите да ли се tar пакет налази у фасцикли Update.</translation>
     </message>
     <message>
         <source>拷贝新程序出错!</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирање новог програма није успело!</translation>
     </message>
     <message>
         <source>Do you want to restart the instrument to complete the update for now?
 To prevent the data loss, please export your Test Records before restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Да ли желите да сада поново покренете уређај ради завршетка ажурирања?
+Да бисте спречили губитак података, пре поновног покретања извезите записе тестова.</translation>
     </message>
 </context>
 <context>
     <name>updateWgt</name>
     <message>
         <source>Software updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирања софтвера</translation>
     </message>
     <message>
         <source>USB Update</source>
-        <translation type="unfinished"></translation>
+        <translation>USB ажурирање</translation>
     </message>
     <message>
         <source>Net Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Мрежно ажурирање</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Фабричка подешавања</translation>
     </message>
     <message>
         <source>With software update you may lose your data on the reader, make a backup of your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање софтвера може да обрише податке на читачу. Прво направите резервну копију података.</translation>
     </message>
     <message>
         <source>Update
 anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ипак
+ажурирај</translation>
     </message>
     <message>
         <source>Updating program please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажурирање програма, сачекајте...</translation>
     </message>
     <message>
         <source>No network</source>
-        <translation type="unfinished"></translation>
+        <translation>Нема мреже</translation>
     </message>
     <message>
         <source>Input the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите лозинку</translation>
     </message>
     <message>
         <source>password error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Погрешна лозинка!</translation>
     </message>
     <message>
         <source>The database could not be reset. The settings are reset, the test records are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>База података није враћена на почетно стање. Подешавања су враћена, записи тестова су сачувани.</translation>
     </message>
 </context>
 <context>
     <name>verificationTestDlg</name>
     <message>
         <source>Verification recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Препоручује се провера</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;У овој фази препоручује се тест провере. Пре теста припремите термометар и траку за проверу. Тестове провере можете заказати и у подешавањима. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Start verification now</source>
-        <translation type="unfinished"></translation>
+        <translation>Покрени проверу сада</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Прескочи</translation>
     </message>
 </context>
 <context>
     <name>wifiPwInputDlg</name>
     <message>
         <source>Enter the password of the wi-fi connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Унесите лозинку Wi-Fi везе</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Настави</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Откажи</translation>
     </message>
 </context>
 <context>
     <name>writeCommentWgt</name>
     <message>
         <source>Write a comment on your result</source>
-        <translation type="unfinished"></translation>
+        <translation>Напишите коментар на резултат</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сачувај</translation>
     </message>
     <message>
         <source>Test Related info</source>
-        <translation type="unfinished"></translation>
+        <translation>Подаци о тесту</translation>
     </message>
 </context>
 </TS>
