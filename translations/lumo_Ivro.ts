@@ -2737,6 +2737,10 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <source>Network connection failed!</source>
         <translation>Network connection failed!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>the answer is larger than %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <source>Network connection failed!</source>
         <translation>Lidhja me rrjetin dështoi!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>përgjigjja është më e madhe se %1 bajt</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

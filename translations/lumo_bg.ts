@@ -2737,6 +2737,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>Network connection failed!</source>
         <translation>Неуспешна мрежова връзка!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>отговорът е по-голям от %1 байта</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

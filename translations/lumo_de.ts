@@ -2737,6 +2737,10 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
         <source>Network connection failed!</source>
         <translation>Netzwerkverbindung fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>die Antwort ist größer als %1 Byte</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

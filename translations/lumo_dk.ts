@@ -2737,6 +2737,10 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <source>Network connection failed!</source>
         <translation>Netværksforbindelse mislykkedes!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>svaret er større end %1 byte</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

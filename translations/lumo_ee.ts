@@ -2737,6 +2737,10 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <source>Network connection failed!</source>
         <translation>Võrguühendus ebaõnnestus!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>vastus on suurem kui %1 baiti</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

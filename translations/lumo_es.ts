@@ -2737,6 +2737,10 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
         <source>Network connection failed!</source>
         <translation>¡Error de conexión a la red!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la respuesta supera %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

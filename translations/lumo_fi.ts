@@ -2737,6 +2737,10 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <source>Network connection failed!</source>
         <translation>Verkkoyhteys epäonnistui!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>vastaus on suurempi kuin %1 tavua</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <source>Network connection failed!</source>
         <translation>Échec de la connexion réseau&#xa0;!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la réponse dépasse %1 octets</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

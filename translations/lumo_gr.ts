@@ -2737,6 +2737,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>Network connection failed!</source>
         <translation>Αποτυχία σύνδεσης δικτύου!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>η απάντηση υπερβαίνει τα %1 byte</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

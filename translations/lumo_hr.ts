@@ -2737,6 +2737,10 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <source>Network connection failed!</source>
         <translation>Mrežno povezivanje nije uspjelo!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>odgovor je veći od %1 bajtova</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

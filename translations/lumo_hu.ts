@@ -2737,6 +2737,10 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <source>Network connection failed!</source>
         <translation>Hálózati csatlakozás sikertelen!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>a válasz nagyobb, mint %1 bájt</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

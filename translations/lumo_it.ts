@@ -2737,6 +2737,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <source>Network connection failed!</source>
         <translation>Connessione di rete non riuscita!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>la risposta supera %1 byte</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

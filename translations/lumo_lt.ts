@@ -2737,6 +2737,10 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <source>Network connection failed!</source>
         <translation>Prisijungti prie tinklo nepavyko!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>atsakymas didesnis nei %1 baitų</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>Network connection failed!</source>
         <translation>Мрежното поврзување не успеа!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>одговорот е поголем од %1 бајти</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

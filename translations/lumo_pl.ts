@@ -2737,6 +2737,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <source>Network connection failed!</source>
         <translation>Połączenie sieciowe nieudane!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>odpowiedź przekracza %1 bajtów</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
         <source>Network connection failed!</source>
         <translation>Falha na ligação de rede!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>a resposta excede %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <source>Network connection failed!</source>
         <translation>Conectarea la rețea a eșuat!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>răspunsul depășește %1 octeți</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <source>Network connection failed!</source>
         <translation>Nätverksanslutningen misslyckades!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>svaret är större än %1 byte</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <source>Network connection failed!</source>
         <translation>Pripojenie k sieti zlyhalo!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>odpoveď je väčšia ako %1 bajtov</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <source>Network connection failed!</source>
         <translation>Omrežna povezava ni uspela!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>odgovor je večji od %1 bajtov</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <source>Network connection failed!</source>
         <translation>Ağ bağlantısı başarısız!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>yanıt %1 bayttan büyük</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2737,6 +2737,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>Network connection failed!</source>
         <translation>Не вдалося під&apos;єднатися до мережі!</translation>
     </message>
+    <message>
+        <source>the answer is larger than %1 bytes</source>
+        <translation>відповідь більша за %1 байт</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>
