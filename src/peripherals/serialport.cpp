@@ -245,12 +245,18 @@ int serial_read(SerialPort *port, char *buf, int len, int sec, int usec)
     }
 }
 
-void serial_flush(SerialPort *port)
+void serial_discardInput(SerialPort *port)
 {
     if (!port || port->fd < 0)
         return;
     ::tcflush(port->fd, TCIFLUSH);
-    ::tcflush(port->fd, TCOFLUSH);
+}
+
+void serial_flush(SerialPort *port)
+{
+    serial_discardInput(port);
+    if (port && port->fd >= 0)
+        ::tcflush(port->fd, TCOFLUSH);
 }
 
 int serial_close(SerialPort *port)

@@ -87,8 +87,8 @@ int SerialTransport::poll()
     return total;
 }
 
-void SerialTransport::flush()
+void SerialTransport::discardInput()
 {
     QReadLocker lock(&m_portLock);
-    serial_flush(&m_port);
+    serial_discardInput(&m_port);
 }
