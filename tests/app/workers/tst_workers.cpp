@@ -223,6 +223,9 @@ void WorkersTest::initTestCase()
     // The settings' schedule of 250 tests (the window is built without the system initialisation): no
     // verification falls due, so the start-up check shows no prompt.
     g_DataEngine.data_testCountSet = 250;
+    // A polling pass on a quiet port lasts its wait, and every test ends with a shutdown, which waits for the
+    // scanner's pass in progress: the first pass too, begun as the window makes the worker.
+    ScanGunThread::setDefaultPassWaitMs(50);
 }
 
 void WorkersTest::init()
@@ -284,8 +287,6 @@ void WorkersTest::restart(int times)
     for (int i = 0; i < times; ++i) {
         m_window.reset();
         m_window = std::make_unique<LUMOReader>();
-        // A polling pass on a quiet port lasts its wait, and shutting the worker down waits for the pass.
-        g_pScanGunThread->setPassWaitMs(50);
         QThreadPool::globalInstance()->waitForDone();
         QTest::qWait(50);
     }
