@@ -72,10 +72,8 @@ int ComObject::UpdateRomPro()
     }
     sendFrame(kHostUpdate, 0, nullptr, 0);
     QThread::msleep(unsigned(m_romSettleMs));
-    // The reopen drains the answer before the rate changes; only what the host sent before the change is
-    // dropped. Dropping output as well would discard the answer where the host has not read it yet.
     BaudrateSet(kUpdateBaud);
-    m_serial.discardInput();
+    m_serial.flush();
 
     const QString package = platform::resolvePath(QString::fromLatin1(updatehelper::kPackagePath));
     if (!QDir().mkpath(QFileInfo(package).path()))

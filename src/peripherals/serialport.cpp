@@ -245,18 +245,12 @@ int serial_read(SerialPort *port, char *buf, int len, int sec, int usec)
     }
 }
 
-void serial_discardInput(SerialPort *port)
+void serial_flush(SerialPort *port)
 {
     if (!port || port->fd < 0)
         return;
     ::tcflush(port->fd, TCIFLUSH);
-}
-
-void serial_flush(SerialPort *port)
-{
-    serial_discardInput(port);
-    if (port && port->fd >= 0)
-        ::tcflush(port->fd, TCOFLUSH);
+    ::tcflush(port->fd, TCOFLUSH);
 }
 
 int serial_close(SerialPort *port)

@@ -46,8 +46,6 @@ int serial_read(SerialPort *port, char *buf, int len, int sec, int usec);
 
 // Discards unread input, then unsent output. Nothing on a closed record.
 void serial_flush(SerialPort *port);
-// Discards unread input only. Nothing on a closed record.
-void serial_discardInput(SerialPort *port);
 
 // Puts the saved settings back once the output has drained, closes the device and marks the record closed.
 // Returns the result of close(); -1 on a record that is already closed.

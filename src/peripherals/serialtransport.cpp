@@ -87,8 +87,8 @@ int SerialTransport::poll()
     return total;
 }
 
-void SerialTransport::discardInput()
+void SerialTransport::flush()
 {
     QReadLocker lock(&m_portLock);
-    serial_discardInput(&m_port);
+    serial_flush(&m_port);
 }

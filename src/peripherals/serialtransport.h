@@ -49,8 +49,8 @@ public:
     // Reads without waiting until nothing is left and emits each piece through bytesArrived. The count
     // read, or -1 when the port is closed or the device hung up (peerClosed, once per open).
     int poll();
-    // Discards unread input.
-    void discardInput();
+    // Discards unread input and unsent output.
+    void flush();
 
 private:
     mutable QReadWriteLock m_portLock; // write-locked while the descriptor changes

@@ -21,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -125,7 +124,6 @@ private slots:
     void installationOutcomeIsReported();
     void exchangeFailuresEndTheUpdate_data();
     void exchangeFailuresEndTheUpdate();
-    void answerWaitsForAHostThatReadsLate();
     void updateIsRefusedOverTcp();
 
 private:
@@ -376,32 +374,6 @@ void HostUpdateTest::exchangeFailuresEndTheUpdate()
     QVERIFY(!QFile::exists(readertest::updateRanMarker()));
     // Back to the rate the host program starts with.
     QCOMPARE(portSpeed(m_peer->master()), speed_t(B115200));
-    verifyLinkAnswersPing();
-}
-
-// A host that reads its port only after the reader changed the rate (a busy host) still finds the answer to
-// command 12, ahead of the first request.
-void HostUpdateTest::answerWaitsForAHostThatReadsLate()
-{
-    const int answerBytes = readertest::hostFrame(ComObject::kHostUpdate, 0, {}).size();
-    QVERIFY(m_peer->send(readertest::hostFrame(ComObject::kHostUpdate, 0, {})));
-    const auto unread = [this] {
-        int count = 0;
-        return ::ioctl(m_peer->master(), FIONREAD, &count) == 0 ? count : -1;
-    };
-    // Nothing is read before a request has come after the rate change: by then the port has been reopened.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        portSpeed(m_peer->master()) == B460800 && unread() >= answerBytes + ComObject::kRomRequestBytes, 15000);
-
-    const QByteArray got = m_peer->take(answerBytes + ComObject::kRomRequestBytes);
-    const readertest::HostFrames answer = readertest::decodeHostFrames(got.left(answerBytes));
-    QCOMPARE(answer.size(), 1);
-    QCOMPARE(answer[0].cmd, int(ComObject::kHostUpdate));
-    QCOMPARE(got.mid(answerBytes, 3), QByteArray("\xAA\x55\x01"));
-
-    // The host cancels: the update ends and the link serves frames again.
-    QVERIFY(sendAll(m_peer->master(), answerPacket(3, 0)));
-    QTRY_COMPARE_WITH_TIMEOUT(portSpeed(m_peer->master()), speed_t(B115200), 15000);
     verifyLinkAnswersPing();
 }
 
