@@ -123,12 +123,15 @@ void endThread(QThread *&thread)
     thread = nullptr;
 }
 
-// Ends the polling first, then closes the worker's ports (the links keep them open for the life of the
-// process and do not close them on destruction), then ends the worker's thread, which deletes the worker. A
-// worker that never got a thread is deleted here.
+// Empties the worker's global pointer first: the events this thread delivers while it waits (a queued post
+// to the worker, a late board reply that starts a module) and every later caller then find no worker, never
+// one its thread is deleting as it ends. Then ends the polling, closes the worker's ports (the links keep
+// them open for the life of the process and do not close them on destruction), and ends the worker's
+// thread, which deletes the worker. A worker that never got a thread is deleted here.
 template <typename Worker, typename ClosePorts>
-void stopWorker(Worker *&worker, WorkerThreads &threads, ClosePorts closePorts)
+void stopWorker(Worker *&global, WorkerThreads &threads, ClosePorts closePorts)
 {
+    Worker *const worker = std::exchange(global, nullptr);
     // A long job in the worker's thread (the host's program update) ends at its next look.
     if (threads.worker)
         threads.worker->requestInterruption();
@@ -139,7 +142,6 @@ void stopWorker(Worker *&worker, WorkerThreads &threads, ClosePorts closePorts)
         endThread(threads.worker);
     else
         delete worker;
-    worker = nullptr;
 }
 
 // The board link's loop threads: its reader and its frame parser.

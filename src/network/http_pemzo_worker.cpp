@@ -85,12 +85,13 @@ void http_pemzo::stopThread()
 {
     if (!g_cloudThread)
         return;
+    // Out of reach before its thread deletes it as it ends.
+    g_http_pemzo = nullptr;
     // Ends a waiting request's nested loop too; the job then finishes without waiting further.
     g_cloudThread->quit();
     g_cloudThread->wait();
     delete g_cloudThread;
     g_cloudThread = nullptr;
-    g_http_pemzo = nullptr;
 }
 
 void http_pemzo::onThreadMessage(int msg, int wparam, int lparam)

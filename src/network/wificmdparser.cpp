@@ -405,18 +405,20 @@ Step Pass::joinedAccessPoint(int c, int ssidAt)
     return clearWith(AT_RES_OK);
 }
 
-// A scan reply: every "+CWLAP:(" entry from here on, merged with what earlier passes of the same scan
-// found, sorted strongest first into g_apList.
+// A scan reply: every complete "+CWLAP:(" entry from here on, merged with what earlier passes of the same
+// scan found, sorted strongest first into g_apList. A reply often arrives over several reads: an entry
+// whose line has not ended yet (or the start of one) stays in the record for the next pass, so no entry is
+// cut in two and lost, or taken with half its signal.
 Step Pass::accessPointList(int c)
 {
     const RecordView &v = m_view;
     qDebug("wifi: +CWLAP:(");
-    const int textEnd = v.find('\0', c, v.count());
-    m_events.push_back(PassEvent{0, true, v.bytes(c, (textEnd < 0 ? v.count() : textEnd) - c)});
 
     std::fill(std::begin(g_apListNew), std::end(g_apListNew), ESPRESSIFAT_SSIDLIST());
     int accepted = 0;
     int from = c;
+    int linesEnd = c;  // just after the last complete entry's line
+    int keepFrom = -1; // where an entry still arriving starts
     while (accepted < kMaxAccessPoints) {
         int entry = -1;
         for (int k = std::max(from, c); k + 8 <= v.count(); ++k) {
@@ -427,10 +429,16 @@ Step Pass::accessPointList(int c)
         }
         if (entry < 0)
             break;
-        ESPRESSIFAT_SSIDLIST &ap = g_apListNew[accepted];
-        ap.ecn = v.at(entry + 8);
         const int ssidAt = entry + 11;
         const int quote = v.find('"', ssidAt, ssidAt + kSsidQuoteScan);
+        const int lineEnd = v.find('\n', quote >= 0 ? quote : ssidAt + ESPRESSIFAT_SSIDLIST::kSsidSize, v.count());
+        if (lineEnd < 0) {
+            keepFrom = entry;
+            break;
+        }
+        linesEnd = lineEnd + 1;
+        ESPRESSIFAT_SSIDLIST &ap = g_apListNew[accepted];
+        ap.ecn = v.at(entry + 8);
         int ssidEnd = 0;
         if (quote >= 0) {
             ap.ssidLen = uint8_t(quote - ssidAt);
@@ -450,8 +458,24 @@ Step Pass::accessPointList(int c)
         }
         from = ssidEnd + kNextEntrySkip;
     }
+    if (keepFrom < 0) {
+        // The first bytes of a next entry after the last line end.
+        int k = linesEnd;
+        while (v.at(k) == '\r' || v.at(k) == '\n')
+            ++k;
+        const int rest = v.count() - k;
+        if (rest > 0 && rest < 8 && v.matches(k, "+CWLAP:(", rest))
+            keepFrom = k;
+    }
+    if (keepFrom >= 0) {
+        if (keepFrom > c)
+            m_events.push_back(PassEvent{0, true, v.bytes(c, linesEnd - c)});
+    } else {
+        const int textEnd = v.find('\0', c, v.count());
+        m_events.push_back(PassEvent{0, true, v.bytes(c, (textEnd < 0 ? v.count() : textEnd) - c)});
+    }
 
-    {
+    if (accepted > 0 || keepFrom < 0) {
         std::lock_guard<std::mutex> guard(g_wifiInfoMutex);
         const int previous = g_apCount;
         for (int i = 0; i < previous && accepted + i < kMaxAccessPoints; ++i)
@@ -471,6 +495,13 @@ Step Pass::accessPointList(int c)
                      << ap.ssidLen;
         }
         g_apCount = uint8_t(n);
+    }
+    if (keepFrom >= 0) {
+        // The reply goes on: the state stays waiting and the rest of the record waits for the next pass.
+        if (accepted > 0)
+            report(kWifiApList);
+        m_consumed = keepFrom;
+        return Step::Stop;
     }
     clearWith(AT_RES_OK);
     report(kWifiApList);

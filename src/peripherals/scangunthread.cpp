@@ -45,7 +45,16 @@ QString rawTextMessage(const QString &text)
     return shown;
 }
 
-ScanGunThread::ScanGunThread(QObject *parent) : QObject(parent) {}
+namespace {
+std::atomic<int> g_defaultPassWaitMs{kScanGunPassWaitMs};
+}
+
+ScanGunThread::ScanGunThread(QObject *parent) : QObject(parent), m_passWaitMs(g_defaultPassWaitMs.load()) {}
+
+void ScanGunThread::setDefaultPassWaitMs(int ms)
+{
+    g_defaultPassWaitMs.store(ms);
+}
 
 // The port closes with its transport.
 ScanGunThread::~ScanGunThread() = default;

@@ -60,6 +60,9 @@ public:
 
     // The pass wait (default kScanGunPassWaitMs); tests shorten it.
     void setPassWaitMs(int ms) { m_passWaitMs.store(ms); }
+    // The pass wait a worker made later starts with. Tests shorten it before a window makes the worker: its
+    // first pass begins at once, and stopping the worker waits for the pass in progress.
+    static void setDefaultPassWaitMs(int ms);
 
 signals:
     void TestItem_Update();               // a code changed the selected item's calibration g_EntireParams
@@ -84,7 +87,7 @@ private:
     SerialTransport m_com{kScanGunPort, kScanGunBaud, this};
     int m_nLen = 0; // bytes of the last text
     SerialTextGatherer m_gatherer{kScanGunBufferSize};
-    std::atomic<int> m_passWaitMs{kScanGunPassWaitMs};
+    std::atomic<int> m_passWaitMs;
 };
 
 // The one scanner worker, created by the main window's worker set-up and kept for the process.

@@ -12,6 +12,7 @@
 #include "database/sqloperation.h"
 #include "engineering/portsettings.h"
 #include "exportimport/exportthread.h"
+#include "exportimport/importthread.h"
 #include "hostframes.h"
 #include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
@@ -21,6 +22,7 @@
 #include "network/serverthread.h"
 #include "network/updatethread.h"
 #include "network/uploadthread.h"
+#include "network/wifithread.h"
 #include "peripherals/innercodethread.h"
 #include "peripherals/listhread.h"
 #include "peripherals/scangunthread.h"
@@ -221,6 +223,9 @@ void WorkersTest::initTestCase()
     // The settings' schedule of 250 tests (the window is built without the system initialisation): no
     // verification falls due, so the start-up check shows no prompt.
     g_DataEngine.data_testCountSet = 250;
+    // A polling pass on a quiet port lasts its wait, and every test ends with a shutdown, which waits for the
+    // scanner's pass in progress: the first pass too, begun as the window makes the worker.
+    ScanGunThread::setDefaultPassWaitMs(50);
 }
 
 void WorkersTest::init()
@@ -282,8 +287,6 @@ void WorkersTest::restart(int times)
     for (int i = 0; i < times; ++i) {
         m_window.reset();
         m_window = std::make_unique<LUMOReader>();
-        // A polling pass on a quiet port lasts its wait, and shutting the worker down waits for the pass.
-        g_pScanGunThread->setPassWaitMs(50);
         QThreadPool::globalInstance()->waitForDone();
         QTest::qWait(50);
     }
@@ -533,12 +536,38 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
     restart(1);
     m_window.reset();
     QVERIFY(holdersOf(m_printer->slavePath()) == 1);
+    // While the shutdown waits for a worker's thread it delivers this thread's posted events, which may
+    // look a worker up by its global pointer: no worker may still be found there once it is being deleted.
+    QStringList deletedWhileReachable;
+    const auto watchDeletion = [&deletedWhileReachable](auto *&global, const char *name) {
+        QObject *const worker = global;
+        QVERIFY2(worker, name);
+        QObject::connect(worker, &QObject::destroyed, [&global, worker, name, &deletedWhileReachable] {
+            if (global == worker)
+                deletedWhileReachable << QString::fromLatin1(name);
+        });
+    };
+    watchDeletion(g_pCanObject, "board link");
+    watchDeletion(g_pComObject, "host link");
+    watchDeletion(g_pLisThread, "LIS");
+    watchDeletion(g_pScanGunThread, "scanner");
+    watchDeletion(g_pPrintThread, "printer");
+    watchDeletion(g_pComObject_H0, "serial board");
+    watchDeletion(g_pExportThread, "export");
+    watchDeletion(g_pImportThread, "import");
+    watchDeletion(g_pWiFiThread, "Wi-Fi");
+    watchDeletion(g_http_pemzo, "cloud");
+    watchDeletion(g_pServerThread, "online check");
+    watchDeletion(g_pUploadThread, "re-upload");
+    watchDeletion(g_pUpdateThread, "USB update");
 
     LUMOReader::shutdownComThreads();
 
+    QCOMPARE(deletedWhileReachable, QStringList());
+
     QVERIFY(!g_pCanObject && !g_pComObject && !g_pLisThread && !g_pScanGunThread && !g_pPrintThread &&
             !g_pComObject_H0 && !g_pExportThread && !g_http_pemzo && !g_pServerThread && !g_pUploadThread &&
-            !g_pUpdateThread);
+            !g_pUpdateThread && !g_pWiFiThread && !g_pImportThread);
     // A finished thread's task may linger a moment after QThread::wait (the threads are detached).
     const auto noWorkerThreadLeft = [] {
         const QStringList names = threadNames();

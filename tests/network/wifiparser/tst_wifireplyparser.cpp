@@ -112,6 +112,7 @@ private slots:
     void patternEffects();
     void keepsFiftyAcceptedAccessPointsStrongestFirst();
     void mergesTwoPassesOfOneScan();
+    void scanReplySplitAnywhereKeepsEveryEntry();
     void movesUnconsumedBytesToTheStart();
     void clearsAFullRecord();
     void dropsServerDataWithoutOutstandingSocket();
@@ -256,6 +257,29 @@ void WifiReplyParserTest::mergesTwoPassesOfOneScan()
         QCOMPARE(g_apList[i].rssi, rssi[i]);
     }
     QCOMPARE(g_apList[3].ecn, '0');
+}
+
+// A reply cut between two reads at any byte (inside a name, a signal, a line end or the next entry's
+// prefix) still gives every entry once, with its whole signal.
+void WifiReplyParserTest::scanReplySplitAnywhereKeepsEveryEntry()
+{
+    const QByteArray reply =
+        "AT+CWLAP\r\r\n" + scanLine("A", -60) + scanLine("Bb", -45) + scanLine("C", -70) + "\r\nOK\r\n";
+    const int entriesEnd = reply.indexOf("\r\nOK");
+    for (int cut = 1; cut < reply.size(); ++cut) {
+        init();
+        const Parsed parsed = parseReads({reply.left(cut), reply.mid(cut)});
+        const QByteArray at = "cut at " + QByteArray::number(cut);
+        QVERIFY2(parsed.responses.contains(kWifiApList), at.constData());
+        QVERIFY2(g_apCount == 3, at + ": " + QByteArray::number(g_apCount));
+        QVERIFY2(field("ap0") == "Bb/2/45/3", at + ": " + field("ap0"));
+        QVERIFY2(QByteArray(g_apList[1].ssid) == "A" && g_apList[1].rssi == 60, at.constData());
+        QVERIFY2(QByteArray(g_apList[2].ssid) == "C" && g_apList[2].rssi == 70, at.constData());
+        QVERIFY2(g_atChannel[kAtChannelWifi].state.load() == AT_RES_OK, at.constData());
+        // Bytes of the closing OK that come after the list has been taken wait for the next command.
+        if (cut <= entriesEnd)
+            QVERIFY2(recordCount() == 0, at.constData());
+    }
 }
 
 // Data blocks consumed pass after pass push the read position beyond half the buffer; the unconsumed
