@@ -52,6 +52,18 @@ const QcCardSlot kSlots[5] = {{0, 150, 256, 1000, 10.0f, 0.5f, 20.0f},
                               {1, 52, 294, 4000, 5.0f, 100.0f, 10.0f},
                               {0, 47, 275, 5000, 1.0f, 0.75f, 5.0f}};
 
+// g_qcInfo as a read of a card with the first two slots of kSlots, valid for a year, leaves it.
+void decodedTwoSlotCard()
+{
+    QMutexLocker lock(&g_qcInfoMutex);
+    g_qcInfo.ExpirationDate = nextYear();
+    g_qcInfo.SlotNum = 2;
+    for (int i = 0; i < 2; ++i) {
+        g_qcInfo.Slot[i].CPOS = kSlots[i].cPos;
+        g_qcInfo.Slot[i].CValueTarget = kSlots[i].cTarget;
+    }
+}
+
 QStringList shownSlot(const CQCDlg::SlotPage &page)
 {
     return {page.CTPos1->text(),          page.CTPos2->text(), page.CValueTarget->text(),
@@ -335,15 +347,7 @@ void QcDialogFlowTest::rebuiltWindowFeedsItsOwnDialogOnly()
     QVERIFY(tools);
     CQCDlg *second = CQCDlg::attached();
     QVERIFY(second);
-    {
-        QMutexLocker lock(&g_qcInfoMutex);
-        g_qcInfo.ExpirationDate = nextYear();
-        g_qcInfo.SlotNum = 2;
-        for (int i = 0; i < 2; ++i) {
-            g_qcInfo.Slot[i].CPOS = kSlots[i].cPos;
-            g_qcInfo.Slot[i].CValueTarget = kSlots[i].cTarget;
-        }
-    }
+    decodedTwoSlotCard();
     m_flow->boxes.clear();
     emit m_flow->window()->recvQCData(2);
     QCOMPARE(m_flow->boxes, QStringList{kImported});
@@ -376,15 +380,7 @@ void QcDialogFlowTest::cardReportBuildsTheUnopenedSettings()
     };
     QCOMPARE(settingsWindows(), 0);
     QVERIFY(!CQCDlg::attached());
-    {
-        QMutexLocker lock(&g_qcInfoMutex);
-        g_qcInfo.ExpirationDate = nextYear();
-        g_qcInfo.SlotNum = 2;
-        for (int i = 0; i < 2; ++i) {
-            g_qcInfo.Slot[i].CPOS = kSlots[i].cPos;
-            g_qcInfo.Slot[i].CValueTarget = kSlots[i].cTarget;
-        }
-    }
+    decodedTwoSlotCard();
     m_flow->boxes.clear();
     emit m_flow->window()->recvQCData(2);
     QCOMPARE(settingsWindows(), 1);

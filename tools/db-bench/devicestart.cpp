@@ -28,7 +28,7 @@ struct StartFigures
 };
 
 // VmRSS of a running process in MB, or -1.
-double residentMb(qint64 pid)
+double readResidentMb(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
@@ -49,42 +49,6 @@ QProcessEnvironment rootEnvironment(const QString &root)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/tmp/runtime"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
-}
-
-// Starts the reader in the bench's root on a fresh copy of the cap file, with an empty log. False (and why on
-// standard error) when it could not be started.
-bool launchReader(const DeviceStartOptions &options, QProcess &reader)
-{
-    const QString home = options.root + QStringLiteral("/home/root");
-    const QString database = home + QStringLiteral("/project.db");
-    QFile::remove(database);
-    QFile::remove(database + QStringLiteral("-journal"));
-    QFile::remove(home + QStringLiteral("/log.txt"));
-    QFile::remove(home + QStringLiteral("/logbak.txt"));
-    if (!QFile::copy(options.database, database)) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(options.database));
-        return false;
-    }
-    reader.setProcessEnvironment(rootEnvironment(options.root));
-    reader.setWorkingDirectory(home);
-    // What the reader prints before its log handler is installed is of no use here.
-    reader.setStandardOutputFile(QProcess::nullDevice());
-    reader.setStandardErrorFile(QProcess::nullDevice());
-    reader.start(options.reader, QStringList());
-    if (!reader.waitForStarted()) {
-        std::fprintf(stderr, "cannot start %s: %s\n", qPrintable(options.reader), qPrintable(reader.errorString()));
-        return false;
-    }
-    return true;
-}
-
-void endReader(QProcess &reader)
-{
-    reader.terminate();
-    if (!reader.waitForFinished(20000)) {
-        reader.kill();
-        reader.waitForFinished();
-    }
 }
 
 // The reader's log as it grows: each read returns what was appended since the last one, and starts again from
@@ -111,22 +75,84 @@ private:
     qint64 m_offset = 0;
 };
 
+// One run of the reader in the bench's root on a fresh copy of the cap file, with an empty log, timed from its
+// start; ended with SIGTERM (SIGKILL after 20 s) when it goes.
+class ReaderRun
+{
+public:
+    explicit ReaderRun(const DeviceStartOptions &options) : m_log(options.root + QStringLiteral("/home/root/log.txt"))
+    {
+        const QString home = options.root + QStringLiteral("/home/root");
+        const QString database = home + QStringLiteral("/project.db");
+        QFile::remove(database);
+        QFile::remove(database + QStringLiteral("-journal"));
+        QFile::remove(home + QStringLiteral("/log.txt"));
+        QFile::remove(home + QStringLiteral("/logbak.txt"));
+        if (!QFile::copy(options.database, database)) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(options.database));
+            return;
+        }
+        m_process.setProcessEnvironment(rootEnvironment(options.root));
+        m_process.setWorkingDirectory(home);
+        // What the reader prints before its log handler is installed is of no use here.
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_clock.start();
+        m_process.start(options.reader, QStringList());
+        if (!m_process.waitForStarted())
+            std::fprintf(stderr, "cannot start %s: %s\n", qPrintable(options.reader),
+                         qPrintable(m_process.errorString()));
+    }
+    ~ReaderRun()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(20000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    ReaderRun(const ReaderRun &) = delete;
+    ReaderRun &operator=(const ReaderRun &) = delete;
+
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    double elapsedMs() const { return m_clock.isValid() ? m_clock.nsecsElapsed() / 1e6 : 0; }
+    QByteArray readLog() { return m_log.readNew(); }
+    double residentMb() const { return readResidentMb(m_process.processId()); }
+
+    // Waits until `line` is in what the log gains from now on; false when the reader ended or the deadline passed.
+    bool waitForLine(const char *line, int deadlineMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray seen;
+        while (waited.elapsed() < deadlineMs && isRunning()) {
+            seen += readLog();
+            if (seen.contains(line))
+                return true;
+            QThread::msleep(kPollMs);
+        }
+        return false;
+    }
+
+private:
+    QProcess m_process;
+    QElapsedTimer m_clock;
+    LogFollower m_log;
+};
+
 // One start of the reader: watched until both marks are in its log and the start-up has settled, then ended
 // with SIGTERM.
 StartFigures startOnce(const DeviceStartOptions &options)
 {
     StartFigures figures;
-    QProcess reader;
-    QElapsedTimer clock;
-    clock.start();
-    if (!launchReader(options, reader))
-        return figures;
-    LogFollower log(options.root + QStringLiteral("/home/root/log.txt"));
+    ReaderRun reader(options);
     QByteArray seen;
-    while (clock.elapsed() < kStartDeadlineMs && (figures.firstScreenMs < 0 || figures.handshakeMs < 0) &&
-           reader.state() == QProcess::Running) {
-        seen += log.readNew();
-        const double now = clock.nsecsElapsed() / 1e6;
+    while (reader.elapsedMs() < kStartDeadlineMs && (figures.firstScreenMs < 0 || figures.handshakeMs < 0) &&
+           reader.isRunning()) {
+        seen += reader.readLog();
+        const double now = reader.elapsedMs();
         if (figures.firstScreenMs < 0 && seen.contains(kFirstScreenLine))
             figures.firstScreenMs = now;
         if (figures.handshakeMs < 0 && seen.contains(kHandshakeLine))
@@ -135,9 +161,8 @@ StartFigures startOnce(const DeviceStartOptions &options)
     }
     if (figures.firstScreenMs >= 0 && figures.handshakeMs >= 0) {
         QThread::msleep(static_cast<unsigned long>(options.settleMs));
-        figures.residentMb = residentMb(reader.processId());
+        figures.residentMb = reader.residentMb();
     }
-    endReader(reader);
     return figures;
 }
 
@@ -256,27 +281,9 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
         return false;
     // One start that writes the settings of a first start, as before the timed starts; then the soak's own.
     startOnce(options);
-    QProcess reader;
-    QElapsedTimer clock;
-    clock.start();
-    if (!launchReader(options, reader))
-        return false;
-    LogFollower log(options.root + QStringLiteral("/home/root/log.txt"));
-    const auto waitForLine = [&](const char *line, int deadlineMs) {
-        QElapsedTimer waited;
-        waited.start();
-        QByteArray seen;
-        while (waited.elapsed() < deadlineMs && reader.state() == QProcess::Running) {
-            seen += log.readNew();
-            if (seen.contains(line))
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
-    };
-    if (!waitForLine(kHandshakeLine, kStartDeadlineMs)) {
+    ReaderRun reader(options);
+    if (!reader.waitForLine(kHandshakeLine, kStartDeadlineMs)) {
         std::fprintf(stderr, "the reader did not finish its board handshake\n");
-        endReader(reader);
         return false;
     }
 
@@ -284,33 +291,32 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
                 "resident memory every %d s\n",
                 soak.minutes, soak.sampleSeconds);
     std::printf("%10s %8s %8s %14s\n", "minutes", "tests", "missed", "resident, MB");
-    const qint64 endMs = clock.elapsed() + qint64(soak.minutes) * 60000;
-    qint64 nextSampleMs = clock.elapsed();
+    const double endMs = reader.elapsedMs() + soak.minutes * 60000.0;
+    double nextSampleMs = reader.elapsedMs();
     int tests = 0;
     int missed = 0;
     std::vector<double> samples;
     const auto sample = [&] {
-        const double mb = residentMb(reader.processId());
+        const double mb = reader.residentMb();
         samples.push_back(mb);
-        std::printf("%10.1f %8d %8d %14.1f\n", clock.elapsed() / 60000.0, tests, missed, mb);
+        std::printf("%10.1f %8d %8d %14.1f\n", reader.elapsedMs() / 60000.0, tests, missed, mb);
         std::fflush(stdout);
-        nextSampleMs += qint64(soak.sampleSeconds) * 1000;
+        nextSampleMs += soak.sampleSeconds * 1000.0;
     };
-    while (clock.elapsed() < endMs && reader.state() == QProcess::Running) {
-        if (clock.elapsed() >= nextSampleMs)
+    while (reader.elapsedMs() < endMs && reader.isRunning()) {
+        if (reader.elapsedMs() >= nextSampleMs)
             sample();
         // A cassette in and measured: the run's result is judged, shown and stored, then the cassette goes.
         const bool asked = board.control("insert\nscenario positive\nmeasure\n");
-        if (asked && waitForLine("run finished", kStartDeadlineMs))
+        if (asked && reader.waitForLine("run finished", kStartDeadlineMs))
             ++tests;
         else
             ++missed;
         board.control("remove\n");
     }
-    const bool running = reader.state() == QProcess::Running;
+    const bool running = reader.isRunning();
     if (running)
         sample();
-    endReader(reader);
     if (!running || samples.size() < 2) {
         std::fprintf(stderr, "the reader ended during the soak\n");
         return false;
