@@ -221,6 +221,8 @@ void LUMOReader::initSqlDatabase()
         SqlOperation::clearPresetRecordTable();
         // Records left in the upload hold count as not uploaded again.
         SqlOperation::sqlQueryExec(QStringLiteral("update TestRecord set Uploaded=0 where Uploaded=-1"));
+        // That release reads every test once: the pages it left in the connection's cache serve nothing later.
+        SqlOperation::sqlQueryExec(QStringLiteral("pragma shrink_memory"));
     }
 
     // A reset the user has just confirmed is the next start's to carry out, whatever the flag read before.

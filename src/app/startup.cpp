@@ -30,6 +30,9 @@
 #include <QWidget>
 
 #include <csignal>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,6 +57,15 @@ int g_signalPipe[2] = {-1, -1};
 // Set in the user-interface thread when a termination signal has been taken.
 bool g_terminationRequested = false;
 
+// Building the window frees much of what it allocated (style sheets parsed, pictures decoded and scaled, the
+// database's start-up checks); the allocator keeps those pages resident until told to give them back.
+void releaseFreedHeap()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // Logs "first screen drawn" once the window's first frame is painted: where start-up ends for the user, and the
 // mark by which tools/db-bench times it. Lives as the window's child and goes after the line.
 class FirstFrameLogger : public QObject
@@ -69,6 +81,7 @@ protected:
             // The window paints before its children; the frame is complete once this paint pass has returned.
             QTimer::singleShot(0, this, [this] {
                 qInfo() << "first screen drawn";
+                releaseFreedHeap();
                 deleteLater();
             });
         }

@@ -186,6 +186,13 @@ QString PemzoPage::imageButtonStyle(const char *image)
         .arg(QLatin1String(image));
 }
 
+void PemzoPage::setImageButtonStyle(QWidget *button, const char *image)
+{
+    const QString style = imageButtonStyle(image);
+    if (button->styleSheet() != style)
+        button->setStyleSheet(style);
+}
+
 QString PemzoPage::lowSignalText()
 {
     return g_DataEngine.data_microSwitch2

@@ -208,10 +208,10 @@ void qc_testResultWgt::updateWgt()
 {
     if (m_nType == kEntryAfterRun) {
         pushButton_continue->show();
-        pushButton_back->setStyleSheet(imageButtonStyle("home.png"));
+        setImageButtonStyle(pushButton_back, "home.png");
     } else if (m_nType == kEntryFromList) {
         pushButton_continue->hide();
-        pushButton_back->setStyleSheet(imageButtonStyle("back.png"));
+        setImageButtonStyle(pushButton_back, "back.png");
     }
     readRecord();
     pushButton_addComment->setVisible(g_DataEngine.data_commenting != 0);

@@ -89,17 +89,12 @@ settingsWgt::settingsWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SETTINGS, 
 
     m_timeSet = std::make_unique<timeSetWgt>();
 
-    m_settings = std::make_unique<Settings>();
-    m_settings->add_Widget();
-    m_settings->Connect_signals2slots();
-    // Opens on the tools page until its user moves elsewhere.
-    if (m_settings->curPage() != Settings::kPageTools)
-        m_settings->onChangeWidgetIndex(Settings::kPageTools);
-    connect(m_settings.get(), &Settings::showTemperature, this, &PemzoPage::showTemperature);
-
-    connect(this, &settingsWgt::DISP_CURVE_CTPOS_TEST, m_settings.get(), &Settings::DISP_CURVE_CTPOS_TEST);
-    connect(this, &settingsWgt::onRecvQCData, m_settings.get(), &Settings::onRecvQCData);
-    connect(this, &settingsWgt::SetLineEditValue, m_settings.get(), &Settings::SetLineEditValue);
+    // The base settings are built when first needed (baseSettings): a relayed report builds them, so their
+    // Tools page and its dialogs hear every report they heard when built here.
+    connect(this, &settingsWgt::DISP_CURVE_CTPOS_TEST, this, [this] { emit baseSettings()->DISP_CURVE_CTPOS_TEST(); });
+    connect(this, &settingsWgt::onRecvQCData, this,
+            [this](int version) { emit baseSettings()->onRecvQCData(version); });
+    connect(this, &settingsWgt::SetLineEditValue, this, [this] { emit baseSettings()->SetLineEditValue(); });
 
     m_sound = std::make_unique<soundWgt>();
 
@@ -193,10 +188,25 @@ void settingsWgt::onLongPress()
     openBaseSettings();
 }
 
+Settings *settingsWgt::baseSettings()
+{
+    if (m_settings)
+        return m_settings.get();
+    m_settings = std::make_unique<Settings>();
+    m_settings->add_Widget();
+    m_settings->Connect_signals2slots();
+    // Opens on the tools page until its user moves elsewhere.
+    if (m_settings->curPage() != Settings::kPageTools)
+        m_settings->onChangeWidgetIndex(Settings::kPageTools);
+    connect(m_settings.get(), &Settings::showTemperature, this, &PemzoPage::showTemperature);
+    return m_settings.get();
+}
+
 void settingsWgt::openBaseSettings()
 {
-    m_settings->showWidget();
-    m_settings->showFullScreen();
+    Settings *settings = baseSettings();
+    settings->showWidget();
+    settings->showFullScreen();
 }
 
 void settingsWgt::on_pushButton_back_clicked()

@@ -19,8 +19,8 @@ class timeSetWgt;
 // level above 0 it opens without a prompt. "Software updates" opens the customer update page at level 0 and
 // the engineering update dialog above it.
 //
-// Owns its form and its four windows (top-level, without parent, built once here and kept until the menu
-// goes). User-interface thread only.
+// Owns its form and its four windows (top-level, without parent, each built once and kept until the menu goes;
+// the base settings at their first use, the others here). User-interface thread only.
 class settingsWgt : public PemzoPage
 {
     Q_OBJECT
@@ -37,7 +37,9 @@ public:
     QList<KtPushButton *> entries() const { return m_entries; }
     timeSetWgt *timeWindow() const { return m_timeSet.get(); }
     soundWgt *soundWindow() const { return m_sound.get(); }
-    Settings *baseSettings() const { return m_settings.get(); }
+    // The base settings window, built at the first call (an opening, a relayed report or a caller that needs
+    // it): a large part of the window's construction and memory that most runs never use.
+    Settings *baseSettings();
     About &aboutPage() { return m_about; }
 
     KtLabel *label = nullptr;

@@ -199,9 +199,9 @@ void testResultWgt::updateWgt()
 {
     CDataEngine &engine = g_DataEngine;
     if (m_nType == 0)
-        pushButton_back->setStyleSheet(imageButtonStyle("home.png"));
+        setImageButtonStyle(pushButton_back, "home.png");
     else if (m_nType == 1 || m_nType == 2)
-        pushButton_back->setStyleSheet(imageButtonStyle("back.png"));
+        setImageButtonStyle(pushButton_back, "back.png");
     pushButton_addComment->setVisible(engine.data_commenting != 0);
     dispResult(m_nType);
     if (m_nType == 0 && engine.data_lowSignal) {

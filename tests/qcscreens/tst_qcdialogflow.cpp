@@ -23,6 +23,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QStackedWidget>
@@ -51,6 +52,18 @@ const QcCardSlot kSlots[5] = {{0, 150, 256, 1000, 10.0f, 0.5f, 20.0f},
                               {0, 106, 288, 3000, 8.0f, 0.25f, 30.0f},
                               {1, 52, 294, 4000, 5.0f, 100.0f, 10.0f},
                               {0, 47, 275, 5000, 1.0f, 0.75f, 5.0f}};
+
+// g_qcInfo as a read of a card with the first two slots of kSlots, valid for a year, leaves it.
+void decodedTwoSlotCard()
+{
+    QMutexLocker lock(&g_qcInfoMutex);
+    g_qcInfo.ExpirationDate = nextYear();
+    g_qcInfo.SlotNum = 2;
+    for (int i = 0; i < 2; ++i) {
+        g_qcInfo.Slot[i].CPOS = kSlots[i].cPos;
+        g_qcInfo.Slot[i].CValueTarget = kSlots[i].cTarget;
+    }
+}
 
 QStringList shownSlot(const CQCDlg::SlotPage &page)
 {
@@ -126,6 +139,7 @@ private slots:
     void startMeasuresAndJudgedSlotComesBack();
     void scanOfTheOpenDialogsRunIsJudgedAsQc();
     void rebuiltWindowFeedsItsOwnDialogOnly();
+    void cardReportBuildsTheUnopenedSettings();
 
 private:
     // A window whose handshake, with its own silent card read, is over; its Tools page's dialog.
@@ -175,6 +189,8 @@ CQCDlg *QcDialogFlowTest::readyWindow()
     if (!QTest::qWaitFor([run] { return !run->silentNoCard(); }, kWaitMs))
         return nullptr;
     m_flow->boxes.clear();
+    // The dialog belongs to the base settings' Tools page, built when the settings are first used.
+    m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->baseSettings();
     return CQCDlg::attached();
 }
 
@@ -371,26 +387,19 @@ void QcDialogFlowTest::scanOfTheOpenDialogsRunIsJudgedAsQc()
 void QcDialogFlowTest::rebuiltWindowFeedsItsOwnDialogOnly()
 {
     m_flow->buildWindow();
+    m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->baseSettings();
     const QPointer<CQCDlg> first = CQCDlg::attached();
     QVERIFY(first);
     // As after exit code 777: the old window's Tools page and its dialog go, new ones come.
     m_flow->buildWindow();
     QVERIFY(first.isNull());
     QVERIFY(m_flow->completeHandshake());
-    CQCDlg *second = CQCDlg::attached();
-    QVERIFY(second);
     auto *settings = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
     auto *tools = qobject_cast<ToolsWidget *>(settings->baseSettings()->page(Settings::kPageTools));
     QVERIFY(tools);
-    {
-        QMutexLocker lock(&g_qcInfoMutex);
-        g_qcInfo.ExpirationDate = nextYear();
-        g_qcInfo.SlotNum = 2;
-        for (int i = 0; i < 2; ++i) {
-            g_qcInfo.Slot[i].CPOS = kSlots[i].cPos;
-            g_qcInfo.Slot[i].CValueTarget = kSlots[i].cTarget;
-        }
-    }
+    CQCDlg *second = CQCDlg::attached();
+    QVERIFY(second);
+    decodedTwoSlotCard();
     m_flow->boxes.clear();
     emit m_flow->window()->recvQCData(2);
     QCOMPARE(m_flow->boxes, QStringList{kImported});
@@ -407,6 +416,35 @@ void QcDialogFlowTest::rebuiltWindowFeedsItsOwnDialogOnly()
     second->pushButton_qcTest->click();
     QCOMPARE(started.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(int(g_DataEngine.data_bQCTest.load()), 0, kWaitMs);
+}
+
+// A window keeps its base settings unbuilt until they are needed; a QC card's report is such a need, and the
+// dialog the report builds shows the card as one built with the window would.
+void QcDialogFlowTest::cardReportBuildsTheUnopenedSettings()
+{
+    m_flow->buildWindow();
+    QVERIFY(m_flow->completeHandshake());
+    const auto settingsWindows = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += qobject_cast<Settings *>(widget) != nullptr;
+        return count;
+    };
+    QCOMPARE(settingsWindows(), 0);
+    QVERIFY(!CQCDlg::attached());
+    decodedTwoSlotCard();
+    m_flow->boxes.clear();
+    emit m_flow->window()->recvQCData(2);
+    QCOMPARE(settingsWindows(), 1);
+    CQCDlg *dialog = CQCDlg::attached();
+    QVERIFY(dialog);
+    QCOMPARE(m_flow->boxes, QStringList{kImported});
+    QCOMPARE(dialog->slotNum(), 2);
+    QCOMPARE(dialog->pages[1].CTPos1->text(), QString::number(kSlots[1].cPos));
+    // Later uses find the same window.
+    auto *settings = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
+    QCOMPARE(settings->baseSettings(), settings->baseSettings());
+    QCOMPARE(settingsWindows(), 1);
 }
 
 READER_TEST_MAIN(QcDialogFlowTest)

@@ -20,3 +20,16 @@ struct DeviceStartOptions
 // handshake (the reader's log lines "first screen drawn" and "board handshake done"), and the resident memory
 // (VmRSS) once the start-up has settled. False when a start did not reach both marks.
 bool measureDeviceStarts(const DeviceStartOptions &options);
+
+struct SoakOptions
+{
+    int minutes = 30;
+    int sampleSeconds = 30;
+};
+
+// A long run of the reader (after one untimed first start) on a fresh copy of the cap file: test after test
+// on the simulated board (a cassette in, "scenario positive", measured, the result judged, shown and stored,
+// the cassette out) for `minutes`, printing the reader's resident memory (VmRSS) every `sampleSeconds`, then
+// the lowest, highest and last figure after the first quarter of the run. False when the reader ended or a
+// test did not finish.
+bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak);

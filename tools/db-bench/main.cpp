@@ -5,6 +5,7 @@
 // result, absolute times only indicative.
 //
 //   db-bench [--dir DIR] [--rounds N] [--stores N] [--export-tests N] [--export-rounds N] [--export-page N]
+//            [--reuse] [--starts N] [--reader PATH] [--board-sim PATH] [--soak MINUTES] [--soak-sample SECONDS]
 //
 // Everything runs in the main thread.
 
@@ -284,8 +285,15 @@ int main(int argc, char *argv[])
                                           QStringLiteral("path"), built + QStringLiteral("/../../src/app/lumoreader"));
     const QCommandLineOption boardSimOption(QStringLiteral("board-sim"), QStringLiteral("The simulated board program."),
                                             QStringLiteral("path"), built + QStringLiteral("/../board-sim/board-sim"));
+    const QCommandLineOption soakOption(QStringLiteral("soak"),
+                                        QStringLiteral("Minutes of tests on the running reader, its memory printed "
+                                                       "(0: none)."),
+                                        QStringLiteral("minutes"), QStringLiteral("0"));
+    const QCommandLineOption soakSampleOption(QStringLiteral("soak-sample"),
+                                              QStringLiteral("Seconds between two memory figures of the soak."),
+                                              QStringLiteral("seconds"), QStringLiteral("30"));
     parser.addOptions({dirOption, roundsOption, storesOption, exportTestsOption, exportRoundsOption, exportPageOption,
-                       reuseOption, startsOption, readerOption, boardSimOption});
+                       reuseOption, startsOption, readerOption, boardSimOption, soakOption, soakSampleOption});
     parser.process(app);
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
     const int stores = std::max(0, parser.value(storesOption).toInt());
@@ -428,6 +436,11 @@ int main(int argc, char *argv[])
     device.starts = std::max(0, parser.value(startsOption).toInt());
     if (device.starts > 0)
         ok = ok && measureDeviceStarts(device);
+    SoakOptions soak;
+    soak.minutes = std::max(0, parser.value(soakOption).toInt());
+    soak.sampleSeconds = std::max(1, parser.value(soakSampleOption).toInt());
+    if (soak.minutes > 0)
+        ok = ok && runSoak(device, soak);
     int stored = 0;
     if (stores > 0)
         ok = ok && measure("store (addTestRecord), per store", variants, stores, [&](int) { return store(++stored); });

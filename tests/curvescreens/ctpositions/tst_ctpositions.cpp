@@ -622,6 +622,7 @@ void CtPositionsTest::testRoadThroughMainWindow()
     m_flow->buildWindow();
     if (restart) {
         // As after exit code 777: the old window's Tools page and its C/T page go, new ones come.
+        m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->baseSettings();
         const QPointer<CTPosSetWgt> first = CTPosSetWgt::attached();
         QVERIFY(first);
         m_flow->buildWindow();
