@@ -214,7 +214,7 @@ public slots:
     void onShowMsg(int type, QString err);
     // The ready page's report that the block reached its target temperature: the hint "Ready, start test!",
     // shown once the user is not in the middle of an input (UserInputWatch), so it never takes a tap or key
-    // meant for something else.
+    // meant for something else; dropped if a test has begun meanwhile.
     void onShowReadyDlg();
     // The small desktop's "Update" button: the update dialog in its default mode, then the event loop ends
     // with the restart code (the window is built anew).

@@ -284,6 +284,11 @@ void LUMOReader::showReadyWhenIdle()
 {
     if (!m_bReadyPending || m_bShowingReady)
         return;
+    // A test begun while the hint waited for the user's input has made it moot.
+    if (g_DataEngine.data_testMode != -1) {
+        m_bReadyPending = false;
+        return;
+    }
     if (m_inputWatch && m_inputWatch->inputInProgress()) {
         m_readyRetry->start();
         return;

@@ -399,6 +399,7 @@ void ReadyTestTest::readyHintWaitsForTheInputInProgress_data()
     QTest::newRow("a keyboard or prompt open") << "window";
     QTest::newRow("a finger on the screen") << "finger";
     QTest::newRow("a key just typed") << "key";
+    QTest::newRow("a test begun meanwhile") << "test";
 }
 
 void ReadyTestTest::readyHintWaitsForTheInputInProgress()
@@ -436,6 +437,17 @@ void ReadyTestTest::readyHintWaitsForTheInputInProgress()
         QTRY_VERIFY_WITH_TIMEOUT(arrived(), kWaitMs);
         QVERIFY(!m_flow->boxes.contains(ready));
         QTest::mouseRelease(page()->label, Qt::LeftButton);
+    } else if (input == QLatin1String("test")) {
+        // The user starts a test while the hint waits: it is dropped, never shown over the run or after it.
+        QTest::mousePress(page()->label, Qt::LeftButton);
+        QVERIFY(reached());
+        QTRY_VERIFY_WITH_TIMEOUT(arrived(), kWaitMs);
+        engine.data_testMode = 0;
+        QTest::mouseRelease(page()->label, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.readyHintPending(), kWaitMs);
+        engine.data_testMode = -1;
+        QVERIFY(!m_flow->boxes.contains(ready));
+        return;
     } else {
         // However loaded the machine, the hint cannot come before the user has been idle for the quiet time.
         QElapsedTimer sinceKey;
