@@ -1997,7 +1997,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID e mostrës:</translation>
+        <translation>ID mostre:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID e mostrës:</translation>
+        <translation>ID mostre:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Dil nga modaliteti</translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -3136,7 +3136,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Statusi i ngarkimit:</translation>
+        <translation>Ngarkimi:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,11 +3235,11 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID e operatorit:</translation>
+        <translation>Operatori:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID e mostrës:</translation>
+        <translation>ID mostre:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3432,7 +3432,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Skanoni ose shkruani me dorë ID-në e operatorit</translation>
+        <translation>Skanoni ose shkruani ID-në e operatorit</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -4230,15 +4230,15 @@ gjithsesi</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID e operatorit:</translation>
+        <translation>Operatori:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID e mostrës:</translation>
+        <translation>ID mostre:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Statusi i ngarkimit:</translation>
+        <translation>Ngarkimi:</translation>
     </message>
     <message>
         <source>Annotation:</source>

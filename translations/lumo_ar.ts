@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation>عنوان MAC لشبكة LAN:</translation>
+        <translation>MAC لشبكة LAN:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation>عنوان MAC لشبكة WLAN:</translation>
+        <translation>MAC لشبكة WLAN:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
@@ -2118,7 +2118,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>الخروج من الوضع</translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -3235,7 +3235,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>معرف المشغل:</translation>
+        <translation>المشغل:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ anyway</source>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>معرف المشغل:</translation>
+        <translation>المشغل:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

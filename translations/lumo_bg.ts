@@ -1997,7 +1997,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ИД на проба:</translation>
+        <translation>ИД проба:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ИД на проба:</translation>
+        <translation>ИД проба:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Изход от режима</translation>
+        <translation>Изход</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2210,7 +2210,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>Tools</name>
     <message>
         <source>更新程序</source>
-        <translation>Актуализация</translation>
+        <translation>Обнови</translation>
     </message>
     <message>
         <source>About</source>
@@ -2226,7 +2226,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Експорт на лога</translation>
+        <translation>Експорт лог</translation>
     </message>
 </context>
 <context>
@@ -2746,7 +2746,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation>Таймер за заспиване на инкубацията</translation>
+        <translation>Таймер за заспиване</translation>
     </message>
     <message>
         <source>Automatically stop heating when no tests are performed</source>
@@ -2828,7 +2828,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation>Таймер за заспиване на инкубацията</translation>
+        <translation>Таймер за заспиване</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
@@ -3136,7 +3136,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Статус на качване:</translation>
+        <translation>Качване:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,11 +3235,11 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ИД на оператор:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ИД на проба:</translation>
+        <translation>ИД проба:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3432,7 +3432,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Сканирайте или въведете ръчно ИД на оператор</translation>
+        <translation>Сканирайте или въведете ИД на оператор</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -4230,15 +4230,15 @@ anyway</source>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ИД на оператор:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ИД на проба:</translation>
+        <translation>ИД проба:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Статус на качване:</translation>
+        <translation>Качване:</translation>
     </message>
     <message>
         <source>Annotation:</source>

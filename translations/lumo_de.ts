@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation>LAN-MAC-Adresse:</translation>
+        <translation>LAN-MAC:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation>WLAN-MAC-Adresse:</translation>
+        <translation>WLAN-MAC:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
@@ -2118,7 +2118,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Modus beenden</translation>
+        <translation>Modus aus</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2226,7 +2226,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Log exportieren</translation>
+        <translation>Log sichern</translation>
     </message>
 </context>
 <context>
@@ -2353,7 +2353,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     <name>connectInternet</name>
     <message>
         <source>How do you wish to connect to the internet?</source>
-        <translation>Wie möchten Sie sich mit dem Internet verbinden?</translation>
+        <translation>Wie mit dem Internet verbinden?</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
@@ -2880,7 +2880,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     <name>itemSyncWgt</name>
     <message>
         <source>The reader is synchronizing with cloud</source>
-        <translation>Das Lesegerät wird mit der Cloud synchronisiert</translation>
+        <translation>Lesegerät wird mit der Cloud synchronisiert</translation>
     </message>
     <message>
         <source>Collecting test types from cloud</source>
@@ -3132,7 +3132,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Datum und Uhrzeit:</translation>
+        <translation>Datum/Zeit:</translation>
     </message>
     <message>
         <source>Upload status:</source>
@@ -3235,7 +3235,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Bediener-ID:</translation>
+        <translation>Bediener:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -3287,7 +3287,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>Apply the milk on the cassette and insert the cassette fully into the reader</source>
-        <translation>Milch auf die Kassette geben und Kassette vollständig in das Lesegerät einschieben</translation>
+        <translation>Milch auf die Kassette geben, Kassette ganz einschieben</translation>
     </message>
     <message>
         <source>电机异常，请重启!</source>
@@ -3421,7 +3421,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>Apply the milk on the cassette&#x2028;and insert the cassette fully into the reader</source>
-        <translation>Milch auf die Kassette geben&#x2028;und Kassette vollständig in das Lesegerät einschieben</translation>
+        <translation>Milch auf die Kassette geben&#x2028;und die Kassette ganz einschieben</translation>
     </message>
 </context>
 <context>
@@ -4222,7 +4222,7 @@ aktualisieren</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Datum und Uhrzeit:</translation>
+        <translation>Datum/Zeit:</translation>
     </message>
     <message>
         <source>User:</source>
@@ -4230,7 +4230,7 @@ aktualisieren</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Bediener-ID:</translation>
+        <translation>Bediener:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

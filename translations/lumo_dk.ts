@@ -2118,7 +2118,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Afslut tilstand</translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2222,7 +2222,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     </message>
     <message>
         <source>CTPos Set</source>
-        <translation>C/T-pos. indst.</translation>
+        <translation>C/T-pos.</translation>
     </message>
     <message>
         <source>EXport Log</source>
@@ -2353,7 +2353,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     <name>connectInternet</name>
     <message>
         <source>How do you wish to connect to the internet?</source>
-        <translation>Hvordan vil du oprette forbindelse til internettet?</translation>
+        <translation>Hvordan vil du gå på internettet?</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
@@ -3235,7 +3235,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operatør-ID:</translation>
+        <translation>Operatør:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ alligevel</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operatør-ID:</translation>
+        <translation>Operatør:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

@@ -2118,7 +2118,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Välju režiimist</translation>
+        <translation>Välju</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -3132,11 +3132,11 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Kuupäev ja kellaaeg:</translation>
+        <translation>Aeg:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Üleslaadimise olek:</translation>
+        <translation>Saatmine:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,7 +3235,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operaatori ID:</translation>
+        <translation>Operaator:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -3432,7 +3432,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Skannige või sisestage käsitsi oma operaatori ID</translation>
+        <translation>Skannige või sisestage operaatori ID</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -4222,7 +4222,7 @@ ikkagi</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Kuupäev ja kellaaeg:</translation>
+        <translation>Aeg:</translation>
     </message>
     <message>
         <source>User:</source>
@@ -4230,7 +4230,7 @@ ikkagi</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operaatori ID:</translation>
+        <translation>Operaator:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4238,7 +4238,7 @@ ikkagi</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Üleslaadimise olek:</translation>
+        <translation>Saatmine:</translation>
     </message>
     <message>
         <source>Annotation:</source>

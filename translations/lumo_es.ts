@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation>Dirección MAC LAN:</translation>
+        <translation>MAC LAN:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation>Dirección MAC WLAN:</translation>
+        <translation>MAC WLAN:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
@@ -1997,7 +1997,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID de muestra:</translation>
+        <translation>ID muestra:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID de muestra:</translation>
+        <translation>ID muestra:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Salir del modo</translation>
+        <translation>Fin modo</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Hora del sistema</translation>
+        <translation>Hora sistema</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2226,7 +2226,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Exportar registro</translation>
+        <translation>Exportar reg.</translation>
     </message>
 </context>
 <context>
@@ -2746,7 +2746,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation>Temporizador de reposo de incubación</translation>
+        <translation>Temporizador de reposo</translation>
     </message>
     <message>
         <source>Automatically stop heating when no tests are performed</source>
@@ -2828,7 +2828,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation>Temporizador de reposo de incubación</translation>
+        <translation>Temporizador de reposo</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
@@ -3235,11 +3235,11 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID de operador:</translation>
+        <translation>ID oper.:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID de muestra:</translation>
+        <translation>ID muestra:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4230,11 +4230,11 @@ igualmente</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID de operador:</translation>
+        <translation>ID oper.:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID de muestra:</translation>
+        <translation>ID muestra:</translation>
     </message>
     <message>
         <source>Upload status:</source>

@@ -1997,7 +1997,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>Näytteen tunnus:</translation>
+        <translation>Näyte-ID:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>Näytteen tunnus:</translation>
+        <translation>Näyte-ID:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Poistu tilasta</translation>
+        <translation>Poistu</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Järjestelmän aika</translation>
+        <translation>Aika</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -3132,7 +3132,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Päivämäärä ja aika:</translation>
+        <translation>Aika:</translation>
     </message>
     <message>
         <source>Upload status:</source>
@@ -3235,11 +3235,11 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Käyttäjätunnus:</translation>
+        <translation>Käyttäjä:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>Näytteen tunnus:</translation>
+        <translation>Näyte-ID:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4222,7 +4222,7 @@ silti</translation>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Päivämäärä ja aika:</translation>
+        <translation>Aika:</translation>
     </message>
     <message>
         <source>User:</source>
@@ -4230,11 +4230,11 @@ silti</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Käyttäjätunnus:</translation>
+        <translation>Käyttäjä:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>Näytteen tunnus:</translation>
+        <translation>Näyte-ID:</translation>
     </message>
     <message>
         <source>Upload status:</source>

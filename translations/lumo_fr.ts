@@ -1997,7 +1997,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID échantillon&#xa0;:</translation>
+        <translation>ID échant.&#xa0;:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID échantillon&#xa0;:</translation>
+        <translation>ID échant.&#xa0;:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Quitter le mode</translation>
+        <translation>Fin mode</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Heure système</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2195,7 +2195,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>保存</source>
-        <translation>Enregistrer</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>返回</source>
@@ -2226,7 +2226,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Exporter journal</translation>
+        <translation>Export journal</translation>
     </message>
 </context>
 <context>
@@ -2353,7 +2353,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <name>connectInternet</name>
     <message>
         <source>How do you wish to connect to the internet?</source>
-        <translation>Comment souhaitez-vous vous connecter à Internet&#xa0;?</translation>
+        <translation>Comment se connecter à Internet&#xa0;?</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
@@ -3136,7 +3136,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>État du téléversement&#xa0;:</translation>
+        <translation>Envoi&#xa0;:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,11 +3235,11 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID opérateur&#xa0;:</translation>
+        <translation>ID opér.&#xa0;:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID échantillon&#xa0;:</translation>
+        <translation>ID échant.&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4230,15 +4230,15 @@ quand même</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID opérateur&#xa0;:</translation>
+        <translation>ID opér.&#xa0;:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID échantillon&#xa0;:</translation>
+        <translation>ID échant.&#xa0;:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>État du téléversement&#xa0;:</translation>
+        <translation>Envoi&#xa0;:</translation>
     </message>
     <message>
         <source>Annotation:</source>

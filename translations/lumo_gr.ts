@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation>Διεύθυνση MAC LAN:</translation>
+        <translation>MAC LAN:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation>Διεύθυνση MAC WLAN:</translation>
+        <translation>MAC WLAN:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
@@ -1997,7 +1997,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID δείγματος:</translation>
+        <translation>ID δείγμ.:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID δείγματος:</translation>
+        <translation>ID δείγμ.:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Έξοδος λειτουργίας</translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Ώρα συστήματος</translation>
+        <translation>Ώρα</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2195,7 +2195,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>保存</source>
-        <translation>Αποθήκευση</translation>
+        <translation>Αποθήκ.</translation>
     </message>
     <message>
         <source>返回</source>
@@ -2226,7 +2226,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Εξαγωγή καταγραφής</translation>
+        <translation>Εξαγωγή log</translation>
     </message>
 </context>
 <context>
@@ -3132,11 +3132,11 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Ημερομηνία και ώρα:</translation>
+        <translation>Ημερομηνία:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Κατάσταση αποστολής:</translation>
+        <translation>Αποστολή:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3239,7 +3239,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID δείγματος:</translation>
+        <translation>ID δείγμ.:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4222,7 +4222,7 @@ anyway</source>
     </message>
     <message>
         <source>Date and time:</source>
-        <translation>Ημερομηνία και ώρα:</translation>
+        <translation>Ημερομηνία:</translation>
     </message>
     <message>
         <source>User:</source>
@@ -4234,11 +4234,11 @@ anyway</source>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID δείγματος:</translation>
+        <translation>ID δείγμ.:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Κατάσταση αποστολής:</translation>
+        <translation>Αποστολή:</translation>
     </message>
     <message>
         <source>Annotation:</source>

@@ -2118,7 +2118,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Izlaz iz načina</translation>
+        <translation>Izlaz</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Vrijeme sustava</translation>
+        <translation>Vrijeme</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2226,7 +2226,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Izvoz zapisnika</translation>
+        <translation>Izvoz loga</translation>
     </message>
 </context>
 <context>
@@ -3235,7 +3235,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operatera:</translation>
+        <translation>Operater:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ ažuriraj</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operatera:</translation>
+        <translation>Operater:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

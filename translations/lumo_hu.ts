@@ -1997,7 +1997,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>Mintaazonosító:</translation>
+        <translation>Minta ID:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>Mintaazonosító:</translation>
+        <translation>Minta ID:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Kilépés a módból</translation>
+        <translation>Kilépés</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2226,7 +2226,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Napló exportálása</translation>
+        <translation>Napló export</translation>
     </message>
 </context>
 <context>
@@ -3136,7 +3136,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Feltöltés állapota:</translation>
+        <translation>Feltöltés:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,11 +3235,11 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Kezelőazonosító:</translation>
+        <translation>Kezelő:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>Mintaazonosító:</translation>
+        <translation>Minta ID:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3432,7 +3432,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Olvassa be vagy írja be kézzel a kezelőazonosítót</translation>
+        <translation>Olvassa be vagy írja be a kezelőazonosítót</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -4230,15 +4230,15 @@ mindenképp</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Kezelőazonosító:</translation>
+        <translation>Kezelő:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>Mintaazonosító:</translation>
+        <translation>Minta ID:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Feltöltés állapota:</translation>
+        <translation>Feltöltés:</translation>
     </message>
     <message>
         <source>Annotation:</source>

@@ -1997,7 +1997,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID campione:</translation>
+        <translation>ID camp.:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID campione:</translation>
+        <translation>ID camp.:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Esci modalità</translation>
+        <translation>Esci modo</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Ora di sistema</translation>
+        <translation>Ora sistema</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -3136,7 +3136,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Stato caricamento:</translation>
+        <translation>Caricamento:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,11 +3235,11 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operatore:</translation>
+        <translation>ID oper.:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID campione:</translation>
+        <translation>ID camp.:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4230,15 +4230,15 @@ comunque</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operatore:</translation>
+        <translation>ID oper.:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID campione:</translation>
+        <translation>ID camp.:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Stato caricamento:</translation>
+        <translation>Caricamento:</translation>
     </message>
     <message>
         <source>Annotation:</source>

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>Software Version:</source>
-        <translation>Programinės įrangos versija:</translation>
+        <translation>Programos versija:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -36,7 +36,7 @@
     <name>AboutDialog</name>
     <message>
         <source>软件版本:</source>
-        <translation>Programinės įrangos versija:</translation>
+        <translation>Programos versija:</translation>
     </message>
     <message>
         <source>序列号:</source>
@@ -2118,7 +2118,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Išeiti iš režimo</translation>
+        <translation>Išeiti</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Sistemos laikas</translation>
+        <translation>Laikas</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2226,7 +2226,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Eksportuoti žurnalą</translation>
+        <translation>Eksp. žurnalą</translation>
     </message>
 </context>
 <context>
@@ -3235,7 +3235,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operatoriaus ID:</translation>
+        <translation>Operatorius:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -3432,7 +3432,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Nuskaitykite arba įveskite ranka savo operatoriaus ID</translation>
+        <translation>Nuskaitykite arba įveskite operatoriaus ID</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -4230,7 +4230,7 @@ atnaujinti</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operatoriaus ID:</translation>
+        <translation>Operatorius:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

@@ -1997,7 +1997,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ИД на примерок:</translation>
+        <translation>Примерок:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ИД на примерок:</translation>
+        <translation>Примерок:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Излез од режим</translation>
+        <translation>Излез</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Системско време</translation>
+        <translation>Време</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2222,11 +2222,11 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>CTPos Set</source>
-        <translation>Поставки C/T поз.</translation>
+        <translation>C/T поз.</translation>
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Извези дневник</translation>
+        <translation>Извоз лог</translation>
     </message>
 </context>
 <context>
@@ -3136,7 +3136,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Статус на прикачување:</translation>
+        <translation>Прикачување:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,11 +3235,11 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ИД на оператор:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ИД на примерок:</translation>
+        <translation>Примерок:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3432,7 +3432,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Скенирајте или рачно внесете го ИД на операторот</translation>
+        <translation>Скенирајте или внесете го ИД на операторот</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -4230,15 +4230,15 @@ anyway</source>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ИД на оператор:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ИД на примерок:</translation>
+        <translation>Примерок:</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Статус на прикачување:</translation>
+        <translation>Прикачување:</translation>
     </message>
     <message>
         <source>Annotation:</source>

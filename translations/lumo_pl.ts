@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>Software Version:</source>
-        <translation>Wersja oprogramowania:</translation>
+        <translation>Wersja:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -36,7 +36,7 @@
     <name>AboutDialog</name>
     <message>
         <source>软件版本:</source>
-        <translation>Wersja oprogramowania:</translation>
+        <translation>Wersja:</translation>
     </message>
     <message>
         <source>序列号:</source>
@@ -2118,7 +2118,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Wyjdź z trybu</translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Czas systemowy</translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -3136,7 +3136,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Status przesłania:</translation>
+        <translation>Przesłanie:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,7 +3235,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operatora:</translation>
+        <translation>Operator:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ mimo to</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operatora:</translation>
+        <translation>Operator:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4238,7 +4238,7 @@ mimo to</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Status przesłania:</translation>
+        <translation>Przesłanie:</translation>
     </message>
     <message>
         <source>Annotation:</source>

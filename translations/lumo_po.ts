@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>LAN MAC Address:</source>
-        <translation>Endereço MAC LAN:</translation>
+        <translation>MAC LAN:</translation>
     </message>
     <message>
         <source>WLAN MAC Address:</source>
-        <translation>Endereço MAC WLAN:</translation>
+        <translation>MAC WLAN:</translation>
     </message>
     <message>
         <source>Serial Edit</source>
@@ -1997,7 +1997,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID da amostra:</translation>
+        <translation>ID amostra:</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2052,7 +2052,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>样本编号：</source>
-        <translation>ID da amostra:</translation>
+        <translation>ID amostra:</translation>
     </message>
     <message>
         <source>身份证号：</source>
@@ -2118,7 +2118,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Sair do modo</translation>
+        <translation>Sair modo</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Hora do sistema</translation>
+        <translation>Hora sistema</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2226,7 +2226,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Exportar registo</translation>
+        <translation>Exportar reg.</translation>
     </message>
 </context>
 <context>
@@ -3235,11 +3235,11 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID do operador:</translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID da amostra:</translation>
+        <translation>ID amostra:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4230,11 +4230,11 @@ assim mesmo</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID do operador:</translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
-        <translation>ID da amostra:</translation>
+        <translation>ID amostra:</translation>
     </message>
     <message>
         <source>Upload status:</source>

@@ -2118,7 +2118,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Ieșire din mod</translation>
+        <translation>Ieșire</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -3432,7 +3432,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Scanați sau introduceți manual ID-ul operatorului</translation>
+        <translation>Scanați sau introduceți ID-ul operatorului</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>

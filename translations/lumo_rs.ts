@@ -2118,7 +2118,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Излаз из режима</translation>
+        <translation>Излаз</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Системско време</translation>
+        <translation>Време</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2222,11 +2222,11 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>CTPos Set</source>
-        <translation>C/T положаји</translation>
+        <translation>C/T полож.</translation>
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Извоз дневника</translation>
+        <translation>Извоз лога</translation>
     </message>
 </context>
 <context>
@@ -3136,7 +3136,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Статус отпремања:</translation>
+        <translation>Отпремање:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,7 +3235,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ИД оператера:</translation>
+        <translation>Оператер:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -3964,7 +3964,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>On: You will see both &apos;Read Only&apos; and &apos;Incubate and Read&apos; options during testing</source>
-        <translation>Укључено: током тестирања видећете опције „Само читање“ и „Инкубација и читање“</translation>
+        <translation>Укључено: при тестирању видите опције „Само читање“ и „Инкубација и читање“</translation>
     </message>
     <message>
         <source>Off: You will only see &apos;Incubate and Read&apos; option during testing</source>
@@ -4230,7 +4230,7 @@ anyway</source>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ИД оператера:</translation>
+        <translation>Оператер:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4238,7 +4238,7 @@ anyway</source>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Статус отпремања:</translation>
+        <translation>Отпремање:</translation>
     </message>
     <message>
         <source>Annotation:</source>

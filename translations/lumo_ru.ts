@@ -2118,7 +2118,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Выйти из режима</translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Системное время</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2195,7 +2195,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>保存</source>
-        <translation>Сохранить</translation>
+        <translation>Сохр.</translation>
     </message>
     <message>
         <source>返回</source>
@@ -2226,7 +2226,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Экспорт журнала</translation>
+        <translation>Экспорт лога</translation>
     </message>
 </context>
 <context>
@@ -3235,7 +3235,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID оператора:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -3432,7 +3432,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Отсканируйте или введите вручную ID оператора</translation>
+        <translation>Отсканируйте или введите ID оператора</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -4230,7 +4230,7 @@ anyway</source>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID оператора:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

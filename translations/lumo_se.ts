@@ -2118,7 +2118,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Avsluta läge</translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2226,7 +2226,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Exportera logg</translation>
+        <translation>Exp. logg</translation>
     </message>
 </context>
 <context>
@@ -3136,7 +3136,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Uppladdningsstatus:</translation>
+        <translation>Uppladdning:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,7 +3235,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operatörs-ID:</translation>
+        <translation>Operatör:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ anyway</source>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Operatörs-ID:</translation>
+        <translation>Operatör:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4238,7 +4238,7 @@ anyway</source>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Uppladdningsstatus:</translation>
+        <translation>Uppladdning:</translation>
     </message>
     <message>
         <source>Annotation:</source>

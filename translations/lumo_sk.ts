@@ -2118,7 +2118,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Ukončiť režim</translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Systémový čas</translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2226,7 +2226,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Exportovať log</translation>
+        <translation>Export logu</translation>
     </message>
 </context>
 <context>
@@ -3235,7 +3235,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operátora:</translation>
+        <translation>Operátor:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ aktualizovať</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operátora:</translation>
+        <translation>Operátor:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

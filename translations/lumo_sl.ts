@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>Software Version:</source>
-        <translation>Različica programske opreme:</translation>
+        <translation>Različica:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -36,7 +36,7 @@
     <name>AboutDialog</name>
     <message>
         <source>软件版本:</source>
-        <translation>Različica programske opreme:</translation>
+        <translation>Različica:</translation>
     </message>
     <message>
         <source>序列号:</source>
@@ -2118,7 +2118,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Izhod iz načina</translation>
+        <translation>Izhod</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -3235,7 +3235,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operaterja:</translation>
+        <translation>Operater:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ posodobi</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID operaterja:</translation>
+        <translation>Operater:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

@@ -2222,7 +2222,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>CTPos Set</source>
-        <translation>C/T konum ayarı</translation>
+        <translation>C/T konum</translation>
     </message>
     <message>
         <source>EXport Log</source>
@@ -3136,7 +3136,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Yükleme durumu:</translation>
+        <translation>Yükleme:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3964,7 +3964,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>On: You will see both &apos;Read Only&apos; and &apos;Incubate and Read&apos; options during testing</source>
-        <translation>Açık: Test sırasında hem &apos;Yalnızca oku&apos; hem &apos;İnkübe et ve oku&apos; seçeneklerini görürsünüz</translation>
+        <translation>Açık: Testte &apos;Yalnızca oku&apos; ve &apos;İnkübe et ve oku&apos; seçeneklerini görürsünüz</translation>
     </message>
     <message>
         <source>Off: You will only see &apos;Incubate and Read&apos; option during testing</source>
@@ -4238,7 +4238,7 @@ güncelle</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Yükleme durumu:</translation>
+        <translation>Yükleme:</translation>
     </message>
     <message>
         <source>Annotation:</source>

@@ -2118,7 +2118,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Вийти з режиму</translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2133,7 +2133,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>SystemSettings</name>
     <message>
         <source>系统时间</source>
-        <translation>Системний час</translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>网络连接</source>
@@ -2226,7 +2226,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Експорт журналу</translation>
+        <translation>Експорт логу</translation>
     </message>
 </context>
 <context>
@@ -3136,7 +3136,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Стан надсилання:</translation>
+        <translation>Надсилання:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -3235,7 +3235,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID оператора:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4230,7 +4230,7 @@ anyway</source>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>ID оператора:</translation>
+        <translation>Оператор:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -4238,7 +4238,7 @@ anyway</source>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Стан надсилання:</translation>
+        <translation>Надсилання:</translation>
     </message>
     <message>
         <source>Annotation:</source>

@@ -2,6 +2,7 @@
 
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
+#include "widgets/screenfonts.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -85,8 +86,7 @@ void LUMOReaderForm::setupUi(QWidget *window)
     pushButton_singleTest->setAutoRepeat(false);
     pushButton_itemManager = toolBarButton(window, "pushButton_itemManager", QRect(1, 210, 100, 95));
     pushButton_batchTest = toolBarButton(window, "pushButton_batchTest", QRect(1, 120, 100, 95));
-    QFont batchFont(QStringLiteral("NanumBarunGothic"));
-    batchFont.setPointSize(10);
+    QFont batchFont = widgets::pageFont(10);
     batchFont.setWeight(50);
     pushButton_batchTest->setFont(batchFont);
     pushButton_batchTest->setStyleSheet(QString::fromUtf8("border-image: url(:/res/标准界面/批量测试1.bmp);\n"

@@ -15,12 +15,14 @@
 #include "widgets/buzzerhook.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -113,6 +115,9 @@ LanguageResources languageResources(int language)
 
 void installLanguage(QTranslator &translator, int language, const QString &applicationDir)
 {
+    // The screens ask for their fonts in the language they will show: the Chinese sources unless a
+    // translation loads below.
+    widgets::setScreenLanguage(QLocale::c());
     const LanguageResources resources = languageResources(language);
     if (resources.skin.isEmpty())
         return;
@@ -123,10 +128,12 @@ void installLanguage(QTranslator &translator, int language, const QString &appli
         return;
 
     const QString &name = resources.translation;
-    if (translator.load(QDir(translationDirectory()).filePath(name)))
+    if (translator.load(QDir(translationDirectory()).filePath(name))) {
         qDebug().noquote() << name + QStringLiteral(" QTranslator load success!");
-    else
+        widgets::setScreenLanguage(QLocale(translator.language()));
+    } else {
         qWarning().noquote() << name + QStringLiteral(" QTranslator load failed!");
+    }
     if (QCoreApplication::installTranslator(&translator))
         qDebug().noquote() << name + QStringLiteral(" installTranslator success!");
     else

@@ -10,6 +10,7 @@
 #include "keyboards/frminput.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QEvent>
@@ -61,7 +62,7 @@ void About::buildForm()
     rows->setObjectName(QStringLiteral("widget"));
     rows->setGeometry(140, 140, 561, 321);
     const QString rowStyle = QStringLiteral("background-color: rgb(255, 255, 255);border-bottom:1px solid #D6D6D6;");
-    const QFont titleFont(QStringLiteral("NanumBarunGothic"), 15);
+    const QFont titleFont = widgets::pageFont(15);
     auto row = [&](const char *titleName, const QString &title, const char *valueName, int y, QLabel *&value) {
         auto *t = new QLabel(title, rows);
         t->setObjectName(QLatin1String(titleName));
@@ -98,7 +99,7 @@ void About::buildForm()
     auto *title = new QLabel(tr("About"), this);
     title->setObjectName(QStringLiteral("label"));
     title->setGeometry(48, 72, 711, 36);
-    title->setFont(QFont(QStringLiteral("NanumBarunGothic"), 24));
+    title->setFont(widgets::pageFont(24));
     QMetaObject::connectSlotsByName(this);
 }
 

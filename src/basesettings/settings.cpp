@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -104,6 +105,17 @@ void Settings::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (g_bLargeScreen && m_stack)
         placeLargeScreenBars();
+    else if (m_stack)
+        keepExitButtonsInside();
+}
+
+void Settings::keepExitButtonsInside()
+{
+    // The form is drawn for 800 x 480, but the window's base stack shows the container narrower and lower
+    // (698 x 449): the exit buttons keep their place where it fits and move in by what would be cut off.
+    const int x = std::min(kExitButtonX, width() - kExitButtonWidth - kExitButtonMargin);
+    m_leaveFactoryButton->move(x, m_leaveFactoryButton->y());
+    m_closeButton->move(x, std::min(kCloseButtonY, height() - kExitButtonHeight - kExitButtonMargin));
 }
 
 void Settings::placeLargeScreenBars()
@@ -147,11 +159,11 @@ void Settings::buildForm()
     m_closeButton = new KtPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("pushButton"));
     m_closeButton->setText(tr("close"));
-    m_closeButton->setGeometry(680, 435, kExitButtonWidth, kExitButtonHeight);
+    m_closeButton->setGeometry(kExitButtonX, kCloseButtonY, kExitButtonWidth, kExitButtonHeight);
     m_leaveFactoryButton = new KtPushButton(this);
     m_leaveFactoryButton->setObjectName(QStringLiteral("pushButton_2"));
     m_leaveFactoryButton->setText(tr("退出厂家模式"));
-    m_leaveFactoryButton->setGeometry(680, 350, kExitButtonWidth, kExitButtonHeight);
+    m_leaveFactoryButton->setGeometry(kExitButtonX, 350, kExitButtonWidth, kExitButtonHeight);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("Settings_StackedWidget"));

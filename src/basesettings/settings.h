@@ -57,6 +57,9 @@ public:
     static constexpr int kLargeBarHeight = 60;
     static constexpr int kExitButtonWidth = 111;
     static constexpr int kExitButtonHeight = 31;
+    static constexpr int kExitButtonX = 680;
+    static constexpr int kCloseButtonY = 435;
+    static constexpr int kExitButtonMargin = 4;
 
     explicit Settings(QWidget *parent = nullptr);
 
@@ -114,6 +117,7 @@ private:
     void buildForm();
     // The large display: the page buttons on a bar along the lower edge, the exit buttons above it.
     void placeLargeScreenBars();
+    void keepExitButtonsInside();
     void goToPage(int pageId);
     // Raises the access level from the factory-mode prompt; false when the prompt was cancelled or refused.
     bool raiseAccessLevel();

@@ -1,6 +1,7 @@
 #include "customerscreens/networkpromptdlg.h"
 
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 #include "widgets/widgetresources.h"
 
@@ -28,9 +29,7 @@ void NetworkPromptDlg::setAnswerHook(AnswerHook hook)
 
 QFont NetworkPromptDlg::promptFont(int points)
 {
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(points);
-    return font;
+    return widgets::pageFont(points);
 }
 
 int NetworkPromptDlg::exec()

@@ -6,6 +6,7 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/screenresources.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -96,9 +97,7 @@ void PemzoPage::prepareTouchList(QScrollArea *area)
 
 QFont PemzoPage::pageFont(int points)
 {
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(points);
-    return font;
+    return widgets::pageFont(points);
 }
 
 KtPushButton *PemzoPage::addBackButton()

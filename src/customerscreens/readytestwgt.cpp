@@ -16,6 +16,7 @@
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -91,9 +92,7 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QRect &geometry, i
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(points);
-    label->setFont(font);
+    label->setFont(widgets::pageFont(points));
     return label;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,9 +98,7 @@ void softwareUpdateWgt::buildForm()
     widget->setGeometry(232, 198, 336, 156);
     label_versionInfo = named<QLabel>(widget, QStringLiteral("label_versionInfo"));
     label_versionInfo->setGeometry(0, 0, 336, 84);
-    QFont notesFont(QStringLiteral("NanumGothic"));
-    notesFont.setPointSize(14);
-    label_versionInfo->setFont(notesFont);
+    label_versionInfo->setFont(widgets::screenFont(QStringLiteral("NanumGothic"), 14));
     label_versionInfo->setStyleSheet(QStringLiteral("color:#111111;background-color:transparent;"));
     label_versionInfo->setWordWrap(true);
 

@@ -1,6 +1,7 @@
 #include "customerscreens/stackdialog.h"
 
 #include "customerscreens/screenresources.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 namespace {
@@ -47,7 +48,5 @@ void StackDialog::placeOnDesktop(Qt::WindowFlags flags)
 
 QFont StackDialog::formFont(int points)
 {
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(points);
-    return font;
+    return widgets::pageFont(points);
 }

@@ -2,6 +2,7 @@
 
 #include "customerscreens/screenresources.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QLabel>
@@ -51,9 +52,7 @@ VerificationDialog::VerificationDialog(const QString &name, QSize size, const QS
 
 QFont VerificationDialog::dialogFont(int points)
 {
-    QFont font(QStringLiteral("NanumBarunGothic"));
-    font.setPointSize(points);
-    return font;
+    return widgets::pageFont(points);
 }
 
 void VerificationDialog::placeTexts(const QRect &titleAt, const QString &title, const QRect &textAt,
