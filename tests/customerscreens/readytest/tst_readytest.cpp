@@ -386,7 +386,10 @@ void ReadyTestTest::temperatureGate()
     if (reached) {
         QCOMPARE(actions(), QList<Action>{Action(15, 3)});
         QCOMPARE(engine.data_testMode, 3);
-        QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(QStringLiteral("Ready, start test!")), kWaitMs);
+        // The hint reached the window while the tap began the test: it is dropped, not shown over the run.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!m_flow->window()->readyHintPending());
+        QVERIFY(!m_flow->boxes.contains(QStringLiteral("Ready, start test!")));
     } else {
         QVERIFY(actions().isEmpty());
         QCOMPARE(withoutResultReports(m_flow->boxes), QStringList(notReached(50.0)));
