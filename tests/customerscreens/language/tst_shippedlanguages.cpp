@@ -1,4 +1,5 @@
 #include "flowfixture.h"
+#include "shippedtranslations.h"
 
 #include "app/startup.h"
 #include "app/sysinit.h"
@@ -140,10 +141,7 @@ void ShippedLanguagesTest::init()
     m_flow->begin();
     platform::CommandRunner::clearRecordedCalls();
     // As the program package and the desktop run put them.
-    const QDir built(QStringLiteral(TRANSLATION_DIRECTORY));
-    QVERIFY(QDir().mkpath(translationDirectory()));
-    for (const QString &name : built.entryList({QStringLiteral("lumo_*.qm")}, QDir::Files))
-        QVERIFY(QFile::copy(built.filePath(name), QDir(translationDirectory()).filePath(name)));
+    QVERIFY(readertest::installShippedTranslations());
 }
 
 void ShippedLanguagesTest::cleanup()

@@ -1,5 +1,6 @@
 #include "flowfixture.h"
 #include "screengrab.h"
+#include "shippedtranslations.h"
 
 #include "app/startup.h"
 #include "basesettings/settings.h"
@@ -140,10 +141,7 @@ void TextsFitTest::initTestCase()
 void TextsFitTest::init()
 {
     m_flow->begin();
-    const QDir built(QStringLiteral(TRANSLATION_DIRECTORY));
-    QVERIFY(QDir().mkpath(translationDirectory()));
-    for (const QString &name : built.entryList({QStringLiteral("lumo_*.qm")}, QDir::Files))
-        QVERIFY(QFile::copy(built.filePath(name), QDir(translationDirectory()).filePath(name)));
+    QVERIFY(readertest::installShippedTranslations());
 }
 
 void TextsFitTest::cleanup()
