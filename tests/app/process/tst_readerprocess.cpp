@@ -160,8 +160,13 @@ public:
     bool terminate()
     {
         m_process.terminate();
-        return m_process.waitForFinished(kWaitMs) && m_process.exitStatus() == QProcess::NormalExit &&
-               m_process.exitCode() == 0;
+        const bool ended = m_process.waitForFinished(kWaitMs);
+        if (ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0)
+            return true;
+        // How the reader ended, for a failure to be understood (its own output is forwarded already).
+        qWarning() << "reader" << (ended ? "ended" : "still running") << "status" << m_process.exitStatus() << "code"
+                   << m_process.exitCode();
+        return false;
     }
 
 private:
