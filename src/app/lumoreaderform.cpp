@@ -14,11 +14,9 @@
 
 namespace {
 
-const char kUiFont[] = "文泉驿微米黑";
-
 QFont uiFont(int points)
 {
-    QFont font(QString::fromUtf8(kUiFont));
+    QFont font(QString::fromUtf8(widgets::kUiFontFamily));
     font.setPointSize(points);
     return font;
 }

@@ -39,7 +39,7 @@ bool backlight_set_level(int level)
 
 bool backlight_run_script(int level)
 {
-    const QByteArray script = "#/bin/sh\n#@echo off\necho " + QByteArray::number(level) + " > " +
+    const QByteArray script = "#/bin/sh\n#@echo off\necho " + QByteArray::number(validBrightness(level)) + " > " +
                               shellPath(platform::resolvePath(QString::fromLatin1(kBacklightFile))) + '\n';
     QFile file(QString::fromLatin1(kBacklightScript));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

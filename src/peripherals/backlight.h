@@ -17,8 +17,8 @@ int validBrightness(int level);
 bool backlight_set_level(int level);
 
 // The brightness page's road to the backlight: "backlight.sh" in the working directory, rewritten with three
-// lines whose last echoes `level` into the backlight file (the root's file on a desktop or in a test), then
-// started through the command runner (recorded instead of run outside the instrument) and not waited for. False,
-// with nothing started, when the script could not be written whole.
+// lines whose last echoes `level` (taken through validBrightness) into the backlight file (the root's file on a desktop
+// or in a test), then started through the command runner (recorded instead of run outside the instrument) and not
+// waited for. False, with nothing started, when the script could not be written whole.
 inline constexpr char kBacklightScript[] = "backlight.sh";
 bool backlight_run_script(int level);
