@@ -3,13 +3,13 @@
 #include "core/globals.h"
 #include "curvelook.h"
 #include "peripherals/gpiohelpers.h"
+#include "widgets/busyanimation.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMovie>
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
@@ -103,9 +103,7 @@ void CTPosTestWgt::buildForm()
     label_7->setObjectName(QStringLiteral("label_7"));
     label_7->setFixedSize(32, 32);
     label_7->setScaledContents(true);
-    auto *movie = new QMovie(QStringLiteral(":/res/loading.gif"), QByteArray(), label_7);
-    label_7->setMovie(movie);
-    movie->start();
+    playWhileShown(label_7, QStringLiteral(":/res/loading.gif"));
     label_6 = new QLabel(tr("正在测试..."), widget_2);
     label_6->setObjectName(QStringLiteral("label_6"));
     auto *busy = new QHBoxLayout(widget_2);

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/screenresources.h"
+#include "widgets/busyanimation.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QLoggingCategory>
-#include <QMovie>
 #include <QScrollArea>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -219,9 +219,7 @@ QLabel *PemzoPage::addBusyIndicator(const QString &name, QPoint at)
     label->setGeometry(at.x(), at.y(), 32, 32);
     label->setFixedSize(32, 32);
     label->setScaledContents(true);
-    auto *movie = new QMovie(QStringLiteral(":/res/loading.gif"), QByteArray(), label);
-    label->setMovie(movie);
-    movie->start();
+    playWhileShown(label, QStringLiteral(":/res/loading.gif"));
     return label;
 }
 
