@@ -102,8 +102,8 @@ void UartRevATStruct::allocate()
 {
     std::lock_guard<std::mutex> guard(lock);
     if (!data) {
-        data.reset(new char[kSize]());
-        head = readPos = count = 0;
+        data.reset(static_cast<char *>(std::calloc(kSize, 1)));
+        head = readPos = count = dirty = 0;
     }
 }
 
@@ -119,7 +119,10 @@ int UartRevATStruct::append(const char *bytes, int len)
     for (int i = 0; i < taken; ++i) {
         data[head] = bytes[i];
         head = head + 1 == kSize ? 0 : head + 1;
+        if (head == 0)
+            dirty = kSize;
     }
+    dirty = std::max(dirty, head);
     count += taken;
     return taken;
 }
@@ -133,8 +136,8 @@ void UartRevATStruct::clear()
 void UartRevATStruct::clearLocked()
 {
     if (data)
-        std::memset(data.get(), 0, kSize);
-    head = readPos = count = 0;
+        std::memset(data.get(), 0, size_t(dirty));
+    head = readPos = count = dirty = 0;
 }
 
 void AT_AttachPort(AtModule module, AtModulePort *port)

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -71,7 +72,13 @@ struct UartRevATStruct
     int32_t head = 0;    // where the next received byte goes
     int32_t readPos = 0; // first byte the parser has not consumed
     int32_t count = 0;   // bytes received and not consumed
-    std::unique_ptr<char[]> data;
+    int32_t dirty = 0;   // bytes from the start that may be non-zero (all of them once `head` wrapped)
+    struct FreeBytes
+    {
+        void operator()(char *bytes) const { std::free(bytes); }
+    };
+    // From calloc: the kernel's zero pages, so only the pages that receive bytes take memory.
+    std::unique_ptr<char[], FreeBytes> data;
     std::mutex lock;
 
     // Allocates the zero-filled buffer once (the module's worker does at construction). Locks.
@@ -79,7 +86,7 @@ struct UartRevATStruct
     // Appends bytes at `head`, wrapping at kSize; bytes beyond a full record are dropped (and logged).
     // Returns how many were taken. Locks.
     int append(const char *bytes, int len);
-    // Zero-fills the buffer and resets the positions. Locks.
+    // Zero-fills what may be non-zero and resets the positions. Locks.
     void clear();
     // The same with `lock` already held.
     void clearLocked();

@@ -536,11 +536,10 @@ void Pass::compact()
     const int count = m_record.count;
     std::vector<char> rest(size_t(std::max(count, 0)));
     m_view.copy(0, rest.data(), count);
-    std::memset(m_record.data.get(), 0, kSize);
+    m_record.clearLocked();
     if (count > 0)
         std::memcpy(m_record.data.get(), rest.data(), size_t(count));
-    m_record.readPos = 0;
-    m_record.head = count;
+    m_record.head = m_record.count = m_record.dirty = std::max(count, 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <poll.h>
@@ -123,6 +124,8 @@ private slots:
     void parseRssi();
     void moduleInfoClearAndCopies_data();
     void moduleInfoClearAndCopies();
+    void receiveRecordClearLeavesOnlyZeros_data();
+    void receiveRecordClearLeavesOnlyZeros();
 
     void entersCommandModeWithAnsweringModule();
     void givesUpCommandModeAfterTwentyAttempts();
@@ -385,6 +388,42 @@ void AtCommandTest::moduleInfoClearAndCopies()
     AT_SetIccid("8986");                // shorter
     QCOMPARE(QByteArray(g_moduleInfo.sn), QByteArray("SN0123456789ABC"));
     QCOMPARE(QByteArray(g_moduleInfo.iccid), QByteArray("8986"));
+}
+
+void AtCommandTest::receiveRecordClearLeavesOnlyZeros_data()
+{
+    QTest::addColumn<QList<int>>("appends");
+    QTest::newRow("nothing received") << QList<int>{};
+    QTest::newRow("one reply") << QList<int>{300};
+    QTest::newRow("replies after a clear") << QList<int>{5000, -1, 20};
+    QTest::newRow("a full record wraps its head") << QList<int>{UartRevATStruct::kSize};
+    QTest::newRow("wrapped after a consumed part") << QList<int>{UartRevATStruct::kSize - 10, -2, 100};
+}
+
+// A text scan that runs past the unconsumed bytes must meet zeros, so a clear has to zero every byte the
+// record ever held, however few it zeroes to get there. -1 in `appends` is a clear, -2 consumes all but 10.
+void AtCommandTest::receiveRecordClearLeavesOnlyZeros()
+{
+    QFETCH(QList<int>, appends);
+    UartRevATStruct record;
+    record.allocate();
+    for (int n : appends) {
+        if (n == -1) {
+            record.clear();
+        } else if (n == -2) {
+            std::lock_guard<std::mutex> guard(record.lock);
+            record.readPos = (record.readPos + record.count - 10) % UartRevATStruct::kSize;
+            record.count = 10;
+        } else {
+            const QByteArray bytes(n, 'x');
+            QCOMPARE(record.append(bytes.constData(), n), n);
+        }
+    }
+    record.clear();
+    const char *data = record.data.get();
+    QVERIFY(std::all_of(data, data + UartRevATStruct::kSize, [](char c) { return c == 0; }));
+    QCOMPARE(record.head, 0);
+    QCOMPARE(record.count, 0);
 }
 
 void AtCommandTest::entersCommandModeWithAnsweringModule()
