@@ -7,8 +7,6 @@
 #include "core/globals.h"
 #include "core/languagepacks.h"
 #include "core/version.h"
-#include "keyboards/frminput.h"
-#include "keyboards/frmnum.h"
 #include "keyboards/keyboardopener.h"
 #include "peripherals/gpiohelpers.h"
 #include "platform/rootpath.h"
@@ -167,10 +165,8 @@ void prepareProcess(QTranslator &translator)
     qDebug() << "g_Language" << g_Language;
     installLanguage(translator, g_Language, QCoreApplication::applicationDirPath());
 
-    // The keyboards are built once, after the language (their captions follow it) and before any screen;
-    // they outlive every restart of the main window.
-    frmInput::Instance()->Init(QStringLiteral("bottom"), QStringLiteral("black"));
-    frmNum::Instance()->Init(QStringLiteral("darkgray"));
+    // The keyboards are built when a field first asks for one, after the language is installed (their
+    // captions follow it); they outlive every restart of the main window.
     KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
 
     widgets::setBuzzer([](int milliseconds) { buzzer_beep(milliseconds); });

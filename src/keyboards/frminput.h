@@ -17,8 +17,8 @@ struct FunctionKeyWords;
 }
 
 // The full on-screen keyboard: a dialog with its own input line over two key pages (letters; digits and
-// symbols) and a pinyin candidate area. It is used two ways: the one process-wide instance (Instance(),
-// built by start-up, never destroyed) is bound to a released text field and writes Enter's text back into
+// symbols) and a pinyin candidate area. It is used two ways: the one process-wide instance (Instance(), built
+// on first use, never destroyed) is bound to a released text field and writes Enter's text back into
 // it; screens build their own instance on the stack as a prompt, run it with exec() and read resultText().
 // Either way it is application-modal. Owns its form; the bound field is only watched. In pinyin input the
 // candidate bar keeps only texts: the entries belong to the one pinyin engine that every keyboard shares,

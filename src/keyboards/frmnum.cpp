@@ -61,7 +61,11 @@ frmNum::~frmNum()
 frmNum *frmNum::Instance()
 {
     // Never destroyed: it outlives every screen and every restart of the main window.
-    static frmNum *const instance = new frmNum;
+    static frmNum *const instance = [] {
+        auto *keypad = new frmNum;
+        keypad->Init(QStringLiteral("darkgray"));
+        return keypad;
+    }();
     return instance;
 }
 

@@ -9,7 +9,7 @@ class QTimer;
 class Ui_frmNum;
 
 // The on-screen numeric keypad: digits, point, sign, backspace, Close and Enter over its own input line. The
-// one process-wide keypad (Instance(), built by start-up, never destroyed) is bound to a released number
+// one process-wide keypad (Instance(), built on first use, never destroyed) is bound to a released number
 // field and writes Enter's text back into it; it is application-modal while shown. Owns its form; the bound
 // field is only watched. User-interface thread only.
 class frmNum : public QDialog
