@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -27,7 +28,7 @@ struct StartFigures
     double residentMb = -1;
 };
 
-// VmRSS of a running process in MB, or -1.
+// VmRSS of a running process in MiB (1,048,576 bytes), or -1.
 double readResidentMb(qint64 pid)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -225,15 +226,33 @@ private:
     bool m_ready = false;
 };
 
-bool prepareRoot(const QString &root)
+// The root as scripts/start leaves it for the reader: its folders and the build's translations, so the
+// screens show the language the settings name and the fonts it needs, as on a device.
+bool prepareRoot(const DeviceStartOptions &options)
 {
+    const QString &root = options.root;
     const QString home = root + QStringLiteral("/home/root");
-    if (!QDir().mkpath(home + QStringLiteral("/.config")) || !QDir().mkpath(root + QStringLiteral("/tmp/runtime"))) {
+    const QString lang = home + QStringLiteral("/lang");
+    if (!QDir().mkpath(home + QStringLiteral("/.config")) || !QDir().mkpath(root + QStringLiteral("/tmp/runtime")) ||
+        !QDir().mkpath(lang)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(root));
         return false;
     }
     QFile::setPermissions(root + QStringLiteral("/tmp/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QDir built(QFileInfo(options.reader).absolutePath() + QStringLiteral("/lang"));
+    const QStringList translations = built.entryList({QStringLiteral("lumo_*.qm")}, QDir::Files);
+    if (translations.isEmpty()) {
+        std::fprintf(stderr, "no translations in %s: build the reader first\n", qPrintable(built.path()));
+        return false;
+    }
+    for (const QString &name : translations) {
+        QFile::remove(lang + QLatin1Char('/') + name);
+        if (!QFile::copy(built.filePath(name), lang + QLatin1Char('/') + name)) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(built.filePath(name)));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -241,7 +260,7 @@ bool prepareRoot(const QString &root)
 
 bool measureDeviceStarts(const DeviceStartOptions &options)
 {
-    if (!prepareRoot(options.root))
+    if (!prepareRoot(options))
         return false;
     BoardProcess board(options);
     if (!board.isReady())
@@ -249,7 +268,7 @@ bool measureDeviceStarts(const DeviceStartOptions &options)
 
     std::printf("\nreader start-up on the enciphered file at the cap (%s), offscreen, beside the simulated board\n",
                 qPrintable(options.reader));
-    std::printf("%-8s %18s %18s %18s\n", "start", "first screen, ms", "handshake, ms", "resident, MB");
+    std::printf("%-8s %18s %18s %18s\n", "start", "first screen, ms", "handshake, ms", "resident, MiB");
     // The first start after a new settings file writes its first-start settings; it is not counted.
     bool ok = startOnce(options).handshakeMs >= 0;
     std::vector<double> screens;
@@ -274,7 +293,7 @@ bool measureDeviceStarts(const DeviceStartOptions &options)
 
 bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
 {
-    if (!prepareRoot(options.root))
+    if (!prepareRoot(options))
         return false;
     BoardProcess board(options);
     if (!board.isReady())
@@ -290,7 +309,7 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
     std::printf("\nsoak: %d min of tests on the simulated board (insert, measure, result stored, remove) at the cap, "
                 "resident memory every %d s\n",
                 soak.minutes, soak.sampleSeconds);
-    std::printf("%10s %8s %8s %14s\n", "minutes", "tests", "missed", "resident, MB");
+    std::printf("%10s %8s %8s %14s\n", "minutes", "tests", "missed", "resident, MiB");
     const double endMs = reader.elapsedMs() + soak.minutes * 60000.0;
     double nextSampleMs = reader.elapsedMs();
     int tests = 0;
@@ -325,7 +344,8 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
     const size_t warm = samples.size() / 4;
     const auto highest = *std::max_element(samples.begin() + long(warm), samples.end());
     const auto lowest = *std::min_element(samples.begin() + long(warm), samples.end());
-    std::printf("after warm-up (from %.1f min): lowest %.1f MB, highest %.1f MB, last %.1f MB; %d tests, %d missed\n",
-                double(warm) * soak.sampleSeconds / 60.0, lowest, highest, samples.back(), tests, missed);
+    std::printf(
+        "after warm-up (from %.1f min): lowest %.1f MiB, highest %.1f MiB, last %.1f MiB; %d tests, %d missed\n",
+        double(warm) * soak.sampleSeconds / 60.0, lowest, highest, samples.back(), tests, missed);
     return missed == 0;
 }
