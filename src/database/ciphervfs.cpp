@@ -23,8 +23,10 @@ constexpr int kJournalNonceOffset = 12;
 constexpr int kJournalPageSizeOffset = 24;
 constexpr sqlite3_int64 kLockBytePageOffset = 1073741824;
 // Read-ahead: a whole-page read a little past the previous one (a scan, which may skip the pages of other
-// tables in between) fetches this many bytes of stored pages at once.
+// tables in between) fetches stored pages at once: kFirstReadAheadBytes, doubling with each such read in a row
+// up to kReadAheadBytes.
 constexpr int kReadAheadBytes = 128 * 1024;
+constexpr int kFirstReadAheadBytes = 16 * 1024;
 const uint8_t kJournalMagic[8] = {0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7};
 
 uint32_t readBe32(const uint8_t *data)
@@ -75,6 +77,7 @@ struct ReadAhead
     sqlite3_int64 start = 0;
     sqlite3_int64 length = 0;      // 0: nothing held
     sqlite3_int64 lastOffset = -1; // of the previous whole-page read
+    int forwardReads = 0;          // whole-page reads in a row, each a short way after the one before
 
     void drop() { length = 0; }
     const uint8_t *find(sqlite3_int64 offset, int amount) const
@@ -182,19 +185,26 @@ const uint8_t *readAheadPage(CipherFile *file, sqlite3_int64 offset, int pageSiz
     ReadAhead &ahead = file->readAhead;
     const sqlite3_int64 previous = ahead.lastOffset;
     ahead.lastOffset = offset;
+    // Only forward: a read just before the previous one is as often a b-tree's way down as a descending scan,
+    // and a stretch fetched for it would be dropped again by the next forward read.
+    const bool forward = previous >= 0 && offset > previous && offset - previous <= kReadAheadBytes;
+    ahead.forwardReads = forward ? ahead.forwardReads + 1 : 0;
     if (file->lockLevel < SQLITE_LOCK_SHARED || pageSize > kReadAheadBytes)
         return nullptr;
     if (const uint8_t *held = ahead.find(offset, pageSize))
         return held;
-    // Only forward: a read just before the previous one is as often a b-tree's way down as a descending scan,
-    // and a stretch fetched for it would be dropped again by the next forward read.
-    if (previous < 0 || offset <= previous || offset - previous > kReadAheadBytes)
+    if (!forward)
         return nullptr;
+    // A scan shows itself by going on forward, so the stretch grows with the forward reads in a row: one forward
+    // step is as often a single probe of a b-tree, for which a long stretch would be copied for nothing.
+    const sqlite3_int64 stretch = std::max<sqlite3_int64>(
+        pageSize, std::min<sqlite3_int64>(kReadAheadBytes, sqlite3_int64(kFirstReadAheadBytes)
+                                                               << std::min(ahead.forwardReads - 1, 3)));
     const sqlite3_int64 start = offset;
     ahead.buffer.resize(size_t(kReadAheadBytes));
     ahead.drop();
-    sqlite3_int64 length = kReadAheadBytes;
-    const int rc = file->real->pMethods->xRead(file->real, ahead.buffer.data(), kReadAheadBytes, start);
+    sqlite3_int64 length = stretch;
+    const int rc = file->real->pMethods->xRead(file->real, ahead.buffer.data(), int(length), start);
     if (rc == SQLITE_IOERR_SHORT_READ) {
         // The stretch reaches past the end of the file: only the whole pages before it count.
         sqlite3_int64 size = 0;
