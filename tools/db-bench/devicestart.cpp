@@ -325,8 +325,9 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
     while (reader.elapsedMs() < endMs && reader.isRunning()) {
         if (reader.elapsedMs() >= nextSampleMs)
             sample();
-        // A cassette in and measured: the run's result is judged, shown and stored, then the cassette goes.
-        const bool asked = board.control("insert\nscenario positive\nmeasure\n");
+        // A developed cassette in and measured (a fresh one reads invalid): the run's result is judged, shown and
+        // stored, then the cassette goes.
+        const bool asked = board.control("scenario positive\ninsert developed\nmeasure\n");
         if (asked && reader.waitForLine("run finished", kStartDeadlineMs))
             ++tests;
         else

@@ -28,8 +28,8 @@ struct SoakOptions
 };
 
 // A long run of the reader (after one untimed first start) on a fresh copy of the cap file: test after test
-// on the simulated board (a cassette in, "scenario positive", measured, the result judged, shown and stored,
-// the cassette out) for `minutes`, printing the reader's resident memory (VmRSS) every `sampleSeconds`, then
-// the lowest, highest and last figure after the first quarter of the run. False when the reader ended or a
-// test did not finish.
+// on the simulated board ("scenario positive", a developed cassette in, measured, the result judged, shown
+// and stored, the cassette out) for `minutes`, printing the reader's resident memory (VmRSS) every `sampleSeconds`,
+// then the lowest, highest and last figure after the first quarter of the run. False when the reader ended or a test
+// did not finish.
 bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak);
