@@ -117,8 +117,7 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::quickCheckInfoArrived, ready, &readyTestWgt::on_recvInfo_FAST_4RNX);
     connect(run, &RunController::resultArrived, ready, &readyTestWgt::on_recvSourceData);
     connect(run, &RunController::cassetteNotSeated, ready, &readyTestWgt::onMicroSwitchNotEnable);
-    auto *verification =
-        static_cast<qc_readyTestWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_QC_INTERFACE_READY_TEST]]);
+    auto *verification = pemzoPageAs<qc_readyTestWgt>(PEMZO_QC_INTERFACE_READY_TEST);
     connect(run, &RunController::verificationScanArrived, verification, &qc_readyTestWgt::onDisResult);
     connect(run, &RunController::verificationCassetteMissing, verification, &qc_readyTestWgt::onMicroSwitchNotEnable);
     connect(run, &RunController::heatingWoke, homePage(), &homePageWgt::needCheckTemp);
@@ -173,9 +172,9 @@ void LUMOReader::onHardwareReported()
         g_pWiFiThread->initCom(WiFiThread::portIndexFor(g_DataEngine.data_bBoardGen3 != 0));
 }
 
-scanQRWgt_2 *LUMOReader::cassetteQrPage() const
+scanQRWgt_2 *LUMOReader::cassetteQrPage()
 {
-    return static_cast<scanQRWgt_2 *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SCAN_QR_2]]);
+    return pemzoPageAs<scanQRWgt_2>(PEMZO_INTERFACE_SCAN_QR_2);
 }
 
 void LUMOReader::on_QRInfo(int ret, int param)

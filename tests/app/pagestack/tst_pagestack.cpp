@@ -78,10 +78,7 @@ private slots:
 
 private:
     std::unique_ptr<LUMOReader> buildWindow();
-    template <typename T> T *screen(LUMOReader &window, int page)
-    {
-        return qobject_cast<T *>(window.form()->stackedWidget_2->widget(window.pemzoPageIndex(page)));
-    }
+    template <typename T> T *screen(LUMOReader &window, int page) { return qobject_cast<T *>(window.pemzoPage(page)); }
     static PemzoPage *shown(LUMOReader &window)
     {
         return qobject_cast<PemzoPage *>(window.form()->stackedWidget_2->currentWidget());
@@ -138,8 +135,10 @@ void PageStackTest::everyScreenHoldsItsStackIndex()
     QStackedWidget *stack = window->form()->stackedWidget_2;
     QCOMPARE(stack->count(), kPemzoScreenCount);
     for (const PemzoScreenSlot &slot : kPemzoScreens) {
-        auto *page = qobject_cast<PemzoPage *>(stack->widget(slot.stackIndex));
+        auto *page = qobject_cast<PemzoPage *>(window->pemzoScreen(slot.stackIndex));
         QVERIFY2(page, slot.screenClass);
+        QCOMPARE(stack->widget(slot.stackIndex), page);
+        QCOMPARE(stack->count(), kPemzoScreenCount);
         QCOMPARE(page->metaObject()->className(), slot.screenClass);
         QCOMPARE(page->objectName(), QString::fromLatin1(slot.screenClass));
         QCOMPARE(page->pageId(), slot.pageId);
@@ -221,7 +220,7 @@ void PageStackTest::switchingToEachPageRefreshesAndRaisesIt()
     // Start from a page that leaves the group alone, with the group at a place no page uses.
     window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_ITEM_SYNC, 0, 0);
     group->move(kSentinel);
-    auto *target = qobject_cast<PemzoPage *>(window->form()->stackedWidget_2->widget(index));
+    auto *target = window->pemzoScreen(index);
     QVERIFY(target);
     const int refreshesBefore = target->refreshCount();
 
