@@ -246,7 +246,13 @@ private:
     // effect it would have had on a screen built at start.
     void relayToLaterScreens();
     template <typename Sender, typename Signal, typename Screen, typename... Args>
-    void relayToScreen(Sender *sender, Signal signal, int pageId, void (Screen::*slot)(Args...));
+    void relayToScreen(Sender *sender, Signal signal, int pageId, void (Screen::*slot)(Args...))
+    {
+        connect(sender, signal, this,
+                [this, pageId, slot](Args... args) { (pemzoPageAs<Screen>(pageId)->*slot)(args...); });
+    }
+    // The item the data engine names joins the offered items and is ticked on the item selection.
+    void addCurrentItemToLists();
     // The one temperature watch and its feeds; the openers of the target temperature.
     void initTemperatureDialogs();
     void initConnections();

@@ -117,9 +117,10 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::quickCheckInfoArrived, ready, &readyTestWgt::on_recvInfo_FAST_4RNX);
     connect(run, &RunController::resultArrived, ready, &readyTestWgt::on_recvSourceData);
     connect(run, &RunController::cassetteNotSeated, ready, &readyTestWgt::onMicroSwitchNotEnable);
-    auto *verification = pemzoPageAs<qc_readyTestWgt>(PEMZO_QC_INTERFACE_READY_TEST);
-    connect(run, &RunController::verificationScanArrived, verification, &qc_readyTestWgt::onDisResult);
-    connect(run, &RunController::verificationCassetteMissing, verification, &qc_readyTestWgt::onMicroSwitchNotEnable);
+    relayToScreen(run, &RunController::verificationScanArrived, PEMZO_QC_INTERFACE_READY_TEST,
+                  &qc_readyTestWgt::onDisResult);
+    relayToScreen(run, &RunController::verificationCassetteMissing, PEMZO_QC_INTERFACE_READY_TEST,
+                  &qc_readyTestWgt::onMicroSwitchNotEnable);
     connect(run, &RunController::heatingWoke, homePage(), &homePageWgt::needCheckTemp);
     connect(run, &RunController::Rev_oneTemperature, this, &LUMOReader::Rev_oneTemperature);
     connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);

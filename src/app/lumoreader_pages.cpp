@@ -85,13 +85,6 @@ PemzoPage *LUMOReader::pemzoPage(int pageId)
     return pemzoScreen(pemzoPageIndex(pageId));
 }
 
-template <typename Sender, typename Signal, typename Screen, typename... Args>
-void LUMOReader::relayToScreen(Sender *sender, Signal signal, int pageId, void (Screen::*slot)(Args...))
-{
-    connect(sender, signal, this,
-            [this, pageId, slot](Args... args) { (pemzoPageAs<Screen>(pageId)->*slot)(args...); });
-}
-
 void LUMOReader::relayToLaterScreens()
 {
     // The C/T position test's result travels down the settings to the Tools page's C/T position page; a read QC
@@ -103,6 +96,22 @@ void LUMOReader::relayToLaterScreens()
                   &settingsWgt::SetLineEditValue);
     // A cassette taken out for good ends the result page's confirmation chain and leaves it.
     relayToScreen(this, &LUMOReader::sig_onCardRemove, PEMZO_INTERFACE_TEST_RESULT, &testResultWgt::slot_onCardRemove);
+    // An item imported from a calibration card, a kit code or from the host joins the offered items. The window's,
+    // the item selection's and the host's announcements name the item in the data engine; the import worker's
+    // carry it, as a later item may overwrite the engine's entry before the screens read it. Either way it joins
+    // the offered items and is ticked on the item selection.
+    connect(this, &LUMOReader::revImportItemInfo, this, &LUMOReader::addCurrentItemToLists);
+    if (g_pComObject)
+        connect(g_pComObject, &ComObject::revImportItemInfo, this, &LUMOReader::addCurrentItemToLists);
+    if (g_pImportThread) {
+        connect(g_pImportThread, &importThread::revImportItemInfo,
+                pemzoPageAs<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM), &chooseItemWgt::on_addImportInfo);
+        relayToScreen(g_pImportThread, &importThread::revImportItemInfo, PEMZO_INTERFACE_SELECT_ITEM,
+                      &selectItem::on_addImportInfo);
+    }
+    if (g_pServerCommunication)
+        relayToScreen(g_pServerCommunication, &ServerCommunication::getSiteInfoFinish, PEMZO_INTERFACE_SELECT_ITEM,
+                      &selectItem::on_getSiteInfoFinish);
     // Every export of the kind, the Tools page's too, ends with the history's message.
     if (g_pExportThread) {
         relayToScreen(g_pExportThread, &ExportThread::saveExcel, PEMZO_INTERFACE_TEST_RECORDS,
@@ -112,6 +121,12 @@ void LUMOReader::relayToLaterScreens()
     }
 }
 
+void LUMOReader::addCurrentItemToLists()
+{
+    pemzoPageAs<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM)->on_addImportInfo(g_DataEngine.data_curItemInfo);
+    pemzoPageAs<selectItem>(PEMZO_INTERFACE_SELECT_ITEM)->on_addImportInfo(g_DataEngine.data_curItemInfo);
+}
+
 void LUMOReader::wirePemzoScreen(int stackIndex, PemzoPage *screen)
 {
     connect(screen, &PemzoPage::changeWgt, this, &LUMOReader::onChangeWidgetIndex_pemzo);
@@ -119,27 +134,10 @@ void LUMOReader::wirePemzoScreen(int stackIndex, PemzoPage *screen)
     ServerCommunication *const hub = g_pServerCommunication;
     switch (kPemzoScreens[stackIndex].pageId) {
     case PEMZO_INTERFACE_SELECT_ITEM: {
-        // An item imported from a calibration card, a kit code or from the host joins the offered items. The
-        // window's, the page's and the host's announcements name the item in the data engine; the import
-        // worker's carry it, as a later item may overwrite the engine's entry before the screens read it. Either
-        // way it joins the offered items and is ticked on the item selection.
         auto *selection = static_cast<selectItem *>(screen);
-        auto *chooseItem = pemzoPageAs<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM);
-        const auto addCurrentItem = [chooseItem, selection] {
-            chooseItem->on_addImportInfo(g_DataEngine.data_curItemInfo);
-            selection->on_addImportInfo(g_DataEngine.data_curItemInfo);
-        };
-        connect(this, &LUMOReader::revImportItemInfo, selection, addCurrentItem);
-        connect(selection, &selectItem::revImportItemInfo, selection, addCurrentItem);
-        connect(selection, &selectItem::updateSelectItemInfo, chooseItem, &chooseItemWgt::on_updateSelectItemInfo);
-        if (g_pComObject)
-            connect(g_pComObject, &ComObject::revImportItemInfo, selection, addCurrentItem);
-        if (g_pImportThread) {
-            connect(g_pImportThread, &importThread::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
-            connect(g_pImportThread, &importThread::revImportItemInfo, selection, &selectItem::on_addImportInfo);
-        }
-        if (hub)
-            connect(hub, &ServerCommunication::getSiteInfoFinish, selection, &selectItem::on_getSiteInfoFinish);
+        connect(selection, &selectItem::revImportItemInfo, this, &LUMOReader::addCurrentItemToLists);
+        connect(selection, &selectItem::updateSelectItemInfo, pemzoPageAs<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM),
+                &chooseItemWgt::on_updateSelectItemInfo);
         break;
     }
     case PEMZO_INTERFACE_SCAN_TEST_INFO: {

@@ -86,8 +86,7 @@ inline constexpr PemzoScreenSlot kPemzoScreens[kPemzoScreenCount] = {
     {"scanTestInfoWgt", 7, PEMZO_INTERFACE_SCAN_TEST_INFO, createPemzoScreen<scanTestInfoWgt>, ScreenBuild::AtStart},
     // Built at start: its constructor applies the stored brightness.
     {"screenLightWgt", 8, PEMZO_INTERFACE_SCREEN_LIGHT, createPemzoScreen<screenLightWgt>, ScreenBuild::AtStart},
-    // Built at start: imports and the site's answer reach the stored item selection through it.
-    {"selectItem", 9, PEMZO_INTERFACE_SELECT_ITEM, createPemzoScreen<selectItem>, ScreenBuild::AtStart},
+    {"selectItem", 9, PEMZO_INTERFACE_SELECT_ITEM, createPemzoScreen<selectItem>, ScreenBuild::OnFirstNeed},
     {"selectLanguageWgt", 10, PEMZO_INTERFACE_SELECT_LANGUAGE, createPemzoScreen<selectLanguageWgt>,
      ScreenBuild::OnFirstNeed},
     // Built at start: follows the Wi-Fi worker's reports from its construction.
@@ -114,8 +113,8 @@ inline constexpr PemzoScreenSlot kPemzoScreens[kPemzoScreenCount] = {
      ScreenBuild::OnFirstNeed},
     {"qc_chooseTestTypeWgt", 23, PEMZO_QC_INTERFACE_CHOOSE_TYPE, createPemzoScreen<qc_chooseTestTypeWgt>,
      ScreenBuild::OnFirstNeed},
-    // Built at start: the run controller's verification reports go to it.
-    {"qc_readyTestWgt", 24, PEMZO_QC_INTERFACE_READY_TEST, createPemzoScreen<qc_readyTestWgt>, ScreenBuild::AtStart},
+    {"qc_readyTestWgt", 24, PEMZO_QC_INTERFACE_READY_TEST, createPemzoScreen<qc_readyTestWgt>,
+     ScreenBuild::OnFirstNeed},
     {"qc_testResultWgt", 25, PEMZO_QC_INTERFACE_TEST_RESULT, createPemzoScreen<qc_testResultWgt>,
      ScreenBuild::OnFirstNeed},
     {"qc_historyWgt", 26, PEMZO_QC_INTERFACE_HISTORY, createPemzoScreen<qc_historyWgt>, ScreenBuild::OnFirstNeed},
