@@ -338,24 +338,8 @@ void LUMOReader::initConnections()
         if (g_pImportThread)
             g_pImportThread->postThreadMessage(importThread::CMD_IMPORT_SAMPLEINFO);
     });
-    // The history's export runs on the export worker; its synced count follows the cloud uploads.
-    auto *history = static_cast<historyWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_TEST_RECORDS)]);
-    connectHistoryRecordExport(history);
+    // The customer exports' progress dialog; the histories are wired to the export worker when they are built.
     installHistoryExportProgress();
-    auto *result = static_cast<testResultWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_TEST_RESULT)]);
-    auto *qcHistory = static_cast<qc_historyWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_QC_INTERFACE_HISTORY)]);
-    auto *qcResult = static_cast<qc_testResultWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_QC_INTERFACE_TEST_RESULT)]);
-    connectVerificationRecordExport(qcHistory);
-    if (g_pServerCommunication) {
-        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, history,
-                &historyWgt::onUpdateGPRSUploadState);
-        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState, result,
-                &testResultWgt::onUpdateGPRSUploadState);
-        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState_qc, qcHistory,
-                &qc_historyWgt::onUpdateGPRSUploadState);
-        connect(g_pServerCommunication, &ServerCommunication::updateGPRSUploadState_qc, qcResult,
-                &qc_testResultWgt::onUpdateGPRSUploadState);
-    }
     // The system page's hidden "端口功能" runs the port settings, "网络连接" the network menu, the hidden
     // brightness button the backlight dialog.
     SystemSettings::Dialogs systemDialogs;
@@ -365,29 +349,6 @@ void LUMOReader::initConnections()
     SystemSettings::setDialogs(std::move(systemDialogs));
     if (g_pCanObject)
         connect(g_pCanObject, &CanObject::startUpdateBin, this, &ToolsWidget::onStartUpdateBin);
-
-    // An item imported from a calibration card, a kit code or from the host joins the offered items.
-    auto *chooseItem = static_cast<chooseItemWgt *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_CHOOSE_ITEM)]);
-    auto *selection = static_cast<selectItem *>(m_pemzoScreens[pemzoPageIndex(PEMZO_INTERFACE_SELECT_ITEM)]);
-    // The window's, the page's and the host's announcements name the item in the data engine; the import
-    // worker's carry it, as a later item may overwrite the engine's entry before the screens read it. Either
-    // way it joins the offered items and is ticked on the item selection.
-    const auto addCurrentItem = [chooseItem, selection] {
-        chooseItem->on_addImportInfo(g_DataEngine.data_curItemInfo);
-        selection->on_addImportInfo(g_DataEngine.data_curItemInfo);
-    };
-    connect(this, &LUMOReader::revImportItemInfo, selection, addCurrentItem);
-    connect(selection, &selectItem::revImportItemInfo, selection, addCurrentItem);
-    connect(selection, &selectItem::updateSelectItemInfo, chooseItem, &chooseItemWgt::on_updateSelectItemInfo);
-    if (g_pComObject)
-        connect(g_pComObject, &ComObject::revImportItemInfo, selection, addCurrentItem);
-    if (g_pImportThread) {
-        connect(g_pImportThread, &importThread::revImportItemInfo, chooseItem, &chooseItemWgt::on_addImportInfo);
-        connect(g_pImportThread, &importThread::revImportItemInfo, selection, &selectItem::on_addImportInfo);
-    }
-    if (g_pServerCommunication)
-        connect(g_pServerCommunication, &ServerCommunication::getSiteInfoFinish, selection,
-                &selectItem::on_getSiteInfoFinish);
 }
 
 void LUMOReader::userLogin()

@@ -127,6 +127,15 @@ public:
     int curPage() const { return m_nCurPage; }
     int basePageIndex(int pageId) const;
     int pemzoPageIndex(int pageId) const;
+    // The customer screen at `stackIndex`, built on its first need: named after its class, put in its slot of
+    // the stack in place of the slot's placeholder, and wired to the window and the workers (screens built at
+    // start are built by the window's construction). Null for an index outside the stack.
+    PemzoPage *pemzoScreen(int stackIndex);
+    // Whether the screen at `stackIndex` is built.
+    bool pemzoScreenBuilt(int stackIndex) const;
+    // The screen of page id `pageId`, built on need; null for an unknown page id.
+    PemzoPage *pemzoPage(int pageId);
+    template <typename Screen> Screen *pemzoPageAs(int pageId) { return static_cast<Screen *>(pemzoPage(pageId)); }
     homePageWgt *homePage() const;
     readyTestWgt *readyTestPage() const;
     // The run: its controller and what it holds.
@@ -231,6 +240,19 @@ private:
     void connectInnerCodeReader();
     void initComThread();
     void initPemzoWidgets();
+    // The connections of the screen at `stackIndex`, made when it is built.
+    void wirePemzoScreen(int stackIndex, PemzoPage *screen);
+    // Reports whose receiving screen may not be built yet: each builds its screen when it arrives, so it has the
+    // effect it would have had on a screen built at start.
+    void relayToLaterScreens();
+    template <typename Sender, typename Signal, typename Screen, typename... Args>
+    void relayToScreen(Sender *sender, Signal signal, int pageId, void (Screen::*slot)(Args...))
+    {
+        connect(sender, signal, this,
+                [this, pageId, slot](Args... args) { (pemzoPageAs<Screen>(pageId)->*slot)(args...); });
+    }
+    // The item the data engine names joins the offered items and is ticked on the item selection.
+    void addCurrentItemToLists();
     // The one temperature watch and its feeds; the openers of the target temperature.
     void initTemperatureDialogs();
     void initConnections();
@@ -248,7 +270,7 @@ private:
     void onInnerCodeReaderReported(bool powered);
     void onHardwareReported();
     // The built-in reader's cassette-QR page.
-    scanQRWgt_2 *cassetteQrPage() const;
+    scanQRWgt_2 *cassetteQrPage();
     // The ready hint once no input is in progress; until then it asks again after a while.
     void showReadyWhenIdle();
     // onShowMsg's cassette messages: 255 taken out during a run (a minute to put it back), 254 put back.
@@ -273,7 +295,7 @@ private:
     int m_nCurPage = 0;
     int m_basePageIndex[kBasePageCount] = {};
     int m_pemzoPageIndex[kPemzoLastPage + 1] = {}; // by page id; entry 0 unused
-    std::vector<PemzoPage *> m_pemzoScreens;       // by stack index (pemzopages.h)
+    std::vector<PemzoPage *> m_pemzoScreens;       // by stack index (pemzopages.h), null until built
 
     RunController *m_runController = nullptr;
     BarcodeDecoder m_barcode;

@@ -117,10 +117,10 @@ void LUMOReader::connectRunController()
     connect(run, &RunController::quickCheckInfoArrived, ready, &readyTestWgt::on_recvInfo_FAST_4RNX);
     connect(run, &RunController::resultArrived, ready, &readyTestWgt::on_recvSourceData);
     connect(run, &RunController::cassetteNotSeated, ready, &readyTestWgt::onMicroSwitchNotEnable);
-    auto *verification =
-        static_cast<qc_readyTestWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_QC_INTERFACE_READY_TEST]]);
-    connect(run, &RunController::verificationScanArrived, verification, &qc_readyTestWgt::onDisResult);
-    connect(run, &RunController::verificationCassetteMissing, verification, &qc_readyTestWgt::onMicroSwitchNotEnable);
+    relayToScreen(run, &RunController::verificationScanArrived, PEMZO_QC_INTERFACE_READY_TEST,
+                  &qc_readyTestWgt::onDisResult);
+    relayToScreen(run, &RunController::verificationCassetteMissing, PEMZO_QC_INTERFACE_READY_TEST,
+                  &qc_readyTestWgt::onMicroSwitchNotEnable);
     connect(run, &RunController::heatingWoke, homePage(), &homePageWgt::needCheckTemp);
     connect(run, &RunController::Rev_oneTemperature, this, &LUMOReader::Rev_oneTemperature);
     connect(run, &RunController::Rev_PIDParams, this, &LUMOReader::Rev_PIDParams);
@@ -173,9 +173,9 @@ void LUMOReader::onHardwareReported()
         g_pWiFiThread->initCom(WiFiThread::portIndexFor(g_DataEngine.data_bBoardGen3 != 0));
 }
 
-scanQRWgt_2 *LUMOReader::cassetteQrPage() const
+scanQRWgt_2 *LUMOReader::cassetteQrPage()
 {
-    return static_cast<scanQRWgt_2 *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SCAN_QR_2]]);
+    return pemzoPageAs<scanQRWgt_2>(PEMZO_INTERFACE_SCAN_QR_2);
 }
 
 void LUMOReader::on_QRInfo(int ret, int param)

@@ -5,7 +5,13 @@
 #include "lumoreaderform.h"
 #include "pemzopages.h"
 
+#include "toolsexport.h"
+
 #include "core/globals.h"
+#include "exportimport/exportthread.h"
+#include "exportimport/importthread.h"
+#include "hostlink/comobject.h"
+#include "network/servercommunication.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
 
@@ -29,68 +35,189 @@ void LUMOReader::initPemzoWidgets()
     m_nCurPage = kPageSingleTest;
 
     initTemperatureDialogs();
-    m_pemzoScreens.assign(kPemzoScreenCount, nullptr);
-    for (int index : kCreationOrder) {
-        // Born in the stack: a screen moved there afterwards would have its whole tree styled again under the
-        // stack's style sheet, which cost a third of the window's construction.
-        PemzoPage *screen = kPemzoScreens[index].create(ui->stackedWidget_2);
-        screen->setObjectName(QString::fromLatin1(screen->metaObject()->className()));
-        m_pemzoScreens[index] = screen;
-        connect(screen, &PemzoPage::changeWgt, this, &LUMOReader::onChangeWidgetIndex_pemzo);
-        connect(screen, &PemzoPage::showTemperature, this, &LUMOReader::showTemperature);
-    }
-    // The item choice sets up its own list; the batch and sample-type lists are set up here.
-    ItemListPage::prepareTouchList(static_cast<selectBatchWgt *>(m_pemzoScreens[28])->scrollArea);
-    ItemListPage::prepareTouchList(static_cast<selectSampleTypeWgt *>(m_pemzoScreens[29])->scrollArea);
-    // The identifier page reads the scanner, which types like a keyboard, through its own filter.
-    auto *testInfo = static_cast<scanTestInfoWgt *>(m_pemzoScreens[7]);
-    testInfo->grabKeyboard();
-    testInfo->installEventFilter(testInfo);
-    testInfo->comboBox->setView(new QListView(testInfo->comboBox));
-    auto *qcResult = static_cast<qc_testResultWgt *>(m_pemzoScreens[25]);
-    connect(qcResult, &qc_testResultWgt::bHideNetStateLogo, this, &LUMOReader::onHideNetStateLogo);
-    connect(qcResult, &qc_testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
-    auto *result = static_cast<testResultWgt *>(m_pemzoScreens[15]);
-    connect(result, &testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
-    connect(this, &LUMOReader::sig_onCardRemove, result, &testResultWgt::slot_onCardRemove);
-
-    for (const PemzoScreenSlot &slot : kPemzoScreens) {
-        ui->stackedWidget_2->insertWidget(slot.stackIndex, m_pemzoScreens[slot.stackIndex]);
+    for (const PemzoScreenSlot &slot : kPemzoScreens)
         m_pemzoPageIndex[slot.pageId] = slot.stackIndex;
-    }
     m_pemzoPageIndex[PEMZO_INTERFACE_READ_ONLY_OPTION] = m_pemzoPageIndex[PEMZO_INTERFACE_SETUP_OPTIONS];
-
-    // The ready page's reports to the window and the pages that share its temperature watch.
-    readyTestWgt *ready = readyTestPage();
-    connect(this, &LUMOReader::sig_autoTest, ready, &readyTestWgt::slot_autoTest);
-    connect(ready, &readyTestWgt::showReadyDlg, this, &LUMOReader::onShowReadyDlg, Qt::QueuedConnection);
-    homePageWgt *home = homePage();
-    auto *thermometer =
-        static_cast<insertThermometer *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_QC_INTERFACE_INSERT_THERMOMETER]]);
-    connect(home, &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
-    connect(home, &homePageWgt::needCheckTemp, thermometer, &insertThermometer::onNeedCheckTemp);
-    connect(ready, &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
-    // The C/T position test's result travels down the settings to the Tools page's C/T position page.
-    auto *settings = static_cast<settingsWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SETTINGS]]);
-    connect(this, &LUMOReader::DISP_CURVE_CTPOS_TEST, settings, &settingsWgt::DISP_CURVE_CTPOS_TEST);
-    // A read QC card and a judged QC slot travel the same way to the Tools page's QC dialog.
-    connect(this, &LUMOReader::recvQCData, settings, &settingsWgt::onRecvQCData);
-    connect(m_runController->testBase(), &CTestBase::showQc_information, settings, &settingsWgt::SetLineEditValue);
+    // Every slot holds a bare widget until its screen is built, so the stack indexes hold from the start.
+    m_pemzoScreens.assign(kPemzoScreenCount, nullptr);
+    for (int index = 0; index < kPemzoScreenCount; ++index)
+        ui->stackedWidget_2->insertWidget(index, new QWidget(ui->stackedWidget_2));
+    for (int index : kCreationOrder) {
+        if (kPemzoScreens[index].build == ScreenBuild::AtStart)
+            pemzoScreen(index);
+    }
+    relayToLaterScreens();
 
     m_nPrePage = 0;
     m_nCurPage = g_DataEngine.data_setupWizard ? PEMZO_INTERFACE_SELECT_LANGUAGE : PEMZO_INTERFACE_HOME;
     showWidget_pemzo(0, 0);
-    // The cloud worker's start-up actions report to these screens.
+    // The cloud worker's start-up actions report to screens built at start or through the relays below.
     g_DataEngine.data_pemzo_bScreensReady.store(1);
+}
+
+PemzoPage *LUMOReader::pemzoScreen(int stackIndex)
+{
+    if (stackIndex < 0 || stackIndex >= int(m_pemzoScreens.size()))
+        return nullptr;
+    if (PemzoPage *built = m_pemzoScreens[stackIndex])
+        return built;
+    QStackedWidget *stack = ui->stackedWidget_2;
+    // Born in the stack: a screen moved there afterwards would have its whole tree styled again under the
+    // stack's style sheet, which cost a third of the window's construction.
+    PemzoPage *screen = kPemzoScreens[stackIndex].create(stack);
+    screen->setObjectName(QString::fromLatin1(screen->metaObject()->className()));
+    m_pemzoScreens[stackIndex] = screen;
+    QWidget *placeholder = stack->widget(stackIndex);
+    stack->insertWidget(stackIndex, screen);
+    stack->removeWidget(placeholder);
+    delete placeholder;
+    wirePemzoScreen(stackIndex, screen);
+    return screen;
+}
+
+bool LUMOReader::pemzoScreenBuilt(int stackIndex) const
+{
+    return stackIndex >= 0 && stackIndex < int(m_pemzoScreens.size()) && m_pemzoScreens[stackIndex];
+}
+
+PemzoPage *LUMOReader::pemzoPage(int pageId)
+{
+    return pemzoScreen(pemzoPageIndex(pageId));
+}
+
+void LUMOReader::relayToLaterScreens()
+{
+    // The C/T position test's result travels down the settings to the Tools page's C/T position page; a read QC
+    // card and a judged QC slot travel the same way to the Tools page's QC dialog.
+    relayToScreen(this, &LUMOReader::DISP_CURVE_CTPOS_TEST, PEMZO_INTERFACE_SETTINGS,
+                  &settingsWgt::DISP_CURVE_CTPOS_TEST);
+    relayToScreen(this, &LUMOReader::recvQCData, PEMZO_INTERFACE_SETTINGS, &settingsWgt::onRecvQCData);
+    relayToScreen(m_runController->testBase(), &CTestBase::showQc_information, PEMZO_INTERFACE_SETTINGS,
+                  &settingsWgt::SetLineEditValue);
+    // A cassette taken out for good ends the result page's confirmation chain and leaves it.
+    relayToScreen(this, &LUMOReader::sig_onCardRemove, PEMZO_INTERFACE_TEST_RESULT, &testResultWgt::slot_onCardRemove);
+    // An item imported from a calibration card, a kit code or from the host joins the offered items. The window's,
+    // the item selection's and the host's announcements name the item in the data engine; the import worker's
+    // carry it, as a later item may overwrite the engine's entry before the screens read it. Either way it joins
+    // the offered items and is ticked on the item selection.
+    connect(this, &LUMOReader::revImportItemInfo, this, &LUMOReader::addCurrentItemToLists);
+    if (g_pComObject)
+        connect(g_pComObject, &ComObject::revImportItemInfo, this, &LUMOReader::addCurrentItemToLists);
+    if (g_pImportThread) {
+        connect(g_pImportThread, &importThread::revImportItemInfo,
+                pemzoPageAs<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM), &chooseItemWgt::on_addImportInfo);
+        relayToScreen(g_pImportThread, &importThread::revImportItemInfo, PEMZO_INTERFACE_SELECT_ITEM,
+                      &selectItem::on_addImportInfo);
+    }
+    if (g_pServerCommunication)
+        relayToScreen(g_pServerCommunication, &ServerCommunication::getSiteInfoFinish, PEMZO_INTERFACE_SELECT_ITEM,
+                      &selectItem::on_getSiteInfoFinish);
+    // Every export of the kind, the Tools page's too, ends with the history's message.
+    if (g_pExportThread) {
+        relayToScreen(g_pExportThread, &ExportThread::saveExcel, PEMZO_INTERFACE_TEST_RECORDS,
+                      &historyWgt::onExportExcel);
+        relayToScreen(g_pExportThread, &ExportThread::saveExcel_qc, PEMZO_QC_INTERFACE_HISTORY,
+                      &qc_historyWgt::onExportExcel_qc);
+    }
+}
+
+void LUMOReader::addCurrentItemToLists()
+{
+    pemzoPageAs<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM)->on_addImportInfo(g_DataEngine.data_curItemInfo);
+    pemzoPageAs<selectItem>(PEMZO_INTERFACE_SELECT_ITEM)->on_addImportInfo(g_DataEngine.data_curItemInfo);
+}
+
+void LUMOReader::wirePemzoScreen(int stackIndex, PemzoPage *screen)
+{
+    connect(screen, &PemzoPage::changeWgt, this, &LUMOReader::onChangeWidgetIndex_pemzo);
+    connect(screen, &PemzoPage::showTemperature, this, &LUMOReader::showTemperature);
+    ServerCommunication *const hub = g_pServerCommunication;
+    switch (kPemzoScreens[stackIndex].pageId) {
+    case PEMZO_INTERFACE_SELECT_ITEM: {
+        auto *selection = static_cast<selectItem *>(screen);
+        connect(selection, &selectItem::revImportItemInfo, this, &LUMOReader::addCurrentItemToLists);
+        connect(selection, &selectItem::updateSelectItemInfo, pemzoPageAs<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM),
+                &chooseItemWgt::on_updateSelectItemInfo);
+        break;
+    }
+    case PEMZO_INTERFACE_SCAN_TEST_INFO: {
+        // The identifier page reads the scanner, which types like a keyboard, through its own filter.
+        auto *testInfo = static_cast<scanTestInfoWgt *>(screen);
+        testInfo->grabKeyboard();
+        testInfo->installEventFilter(testInfo);
+        testInfo->comboBox->setView(new QListView(testInfo->comboBox));
+        break;
+    }
+    case PEMZO_INTERFACE_READY_TEST: {
+        auto *ready = static_cast<readyTestWgt *>(screen);
+        connect(this, &LUMOReader::sig_autoTest, ready, &readyTestWgt::slot_autoTest);
+        connect(ready, &readyTestWgt::showReadyDlg, this, &LUMOReader::onShowReadyDlg, Qt::QueuedConnection);
+        break;
+    }
+    case PEMZO_QC_INTERFACE_INSERT_THERMOMETER: {
+        // The home and ready pages share their temperature watch with the thermometer page.
+        auto *thermometer = static_cast<insertThermometer *>(screen);
+        readyTestWgt *ready = readyTestPage();
+        connect(homePage(), &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
+        connect(homePage(), &homePageWgt::needCheckTemp, thermometer, &insertThermometer::onNeedCheckTemp);
+        connect(ready, &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
+        break;
+    }
+    case PEMZO_INTERFACE_TEST_RESULT: {
+        auto *result = static_cast<testResultWgt *>(screen);
+        connect(result, &testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
+        // A hidden result page ignores the upload state; it reads it when it is shown.
+        if (hub)
+            connect(hub, &ServerCommunication::updateGPRSUploadState, result, &testResultWgt::onUpdateGPRSUploadState);
+        break;
+    }
+    case PEMZO_QC_INTERFACE_TEST_RESULT: {
+        auto *qcResult = static_cast<qc_testResultWgt *>(screen);
+        connect(qcResult, &qc_testResultWgt::bHideNetStateLogo, this, &LUMOReader::onHideNetStateLogo);
+        connect(qcResult, &qc_testResultWgt::errorMsg, this, &LUMOReader::onPreShowMsg);
+        if (hub)
+            connect(hub, &ServerCommunication::updateGPRSUploadState_qc, qcResult,
+                    &qc_testResultWgt::onUpdateGPRSUploadState);
+        break;
+    }
+    case PEMZO_INTERFACE_TEST_RECORDS: {
+        // The history's export runs on the export worker; its synced count follows the cloud uploads and is read
+        // again on each entry from home.
+        auto *history = static_cast<historyWgt *>(screen);
+        connectHistoryRecordExport(history);
+        if (hub)
+            connect(hub, &ServerCommunication::updateGPRSUploadState, history, &historyWgt::onUpdateGPRSUploadState);
+        break;
+    }
+    case PEMZO_QC_INTERFACE_HISTORY: {
+        auto *qcHistory = static_cast<qc_historyWgt *>(screen);
+        connectVerificationRecordExport(qcHistory);
+        if (hub)
+            connect(hub, &ServerCommunication::updateGPRSUploadState_qc, qcHistory,
+                    &qc_historyWgt::onUpdateGPRSUploadState);
+        break;
+    }
+    // The item choice sets up its own list; the batch and sample-type lists are set up here.
+    case PEMZO_INTERFACE_SELECT_BATCH:
+        ItemListPage::prepareTouchList(static_cast<selectBatchWgt *>(screen)->scrollArea);
+        break;
+    case PEMZO_INTERFACE_SELECT_SAMPLE_TYPE:
+        ItemListPage::prepareTouchList(static_cast<selectSampleTypeWgt *>(screen)->scrollArea);
+        break;
+    default:
+        break;
+    }
 }
 
 homePageWgt *LUMOReader::homePage() const
 {
+    // Built at start (pemzopages.h).
     return static_cast<homePageWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_HOME]]);
 }
 
 readyTestWgt *LUMOReader::readyTestPage() const
 {
+    // Built at start (pemzopages.h).
     return static_cast<readyTestWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_READY_TEST]]);
 }
 
@@ -110,14 +237,13 @@ void LUMOReader::showWidget_pemzo(int type1, int type2)
 {
     const int page = m_nCurPage;
     const bool known = page >= kPemzoFirstPage && page <= kPemzoLastPage;
-    PemzoPage *screen = known ? m_pemzoScreens[m_pemzoPageIndex[page]] : nullptr;
+    PemzoPage *screen = known ? pemzoPage(page) : nullptr;
     if (page == PEMZO_INTERFACE_READ_ONLY_OPTION)
         type1 = kReadOnlyOptionType;
     // A page refreshed behind the shown one leaves the shown page, and what it changed, as they are.
     const bool behind = screen && screen->refreshedBehind(type1, type2);
     if (!behind) {
-        auto *testInfo =
-            static_cast<scanTestInfoWgt *>(m_pemzoScreens[m_pemzoPageIndex[PEMZO_INTERFACE_SCAN_TEST_INFO]]);
+        auto *testInfo = pemzoPageAs<scanTestInfoWgt>(PEMZO_INTERFACE_SCAN_TEST_INFO);
         switch (m_nPrePage) {
         case PEMZO_INTERFACE_HOME:
         case PEMZO_INTERFACE_TEST_RECORDS:

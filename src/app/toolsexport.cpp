@@ -43,7 +43,6 @@ void connectHistoryRecordExport(historyWgt *page)
         return;
     QObject::connect(page, &historyWgt::exportRecord, g_pExportThread, &ExportThread::onExportRecord,
                      Qt::QueuedConnection);
-    QObject::connect(g_pExportThread, &ExportThread::saveExcel, page, &historyWgt::onExportExcel);
 }
 
 void connectVerificationRecordExport(qc_historyWgt *page)
@@ -52,7 +51,6 @@ void connectVerificationRecordExport(qc_historyWgt *page)
         return;
     QObject::connect(page, &qc_historyWgt::exportRecord_qc, g_pExportThread, &ExportThread::onExportRecord_qc,
                      Qt::QueuedConnection);
-    QObject::connect(g_pExportThread, &ExportThread::saveExcel_qc, page, &qc_historyWgt::onExportExcel_qc);
 }
 
 void installHistoryExportProgress()

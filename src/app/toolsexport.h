@@ -14,11 +14,12 @@ class ToolsWidget;
 // to on_stopExport).
 void installToolsRecordExportHook();
 
-// Connects the history's exportRecord to the worker's onExportRecord (queued into the worker's thread) and the
-// worker's saveExcel to the page's onExportExcel. Call once per page, after the worker exists.
+// Connects the history's exportRecord to the worker's onExportRecord (queued into the worker's thread). Call once
+// per page, after the worker exists. The worker's saveExcel ends every records export, the Tools page's too, so
+// the window relays it to the page's onExportExcel whether or not the page is built yet.
 void connectHistoryRecordExport(historyWgt *page);
 
-// The same for the verification history's exportRecord_qc, onExportRecord_qc and saveExcel_qc.
+// The same for the verification history's exportRecord_qc and onExportRecord_qc.
 void connectVerificationRecordExport(qc_historyWgt *page);
 
 // Installs the customer exports' progress runner: an ExportDialog of its own for each export, connected to the

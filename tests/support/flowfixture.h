@@ -87,10 +87,8 @@ public:
 
     // The customer page shown (its page id) and a page's screen.
     int currentPage() const;
-    template <typename T> T *screen(int pageId) const
-    {
-        return qobject_cast<T *>(m_window->form()->stackedWidget_2->widget(m_window->pemzoPageIndex(pageId)));
-    }
+    // The screen is built if it was not yet, as the window builds it on its first need.
+    template <typename T> T *screen(int pageId) const { return qobject_cast<T *>(m_window->pemzoPage(pageId)); }
     // Switches pages as a screen's changeWgt does.
     void showPage(int pageId, int type1 = 0, int type2 = 0);
     // A left click on `widget`, as a finger tap without movement.

@@ -670,8 +670,10 @@ void MainWindowTest::firstPageFollowsSetupWizard()
     QCOMPARE(pages->currentWidget()->objectName(), screen);
     QCOMPARE(pages->currentWidget()->property("pageId").toInt(), page);
     QCOMPARE(window->form()->stackedWidget->currentIndex(), -1);
-    for (int id = kPemzoFirstPage; id <= PEMZO_INTERFACE_INCUBATION_SLEEP; ++id)
-        QCOMPARE(pages->widget(window->pemzoPageIndex(id))->property("pageId").toInt(), id);
+    for (int id = kPemzoFirstPage; id <= PEMZO_INTERFACE_INCUBATION_SLEEP; ++id) {
+        QCOMPARE(window->pemzoPage(id)->property("pageId").toInt(), id);
+        QCOMPARE(pages->widget(window->pemzoPageIndex(id)), window->pemzoPage(id));
+    }
     QCOMPARE(window->pemzoPageIndex(PEMZO_INTERFACE_READ_ONLY_OPTION),
              window->pemzoPageIndex(PEMZO_INTERFACE_SETUP_OPTIONS));
     for (int id = LUMOReader::kPageSingleTest; id <= LUMOReader::kPageSettings; ++id)

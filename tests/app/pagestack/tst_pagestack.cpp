@@ -1,3 +1,4 @@
+#include "../../exportimport/exportfixtures.h"
 #include "logcapture.h"
 #include "simulatedboardlink.h"
 #include "widgettest.h"
@@ -7,6 +8,7 @@
 #include "app/pemzopages.h"
 #include "core/globals.h"
 #include "customerscreens/connectinternet.h"
+#include "customerscreens/historywgt.h"
 #include "customerscreens/incubationsleepset.h"
 #include "customerscreens/qc_historywgt.h"
 #include "customerscreens/qc_readytestwgt.h"
@@ -57,6 +59,10 @@ private slots:
     void cleanupTestCase();
 
     void everyScreenHoldsItsStackIndex();
+    void screensAreBuiltOnFirstNeed_data();
+    void screensAreBuiltOnFirstNeed();
+    void historyBuiltLateFollowsUploads();
+    void cassetteRemovalReachesResultPageNotYetBuilt();
     void switchingToEachPageRefreshesAndRaisesIt_data();
     void switchingToEachPageRefreshesAndRaisesIt();
     void leavingAPageUndoesWhatItChanged_data();
@@ -78,10 +84,7 @@ private slots:
 
 private:
     std::unique_ptr<LUMOReader> buildWindow();
-    template <typename T> T *screen(LUMOReader &window, int page)
-    {
-        return qobject_cast<T *>(window.form()->stackedWidget_2->widget(window.pemzoPageIndex(page)));
-    }
+    template <typename T> T *screen(LUMOReader &window, int page) { return qobject_cast<T *>(window.pemzoPage(page)); }
     static PemzoPage *shown(LUMOReader &window)
     {
         return qobject_cast<PemzoPage *>(window.form()->stackedWidget_2->currentWidget());
@@ -138,8 +141,10 @@ void PageStackTest::everyScreenHoldsItsStackIndex()
     QStackedWidget *stack = window->form()->stackedWidget_2;
     QCOMPARE(stack->count(), kPemzoScreenCount);
     for (const PemzoScreenSlot &slot : kPemzoScreens) {
-        auto *page = qobject_cast<PemzoPage *>(stack->widget(slot.stackIndex));
+        auto *page = qobject_cast<PemzoPage *>(window->pemzoScreen(slot.stackIndex));
         QVERIFY2(page, slot.screenClass);
+        QCOMPARE(stack->widget(slot.stackIndex), page);
+        QCOMPARE(stack->count(), kPemzoScreenCount);
         QCOMPARE(page->metaObject()->className(), slot.screenClass);
         QCOMPARE(page->objectName(), QString::fromLatin1(slot.screenClass));
         QCOMPARE(page->pageId(), slot.pageId);
@@ -147,6 +152,89 @@ void PageStackTest::everyScreenHoldsItsStackIndex()
         QCOMPARE(window->pemzoPageIndex(slot.pageId), slot.stackIndex);
     }
     QCOMPARE(window->pemzoPageIndex(PEMZO_INTERFACE_READ_ONLY_OPTION), 13);
+}
+
+void PageStackTest::screensAreBuiltOnFirstNeed_data()
+{
+    QTest::addColumn<int>("setupWizard");
+    QTest::addColumn<int>("firstPage");
+    QTest::newRow("home") << 0 << int(PEMZO_INTERFACE_HOME);
+    QTest::newRow("setup wizard") << 1 << int(PEMZO_INTERFACE_SELECT_LANGUAGE);
+}
+
+void PageStackTest::screensAreBuiltOnFirstNeed()
+{
+    QFETCH(int, setupWizard);
+    QFETCH(int, firstPage);
+    g_DataEngine.data_setupWizard = uint8_t(setupWizard);
+    auto window = buildWindow();
+    QStackedWidget *stack = window->form()->stackedWidget_2;
+
+    QCOMPARE(stack->count(), kPemzoScreenCount);
+    for (const PemzoScreenSlot &slot : kPemzoScreens) {
+        const bool needed = slot.build == ScreenBuild::AtStart || slot.pageId == firstPage;
+        QVERIFY2(window->pemzoScreenBuilt(slot.stackIndex) == needed, slot.screenClass);
+        QVERIFY2((qobject_cast<PemzoPage *>(stack->widget(slot.stackIndex)) != nullptr) == needed, slot.screenClass);
+    }
+    // The heaviest screens wait for their first need.
+    for (int page : {PEMZO_INTERFACE_TEST_RESULT, PEMZO_INTERFACE_TEST_RECORDS, PEMZO_INTERFACE_SETTINGS,
+                     PEMZO_QC_INTERFACE_TEST_RESULT, PEMZO_QC_INTERFACE_HISTORY})
+        QVERIFY(!window->pemzoScreenBuilt(window->pemzoPageIndex(page)));
+
+    // The page switch builds a screen once, in its own slot.
+    const int index = window->pemzoPageIndex(PEMZO_INTERFACE_SETTINGS);
+    window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SETTINGS, 0, 0);
+    QVERIFY(window->pemzoScreenBuilt(index));
+    PemzoPage *settings = screen<PemzoPage>(*window, PEMZO_INTERFACE_SETTINGS);
+    QCOMPARE(stack->currentWidget(), settings);
+    QCOMPARE(stack->currentIndex(), index);
+    QCOMPARE(stack->count(), kPemzoScreenCount);
+    window->onChangeWidgetIndex_pemzo(firstPage, 0, 0);
+    window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_SETTINGS, 0, 0);
+    QCOMPARE(stack->currentWidget(), settings);
+    QCOMPARE(stack->findChildren<settingsWgt *>().size(), 1);
+}
+
+void PageStackTest::historyBuiltLateFollowsUploads()
+{
+    auto window = buildWindow();
+    ServerCommunication *hub = g_pServerCommunication;
+    QVERIFY(hub);
+    exportfixtures::TestSpec spec;
+    spec.sampleId = QStringLiteral("first");
+    const int64_t first = exportfixtures::store(spec, 1);
+    spec.sampleId = QStringLiteral("second");
+    const int64_t second = exportfixtures::store(spec, 2);
+    QVERIFY(first > 0 && second > 0);
+    const int index = window->pemzoPageIndex(PEMZO_INTERFACE_TEST_RECORDS);
+
+    // A report before the page exists reaches nothing and builds nothing; the page reads the state when shown.
+    QVERIFY(SqlOperation::updateRecordUploaded(first, 201));
+    emit hub->updateGPRSUploadState();
+    QVERIFY(!window->pemzoScreenBuilt(index));
+    window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_TEST_RECORDS, 1, 0);
+    auto *history = screen<historyWgt>(*window, PEMZO_INTERFACE_TEST_RECORDS);
+    QVERIFY(history);
+    QCOMPARE(history->label_synced->text(), QStringLiteral("1/2"));
+
+    // Built, it follows the cloud worker's reports as a page built at start does.
+    QVERIFY(SqlOperation::updateRecordUploaded(second, 201));
+    emit hub->updateGPRSUploadState();
+    QCOMPARE(history->label_synced->text(), QStringLiteral("2/2"));
+}
+
+void PageStackTest::cassetteRemovalReachesResultPageNotYetBuilt()
+{
+    auto window = buildWindow();
+    const int index = window->pemzoPageIndex(PEMZO_INTERFACE_TEST_RESULT);
+    window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_ITEM_SYNC, 0, 0);
+    QVERIFY(!window->pemzoScreenBuilt(index));
+
+    // The result page leaves for home on a cassette taken out for good, built for it if need be.
+    emit window->sig_onCardRemove();
+    QVERIFY(window->pemzoScreenBuilt(index));
+    QCOMPARE(window->curPage(), int(PEMZO_INTERFACE_HOME));
+    QCOMPARE(window->form()->stackedWidget_2->currentWidget(), screen<PemzoPage>(*window, PEMZO_INTERFACE_HOME));
 }
 
 void PageStackTest::switchingToEachPageRefreshesAndRaisesIt_data()
@@ -221,7 +309,7 @@ void PageStackTest::switchingToEachPageRefreshesAndRaisesIt()
     // Start from a page that leaves the group alone, with the group at a place no page uses.
     window->onChangeWidgetIndex_pemzo(PEMZO_INTERFACE_ITEM_SYNC, 0, 0);
     group->move(kSentinel);
-    auto *target = qobject_cast<PemzoPage *>(window->form()->stackedWidget_2->widget(index));
+    auto *target = window->pemzoScreen(index);
     QVERIFY(target);
     const int refreshesBefore = target->refreshCount();
 
