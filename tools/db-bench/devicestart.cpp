@@ -1,5 +1,6 @@
 #include "devicestart.h"
 #include "median.h"
+#include "residentmemory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,19 +27,6 @@ struct StartFigures
     double handshakeMs = -1;
     double residentMb = -1;
 };
-
-// VmRSS of a running process in MB, or -1.
-double readResidentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
 
 QProcessEnvironment rootEnvironment(const QString &root)
 {
@@ -119,7 +107,7 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     double elapsedMs() const { return m_clock.isValid() ? m_clock.nsecsElapsed() / 1e6 : 0; }
     QByteArray readLog() { return m_log.readNew(); }
-    double residentMb() const { return readResidentMb(m_process.processId()); }
+    double residentMb() const { return readResidentMib(m_process.processId()); }
 
     // Waits until `line` is in what the log gains from now on; false when the reader ended or the deadline passed.
     bool waitForLine(const char *line, int deadlineMs)
@@ -249,7 +237,7 @@ bool measureDeviceStarts(const DeviceStartOptions &options)
 
     std::printf("\nreader start-up on the enciphered file at the cap (%s), offscreen, beside the simulated board\n",
                 qPrintable(options.reader));
-    std::printf("%-8s %18s %18s %18s\n", "start", "first screen, ms", "handshake, ms", "resident, MB");
+    std::printf("%-8s %18s %18s %18s\n", "start", "first screen, ms", "handshake, ms", "resident, MiB");
     // The first start after a new settings file writes its first-start settings; it is not counted.
     bool ok = startOnce(options).handshakeMs >= 0;
     std::vector<double> screens;
@@ -290,16 +278,16 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
     std::printf("\nsoak: %d min of tests on the simulated board (insert, measure, result stored, remove) at the cap, "
                 "resident memory every %d s\n",
                 soak.minutes, soak.sampleSeconds);
-    std::printf("%10s %8s %8s %14s\n", "minutes", "tests", "missed", "resident, MB");
+    std::printf("%10s %8s %8s %15s\n", "minutes", "tests", "missed", "resident, MiB");
     const double endMs = reader.elapsedMs() + soak.minutes * 60000.0;
     double nextSampleMs = reader.elapsedMs();
     int tests = 0;
     int missed = 0;
-    std::vector<double> samples;
+    ResidentSeries samples(soak.sampleSeconds);
     const auto sample = [&] {
         const double mb = reader.residentMb();
-        samples.push_back(mb);
-        std::printf("%10.1f %8d %8d %14.1f\n", reader.elapsedMs() / 60000.0, tests, missed, mb);
+        samples.add(mb);
+        std::printf("%10.1f %8d %8d %15.1f\n", reader.elapsedMs() / 60000.0, tests, missed, mb);
         std::fflush(stdout);
         nextSampleMs += soak.sampleSeconds * 1000.0;
     };
@@ -321,11 +309,6 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
         std::fprintf(stderr, "the reader ended during the soak\n");
         return false;
     }
-    // Warm-up: the first quarter of the samples.
-    const size_t warm = samples.size() / 4;
-    const auto highest = *std::max_element(samples.begin() + long(warm), samples.end());
-    const auto lowest = *std::min_element(samples.begin() + long(warm), samples.end());
-    std::printf("after warm-up (from %.1f min): lowest %.1f MB, highest %.1f MB, last %.1f MB; %d tests, %d missed\n",
-                double(warm) * soak.sampleSeconds / 60.0, lowest, highest, samples.back(), tests, missed);
+    samples.printSummary(QStringLiteral("; %1 tests, %2 missed").arg(tests).arg(missed));
     return missed == 0;
 }
