@@ -81,6 +81,8 @@ public:
             failure = walkHistory();
         if (failure.isEmpty())
             failure = walkSettings();
+        // What the walk and the board recorded of this round goes, so the figure is the reader's.
+        m_flow.board().clearReceived();
         m_flow.boxes.clear();
         m_flow.keyboardRequests.clear();
         m_flow.dialogs.clear();
@@ -280,6 +282,9 @@ int soak(const SoakOptions &options)
     // From here the main timer runs its duties as in the program; only the ready page's own timer is ticked
     // by the test run.
     window.mainTimer()->start();
+    // The verification the reader recommends after its set number of tests is put off, as by a user busy with
+    // tests; the menu's verification records are walked all the same.
+    flow.dialogAnswer = 0;
     BoardSimControl control(flow.board());
     RoadWalker walker(flow, control, options.historyPages);
 
