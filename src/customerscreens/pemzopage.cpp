@@ -181,7 +181,11 @@ KtPushButton *PemzoPage::addCommentButton(const QString &text)
 
 QString PemzoPage::imageButtonStyle(const char *image)
 {
-    return QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/%1);}")
+    // A background picture, not "image": Qt makes a new icon of an "image" at every parse of a style sheet and
+    // keeps each one it drew in its pixmap cache, while a background picture is loaded once per file. The
+    // pictures are smaller than the button, so both draw them alike: unscaled, in the middle.
+    return QStringLiteral("QPushButton{background-color:transparent;border:none;background-image:url(:/res/%1);"
+                          "background-position:center;background-repeat:no-repeat;}")
         .arg(QLatin1String(image));
 }
 

@@ -51,8 +51,8 @@ public:
     static QString resultMarkStyle(const char *mark);
     // A flat button showing `image` of the resources (the result pages' home and back buttons).
     static QString imageButtonStyle(const char *image);
-    // Gives `button` the style of imageButtonStyle(image) unless it has it already. Each new style sheet is
-    // parsed anew and the images of every parse stayed in memory: a page entered at every test would grow.
+    // Gives `button` the style of imageButtonStyle(image) unless it has it already (each new style sheet is
+    // parsed anew).
     static void setImageButtonStyle(QWidget *button, const char *image);
     // The result pages' weak-signal message, by the user's micro-switch setting.
     static QString lowSignalText();

@@ -202,6 +202,13 @@ QVector<SimCommand> BoardSim::receivedCommands() const
     return m_received;
 }
 
+void BoardSim::clearReceived()
+{
+    QMutexLocker lock(&m_mutex);
+    m_received.clear();
+    m_frames.clear();
+}
+
 QVector<SimFrame> BoardSim::receivedFrames() const
 {
     QMutexLocker lock(&m_mutex);

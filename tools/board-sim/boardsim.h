@@ -168,6 +168,9 @@ public:
 
     // What happened so far.
     QVector<SimCommand> receivedCommands() const;
+    // Forgets the received commands and frames: a long run that counts only what comes next keeps its own
+    // memory flat.
+    void clearReceived();
     QVector<SimFrame> receivedFrames() const;
     // Start commands (41) that board 0..2 took.
     int startCount(int board) const;

@@ -1,5 +1,6 @@
 #include "devicestart.h"
 #include "median.h"
+#include "residentmemory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,19 +28,6 @@ struct StartFigures
     double handshakeMs = -1;
     double residentMb = -1;
 };
-
-// VmRSS of a running process in MiB (1,048,576 bytes), or -1.
-double readResidentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
 
 QProcessEnvironment rootEnvironment(const QString &root)
 {
@@ -120,7 +108,7 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     double elapsedMs() const { return m_clock.isValid() ? m_clock.nsecsElapsed() / 1e6 : 0; }
     QByteArray readLog() { return m_log.readNew(); }
-    double residentMb() const { return readResidentMb(m_process.processId()); }
+    double residentMb() const { return readResidentMib(m_process.processId()); }
 
     // Waits until `line` is in what the log gains from now on; false when the reader ended or the deadline passed.
     bool waitForLine(const char *line, int deadlineMs)
@@ -309,16 +297,16 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
     std::printf("\nsoak: %d min of tests on the simulated board (insert, measure, result stored, remove) at the cap, "
                 "resident memory every %d s\n",
                 soak.minutes, soak.sampleSeconds);
-    std::printf("%10s %8s %8s %14s\n", "minutes", "tests", "missed", "resident, MiB");
+    std::printf("%10s %8s %8s %15s\n", "minutes", "tests", "missed", "resident, MiB");
     const double endMs = reader.elapsedMs() + soak.minutes * 60000.0;
     double nextSampleMs = reader.elapsedMs();
     int tests = 0;
     int missed = 0;
-    std::vector<double> samples;
+    ResidentSeries samples(soak.sampleSeconds);
     const auto sample = [&] {
         const double mb = reader.residentMb();
-        samples.push_back(mb);
-        std::printf("%10.1f %8d %8d %14.1f\n", reader.elapsedMs() / 60000.0, tests, missed, mb);
+        samples.add(mb);
+        std::printf("%10.1f %8d %8d %15.1f\n", reader.elapsedMs() / 60000.0, tests, missed, mb);
         std::fflush(stdout);
         nextSampleMs += soak.sampleSeconds * 1000.0;
     };
@@ -341,12 +329,6 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
         std::fprintf(stderr, "the reader ended during the soak\n");
         return false;
     }
-    // Warm-up: the first quarter of the samples.
-    const size_t warm = samples.size() / 4;
-    const auto highest = *std::max_element(samples.begin() + long(warm), samples.end());
-    const auto lowest = *std::min_element(samples.begin() + long(warm), samples.end());
-    std::printf(
-        "after warm-up (from %.1f min): lowest %.1f MiB, highest %.1f MiB, last %.1f MiB; %d tests, %d missed\n",
-        double(warm) * soak.sampleSeconds / 60.0, lowest, highest, samples.back(), tests, missed);
+    samples.printSummary(QStringLiteral("; %1 tests, %2 missed").arg(tests).arg(missed));
     return missed == 0;
 }

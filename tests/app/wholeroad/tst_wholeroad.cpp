@@ -5,6 +5,7 @@
 // level with its concentration. Each is stored, printed on the printer peer and uploaded to the test cloud,
 // and all three are found in the history and in its export to a USB stick.
 #include "flowfixture.h"
+#include "hometestrun.h"
 #include "kitcodetext.h"
 #include "linepositions.h"
 #include "scannerkeys.h"
@@ -16,13 +17,10 @@
 #include "cloud-sim/cloudsim.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
-#include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/exportselectdlg.h"
 #include "customerscreens/historywgt.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
-#include "customerscreens/readytestwgt.h"
-#include "customerscreens/scantestinfowgt.h"
 #include "customerscreens/selectitem.h"
 #include "customerscreens/settingswgt.h"
 #include "customerscreens/stackdialog.h"
@@ -45,7 +43,6 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -94,14 +91,10 @@ private slots:
 
 private:
     template <typename T> T *page(int id) const { return m_flow->screen<T>(id); }
-    readyTestWgt *ready() const { return page<readyTestWgt>(PEMZO_INTERFACE_READY_TEST); }
     testResultWgt *result() const { return page<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
     void importReadmeKit();
     // One test from the home page to its result page; the stored record's id in *id.
     void runTest(const RoadTest &test, int64_t *id);
-    void tickReady(int times = 1);
-    // What the ready page and the board are at, for a failure's message.
-    QString readyState() const;
     // "Print result" on the result page: one more receipt on the printer peer, with the sample and its result.
     void printShownResult(const QString &sampleId, const QString &verdict);
 
@@ -148,12 +141,6 @@ void WholeRoadTest::cleanupTestCase()
     g_bLargeScreen = false;
 }
 
-void WholeRoadTest::tickReady(int times)
-{
-    for (int i = 0; i < times; ++i)
-        ready()->onTimer();
-}
-
 // The README's way: the item selection's "Add new test type" and the kit's code typed as its scanner types it.
 void WholeRoadTest::importReadmeKit()
 {
@@ -179,91 +166,9 @@ void WholeRoadTest::importReadmeKit()
 
 void WholeRoadTest::runTest(const RoadTest &test, int64_t *id)
 {
-    CDataEngine &e = g_DataEngine;
-    BoardSim &board = m_flow->board();
-    int before = 0;
-    SqlOperation::getMaxRecordID(before);
-
-    FlowFixture::tap(page<homePageWgt>(PEMZO_INTERFACE_HOME)->pushButton_runTest);
-    auto *items = page<chooseItemWgt>(PEMZO_INTERFACE_CHOOSE_ITEM);
-    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_CHOOSE_ITEM));
-    QStringList names;
-    for (KtPushButton *button : items->buttons()) {
-        names << button->text();
-        if (button->text() == test.item)
-            FlowFixture::tap(button);
-    }
-    QVERIFY2(names.contains(test.item), qPrintable(names.join(QLatin1Char('|'))));
-    FlowFixture::tap(items->pushButton_continue);
-
-    // The operator on the on-screen keyboard, the sample ID from the keyboard-wedge scanner.
-    auto *ids = page<scanTestInfoWgt>(PEMZO_INTERFACE_SCAN_TEST_INFO);
-    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
-    m_flow->keyboardAnswers << kOperator;
-    FlowFixture::tap(ids->lineEdit_user);
-    FlowFixture::tap(ids->pushButton_continue);
-    QCOMPARE(ids->type(), 1);
-    QTest::keyClicks(ids, test.sampleId);
-    QTest::keyClick(ids, Qt::Key_Return);
-    FlowFixture::tap(ids->pushButton_continue);
-    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_READY_TEST));
-    ready()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)->stop();
-
-    // The cassette goes in at the board.
-    QVERIFY(ready()->waitsForCassette());
-    QCOMPARE(m_boardControl->handle(QStringLiteral("scenario ") + test.scenario), QStringLiteral("ok"));
-    const QString insert = test.incubated ? QStringLiteral("insert") : QStringLiteral("insert developed");
-    QCOMPARE(m_boardControl->handle(insert), QStringLiteral("ok"));
-    QTRY_VERIFY_WITH_TIMEOUT(!ready()->waitsForCassette(), kWaitMs);
-
-    const int reads = board.actionCount(15);
-    if (test.incubated) {
-        const int takeIns = board.actionCount(22);
-        // The item's own 40 °C becomes the target; the block reports it reached, the page sees it on its next tick.
-        FlowFixture::tap(ready()->pushButton_continue_2);
-        QTRY_COMPARE_WITH_TIMEOUT(board.targetTenths(), 400, kWaitMs);
-        board.queueReport(1, 26, 0, {400, 400, 1});
-        QTRY_COMPARE_WITH_TIMEOUT(e.data_curTemperature, 40.0f, kWaitMs);
-        tickReady();
-        QVERIFY(ready()->temperatureReady());
-        // The C-line check finds the fresh cassette undeveloped, and the incubation starts.
-        FlowFixture::tap(ready()->pushButton_continue_2);
-        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(22), takeIns + 1, kWaitMs);
-        QVERIFY(ready()->countdown() > 0);
-        for (int tick = 0; tick < 5 * 400 && ready()->countdown() >= 0; ++tick)
-            tickReady();
-        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(15), reads + 2, kWaitMs);
-    } else {
-        FlowFixture::tap(ready()->pushButton_continue);
-        QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(15), reads + 1, kWaitMs);
-    }
-    // A positive reading after an incubation is not kept: the result page sends the cassette back for a little
-    // more incubation and the ready page reads it again by itself when the countdown box closes. A reading
-    // that is not kept leaves the page offering to read again.
-    QTRY_VERIFY2_WITH_TIMEOUT(bool(e.data_bReRead) != test.kept && e.data_testMode == -1 &&
-                                  m_flow->currentPage() == PEMZO_INTERFACE_TEST_RESULT,
-                              qPrintable(readyState()), kWaitMs);
-    int stored = 0;
-    QVERIFY(SqlOperation::getMaxRecordID(stored));
-    *id = stored > before ? stored : -1;
-}
-
-QString WholeRoadTest::readyState() const
-{
-    const CDataEngine &e = g_DataEngine;
-    return QStringLiteral("page %1, mode %2, busy %3, cassette %4, countdown %5, running %6, left '%7' %8, "
-                          "reads %9, take-ins %10, boxes %11")
-        .arg(m_flow->currentPage())
-        .arg(e.data_testMode)
-        .arg(e.data_bBoardBusy)
-        .arg(e.data_bCassetteIn)
-        .arg(ready()->countdown())
-        .arg(ready()->isRunning())
-        .arg(ready()->pushButton_continue->text())
-        .arg(ready()->pushButton_continue->isEnabled())
-        .arg(m_flow->board().actionCount(15))
-        .arg(m_flow->board().actionCount(22))
-        .arg(m_flow->boxes.join(QLatin1Char('|')));
+    const readertest::HomeTest home{test.item, test.scenario, test.incubated, kOperator, test.sampleId, test.kept};
+    const QString failure = readertest::runHomeTest(*m_flow, *m_boardControl, home, kWaitMs, id);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void WholeRoadTest::printShownResult(const QString &sampleId, const QString &verdict)

@@ -1,3 +1,7 @@
+// QPixmapCache::totalUsed, which Qt declares for tests only.
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+
 #include "flowfixture.h"
 #include "modalwatcher.h"
 
@@ -141,6 +145,7 @@ private slots:
     void lowSignalMessageReachesTheWindow_data();
     void lowSignalMessageReachesTheWindow();
     void markDialogAsTheUserSeesIt();
+    void homeAndBackPicturesAreDrawnOnce();
 
 private:
     testResultWgt *page() { return m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
@@ -1478,6 +1483,27 @@ void TestResultTest::markDialogAsTheUserSeesIt()
                 page()->label_annotation->width());
     }
     g_Language = 1;
+}
+
+// The page shown alternately for the test just read (Back shows home.png) and for a stored record (back.png), as
+// every test and every look into the history does: each switch draws the pictures it drew before. A style that
+// made a new picture at each switch left every one in Qt's pixmap cache, megabytes over a day of tests. The
+// cache's size is counted in MB, so the switches are enough to add more than one.
+void TestResultTest::homeAndBackPicturesAreDrawnOnce()
+{
+    g_DataEngine.g_nHistoryRecordID = int(prepare(positiveCard()));
+    m_flow->window()->show();
+    const auto showBoth = [this] {
+        show(0);
+        page()->pushButton_back->grab();
+        show(1);
+        page()->pushButton_back->grab();
+    };
+    showBoth(); // the first of each look fills the cache
+    const int usedMb = QPixmapCache::totalUsed();
+    for (int i = 0; i < 400; ++i)
+        showBoth();
+    QCOMPARE(QPixmapCache::totalUsed(), usedMb);
 }
 
 READER_TEST_MAIN(TestResultTest)
