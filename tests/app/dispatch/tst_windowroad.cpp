@@ -227,6 +227,8 @@ void WindowRoadTest::serialBoardCassetteReportReachesReadyPage()
     QFETCH(QStringList, boxes);
     QFETCH(bool, running);
     QVERIFY(g_pComObject_H0 && g_pComObject_H0->isPortOpen());
+    // The start-up's board exchange ends first: its end-of-run reply, handled later, would reset the mode set here.
+    QVERIFY(completeHandshake());
     readyTestWgt *ready = m_window->readyTestPage();
     QVERIFY(!ready->isRunning());
     g_DataEngine.data_testMode = mode;
