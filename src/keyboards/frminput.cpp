@@ -13,6 +13,8 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -31,6 +33,17 @@ static void registerKeyboardResources()
 }
 
 namespace {
+
+// One icon per picture for every keyboard. An icon made anew for each keyboard or caps toggle leaves its drawn
+// copies in Qt's pixmap cache under a key of its own, so every prompt shown would add to that cache.
+const QIcon &keyIcon(const QString &path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return *it;
+}
 
 const QString kTypeLower = QStringLiteral("min");
 const QString kTypeUpper = QStringLiteral("max");
@@ -197,6 +210,11 @@ void frmInput::initProperty()
 void frmInput::initForm()
 {
     setWindowModality(Qt::ApplicationModal);
+    ui->btnPre->setIcon(keyIcon(QStringLiteral(":/res/pageUp.png")));
+    ui->btnNext->setIcon(keyIcon(QStringLiteral(":/res/pageDown.png")));
+    ui->btnSpace->setIcon(keyIcon(QStringLiteral(":/res/space.png")));
+    ui->btnDelete->setIcon(keyIcon(QStringLiteral(":/res/backspace.png")));
+    ui->btnDelete_2->setIcon(keyIcon(QStringLiteral(":/res/backspace.png")));
 
     if (const keyboards::FunctionKeyWords *words = keyboards::functionKeyWords(g_Language)) {
         setFunctionKeyWords(*words);
@@ -231,8 +249,8 @@ void frmInput::initForm()
 
 void frmInput::updateKeyLabels(const QString &type)
 {
-    ui->btnCapsLock->setIcon(QIcon(m_currentType == kTypeUpper ? QStringLiteral(":/res/CapsLockDn.png")
-                                                               : QStringLiteral(":/res/CapsLock.png")));
+    ui->btnCapsLock->setIcon(keyIcon(m_currentType == kTypeUpper ? QStringLiteral(":/res/CapsLockDn.png")
+                                                                 : QStringLiteral(":/res/CapsLock.png")));
     if (const keyboards::KeyLayout *national = keyboards::nationalLayout(g_Language)) {
         setFunctionKeyWords(m_bEnglishLayout ? keyboards::englishFunctionKeyWords()
                                              : *keyboards::functionKeyWords(g_Language));

@@ -1,3 +1,7 @@
+// QPixmapCache::totalUsed, which Qt declares for tests only.
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+
 #include "widgettest.h"
 
 #include "core/globals.h"
@@ -39,6 +43,7 @@ private slots:
     void promptExecReturnsEnterOrClose();
     void setInputTextUnbindsTheKeyboard();
     void answerHookStandsInForTheKeyboard();
+    void promptsShownAgainLeavePixmapCacheAsItWas();
 
 private:
     static QWidget *key(QWidget *keyboard, const char *name);
@@ -444,6 +449,25 @@ void FrmInputTest::answerHookStandsInForTheKeyboard()
     QCOMPARE(seen[1].placeholder, QStringLiteral("Input the name"));
     QCOMPARE(seen[1].text, QStringLiteral("old"));
     QCOMPARE(seen[1].echoMode, QLineEdit::PasswordEchoOnEdit);
+}
+
+// Every access-code prompt is a keyboard of its own: one shown, its case toggled and closed must leave Qt's
+// pixmap cache as the first one left it, or each prompt of a day adds to it.
+void FrmInputTest::promptsShownAgainLeavePixmapCacheAsItWas()
+{
+    const auto onePrompt = [] {
+        frmInput prompt(QStringLiteral("code"));
+        prompt.setCurrentType(QStringLiteral("min"));
+        prompt.show();
+        prompt.grab();
+        prompt.setCurrentType(QStringLiteral("max"));
+        prompt.grab();
+    };
+    onePrompt(); // the first one fills the cache
+    const int usedKb = QPixmapCache::totalUsed();
+    for (int i = 0; i < 300; ++i)
+        onePrompt();
+    QCOMPARE(QPixmapCache::totalUsed(), usedKb);
 }
 
 READER_TEST_MAIN(FrmInputTest)
