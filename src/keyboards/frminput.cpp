@@ -38,10 +38,11 @@ namespace {
 // copies in Qt's pixmap cache under a key of its own, so every prompt shown would add to that cache.
 const QIcon &keyIcon(const QString &path)
 {
-    static QHash<QString, QIcon> icons;
-    auto it = icons.find(path);
-    if (it == icons.end())
-        it = icons.insert(path, QIcon(path));
+    // Never destroyed, like the keyboards that use them: icons must not outlive the application object.
+    static auto *const icons = new QHash<QString, QIcon>;
+    auto it = icons->find(path);
+    if (it == icons->end())
+        it = icons->insert(path, QIcon(path));
     return *it;
 }
 
