@@ -2,7 +2,7 @@
 // a database at its record cap, run through test after test from the home page and walked through the pages a
 // person opens, while its resident memory is printed over time. A tool for looking at memory, not a test.
 //
-// Usage: road-soak --database FILE [--minutes N] [--sample SECONDS] [--history-pages N]
+// Usage: road-soak --database FILE [--minutes N] [--sample SECONDS] [--history-pages N] [--walk PARTS]
 #include "flowfixture.h"
 #include "hometestrun.h"
 #include "linepositions.h"
@@ -59,6 +59,8 @@ struct SoakOptions
     int minutes = 15;
     int sampleSeconds = 30;
     int historyPages = 3;
+    // The parts of a round: "test", "history", "settings"; a part left out shows whether the growth is its.
+    QStringList walk{QStringLiteral("test"), QStringLiteral("history"), QStringLiteral("settings")};
 };
 
 // Drives the window of `flow` like a person: each round a test from the home page and a walk through the
@@ -68,18 +70,20 @@ struct SoakOptions
 class RoadWalker
 {
 public:
-    RoadWalker(FlowFixture &flow, BoardSimControl &control, int historyPages)
-        : m_flow(flow), m_control(control), m_historyPages(historyPages)
+    RoadWalker(FlowFixture &flow, BoardSimControl &control, const SoakOptions &options)
+        : m_flow(flow), m_control(control), m_historyPages(options.historyPages), m_walk(options.walk)
     {
     }
 
     // One round; an empty text when every step reached its page.
     QString round(int number)
     {
-        QString failure = runTest(number);
-        if (failure.isEmpty())
+        QString failure;
+        if (m_walk.contains(QLatin1String("test")))
+            failure = runTest(number);
+        if (failure.isEmpty() && m_walk.contains(QLatin1String("history")))
             failure = walkHistory();
-        if (failure.isEmpty())
+        if (failure.isEmpty() && m_walk.contains(QLatin1String("settings")))
             failure = walkSettings();
         // What the walk and the board recorded of this round goes, so the figure is the reader's.
         m_flow.board().clearReceived();
@@ -230,6 +234,7 @@ private:
     FlowFixture &m_flow;
     BoardSimControl &m_control;
     int m_historyPages;
+    QStringList m_walk;
 };
 
 // The root's database is a copy of `capFile`, with one qualitative item the soak tests.
@@ -251,81 +256,116 @@ bool prepareDatabase(const QString &capFile)
            FlowFixture::selectItemForSite(kSoakItem) && FlowFixture::setSiteItem(kSoakItem, false);
 }
 
-int soak(const SoakOptions &options)
+// The soak, a round at a time from the application's own event loop: between two rounds the loop runs what the
+// round left posted (repaints, deferred deletes, timers), as it does between two taps of a person.
+class Soak
 {
-    FlowFixture flow;
-    flow.begin();
-    // As the program's start-up: its log in the root's working folder, the on-screen keyboards on the line
-    // edits, the message boxes on the screens' message path (answered by the fixture). No other dialog is
-    // expected on the walk; one that comes is cancelled rather than left waiting for a tap.
-    qInstallMessageHandler(logMessageHandler);
-    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
-    setShowMessageBoxFunction(&showMessageBox);
-    StackDialog::setAnswerHook([](QDialog &dialog) { dialog.reject(); });
-    if (!prepareDatabase(options.database))
-        return 1;
-    int records = 0;
-    SqlOperation::getMaxRecordID(records);
-    // A device at its settings' defaults (temperature control on, the cassette switch waited for, the factory
-    // line positions), signed out, with the cassette's QR code switched off: a developed cassette reads at once.
-    CDataEngine &engine = g_DataEngine;
-    engine.data_tempCtrl = 1;
-    engine.data_microSwitch2 = 1;
-    engine.data_qrActive = 0;
-    readertest::useFactoryLinePositions();
-    LUMOReader &window = flow.buildWindow();
-    window.show();
-    if (!flow.completeHandshake()) {
-        std::fprintf(stderr, "the board handshake did not end\n");
-        return 1;
-    }
-    // From here the main timer runs its duties as in the program; only the ready page's own timer is ticked
-    // by the test run.
-    window.mainTimer()->start();
-    // The verification the reader recommends after its set number of tests is put off, as by a user busy with
-    // tests; the menu's verification records are walked all the same.
-    flow.dialogAnswer = 0;
-    BoardSimControl control(flow.board());
-    RoadWalker walker(flow, control, options.historyPages);
+public:
+    explicit Soak(const SoakOptions &options) : m_options(options), m_series(options.sampleSeconds) {}
 
-    std::printf("road soak: %d min of tests through the home page and walks through the pages, on a database at "
-                "the cap (newest record id %d), resident memory every %d s\n",
-                options.minutes, records, options.sampleSeconds);
-    std::printf("%10s %8s %15s\n", "minutes", "rounds", "resident, MiB");
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 endMs = qint64(options.minutes) * 60000;
-    qint64 nextSampleMs = 0;
-    int rounds = 0;
-    ResidentSeries series(options.sampleSeconds);
-    const auto sample = [&] {
+    // Builds the window and starts the rounds; false when it could not, with what went wrong on stderr.
+    bool start()
+    {
+        m_flow.begin();
+        // As the program's start-up: its log in the root's working folder, the on-screen keyboards on the line
+        // edits, the message boxes on the screens' message path (answered by the fixture). No other dialog is
+        // expected on the walk; one that comes is cancelled rather than left waiting for a tap.
+        qInstallMessageHandler(logMessageHandler);
+        KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+        setShowMessageBoxFunction(&showMessageBox);
+        StackDialog::setAnswerHook([](QDialog &dialog) { dialog.reject(); });
+        if (!prepareDatabase(m_options.database))
+            return false;
+        int records = 0;
+        SqlOperation::getMaxRecordID(records);
+        // A device at its settings' defaults (temperature control on, the cassette switch waited for, the factory
+        // line positions), signed out, with the cassette's QR code switched off: a developed cassette reads at
+        // once.
+        CDataEngine &engine = g_DataEngine;
+        engine.data_tempCtrl = 1;
+        engine.data_microSwitch2 = 1;
+        engine.data_qrActive = 0;
+        readertest::useFactoryLinePositions();
+        LUMOReader &window = m_flow.buildWindow();
+        window.show();
+        if (!m_flow.completeHandshake()) {
+            std::fprintf(stderr, "the board handshake did not end\n");
+            return false;
+        }
+        // From here the main timer runs its duties as in the program; only the ready page's own timer is ticked
+        // by the test run.
+        window.mainTimer()->start();
+        // The verification the reader recommends after its set number of tests is put off, as by a user busy
+        // with tests; the menu's verification records are walked all the same.
+        m_flow.dialogAnswer = 0;
+        m_control = std::make_unique<BoardSimControl>(m_flow.board());
+        m_walker = std::make_unique<RoadWalker>(m_flow, *m_control, m_options);
+
+        std::printf("road soak: %d min of rounds (%s) on a database at the cap (newest record id %d), resident "
+                    "memory every %d s\n",
+                    m_options.minutes, qPrintable(m_options.walk.join(QLatin1Char(','))), records,
+                    m_options.sampleSeconds);
+        std::printf("%10s %8s %15s\n", "minutes", "rounds", "resident, MiB");
+        m_clock.start();
+        QTimer::singleShot(0, [this] { nextRound(); });
+        return true;
+    }
+
+    // Ends the soak: its summary, and the window taken down. The exit status: 0 when every round went through.
+    int finish()
+    {
+        sample();
+        m_series.printSummary(QStringLiteral("; %1 rounds").arg(m_rounds));
+        m_walker.reset();
+        m_control.reset();
+        m_flow.end();
+        StackDialog::setAnswerHook(nullptr);
+        KtLineEdit::setKeyboardOpener(nullptr);
+        qInstallMessageHandler(nullptr);
+        if (!m_failure.isEmpty()) {
+            std::fprintf(stderr, "round %d: %s\n", m_rounds + 1, qPrintable(m_failure));
+            return 1;
+        }
+        return 0;
+    }
+
+private:
+    void sample()
+    {
         const double mib = readResidentMib();
-        series.add(mib);
-        std::printf("%10.1f %8d %15.1f\n", clock.elapsed() / 60000.0, rounds, mib);
+        m_series.add(mib);
+        std::printf("%10.1f %8d %15.1f\n", m_clock.elapsed() / 60000.0, m_rounds, mib);
         std::fflush(stdout);
-        nextSampleMs += options.sampleSeconds * 1000;
-    };
-    QString failure;
-    while (clock.elapsed() < endMs) {
-        if (clock.elapsed() >= nextSampleMs)
+        m_nextSampleMs += m_options.sampleSeconds * 1000;
+    }
+
+    void nextRound()
+    {
+        if (m_clock.elapsed() >= qint64(m_options.minutes) * 60000) {
+            QCoreApplication::quit();
+            return;
+        }
+        if (m_clock.elapsed() >= m_nextSampleMs)
             sample();
-        failure = walker.round(rounds + 1);
-        if (!failure.isEmpty())
-            break;
-        ++rounds;
+        m_failure = m_walker->round(m_rounds + 1);
+        if (!m_failure.isEmpty()) {
+            QCoreApplication::quit();
+            return;
+        }
+        ++m_rounds;
+        QTimer::singleShot(0, [this] { nextRound(); });
     }
-    sample();
-    series.printSummary(QStringLiteral("; %1 rounds").arg(rounds));
-    flow.end();
-    StackDialog::setAnswerHook(nullptr);
-    KtLineEdit::setKeyboardOpener(nullptr);
-    qInstallMessageHandler(nullptr);
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "round %d: %s\n", rounds + 1, qPrintable(failure));
-        return 1;
-    }
-    return 0;
-}
+
+    const SoakOptions m_options;
+    FlowFixture m_flow;
+    std::unique_ptr<BoardSimControl> m_control;
+    std::unique_ptr<RoadWalker> m_walker;
+    QElapsedTimer m_clock;
+    qint64 m_nextSampleMs = 0;
+    int m_rounds = 0;
+    ResidentSeries m_series;
+    QString m_failure;
+};
 
 } // namespace
 
@@ -354,24 +394,37 @@ int main(int argc, char *argv[])
     const QCommandLineOption pagesOption(QStringLiteral("history-pages"),
                                          QStringLiteral("History pages paged forward and back each round."),
                                          QStringLiteral("n"), QStringLiteral("3"));
-    parser.addOptions({databaseOption, minutesOption, sampleOption, pagesOption});
+    const QCommandLineOption walkOption(QStringLiteral("walk"),
+                                        QStringLiteral("The parts of each round, comma-separated, from test, "
+                                                       "history and settings."),
+                                        QStringLiteral("parts"), QStringLiteral("test,history,settings"));
+    parser.addOptions({databaseOption, minutesOption, sampleOption, pagesOption, walkOption});
     parser.process(app);
     SoakOptions options;
     options.database = parser.value(databaseOption);
     options.minutes = std::max(1, parser.value(minutesOption).toInt());
     options.sampleSeconds = std::max(1, parser.value(sampleOption).toInt());
     options.historyPages = std::max(1, parser.value(pagesOption).toInt());
+    options.walk = parser.value(walkOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &part : options.walk) {
+        if (!SoakOptions().walk.contains(part)) {
+            std::fprintf(stderr, "--walk: no part %s (test, history, settings)\n", qPrintable(part));
+            return 2;
+        }
+    }
     if (options.database.isEmpty() || !QFile::exists(options.database)) {
         std::fprintf(stderr, "--database: no file %s (tools/road-soak/README.md says how to make one)\n",
                      qPrintable(options.database));
         return 2;
     }
     // The soak runs inside the event loop, as the program's own handlers do.
-    int result = 1;
+    Soak soak(options);
+    bool started = false;
     QTimer::singleShot(0, &app, [&] {
-        result = soak(options);
-        app.quit();
+        started = soak.start();
+        if (!started)
+            app.quit();
     });
     app.exec();
-    return result;
+    return started ? soak.finish() : 1;
 }
