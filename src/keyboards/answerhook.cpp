@@ -30,12 +30,15 @@ KeyboardRequest requestFor(KeyboardRequest::Kind kind, const QLineEdit &input)
     return request;
 }
 
-bool answerByHook(const KeyboardRequest &request, const std::function<void(const QString &text)> &confirm,
-                  const std::function<void()> &cancel)
+bool answerByHook(QWidget &keyboard, const KeyboardRequest &request,
+                  const std::function<void(const QString &text)> &confirm, const std::function<void()> &cancel)
 {
     const AnswerHook &hook = installedHook();
     if (!hook)
         return false;
+    // Qt's style-sheet style keeps what it parsed for a widget until that widget, once polished, is destroyed;
+    // a prompt answered here unpolished would leave its parsed sheets behind, which no shown prompt does.
+    keyboard.ensurePolished();
     if (const std::optional<QString> answer = hook(request))
         confirm(*answer);
     else

@@ -32,9 +32,9 @@ void setAnswerHook(AnswerHook hook);
 // What a keyboard of that kind shows in its input line.
 KeyboardRequest requestFor(KeyboardRequest::Kind kind, const QLineEdit &input);
 
-// In place of showing a keyboard: when a hook is set, passes its answer to confirm (the text) or cancel and
-// returns true; returns false when the keyboard is to be shown.
-bool answerByHook(const KeyboardRequest &request, const std::function<void(const QString &text)> &confirm,
-                  const std::function<void()> &cancel);
+// In place of showing `keyboard`: when a hook is set, polishes the keyboard as showing it would, passes the
+// hook's answer to confirm (the text) or cancel and returns true; returns false when the keyboard is to be shown.
+bool answerByHook(QWidget &keyboard, const KeyboardRequest &request,
+                  const std::function<void(const QString &text)> &confirm, const std::function<void()> &cancel);
 
 } // namespace keyboards

@@ -172,7 +172,7 @@ void frmInput::setAnswerHook(keyboards::AnswerHook hook)
 bool frmInput::answerByHook()
 {
     return keyboards::answerByHook(
-        keyboards::requestFor(keyboards::KeyboardRequest::Kind::Text, *ui->Input_lineEdit),
+        *this, keyboards::requestFor(keyboards::KeyboardRequest::Kind::Text, *ui->Input_lineEdit),
         [this](const QString &text) {
             ui->Input_lineEdit->setText(text);
             confirmInput();

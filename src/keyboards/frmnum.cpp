@@ -100,7 +100,7 @@ void frmNum::bindTo(QLineEdit *edit)
     ui->lineEdit->selectAll();
 
     const bool answered = keyboards::answerByHook(
-        keyboards::requestFor(keyboards::KeyboardRequest::Kind::Number, *ui->lineEdit),
+        *this, keyboards::requestFor(keyboards::KeyboardRequest::Kind::Number, *ui->lineEdit),
         [this](const QString &text) {
             ui->lineEdit->setText(text);
             confirmInput();

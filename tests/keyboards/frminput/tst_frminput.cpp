@@ -43,6 +43,7 @@ private slots:
     void promptExecReturnsEnterOrClose();
     void setInputTextUnbindsTheKeyboard();
     void answerHookStandsInForTheKeyboard();
+    void answerHookSeesThePromptPolishedAsShown();
     void promptsShownAgainLeavePixmapCacheAsItWas();
 
 private:
@@ -449,6 +450,26 @@ void FrmInputTest::answerHookStandsInForTheKeyboard()
     QCOMPARE(seen[1].placeholder, QStringLiteral("Input the name"));
     QCOMPARE(seen[1].text, QStringLiteral("old"));
     QCOMPARE(seen[1].echoMode, QLineEdit::PasswordEchoOnEdit);
+}
+
+// Qt frees what its style-sheet style parsed for a widget only when a polished widget is destroyed: a prompt the
+// hook answers must be polished as a shown one is, or every prompt of a soak leaves its parsed sheets behind.
+void FrmInputTest::answerHookSeesThePromptPolishedAsShown()
+{
+    frmInput prompt(QStringLiteral("code"));
+    QStringList unpolished;
+    frmInput::setAnswerHook([&](const keyboards::KeyboardRequest &) -> std::optional<QString> {
+        QList<QWidget *> widgets = prompt.findChildren<QWidget *>();
+        widgets << &prompt;
+        for (const QWidget *widget : qAsConst(widgets)) {
+            if (!widget->testAttribute(Qt::WA_WState_Polished))
+                unpolished << widget->objectName();
+        }
+        return QStringLiteral("1234");
+    });
+    QCOMPARE(prompt.exec(), int(QDialog::Accepted));
+    QVERIFY(!prompt.isVisible());
+    QCOMPARE(unpolished, QStringList());
 }
 
 // Every access-code prompt is a keyboard of its own: one shown, its case toggled and closed must leave Qt's
