@@ -152,15 +152,15 @@ void LUMOReader::wirePemzoScreen(int stackIndex, PemzoPage *screen)
         auto *ready = static_cast<readyTestWgt *>(screen);
         connect(this, &LUMOReader::sig_autoTest, ready, &readyTestWgt::slot_autoTest);
         connect(ready, &readyTestWgt::showReadyDlg, this, &LUMOReader::onShowReadyDlg, Qt::QueuedConnection);
+        // The home page's temperature check asks the ready page's watch (the home page is built before it).
+        connect(homePage(), &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
         break;
     }
     case PEMZO_QC_INTERFACE_INSERT_THERMOMETER: {
         // The home and ready pages share their temperature watch with the thermometer page.
         auto *thermometer = static_cast<insertThermometer *>(screen);
-        readyTestWgt *ready = readyTestPage();
-        connect(homePage(), &homePageWgt::needCheckTemp, ready, &readyTestWgt::onNeedCheckTemp);
         connect(homePage(), &homePageWgt::needCheckTemp, thermometer, &insertThermometer::onNeedCheckTemp);
-        connect(ready, &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
+        connect(readyTestPage(), &readyTestWgt::changeTemp, thermometer, &insertThermometer::onChangeTemp);
         break;
     }
     case PEMZO_INTERFACE_TEST_RESULT: {

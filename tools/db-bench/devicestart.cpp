@@ -26,7 +26,7 @@ struct StartFigures
 {
     double firstScreenMs = -1;
     double handshakeMs = -1;
-    double residentMb = -1;
+    double residentMib = -1;
 };
 
 QProcessEnvironment rootEnvironment(const QString &root)
@@ -108,7 +108,7 @@ public:
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     double elapsedMs() const { return m_clock.isValid() ? m_clock.nsecsElapsed() / 1e6 : 0; }
     QByteArray readLog() { return m_log.readNew(); }
-    double residentMb() const { return readResidentMib(m_process.processId()); }
+    double residentMib() const { return readResidentMib(m_process.processId()); }
 
     // Waits until `line` is in what the log gains from now on; false when the reader ended or the deadline passed.
     bool waitForLine(const char *line, int deadlineMs)
@@ -150,7 +150,7 @@ StartFigures startOnce(const DeviceStartOptions &options)
     }
     if (figures.firstScreenMs >= 0 && figures.handshakeMs >= 0) {
         QThread::msleep(static_cast<unsigned long>(options.settleMs));
-        figures.residentMb = reader.residentMb();
+        figures.residentMib = reader.residentMib();
     }
     return figures;
 }
@@ -265,12 +265,12 @@ bool measureDeviceStarts(const DeviceStartOptions &options)
     for (int start = 1; ok && start <= options.starts; ++start) {
         const StartFigures figures = startOnce(options);
         std::printf("%-8d %18.0f %18.0f %18.1f\n", start, figures.firstScreenMs, figures.handshakeMs,
-                    figures.residentMb);
+                    figures.residentMib);
         std::fflush(stdout);
-        ok = figures.firstScreenMs >= 0 && figures.handshakeMs >= 0 && figures.residentMb >= 0;
+        ok = figures.firstScreenMs >= 0 && figures.handshakeMs >= 0 && figures.residentMib >= 0;
         screens.push_back(figures.firstScreenMs);
         handshakes.push_back(figures.handshakeMs);
-        resident.push_back(figures.residentMb);
+        resident.push_back(figures.residentMib);
     }
     if (ok)
         std::printf("%-8s %18.0f %18.0f %18.1f\n", "median", median(screens), median(handshakes), median(resident));
@@ -304,9 +304,9 @@ bool runSoak(const DeviceStartOptions &options, const SoakOptions &soak)
     int missed = 0;
     ResidentSeries samples(soak.sampleSeconds);
     const auto sample = [&] {
-        const double mb = reader.residentMb();
-        samples.add(mb);
-        std::printf("%10.1f %8d %8d %15.1f\n", reader.elapsedMs() / 60000.0, tests, missed, mb);
+        const double mib = reader.residentMib();
+        samples.add(mib);
+        std::printf("%10.1f %8d %8d %15.1f\n", reader.elapsedMs() / 60000.0, tests, missed, mib);
         std::fflush(stdout);
         nextSampleMs += soak.sampleSeconds * 1000.0;
     };
