@@ -211,6 +211,9 @@ void frmInput::initProperty()
 void frmInput::initForm()
 {
     setWindowModality(Qt::ApplicationModal);
+    // The keys keep their physical order in a right-to-left language (a row starts at its left end, "&123"
+    // reads as printed); the input line and the candidate bar follow the language.
+    ui->stackedWidget->setLayoutDirection(Qt::LeftToRight);
     ui->btnPre->setIcon(keyIcon(QStringLiteral(":/res/pageUp.png")));
     ui->btnNext->setIcon(keyIcon(QStringLiteral(":/res/pageDown.png")));
     ui->btnSpace->setIcon(keyIcon(QStringLiteral(":/res/space.png")));

@@ -32,6 +32,8 @@ constexpr keyboards::ColourSchemeTable kColourSchemes = {{
 frmNum::frmNum(QWidget *parent) : QDialog(parent), ui(new Ui_frmNum), m_repeatTimer(new QTimer(this))
 {
     ui->setupUi(this);
+    // A keypad's keys sit where the fingers expect them in every language; only the input line follows it.
+    ui->keyArea->setLayoutDirection(Qt::LeftToRight);
     setWindowModality(Qt::ApplicationModal);
     connect(m_repeatTimer, &QTimer::timeout, this, &frmNum::reClicked);
 

@@ -3,6 +3,8 @@
 #include "widgets/buzzerhook.h"
 
 #include <QMouseEvent>
+#include <QStyleOption>
+#include <QStylePainter>
 
 KtPushButton::KtPushButton(QWidget *parent) : QPushButton(parent) {}
 
@@ -27,4 +29,16 @@ void KtPushButton::mouseMoveEvent(QMouseEvent *event)
     if (moveCancelsClick)
         moved = true;
     QPushButton::mouseMoveEvent(event);
+}
+
+void KtPushButton::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    // A painter starts in the application's direction, not the widget's: a button laid out left to right in a
+    // right-to-left language (a keyboard's key) would draw "&123" as "123&" and "(" as ")".
+    QStylePainter painter(this);
+    painter.setLayoutDirection(layoutDirection());
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -16,6 +16,8 @@ public:
     bool moveCancelsClick = false; // set by the owner after its form is built
 
 protected:
+    // Draws the caption in the button's own layout direction (see the .cpp).
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 };

@@ -12,5 +12,7 @@ public:
     explicit KtToolButton(QWidget *parent = nullptr);
 
 protected:
+    // Draws the caption in the button's own layout direction (see the .cpp).
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
