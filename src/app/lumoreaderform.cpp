@@ -99,6 +99,9 @@ void LUMOReaderForm::setupUi(QWidget *window)
     stackedWidget_2->setStyleSheet(QStringLiteral("background-color:#FFFFFF;"));
 
     widget = placed<QWidget>(window, "widget", QRect(560, 16, 240, 40));
+    // The pages place their parts at fixed points and are not mirrored in a right-to-left language; the status
+    // group over them keeps its order too, so no page shows half of itself mirrored.
+    widget->setLayoutDirection(Qt::LeftToRight);
     layoutWidget = placed<QWidget>(widget, "layoutWidget", QRect(0, 0, 248, 38));
     horizontalLayout = new QHBoxLayout(layoutWidget);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));

@@ -75,6 +75,11 @@ void About::buildForm()
             l->setFont(titleFont);
             l->setStyleSheet(rowStyle);
         }
+        // The page is not mirrored, the settings' exit buttons lie over the value's far end: captions and values
+        // keep their left edges in every language, so a right-to-left caption does not end at its value's edge.
+        keepTextInLayoutDirection(t);
+        for (QLabel *l : {t, value})
+            l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         return t;
     };
     row("label_titleSoftwareVersion", tr("Software Version:"), "label_softwareVersion", 0, m_version);
@@ -100,6 +105,8 @@ void About::buildForm()
     title->setObjectName(QStringLiteral("label"));
     title->setGeometry(48, 72, 711, 36);
     title->setFont(widgets::pageFont(24));
+    // Wider than the settings' page it lies in: a right-to-left title aligned at its right end would be cut off.
+    title->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     QMetaObject::connectSlotsByName(this);
 }
 

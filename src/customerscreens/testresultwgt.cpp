@@ -16,6 +16,7 @@
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/sharedlooks.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -71,6 +72,21 @@ QLabel *fixedLabel(QWidget *parent, const QString &name, const QSize &size, cons
     return label;
 }
 
+// A caption and its value side by side in `row`, placed by the row's layout: in a right-to-left language the
+// caption takes the right end and the value the left, so each text reads away from the other rather than into it.
+// The row is only a frame: the page still places its rows at fixed points, and the row paints nothing over what
+// it lies on (the page stack's style sheet would paint it white).
+void setCaptionAndValue(QWidget *row, QLabel *caption, QLabel *value)
+{
+    row->setStyleSheet(QStringLiteral("#%1{background:transparent;}").arg(row->objectName()));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(caption);
+    layout->addWidget(value);
+    alignCaptionAndValue(caption, value, ValueAt::LineEnd);
+}
+
 } // namespace
 
 testResultWgt::testResultWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_TEST_RESULT, parent)
@@ -110,9 +126,12 @@ void testResultWgt::buildForm()
 
     const auto headerRow = [&](const char *captionName, const QString &caption, QLabel *&value, const char *valueName,
                                int y) {
-        QLabel *title = dataLabel(this, QString::fromLatin1(captionName), QRect(48, y, 120, 30), f11);
+        auto *row = named<QWidget>(this, QString::fromLatin1(captionName) + QStringLiteral("_row"));
+        row->setGeometry(48, y, 336, 30);
+        QLabel *title = fixedLabel(row, QString::fromLatin1(captionName), QSize(120, 30), f11);
         title->setText(caption);
-        value = dataLabel(this, QString::fromLatin1(valueName), QRect(168, y, 216, 30), f11, kRight);
+        value = fixedLabel(row, QString::fromLatin1(valueName), QSize(216, 30), f11, kRight);
+        setCaptionAndValue(row, title, value);
         return title;
     };
     label_4 = headerRow("label_4", tr("Date and time:"), label_testTime, "label_testTime", 200);
@@ -121,12 +140,13 @@ void testResultWgt::buildForm()
     label_7 = headerRow("label_7", tr("Sample ID:"), label_testRelated, "label_testRelated", 296);
     label_8 = headerRow("label_8", tr("Upload status:"), label_uploadState, "label_uploadState", 328);
     label_9 = headerRow("label_9", tr("Annotation:"), label_annotation, "label_annotation", 360);
-    label_qr_title = dataLabel(this, QStringLiteral("label_qr_title"), QRect(415, 360, 50, 30), f11);
-    label_qr_title->setFixedSize(50, 30);
+    auto *qrRow = named<QWidget>(this, QStringLiteral("label_qr_row"));
+    qrRow->setGeometry(415, 360, 345, 30);
+    label_qr_title = fixedLabel(qrRow, QStringLiteral("label_qr_title"), QSize(50, 30), f11);
     label_qr_title->setText(tr("QR:"));
-    label_qr = dataLabel(this, QStringLiteral("label_qr"), QRect(465, 360, 295, 30), f11, kRight);
-    label_qr->setFixedSize(295, 30);
+    label_qr = fixedLabel(qrRow, QStringLiteral("label_qr"), QSize(295, 30), f11, kRight);
     label_qr->setStyleSheet(QStringLiteral("padding-right: 10px;"));
+    setCaptionAndValue(qrRow, label_qr_title, label_qr);
 
     layoutWidget = named<QWidget>(this, QStringLiteral("layoutWidget"));
     layoutWidget->setGeometry(400, 197, 361, 230);
@@ -145,6 +165,7 @@ void testResultWgt::buildForm()
         value->setStyleSheet(QStringLiteral("padding-right: 5px;"));
         row->addWidget(caption);
         row->addWidget(value);
+        alignCaptionAndValue(caption, value, ValueAt::LineEnd);
         quantityRows->addLayout(row);
     };
     quantityRow("horizontalLayout_6", label_10, "label_10", tr("Batch number:"), label_batchID, "label_batchID");
@@ -174,8 +195,7 @@ void testResultWgt::buildForm()
     column->addLayout(lines);
     column->addStretch();
     // The column's lower part lies over the QR row, and the page stack's style sheet paints it white.
-    label_qr_title->raise();
-    label_qr->raise();
+    qrRow->raise();
     // The transparent curve area takes the presses over the title and the card name it lies on.
     label_curve->raise();
 

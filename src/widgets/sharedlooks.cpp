@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
@@ -64,4 +65,22 @@ void centerDialog(QWidget *widget)
 {
     widget->setWindowFlags(Qt::FramelessWindowHint);
     centreOnDesktop(widget);
+}
+
+void keepTextInLayoutDirection(QLabel *label)
+{
+    constexpr QChar kRightToLeftMark(0x200F);
+    if (label->isRightToLeft() && !label->text().isRightToLeft())
+        label->setText(kRightToLeftMark + label->text());
+}
+
+void alignCaptionAndValue(QLabel *caption, QLabel *value, ValueAt at)
+{
+    keepTextInLayoutDirection(caption);
+    const bool rightToLeft = caption->isRightToLeft();
+    const Qt::Alignment lineStart = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment lineEnd = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignLeft : Qt::AlignRight);
+    caption->setAlignment(lineStart | (caption->alignment() & Qt::AlignVertical_Mask));
+    value->setAlignment((at == ValueAt::LineStart ? lineStart : lineEnd) |
+                        (value->alignment() & Qt::AlignVertical_Mask));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QToolButton;
 class QWidget;
 
@@ -31,3 +32,19 @@ void centreOnDesktop(QWidget *widget);
 
 // The small dialogs that centre themselves: frameless (that flag alone), then centreOnDesktop.
 void centerDialog(QWidget *widget);
+
+// Where a value's text sits in its label: where a line of the layout's direction starts, or where it ends.
+enum class ValueAt
+{
+    LineStart,
+    LineEnd
+};
+
+// Gives `label`'s text the direction of the label's layout: Qt takes a plain label's direction from its first
+// letter, so a right-to-left text that begins with a left-to-right word (an abbreviation kept in Latin letters)
+// would be laid out left to right and read backwards. A right-to-left mark in front prevents that.
+void keepTextInLayoutDirection(QLabel *label);
+
+// A caption and its value in one row, aligned by the caption's layout direction rather than by their scripts: the
+// caption's text (keepTextInLayoutDirection) where a line starts, the value's where `at` says.
+void alignCaptionAndValue(QLabel *caption, QLabel *value, ValueAt at);
