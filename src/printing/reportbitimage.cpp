@@ -1,8 +1,11 @@
 #include "reportbitimage.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +15,11 @@ constexpr int kEstonianCanvasWidth = 247;
 // The canvas is drawn at 96 dots per inch whatever screen the process has, so a point size always gives
 // the same pixel size.
 constexpr int kCanvasDotsPerMeter = 3780;
+
+// Room kept free at both sides of the canvas: no text or rule reaches the paper's edge.
+constexpr int kCanvasMargin = 4;
+// A line wider than its box is drawn smaller, down to this size, rather than cut at the edge.
+constexpr int kSmallestPointSize = 7;
 
 // A pixel with red + green + blue below this prints as a dot.
 constexpr int kDarkBelow = 500;
@@ -61,10 +69,35 @@ const ReportFonts &fontsOf(int32_t language)
     return kLithuanianFonts;
 }
 
+// The font of `family` at `pointSize`, or smaller where the widest line of `text` would not fit `width`.
+QFont fittingFont(const char *family, int pointSize, const QString &text, int width)
+{
+    QFont font(QString::fromLatin1(family), pointSize);
+    for (; pointSize > kSmallestPointSize; font.setPointSize(--pointSize)) {
+        const QFontMetrics metrics(font, nullptr);
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= width)
+            break;
+    }
+    return font;
+}
+
 void drawBox(QPainter &painter, const QRect &box, int alignment, const char *family, int pointSize, const QString &text)
 {
-    painter.setFont(QFont(QString::fromLatin1(family), pointSize));
+    painter.setFont(fittingFont(family, pointSize, text, box.width()));
     painter.drawText(box, alignment, text);
+}
+
+// The separator rule: as many of its characters as fit `width` in `font`, so it ends inside the edge.
+QString fittingRule(const QFont &font, int width)
+{
+    QString rule = QString::fromLatin1(kReportSeparator);
+    const QFontMetrics metrics(font, nullptr);
+    while (rule.size() > 1 && metrics.horizontalAdvance(rule) > width)
+        rule.chop(1);
+    return rule;
 }
 
 bool isDark(QRgb pixel)
@@ -82,9 +115,13 @@ int reportCanvasWidth(int32_t language)
 QImage renderTestReportCanvas(const TestReportContent &content, const TestReportTexts &texts, int32_t language)
 {
     const int width = reportCanvasWidth(language);
+    // Boxes span the canvas between its margins; "left" below is the start of a line, the right side in Arabic.
+    const int x = kCanvasMargin;
+    const int inner = width - 2 * kCanvasMargin;
     const ReportFonts &fonts = fontsOf(language);
-    const QString separator = QString::fromLatin1(kReportSeparator);
+    const QString separator = fittingRule(QFont(QString::fromLatin1(fonts.family), fonts.separator), inner);
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const bool rightToLeft = language == kLanguageArabic;
 
     QImage canvas(width, kReportCanvasHeight, QImage::Format_RGB32);
     canvas.setDotsPerMeterX(kCanvasDotsPerMeter);
@@ -92,32 +129,36 @@ QImage renderTestReportCanvas(const TestReportContent &content, const TestReport
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setPen(Qt::black);
+    // By the report's language, not the thread's or the application's: the print thread may draw any of them.
+    painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 
-    drawBox(painter, QRect(0, kTitleY, width, kTitleHeight), Qt::AlignCenter, fonts.family, fonts.title, texts.title);
-    drawBox(painter, QRect(0, kSeparator1Y, width, kSeparatorHeight), left, fonts.family, fonts.separator, separator);
+    drawBox(painter, QRect(x, kTitleY, inner, kTitleHeight), Qt::AlignCenter, fonts.family, fonts.title, texts.title);
+    drawBox(painter, QRect(x, kSeparator1Y, inner, kSeparatorHeight), left, fonts.family, fonts.separator, separator);
     const QStringList information{content.testTypeLine, content.operatorIdLine, content.sampleIdLine,
                                   content.overallLine};
-    drawBox(painter, QRect(0, kInformationY, width, kInformationHeight), left, fonts.family, fonts.body,
+    drawBox(painter, QRect(x, kInformationY, inner, kInformationHeight), left, fonts.family, fonts.body,
             information.join(QLatin1Char('\n')));
 
-    QRect results(kResultsX, kResultsY, width, kResultsHeight);
+    // The judgement lines are indented from the start of the line.
+    QRect results(rightToLeft ? x : x + kResultsX, kResultsY, inner - kResultsX, kResultsHeight);
     int resultsAlignment = left;
     QString resultsText = content.resultLines.join(QLatin1Char('\n'));
     int separator2Y = kSeparator2Y;
     int dateY = kDateY;
     if (content.resultForm == ReportResultForm::Values) {
         const int height = kValueLineHeight * int(content.resultLines.size());
-        results = QRect(0, kValueResultsY, width, height);
+        results = QRect(x, kValueResultsY, inner, height);
         resultsAlignment = Qt::AlignLeft | Qt::AlignTop;
         separator2Y = height + kValueSeparator2Offset;
         dateY = height + kValueDateOffset;
     } else if (content.resultForm == ReportResultForm::Invalid) {
+        results = QRect(x, kResultsY, inner, kResultsHeight);
         resultsAlignment = Qt::AlignCenter;
         resultsText = QStringLiteral("\n\n") + texts.invalidLine + QStringLiteral("\n\n");
     }
     drawBox(painter, results, resultsAlignment, fonts.family, fonts.body, resultsText);
-    drawBox(painter, QRect(0, separator2Y, width, kSeparatorHeight), left, fonts.family, fonts.separator, separator);
-    drawBox(painter, QRect(0, dateY, width, kDateHeight), left, fonts.family, fonts.date, content.dateTimeLine);
+    drawBox(painter, QRect(x, separator2Y, inner, kSeparatorHeight), left, fonts.family, fonts.separator, separator);
+    drawBox(painter, QRect(x, dateY, inner, kDateHeight), left, fonts.family, fonts.date, content.dateTimeLine);
     painter.end();
     return canvas;
 }

@@ -14,6 +14,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -168,6 +169,8 @@ private slots:
     void imageFormIsOneBitImageOfBands();
     void bandsFollowDotRule();
     void valueFormMovesImageBoxesUp();
+    void pictureLinesStartAtTheirMargin_data();
+    void pictureLinesStartAtTheirMargin();
     void imageFontsAreInstalled();
 
 private:
@@ -535,6 +538,73 @@ void TestReportTest::valueFormMovesImageBoxesUp()
 
     const QImage picture = scaleReportPicture(judgements);
     QCOMPARE(picture.size(), QSize(360, 390));
+}
+
+void TestReportTest::pictureLinesStartAtTheirMargin_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("invalid");
+    QTest::newRow("Arabic") << kArabic << true << false;
+    QTest::newRow("Arabic, invalid") << kArabic << true << true;
+    QTest::newRow("Lithuanian") << kLithuanian << false << false;
+    QTest::newRow("Estonian") << kEstonian << false << false;
+}
+
+// The picture as the printer gets it: nothing reaches the paper's edge (a text or rule too wide would be cut
+// there), and the date, the information lines and the rules start at the margin of the language's side, the
+// right one in Arabic. With READER_GRAB_DIR set the picture is also saved for a person to look at.
+void TestReportTest::pictureLinesStartAtTheirMargin()
+{
+    QFETCH(int, language);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, invalid);
+    Records records = twoLineRecord();
+    if (invalid)
+        records[1].bJudgeResult = kJudgeInvalid;
+    const TestReportTexts &texts = testReportTexts(language);
+    const QImage canvas = renderTestReportCanvas(composeTestReport(records.data(), 2, texts), texts, language);
+    const QImage picture = scaleReportPicture(canvas).convertToFormat(QImage::Format_RGB32);
+    const QString grabs = qEnvironmentVariable("READER_GRAB_DIR");
+    if (!grabs.isEmpty())
+        picture.save(QStringLiteral("%1/receipt-%2.png").arg(grabs, QString::fromLatin1(QTest::currentDataTag())));
+
+    // Canvas rows of the boxes that start at the margin (separators, information, date), and the margin of 4
+    // canvas pixels as printed.
+    const double scale = double(picture.width()) / canvas.width();
+    const int margin = int(4 * scale);
+    const struct
+    {
+        const char *box;
+        int top;
+        int bottom;
+    } boxes[] = {{"separator", 25, 35}, {"information", 35, 125}, {"separator", 230, 240}, {"date", 240, 260}};
+    auto inkColumns = [&](int top, int bottom) {
+        int first = picture.width();
+        int last = -1;
+        for (int y = int(top * scale); y < std::min(picture.height(), int(bottom * scale)); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x]) < 500) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return qMakePair(first, last);
+    };
+    // The whole picture: ink only between the margins, a pixel of smoothing aside.
+    const auto all = inkColumns(0, canvas.height());
+    QVERIFY2(all.first >= margin - 1 && all.second <= picture.width() - margin,
+             qPrintable(QStringLiteral("%1..%2 of %3").arg(all.first).arg(all.second).arg(picture.width())));
+    for (const auto &box : boxes) {
+        const auto ink = inkColumns(box.top, box.bottom);
+        QVERIFY2(ink.second >= 0, box.box);
+        // A glyph's side bearing leaves a few pixels.
+        const int fromStart = rightToLeft ? picture.width() - margin - 1 - ink.second : ink.first - margin;
+        QVERIFY2(fromStart >= -1 && fromStart <= 6,
+                 qPrintable(QStringLiteral("%1: %2..%3").arg(QLatin1String(box.box)).arg(ink.first).arg(ink.second)));
+    }
 }
 
 void TestReportTest::imageFontsAreInstalled()
