@@ -1,0 +1,380 @@
+#include "flowfixture.h"
+#include "screengrab.h"
+#include "shippedtranslations.h"
+
+#include "app/startup.h"
+#include "basesettings/about.h"
+#include "basesettings/settings.h"
+#include "core/globals.h"
+#include "core/testrecord.h"
+#include "core/textcodec.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/testresultwgt.h"
+#include "database/sqloperation.h"
+#include "keyboards/frminput.h"
+#include "keyboards/frmnum.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using readertest::FlowFixture;
+
+namespace {
+
+constexpr int kEnglish = 1;
+constexpr int kArabic = 12;
+// Texts closer than this read as one.
+constexpr int kTextGap = 6;
+
+// The object names of `keys` in the order their places run from left to right on `root`.
+QStringList namesLeftToRight(QList<QWidget *> keys, const QWidget &root)
+{
+    std::sort(keys.begin(), keys.end(), [&](const QWidget *a, const QWidget *b) {
+        return a->mapTo(&root, QPoint(0, 0)).x() < b->mapTo(&root, QPoint(0, 0)).x();
+    });
+    QStringList names;
+    for (const QWidget *key : keys)
+        names << key->objectName();
+    return names;
+}
+
+QList<QWidget *> widgetsNamed(const QWidget &root, const QStringList &names)
+{
+    QList<QWidget *> widgets;
+    for (const QString &name : names) {
+        if (auto *widget = root.findChild<QWidget *>(name))
+            widgets << widget;
+    }
+    return widgets;
+}
+
+// Where `label`'s text is drawn on `root`: its width and one line's height, aligned in the label's contents as
+// the label's direction turns its alignment, and cut by the label's edges.
+QRect textPlace(const QLabel &label, const QWidget &root)
+{
+    const QSize text(label.fontMetrics().horizontalAdvance(label.text()), label.fontMetrics().height());
+    const QRect contents = label.contentsRect();
+    const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(), text, contents) & contents;
+    return drawn.translated(label.mapTo(&root, QPoint(0, 0)));
+}
+
+// The pairs of visible label texts on `root` that lie side by side in one row and come closer than kTextGap.
+QStringList textsRunningTogether(const QWidget &root)
+{
+    QList<const QLabel *> labels;
+    for (const QLabel *label : root.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&root) && !label->text().trimmed().isEmpty())
+            labels << label;
+    }
+    QStringList touching;
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            const QRect a = textPlace(*labels[i], root);
+            const QRect b = textPlace(*labels[j], root);
+            if (a.bottom() < b.top() || b.bottom() < a.top())
+                continue;
+            if (a.adjusted(-kTextGap, 0, kTextGap, 0).intersects(b))
+                touching << QStringLiteral("%1 \"%2\" %3 / %4 \"%5\" %6")
+                                .arg(labels[i]->objectName(), labels[i]->text())
+                                .arg(a.left())
+                                .arg(labels[j]->objectName(), labels[j]->text())
+                                .arg(b.left());
+        }
+    }
+    return touching;
+}
+
+// How far the middle of the caption drawn on `key` lies right of its ends, in pixels, by the darkness of its
+// pixels. An opening bracket drawn as typed, "(", bulges to the left (below zero); a mirrored one, ")", to the
+// right.
+double bulge(QWidget &key)
+{
+    const QImage image = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The key's rounded corners show the keyboard's dark ground: only its inner part counts.
+    constexpr int kCorner = 8;
+    QVector<QPair<int, double>> rows; // row, centre of ink
+    for (int y = kCorner; y < image.height() - kCorner; ++y) {
+        double weight = 0;
+        double moment = 0;
+        for (int x = kCorner; x < image.width() - kCorner; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int ink = std::max(0, 600 - (qRed(pixel) + qGreen(pixel) + qBlue(pixel)));
+            weight += ink;
+            moment += double(ink) * x;
+        }
+        if (weight > 0)
+            rows.append({y, moment / weight});
+    }
+    if (rows.size() < 6)
+        return 0;
+    const int third = rows.size() / 3;
+    double ends = 0;
+    double middle = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i < third || i >= rows.size() - third)
+            ends += rows[i].second / (2 * third);
+        else
+            middle += rows[i].second / (rows.size() - 2 * third);
+    }
+    return middle - ends;
+}
+
+// A stored two-line qualitative test, as the test engine leaves it in card 0's records; its id.
+int64_t storeTest()
+{
+    TestRecordStruct(&results)[kResultsPerCard] = g_CurRecordInfo[0];
+    for (TestRecordStruct &result : results)
+        result = TestRecordStruct();
+    const char *const judgements[] = {"Positive", "Negative"};
+    for (int line = 0; line < 2; ++line) {
+        ::TestResult &r = results[line].TestResult;
+        r.RetValid = 1;
+        QStringToUtf8(QStringLiteral("T%1").arg(line + 1), r.ItemName);
+        QStringToUtf8(QString::fromLatin1(judgements[line]), r.JudgeResult);
+        r.NeedCaliValue = line == 0 ? 1.5f : 0.2f;
+        r.Radix = 2;
+        r.bJudgeResult = line == 0 ? 1 : 0;
+    }
+    for (TestRecordStruct &slot : results) {
+        QStringToUtf8(QStringLiteral("Strep A"), slot.CardName);
+        QStringToGBK(QStringLiteral("B-240301"), slot.BatchStr);
+        slot.TestTime = QStringLiteral("2024-03-15 12:30:45");
+        slot.RetNum = 2;
+        slot.CardType = kQrCard;
+        slot.CusInfo.PetName = QStringLiteral("Strep A");
+        slot.CusInfo.OwnerName = QStringLiteral("admin");
+        slot.CusInfo.Tester = QStringLiteral("S-0017");
+        slot.CusInfo.IDNumber = QStringLiteral("OP-3");
+        slot.CusInfo.Birth = QStringLiteral("AB0123456789012345");
+        slot.CusInfo.PetType = kSummaryPositive;
+    }
+    int32_t curve[kCurvePoints];
+    for (int i = 0; i < kCurvePoints; ++i)
+        curve[i] = 1000 + i;
+    int64_t id = 0;
+    if (!SqlOperation::addTestRecord(results, kResultsPerCard, 0, curve, id))
+        return 0;
+    return id;
+}
+
+} // namespace
+
+// A right-to-left language in the running reader: keyboards keep their keys' physical order while their
+// input lines follow the language, no caption on the result page runs into its value, and the status group
+// is not mirrored on pages that are not. English is the reference. With READER_GRAB_DIR set the screens are
+// also saved as 800 x 480 and 800 x 600 screens show them.
+class RightToLeftTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
+    void init();
+    void cleanup();
+    void cleanupTestCase() { m_flow.reset(); }
+
+    void keyboardsKeepTheirKeyOrder_data() { languages(); }
+    void keyboardsKeepTheirKeyOrder();
+    void resultPageKeepsValuesOffTheirCaptions_data() { languages(); }
+    void resultPageKeepsValuesOffTheirCaptions();
+    void statusGroupAndAboutPage_data() { languages(); }
+    void statusGroupAndAboutPage();
+
+private:
+    static void languages();
+    // Installs `language` as start-up does; the language's file code ("ar", "en").
+    QString useLanguage(int language);
+    // `dialog` over the window as the screen of each height shows them, as <code>-<name>-<height>.png.
+    void grabOverWindow(QWidget &dialog, const QString &name);
+    void grabWindow(const QString &name);
+
+    std::unique_ptr<FlowFixture> m_flow;
+    std::unique_ptr<QTranslator> m_translator;
+    QTemporaryDir m_applicationDir;
+    QString m_code;
+};
+
+void RightToLeftTest::languages()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("ar") << kArabic;
+    QTest::newRow("en") << kEnglish;
+}
+
+void RightToLeftTest::init()
+{
+    m_flow->begin();
+    QVERIFY(readertest::installShippedTranslations());
+}
+
+void RightToLeftTest::cleanup()
+{
+    m_flow->end();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    g_Language = kEnglish;
+}
+
+QString RightToLeftTest::useLanguage(int language)
+{
+    g_Language = language;
+    m_translator = std::make_unique<QTranslator>();
+    installLanguage(*m_translator, language, m_applicationDir.path());
+    m_code = translationFileName(language).mid(5).chopped(3);
+    return m_code;
+}
+
+void RightToLeftTest::grabOverWindow(QWidget &dialog, const QString &name)
+{
+    for (const int height : {480, 600})
+        saveDialogOverWindowGrab(*m_flow->window(), dialog, height,
+                                 QStringLiteral("%1-%2-%3").arg(m_code, name).arg(height));
+}
+
+void RightToLeftTest::grabWindow(const QString &name)
+{
+    // The window keeps its 800 x 480 form; an 800 x 600 screen shows white below it.
+    saveScreenGrab(*m_flow->window(), QStringLiteral("%1-%2").arg(m_code, name));
+}
+
+void RightToLeftTest::keyboardsKeepTheirKeyOrder()
+{
+    QFETCH(int, language);
+    useLanguage(language);
+    const Qt::LayoutDirection direction = language == kArabic ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    m_flow->buildWindow();
+
+    frmInput keyboard;
+    keyboard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+    const QStringList firstRow{QStringLiteral("btnq"), QStringLiteral("btnw"),      QStringLiteral("btne"),
+                               QStringLiteral("btnr"), QStringLiteral("btnt"),      QStringLiteral("btny"),
+                               QStringLiteral("btnu"), QStringLiteral("btni"),      QStringLiteral("btno"),
+                               QStringLiteral("btnp"), QStringLiteral("btnClose_2")};
+    QCOMPARE(namesLeftToRight(widgetsNamed(keyboard, firstRow), keyboard), firstRow);
+    QCOMPARE(keyboard.findChild<QAbstractButton *>(QStringLiteral("btnq"))->text(),
+             language == kArabic ? QStringLiteral("ض") : QStringLiteral("q"));
+    // The bottom row and the symbol page's digit rows keep their order too.
+    const QStringList bottomRow{QStringLiteral("btnNumKey"),  QStringLiteral("btnType"),
+                                QStringLiteral("btnSpace"),   QStringLiteral("btnOther26"),
+                                QStringLiteral("btnOther27"), QStringLiteral("btnOther28")};
+    QCOMPARE(namesLeftToRight(widgetsNamed(keyboard, bottomRow), keyboard), bottomRow);
+    auto *numberKey = keyboard.findChild<QAbstractButton *>(QStringLiteral("btnNumKey"));
+    QCOMPARE(keyboard.findChild<QLineEdit *>(QStringLiteral("Input_lineEdit"))->layoutDirection(), direction);
+    grabOverWindow(keyboard, QStringLiteral("keyboard"));
+
+    numberKey->click();
+    auto *pages = keyboard.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), 1, 10000);
+    const QStringList symbolRow{QStringLiteral("btnOther21"), QStringLiteral("btnOther3"),
+                                QStringLiteral("btnOther19"), QStringLiteral("btnOther20"),
+                                QStringLiteral("btnOther11"), QStringLiteral("btnOther9"),
+                                QStringLiteral("btn7"),       QStringLiteral("btn8"),
+                                QStringLiteral("btn9"),       QStringLiteral("btnClose")};
+    QCOMPARE(namesLeftToRight(widgetsNamed(keyboard, symbolRow), keyboard), symbolRow);
+    // Every language's symbol page has "(": its key shows it as it types it.
+    QAbstractButton *bracket = nullptr;
+    for (QAbstractButton *key : keyboard.findChildren<QAbstractButton *>()) {
+        if (key->text() == QLatin1String("(") && key->isVisibleTo(&keyboard))
+            bracket = key;
+    }
+    QVERIFY(bracket);
+    const double bracketBulge = bulge(*bracket);
+    QVERIFY2(bracketBulge < -0.5, qPrintable(QString::number(bracketBulge)));
+    grabOverWindow(keyboard, QStringLiteral("symbols"));
+    keyboard.hide();
+
+    frmNum keypad;
+    keypad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keypad));
+    for (const QStringList &row : {QStringList{QStringLiteral("btn7"), QStringLiteral("btn8"), QStringLiteral("btn9"),
+                                               QStringLiteral("btnClose")},
+                                   QStringList{QStringLiteral("btn0"), QStringLiteral("btn00"),
+                                               QStringLiteral("btnDot"), QStringLiteral("btnEnter")}})
+        QCOMPARE(namesLeftToRight(widgetsNamed(keypad, row), keypad), row);
+    QCOMPARE(keypad.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->layoutDirection(), direction);
+    grabOverWindow(keypad, QStringLiteral("keypad"));
+    keypad.hide();
+}
+
+void RightToLeftTest::resultPageKeepsValuesOffTheirCaptions()
+{
+    QFETCH(int, language);
+    useLanguage(language);
+    const int64_t id = storeTest();
+    QVERIFY(id > 0);
+    // A signal on the lines, so the page shows them.
+    QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("update TestRecord set CTValue1 = 5000 where id = %1").arg(id)));
+    m_flow->buildWindow();
+    g_DataEngine.g_nHistoryRecordID = int(id);
+    m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
+    auto *page = m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT);
+    QVERIFY(page->label_uploadState->isVisibleTo(page));
+    QCOMPARE(page->label_uploadState->text(), testResultWgt::tr("Out of sync"));
+    QVERIFY(page->label_qr->isVisibleTo(page));
+    QVERIFY(page->m_resultLabels[1]->isVisibleTo(page));
+
+    const QStringList touching = textsRunningTogether(*page);
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
+    // A caption comes first in the reading direction, its value after it.
+    const int caption = textPlace(*page->label_8, *page).center().x();
+    const int value = textPlace(*page->label_uploadState, *page).center().x();
+    QVERIFY2(language == kArabic ? caption > value : caption < value,
+             qPrintable(QStringLiteral("%1 %2").arg(caption).arg(value)));
+    grabWindow(QStringLiteral("result"));
+}
+
+void RightToLeftTest::statusGroupAndAboutPage()
+{
+    QFETCH(int, language);
+    useLanguage(language);
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_HOME);
+
+    // The status group's parts keep the order of its layout, as the pages under it keep theirs.
+    const QWidget *group = m_flow->window()->form()->layoutWidget;
+    QList<QWidget *> shown;
+    const QLayout *row = group->layout();
+    for (int i = 0; i < row->count(); ++i) {
+        if (QWidget *part = row->itemAt(i)->widget(); part && part->isVisibleTo(group))
+            shown << part;
+    }
+    QVERIFY(shown.size() >= 2);
+    QStringList inLayoutOrder;
+    for (const QWidget *part : qAsConst(shown))
+        inLayoutOrder << part->objectName();
+    QCOMPARE(namesLeftToRight(shown, *group), inLayoutOrder);
+    grabWindow(QStringLiteral("home"));
+
+    Settings settings;
+    settings.resize(m_flow->window()->form()->stackedWidget->size());
+    settings.show();
+    QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, Settings::kPageAbout)));
+    auto *about = settings.findChild<About *>();
+    QVERIFY(about);
+    g_DataEngine.data_macAddress = QStringLiteral("00:1A:2B:3C:4D:5E");
+    g_DataEngine.data_macAddress2 = QStringLiteral("00:1A:2B:3C:4D:5F");
+    about->onShowWidget();
+    // A caption that begins with a Latin word ("MAC ...") still reads in the page's direction.
+    for (const char *caption : {"label_titleModel", "label_titleSIM"})
+        QCOMPARE(about->label(caption)->text().isRightToLeft(), language == kArabic);
+    const QStringList touching = textsRunningTogether(*about);
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
+    saveScreenGrab(settings, QStringLiteral("%1-about").arg(m_code));
+}
+
+READER_TEST_MAIN(RightToLeftTest)
+#include "tst_righttoleft.moc"
