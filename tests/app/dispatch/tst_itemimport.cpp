@@ -1,7 +1,5 @@
 #include "flowfixture.h"
-#include "hostframes.h"
-#include "linkthreads.h"
-#include "ptypeer.h"
+#include "hostlinkpeer.h"
 #include "queryrows.h"
 
 #include "app/lumoreader.h"
@@ -11,9 +9,7 @@
 #include "core/littleendian.h"
 #include "database/sqloperation.h"
 #include "hostlink/comobject.h"
-#include "platform/serialportmap.h"
 
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -116,21 +112,8 @@ void ItemImportTest::itemFileIsCheckedStoredAndAnnounced()
     QFETCH(QString, box);
     QFETCH(QVector<int32_t>, hostAnswer);
 
-    // The host program behind a host link of its own, in the window's place for this test.
-    readertest::PtyPeer host;
+    readertest::HostLinkPeer host;
     QVERIFY(host.isValid());
-    platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
-    ComObject link;
-    link.setTransport(ComObject::Transport::Serial);
-    readertest::LinkThreads threads(&link);
-    QVERIFY(link.initCom());
-    ComObject *const windowsLink = g_pComObject;
-    g_pComObject = &link;
-    const auto restore = qScopeGuard([windowsLink] {
-        g_pComObject = windowsLink;
-        platform::clearSerialPortOverrides();
-    });
-
     const QByteArray selectedBefore = g_EntireParams.toByteArray();
     const int rowsBefore = calibrationRows();
     if (!breakStore.isEmpty())
@@ -156,9 +139,7 @@ void ItemImportTest::itemFileIsCheckedStoredAndAnnounced()
             QCOMPARE(calibrationRows(), rowsBefore);
     }
 
-    readertest::waitForLinkThread(&link);
-    const readertest::HostFrames frames =
-        readertest::decodeHostFrames(host.takeUntilQuiet(100, hostAnswer.isEmpty() ? 200 : 5000));
+    const readertest::HostFrames frames = host.takeFrames(hostAnswer.isEmpty() ? 200 : 5000);
     if (hostAnswer.isEmpty()) {
         QCOMPARE(frames.size(), 0);
         return;
