@@ -529,6 +529,34 @@ data recovery</translation>
         <source>读取ID: %1</source>
         <translation>Reading ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>No firmware image to send to the board.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>The firmware image is larger than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>The board stopped answering during the update.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>The board asked for page %1 of an image of %2 pages.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Page %1 of the firmware image cannot be read.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>The board could not erase its flash memory.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>The board sent an unknown request (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ data recovery</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>The heating module is abnormal!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Item %1-%2 imported
+ Item: %3  Batch: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <source>More bright</source>
         <translation>More bright</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>The screen brightness could not be changed.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ anyway</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Preparing to restart, please wait...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>The board did not answer the firmware update.</translation>
     </message>
 </context>
 <context>

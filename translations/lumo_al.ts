@@ -529,6 +529,34 @@ rikthim të dhënash</translation>
         <source>读取ID: %1</source>
         <translation>Po lexohet ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Nuk ka imazh firmware për t&apos;u dërguar te pllaka.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Imazhi i firmware-it është më i madh se %1 bajt.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Pllaka ndaloi së përgjigjuri gjatë përditësimit.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Pllaka kërkoi faqen %1 të një imazhi me %2 faqe.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Faqja %1 e imazhit të firmware-it nuk mund të lexohet.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Pllaka nuk mundi të fshinte memorien flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Pllaka dërgoi një kërkesë të panjohur (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ rikthim të dhënash</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Moduli i ngrohjes ka defekt!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Parametri %1-%2 u importua
+ Parametri: %3  Seria: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <source>More bright</source>
         <translation>Më shumë ndriçim</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Ndriçimi i ekranit nuk mund të ndryshohej.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ gjithsesi</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Po përgatitet rinisja, prisni...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Pllaka nuk iu përgjigj përditësimit të firmware-it.</translation>
     </message>
 </context>
 <context>

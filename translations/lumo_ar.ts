@@ -529,6 +529,34 @@ data recovery</source>
         <source>读取ID: %1</source>
         <translation>قراءة ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>لا توجد صورة برنامج ثابت لإرسالها إلى اللوحة.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>صورة البرنامج الثابت أكبر من %1 بايت.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>توقفت اللوحة عن الاستجابة أثناء التحديث.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>طلبت اللوحة الصفحة %1 من صورة من %2 صفحة.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>تعذرت قراءة الصفحة %1 من صورة البرنامج الثابت.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>تعذر على اللوحة مسح ذاكرة الفلاش.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>أرسلت اللوحة طلبًا غير معروف (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ data recovery</source>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>خلل في وحدة التسخين!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>تم استيراد المادة %1-%2
+ المادة: %3  التشغيلة: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>More bright</source>
         <translation>أكثر سطوعًا</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>تعذر تغيير سطوع الشاشة.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ anyway</source>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>جارٍ التحضير لإعادة التشغيل، يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>لم تستجب اللوحة لتحديث البرنامج الثابت.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ data recovery</source>
         <source>读取ID: %1</source>
         <translation>Четене на ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Няма образ на фърмуер за изпращане към платката.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Образът на фърмуера е по-голям от %1 байта.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Платката спря да отговаря по време на актуализацията.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Платката поиска страница %1 от образ с %2 страници.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Страница %1 от образа на фърмуера не може да бъде прочетена.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Платката не успя да изтрие флаш паметта си.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Платката изпрати неизвестна заявка (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ data recovery</source>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Неизправен нагревателен модул!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Показател %1-%2 е импортиран
+ Показател: %3  Партида: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>More bright</source>
         <translation>По-светло</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Яркостта на екрана не можа да бъде променена.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ anyway</source>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Подготовка за рестартиране, изчакайте...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Платката не отговори на актуализацията на фърмуера.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ Wiederherstellung</translation>
         <source>读取ID: %1</source>
         <translation>Lese ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Kein Firmware-Abbild zum Senden an die Platine.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Das Firmware-Abbild ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Die Platine antwortet während des Updates nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Die Platine fragte Seite %1 eines Abbilds mit %2 Seiten an.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Seite %1 des Firmware-Abbilds kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Die Platine konnte ihren Flash-Speicher nicht löschen.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Die Platine sendete eine unbekannte Anfrage (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ Wiederherstellung</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Heizmodul gestört!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Parameter %1-%2 importiert
+ Parameter: %3  Charge: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
         <source>More bright</source>
         <translation>Heller</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Die Bildschirmhelligkeit konnte nicht geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ aktualisieren</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Neustart wird vorbereitet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Die Platine hat auf das Firmware-Update nicht geantwortet.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ datagendannelse</translation>
         <source>读取ID: %1</source>
         <translation>Læser ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Intet firmwarebillede at sende til printkortet.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Firmwarebilledet er større end %1 byte.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Printkortet holdt op med at svare under opdateringen.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Printkortet bad om side %1 af et billede på %2 sider.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Side %1 af firmwarebilledet kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Printkortet kunne ikke slette sin flashhukommelse.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Printkortet sendte en ukendt anmodning (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ datagendannelse</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Varmemodulet er unormalt!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Analyt %1-%2 importeret
+ Analyt: %3  Batch: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <source>More bright</source>
         <translation>Mere lys</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Skærmens lysstyrke kunne ikke ændres.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ alligevel</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Forbereder genstart, vent venligst...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Printkortet svarede ikke på firmwareopdateringen.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ andmete taastamine</translation>
         <source>读取ID: %1</source>
         <translation>ID lugemine: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Plaadile saatmiseks pole püsivara tõmmist.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Püsivara tõmmis on suurem kui %1 baiti.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Plaat lakkas uuenduse ajal vastamast.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Plaat küsis %2-leheküljelise tõmmise lehekülge %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Püsivara tõmmise lehekülge %1 ei saa lugeda.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Plaat ei saanud oma välkmälu kustutada.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Plaat saatis tundmatu päringu (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ andmete taastamine</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Kuumutusmoodul on rikkis!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Näitaja %1-%2 imporditud
+ Näitaja: %3  Partii: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <source>More bright</source>
         <translation>Rohkem heledust</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Ekraani heledust ei õnnestunud muuta.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ ikkagi</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Taaskäivituse ettevalmistamine, palun oodake...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Plaat ei vastanud püsivara uuendusele.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ restaurar datos</translation>
         <source>读取ID: %1</source>
         <translation>Leyendo ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>No hay imagen de firmware para enviar a la placa.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>La imagen de firmware supera los %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>La placa dejó de responder durante la actualización.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>La placa pidió la página %1 de una imagen de %2 páginas.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>No se puede leer la página %1 de la imagen de firmware.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>La placa no pudo borrar su memoria flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>La placa envió una solicitud desconocida (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ restaurar datos</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>¡Fallo del módulo de calentamiento!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Analito %1-%2 importado
+ Analito: %3  Lote: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
         <source>More bright</source>
         <translation>Más brillo</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>No se pudo cambiar el brillo de la pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ igualmente</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Preparando el reinicio, espere...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>La placa no respondió a la actualización del firmware.</translation>
     </message>
 </context>
 <context>

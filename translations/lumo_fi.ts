@@ -529,6 +529,34 @@ tietojen palautus</translation>
         <source>读取ID: %1</source>
         <translation>Luetaan ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Piirilevylle lähetettävää laiteohjelmistokuvaa ei ole.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Laiteohjelmistokuva on suurempi kuin %1 tavua.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Piirilevy lakkasi vastaamasta päivityksen aikana.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Piirilevy pyysi sivua %1 kuvasta, jossa on %2 sivua.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Laiteohjelmistokuvan sivua %1 ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Piirilevy ei voinut tyhjentää flash-muistiaan.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Piirilevy lähetti tuntemattoman pyynnön (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ tietojen palautus</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Lämmitysmoduuli on viallinen!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Analyytti %1-%2 tuotu
+ Analyytti: %3  Erä: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <source>More bright</source>
         <translation>Kirkkaampi</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Näytön kirkkautta ei voitu muuttaa.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ silti</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Valmistellaan uudelleenkäynnistystä, odota...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Piirilevy ei vastannut laiteohjelmistopäivitykseen.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ restauration données</translation>
         <source>读取ID: %1</source>
         <translation>Lecture ID&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Aucune image de micrologiciel à envoyer à la carte électronique.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>L&apos;image du micrologiciel dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>La carte électronique a cessé de répondre pendant la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>La carte électronique a demandé la page %1 d&apos;une image de %2 pages.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Impossible de lire la page %1 de l&apos;image du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>La carte électronique n&apos;a pas pu effacer sa mémoire flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>La carte électronique a envoyé une requête inconnue (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ restauration données</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Module de chauffage défaillant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Paramètre %1-%2 importé
+ Paramètre&#xa0;: %3  Lot&#xa0;: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <source>More bright</source>
         <translation>Plus lumineux</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Impossible de modifier la luminosité de l&apos;écran.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ quand même</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Préparation du redémarrage, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>La carte électronique n&apos;a pas répondu à la mise à jour du micrologiciel.</translation>
     </message>
 </context>
 <context>

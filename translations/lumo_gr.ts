@@ -529,6 +529,34 @@ data recovery</source>
         <source>读取ID: %1</source>
         <translation>Ανάγνωση ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Δεν υπάρχει εικόνα υλικολογισμικού για αποστολή στην πλακέτα.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Η εικόνα υλικολογισμικού υπερβαίνει τα %1 byte.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Η πλακέτα σταμάτησε να απαντά κατά την ενημέρωση.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Η πλακέτα ζήτησε τη σελίδα %1 μιας εικόνας %2 σελίδων.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Η σελίδα %1 της εικόνας υλικολογισμικού δεν διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Η πλακέτα δεν μπόρεσε να διαγράψει τη μνήμη flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Η πλακέτα έστειλε άγνωστο αίτημα (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ data recovery</source>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Μη φυσιολογική μονάδα θέρμανσης!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Εισαγωγή παραμέτρου %1-%2
+ Παράμετρος: %3  Παρτίδα: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>More bright</source>
         <translation>Πιο φωτεινή</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Δεν ήταν δυνατή η αλλαγή της φωτεινότητας οθόνης.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ anyway</source>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Προετοιμασία επανεκκίνησης, περιμένετε...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Η πλακέτα δεν απάντησε στην ενημέρωση υλικολογισμικού.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ vraćanje podataka</translation>
         <source>读取ID: %1</source>
         <translation>Čitanje ID-a: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Nema slike firmvera za slanje na pločicu.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Slika firmvera veća je od %1 bajtova.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Pločica je prestala odgovarati tijekom ažuriranja.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Pločica je zatražila stranicu %1 slike od %2 stranica.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Stranicu %1 slike firmvera nije moguće pročitati.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Pločica nije mogla izbrisati flash memoriju.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Pločica je poslala nepoznat zahtjev (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ vraćanje podataka</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Kvar modula grijanja!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Parametar %1-%2 uvezen
+ Parametar: %3  Serija: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <source>More bright</source>
         <translation>Svjetlije</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Svjetlina zaslona nije se mogla promijeniti.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ ažuriraj</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Priprema ponovnog pokretanja, pričekajte...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Pločica nije odgovorila na ažuriranje firmvera.</translation>
     </message>
 </context>
 <context>

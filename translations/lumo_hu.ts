@@ -529,6 +529,34 @@ visszaállítás</translation>
         <source>读取ID: %1</source>
         <translation>ID olvasása: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Nincs a panelre küldendő firmware-kép.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>A firmware-kép nagyobb, mint %1 bájt.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>A panel a frissítés közben nem válaszol többé.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>A panel egy %2 oldalas kép %1. oldalát kérte.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>A firmware-kép %1. oldala nem olvasható.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>A panel nem tudta törölni a flash-memóriáját.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>A panel ismeretlen kérést küldött (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ visszaállítás</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>A fűtőmodul hibás!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>%1-%2 paraméter importálva
+ Paraméter: %3  Tétel: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <source>More bright</source>
         <translation>Világosabb</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>A képernyő fényerejét nem sikerült módosítani.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ mindenképp</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Újraindítás előkészítése, várjon...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>A panel nem válaszolt a firmware-frissítésre.</translation>
     </message>
 </context>
 <context>

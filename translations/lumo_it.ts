@@ -529,6 +529,34 @@ scheda canali</translation>
         <source>读取ID: %1</source>
         <translation>Lettura ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Nessuna immagine firmware da inviare alla scheda.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>L&apos;immagine firmware supera %1 byte.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>La scheda ha smesso di rispondere durante l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>La scheda ha chiesto la pagina %1 di un&apos;immagine di %2 pagine.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Impossibile leggere la pagina %1 dell&apos;immagine firmware.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>La scheda non ha potuto cancellare la memoria flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>La scheda ha inviato una richiesta sconosciuta (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ scheda canali</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Modulo di riscaldamento anomalo!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Analita %1-%2 importato
+ Analita: %3  Lotto: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <source>More bright</source>
         <translation>Più luminoso</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Impossibile modificare la luminosità dello schermo.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ comunque</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Preparazione al riavvio, attendere...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>La scheda non ha risposto all&apos;aggiornamento del firmware.</translation>
     </message>
 </context>
 <context>

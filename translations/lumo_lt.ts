@@ -529,6 +529,34 @@ duomenų atkūrimas</translation>
         <source>读取ID: %1</source>
         <translation>Skaitomas ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Nėra programinės įrangos atvaizdo, kurį būtų galima siųsti į plokštę.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Programinės įrangos atvaizdas didesnis nei %1 baitų.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Plokštė nustojo atsakinėti atnaujinimo metu.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Plokštė paprašė %1 puslapio iš %2 puslapių atvaizdo.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Nepavyksta nuskaityti programinės įrangos atvaizdo %1 puslapio.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Plokštei nepavyko ištrinti „flash“ atminties.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Plokštė atsiuntė nežinomą užklausą (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ duomenų atkūrimas</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Šildymo modulio gedimas!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Rodiklis %1-%2 importuotas
+ Rodiklis: %3  Partija: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <source>More bright</source>
         <translation>Ryškiau</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Nepavyko pakeisti ekrano ryškumo.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ atnaujinti</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Ruošiamasi paleisti iš naujo, palaukite...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Plokštė neatsakė į programinės įrangos atnaujinimą.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ data recovery</source>
         <source>读取ID: %1</source>
         <translation>Читање ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Нема слика на фирмвер за испраќање до плочата.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Сликата на фирмверот е поголема од %1 бајти.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Плочата престана да одговара за време на ажурирањето.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Плочата побара страница %1 од слика со %2 страници.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Страницата %1 од сликата на фирмверот не може да се прочита.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Плочата не можеше да ја избрише флеш-меморијата.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Плочата испрати непознато барање (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ data recovery</source>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Грејниот модул е неисправен!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Параметар %1-%2 е увезен
+ Параметар: %3  Серија: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>More bright</source>
         <translation>Посветло</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Осветленоста на екранот не можеше да се промени.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ anyway</source>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Подготовка за рестартирање, почекајте...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Плочата не одговори на ажурирањето на фирмверот.</translation>
     </message>
 </context>
 <context>

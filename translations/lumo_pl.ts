@@ -529,6 +529,34 @@ płyty kanałów</translation>
         <source>读取ID: %1</source>
         <translation>Odczyt ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Brak obrazu oprogramowania do wysłania do płytki.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Obraz oprogramowania przekracza %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Płytka przestała odpowiadać podczas aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Płytka zażądała strony %1 obrazu o %2 stronach.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Nie można odczytać strony %1 obrazu oprogramowania.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Płytka nie mogła wymazać pamięci flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Płytka wysłała nieznane żądanie (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ płyty kanałów</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Nieprawidłowy moduł grzania!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Zaimportowano parametr %1-%2
+ Parametr: %3  Seria: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <source>More bright</source>
         <translation>Jaśniej</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Nie udało się zmienić jasności ekranu.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ mimo to</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Przygotowanie do ponownego uruchomienia, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Płytka nie odpowiedziała na aktualizację oprogramowania.</translation>
     </message>
 </context>
 <context>

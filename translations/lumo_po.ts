@@ -529,6 +529,34 @@ placa de canais</translation>
         <source>读取ID: %1</source>
         <translation>A ler ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Nenhuma imagem de firmware para enviar à placa.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>A imagem de firmware excede %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>A placa deixou de responder durante a atualização.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>A placa pediu a página %1 de uma imagem de %2 páginas.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Não é possível ler a página %1 da imagem de firmware.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>A placa não conseguiu apagar a memória flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>A placa enviou um pedido desconhecido (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ placa de canais</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>O módulo de aquecimento está anómalo!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Analito %1-%2 importado
+ Analito: %3  Lote: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
         <source>More bright</source>
         <translation>Mais brilho</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Não foi possível alterar o brilho do ecrã.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ assim mesmo</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>A preparar o reinício, aguarde...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>A placa não respondeu à atualização do firmware.</translation>
     </message>
 </context>
 <context>

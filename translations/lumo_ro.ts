@@ -529,6 +529,34 @@ restaurare date</translation>
         <source>读取ID: %1</source>
         <translation>Citire ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Nicio imagine de firmware de trimis către placă.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Imaginea de firmware depășește %1 octeți.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Placa a încetat să răspundă în timpul actualizării.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Placa a cerut pagina %1 dintr-o imagine de %2 pagini.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Pagina %1 a imaginii de firmware nu poate fi citită.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Placa nu a putut șterge memoria flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Placa a trimis o cerere necunoscută (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ restaurare date</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Modulul de încălzire este defect!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Parametrul %1-%2 a fost importat
+ Parametru: %3  Lot: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <source>More bright</source>
         <translation>Mai luminos</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Luminozitatea ecranului nu a putut fi modificată.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ oricum</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Pregătire repornire, așteptați...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Placa nu a răspuns la actualizarea firmware-ului.</translation>
     </message>
 </context>
 <context>

@@ -529,6 +529,34 @@ data recovery</source>
         <source>读取ID: %1</source>
         <translation>Читање ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Нема слике фирмвера за слање на плочу.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Слика фирмвера је већа од %1 бајтова.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Плоча је престала да одговара током ажурирања.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Плоча је затражила страницу %1 слике од %2 страница.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Страница %1 слике фирмвера не може да се прочита.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Плоча није могла да обрише флеш меморију.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Плоча је послала непознат захтев (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ data recovery</source>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Квар модула за грејање!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Параметар %1-%2 увезен
+ Параметар: %3  Серија: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>More bright</source>
         <translation>Светлије</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Осветљеност екрана није могла да се промени.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ anyway</source>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Припрема поновног покретања, сачекајте...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Плоча није одговорила на ажурирање фирмвера.</translation>
     </message>
 </context>
 <context>

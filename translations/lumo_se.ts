@@ -529,6 +529,34 @@ data recovery</source>
         <source>读取ID: %1</source>
         <translation>Läser ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Ingen firmwareavbild att skicka till kretskortet.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Firmwareavbilden är större än %1 byte.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Kretskortet slutade svara under uppdateringen.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Kretskortet bad om sida %1 av en avbild på %2 sidor.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Sida %1 av firmwareavbilden kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Kretskortet kunde inte radera sitt flashminne.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Kretskortet skickade en okänd begäran (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ data recovery</source>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Värmemodulen är onormal!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Analyt %1-%2 importerad
+ Analyt: %3  Batch: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <source>More bright</source>
         <translation>Ljusare</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Skärmens ljusstyrka kunde inte ändras.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ anyway</source>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Förbereder omstart, vänta...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Kretskortet svarade inte på firmwareuppdateringen.</translation>
     </message>
 </context>
 <context>

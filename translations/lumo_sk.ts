@@ -529,6 +529,34 @@ obnova dát</translation>
         <source>读取ID: %1</source>
         <translation>Čítanie ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Žiadny obraz firmvéru na odoslanie do dosky.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Obraz firmvéru je väčší ako %1 bajtov.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Doska počas aktualizácie prestala odpovedať.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Doska požiadala o stranu %1 obrazu s %2 stranami.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Stranu %1 obrazu firmvéru nemožno prečítať.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Doska nemohla vymazať pamäť flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Doska poslala neznámu požiadavku (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ obnova dát</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Porucha modulu ohrevu!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Parameter %1-%2 importovaný
+ Parameter: %3  Šarža: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <source>More bright</source>
         <translation>Jasnejšie</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Jas obrazovky sa nepodarilo zmeniť.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ aktualizovať</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Pripravuje sa reštart, čakajte...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Doska neodpovedala na aktualizáciu firmvéru.</translation>
     </message>
 </context>
 <context>

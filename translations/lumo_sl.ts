@@ -529,6 +529,34 @@ obnovitev podatkov</translation>
         <source>读取ID: %1</source>
         <translation>Branje ID: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Ni slike vdelane programske opreme za pošiljanje na ploščo.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Slika vdelane programske opreme je večja od %1 bajtov.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Plošča se med posodobitvijo ne odziva več.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Plošča je zahtevala stran %1 slike s %2 stranmi.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Strani %1 slike vdelane programske opreme ni mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Plošča ni mogla izbrisati pomnilnika flash.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Plošča je poslala neznano zahtevo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ obnovitev podatkov</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Okvara grelnega modula!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Parameter %1-%2 uvožen
+ Parameter: %3  Serija: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <source>More bright</source>
         <translation>Svetleje</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Svetlosti zaslona ni bilo mogoče spremeniti.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ posodobi</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Priprava na ponovni zagon, počakajte...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Plošča se ni odzvala na posodobitev vdelane programske opreme.</translation>
     </message>
 </context>
 <context>

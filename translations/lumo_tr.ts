@@ -529,6 +529,34 @@ veri kurtarma</translation>
         <source>读取ID: %1</source>
         <translation>ID okunuyor: %1</translation>
     </message>
+    <message>
+        <source>No firmware image to send to the board.</source>
+        <translation>Karta gönderilecek bellenim görüntüsü yok.</translation>
+    </message>
+    <message>
+        <source>The firmware image is larger than %1 bytes.</source>
+        <translation>Bellenim görüntüsü %1 bayttan büyük.</translation>
+    </message>
+    <message>
+        <source>The board stopped answering during the update.</source>
+        <translation>Kart güncelleme sırasında yanıt vermeyi bıraktı.</translation>
+    </message>
+    <message>
+        <source>The board asked for page %1 of an image of %2 pages.</source>
+        <translation>Kart, %2 sayfalık bir görüntünün %1. sayfasını istedi.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the firmware image cannot be read.</source>
+        <translation>Bellenim görüntüsünün %1. sayfası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The board could not erase its flash memory.</source>
+        <translation>Kart flaş belleğini silemedi.</translation>
+    </message>
+    <message>
+        <source>The board sent an unknown request (%1).</source>
+        <translation>Kart bilinmeyen bir istek gönderdi (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1327,6 +1355,12 @@ veri kurtarma</translation>
     <message>
         <source>The heating module is abnormal!</source>
         <translation>Isıtma modülü arızalı!</translation>
+    </message>
+    <message>
+        <source>导入项目%1-%2
+ 项目:%3 批次:%4</source>
+        <translation>Parametre %1-%2 içe aktarıldı
+ Parametre: %3  Lot: %4</translation>
     </message>
 </context>
 <context>
@@ -3504,6 +3538,10 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <source>More bright</source>
         <translation>Daha parlak</translation>
     </message>
+    <message>
+        <source>The screen brightness could not be changed.</source>
+        <translation>Ekran parlaklığı değiştirilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>searchConditionDlg</name>
@@ -4480,6 +4518,10 @@ güncelle</translation>
     <message>
         <source>准备重启,请稍等...</source>
         <translation>Yeniden başlatmaya hazırlanıyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>The board did not answer the firmware update.</source>
+        <translation>Kart bellenim güncellemesine yanıt vermedi.</translation>
     </message>
 </context>
 <context>

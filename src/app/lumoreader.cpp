@@ -415,13 +415,19 @@ void LUMOReader::updatePresetBin()
         qDebug() << bin.fileName() << " copy error!!!!!!!!!!!!!!!!!!!!!";
         return;
     }
-    QFile::remove(bin.absoluteFilePath());
-    platform::syncDisks();
 
     // The board fetches the new firmware's pages through the link while the dialog shows them; it closes
     // itself once the board is done, without a restart, and the start-up commands follow. Until then the
     // link drops every other message.
-    updateProgram::runPresetFirmwareInstall();
+    const updateProgram::FirmwareOutcome outcome = updateProgram::runPresetFirmwareInstall();
+    // The image goes only once the board has it: after a failure the next start tries again.
+    if (!outcome.installed) {
+        qWarning().noquote() << "preset firmware" << bin.fileName() << "not installed, kept for the next start:"
+                             << (outcome.failure.isEmpty() ? QStringLiteral("the dialog was closed") : outcome.failure);
+        return;
+    }
+    QFile::remove(bin.absoluteFilePath());
+    platform::syncDisks();
 }
 
 void LUMOReader::initOthers()

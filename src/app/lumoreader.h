@@ -2,6 +2,7 @@
 
 #include "boardlink/canobject.h"
 #include "core/barcodedecoder.h"
+#include "core/calibrationrecord.h"
 #include "customerscreens/pemzopageids.h"
 
 #include <QByteArray>
@@ -69,6 +70,19 @@ public:
         kPageAutoTest = 18,
     };
     static constexpr int kBasePageCount = 7;
+
+    // What DispTips2Screen shows (m_nImportTips); the importer that sets it emits Disptips2Screen_signal.
+    enum ImportTips : uint8_t
+    {
+        kImportStoreFailed = 1,
+        kImportBatchWrong = 2,
+        kImportAskOverwrite = 3,
+    };
+    void setImportTips(uint8_t tips) { m_nImportTips = tips; }
+    // An item file: the header word, then one calibration record.
+    static constexpr uint32_t kItemFileMagic = 0xABCD;
+    static constexpr int kItemFileHeaderSize = 4;
+    static constexpr int kItemFileSize = kItemFileHeaderSize + kCalibrationRecordSize;
 
     static constexpr int kMainTimerMs = 100;
     static constexpr int kQcCheckDelayMs = 1200;
@@ -228,7 +242,13 @@ public slots:
     // The small desktop's "Update" button: the update dialog in its default mode, then the event loop ends
     // with the restart code (the window is built anew).
     void onBtnUpdate();
+    // The home page's refresh, then the box of m_nImportTips: the store failed, the batch data is wrong, or the
+    // question whether the held record (g_EntireParamsTemp) replaces the item's, stored and selected on OK.
     void DispTips2Screen();
+    // An item file: a 4-byte header (0xABCD, little-endian) and one calibration record, kItemFileSize bytes in all.
+    // Checked as a calibration card is, stored, made the selected record and announced; every outcome is a box
+    // of its own. Whether it was stored goes to the host link (message 26, id 2).
+    void onGetBiaoquDone(char *data, int len);
     // The top bar's temperature button: a new PID exchange, send disabled, the watch run modally.
     void on_pushButton_temp_clicked();
 
@@ -246,10 +266,12 @@ private:
     // effect it would have had on a screen built at start.
     void relayToLaterScreens();
     template <typename Sender, typename Signal, typename Screen, typename... Args>
-    void relayToScreen(Sender *sender, Signal signal, int pageId, void (Screen::*slot)(Args...))
+    void relayToScreen(Sender *sender, Signal signal, int pageId, void (Screen::*slot)(Args...),
+                       Qt::ConnectionType type = Qt::AutoConnection)
     {
-        connect(sender, signal, this,
-                [this, pageId, slot](Args... args) { (pemzoPageAs<Screen>(pageId)->*slot)(args...); });
+        connect(
+            sender, signal, this, [this, pageId, slot](Args... args) { (pemzoPageAs<Screen>(pageId)->*slot)(args...); },
+            type);
     }
     // The item the data engine names joins the offered items and is ticked on the item selection.
     void addCurrentItemToLists();
@@ -308,6 +330,7 @@ private:
     };
     QList<PendingMessage> m_pendingMessages;
     bool m_showingMessage = false;
+    uint8_t m_nImportTips = 0;
     bool m_bShowingReady = false;
     bool m_bReadyPending = false; // the ready hint waits for the user's input to end
     UserInputWatch *m_inputWatch = nullptr;

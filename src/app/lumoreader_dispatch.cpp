@@ -7,18 +7,22 @@
 #include "startup.h"
 #include "userinputwatch.h"
 
+#include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "core/littleendian.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/qc_readytestwgt.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/scanqrwgt_2.h"
 #include "customerscreens/verificationtestdlg.h"
+#include "database/sqloperation.h"
 #include "engineering/updateprogram.h"
 #include "hostlink/comobject.h"
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
+#include "testengine/calibrationimport.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
 #include "widgets/messageboxdlg.h"
@@ -47,6 +51,8 @@ constexpr int kCassetteBackType = 254;
 constexpr int kActionStop = 20;
 constexpr int kClockTicks = 10;        // the status bar's clock and temperature colour
 constexpr int kNetworkCheckTicks = 30; // the network icon
+constexpr int kConfirmBeepMs = 500;
+constexpr int kErrorBeeps = 3;
 
 int g_onScreenMessageType = -1;
 
@@ -302,6 +308,56 @@ void LUMOReader::showReadyWhenIdle()
 void LUMOReader::DispTips2Screen()
 {
     homePage()->updateWgt();
+    switch (m_nImportTips) {
+    case kImportStoreFailed:
+        showMessageBox(QStringLiteral("存储失败!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        break;
+    case kImportBatchWrong:
+        showMessageBox(QStringLiteral("批次信息异常"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        break;
+    case kImportAskOverwrite:
+        if (showMessageBox(QStringLiteral("是否覆盖原项目?"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
+            break;
+        if (SqlOperation::addCaliData(g_EntireParamsTemp, 0)) {
+            g_EntireParams = g_EntireParamsTemp;
+            emit TestItem_Update();
+        } else {
+            qWarning() << "held calibration record not stored:" << SqlOperation::lastErrorText();
+            buzzer_beep_times(kErrorBeeps);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void LUMOReader::onGetBiaoquDone(char *data, int len)
+{
+    const auto box = [](const QString &text) { showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain); };
+    const auto *bytes = reinterpret_cast<const uint8_t *>(data);
+    if (!data || len != kItemFileSize || readU32le(bytes, std::size_t(len), 0) != kItemFileMagic) {
+        box(QStringLiteral("标曲文件格式错误"));
+        return;
+    }
+    CalibrationStructHelper record;
+    const QString refused =
+        calibrationimport::load(QByteArray(data + kItemFileHeaderSize, kCalibrationRecordSize), record);
+    if (!refused.isEmpty()) {
+        box(refused);
+        return;
+    }
+    if (!calibrationimport::store(record)) {
+        buzzer_beep_times(kErrorBeeps);
+        box(QStringLiteral("failed to save!"));
+        return;
+    }
+    g_EntireParams = record;
+    buzzer_beep(kConfirmBeepMs);
+    emit TestItem_Update();
+    box(tr("导入项目%1-%2\n 项目:%3 批次:%4")
+            .arg(record.itemID())
+            .arg(record.batchDay())
+            .arg(record.cardName(), record.batchStr()));
 }
 
 void LUMOReader::onBtnUpdate()

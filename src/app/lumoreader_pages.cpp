@@ -92,8 +92,11 @@ void LUMOReader::relayToLaterScreens()
     relayToScreen(this, &LUMOReader::DISP_CURVE_CTPOS_TEST, PEMZO_INTERFACE_SETTINGS,
                   &settingsWgt::DISP_CURVE_CTPOS_TEST);
     relayToScreen(this, &LUMOReader::recvQCData, PEMZO_INTERFACE_SETTINGS, &settingsWgt::onRecvQCData);
+    // The engine judges a QC slot while the board link's thread waits for its scan to be handled: queued, the
+    // dialog (and its summary box) runs once the link is free again. The call is posted before the link can post
+    // the next scan, so the dialog reads each slot's result before the next slot's scan replaces the run's state.
     relayToScreen(m_runController->testBase(), &CTestBase::showQc_information, PEMZO_INTERFACE_SETTINGS,
-                  &settingsWgt::SetLineEditValue);
+                  &settingsWgt::SetLineEditValue, Qt::QueuedConnection);
     // A cassette taken out for good ends the result page's confirmation chain and leaves it.
     relayToScreen(this, &LUMOReader::sig_onCardRemove, PEMZO_INTERFACE_TEST_RESULT, &testResultWgt::slot_onCardRemove);
     // An item imported from a calibration card, a kit code or from the host joins the offered items. The window's,

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QTimer;
 
@@ -245,7 +246,7 @@ signals:
 
     // Firmware update progress (parser thread): the image has been opened; a page has been served (total
     // pages, pages done), or (0, 0) when the loader reported success (isRomUpdating is false by then); the
-    // run ended without success.
+    // run ended without success, and why, in the user's language.
     void startUpdateBin();
     void updateBin(int total, int done);
     void updateBinFailed(QString reason);
@@ -333,7 +334,10 @@ private:
     // Reads one loader request from ring 0 and empties the ring; false when fewer than 16 bytes wait.
     bool takeRomRequest(uint8_t *request);
     void sendRomAnswer(int type, int page, const uint8_t *payload, int length);
-    void endRomUpdate(const QString &failure);
+    // The update is over: successfully, or with a failure whose reason (a QT_TR_NOOP text, its %1, %2 … filled
+    // from `args`) is logged as written and reported in the user's language.
+    void endRomUpdate();
+    void failRomUpdate(const char *reason, std::initializer_list<qint64> args = {});
     void fileFrame(const can_frame &frame);
     void checkMultiFrameCompletions();
     void postUi(int cmd, const int32_t *words, int count, int param);

@@ -59,13 +59,22 @@ void CanObject::sendRomAnswer(int type, int page, const uint8_t *payload, int le
     sendData(m_romAnswer, kRomAnswerBytes, kTestBoard);
 }
 
-void CanObject::endRomUpdate(const QString &failure)
+void CanObject::endRomUpdate()
 {
     m_RomUpdating = false;
-    if (!failure.isEmpty()) {
-        qWarning().noquote() << "firmware update failed:" << failure;
-        emit updateBinFailed(failure);
+}
+
+void CanObject::failRomUpdate(const char *reason, std::initializer_list<qint64> args)
+{
+    QString logged = QString::fromLatin1(reason);
+    QString shown = tr(reason);
+    for (const qint64 arg : args) {
+        logged = logged.arg(arg);
+        shown = shown.arg(arg);
     }
+    endRomUpdate();
+    qWarning().noquote() << "firmware update failed:" << logged;
+    emit updateBinFailed(shown);
 }
 
 int CanObject::UpdateRomPro()
@@ -74,13 +83,13 @@ int CanObject::UpdateRomPro()
     QFile file(platform::resolvePath(QString::fromLatin1(kRomImagePath)));
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "open file fail";
-        endRomUpdate(QStringLiteral("no firmware image"));
+        failRomUpdate(QT_TR_NOOP("No firmware image to send to the board."));
         return 0;
     }
     const qint64 fileSize = file.size();
     qDebug() << "m_uiFileSize = " << fileSize;
     if (fileSize > kRomMaxImageBytes) {
-        endRomUpdate(QStringLiteral("firmware image larger than %1 bytes").arg(kRomMaxImageBytes));
+        failRomUpdate(QT_TR_NOOP("The firmware image is larger than %1 bytes."), {kRomMaxImageBytes});
         return 0;
     }
     const int pageCount = fileSize == 0 ? 1 : int((fileSize + kRomPageBytes - 1) / kRomPageBytes);
@@ -90,7 +99,7 @@ int CanObject::UpdateRomPro()
     uint8_t request[kRomRequestBytes] = {};
     while (m_RomUpdating.load() && !stopRequested()) {
         if (m_romIdleTicks.load() >= kRomIdleTimeoutTicks) {
-            endRomUpdate(QStringLiteral("the board's loader stopped asking"));
+            failRomUpdate(QT_TR_NOOP("The board stopped answering during the update."));
             break;
         }
         if (!takeRomRequest(request)) {
@@ -114,7 +123,7 @@ int CanObject::UpdateRomPro()
             qDebug() << "sendData: " << page;
             if (page + 1 > pageCount) {
                 qDebug() << "ERROR: ID+1 > totalID";
-                endRomUpdate(QStringLiteral("the loader asked for page %1 of %2").arg(page).arg(pageCount));
+                failRomUpdate(QT_TR_NOOP("The board asked for page %1 of an image of %2 pages."), {page, pageCount});
                 break;
             }
             const qint64 read = file.seek(qint64(page) * kRomPageBytes)
@@ -122,7 +131,7 @@ int CanObject::UpdateRomPro()
                                     : -1;
             const qint64 expected = std::min<qint64>(kRomPageBytes, fileSize - qint64(page) * kRomPageBytes);
             if (read != expected) {
-                endRomUpdate(QStringLiteral("cannot read page %1 of the firmware image").arg(page));
+                failRomUpdate(QT_TR_NOOP("Page %1 of the firmware image cannot be read."), {page});
                 break;
             }
             sendRomAnswer(kAskPage, page, m_romPage, int(read));
@@ -133,12 +142,12 @@ int CanObject::UpdateRomPro()
             qDebug() << "ROMUPDATE";
             // Over before anyone hears of it: whoever goes on at the news (start-up's commands after its
             // firmware) must not have its messages dropped as if the update still ran.
-            endRomUpdate(QString());
+            endRomUpdate();
             emit updateBin(0, 0);
             break;
         case kEraseError:
             qDebug() << "ERASEERROR";
-            endRomUpdate(QStringLiteral("the board could not erase its flash"));
+            failRomUpdate(QT_TR_NOOP("The board could not erase its flash memory."));
             break;
         case kSectionNum:
             qDebug() << "SECTIONNUM";
@@ -148,7 +157,7 @@ int CanObject::UpdateRomPro()
             break;
         default:
             qDebug() << "Unknow frame";
-            endRomUpdate(QStringLiteral("unknown loader request %1").arg(request[3]));
+            failRomUpdate(QT_TR_NOOP("The board sent an unknown request (%1)."), {request[3]});
             break;
         }
     }

@@ -8,7 +8,9 @@
 #include "peripherals/backlight.h"
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 
 screenLightWgt::screenLightWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCREEN_LIGHT, parent)
@@ -16,8 +18,11 @@ screenLightWgt::screenLightWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCRE
     buildForm();
     for (QPushButton *button : qAsConst(m_buttons))
         connect(button, &QPushButton::clicked, this, &screenLightWgt::onBtnClicked);
-    if (QPushButton *stored = levelbuttons::buttonOfLevel(m_buttons, &g_DataEngine.g_brightnessLevel))
+    if (QPushButton *stored = levelbuttons::buttonOfLevel(m_buttons, &g_DataEngine.g_brightnessLevel)) {
+        m_applyingStored = true;
         stored->click();
+        m_applyingStored = false;
+    }
 }
 
 void screenLightWgt::buildForm()
@@ -54,12 +59,31 @@ void screenLightWgt::onBtnClicked()
         return;
     m_lastIndex = index;
     const int level = qMax(index + 1, kMinBrightness);
-    // A brightness script that cannot be written (logged by the writer) keeps the stored level.
-    if (!backlight_run_script(level))
+    // A level the backlight does not hold (logged by the writer) would come back at every start as if it
+    // had been seen: the stored level stays.
+    if (!backlight_set_level(level)) {
+        checkStoredLevel();
+        if (!m_applyingStored)
+            showMessageBox(tr("The screen brightness could not be changed."), MessageBoxDlg::Ok,
+                           MessageBoxDlg::ModePlain);
         return;
+    }
     g_DataEngine.g_brightnessLevel = level;
     writeSettingInt(QLatin1String(settingskeys::kInitBrightness), level);
     platform::syncDisks();
+}
+
+void screenLightWgt::checkStoredLevel()
+{
+    int stored = g_DataEngine.g_brightnessLevel;
+    QPushButton *button = levelbuttons::buttonOfLevel(m_buttons, &stored);
+    // The group is exclusive: it lets go of its checked button only while it is not.
+    QButtonGroup *group = m_buttons.first()->group();
+    group->setExclusive(false);
+    for (QPushButton *level : qAsConst(m_buttons))
+        level->setChecked(level == button);
+    group->setExclusive(true);
+    m_lastIndex = int(m_buttons.indexOf(button));
 }
 
 void screenLightWgt::on_pushButton_back_clicked()

@@ -8,11 +8,11 @@ class KtPushButton;
 class QLabel;
 class QPushButton;
 
-// The screen-brightness page (page 11): seven levels, from less to more bright. A choice rewrites and starts
-// the brightness script "backlight.sh" (backlight_run_script), which writes the level into the display's
-// backlight, and stores the level; construction applies the stored level the same way (a stored level below 1
-// is taken as 1, one above 7 checks nothing and applies nothing). A script that cannot be written stores
-// nothing. Back returns to the settings menu.
+// The screen-brightness page (page 11): seven levels, from less to more bright. A choice writes the level into
+// the display's backlight (backlight_set_level) and stores it once the backlight holds it; construction applies
+// the stored level the same way (a stored level below 1 is taken as 1, one above 7 checks nothing and applies
+// nothing). A level the backlight does not take is not stored: the stored level's button is checked again and,
+// for a user's choice, a box says so. Back returns to the settings menu.
 //
 // Owns its form. User-interface thread only.
 class screenLightWgt : public PemzoPage
@@ -37,7 +37,10 @@ public slots:
 
 private:
     void buildForm();
+    // Checks the button of the stored level (none for a level above the buttons).
+    void checkStoredLevel();
 
     QList<QPushButton *> m_buttons;
     int m_lastIndex = -1;
+    bool m_applyingStored = false; // construction's own click: nobody chose, nobody is told
 };

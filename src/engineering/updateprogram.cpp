@@ -144,9 +144,13 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     connect(m_takeOverTimer, &QTimer::timeout, this, [this] {
         if (m_firmwareRunning && !(g_pCanObject && g_pCanObject->isRomUpdating())) {
             qWarning() << "the board did not take the firmware update over";
-            endFailedFirmwareUpdate();
+            endFailedFirmwareUpdate(tr("The board did not answer the firmware update."));
         }
     });
+    m_failureTimer = new QTimer(this);
+    m_failureTimer->setSingleShot(true);
+    m_failureTimer->setInterval(kFailureShownMs);
+    connect(m_failureTimer, &QTimer::timeout, this, &QDialog::reject);
     QMetaObject::connectSlotsByName(this);
 
     ui->pushButton_updateBin->show();
@@ -232,22 +236,28 @@ void updateProgram::runFirmwareInstall()
 {
     updateProgram dialog;
     dialog.m_bAutoReboot = true;
-    if (g_pCanObject)
-        emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, CanObject::kTestBoard, 0);
+    dialog.startStagedFirmwareUpdate();
     dialog.exec();
 }
 
-void updateProgram::runPresetFirmwareInstall()
+updateProgram::FirmwareOutcome updateProgram::runPresetFirmwareInstall()
 {
     updateProgram dialog;
     dialog.m_bNoReboot = true;
-    // At start-up nobody may be able to close the dialog (no buttons at access level 0): it watches the
-    // update it asked for, so a board that never takes it over cannot hold the start-up.
-    dialog.beginAction();
-    dialog.awaitBoardTakeOver();
+    dialog.startStagedFirmwareUpdate();
+    // Only the board's completed install accepts the dialog; a failure, and the close button, reject it.
+    const bool installed = dialog.exec() == QDialog::Accepted;
+    return {installed, installed ? QString() : dialog.m_failureReason};
+}
+
+void updateProgram::startStagedFirmwareUpdate()
+{
+    // Opened at access level 0 the dialog has no button: it watches the update it asked for, so a board
+    // that never takes it over cannot hold it open.
+    beginAction();
+    awaitBoardTakeOver();
     if (g_pCanObject)
         emit g_pCanObject->PostMessage(CanObject::kMsgUpdateRom, CanObject::kTestBoard, 0);
-    dialog.exec();
 }
 
 QFileInfoList updateProgram::usbSticks()
@@ -346,8 +356,7 @@ void updateProgram::onFirmwareSettled()
 void updateProgram::onUpdateBinFailed(const QString &reason)
 {
     m_takeOverTimer->stop();
-    updateText(reason);
-    endFailedFirmwareUpdate();
+    endFailedFirmwareUpdate(reason);
 }
 
 void updateProgram::endFirmwareUpdate()
@@ -358,13 +367,16 @@ void updateProgram::endFirmwareUpdate()
     endAction();
 }
 
-void updateProgram::endFailedFirmwareUpdate()
+void updateProgram::endFailedFirmwareUpdate(const QString &reason)
 {
+    m_failureReason = reason;
+    updateText(reason);
     endFirmwareUpdate();
-    // The close mode's opener waits for the dialog, which may have no button to close it: it ends here too,
-    // once its reason could be read. Nothing restarts for a failed update.
-    if (m_bNoReboot && !m_bAutoReboot)
-        m_settleTimer->start();
+    // The close mode's opener waits for the dialog, and at access level 0 the dialog has no button to close
+    // it: either way it ends by itself, once its reason could be read. Nothing restarts for a failed update.
+    const bool closeMode = m_bNoReboot && !m_bAutoReboot;
+    if (closeMode || g_DataEngine.g_accessLevel <= 0)
+        m_failureTimer->start();
 }
 
 void updateProgram::awaitBoardTakeOver()

@@ -39,6 +39,8 @@ public:
     static constexpr int kFirmwareSettleMs = 2000;
     // A board that has not taken the update over by then will not: the buttons are usable again.
     static constexpr int kBoardTakeOverMs = 10000;
+    // How long a failed board update's reason stays on screen before a dialog that nobody can close ends.
+    static constexpr int kFailureShownMs = 5000;
 
     explicit updateProgram(QWidget *parent = nullptr);
     ~updateProgram() override;
@@ -50,13 +52,20 @@ public:
     // Builds a dialog in its default mode, runs it and destroys it (the Tools page's opener).
     static void runModal();
     // Builds a dialog in its restart mode, asks the test board to take the staged firmware image, runs the
-    // dialog and destroys it (the opener of a downloaded firmware's install).
+    // dialog and destroys it (the openers of a downloaded or USB-staged firmware's install).
     static void runFirmwareInstall();
+    // How a board update the dialog watched ended: the board took the image, or why not (in the user's
+    // language; empty when the dialog was closed before the board had it).
+    struct FirmwareOutcome
+    {
+        bool installed = false;
+        QString failure;
+    };
     // Builds a dialog in its close mode, asks the test board to take the staged firmware image, runs the
     // dialog and destroys it (start-up's install of a preset firmware). The dialog ends by itself: after
-    // the board's install, or after an update that ended without success (its reason shown for the settle
-    // time), so the opener always carries on; nothing restarts.
-    static void runPresetFirmwareInstall();
+    // the board's install, or after an update that ended without success (its reason shown for
+    // kFailureShownMs), so the opener always carries on; nothing restarts.
+    static FirmwareOutcome runPresetFirmwareInstall();
 
     // Each directory of "/run/media" (a mounted USB stick), in case-insensitive name order.
     static QFileInfoList usbSticks();
@@ -73,6 +82,10 @@ public:
     // The waits after a completed board update, in turn; a test may shorten them.
     QTimer *firmwareInstallTimer() const { return m_installTimer; }
     QTimer *firmwareSettleTimer() const { return m_settleTimer; }
+    // How long the board may take to take an update over, and how long a failure's reason is shown before
+    // a dialog that nobody can close ends; a test may shorten them.
+    QTimer *boardTakeOverTimer() const { return m_takeOverTimer; }
+    QTimer *failureShownTimer() const { return m_failureTimer; }
     bool isActionRunning() const { return m_actionRunning; }
 
 signals:
@@ -85,8 +98,8 @@ public slots:
     // Board firmware update progress: pages done of total pages; (0, 0) when the board reports the update
     // complete.
     void onUpdateBin(int totalID, int curID);
-    // The board link ended the update without success: the reason joins the log; in the close mode the
-    // dialog then ends after the settle time.
+    // The board link ended the update without success: the reason joins the log; in the close mode, and
+    // wherever the dialog has no button to close it (access level 0), it then ends (rejected) by itself.
     void onUpdateBinFailed(const QString &reason);
 
 private slots:
@@ -121,14 +134,17 @@ private:
     void onRestartTick();
     // Stages the first image matching filter from a stick and asks board `board` to take it.
     void startFirmwareUpdate(const QString &filter, int board);
+    // Asks the test board to take the image staged as the board link's firmware file, watched as below (the
+    // openers' own starts).
+    void startStagedFirmwareUpdate();
     // A board update was asked for: it runs until the board ends it, or until the take-over time passes
     // without the board's loader taking over.
     void awaitBoardTakeOver();
     void onFirmwareInstalled();
     void onFirmwareSettled();
     void endFirmwareUpdate();
-    // The board update ended without success.
-    void endFailedFirmwareUpdate();
+    // The board update ended without success, for `reason` (shown in the log).
+    void endFailedFirmwareUpdate(const QString &reason);
 
     std::unique_ptr<UpdateProgramForm> ui;
     QTimer *m_restartTimer = nullptr;
@@ -136,6 +152,8 @@ private:
     QTimer *m_installTimer = nullptr;
     QTimer *m_settleTimer = nullptr;
     QTimer *m_takeOverTimer = nullptr;
+    QTimer *m_failureTimer = nullptr;
+    QString m_failureReason; // of the last board update that ended without success
     // Set from the posted start until the board update ends (buttons disabled meanwhile).
     bool m_firmwareRunning = false;
     bool m_actionRunning = false;

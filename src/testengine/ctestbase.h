@@ -90,8 +90,8 @@ public:
 
 signals:
     // A slot of the QC dialog's run was processed: its row of g_CurRecordInfo and its g_CurveData are written
-    // and data_CurMulCardTest names it. Emitted inside ProcessTestData, so the judgement (and its summary box)
-    // runs before the scan is routed on.
+    // and data_CurMulCardTest names it. Emitted inside ProcessTestData; its receiver is connected queued, so the
+    // judgement (and its summary box) runs once the scan is handled and the board link no longer waits for it.
     void showQc_information();
     // Declared for the screens' wiring; never emitted.
     void printTestRecord();

@@ -8,14 +8,13 @@
 #include "core/calibrationstructhelper.h"
 #include "core/constentfields.h"
 #include "core/globals.h"
-#include "core/kitorigin.h"
 #include "core/littleendian.h"
 #include "core/qccard.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
-#include "hostlink/comobject.h"
 #include "hostlink/comobject_h0.h"
 #include "platform/commandrunner.h"
+#include "testengine/calibrationimport.h"
 #include "testengine/ctestbase.h"
 
 #include <QCoreApplication>
@@ -127,13 +126,6 @@ void postToBoard(int msg, int wparam, int lparam)
 {
     if (g_pCanObject)
         emit g_pCanObject->PostMessage(msg, wparam, lparam);
-}
-
-// The host program hears whether a calibration card's record was stored, as for one it sent itself.
-void postImportResultToHost(bool stored)
-{
-    if (g_pComObject)
-        emit g_pComObject->PostMessage(ComObject::kMsgResult, ComObject::kResultCaliImported, stored ? 1 : 0);
 }
 
 } // namespace
@@ -299,8 +291,7 @@ void RunController::dispatchH0MicroSwitch(const BoardWords &words)
 void RunController::routeJudgedScan(TestStage stage)
 {
     const CDataEngine &engine = g_DataEngine;
-    // The QC dialog has judged its slot already (the engine's showQc_information), whatever its summary box let
-    // happen to the run's flags meanwhile.
+    // The QC dialog judges its slot itself (the engine's showQc_information, delivered once this scan is handled).
     const bool qcSlot = stage == TestStage::QcSlot;
     if (qcSlot || engine.data_bQCTest || engine.data_ctPosTesting) {
         if (!qcSlot && engine.data_bQCTest)
@@ -549,17 +540,9 @@ void RunController::on_recvSDData(const BoardWords &words)
         takeQcCard(bytes);
         return;
     }
-    if (!(bytes.startsWith("QZ"))) {
-        refuseCard(QStringLiteral("version error!"));
-        return;
-    }
     CalibrationStructHelper record;
-    if (!record.setCalibrationStruct(bytes, true)) {
-        refuseCard(QStringLiteral("check error!"));
-        return;
-    }
-    if (record.factoryID() != 0 && !isAcceptedKitFactoryId(record.factoryID())) {
-        refuseCard(QStringLiteral("f version error!"));
+    if (const QString refused = calibrationimport::load(bytes, record); !refused.isEmpty()) {
+        refuseCard(refused);
         return;
     }
     const int item = record.itemID();
@@ -571,14 +554,11 @@ void RunController::on_recvSDData(const BoardWords &words)
             return;
         }
     }
-    if (!SqlOperation::addCaliData(record, 0)) {
-        postImportResultToHost(false);
-        qWarning() << SqlOperation::lastErrorText();
+    if (!calibrationimport::store(record)) {
         refuseCard(QStringLiteral("failed to save!"));
         return;
     }
     SqlOperation::selectItemInfo(item, g_DataEngine.data_curItemInfo);
-    postImportResultToHost(true);
     emit beep(kBeepConfirm);
     emit revImportItemInfo();
     emit TestItem_Update();

@@ -22,11 +22,13 @@
 #include "testengine/runcontroller.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -333,7 +335,9 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
         g_CurveData[0].CurveData[i] = 7000 + i;
     const int before = m_flow->boxes.size();
     emit m_flow->window()->runController()->testBase()->showQc_information();
-    QCOMPARE(m_flow->boxes.mid(before), QStringList{QStringLiteral("质检合格")});
+    // Queued: the dialog judges once the emitter has returned to the event loop.
+    QCOMPARE(m_flow->boxes.size(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes.mid(before), QStringList{QStringLiteral("质检合格")}, kWaitMs);
     QCOMPARE(dialog->pages[0].CTValue3->text(), QStringLiteral("0.500"));
     QCOMPARE(readertest::queryRows(QStringLiteral("select CValue, TValue, Result from QCRecord")),
              QStringList{QStringLiteral("1000|500|合格")});
@@ -361,6 +365,17 @@ void QcDialogFlowTest::scanOfTheOpenDialogsRunIsJudgedAsQc()
     m_flow->board().queueLineValues({1000, 500, 0, 0, 0, 0});
     const int page = m_flow->currentPage();
     const QString passed = QStringLiteral("质检合格");
+    // The slot is judged on the user-interface thread once the board link's scan has been handled (its
+    // confirming beep emitted): the summary box does not hold the link's thread, which waits for that handling.
+    QSignalSpy handledScans(m_flow->window()->runController(), &RunController::beep);
+    int scansHandledWhenJudged = -1;
+    bool judgedOnUiThread = false;
+    m_flow->boxSeen = [&](const MessageBoxDlg &box) {
+        if (box.text() != passed)
+            return;
+        scansHandledWhenJudged = int(handledScans.count());
+        judgedOnUiThread = QThread::currentThread() == qApp->thread();
+    };
 
     readertest::ModalWatcher<CQCDlg> run(
         [](CQCDlg &shown) { shown.pushButton_qcTest->click(); },
@@ -371,6 +386,8 @@ void QcDialogFlowTest::scanOfTheOpenDialogsRunIsJudgedAsQc()
     QVERIFY(run.settled());
 
     QCOMPARE(m_flow->boxes, QStringList{passed});
+    QCOMPARE(scansHandledWhenJudged, 1);
+    QVERIFY(judgedOnUiThread);
     QCOMPARE(dialog->pages[0].CTValue1->text(), QStringLiteral("1000"));
     QCOMPARE(dialog->pages[0].CTValue2->text(), QStringLiteral("500"));
     QCOMPARE(dialog->pages[0].CTValue3->text(), QStringLiteral("0.500"));

@@ -78,6 +78,7 @@ std::unique_ptr<readertest::ModalWatcher<updateProgram>> watchPresetFirmwareDial
         [](updateProgram &dialog) {
             dialog.firmwareInstallTimer()->setInterval(20);
             dialog.firmwareSettleTimer()->setInterval(20);
+            dialog.failureShownTimer()->setInterval(20);
         },
         [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
 }
@@ -393,7 +394,7 @@ void MainWindowTest::missingDefaultUserGivesEmptyAccount()
 void MainWindowTest::presetFirmwareBySize_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("offered"); // handed to the board
 
     QTest::newRow("99 bytes") << 99 << false;
     QTest::newRow("100 bytes") << 100 << true;
@@ -404,7 +405,7 @@ void MainWindowTest::presetFirmwareBySize_data()
 void MainWindowTest::presetFirmwareBySize()
 {
     QFETCH(int, size);
-    QFETCH(bool, installed);
+    QFETCH(bool, offered);
 
     const QString preset = m_root->file("/home/root/presetbin/board.bin");
     const QByteArray firmware = bytesOfSize(size);
@@ -421,19 +422,19 @@ void MainWindowTest::presetFirmwareBySize()
 
     auto window = buildWindow();
 
-    // The update dialog ran for an installed file and ended by itself.
-    QCOMPARE(dialog->seen(), installed);
-    QCOMPARE(dialog->closedItself(), installed);
-    // Deleted when installed and when refused for its size.
-    QVERIFY(!QFile::exists(preset));
+    // The update dialog ran for an offered file and ended by itself.
+    QCOMPARE(dialog->seen(), offered);
+    QCOMPARE(dialog->closedItself(), offered);
+    // Deleted when refused for its size; kept when the board refused it, for the next start.
+    QCOMPARE(QFile::exists(preset), offered);
     QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")),
-             installed ? firmware : QByteArray("<missing>"));
-    QCOMPARE(QFile::exists(m_root->file("/home/root/Update/old.bin")), !installed);
+             offered ? firmware : QByteArray("<missing>"));
+    QCOMPARE(QFile::exists(m_root->file("/home/root/Update/old.bin")), !offered);
     QVERIFY(QFile::exists(m_root->file("/home/root/Update/keep.txt")));
     const QList<QList<QVariant>> calls = takeAll(posted);
-    QCOMPARE(calls.contains(message(CanObject::kMsgUpdateRom, 0, 0)), installed);
+    QCOMPARE(calls.contains(message(CanObject::kMsgUpdateRom, 0, 0)), offered);
     // The firmware update is posted before the start-up commands.
-    QCOMPARE(calls.first(), installed ? message(CanObject::kMsgUpdateRom, 0, 0) : message(CanObject::kMsgStart, 0, 0));
+    QCOMPARE(calls.first(), offered ? message(CanObject::kMsgUpdateRom, 0, 0) : message(CanObject::kMsgStart, 0, 0));
 }
 
 void MainWindowTest::onlyFirstPresetFirmwareIsHandled()

@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "modalwatcher.h"
 #include "screengrab.h"
 #include "simulatedboardlink.h"
@@ -50,6 +51,7 @@ private slots:
     void updateButtonRunsTheDialogThenRestarts();
     void presetFirmwareRunsInCloseModeThenStartupGoesOn_data();
     void presetFirmwareRunsInCloseModeThenStartupGoesOn();
+    void failedPresetFirmwareIsInstalledAtTheNextStart();
     void systemPagePortButtonOpensPortSettings();
     void systemPageNetworkButtonOpensTheOneNetworkMenu();
 
@@ -118,6 +120,7 @@ void UpdateOpenerTest::init()
     g_DataEngine.g_accessLevel = 1;
     ToolsWidget::setHook(ToolsWidget::Hook::ProgramUpdate, nullptr);
     m_link.board.setFirmwareLoaderFaults(SimLoaderFaults());
+    m_link.board.setSilent(false);
     platform::CommandRunner::clearRecordedCalls();
 }
 
@@ -269,27 +272,34 @@ void UpdateOpenerTest::systemPageNetworkButtonOpensTheOneNetworkMenu()
 void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn_data()
 {
     QTest::addColumn<bool>("eraseError");
+    QTest::addColumn<bool>("silent");
     QTest::addColumn<QStringList>("log");
     QTest::newRow("the board takes the image")
-        << false
+        << false << false
         << QStringList{QStringLiteral("Update BIN: 1/3"), QStringLiteral("Update BIN: 2/3"),
                        QStringLiteral("Update BIN: 3/3"),
                        QStringLiteral("The update is being installed, please do not power off the instrument!"),
                        QStringLiteral("Update completed!")};
-    // No button closes the dialog at this level: a failed update must not hold the start-up.
+    // No button closes the dialog at this level: a failed update must not hold the start-up, and its reason
+    // stays in the log until the dialog ends.
     QTest::newRow("the board cannot erase its flash")
-        << true << QStringList{QStringLiteral("the board could not erase its flash")};
+        << true << false << QStringList{QStringLiteral("The board could not erase its flash memory.")};
+    QTest::newRow("the board never answers")
+        << false << true << QStringList{QStringLiteral("The board did not answer the firmware update.")};
 }
 
 void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
 {
     QFETCH(bool, eraseError);
+    QFETCH(bool, silent);
     QFETCH(QStringList, log);
+    const bool installed = !eraseError && !silent;
     // Start-up's access level: the dialog has no button, nobody can close it.
     g_DataEngine.g_accessLevel = 0;
     SimLoaderFaults faults;
     faults.eraseError = eraseError;
     m_link.board.setFirmwareLoaderFaults(faults);
+    m_link.board.setSilent(silent);
     const QByteArray image = imageBytes(1100);
     QVERIFY(readertest::writeFileBytes(m_root->file(QStringLiteral("/home/root/presetbin/reader.bin")), image));
     const int runsBefore = m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard);
@@ -306,6 +316,10 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
             closeMode = dialog.m_bNoReboot && !dialog.m_bAutoReboot;
             dialog.firmwareInstallTimer()->setInterval(20);
             dialog.firmwareSettleTimer()->setInterval(20);
+            dialog.failureShownTimer()->setInterval(20);
+            // A board that answers at all takes the update over well within the real time.
+            if (silent)
+                dialog.boardTakeOverTimer()->setInterval(200);
             connect(&dialog, &QDialog::finished, this, [&, dialog = &dialog](int code) {
                 result = code;
                 shownLog = dialog->log()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -315,7 +329,7 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
                     for (int height : {480, 600})
                         saveDialogOverWindowGrab(
                             *g_pMainWidget, *dialog, height,
-                            QStringLiteral("startup-firmware-%1-%2").arg(int(eraseError)).arg(height));
+                            QStringLiteral("startup-firmware-%1-%2").arg(QTest::currentDataTag()).arg(height));
                 }
             });
         },
@@ -327,13 +341,14 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
     QVERIFY(watcher.seen());
     QVERIFY(closeMode);
     QVERIFY(watcher.closedItself());
-    QCOMPARE(result, int(QDialog::Accepted));
+    // Only the board's install accepts it; the image stays until then, for the next start.
+    QCOMPARE(result, int(installed ? QDialog::Accepted : QDialog::Rejected));
     QVERIFY(!timersExistedMeanwhile);
     QCOMPARE(shownLog, log);
     QCOMPARE(g_bUpdateDlgOpen, uint8_t(0));
-    QVERIFY(!QFile::exists(m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"))));
-    QCOMPARE(m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard), runsBefore + (eraseError ? 0 : 1));
-    if (!eraseError)
+    QCOMPARE(QFile::exists(m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"))), !installed);
+    QCOMPARE(m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard), runsBefore + (installed ? 1 : 0));
+    if (installed)
         QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
     // Nothing restarted.
     const QStringList calls = platform::CommandRunner::recordedCalls();
@@ -364,6 +379,48 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
     QVERIFY2(start >= 0, qPrintable(arrived.join(' ')));
     for (const char *command : {"0:4:1", "0:6:0", "0:26:2"})
         QVERIFY2(arrived.indexOf(command) > start, qPrintable(arrived.join(' ')));
+}
+
+void UpdateOpenerTest::failedPresetFirmwareIsInstalledAtTheNextStart()
+{
+    g_DataEngine.g_accessLevel = 0;
+    const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
+    const QByteArray image = imageBytes(700);
+    QVERIFY(readertest::writeFileBytes(preset, image));
+    const auto shortenWaits = [](updateProgram &dialog) {
+        dialog.firmwareInstallTimer()->setInterval(20);
+        dialog.firmwareSettleTimer()->setInterval(20);
+        dialog.failureShownTimer()->setInterval(20);
+    };
+    const int runsBefore = m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard);
+
+    // The first start's install fails: the image stays, and the log says which file failed and why.
+    SimLoaderFaults refuse;
+    refuse.eraseError = true;
+    m_link.board.setFirmwareLoaderFaults(refuse);
+    {
+        const readertest::LogCapture log;
+        readertest::ModalWatcher<updateProgram> failing(
+            shortenWaits, [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+        buildWindow();
+        QVERIFY(failing.closedItself());
+        const QString warnings = log.warnings();
+        QVERIFY2(warnings.contains(QStringLiteral("preset firmware reader.bin not installed, kept for the next "
+                                                  "start: The board could not erase its flash memory.")),
+                 qPrintable(warnings));
+    }
+    QCOMPARE(readertest::fileBytes(preset), image);
+
+    // The next start installs it, and only then is it gone.
+    m_link.board.setFirmwareLoaderFaults(SimLoaderFaults());
+    m_window.reset();
+    readertest::ModalWatcher<updateProgram> installing(
+        shortenWaits, [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+    buildWindow();
+    QVERIFY(installing.closedItself());
+    QVERIFY(!QFile::exists(preset));
+    QCOMPARE(m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard), runsBefore + 1);
+    QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
 }
 
 READER_TEST_MAIN(UpdateOpenerTest)

@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -90,30 +89,9 @@ QVector<qint32> clockFields()
     return readertest::le32Fields(readertest::fileBytes(rooted(kRtc)));
 }
 
-// What the brightness script in the working directory leaves in the root's backlight file when it runs as the
-// instrument runs it; a text in angle brackets says why it was not run. It runs only once its lines are seen to
-// write the root's file, never the machine's own.
-QByteArray backlightAfterScript()
+QByteArray backlightHolds()
 {
-    QFile script(QString::fromLatin1(kBacklightScript));
-    if (!script.open(QIODevice::ReadOnly))
-        return "<no script>";
-    const QByteArray text = script.readAll();
-    const QList<QByteArray> lines = text.split('\n');
-    const QByteArray target = " > " + rooted(kBacklightFile).toUtf8();
-    if (lines.size() != 4 || lines[0] != "#/bin/sh" || lines[1] != "#@echo off" || !lines[2].startsWith("echo ") ||
-        !lines[2].endsWith(target) || !lines[3].isEmpty())
-        return "<script: " + text + ">";
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("./backlight.sh")});
-    if (!shell.waitForFinished(kWaitMs) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
-        return "<script failed>";
     return readertest::fileBytes(rooted(kBacklightFile));
-}
-
-int brightnessScriptStarts()
-{
-    return platform::CommandRunner::recordedCalls().count(QStringLiteral("/bin/sh ./backlight.sh"));
 }
 
 } // namespace
@@ -641,25 +619,28 @@ void SettingsMenuTest::brightnessLevels()
     screenLightWgt page; // construction applies the stored level
     QCOMPARE(page.lastIndex(), checked);
     QVERIFY(page.levelButtons().at(checked)->isChecked());
-    QCOMPARE(brightnessScriptStarts(), 1);
-    QCOMPARE(backlightAfterScript(), backlight);
+    QCOMPARE(backlightHolds(), backlight);
     QCOMPARE(storedInt(settingskeys::kInitBrightness), storedAfter);
     QCOMPARE(g_DataEngine.g_brightnessLevel, storedAfter);
 
     FlowFixture::tap(page.levelButtons().at(3));
-    QCOMPARE(brightnessScriptStarts(), 2);
-    QCOMPARE(backlightAfterScript(), QByteArray("4\n"));
+    QCOMPARE(backlightHolds(), QByteArray("4\n"));
     QCOMPARE(storedInt(settingskeys::kInitBrightness), 4);
     QCOMPARE(g_DataEngine.g_brightnessLevel, 4);
+    QCOMPARE(m_flow->boxes, QStringList());
 
-    // A script that cannot be written starts nothing and keeps the stored level.
-    QVERIFY(QFile::remove(QString::fromLatin1(kBacklightScript)));
-    QVERIFY(QDir::current().mkdir(QString::fromLatin1(kBacklightScript)));
+    // A backlight that does not take the level: the stored level and its button stay, and the user hears so.
+    const QString file = rooted(kBacklightFile);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
     FlowFixture::tap(page.levelButtons().at(1));
-    QCOMPARE(brightnessScriptStarts(), 2);
     QCOMPARE(storedInt(settingskeys::kInitBrightness), 4);
     QCOMPARE(g_DataEngine.g_brightnessLevel, 4);
-    QVERIFY(QDir::current().rmdir(QString::fromLatin1(kBacklightScript)));
+    QVERIFY(page.levelButtons().at(3)->isChecked());
+    QVERIFY(!page.levelButtons().at(1)->isChecked());
+    QCOMPARE(page.lastIndex(), 3);
+    QCOMPARE(m_flow->boxes, QStringList{QStringLiteral("The screen brightness could not be changed.")});
+    QVERIFY(QDir().rmdir(file));
 
     QSignalSpy asks(&page, &PemzoPage::changeWgt);
     FlowFixture::tap(page.pushButton_back);
@@ -715,7 +696,7 @@ void SettingsMenuTest::homeToBrightnessEndToEnd()
     FlowFixture::tap(entry(QStringLiteral("pushButton_screenLight")));
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCREEN_LIGHT));
     FlowFixture::tap(brightness()->levelButtons().at(2));
-    QCOMPARE(backlightAfterScript(), QByteArray("3\n"));
+    QCOMPARE(backlightHolds(), QByteArray("3\n"));
     QCOMPARE(storedInt(settingskeys::kInitBrightness), 3);
     FlowFixture::tap(brightness()->pushButton_back);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));

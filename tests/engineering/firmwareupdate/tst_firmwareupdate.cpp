@@ -1,3 +1,4 @@
+#include "modalwatcher.h"
 #include "simulatedboardlink.h"
 #include "widgettest.h"
 
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -74,6 +76,8 @@ private slots:
     void startsWhileAnUpdateRunsChangeNothing();
     void twoSticksStageOneImage();
     void aBoardThatStopsAskingEndsInTheLinksTimeOut();
+    void failedInstallEndsADialogNobodyCanClose_data();
+    void failedInstallEndsADialogNobodyCanClose();
 
 private:
     QString rooted(const QString &path) const { return m_root->file(path); }
@@ -367,10 +371,72 @@ void FirmwareUpdateTest::aBoardThatStopsAskingEndsInTheLinksTimeOut()
     QVERIFY(!dialog->button(QStringLiteral("pushButton_updateBin"))->isEnabled());
 
     endRunningUpdate();
-    QTRY_VERIFY_WITH_TIMEOUT(logLines(*dialog).contains(QStringLiteral("the board's loader stopped asking")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        logLines(*dialog).contains(QStringLiteral("The board stopped answering during the update.")), 10000);
     QVERIFY(!dialog->isActionRunning());
     QVERIFY(dialog->button(QStringLiteral("pushButton_updateBin"))->isEnabled());
     QVERIFY(!logLines(*dialog).contains(QStringLiteral("Update completed!")));
+}
+
+void FirmwareUpdateTest::failedInstallEndsADialogNobodyCanClose_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("silent"); // the board never takes the update over; otherwise it cannot erase
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("endsByItself");
+    const QString erase = QStringLiteral("The board could not erase its flash memory.");
+    const QString noAnswer = QStringLiteral("The board did not answer the firmware update.");
+    QTest::newRow("level 0, the board refuses") << 0 << false << erase << true;
+    QTest::newRow("level 0, the board never answers") << 0 << true << noAnswer << true;
+    QTest::newRow("level 1: its buttons close it") << 1 << false << erase << false;
+}
+
+// The installs of a staged image (the customer update page's and the downloaded firmware's) run the dialog in
+// its restart mode; at access level 0 it has no button, so a failure ends it once its reason was shown.
+void FirmwareUpdateTest::failedInstallEndsADialogNobodyCanClose()
+{
+    QFETCH(int, level);
+    QFETCH(bool, silent);
+    QFETCH(QString, reason);
+    QFETCH(bool, endsByItself);
+    g_DataEngine.g_accessLevel = level;
+    SimLoaderFaults faults;
+    faults.eraseError = !silent;
+    m_board.setFirmwareLoaderFaults(faults);
+    m_board.setSilent(silent);
+    const auto speak = qScopeGuard([this] { m_board.setSilent(false); });
+    QDir().mkpath(QFileInfo(staged()).path());
+    QFile image(staged());
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    QCOMPARE(image.write(imageBytes(900, 5)), qint64(900));
+    image.close();
+
+    QStringList shownLog;
+    bool restartMode = false;
+    int result = -1;
+    readertest::ModalWatcher<updateProgram> watcher(
+        [&](updateProgram &dialog) {
+            restartMode = dialog.m_bAutoReboot;
+            dialog.failureShownTimer()->setInterval(20);
+            if (silent)
+                dialog.boardTakeOverTimer()->setInterval(200);
+            connect(&dialog, &QDialog::finished, this, [&, dialog = &dialog](int code) {
+                result = code;
+                shownLog = logLines(*dialog);
+            });
+        },
+        // A dialog that has buttons is closed here once its reason shows; the others must end by themselves.
+        [&](updateProgram &dialog) { return !endsByItself && logLines(dialog).contains(reason); }, nullptr, QString(),
+        kRunMs);
+    updateProgram::runFirmwareInstall();
+
+    QVERIFY(watcher.seen());
+    QVERIFY(restartMode);
+    QCOMPARE(watcher.closedItself(), endsByItself);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(shownLog, QStringList{reason});
+    // Nothing restarts for a failed update.
+    QVERIFY(!platform::CommandRunner::recordedCalls().contains(QStringLiteral("reboot -f")));
 }
 
 READER_TEST_MAIN(FirmwareUpdateTest)

@@ -1,7 +1,6 @@
 #include "boardreplies.h"
 #include "calibrationbuilder.h"
-#include "linkthreads.h"
-#include "ptypeer.h"
+#include "hostlinkpeer.h"
 #include "qccardimage.h"
 #include "queryrows.h"
 #include "testroot.h"
@@ -14,11 +13,9 @@
 #include "database/sqloperation.h"
 #include "hostlink/comobject.h"
 #include "platform/canseam.h"
-#include "platform/serialportmap.h"
 #include "testengine/runcontroller.h"
 
 #include <QCryptographicHash>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -483,18 +480,8 @@ void RunControllerTest::calibrationCardResultReachesHost()
     QFETCH(bool, damaged);
     QFETCH(QVector<int32_t>, answer);
     // The host program behind the host link's serial port.
-    readertest::PtyPeer host;
+    readertest::HostLinkPeer host;
     QVERIFY(host.isValid());
-    platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
-    ComObject link;
-    link.setTransport(ComObject::Transport::Serial);
-    readertest::LinkThreads threads(&link);
-    QVERIFY(link.initCom());
-    g_pComObject = &link;
-    const auto restore = qScopeGuard([] {
-        g_pComObject = nullptr;
-        platform::clearSerialPortOverrides();
-    });
     if (!breakStore.isEmpty())
         QVERIFY(SqlOperation::sqlQueryExec(breakStore));
     QByteArray card = readertest::CalibrationBuilder::typical(calrecord::kLayout0508).bytes();
@@ -502,10 +489,7 @@ void RunControllerTest::calibrationCardResultReachesHost()
         card[100] = char(card[100] + 1);
 
     m_run->onThreadMessage(13, packedWords(card), 0);
-    // Whatever the card posted to the link has been sent once the link's thread has handled it.
-    readertest::waitForLinkThread(&link);
-    const readertest::HostFrames frames =
-        readertest::decodeHostFrames(host.takeUntilQuiet(100, answer.isEmpty() ? 200 : 5000));
+    const readertest::HostFrames frames = host.takeFrames(answer.isEmpty() ? 200 : 5000);
 
     if (answer.isEmpty()) {
         QCOMPARE(frames.size(), 0);
