@@ -1,5 +1,6 @@
 #include "http_pemzo.h"
 
+#include "answercap.h"
 #include "core/dataengine.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -108,46 +109,6 @@ QNetworkRequest cloudRequest()
     return request;
 }
 
-// Ends a reply as a transport error once its answer announces or brings more than maxBytes; for the length of
-// the request's wait.
-class AnswerCap
-{
-public:
-    AnswerCap(QNetworkReply *reply, qint64 maxBytes) : m_reply(reply), m_maxBytes(maxBytes)
-    {
-        m_announced = QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
-            check(m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-        });
-        m_received = QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                                      [this](qint64 received, qint64 total) { check(std::max(received, total)); });
-    }
-    ~AnswerCap()
-    {
-        QObject::disconnect(m_announced);
-        QObject::disconnect(m_received);
-    }
-    AnswerCap(const AnswerCap &) = delete;
-    AnswerCap &operator=(const AnswerCap &) = delete;
-
-    bool exceeded() const { return m_exceeded; }
-    QString cause() const { return http_pemzo::tr("the answer is larger than %1 bytes").arg(m_maxBytes); }
-
-private:
-    void check(qint64 bytes)
-    {
-        if (bytes <= m_maxBytes || m_exceeded)
-            return;
-        m_exceeded = true;
-        m_reply->abort();
-    }
-
-    QNetworkReply *m_reply;
-    qint64 m_maxBytes;
-    bool m_exceeded = false;
-    QMetaObject::Connection m_announced;
-    QMetaObject::Connection m_received;
-};
-
 void logRequestHeaders(const QNetworkRequest &request)
 {
     for (const QByteArray &name : request.rawHeaderList())
@@ -201,7 +162,7 @@ QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int
     if (kind == kGetBearer)
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     QNetworkReply *reply = manager.get(request);
-    const AnswerCap cap(reply, maxBytes);
+    AnswerCap cap(reply, maxBytes);
     logRequestHeaders(request);
 
     QTimer timer;
@@ -226,7 +187,7 @@ QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int
     } else if (reply->error() != QNetworkReply::NoError || cap.exceeded()) {
         message = transportError(reply, cap);
     } else {
-        result = reply->readAll();
+        result = cap.take();
         // A chunk is image bytes, not text.
         if (kind == kGetChunk)
             qDebug() << "chunk bytes:" << result.size();
@@ -264,7 +225,7 @@ QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &messag
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     }
     QNetworkReply *reply = manager.post(request, body);
-    const AnswerCap cap(reply, maxBytes);
+    AnswerCap cap(reply, maxBytes);
     logRequestHeaders(request);
     qDebug().noquote() << "Request Body:" << shownBody;
 
@@ -285,7 +246,7 @@ QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &messag
         qDebug() << "StatusCode:" << status;
         message = transportError(reply, cap);
     } else {
-        result = reply->readAll();
+        result = cap.take();
         status = statusOf(reply);
         qDebug() << "StatusCode:" << status;
         qDebug().noquote() << cloudapi::redactedForLog(result);

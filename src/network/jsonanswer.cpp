@@ -8,11 +8,13 @@
 namespace jsonanswer {
 namespace {
 
-// One open array or object of the scan; an object keeps the keys it named so far.
+// One open array or object of the scan; an object keeps the keys it named so far and its place in the
+// caller's key counts.
 struct Level
 {
     bool object = false;
     bool expectKey = false;
+    int counted = -1;
     QSet<QByteArray> keys;
 };
 
@@ -42,7 +44,16 @@ int escapedUnit(const QByteArray &text, int at)
     return unit;
 }
 
-// UTF-8 of a code point; a lone surrogate gets its own three bytes, which no valid UTF-8 text holds.
+bool isHighSurrogate(int unit)
+{
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool isLowSurrogate(int unit)
+{
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+
 void appendCodePoint(QByteArray &out, uint point)
 {
     if (point < 0x80) {
@@ -62,9 +73,16 @@ void appendCodePoint(QByteArray &out, uint point)
     }
 }
 
-char simpleEscape(char c)
+// The character of a one-letter escape JSON defines, or -1. Qt's reader takes a backslash before any other
+// byte as that byte, a byte of 0x80 or above sign-extended into two UTF-16 units: such a key is not the key
+// its text shows, so no escape beyond these passes.
+int simpleEscape(char c)
 {
     switch (c) {
+    case '"':
+    case '\\':
+    case '/':
+        return c;
     case 'b':
         return '\b';
     case 'f':
@@ -76,13 +94,19 @@ char simpleEscape(char c)
     case 't':
         return '\t';
     default:
-        return c; // '"', '\\', '/'; anything else makes the text no JSON, which Qt's reader refuses
+        return -1;
     }
 }
 
-// The string that starts after the quote at `at`: the index of its closing quote, or -1 when the text ends
-// first. With `decoded` the string's text is written there with its escapes decoded, so that two spellings
-// of one key ("a" and "\u0061", a character and its surrogate-pair escape) give the same bytes.
+constexpr int kTextEnds = -1;
+constexpr int kNotJson = -2;
+
+// The string that starts after the quote at `at`: the index of its closing quote, kTextEnds or kNotJson.
+// With `decoded` (a key) the string's characters are written there as UTF-8, so that the spellings of one key that
+// Qt's reader takes as one ("a" and "\u0061", a character and its surrogate-pair escape) give the same bytes.
+// Qt compares a key with escapes against one without by code points, reading half a surrogate pair as
+// U+FFFD, so half a pair is U+FFFD here too (two keys that differ only in such halves, which Qt keeps apart
+// when both hold escapes, are taken as one: no sound answer has them).
 int readString(const QByteArray &text, int at, QByteArray *decoded)
 {
     const int n = text.size();
@@ -91,41 +115,43 @@ int readString(const QByteArray &text, int at, QByteArray *decoded)
         if (c == '"')
             return i;
         if (c != '\\') {
+            if (decoded && uchar(c) < 0x20)
+                return kNotJson; // Qt compares keys without escapes as C strings, up to a zero byte
             if (decoded)
                 *decoded += c;
             continue;
         }
         if (++i >= n)
-            return -1;
+            return kTextEnds;
         if (text[i] != 'u') {
+            const int escaped = simpleEscape(text[i]);
+            if (escaped < 0)
+                return kNotJson;
             if (decoded)
-                *decoded += simpleEscape(text[i]);
+                *decoded += char(escaped);
             continue;
         }
         const int unit = escapedUnit(text, i + 1);
-        if (unit < 0) {
-            if (decoded)
-                *decoded += 'u';
-            continue;
-        }
+        if (unit < 0)
+            return kNotJson;
         i += 4;
         uint point = uint(unit);
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 2 < n && text[i + 1] == '\\' && text[i + 2] == 'u') {
-            const int low = escapedUnit(text, i + 3);
-            if (low >= 0xDC00 && low < 0xE000) {
-                point = 0x10000 + ((uint(unit) - 0xD800) << 10) + (uint(low) - 0xDC00);
-                i += 6;
-            }
+        if (isHighSurrogate(unit) && i + 2 < n && text[i + 1] == '\\' && text[i + 2] == 'u' &&
+            isLowSurrogate(escapedUnit(text, i + 3))) {
+            point = 0x10000 + ((uint(unit) - 0xD800) << 10) + (uint(escapedUnit(text, i + 3)) - 0xDC00);
+            i += 6;
+        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            point = 0xFFFD;
         }
         if (decoded)
             appendCodePoint(*decoded, point);
     }
-    return -1;
+    return kTextEnds;
 }
 
 } // namespace
 
-Scan scan(const QByteArray &text)
+Scan scan(const QByteArray &text, std::vector<int> *keysPerObject)
 {
     // Only what JSON's grammar makes structural is followed: brackets, commas, colons and strings. For any
     // text Qt's reader accepts this finds every key of every object; for other texts it may stop early, and
@@ -141,6 +167,10 @@ Scan scan(const QByteArray &text)
             levels.emplace_back();
             levels.back().object = text[i] == '{';
             levels.back().expectKey = levels.back().object;
+            if (keysPerObject && levels.back().object) {
+                levels.back().counted = int(keysPerObject->size());
+                keysPerObject->push_back(0);
+            }
             break;
         case '}':
         case ']':
@@ -160,13 +190,17 @@ Scan scan(const QByteArray &text)
             const bool isKey = level && level->object && level->expectKey;
             QByteArray key;
             const int end = readString(text, i + 1, isKey ? &key : nullptr);
-            if (end < 0)
+            if (end == kNotJson)
+                return Scan::NotJson;
+            if (end == kTextEnds)
                 return Scan::Readable;
             if (isKey) {
                 if (level->keys.contains(key))
                     return Scan::RepeatedKey;
                 level->keys.insert(key);
                 level->expectKey = false;
+                if (level->counted >= 0)
+                    ++(*keysPerObject)[size_t(level->counted)];
             }
             i = end;
             break;
@@ -188,6 +222,9 @@ QJsonDocument read(const QByteArray &text)
         break;
     case Scan::TooDeep:
         qWarning("JSON answer refused: nested too deep");
+        break;
+    case Scan::NotJson:
+        qWarning("JSON answer refused: an escape JSON does not define, or a control character in a key");
         break;
     }
     return QJsonDocument();

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -199,11 +200,46 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
     };
 }
 
+// The number of keys of every object in `value` and below it.
+inline void collectKeyCounts(const QJsonValue &value, std::vector<int> &counts)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        counts.push_back(object.size());
+        for (auto it = object.begin(); it != object.end(); ++it)
+            collectKeyCounts(it.value(), counts);
+    } else if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            collectKeyCounts(item, counts);
+    }
+}
+
+// Empty when every object of `document` has as many keys as the scan saw in one of the text's objects: Qt's
+// reader merged no keys the scan took for two. Qt orders an object's keys, so the counts are compared as sets.
+inline QString sameKeysAsScan(const QJsonDocument &document, std::vector<int> scanned)
+{
+    std::vector<int> read;
+    collectKeyCounts(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()), read);
+    std::sort(read.begin(), read.end());
+    std::sort(scanned.begin(), scanned.end());
+    if (read == scanned)
+        return QString();
+    QStringList shown;
+    for (const std::vector<int> *counts : {&scanned, &read}) {
+        QStringList numbers;
+        for (int n : *counts)
+            numbers << QString::number(n);
+        shown << numbers.join(QLatin1Char(' '));
+    }
+    return QStringLiteral("keys per object: the scan saw %1, Qt's reader returned %2").arg(shown[0], shown[1]);
+}
+
 // Empty when every invariant held for `answer`, else the one that broke.
 inline QString checkAnswer(ServerCommunication &hub, const QByteArray &answer)
 {
     const std::vector<Reader> all = readers(hub);
-    if (jsonanswer::scan(answer) != jsonanswer::Scan::Readable) {
+    std::vector<int> scanned;
+    if (jsonanswer::scan(answer, &scanned) != jsonanswer::Scan::Readable) {
         resetReaderState();
         const QStringList before = readerState(hub);
         for (const Reader &reader : all) {
@@ -213,12 +249,17 @@ inline QString checkAnswer(ServerCommunication &hub, const QByteArray &answer)
         return readerState(hub) == before ? QString() : QStringLiteral("an answer the scan refuses changed the state");
     }
     // Only a text the scan lets through may reach Qt's reader here too.
-    const QJsonObject document = jsonanswer::read(answer).object();
+    const QJsonDocument document = jsonanswer::read(answer);
+    if (!document.isNull()) {
+        const QString merged = sameKeysAsScan(document, scanned);
+        if (!merged.isEmpty())
+            return merged;
+    }
     for (const Reader &reader : all) {
         resetReaderState();
         if (!reader.read(answer))
             continue;
-        const QString broken = reader.promise(document);
+        const QString broken = reader.promise(document.object());
         if (!broken.isEmpty())
             return QStringLiteral("%1: %2").arg(QLatin1String(reader.name), broken);
     }

@@ -58,6 +58,25 @@ void JsonAnswerTest::scanFindsRepeatedKeys_data()
     QTest::newRow("escaped quote") << QByteArray(R"({"a\"b":{},"a\u0022b":1})") << Scan::RepeatedKey;
     QTest::newRow("surrogate pair and its character")
         << QByteArray("{\"\xF0\x9F\x98\x80\":[0],\"\\ud83d\\ude00\":1}") << Scan::RepeatedKey;
+    // Qt's reader takes a backslash before any byte as that byte, one of 0x80 or above sign-extended into the
+    // units D7BF and DF80..DFFF: two spellings of one key to it.
+    QTest::newRow("escaped byte 0xC3 beside the units Qt makes of it")
+        << QByteArray("{\"\\\xC3\":[1,2,3],\"\\ud7bf\\udfc3\":1}") << Scan::NotJson;
+    QTest::newRow("escaped letter beside the letter") << QByteArray(R"({"\x":[1],"x":1})") << Scan::NotJson;
+    QTest::newRow("unknown escape in a value") << QByteArray(R"({"a":"\q"})") << Scan::NotJson;
+    // Qt compares keys without escapes as C strings of one length, up to a zero byte (found by the fuzz target).
+    QTest::newRow("keys alike up to a zero byte")
+        << QByteArrayLiteral("{\"a\0b\":[1,2,3],\"a\0c\":1}") << Scan::NotJson;
+    QTest::newRow("control character in a key") << QByteArray("{\"a\x01\":[1],\"b\":1}") << Scan::NotJson;
+    QTest::newRow("control character in a value") << QByteArray("{\"a\":\"\x01\"}") << Scan::Readable;
+    // Beside a key without escapes Qt compares half a surrogate pair as U+FFFD.
+    QTest::newRow("high half and U+FFFD")
+        << QByteArray("{\"\xEF\xBF\xBD\":[1,2,3],\"\\ud800\":1}") << Scan::RepeatedKey;
+    QTest::newRow("low half and U+FFFD") << QByteArray("{\"\\udfff\":{},\"\xEF\xBF\xBD\":1}") << Scan::RepeatedKey;
+    QTest::newRow("high half and the pair it starts")
+        << QByteArray(R"({"\ud83d":[1],"\ud83d\ude00":1})") << Scan::Readable;
+    // Qt keeps these two apart (both hold escapes), but no sound answer has them: refused as one.
+    QTest::newRow("two halves") << QByteArray(R"({"\ud83d":[1],"\ude00":1})") << Scan::RepeatedKey;
     QTest::newRow("as deep as Qt reads") << QByteArray(jsonanswer::kMaxDepth, '[') +
                                                 QByteArray(jsonanswer::kMaxDepth, ']')
                                          << Scan::Readable;
@@ -70,9 +89,13 @@ void JsonAnswerTest::scanFindsRepeatedKeys()
 {
     QFETCH(QByteArray, text);
     QFETCH(jsonanswer::Scan, scan);
-    QCOMPARE(jsonanswer::scan(text), scan);
-    // Every text here is JSON: Qt's reader gets exactly those the scan lets through, and takes them.
-    QCOMPARE(jsonanswer::read(text).isNull(), scan != jsonanswer::Scan::Readable);
+    std::vector<int> scanned;
+    QCOMPARE(jsonanswer::scan(text, &scanned), scan);
+    // Qt's reader takes every text here: it gets exactly those the scan lets through, with the keys it saw.
+    const QJsonDocument document = jsonanswer::read(text);
+    QCOMPARE(document.isNull(), scan != jsonanswer::Scan::Readable);
+    if (!document.isNull())
+        QCOMPARE(answerfuzz::sameKeysAsScan(document, scanned), QString());
 }
 
 void JsonAnswerTest::readersRefuseRepeatedKeys_data()
@@ -105,9 +128,26 @@ void JsonAnswerTest::readersRefuseRepeatedKeys_data()
          R"({"versionNumber":"v1.6.0","versionName":"n","RomSize":10,"PartionSize":10,"VersionLog":"log"})"},
         {"push info", R"({"ROMID":7,"biaoqu":[61,62],"biaoqu":[63]})", R"({"ROMID":7,"biaoqu":[63]})"},
     };
+    // And with a key spelt twice in ways Qt's reader takes for one: an escaped byte of 0x80 or above, half a
+    // surrogate pair beside U+FFFD, and keys alike up to a zero byte.
+    // What Qt's reader would keep; short enough for the push info's one frame.
+    const QByteArray array = '[' + QByteArray("1,").repeated(1000) + "1]";
+    const struct
+    {
+        const char *name;
+        QByteArray members;
+    } spelledTwice[] = {
+        {"escaped byte", "\"\\\xC3\":" + array + ",\"\\ud7bf\\udfc3\":1,"},
+        {"half a surrogate pair", "\"\xEF\xBF\xBD\":" + array + ",\"\\ud800\":1,"},
+        {"zero byte", QByteArrayLiteral("\"a\0b\":") + array + QByteArrayLiteral(",\"a\0c\":1,")},
+    };
     for (const auto &row : answers) {
         QTest::addRow("%s, key repeated", row.reader) << row.reader << QByteArray(row.repeated) << false;
         QTest::addRow("%s", row.reader) << row.reader << QByteArray(row.sound) << true;
+        for (const auto &twice : spelledTwice) {
+            QTest::addRow("%s, %s", row.reader, twice.name)
+                << row.reader << '{' + twice.members + QByteArray(row.sound).mid(1) << false;
+        }
     }
 }
 

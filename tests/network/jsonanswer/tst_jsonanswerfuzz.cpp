@@ -10,8 +10,11 @@
 // Bounded random answers into every reader of outside JSON: a fixed seed (READER_FUZZ_SEED overrides it to
 // replay a run) and a time budget, so the run is repeatable and short under the sanitizers. Generated answers
 // carry the members the readers look for, with values of every type, and sometimes a key named twice in one
-// object (as written, or with one character escaped); the generator knows which, so the scan's verdict is
-// checked against it. Mutated answers then reach the scan and the readers with broken syntax.
+// object (as written, or with one character escaped, half a surrogate pair standing for U+FFFD), or text JSON
+// does not allow that Qt's reader takes (an escape JSON does not define, a control character in a key);
+// the generator knows which, so the scan's verdict is checked against it. Mutated answers then reach the scan
+// and the readers with broken syntax. Every answer the scan lets through and Qt's reader takes must give
+// objects with the keys the scan saw (answerharness.h).
 namespace {
 
 constexpr int kMaxRounds = 20000;
@@ -40,7 +43,14 @@ const char *const kMembers[] = {
     "MSGID",
     "biaoqu",
     "msgid",
+    "Gr\xC3\xB6\xC3\x9F"
+    "e",
+    "\xF0\x9F\x98\x80", // U+1F600, a surrogate pair in UTF-16
+    "\xEF\xBF\xBD",     // U+FFFD, which Qt's reader sees in half a surrogate pair
 };
+
+// Escapes JSON does not define; Qt's reader takes each.
+const char *const kUnknownEscapes[] = {"\\x", "\\'", "\\a", "\\\xC3", "\\\xBF", "\\\xFF"};
 
 class AnswerFuzzer
 {
@@ -50,11 +60,15 @@ public:
     int below(int n) { return n <= 0 ? 0 : int(m_random() % quint32(n)); }
     bool chance(int percent) { return below(100) < percent; }
 
-    // A top-level object; `repeated` tells whether some object of it names a key twice.
-    QByteArray answer(bool &repeated)
+    // A top-level object; `repeated` tells whether some object of it names a key twice, `odd` whether some
+    // string of it holds what oddly() puts in.
+    QByteArray answer(bool &repeated, bool &odd)
     {
         repeated = false;
-        return object(3, repeated);
+        m_odd = false;
+        const QByteArray text = object(3, repeated);
+        odd = m_odd;
+        return text;
     }
 
     // Arrays or objects nested `levels` deep.
@@ -71,7 +85,7 @@ public:
 
     void mutate(QByteArray &text)
     {
-        static const char kSyntax[] = "{}[]\",:\\u0123456789aex -.";
+        static const char kSyntax[] = "{}[]\",:\\u0123456789aex -.\xC3\xBF";
         for (int ops = 1 + below(4); ops > 0 && !text.isEmpty(); --ops) {
             const int at = below(text.size());
             switch (below(5)) {
@@ -97,14 +111,40 @@ public:
 private:
     QByteArray quoted(const QByteArray &text) { return '"' + text + '"'; }
 
-    // The key as written, or with one of its characters as a "\u" escape: the same key to a JSON reader.
+    // The key as written, or with one of its characters as a "\u" escape (a surrogate pair beyond U+FFFF,
+    // half a pair for U+FFFD): the same key to a JSON reader. Now and then with an escape JSON does not define.
     QByteArray spelled(const QByteArray &key)
     {
-        if (key.isEmpty() || chance(60))
-            return quoted(key);
-        const int at = below(key.size());
-        return quoted(key.left(at) + "\\u" + QByteArray::number(uchar(key[at]), 16).rightJustified(4, '0') +
-                      key.mid(at + 1));
+        QByteArray text = key;
+        const QString units = QString::fromUtf8(key);
+        if (!units.isEmpty() && chance(40)) {
+            int at = below(units.size());
+            if (units[at].isLowSurrogate())
+                --at;
+            const int width = units[at].isHighSurrogate() ? 2 : 1;
+            QByteArray escaped;
+            if (units[at] == QChar::ReplacementCharacter && chance(50)) {
+                escaped = "\\u" + QByteArray::number(0xD800 + below(0x800), 16);
+            } else {
+                for (int k = 0; k < width; ++k)
+                    escaped += "\\u" + QByteArray::number(units[at + k].unicode(), 16).rightJustified(4, '0');
+            }
+            text = units.left(at).toUtf8() + escaped + units.mid(at + width).toUtf8();
+        }
+        return quoted(oddly(text, true));
+    }
+
+    // `text` now and then with what JSON does not allow there and Qt's reader takes: an escape JSON does not
+    // define, or in a key a control character not escaped (a zero byte among them).
+    QByteArray oddly(const QByteArray &text, bool key)
+    {
+        if (!chance(2))
+            return text;
+        m_odd = true;
+        const QByteArray odd = key && chance(50) ? QByteArray(1, char(below(0x20)))
+                                                 : QByteArray(kUnknownEscapes[below(int(std::size(kUnknownEscapes)))]);
+        // Not inside an escape already there: at the front or the end.
+        return chance(50) ? odd + text : text + odd;
     }
 
     QByteArray number()
@@ -126,7 +166,7 @@ private:
         case 3:
             return quoted("\\\",\\\"access_token\\\":"); // key text inside a value
         default:
-            return quoted(QByteArray(below(12), char('a' + below(26))));
+            return quoted(oddly(QByteArray(below(12), char('a' + below(26))), false));
         }
     }
 
@@ -178,6 +218,7 @@ private:
     }
 
     std::mt19937 m_random;
+    bool m_odd = false;
 };
 
 } // namespace
@@ -215,9 +256,11 @@ void JsonAnswerFuzzTest::generatedAnswersKeepReadersSound()
     readertest::FuzzBudget budget(kMaxRounds);
     int rounds = 0;
     int repeats = 0;
+    int odd = 0;
     for (; budget.keepGoing(rounds); ++rounds) {
         bool repeated = false;
-        QByteArray answer = fuzz.answer(repeated);
+        bool escaped = false;
+        QByteArray answer = fuzz.answer(repeated, escaped);
         jsonanswer::Scan expected = repeated ? jsonanswer::Scan::RepeatedKey : jsonanswer::Scan::Readable;
         if (fuzz.chance(3)) {
             // Wrapped in arrays just short of the depth Qt's reader takes (a generated answer nests at most 4
@@ -231,15 +274,26 @@ void JsonAnswerFuzzTest::generatedAnswersKeepReadersSound()
         }
         const QString where =
             QStringLiteral("seed %1 round %2: %3").arg(seed).arg(rounds).arg(QString(answer.left(300)));
-        QVERIFY2(jsonanswer::scan(answer) == expected, qPrintable(where));
-        // What the generator made is JSON: Qt's reader takes it unless the scan refused it.
+        const jsonanswer::Scan scan = jsonanswer::scan(answer);
+        if (escaped && expected != jsonanswer::Scan::TooDeep) {
+            // Refused at whichever comes first: the odd text or a repeated key.
+            QVERIFY2(scan == jsonanswer::Scan::NotJson || (repeated && scan == jsonanswer::Scan::RepeatedKey),
+                     qPrintable(where));
+            expected = scan;
+        } else {
+            QVERIFY2(scan == expected, qPrintable(where));
+        }
+        // What the generator made Qt's reader takes, unless the scan refused it.
         QVERIFY2(jsonanswer::read(answer).isNull() == (expected != jsonanswer::Scan::Readable), qPrintable(where));
         repeats += repeated ? 1 : 0;
+        odd += escaped ? 1 : 0;
         const QString broken = answerfuzz::checkAnswer(m_readers->hub(), answer);
         QVERIFY2(broken.isEmpty(), qPrintable(where + QStringLiteral(": ") + broken));
     }
     QVERIFY(repeats > 0);
-    qInfo("seed %u: %d generated answers, %d with a repeated key", seed, rounds, repeats);
+    QVERIFY(odd > 0);
+    qInfo("seed %u: %d generated answers, %d with a repeated key, %d with text that is no JSON", seed, rounds, repeats,
+          odd);
 }
 
 void JsonAnswerFuzzTest::mutatedAnswersKeepReadersSound()
@@ -250,8 +304,9 @@ void JsonAnswerFuzzTest::mutatedAnswersKeepReadersSound()
     int rounds = 0;
     for (; budget.keepGoing(rounds); ++rounds) {
         bool repeated = false;
+        bool escaped = false;
         QByteArray answer =
-            fuzz.chance(10) ? fuzz.nested(1 + fuzz.below(jsonanswer::kMaxDepth + 8)) : fuzz.answer(repeated);
+            fuzz.chance(10) ? fuzz.nested(1 + fuzz.below(jsonanswer::kMaxDepth + 8)) : fuzz.answer(repeated, escaped);
         fuzz.mutate(answer);
         const QString broken = answerfuzz::checkAnswer(m_readers->hub(), answer);
         QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1 round %2: %3: %4")
