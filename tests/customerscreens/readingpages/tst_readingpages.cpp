@@ -5,9 +5,7 @@
 #include "../language/shippedtranslations.h"
 #include "flowfixture.h"
 #include "hometestrun.h"
-#include "kitcodetext.h"
 #include "linepositions.h"
-#include "scannerkeys.h"
 #include "screengrab.h"
 
 #include "app/startup.h"
@@ -18,8 +16,6 @@
 #include "customerscreens/pemzopage.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
-#include "customerscreens/selectitem.h"
-#include "customerscreens/settingswgt.h"
 #include "customerscreens/testresultwgt.h"
 #include "keyboards/keyboardopener.h"
 #include "network/cloudtesttypes.h"
@@ -93,7 +89,6 @@ private:
     // Demo CRP imported as its kit code is typed) to choose; temperature control on, the cassette switch waited
     // for, no cassette code asked.
     void buildWindow(bool largeScreen, bool crp = false);
-    void importReadmeKit();
     // One test from the home page to its result page; the stored record's id.
     int64_t runTest(const QString &item, const QString &scenario, bool incubated, bool kept);
     QString sizeName() const { return g_bLargeScreen ? QStringLiteral("800x600") : QStringLiteral("800x480"); }
@@ -157,29 +152,10 @@ void ReadingPagesTest::buildWindow(bool largeScreen, bool crp)
     QVERIFY(FlowFixture::setSiteItem(kDemoCrp, false));
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
-    if (crp)
-        importReadmeKit();
-}
-
-// The README's way: the item selection's "Add new test type" and the kit's code typed as its scanner types it.
-void ReadingPagesTest::importReadmeKit()
-{
-    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
-    auto *selection = m_flow->screen<selectItem>(PEMZO_INTERFACE_SELECT_ITEM);
-    const QString code = kittest::scrambledText(kittest::readmeKit());
-    m_flow->boxSeen = [this, selection, code](const MessageBoxDlg &) {
-        if (m_flow->boxes.size() == 1) {
-            readertest::typeScannerKeys(selection, code);
-            QTest::keyClick(selection, Qt::Key_Return);
-        }
-    };
-    FlowFixture::tap(selection->pushButton_addItem);
-    m_flow->boxSeen = nullptr;
-    QCOMPARE(m_flow->boxes.value(1), QStringLiteral("Demo CRP successfully imported"));
-    m_flow->boxes.clear();
-    FlowFixture::tap(selection->pushButton_continue);
-    FlowFixture::tap(m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->pushButton_back);
-    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
+    if (crp) {
+        const QString imported = readertest::importReadmeKit(*m_flow);
+        QVERIFY2(imported.isEmpty(), qPrintable(imported));
+    }
 }
 
 int64_t ReadingPagesTest::runTest(const QString &item, const QString &scenario, bool incubated, bool kept)
