@@ -4362,6 +4362,10 @@ gjithsesi</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Jeni i sigurt që doni ta shënoni testin si një nga të mëposhtmet?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Rezultati u printua</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>هل أنت متأكد أنك تريد وضع إحدى العلامات التالية على الاختبار؟</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>تمت طباعة النتيجة</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

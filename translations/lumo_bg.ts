@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Наистина ли искате да маркирате теста като едно от следните?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Резултатът е отпечатан</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

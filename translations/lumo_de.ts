@@ -4362,6 +4362,10 @@ aktualisieren</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Möchten Sie den Test wirklich wie folgt markieren?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Ergebnis gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

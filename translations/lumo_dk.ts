@@ -4362,6 +4362,10 @@ alligevel</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Er du sikker på, at du vil markere testen som en af følgende?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Resultat udskrevet</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ ikkagi</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Kas soovite kindlasti märkida testi ühena järgmistest?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Tulemus prinditud</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ anyway</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Are you sure you want to mark test as one of the following?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Result printed</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ igualmente</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>¿Seguro que desea marcar la prueba como una de las siguientes?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Resultado impreso</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

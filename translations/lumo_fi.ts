@@ -4362,6 +4362,10 @@ silti</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Haluatko varmasti merkitä testin joksikin seuraavista?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Tulos tulostettu</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ quand même</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Voulez-vous vraiment marquer le test comme suit&#xa0;?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Résultat imprimé</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

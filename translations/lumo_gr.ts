@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Θέλετε σίγουρα να επισημάνετε το τεστ ως ένα από τα παρακάτω;</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Το αποτέλεσμα εκτυπώθηκε</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ ažuriraj</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Jeste li sigurni da test želite označiti kao jedno od sljedećeg?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Rezultat ispisan</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

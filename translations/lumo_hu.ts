@@ -4362,6 +4362,10 @@ mindenképp</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Biztosan az alábbiak egyikeként jelöli meg a tesztet?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Eredmény kinyomtatva</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

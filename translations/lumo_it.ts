@@ -4362,6 +4362,10 @@ comunque</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Vuoi davvero contrassegnare il test come uno dei seguenti?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Risultato stampato</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ atnaujinti</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Ar tikrai norite pažymėti testą vienu iš šių?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Rezultatas išspausdintas</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

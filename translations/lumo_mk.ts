@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Дали сте сигурни дека сакате да го означите тестот како едно од следново?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Резултатот е испечатен</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

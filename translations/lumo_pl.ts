@@ -4362,6 +4362,10 @@ mimo to</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Czy na pewno oznaczyć test jako jedną z poniższych opcji?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Wynik wydrukowany</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ assim mesmo</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Tem a certeza de que pretende marcar o teste como um dos seguintes?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Resultado impresso</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ oricum</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Sigur doriți să marcați testul ca una dintre următoarele?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Rezultat imprimat</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Да ли сте сигурни да желите да означите тест као једно од следећег?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Резултат одштампан</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

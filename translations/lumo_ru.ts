@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Отметить тест как один из следующих вариантов?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Результат напечатан</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

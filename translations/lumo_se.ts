@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Vill du verkligen markera testet som något av följande?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Resultat utskrivet</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

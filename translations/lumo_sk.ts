@@ -4362,6 +4362,10 @@ aktualizovať</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Naozaj chcete test označiť jednou z týchto možností?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Výsledok vytlačený</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -4362,6 +4362,10 @@ posodobi</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Ali res želite test označiti kot eno od naslednjega?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Rezultat natisnjen</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

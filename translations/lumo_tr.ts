@@ -4362,6 +4362,10 @@ güncelle</translation>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Testi aşağıdakilerden biri olarak işaretlemek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Sonuç yazdırıldı</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

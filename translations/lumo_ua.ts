@@ -4362,6 +4362,10 @@ anyway</source>
         <source>Are you sure you want to mark test as one of the following?</source>
         <translation>Ви дійсно бажаєте позначити тест як один із наведених?</translation>
     </message>
+    <message>
+        <source>Result printed</source>
+        <translation>Результат надруковано</translation>
+    </message>
 </context>
 <context>
     <name>timeSetWgt</name>

@@ -8,6 +8,7 @@
 #include "widgets/sharedlooks.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -29,6 +30,18 @@ QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
+
+constexpr int kClockPoints = 48;
+constexpr int kSmallestClockPoints = 16;
+// A touch target: the buttons' text alone would make them a finger's width but only a line high.
+constexpr QSize kButtonSize(120, 48);
+// Three columns of a field and its separator, centred on the page (350) and clear of the container's exit
+// buttons, which lie over the page's right edge from x 583 at 800 x 480: a field of four digits needs no more.
+constexpr int kFieldWidth = 120;
+constexpr int kSeparatorGap = 5;
+constexpr int kSeparatorWidth = 19;
+constexpr int kFieldPitch = kFieldWidth + 2 * kSeparatorGap + kSeparatorWidth;
+constexpr int kFieldsLeft = 350 - (3 * kFieldPitch - kSeparatorGap) / 2;
 
 int zoneOfCountry(const QString &country)
 {
@@ -65,45 +78,45 @@ void TimeWidget::buildForm()
     m_nowTime->setObjectName(QStringLiteral("lab_nowtime_3"));
     m_nowTime->setGeometry(40, 90, 631, 91);
     m_nowTime->setMinimumWidth(150);
-    m_nowTime->setFont(pointFont(48));
+    m_nowTime->setFont(pointFont(kClockPoints));
     m_nowTime->setAlignment(Qt::AlignCenter);
     m_nowTime->setText(QStringLiteral("<html><head/><body><p><span style=\" font-size:28pt;\">%1</span></p>"
                                       "</body></html>")
                            .arg(tr("time")));
 
-    auto field = [this](const char *name, int x, int y) {
+    auto field = [this](const char *name, int column, int y) {
         auto *edit = new KtLineEdit(this);
         edit->setObjectName(QLatin1String(name));
-        edit->setGeometry(x, y, 151, 34);
+        edit->setGeometry(kFieldsLeft + column * kFieldPitch, y, kFieldWidth, 34);
         edit->setMinimumHeight(30);
         edit->setFont(pointFont(16));
         edit->useFullKeyboard = 0;
         return edit;
     };
-    auto label = [this](const char *name, int x, int y, const QString &text) {
+    auto label = [this](const char *name, int column, int y, const QString &text) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(x, y, 19, 34);
+        l->setGeometry(kFieldsLeft + column * kFieldPitch + kFieldWidth + kSeparatorGap, y, kSeparatorWidth, 34);
         l->setFont(pointFont(11));
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    m_year = field("line_year_3", 70, 230);
-    m_yearLabel = label("lab_year_3", 230, 230, tr("Y"));
-    m_month = field("line_month_3", 259, 230);
-    m_monthLabel = label("lab_month_3", 420, 230, tr("M"));
-    m_day = field("line_day_3", 450, 230);
-    m_dayLabel = label("lab_day_3", 610, 230, tr("D"));
-    m_dayLabel->setMaximumWidth(19);
-    m_hour = field("line_hour_3", 70, 270);
-    label("label_15", 230, 270, QStringLiteral(":"));
-    m_minute = field("line_min_3", 259, 270);
-    label("label_16", 420, 270, QStringLiteral(":"));
-    m_second = field("line_sec_3", 450, 270);
+    m_year = field("line_year_3", 0, 230);
+    m_yearLabel = label("lab_year_3", 0, 230, tr("Y"));
+    m_month = field("line_month_3", 1, 230);
+    m_monthLabel = label("lab_month_3", 1, 230, tr("M"));
+    m_day = field("line_day_3", 2, 230);
+    m_dayLabel = label("lab_day_3", 2, 230, tr("D"));
+    m_dayLabel->setMaximumWidth(kSeparatorWidth);
+    m_hour = field("line_hour_3", 0, 270);
+    label("label_15", 0, 270, QStringLiteral(":"));
+    m_minute = field("line_min_3", 1, 270);
+    label("label_16", 1, 270, QStringLiteral(":"));
+    m_second = field("line_sec_3", 2, 270);
 
     auto *buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("layoutWidget"));
-    buttons->setGeometry(220, 322, 261, 41);
+    buttons->setGeometry(220, 316, 2 * kButtonSize.width() + 21, kButtonSize.height());
     auto *layout = new QHBoxLayout(buttons);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
@@ -111,7 +124,7 @@ void TimeWidget::buildForm()
         auto *button = new KtPushButton(buttons);
         button->setObjectName(QLatin1String(name));
         button->setText(text);
-        button->setMaximumWidth(100);
+        button->setMinimumSize(kButtonSize);
         setBlueButtonStyle(button);
         layout->addWidget(button);
     }
@@ -180,6 +193,19 @@ void TimeWidget::get_time()
 
 void TimeWidget::changeString(const QString &text)
 {
+    showClock(text);
+}
+
+void TimeWidget::showClock(const QString &text)
+{
+    // The page lives in a settings container narrower than the screen, and the clock's font family is the
+    // container's: the text is measured in the font the label draws with, and made smaller until it fits whole.
+    QFont font = m_nowTime->font();
+    while (font.pointSize() > kSmallestClockPoints &&
+           QFontMetrics(font).horizontalAdvance(text) > m_nowTime->contentsRect().width())
+        font.setPointSize(font.pointSize() - 1);
+    if (font != m_nowTime->font())
+        m_nowTime->setFont(font);
     m_nowTime->setText(text);
 }
 
@@ -207,7 +233,7 @@ void TimeWidget::Refresh()
 
 void TimeWidget::onTimer()
 {
-    m_nowTime->setText(QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)));
+    showClock(QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)));
 }
 
 void TimeWidget::on_pushButton_back_clicked()

@@ -58,6 +58,7 @@ public slots:
 private:
     void buildForm();
     void showFields(const Fields &fields);
+    void showClock(const QString &text);
 
     QTimer *m_clockTimer = nullptr;
     QDateTime m_lastRead;

@@ -267,9 +267,24 @@ void CTPosSetWgt::on_pushButton_save_clicked()
     close();
 }
 
+bool CTPosSetWgt::hasUnsavedEdits() const
+{
+    for (int table : {kBareStrip, kCassette}) {
+        for (int row = 0; row < kLineLayouts; ++row) {
+            for (int column = 0; column < kLinePositions; ++column) {
+                const KtLineEdit *edit = edits[table][row][column];
+                if (edit && edit->text() != QString::number(engineTable(table)[row][column]))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 void CTPosSetWgt::on_pushButton_close_clicked()
 {
-    if (message(tr("修改未保存,是否继续退出!"), MessageBoxDlg::OkCancel) == 1)
+    // Looking at the other tab or the test choices loses nothing: only a changed position is worth the question.
+    if (!hasUnsavedEdits() || message(tr("修改未保存,是否继续退出!"), MessageBoxDlg::OkCancel) == 1)
         close();
 }
 

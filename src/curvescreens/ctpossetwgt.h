@@ -75,6 +75,8 @@ private:
     QWidget *buildTab(int table, const QString &name, QComboBox *&lines);
     // The edit's text as a position: a decimal number 0..kMaxPosition, else false.
     static bool readPosition(const KtLineEdit *edit, uint32_t &position);
+    // An edit's text differs from its saved cell (the text loadTables gave it).
+    bool hasUnsavedEdits() const;
     // Every edit of `table`'s `row` (or of every row when row is -1) holds a position.
     bool positionsValid(int table, int row) const;
     // g_ctLinePos (kBareStrip) or g_ctLinePosQR := values, then their 20 keys, row by row, C first.

@@ -688,6 +688,12 @@ void readyTestWgt::testStop()
     buttonsAfterRun();
     label_7->hide();
     m_bRunning = false;
+    // A run that ended with the cassette out (an incubation cancelled after it was taken out) offers nothing to
+    // read or incubate: the page waits for the next cassette as on its entry. A pre-check goes on by itself.
+    const bool preCheck = mode == kModeCLineCheck || mode == kModeQuickCheck;
+    if (!preCheck && m_nCountdown < 0 && !m_bWaitCassette && engine.data_microSwitch2 && !engine.data_bReRead &&
+        !engine.data_bCassetteIn)
+        showInsertPrompt();
     if (mode == kModeCLineCheck) {
         emit sig_checkCLineEnd();
     } else if (mode == kModeQuickCheck) {

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,6 +44,8 @@ const QString kPositiveIcon = QStringLiteral("border-image: url(:/res/positive.p
 const QString kWeakPositiveIcon = QStringLiteral("border-image: url(:/res/weakpositive.png);");
 // An invalid test is neither negative nor positive: it never carries the positive mark.
 const QString kInvalidIcon = QStringLiteral("border-image: url(:/res/invalid.png);");
+// A quantitative test has no judgement: its mark says only that it was measured.
+const QString kMeasuredIcon = QStringLiteral("border-image: url(:/res/checkIcon.png);");
 
 const QString kResultGap = QString(9, QLatin1Char(' '));
 
@@ -87,6 +90,19 @@ void setCaptionAndValue(QWidget *row, QLabel *caption, QLabel *value)
     alignCaptionAndValue(caption, value, ValueAt::LineEnd);
 }
 
+bool isInvalidConcentration(const ShownLine &line)
+{
+    return line.concentration == QLatin1String("Invalid");
+}
+
+// A quantitative line's result as the history's list shows it: the concentration followed by its unit, or the
+// invalid word alone.
+QString concentrationText(const ShownLine &line)
+{
+    const QString concentration = trJudgement(line.concentration);
+    return isInvalidConcentration(line) ? concentration : concentration + line.itemUnit;
+}
+
 } // namespace
 
 testResultWgt::testResultWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_TEST_RESULT, parent)
@@ -94,6 +110,10 @@ testResultWgt::testResultWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_TEST_R
     buildForm();
     label_curve->longPressEnabled = true;
     connect(label_curve, &KtLabel::longPress, this, &testResultWgt::onLongPress);
+    m_printedNotice = new QTimer(this);
+    m_printedNotice->setSingleShot(true);
+    m_printedNotice->setInterval(kPrintedNoticeMs);
+    connect(m_printedNotice, &QTimer::timeout, this, &testResultWgt::endPrintedNotice);
 }
 
 void testResultWgt::buildForm()
@@ -248,6 +268,7 @@ void testResultWgt::onLongPress()
 
 void testResultWgt::dispResult(int type)
 {
+    m_printedNotice->stop();
     hideLinesAndQuantityRows();
     if (type == 0)
         showCurrentTest();
@@ -276,6 +297,8 @@ void testResultWgt::showHeader(const ShownRecord &record)
     label_operatorID->setText(record.operatorId);
     label_testRelated->setText(record.sampleId);
     label_uploadState->setText(isSynced(record.uploaded) ? tr("Synced") : tr("Out of sync"));
+    label_8->show();
+    label_uploadState->show();
     label_annotation->setText(trAnnotation(record.role));
 
     const bool showQr = record.cardType == kQrCard && !record.qrText.isEmpty();
@@ -286,9 +309,7 @@ void testResultWgt::showHeader(const ShownRecord &record)
     if (!record.quantitative())
         return;
     label_batchID->setText(record.batch);
-    const QString concentration = trJudgement(record.first.concentration);
-    label_con->setText(record.first.concentration == QLatin1String("Invalid") ? concentration
-                                                                              : concentration + record.first.itemUnit);
+    label_con->setText(concentrationText(record.first));
     if (record.first.dispIndex & kDispNoValue) {
         label_11->hide();
         label_con->hide();
@@ -297,11 +318,35 @@ void testResultWgt::showHeader(const ShownRecord &record)
 
 void testResultWgt::setQuantitativeLayout(bool quantitative)
 {
-    for (QWidget *judgementRow : {static_cast<QWidget *>(label_judgeResult), static_cast<QWidget *>(label),
-                                  static_cast<QWidget *>(label_9), static_cast<QWidget *>(label_annotation)})
-        judgementRow->setVisible(!quantitative);
+    // Every card has its verdict at the top (a quantitative one its concentration, showConcentrationVerdict);
+    // only a judged card takes a role in a confirmation chain.
+    label_judgeResult->show();
+    label->show();
+    label_9->setVisible(!quantitative);
+    label_annotation->setVisible(!quantitative);
     for (QLabel *quantityRow : {label_10, label_11, label_batchID, label_con})
         quantityRow->setVisible(quantitative);
+}
+
+void testResultWgt::showConcentrationVerdict(const ShownRecord &record)
+{
+    if (isInvalidConcentration(record.first) || record.isPositive == kSummaryInvalid) {
+        label_judgeResult->setStyleSheet(kInvalidIcon);
+        label->setText(tr("Test is invalid"));
+    } else {
+        label_judgeResult->setStyleSheet(kMeasuredIcon);
+        label->setText(concentrationText(record.first));
+    }
+    label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
+}
+
+void testResultWgt::showRecordRows(bool stored)
+{
+    // A reading that was not stored is no record: it has no upload state and no role in a chain.
+    if (stored)
+        return;
+    for (QLabel *recordRow : {label_8, label_uploadState, label_9, label_annotation})
+        recordRow->hide();
 }
 
 bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
@@ -310,11 +355,13 @@ bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
     QLabel *value = m_valueLabels[i];
     QLabel *result = m_resultLabels[i];
     item->setText(shown.itemName);
+    // A quantitative line's result is its concentration, in the place of a judgement; it has no value of its own
+    // to show beside it.
     value->setText(quantitative ? QString() : shown.valueText());
-    result->setText(quantitative ? QString() : trJudgement(shown.judgeResult) + kResultGap);
+    result->setText(quantitative ? concentrationText(shown) : trJudgement(shown.judgeResult) + kResultGap);
     const bool hidden = quantitative && (shown.dispIndex & kDispNoJudgement);
     item->setVisible(!hidden);
-    value->setVisible(!hidden);
+    value->setVisible(!hidden && !quantitative);
     result->setVisible(!hidden);
 
     const bool negative = shown.judgeResult == QLatin1String("Negative");
@@ -418,6 +465,7 @@ void testResultWgt::showCurrentTest()
     // card does.
     const bool failed = !quantitative && record.retNum == 0 && record.isPositive == kSummaryInvalid;
     showHeader(record);
+    showRecordRows(stored);
 
     m_bPositive = false;
     bool invalidLine = false;
@@ -493,6 +541,9 @@ void testResultWgt::showCurrentTest()
             }
         }
     }
+
+    if (quantitative)
+        showConcentrationVerdict(record);
 
     // No record to print: none was stored.
     if (!stored && marksPrint())
@@ -589,6 +640,8 @@ void testResultWgt::showStoredRecord()
             m_bPositive = true;
     }
     showVerdict(m_bPositive, record.isPositive);
+    if (quantitative)
+        showConcentrationVerdict(record);
     pushButton_mark->setText(tr("Print result"));
     pushButton_mark->show();
     pushButton_continue->hide();
@@ -721,8 +774,19 @@ void testResultWgt::printRecord(int64_t recordId)
         g_pPrintThread->setPrintRecord(m_records);
     // Told as the automatic printout of a new test tells it.
     const QString failure = printOnRequest(kPrintTestReport);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         emit errorMsg(0, failure);
+        return;
+    }
+    // The printer worker has written the whole receipt: the button says so for a moment, where the user looks.
+    pushButton_mark->setText(tr("Result printed"));
+    m_printedNotice->start();
+}
+
+void testResultWgt::endPrintedNotice()
+{
+    if (pushButton_mark->text() == tr("Result printed"))
+        pushButton_mark->setText(tr("Print result"));
 }
 
 void testResultWgt::markShownRecord()

@@ -11,6 +11,7 @@ class KtLabel;
 class KtPushButton;
 class QFrame;
 class QLabel;
+class QTimer;
 
 // The result page (page 15). Type 0 shows the test just read (card 0's result records), moves the
 // confirmation chain on (g_nConfirmStep, the record's role and hold-back), sends the record to the host PC
@@ -25,6 +26,8 @@ class testResultWgt : public PemzoPage
 
 public:
     static constexpr int kLines = kResultsPerCard;
+    // How long the print button says that the receipt was printed.
+    static constexpr int kPrintedNoticeMs = 3000;
 
     explicit testResultWgt(QWidget *parent = nullptr);
 
@@ -104,6 +107,8 @@ private:
     // Whether the mark button prints the shown record now (else it marks it, or does nothing).
     bool marksPrint() const;
     void printRecord(int64_t recordId);
+    // The print button's caption back from its printed notice (unless the page has changed it meanwhile).
+    void endPrintedNotice();
     void markShownRecord();
     // The Uploaded value `recordId` holds; "Synced" once it is in the cloud (isSynced). False when nothing was
     // read.
@@ -122,6 +127,10 @@ private:
     // The header and the result group (QR text, quantitative rows or the judgement rows).
     void showHeader(const ShownRecord &record);
     void setQuantitativeLayout(bool quantitative);
+    // The verdict of a quantitative card: its first line's concentration, or invalid.
+    void showConcentrationVerdict(const ShownRecord &record);
+    // The upload state and role rows belong to a stored test only.
+    void showRecordRows(bool stored);
     // Line `i`'s texts, visibility and styles; whether it counts as positive.
     bool showLine(int i, const ShownLine &shown, bool quantitative);
     void clearLines();
@@ -147,4 +156,5 @@ private:
     bool m_bHeld = false;
     sqlTestRecordStruct m_records[kLines];
     CurveDlg m_curveDlg;
+    QTimer *m_printedNotice = nullptr;
 };

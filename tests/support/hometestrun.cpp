@@ -1,6 +1,8 @@
 #include "hometestrun.h"
 
 #include "flowfixture.h"
+#include "kitcodetext.h"
+#include "scannerkeys.h"
 
 #include "board-sim/boardsimcontrol.h"
 #include "core/globals.h"
@@ -9,9 +11,12 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/scantestinfowgt.h"
+#include "customerscreens/selectitem.h"
+#include "customerscreens/settingswgt.h"
 #include "database/sqloperation.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
 #include <QTest>
 #include <QTimer>
@@ -142,6 +147,32 @@ QString runHomeTest(FlowFixture &flow, BoardSimControl &control, const HomeTest 
     if (!SqlOperation::getMaxRecordID(stored))
         return QStringLiteral("the newest record id could not be read");
     *id = stored > before ? stored : -1;
+    return {};
+}
+
+QString importReadmeKit(FlowFixture &flow)
+{
+    flow.showPage(PEMZO_INTERFACE_SELECT_ITEM);
+    auto *selection = flow.screen<selectItem>(PEMZO_INTERFACE_SELECT_ITEM);
+    const QString code = kittest::scrambledText(kittest::readmeKit());
+    flow.boxSeen = [&flow, selection, code](const MessageBoxDlg &) {
+        if (flow.boxes.size() == 1) { // the prompt: the kit's scanner types while it is open
+            typeScannerKeys(selection, code);
+            QTest::keyClick(selection, Qt::Key_Return);
+        }
+    };
+    FlowFixture::tap(selection->pushButton_addItem);
+    flow.boxSeen = nullptr;
+    const QStringList boxes = flow.boxes;
+    flow.boxes.clear();
+    if (boxes.value(1) != QLatin1String("Demo CRP successfully imported"))
+        return QStringLiteral("the kit was not imported: ") + boxes.join(QLatin1Char('|'));
+    FlowFixture::tap(selection->pushButton_continue);
+    if (flow.currentPage() != PEMZO_INTERFACE_SETTINGS)
+        return QStringLiteral("the item selection's Continue did not lead to the settings");
+    FlowFixture::tap(flow.screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->pushButton_back);
+    if (flow.currentPage() != PEMZO_INTERFACE_HOME)
+        return QStringLiteral("the settings' Back did not lead home");
     return {};
 }
 

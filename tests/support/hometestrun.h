@@ -31,6 +31,12 @@ struct HomeTest
 // wrong with the page and board state. *id is the stored test's record id, or -1 when none was stored.
 QString runHomeTest(FlowFixture &flow, BoardSimControl &control, const HomeTest &test, int waitMs, int64_t *id);
 
+// The README's quantitative kit imported as a user does it: the item selection's "Add new test type" and the
+// kit's code typed while its prompt is open, as the kit's scanner types it; Continue and the settings' Back lead
+// home. Returns an empty text when "Demo CRP successfully imported" was shown and the home page is current,
+// otherwise what went wrong. The window is the flow's, its boxes are cleared.
+QString importReadmeKit(FlowFixture &flow);
+
 // What the ready page and the board are at, for a failure's message.
 QString readyState(FlowFixture &flow);
 

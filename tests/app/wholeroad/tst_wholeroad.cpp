@@ -6,9 +6,7 @@
 // and all three are found in the history and in its export to a USB stick.
 #include "flowfixture.h"
 #include "hometestrun.h"
-#include "kitcodetext.h"
 #include "linepositions.h"
-#include "scannerkeys.h"
 #include "screengrab.h"
 #include "testcloudaccount.h"
 #include "uploadgates.h"
@@ -21,8 +19,6 @@
 #include "customerscreens/historywgt.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
-#include "customerscreens/selectitem.h"
-#include "customerscreens/settingswgt.h"
 #include "customerscreens/stackdialog.h"
 #include "customerscreens/testresultwgt.h"
 #include "database/sqloperation.h"
@@ -92,7 +88,6 @@ private slots:
 private:
     template <typename T> T *page(int id) const { return m_flow->screen<T>(id); }
     testResultWgt *result() const { return page<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
-    void importReadmeKit();
     // One test from the home page to its result page; the stored record's id in *id.
     void runTest(const RoadTest &test, int64_t *id);
     // "Print result" on the result page: one more receipt on the printer peer, with the sample and its result.
@@ -141,29 +136,6 @@ void WholeRoadTest::cleanupTestCase()
     g_bLargeScreen = false;
 }
 
-// The README's way: the item selection's "Add new test type" and the kit's code typed as its scanner types it.
-void WholeRoadTest::importReadmeKit()
-{
-    m_flow->showPage(PEMZO_INTERFACE_SELECT_ITEM);
-    auto *selection = page<selectItem>(PEMZO_INTERFACE_SELECT_ITEM);
-    const QString code = kittest::scrambledText(kittest::readmeKit());
-    m_flow->boxSeen = [this, selection, code](const MessageBoxDlg &) {
-        if (m_flow->boxes.size() == 1) { // the prompt: the kit's scanner types while it is open
-            readertest::typeScannerKeys(selection, code);
-            QTest::keyClick(selection, Qt::Key_Return);
-        }
-    };
-    FlowFixture::tap(selection->pushButton_addItem);
-    m_flow->boxSeen = nullptr;
-    QVERIFY2(m_flow->boxes.value(1) == QLatin1String("Demo CRP successfully imported"),
-             qPrintable(m_flow->boxes.join(QLatin1Char('|'))));
-    m_flow->boxes.clear();
-    FlowFixture::tap(selection->pushButton_continue);
-    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
-    FlowFixture::tap(page<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->pushButton_back);
-    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
-}
-
 void WholeRoadTest::runTest(const RoadTest &test, int64_t *id)
 {
     const readertest::HomeTest home{test.item, test.scenario, test.incubated, kOperator, test.sampleId, test.kept};
@@ -209,7 +181,8 @@ void WholeRoadTest::firstHourOnTheDesktop()
     QVERIFY(FlowFixture::setSiteItem(kDemoCrp, false));
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
-    importReadmeKit();
+    const QString imported = readertest::importReadmeKit(*m_flow);
+    QVERIFY2(imported.isEmpty(), qPrintable(imported));
     // The countdown box of an extra incubation stays up its time: the reading that sent it has ended before it
     // closes and the ready page reads again.
     m_flow->boxSeen = [](const MessageBoxDlg &box) {

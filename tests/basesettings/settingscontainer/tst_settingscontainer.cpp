@@ -14,6 +14,7 @@
 #include "screengrab.h"
 #include "widgettest.h"
 
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -52,6 +53,8 @@ private slots:
     void leavingFactoryModeDropsLevelAndTellsTopBar();
     void everyButtonStaysWithinReach_data();
     void everyButtonStaysWithinReach();
+    void timePageShowsItsClockWholeAndButtonsToTouch_data();
+    void timePageShowsItsClockWholeAndButtonsToTouch();
 
 private:
     static bool isLit(QToolButton *button) { return button->styleSheet().contains(QLatin1String("#0085F2")); }
@@ -339,6 +342,63 @@ void SettingsContainerTest::everyButtonStaysWithinReach()
     auto *close = settings.findChild<KtPushButton *>(QStringLiteral("pushButton"));
     QTest::mouseClick(settings.windowHandle(), Qt::LeftButton, {}, close->geometry().center());
     QVERIFY(!settings.isVisible());
+}
+
+void SettingsContainerTest::timePageShowsItsClockWholeAndButtonsToTouch_data()
+{
+    everyButtonStaysWithinReach_data();
+}
+
+void SettingsContainerTest::timePageShowsItsClockWholeAndButtonsToTouch()
+{
+    QFETCH(bool, large);
+    g_bLargeScreen = large;
+    g_DataEngine.g_accessLevel = 2;
+    Settings settings;
+    settings.showWidget();
+    if (large) {
+        settings.showFullScreen();
+    } else {
+        // The main window's base stack shows the container narrower and lower than the screen.
+        settings.resize(698, 449);
+        settings.show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    settings.findChild<KtToolButton *>(QStringLiteral("pushButton_SystemSettings"))->click();
+    settings.findChild<KtPushButton *>(QStringLiteral("pushButton_systemtime"))->click();
+    TimeWidget *time = settings.timePage();
+    QVERIFY(time->isVisible());
+    // The widest the clock's text gets, as the page's own timer would show it.
+    time->changeString(QStringLiteral("2026-12-28 23:58:28"));
+    saveScreenGrab(settings, QStringLiteral("time-page-%1").arg(large ? 600 : 480));
+
+    auto *clock = time->findChild<QLabel *>(QStringLiteral("lab_nowtime_3"));
+    QVERIFY2(clock->fontMetrics().horizontalAdvance(clock->text()) <= clock->contentsRect().width(),
+             qPrintable(QString::number(clock->font().pointSize())));
+    QVERIFY(clock->font().pointSize() >= 24);
+    const QRect shown = settings.rect();
+    QVERIFY(shown.contains(QRect(clock->mapTo(&settings, QPoint()), clock->size())));
+    // The six fields lie whole on top, clear of the container's exit buttons.
+    for (const char *name : {"line_year_3", "line_month_3", "line_day_3", "line_hour_3", "line_min_3", "line_sec_3"}) {
+        auto *field = time->findChild<QWidget *>(QLatin1String(name));
+        const QRect place(field->mapTo(&settings, QPoint()), field->size());
+        QVERIFY2(shown.contains(place), name);
+        for (const QPoint &at : {place.topLeft() + QPoint(2, 2), place.bottomRight() - QPoint(2, 2)}) {
+            QWidget *under = settings.childAt(at);
+            QVERIFY2(under == field || field->isAncestorOf(under), name);
+        }
+    }
+    // Save and Back are buttons a finger can hit, whole and on top.
+    for (const char *name : {"pushButton_save", "pushButton_back"}) {
+        auto *button = time->findChild<KtPushButton *>(QLatin1String(name));
+        QVERIFY2(
+            button->height() >= 48 && button->width() >= 100,
+            qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(name)).arg(button->width()).arg(button->height())));
+        const QRect place(button->mapTo(&settings, QPoint()), button->size());
+        QVERIFY2(shown.contains(place), name);
+        QWidget *under = settings.childAt(place.center());
+        QVERIFY2(under == button || button->isAncestorOf(under), name);
+    }
 }
 
 READER_TEST_MAIN(SettingsContainerTest)

@@ -225,8 +225,8 @@ private slots:
     void saveChecksEveryCellOfBothTabs();
     void savedTablesComeBackAfterRestart();
     void resetWritesDefaultsOnlyAfterOk();
-    void backAlwaysAsks_data();
-    void backAlwaysAsks();
+    void backAsksOnlyAfterAnEdit_data();
+    void backAsksOnlyAfterAnEdit();
     void testButtonsPostTheTypedRow_data();
     void testButtonsPostTheTypedRow();
     void dialogDrawsTheResult_data();
@@ -384,29 +384,40 @@ void CtPositionsTest::resetWritesDefaultsOnlyAfterOk()
     QCOMPARE(editTexts(*page, CTPosSetWgt::kCassette), defaults());
 }
 
-void CtPositionsTest::backAlwaysAsks_data()
+void CtPositionsTest::backAsksOnlyAfterAnEdit_data()
 {
     QTest::addColumn<bool>("edited");
     QTest::addColumn<int>("answer");
 
-    QTest::newRow("nothing edited, Ok") << false << 1;
-    QTest::newRow("nothing edited, Cancel") << false << 0;
+    QTest::newRow("nothing edited") << false << 1;
     QTest::newRow("edited, Ok") << true << 1;
     QTest::newRow("edited, Cancel") << true << 0;
 }
 
-void CtPositionsTest::backAlwaysAsks()
+void CtPositionsTest::backAsksOnlyAfterAnEdit()
 {
     QFETCH(bool, edited);
     QFETCH(int, answer);
 
     CTPosSetWgt *page = openPage();
+    // Looking at the cassette tab and its test choices changes no position.
+    page->tabWidget->setCurrentWidget(page->tab_2);
+    page->comboBox_2->setCurrentIndex(3);
+    page->comboBox_3->setCurrentIndex(1);
     if (edited)
         page->edits[1][3][2]->setText(QStringLiteral("12"));
+    for (const QSize size : {QSize(800, 480), QSize(800, 600)}) {
+        page->resize(size);
+        saveScreenGrab(*page, QStringLiteral("ctpossetwgt-cassette-%1-%2").arg(size.height()).arg(int(edited)));
+        for (const KtPushButton *button : page->findChildren<KtPushButton *>())
+            QVERIFY2(page->rect().contains(button->geometry()) || !button->isVisibleTo(page) ||
+                         button->parentWidget() != page,
+                     qPrintable(button->objectName()));
+    }
     m_flow->boxAnswer = answer;
     page->pushButton_close->click();
 
-    QCOMPARE(m_flow->boxes, QStringList{QStringLiteral("修改未保存,是否继续退出!")});
+    QCOMPARE(m_flow->boxes, edited ? QStringList{QStringLiteral("修改未保存,是否继续退出!")} : QStringList());
     QCOMPARE(page->isVisible(), answer == 0);
     QCOMPARE(page->edits[1][3][2]->text(), edited ? QStringLiteral("12") : QString::number(defaults()[3][2]));
     QCOMPARE(storedKeyCount(), 0);

@@ -357,8 +357,8 @@ void TestResultTest::chainStepsRolesButtonsAndPosts_data()
 
     Card quantitativeInvalid{{{0, "CRP", "", 0.0f, kJudgeInvalid}}, kSummaryInvalid, kQuantitativeCard};
     QTest::newRow("quantitative invalid: no message, not uploaded")
-        << quantitativeInvalid << -1 << false << false << QString("") << 0 << -1 << isNegative << green << negative
-        << newTest << print << 0 << 0 << -1;
+        << quantitativeInvalid << -1 << false << false << QString("") << 0 << -1 << QStringLiteral("Test is invalid")
+        << black << invalid << newTest << print << 0 << 0 << -1;
 }
 
 void TestResultTest::chainStepsRolesButtonsAndPosts()
@@ -548,8 +548,8 @@ void TestResultTest::linesOfTheTestJustRead()
     }
     m_flow->end();
 
-    // A quantitative card: batch and concentration, the item names only, never positive; "Invalid" without
-    // its unit.
+    // A quantitative card: batch and concentration, never positive, no role; its verdict and its line's result are
+    // its concentration (a measured mark), "Invalid" without its unit (the invalid mark and title).
     for (const char *concentration : {"12.5", "Invalid"}) {
         m_flow->begin();
         Card quantity{{{0, "CRP", "Positive", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard};
@@ -561,14 +561,19 @@ void TestResultTest::linesOfTheTestJustRead()
         QVERIFY(page()->label_batchID->isVisibleTo(page()));
         QCOMPARE(page()->label_batchID->text(), QStringLiteral("B-240301"));
         QVERIFY(page()->label_con->isVisibleTo(page()));
-        QCOMPARE(page()->label_con->text(),
-                 QString::fromLatin1(concentration) +
-                     (qstrcmp(concentration, "Invalid") ? QStringLiteral("mg/L") : QString()));
-        QVERIFY(!page()->label->isVisibleTo(page()));
+        const bool invalid = !qstrcmp(concentration, "Invalid");
+        const QString shown = QString::fromLatin1(concentration) + (invalid ? QString() : QStringLiteral("mg/L"));
+        QCOMPARE(page()->label_con->text(), shown);
+        QVERIFY(page()->label->isVisibleTo(page()));
+        QCOMPARE(page()->label->text(), invalid ? QStringLiteral("Test is invalid") : shown);
+        QCOMPARE(page()->label_judgeResult->styleSheet(),
+                 invalid ? QStringLiteral("border-image: url(:/res/invalid.png);")
+                         : QStringLiteral("border-image: url(:/res/checkIcon.png);"));
         QVERIFY(!page()->label_annotation->isVisibleTo(page()));
+        QVERIFY(page()->label_uploadState->isVisibleTo(page()));
         QCOMPARE(page()->m_itemLabels[0]->text(), QStringLiteral("CRP"));
-        QCOMPARE(page()->m_valueLabels[0]->text(), QString());
-        QCOMPARE(page()->m_resultLabels[0]->text(), QString());
+        QVERIFY(!page()->m_valueLabels[0]->isVisibleTo(page()));
+        QCOMPARE(page()->m_resultLabels[0]->text(), shown);
         QVERIFY(!page()->m_resultLabels[0]->styleSheet().contains(QStringLiteral(".png")));
         m_flow->end();
     }
@@ -837,14 +842,16 @@ void TestResultTest::readingWithoutResultShowsItsTestAndOffersNoPrintout()
     QCOMPARE(page()->label_cardName->text(), QStringLiteral("Demo CRP"));
     QCOMPARE(page()->label_operatorID->text(), QStringLiteral("OP-9"));
     QCOMPARE(page()->label_testRelated->text(), QStringLiteral("S-42"));
-    QCOMPARE(page()->label_uploadState->text(), QStringLiteral("Out of sync"));
+    // Nothing stored is no record: it has no upload state and no role.
+    for (QLabel *row : {page()->label_8, page()->label_uploadState, page()->label_9, page()->label_annotation})
+        QVERIFY2(!row->isVisibleTo(page()), qPrintable(row->objectName()));
+    QVERIFY(page()->label->isVisibleTo(page()));
+    QCOMPARE(page()->label->text(), QStringLiteral("Test is invalid"));
     if (quantitative) {
         QVERIFY(page()->label_con->isVisibleTo(page()));
         QCOMPARE(page()->label_con->text(), QStringLiteral("Invalid"));
         QCOMPARE(page()->label_batchID->text(), QStringLiteral("240301"));
     } else {
-        QVERIFY(page()->label->isVisibleTo(page()));
-        QCOMPARE(page()->label->text(), QStringLiteral("Test is invalid"));
         QCOMPARE(page()->label_judgeResult->styleSheet(), QStringLiteral("border-image: url(:/res/invalid.png);"));
         QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(QStringLiteral(
                                      "The test is invalid. For further guidance, reach out to your manager.")),
@@ -1306,13 +1313,19 @@ void TestResultTest::printsTheShownRecord()
         return 0;
     });
     m_flow->boxes.clear();
+    const QString caption = page()->pushButton_mark->text();
     FlowFixture::tap(page()->pushButton_mark);
+    // The print thread has written the receipt when the tap returns: the button says so, and only then.
+    QCOMPARE(page()->pushButton_mark->text(), printed ? QStringLiteral("Result printed") : caption);
     const QByteArray out = m_printer->takeUntilQuiet(100, printed ? 3000 : 500);
     QVERIFY(m_prompts.isEmpty());
     QCOMPARE(out.contains("S-17"), printed);
     QVERIFY(!out.contains("S-99"));
     if (portOpen) {
         QCOMPARE(m_errors->size(), 0);
+        // Then it is the print button again.
+        QTRY_COMPARE_WITH_TIMEOUT(page()->pushButton_mark->text(), printed ? QStringLiteral("Print result") : caption,
+                                  testResultWgt::kPrintedNoticeMs + kWaitMs);
         return;
     }
     const QString notOpen = printStatusText(PrintStatus::PortNotOpen);

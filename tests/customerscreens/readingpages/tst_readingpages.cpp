@@ -1,0 +1,359 @@
+// The pages a user meets around a reading, run from the home page through the real screens beside the
+// simulated board: a reading that gives no result is shown as no record, a quantitative test shows its
+// concentration, a printed result says so, and the ready page after an incubation cancelled with the cassette
+// out waits for a cassette. Each at both screen sizes, grabbed for a person to look at.
+#include "../language/shippedtranslations.h"
+#include "flowfixture.h"
+#include "hometestrun.h"
+#include "linepositions.h"
+#include "screengrab.h"
+
+#include "app/startup.h"
+#include "board-sim/boardsimcontrol.h"
+#include "cloud-sim/cloudsim.h"
+#include "core/generalfunctions.h"
+#include "core/globals.h"
+#include "customerscreens/pemzopage.h"
+#include "customerscreens/pemzopageids.h"
+#include "customerscreens/readytestwgt.h"
+#include "customerscreens/testresultwgt.h"
+#include "keyboards/keyboardopener.h"
+#include "network/cloudtesttypes.h"
+#include "platform/serialportmap.h"
+#include "printer-sim/printersession.h"
+#include "printing/printthread.h"
+#include "widgets/ktlineedit.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QLabel>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+using readertest::FlowFixture;
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr int kBetaLactam = 31; // the test cloud's test type
+constexpr int kDemoCrp = 61;    // the README's kit
+
+int languageOf(const QString &code)
+{
+    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
+        if (translationFileName(language) == QStringLiteral("lumo_%1.qm").arg(code))
+            return language;
+    }
+    return -1;
+}
+
+// The visible labels of `page` whose text is wider than they are.
+QStringList cutTexts(QWidget &page)
+{
+    QStringList cut;
+    for (QLabel *label : page.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&page) && !label->text().isEmpty() &&
+            label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            cut << label->objectName() + QLatin1Char(' ') + label->text();
+    }
+    return cut;
+}
+
+} // namespace
+
+class ReadingPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void readingWithoutResultIsNoRecord_data();
+    void readingWithoutResultIsNoRecord();
+    void quantitativeResultShowsItsConcentration_data();
+    void quantitativeResultShowsItsConcentration();
+    void printedResultIsConfirmed_data();
+    void printedResultIsConfirmed();
+    void cancelledIncubationWithTheCassetteOutWaitsForOne_data();
+    void cancelledIncubationWithTheCassetteOutWaitsForOne();
+
+private:
+    testResultWgt *result() const { return m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
+    readyTestWgt *ready() const { return m_flow->screen<readyTestWgt>(PEMZO_INTERFACE_READY_TEST); }
+    // The window at `largeScreen`'s size, its handshake done, with Beta-lactam (and, with `crp`, the README's
+    // Demo CRP imported as its kit code is typed) to choose; temperature control on, the cassette switch waited
+    // for, no cassette code asked.
+    void buildWindow(bool largeScreen, bool crp = false);
+    // One test from the home page to its result page; the stored record's id.
+    int64_t runTest(const QString &item, const QString &scenario, bool incubated, bool kept);
+    QString sizeName() const { return g_bLargeScreen ? QStringLiteral("800x600") : QStringLiteral("800x480"); }
+
+    QTemporaryDir m_receiptDir;
+    std::unique_ptr<PrinterSession> m_printer;
+    std::unique_ptr<FlowFixture> m_flow;
+    std::unique_ptr<BoardSimControl> m_control;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+void ReadingPagesTest::initTestCase()
+{
+    // The printer worker opens its port once, with the first window.
+    m_printer = std::make_unique<PrinterSession>(m_receiptDir.path());
+    QVERIFY(m_printer->isValid());
+    platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
+    m_flow = std::make_unique<FlowFixture>();
+    m_control = std::make_unique<BoardSimControl>(m_flow->board());
+    setShowMessageBoxFunction(&showMessageBox);
+    // The operator ID is typed on the on-screen keyboard the fixture answers.
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+}
+
+void ReadingPagesTest::init()
+{
+    m_flow->begin();
+}
+
+void ReadingPagesTest::cleanup()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    g_Language = 1;
+    m_flow->end();
+    g_bLargeScreen = false;
+}
+
+void ReadingPagesTest::cleanupTestCase()
+{
+    KtLineEdit::setKeyboardOpener(nullptr);
+    m_control.reset();
+    m_flow.reset();
+    platform::clearSerialPortOverrides();
+    m_printer.reset();
+}
+
+void ReadingPagesTest::buildWindow(bool largeScreen, bool crp)
+{
+    g_bLargeScreen = largeScreen;
+    CDataEngine &e = g_DataEngine;
+    e.data_tempCtrl = 1;
+    e.data_microSwitch2 = 1;
+    e.data_qrActive = 0; // signed out, the items ask no cassette code
+    readertest::useFactoryLinePositions();
+    m_flow->board().setConfig(BoardSimConfig());
+    QVERIFY(saveTestTypesAnswer(CloudSim::defaultTestTypes()));
+    QVERIFY(FlowFixture::selectItemForSite(kBetaLactam));
+    QVERIFY(FlowFixture::setSiteItem(kBetaLactam, false));
+    QVERIFY(FlowFixture::setSiteItem(kDemoCrp, false));
+    m_flow->buildWindow();
+    QVERIFY(m_flow->completeHandshake());
+    if (crp) {
+        const QString imported = readertest::importReadmeKit(*m_flow);
+        QVERIFY2(imported.isEmpty(), qPrintable(imported));
+    }
+}
+
+int64_t ReadingPagesTest::runTest(const QString &item, const QString &scenario, bool incubated, bool kept)
+{
+    const readertest::HomeTest home{item, scenario, incubated, QStringLiteral("OP-7"), QStringLiteral("S-") + scenario,
+                                    kept};
+    int64_t id = -1;
+    const QString failure = readertest::runHomeTest(*m_flow, *m_control, home, kWaitMs, &id);
+    if (!failure.isEmpty())
+        qWarning().noquote() << failure;
+    return failure.isEmpty() ? id : -2;
+}
+
+void ReadingPagesTest::readingWithoutResultIsNoRecord_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("lensMessage"); // the dirty lens is named beside the page
+    QTest::addColumn<bool>("largeScreen");
+
+    for (const bool large : {false, true}) {
+        const char *size = large ? "800x600" : "800x480";
+        QTest::addRow("invalid, %s", size) << "invalid" << false << large;
+        QTest::addRow("lowsignal, %s", size) << "lowsignal" << true << large;
+        QTest::addRow("nocard, %s", size) << "nocard" << false << large;
+    }
+}
+
+void ReadingPagesTest::readingWithoutResultIsNoRecord()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, lensMessage);
+    QFETCH(bool, largeScreen);
+    buildWindow(largeScreen);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The first invalid reading of a test is not kept: the page offers to read the cassette again.
+    QCOMPARE(runTest(QStringLiteral("Beta-lactam"), scenario, false, false), int64_t(-1));
+    saveScreenGrab(*m_flow->window(), QStringLiteral("readingpages-%1-%2").arg(sizeName(), scenario));
+    testResultWgt *page = result();
+    QCOMPARE(page->label->text(), QStringLiteral("Test is invalid"));
+    QCOMPARE(page->label_testRelated->text(), QStringLiteral("S-") + scenario);
+    // No record: no upload state, no role in a chain.
+    for (QLabel *row : {page->label_8, page->label_uploadState, page->label_9, page->label_annotation})
+        QVERIFY2(!row->isVisibleTo(page), qPrintable(row->objectName()));
+    QVERIFY(page->label_4->isVisibleTo(page));
+    QCOMPARE(page->pushButton_continue->text(), QStringLiteral("Re-read test"));
+    QVERIFY(!page->pushButton_mark->isVisibleTo(page));
+    if (lensMessage)
+        QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(PemzoPage::lowSignalText()), kWaitMs);
+    else
+        QVERIFY2(!m_flow->boxes.contains(PemzoPage::lowSignalText()), qPrintable(m_flow->boxes.join('|')));
+    QVERIFY2(cutTexts(*page).isEmpty(), qPrintable(cutTexts(*page).join(QLatin1Char('|'))));
+    qInfo() << scenario << "boxes" << m_flow->boxes;
+}
+
+void ReadingPagesTest::quantitativeResultShowsItsConcentration_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("largeScreen");
+    QTest::newRow("level1, 800x480") << "level1" << false;
+    QTest::newRow("level5, 800x600") << "level5" << true;
+}
+
+void ReadingPagesTest::quantitativeResultShowsItsConcentration()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, largeScreen);
+    buildWindow(largeScreen, true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(runTest(QStringLiteral("Demo CRP"), scenario, false, true) > 0);
+    saveScreenGrab(*m_flow->window(), QStringLiteral("readingpages-%1-crp-%2").arg(sizeName(), scenario));
+    testResultWgt *page = result();
+    const QString concentration = page->label_con->text();
+    QVERIFY2(concentration.endsWith(QLatin1String("mg/L")), qPrintable(concentration));
+    // The verdict at the top is the concentration; the line carries it too, no judgement and no empty cell.
+    QVERIFY(page->label->isVisibleTo(page));
+    QCOMPARE(page->label->text(), concentration);
+    QVERIFY(page->label_judgeResult->isVisibleTo(page));
+    QCOMPARE(page->label_judgeResult->styleSheet(), QStringLiteral("border-image: url(:/res/checkIcon.png);"));
+    QCOMPARE(page->m_itemLabels[0]->text(), QStringLiteral("CRP"));
+    QCOMPARE(page->m_resultLabels[0]->text(), concentration);
+    QVERIFY(!page->m_valueLabels[0]->isVisibleTo(page));
+    for (QLabel *label : page->layoutWidget->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(page))
+            QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(label->objectName()));
+    }
+    // A quantitative test is stored and takes no role in a chain.
+    QVERIFY(page->label_uploadState->isVisibleTo(page));
+    QVERIFY(!page->label_annotation->isVisibleTo(page));
+    QVERIFY2(cutTexts(*page).isEmpty(), qPrintable(cutTexts(*page).join(QLatin1Char('|'))));
+}
+
+void ReadingPagesTest::printedResultIsConfirmed_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    QTest::addColumn<bool>("largeScreen");
+    for (const bool large : {false, true}) {
+        const char *size = large ? "800x600" : "800x480";
+        QTest::addRow("en, %s", size) << QString() << large;
+        QTest::addRow("de, %s", size) << "de" << large;
+        QTest::addRow("ar, %s", size) << "ar" << large;
+    }
+}
+
+void ReadingPagesTest::printedResultIsConfirmed()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, largeScreen);
+    QString printed = QStringLiteral("Result printed");
+    QString print = QStringLiteral("Print result");
+    if (!language.isEmpty()) {
+        QVERIFY(readertest::installShippedTranslations());
+        g_Language = languageOf(language);
+        QVERIFY(g_Language > 0);
+        m_translator = std::make_unique<QTranslator>();
+        QTemporaryDir applicationDir;
+        installLanguage(*m_translator, g_Language, applicationDir.path());
+        printed = QCoreApplication::translate("testResultWgt", "Result printed");
+        print = QCoreApplication::translate("testResultWgt", "Print result");
+        QVERIFY(printed != QLatin1String("Result printed"));
+    }
+    buildWindow(largeScreen);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(runTest(QStringLiteral("Beta-lactam"), QStringLiteral("negative"), false, true) > 0);
+    testResultWgt *page = result();
+    QCOMPARE(page->pushButton_mark->text(), print);
+    const int receipts = m_printer->receipts().size();
+
+    // The print thread has written the receipt when the tap returns: the button says so, then is the print
+    // button again.
+    FlowFixture::tap(page->pushButton_mark);
+    QCOMPARE(page->pushButton_mark->text(), printed);
+    QVERIFY(page->pushButton_mark->fontMetrics().horizontalAdvance(printed) <= page->pushButton_mark->width());
+    saveScreenGrab(*m_flow->window(),
+                   QStringLiteral("readingpages-%1-printed-%2").arg(sizeName(), language.isEmpty() ? "en" : language));
+    QVERIFY(m_flow->boxes.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(page->pushButton_mark->text(), print, testResultWgt::kPrintedNoticeMs + kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_printer->receipts().size(), receipts + 1, PrinterSession::kQuietMs + kWaitMs);
+}
+
+void ReadingPagesTest::cancelledIncubationWithTheCassetteOutWaitsForOne_data()
+{
+    QTest::addColumn<bool>("largeScreen");
+    QTest::newRow("800x480") << false;
+    QTest::newRow("800x600") << true;
+}
+
+void ReadingPagesTest::cancelledIncubationWithTheCassetteOutWaitsForOne()
+{
+    QFETCH(bool, largeScreen);
+    buildWindow(largeScreen);
+    if (QTest::currentTestFailed())
+        return;
+    CDataEngine &e = g_DataEngine;
+    BoardSim &board = m_flow->board();
+    // The road of a test up to the ready page, a fresh cassette put in and incubated.
+    m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
+    readyTestWgt *page = ready();
+    QVERIFY(page->waitsForCassette());
+    QCOMPARE(m_control->handle(QStringLiteral("insert")), QStringLiteral("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->waitsForCassette(), kWaitMs);
+    page->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)->stop();
+    e.data_bTempReady = 1;
+    e.data_targetTemp = 40.0f;
+    e.data_curTemperature = 40.0f;
+    page->onTimer();
+    FlowFixture::tap(page->pushButton_continue_2);
+    FlowFixture::tap(page->pushButton_continue_2);
+    QTRY_VERIFY_WITH_TIMEOUT(page->countdown() > 0, kWaitMs);
+
+    // Taken out during the countdown, then the incubation cancelled.
+    QCOMPARE(m_control->handle(QStringLiteral("remove")), QStringLiteral("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(!e.data_bCassetteIn, kWaitMs);
+    const int stops = board.actionCount(20);
+    m_flow->boxes.clear();
+    FlowFixture::tap(page->pushButton_stopHatch);
+    QCOMPARE(m_flow->boxes, QStringList{QStringLiteral("确定取消测试吗？")});
+    QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(20), stops + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->waitsForCassette() && e.data_testMode == -1, kWaitMs);
+    saveScreenGrab(*m_flow->window(), QStringLiteral("readingpages-%1-cancelled-cassette-out").arg(sizeName()));
+    QVERIFY(!page->pushButton_continue->isEnabled());
+    QVERIFY(!page->pushButton_continue_2->isEnabled());
+    QCOMPARE(page->label->text(),
+             QStringLiteral("Apply the milk on the cassette and insert the cassette fully into the reader"));
+    // The page's watchdog for buttons left off does not take the wait for a cassette for a lost run.
+    for (int tick = 0; tick < 5 * 20; ++tick)
+        page->onTimer();
+    QVERIFY(!page->pushButton_continue->isEnabled());
+
+    // The next cassette makes both ways of running it available again.
+    QCOMPARE(m_control->handle(QStringLiteral("insert")), QStringLiteral("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->pushButton_continue->isEnabled(), kWaitMs);
+    QVERIFY(page->pushButton_continue_2->isEnabled());
+    QVERIFY(!page->waitsForCassette());
+}
+
+READER_TEST_MAIN(ReadingPagesTest)
+#include "tst_readingpages.moc"
