@@ -335,7 +335,7 @@ data recovery</source>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Η παράμετρος ΠΕ έληξε!</translation>
+        <translation>Ο δείκτης ΠΕ έληξε!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 γραμμές</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Γυμνή ταινία</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>Πίσω</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 γραμμές:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>Επαναφέρθηκε!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n γραμμή</numerusform>
+            <numerusform>%n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n γραμμή:</numerusform>
+            <numerusform>%n γραμμές:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -654,11 +660,13 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Φθορ. χρον. ανάλυσης</translation>
+        <translation>Φθορ. χρον.
+ανάλυσης</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Φθορ. κβαντ. τελειών</translation>
+        <translation>Φθορ. κβαντ.
+τελειών</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -739,7 +747,7 @@ data recovery</source>
     </message>
     <message>
         <source>Item</source>
-        <translation>Παράμετρος</translation>
+        <translation>Δείκτης</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -759,7 +767,7 @@ data recovery</source>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Υποπαράμετρος</translation>
+        <translation>Υποδείκτης</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1081,7 +1089,7 @@ data recovery</source>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Επαναφορά απολαβής όλων των παραμέτρων;</translation>
+        <translation>Επαναφορά απολαβής όλων των δεικτών;</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1089,7 +1097,7 @@ data recovery</source>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Επαναφορά ευρών αναφοράς όλων των παραμέτρων;</translation>
+        <translation>Επαναφορά ευρών αναφοράς όλων των δεικτών;</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1121,7 +1129,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Αρ. παραμέτρου</translation>
+        <translation>Αρ. δείκτη</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1129,7 +1137,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Όνομα παραμέτρου</translation>
+        <translation>Όνομα δείκτη</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1179,7 +1187,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Αρ. παραμέτρου</translation>
+        <translation>Αρ. δείκτη</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1187,7 +1195,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Όνομα παραμέτρου</translation>
+        <translation>Όνομα δείκτη</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1199,7 +1207,7 @@ data recovery</source>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Επιλέξτε μια παράμετρο!</translation>
+        <translation>Επιλέξτε έναν δείκτη!</translation>
     </message>
 </context>
 <context>
@@ -1242,7 +1250,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Παράμετροι</translation>
+        <translation>Δείκτες</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1318,7 +1326,7 @@ data recovery</source>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Παράμετρος: %1  Παρτίδα: %2</translation>
+        <translation>Δείκτης: %1  Παρτίδα: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1403,7 +1411,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Ταυτότητα</translation>
+        <translation>Ανάγνωση
+ταυτότητας</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1543,8 +1552,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Ο φακός της συσκευής είναι βρώμικος, επικοινωνήστε με τον υπεύθυνο!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Τοποθετήστε σωστά το τεστ ή ο φακός της συσκευής είναι βρώμικος: επικοινωνήστε με τον υπεύθυνο!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Το τεστ δεν έχει τοποθετηθεί σωστά ή ο φακός της συσκευής είναι βρώμικος. Τοποθετήστε ξανά το τεστ· αν το μήνυμα εμφανιστεί ξανά, επικοινωνήστε με τον υπεύθυνο!</translation>
     </message>
 </context>
 <context>
@@ -1579,7 +1588,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Πρωτόκολλο 1 (μονό)</translation>
+        <translation>Πρωτόκολλο 1 (1 κανάλι)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1954,7 +1963,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Λάθος αριθμός παραμέτρου!</translation>
+        <translation>Λάθος αριθμός δείκτη!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2048,7 +2057,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Στοιχεία παραμέτρου</translation>
+        <translation>Στοιχεία δείκτη</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2088,14 +2097,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Παράμετρος: </translation>
+        <translation> Δείκτης: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Δεν υπάρχουν δεδομένα για την παράμετρο %1, παρτίδα %2</translation>
+        <translation>Δεν υπάρχουν δεδομένα για τον δείκτη %1, παρτίδα %2</translation>
     </message>
 </context>
 <context>
@@ -2118,7 +2127,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Έξοδος</translation>
+        <translation>Τέλος λειτουργίας</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2346,7 +2355,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>select item error</source>
-        <translation>Αδυναμία επιλογής παραμέτρου</translation>
+        <translation>Αδυναμία επιλογής δείκτη</translation>
     </message>
 </context>
 <context>
@@ -2407,7 +2416,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>后退</source>
-        <translation>Διαγραφή</translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2715,7 +2724,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Οι παράμετροι της μονάδας δεν αποθηκεύτηκαν</translation>
+        <translation>Οι δείκτες της μονάδας δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3116,7 +3125,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Προσθήκη σχολίου</translation>
+        <translation>Σχόλιο</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3394,7 +3403,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Η παράμετρος δεν ταιριάζει!</translation>
+        <translation>Ο δείκτης δεν ταιριάζει!</translation>
     </message>
 </context>
 <context>
@@ -3548,7 +3557,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>select item error</source>
-        <translation>Αδυναμία επιλογής παραμέτρου</translation>
+        <translation>Αδυναμία επιλογής δείκτη</translation>
     </message>
 </context>
 <context>
@@ -4199,7 +4208,7 @@ anyway</source>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Ρυθμός θέρμανσης</translation>
+        <translation>Απόδοση θέρμανσης</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4218,7 +4227,7 @@ anyway</source>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Προσθήκη σχολίου</translation>
+        <translation>Σχόλιο</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4363,11 +4372,11 @@ anyway</source>
     <name>updateProgram</name>
     <message>
         <source>程序更新</source>
-        <translation>Ενημέρωση προγράμματος</translation>
+        <translation>Ενημ. προγράμματος</translation>
     </message>
     <message>
         <source>更新程序</source>
-        <translation>Ενημέρωση προγράμματος</translation>
+        <translation>Ενημ. προγράμματος</translation>
     </message>
     <message>
         <source>网络更新</source>
@@ -4387,7 +4396,7 @@ anyway</source>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Ενημέρωση BIN</translation>
+        <translation>Ενημ. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -385,10 +385,6 @@ duomenų atkūrimas</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 linijos</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Atvira juostelė</translation>
     </message>
@@ -411,10 +407,6 @@ duomenų atkūrimas</translation>
     <message>
         <source>Back</source>
         <translation>Atgal</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 linijos:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ duomenų atkūrimas</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Atkurta!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linija</numerusform>
+            <numerusform>%n linijos</numerusform>
+            <numerusform>%n linijų</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linija:</numerusform>
+            <numerusform>%n linijos:</numerusform>
+            <numerusform>%n linijų:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -538,7 +546,7 @@ duomenų atkūrimas</translation>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation>Suderinamumas</translation>
+        <translation>Suderinam.</translation>
     </message>
     <message>
         <source>CT除数</source>
@@ -1403,7 +1411,8 @@ duomenų atkūrimas</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Asmens ID</translation>
+        <translation>Skaityti
+asmens kortelę</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1543,8 +1552,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Skaitytuvo lęšis nešvarus, kreipkitės į vadovą!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Įdėkite testą teisingai arba skaitytuvo lęšis nešvarus: kreipkitės į vadovą!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Testas įdėtas netinkamai arba skaitytuvo lęšis nešvarus. Įdėkite testą iš naujo; jei pranešimas pasikartos, kreipkitės į vadovą!</translation>
     </message>
 </context>
 <context>
@@ -1579,7 +1588,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>1 protokolas (vienas)</translation>
+        <translation>1 protokolas (1 kanalas)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1626,7 +1635,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>打印时间</source>
-        <translation>Spausdinimo laikas</translation>
+        <translation>Spausd. laikas</translation>
     </message>
     <message>
         <source>浓度单位</source>
@@ -2118,7 +2127,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Išeiti</translation>
+        <translation>Išeiti iš režimo</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2407,7 +2416,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>后退</source>
-        <translation>Trinti</translation>
+        <translation>Trinti atgal</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3116,7 +3125,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Pridėti komentarą</translation>
+        <translation>Komentuoti</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3436,7 +3445,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Nuskaitykite arba įveskite ranka testo informaciją</translation>
+        <translation>Nuskaitykite arba įveskite testo informaciją</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -4199,7 +4208,7 @@ atnaujinti</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Šildymo sparta</translation>
+        <translation>Šildymo efekt.</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4218,7 +4227,7 @@ atnaujinti</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Pridėti komentarą</translation>
+        <translation>Komentuoti</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4387,7 +4396,7 @@ atnaujinti</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Atnaujinti BIN</translation>
+        <translation>Atnauj. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>
