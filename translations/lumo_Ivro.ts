@@ -385,10 +385,6 @@ data recovery</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 lines</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Bare strip</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</translation>
     <message>
         <source>Back</source>
         <translation>Back</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 lines:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ data recovery</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Restored!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n line:</numerusform>
+            <numerusform>%n lines:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1443,7 @@ data recovery</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Person ID</translation>
+        <translation>Read ID card</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1583,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>The reader lens is dirty, please contact your manager!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Please insert the test properly, or the reader lens is dirty: please contact your manager!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1619,7 @@ To prevent the data loss, please export your Test Records before restart.</trans
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protocol 1 (single)</translation>
+        <translation>Protocol 1 (1 channel)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2441,7 +2447,7 @@ To prevent the data loss, please export your Test Records before restart.</trans
     </message>
     <message>
         <source>后退</source>
-        <translation>Delete</translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>确认</source>
@@ -4237,7 +4243,7 @@ anyway</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Heating rate</translation>
+        <translation>Heating efficiency</translation>
     </message>
     <message>
         <source>温控差值</source>

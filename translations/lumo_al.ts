@@ -335,7 +335,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Parametri i KC ka skaduar!</translation>
+        <translation>Analiti i KC ka skaduar!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ rikthim të dhënash</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 vija</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Shirit i zhveshur</translation>
     </message>
@@ -411,10 +407,6 @@ rikthim të dhënash</translation>
     <message>
         <source>Back</source>
         <translation>Kthehu</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 vija:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ rikthim të dhënash</translation>
     <message>
         <source>恢复成功!</source>
         <translation>U rikthye!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n vijë</numerusform>
+            <numerusform>%n vija</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n vijë:</numerusform>
+            <numerusform>%n vija:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +773,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parametri</translation>
+        <translation>Analiti</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +793,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Nënparametri</translation>
+        <translation>Nënanaliti</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1115,7 @@ rikthim të dhënash</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Të rivendosen të gjitha përforcimet e parametrave?</translation>
+        <translation>Të rivendosen të gjitha përforcimet e analitëve?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1149,7 +1155,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Nr. parametri</translation>
+        <translation>Nr. analiti</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1163,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Parametri</translation>
+        <translation>Analiti</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1213,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Nr. parametri</translation>
+        <translation>Nr. analiti</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1221,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Parametri</translation>
+        <translation>Analiti</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1233,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Zgjidhni një parametër!</translation>
+        <translation>Zgjidhni një analit!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1276,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parametrat</translation>
+        <translation>Analitet</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1352,7 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parametri: %1  Seria: %2</translation>
+        <translation>Analiti: %1  Seria: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1443,8 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Letërnjoftim</translation>
+        <translation>Lexo
+letërnjoftimin</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Lentja e lexuesit është e ndotur, kontaktoni menaxherin!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Futeni testin siç duhet, ose lentja e lexuesit është e ndotur: kontaktoni menaxherin!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Testi nuk është futur siç duhet ose lentja e lexuesit është e ndotur. Futeni testin përsëri; nëse mesazhi shfaqet sërish, kontaktoni menaxherin!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokolli 1 (i vetëm)</translation>
+        <translation>Protokolli 1 (1 kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1995,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Numër parametri i gabuar!</translation>
+        <translation>Numër analiti i gabuar!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2089,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Info e parametrit</translation>
+        <translation>Info e analitit</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2129,14 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parametri: </translation>
+        <translation> Analiti: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Nuk ka të dhëna për parametrin %1, seria %2</translation>
+        <translation>Nuk ka të dhëna për analitin %1, seria %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2159,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Dil</translation>
+        <translation>Dil nga modaliteti</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2387,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametri nuk mund të zgjidhej</translation>
+        <translation>Analiti nuk mund të zgjidhej</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2448,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>后退</source>
-        <translation>Fshi</translation>
+        <translation>Fshi mbrapa</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2756,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Parametrat e vendit nuk u ruajtën</translation>
+        <translation>Analitet e vendit nuk u ruajtën</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3428,7 +3435,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parametri nuk përputhet!</translation>
+        <translation>Analiti nuk përputhet!</translation>
     </message>
 </context>
 <context>
@@ -3470,7 +3477,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Skanoni ose shkruani me dorë të dhënat e testit</translation>
+        <translation>Skanoni ose shkruani të dhënat e testit</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -3586,7 +3593,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametri nuk mund të zgjidhej</translation>
+        <translation>Analiti nuk mund të zgjidhej</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4244,7 @@ gjithsesi</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Shpejtësia e ngrohjes</translation>
+        <translation>Efikasiteti i ngrohjes</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4429,7 +4436,7 @@ gjithsesi</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Përditëso BIN</translation>
+        <translation>Përdit. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

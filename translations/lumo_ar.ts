@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 خطوط</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>شريط مكشوف</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 خطوط:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,28 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>تمت الاستعادة!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n خط</numerusform>
+            <numerusform>%n خط</numerusform>
+            <numerusform>%n خطان</numerusform>
+            <numerusform>%n خطوط</numerusform>
+            <numerusform>%n خطًا</numerusform>
+            <numerusform>%n خط</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n خط:</numerusform>
+            <numerusform>%n خط:</numerusform>
+            <numerusform>%n خطان:</numerusform>
+            <numerusform>%n خطوط:</numerusform>
+            <numerusform>%n خطًا:</numerusform>
+            <numerusform>%n خط:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1195,7 +1209,7 @@ data recovery</source>
     </message>
     <message>
         <source>废卡</source>
-        <translation>إتلاف</translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1437,7 +1451,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>بطاقة الهوية</translation>
+        <translation>قراءة بطاقة
+الهوية</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1592,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>عدسة جهاز القراءة متسخة، يرجى الاتصال بالمسؤول!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>يرجى إدخال الاختبار بشكل صحيح، أو أن عدسة جهاز القراءة متسخة: يرجى الاتصال بالمسؤول!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>الاختبار غير مُدخل بشكل صحيح أو أن عدسة جهاز القراءة متسخة. أعد إدخال الاختبار؛ وإذا ظهرت هذه الرسالة مجددًا، يرجى الاتصال بالمسؤول!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1628,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>البروتوكول 1 (أحادي)</translation>
+        <translation>البروتوكول 1 (قناة واحدة)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2167,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>خروج</translation>
+        <translation>خروج من الوضع</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2456,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>后退</source>
-        <translation>حذف</translation>
+        <translation>حذف للخلف</translation>
     </message>
     <message>
         <source>确认</source>
@@ -4237,7 +4252,7 @@ anyway</source>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>معدل التسخين</translation>
+        <translation>كفاءة التسخين</translation>
     </message>
     <message>
         <source>温控差值</source>

@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 линии</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Гола лента</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 линии:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>Възстановено!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n линия</numerusform>
+            <numerusform>%n линии</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n линия:</numerusform>
+            <numerusform>%n линии:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -566,7 +572,7 @@ data recovery</source>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation>Консистентност</translation>
+        <translation>Консист.</translation>
     </message>
     <message>
         <source>CT除数</source>
@@ -1195,7 +1201,7 @@ data recovery</source>
     </message>
     <message>
         <source>废卡</source>
-        <translation>Бракувай</translation>
+        <translation>Откажи</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1437,7 +1443,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Лична карта</translation>
+        <translation>Четене на
+лична карта</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Лещата на четеца е замърсена, свържете се с ръководителя си!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Поставете теста правилно или лещата на четеца е замърсена: свържете се с ръководителя си!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Тестът не е поставен правилно или лещата на четеца е замърсена. Поставете теста отново; ако съобщението се появи пак, свържете се с ръководителя си!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Протокол 1 (единичен)</translation>
+        <translation>Протокол 1 (1 канал)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1692,7 +1699,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>打印内容配置</source>
-        <translation>Съдържание на разпечатката</translation>
+        <translation>Съдържание на разпечатка</translation>
     </message>
     <message>
         <source>确定</source>
@@ -2152,7 +2159,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Изход</translation>
+        <translation>Изход от режима</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2448,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>后退</source>
-        <translation>Изтрий</translation>
+        <translation>Изтриване назад</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3157,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Добави коментар</translation>
+        <translation>Коментирай</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3470,7 +3477,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Сканирайте или въведете ръчно данни за теста</translation>
+        <translation>Сканирайте или въведете данни за теста</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -4237,7 +4244,7 @@ anyway</source>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Скорост на нагряване</translation>
+        <translation>КПД на нагряване</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4263,7 @@ anyway</source>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Добави коментар</translation>
+        <translation>Коментирай</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4409,7 +4416,7 @@ anyway</source>
     </message>
     <message>
         <source>更新程序</source>
-        <translation>Актуализирай програмата</translation>
+        <translation>Актуал. програмата</translation>
     </message>
     <message>
         <source>网络更新</source>
@@ -4417,7 +4424,7 @@ anyway</source>
     </message>
     <message>
         <source>更新启动界面</source>
-        <translation>Актуал. начален екран</translation>
+        <translation>Актуал. нач. екран</translation>
     </message>
     <message>
         <source>重启</source>
@@ -4429,7 +4436,7 @@ anyway</source>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Актуализирай BIN</translation>
+        <translation>Актуал. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -335,7 +335,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Der QK-Parameter ist abgelaufen!</translation>
+        <translation>Der QK-Analyt ist abgelaufen!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ Wiederherstellung</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 Linien</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Streifen</translation>
     </message>
@@ -411,10 +407,6 @@ Wiederherstellung</translation>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 Linien:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ Wiederherstellung</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Wiederhergestellt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n Linie:</numerusform>
+            <numerusform>%n Linien:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +773,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parameter</translation>
+        <translation>Analyt</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +793,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Unterparameter</translation>
+        <translation>Unteranalyt</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1115,7 @@ Wiederherstellung</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Alle Parameterverstärkungen auf Standard zurücksetzen?</translation>
+        <translation>Alle Analytverstärkungen auf Standard zurücksetzen?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1123,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Alle Referenzbereiche der Parameter auf Standard zurücksetzen?</translation>
+        <translation>Alle Referenzbereiche der Analyte auf Standard zurücksetzen?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1155,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Param.-Nr.</translation>
+        <translation>Analyt-Nr.</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1163,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Parametername</translation>
+        <translation>Analytname</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1213,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Param.-Nr.</translation>
+        <translation>Analyt-Nr.</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1221,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Parametername</translation>
+        <translation>Analytname</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1233,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Bitte einen Parameter auswählen!</translation>
+        <translation>Bitte einen Analyten auswählen!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1276,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parameter</translation>
+        <translation>Analyte</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1352,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parameter: %1  Charge: %2</translation>
+        <translation>Analyt: %1  Charge: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1443,7 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Personalausweis</translation>
+        <translation>Ausweis lesen</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1583,8 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
         <translation>Die Linse des Lesegeräts ist verschmutzt, bitte wenden Sie sich an Ihren Vorgesetzten!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Bitte den Test richtig einsetzen, oder die Linse des Lesegeräts ist verschmutzt: bitte wenden Sie sich an Ihren Vorgesetzten!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Der Test ist nicht richtig eingesetzt oder die Linse des Lesegeräts ist verschmutzt. Setzen Sie den Test erneut ein; erscheint die Meldung wieder, wenden Sie sich an Ihren Vorgesetzten!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1619,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokoll 1 (einzeln)</translation>
+        <translation>Protokoll 1 (1 Kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1994,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Falsche Parameternummer!</translation>
+        <translation>Falsche Analytnummer!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2023,11 +2029,11 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>男</source>
-        <translation>Männlich</translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Weiblich</translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2082,7 +2088,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Parameterinfo</translation>
+        <translation>Analytinfo</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2094,11 +2100,11 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>男</source>
-        <translation>Männlich</translation>
+        <translation>Mann</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Weiblich</translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2122,14 +2128,14 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parameter: </translation>
+        <translation> Analyt: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Keine Daten für Parameter %1, Charge %2</translation>
+        <translation>Keine Daten für Analyt %1, Charge %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2158,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Modus aus</translation>
+        <translation>Modus beenden</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2260,7 +2266,8 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Log sichern</translation>
+        <translation>Log
+exportieren</translation>
     </message>
 </context>
 <context>
@@ -2380,7 +2387,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parameter konnte nicht gewählt werden</translation>
+        <translation>Analyt konnte nicht gewählt werden</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2448,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>后退</source>
-        <translation>Löschen</translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2756,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Standortparameter nicht gespeichert</translation>
+        <translation>Analyte des Standorts nicht gespeichert</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3157,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Kommentar hinzufügen</translation>
+        <translation>Kommentieren</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3435,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parameter stimmt nicht überein!</translation>
+        <translation>Analyt stimmt nicht überein!</translation>
     </message>
 </context>
 <context>
@@ -3470,7 +3477,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Testinformationen scannen oder manuell eingeben</translation>
+        <translation>Testdaten scannen oder manuell eingeben</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -3586,7 +3593,7 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parameter konnte nicht gewählt werden</translation>
+        <translation>Analyt konnte nicht gewählt werden</translation>
     </message>
 </context>
 <context>
@@ -4233,11 +4240,13 @@ aktualisieren</translation>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation>Integralgrenze</translation>
+        <translation>Integral-
+grenze</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Heizrate</translation>
+        <translation>Heiz-
+effizienz</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4265,7 @@ aktualisieren</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Kommentar hinzufügen</translation>
+        <translation>Kommentieren</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4409,7 +4418,7 @@ aktualisieren</translation>
     </message>
     <message>
         <source>更新程序</source>
-        <translation>Programm aktualisieren</translation>
+        <translation>Programm-Update</translation>
     </message>
     <message>
         <source>网络更新</source>
@@ -4429,7 +4438,7 @@ aktualisieren</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>BIN aktualisieren</translation>
+        <translation>BIN-Update</translation>
     </message>
     <message>
         <source>更新X轴</source>

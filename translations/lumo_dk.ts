@@ -385,10 +385,6 @@ datagendannelse</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 linjer</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Bar strimmel</translation>
     </message>
@@ -411,10 +407,6 @@ datagendannelse</translation>
     <message>
         <source>Back</source>
         <translation>Tilbage</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 linjer:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ datagendannelse</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Gendannet!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linje</numerusform>
+            <numerusform>%n linjer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linje:</numerusform>
+            <numerusform>%n linjer:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1443,8 @@ datagendannelse</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Person-ID</translation>
+        <translation>Læs legiti-
+mationskort</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Læserens linse er snavset, kontakt din leder!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Indsæt testen korrekt, eller læserens linse er snavset: kontakt din leder!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Testen er ikke sat korrekt i, eller læserens linse er snavset. Sæt testen i igen; hvis meddelelsen kommer igen, så kontakt din leder!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokol 1 (enkelt)</translation>
+        <translation>Protokol 1 (1 kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2159,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Afslut</translation>
+        <translation>Afslut tilstand</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2448,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     </message>
     <message>
         <source>后退</source>
-        <translation>Slet</translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3157,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Tilføj kommentar</translation>
+        <translation>Kommentér</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -4233,11 +4240,12 @@ alligevel</translation>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation>Integralgrænse</translation>
+        <translation>Integral-
+grænse</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Opvarmningshast.</translation>
+        <translation>Varmeeff.</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4264,7 @@ alligevel</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Tilføj kommentar</translation>
+        <translation>Kommentér</translation>
     </message>
     <message>
         <source>Date and time:</source>

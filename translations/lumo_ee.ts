@@ -385,10 +385,6 @@ andmete taastamine</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 joont</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Paljas riba</translation>
     </message>
@@ -411,10 +407,6 @@ andmete taastamine</translation>
     <message>
         <source>Back</source>
         <translation>Tagasi</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 joont:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ andmete taastamine</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Taastatud!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n joon</numerusform>
+            <numerusform>%n joont</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n joon:</numerusform>
+            <numerusform>%n joont:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1443,8 @@ andmete taastamine</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Isiku ID</translation>
+        <translation>Loe isiku-
+tunnistust</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Lugeja lääts on määrdunud, võtke ühendust juhiga!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Sisestage test õigesti või on lugeja lääts määrdunud: võtke ühendust juhiga!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Test ei ole õigesti sisestatud või on lugeja lääts määrdunud. Sisestage test uuesti; kui teade kordub, võtke ühendust juhiga!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokoll 1 (üksik)</translation>
+        <translation>Protokoll 1 (1 kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2159,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Välju</translation>
+        <translation>Välju režiimist</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2448,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>后退</source>
-        <translation>Kustuta</translation>
+        <translation>Tagasilüke</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3157,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Lisa kommentaar</translation>
+        <translation>Kommenteeri</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -4237,11 +4244,12 @@ ikkagi</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Kuumutuskiirus</translation>
+        <translation>Kuumutuse tõhusus</translation>
     </message>
     <message>
         <source>温控差值</source>
-        <translation>Reguleerimisriba</translation>
+        <translation>Reguleerimis-
+riba</translation>
     </message>
     <message>
         <source>发送出错,请重新发送。</source>
@@ -4256,7 +4264,7 @@ ikkagi</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Lisa kommentaar</translation>
+        <translation>Kommenteeri</translation>
     </message>
     <message>
         <source>Date and time:</source>

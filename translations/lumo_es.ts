@@ -385,10 +385,6 @@ restaurar datos</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 líneas</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Tira sola</translation>
     </message>
@@ -411,10 +407,6 @@ restaurar datos</translation>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 líneas:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ restaurar datos</translation>
     <message>
         <source>恢复成功!</source>
         <translation>¡Restaurado!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n línea:</numerusform>
+            <numerusform>%n líneas:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1398,7 +1404,7 @@ restaurar datos</translation>
     </message>
     <message>
         <source>自动登录</source>
-        <translation>Inicio automático</translation>
+        <translation>Acceso automático</translation>
     </message>
     <message>
         <source>登录</source>
@@ -1437,7 +1443,8 @@ restaurar datos</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Doc. identidad</translation>
+        <translation>Leer doc.
+identidad</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
         <translation>La lente del lector está sucia, ¡contacte con su responsable!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Introduzca la prueba correctamente, o la lente del lector está sucia: ¡contacte con su responsable!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>La prueba no está bien introducida o la lente del lector está sucia. Vuelva a introducir la prueba; si el mensaje reaparece, ¡contacte con su responsable!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protocolo 1 (simple)</translation>
+        <translation>Protocolo 1 (1 canal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2159,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Fin modo</translation>
+        <translation>Salir del modo</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2260,7 +2267,8 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Exportar reg.</translation>
+        <translation>Exportar
+registro</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2449,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>后退</source>
-        <translation>Borrar</translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3158,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Añadir comentario</translation>
+        <translation>Comentar</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3170,7 +3178,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Estado de carga:</translation>
+        <translation>Estado de envío:</translation>
     </message>
     <message>
         <source>Temperature:</source>
@@ -4237,7 +4245,7 @@ igualmente</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Velocidad calent.</translation>
+        <translation>Eficiencia calent.</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4264,7 @@ igualmente</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Añadir comentario</translation>
+        <translation>Comentar</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4276,7 +4284,7 @@ igualmente</translation>
     </message>
     <message>
         <source>Upload status:</source>
-        <translation>Estado de carga:</translation>
+        <translation>Estado de envío:</translation>
     </message>
     <message>
         <source>Annotation:</source>
@@ -4429,7 +4437,7 @@ igualmente</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Actualizar BIN</translation>
+        <translation>Actual. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -385,10 +385,6 @@ tietojen palautus</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 viivaa</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Paljas liuska</translation>
     </message>
@@ -411,10 +407,6 @@ tietojen palautus</translation>
     <message>
         <source>Back</source>
         <translation>Takaisin</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 viivaa:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ tietojen palautus</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Palautettu!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n viiva</numerusform>
+            <numerusform>%n viivaa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n viiva:</numerusform>
+            <numerusform>%n viivaa:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1443,8 @@ tietojen palautus</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Henkilö-ID</translation>
+        <translation>Lue henkilö-
+kortti</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Lukulaitteen linssi on likainen, ota yhteys esimieheen!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Aseta testi oikein, tai lukulaitteen linssi on likainen: ota yhteys esimieheen!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Testiä ei ole asetettu oikein tai lukulaitteen linssi on likainen. Aseta testi uudelleen; jos viesti toistuu, ota yhteys esimieheen!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokolla 1 (yksi)</translation>
+        <translation>Protokolla 1 (1 kanava)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2159,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Poistu</translation>
+        <translation>Poistu tilasta</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2448,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>后退</source>
-        <translation>Poista</translation>
+        <translation>Askelpalautin</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3157,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Lisää kommentti</translation>
+        <translation>Kommentoi</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -4233,11 +4240,12 @@ silti</translation>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation>Integraaliraja</translation>
+        <translation>Integraali-
+raja</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Lämmitysnopeus</translation>
+        <translation>Lämm. hyötys.</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4264,7 @@ silti</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Lisää kommentti</translation>
+        <translation>Kommentoi</translation>
     </message>
     <message>
         <source>Date and time:</source>

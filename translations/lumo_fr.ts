@@ -335,7 +335,7 @@ restauration données</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Le paramètre CQ a expiré&#xa0;!</translation>
+        <translation>L&apos;analyte CQ a expiré&#xa0;!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ restauration données</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Bandelette nue</translation>
     </message>
@@ -411,10 +407,6 @@ restauration données</translation>
     <message>
         <source>Back</source>
         <translation>Retour</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 lignes&#xa0;:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ restauration données</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Restauré&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n ligne&#xa0;:</numerusform>
+            <numerusform>%n lignes&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +773,7 @@ restauration données</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Paramètre</translation>
+        <translation>Analyte</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +793,7 @@ restauration données</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Sous-paramètre</translation>
+        <translation>Sous-analyte</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1115,7 @@ restauration données</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Réinitialiser tous les gains des paramètres&#xa0;?</translation>
+        <translation>Réinitialiser tous les gains des analytes&#xa0;?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1123,7 @@ restauration données</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Réinitialiser tous les intervalles de référence des paramètres&#xa0;?</translation>
+        <translation>Réinitialiser tous les intervalles de référence des analytes&#xa0;?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1155,7 @@ restauration données</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>N° param.</translation>
+        <translation>N° analyte</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1163,7 @@ restauration données</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Nom param.</translation>
+        <translation>Nom analyte</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1213,7 @@ restauration données</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>N° param.</translation>
+        <translation>N° analyte</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1221,7 @@ restauration données</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Nom param.</translation>
+        <translation>Nom analyte</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1233,7 @@ restauration données</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Veuillez sélectionner un paramètre&#xa0;!</translation>
+        <translation>Veuillez sélectionner un analyte&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1276,7 @@ restauration données</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Param. test</translation>
+        <translation>Analytes</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1352,7 @@ restauration données</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Paramètre&#xa0;: %1  Lot&#xa0;: %2</translation>
+        <translation>Analyte&#xa0;: %1  Lot&#xa0;: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1443,8 @@ restauration données</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Carte d&apos;identité</translation>
+        <translation>Lire carte
+d&apos;identité</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>L&apos;objectif du lecteur est sale, veuillez contacter votre responsable&#xa0;!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Veuillez insérer correctement le test, sinon l&apos;objectif du lecteur est sale&#xa0;: contactez votre responsable&#xa0;!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Le test n&apos;est pas inséré correctement ou l&apos;objectif du lecteur est sale. Réinsérez le test ; si le message réapparaît, contactez votre responsable !</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protocole 1 (simple)</translation>
+        <translation>Protocole 1 (1 canal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1660,7 +1667,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>打印时间</source>
-        <translation>Heure d&apos;impression</translation>
+        <translation>Heure impr.</translation>
     </message>
     <message>
         <source>浓度单位</source>
@@ -1668,7 +1675,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>样本类型</source>
-        <translation>Type d&apos;échantillon</translation>
+        <translation>Type échant.</translation>
     </message>
     <message>
         <source>单位名称</source>
@@ -1964,7 +1971,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>样本类型</source>
-        <translation>Type d&apos;échantillon</translation>
+        <translation>Type échant.</translation>
     </message>
     <message>
         <source>结果%1</source>
@@ -1988,7 +1995,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Numéro de paramètre erroné&#xa0;!</translation>
+        <translation>Numéro d&apos;analyte erroné&#xa0;!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2089,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Infos paramètre</translation>
+        <translation>Infos analyte</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2129,14 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Paramètre&#xa0;: </translation>
+        <translation> Analyte&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Aucune donnée pour le paramètre %1, lot %2</translation>
+        <translation>Aucune donnée pour l&apos;analyte %1, lot %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2159,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Fin mode</translation>
+        <translation>Quitter le mode</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2387,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>select item error</source>
-        <translation>Impossible de sélectionner le paramètre</translation>
+        <translation>Impossible de sélectionner l&apos;analyte</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2448,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>后退</source>
-        <translation>Effacer</translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2756,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Paramètres du site non enregistrés</translation>
+        <translation>Analytes du site non enregistrés</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -2780,7 +2787,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation>Régler la mise en veille de l&apos;incubation</translation>
+        <translation>Régler la veille de l&apos;incubation</translation>
     </message>
     <message>
         <source>Automatically stop heating when no tests are performed</source>
@@ -2862,7 +2869,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>Set Incubation Sleep Timer</source>
-        <translation>Régler la mise en veille de l&apos;incubation</translation>
+        <translation>Régler la veille de l&apos;incubation</translation>
     </message>
     <message>
         <source>Read Only Function Setting</source>
@@ -3150,7 +3157,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Ajouter un commentaire</translation>
+        <translation>Commenter</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3435,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Le paramètre ne correspond pas&#xa0;!</translation>
+        <translation>L&apos;analyte ne correspond pas&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3593,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>select item error</source>
-        <translation>Impossible de sélectionner le paramètre</translation>
+        <translation>Impossible de sélectionner l&apos;analyte</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4244,7 @@ quand même</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Vitesse chauffe</translation>
+        <translation>Efficacité chauffe</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4263,7 @@ quand même</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Ajouter un commentaire</translation>
+        <translation>Commenter</translation>
     </message>
     <message>
         <source>Date and time:</source>

@@ -335,7 +335,7 @@ data recovery</source>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Η παράμετρος ΠΕ έληξε!</translation>
+        <translation>Ο δείκτης ΠΕ έληξε!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 γραμμές</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Γυμνή ταινία</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>Πίσω</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 γραμμές:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>Επαναφέρθηκε!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n γραμμή</numerusform>
+            <numerusform>%n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n γραμμή:</numerusform>
+            <numerusform>%n γραμμές:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -682,11 +688,13 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Φθορ. χρον. ανάλυσης</translation>
+        <translation>Φθορ. χρον.
+ανάλυσης</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Φθορ. κβαντ. τελειών</translation>
+        <translation>Φθορ. κβαντ.
+τελειών</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -767,7 +775,7 @@ data recovery</source>
     </message>
     <message>
         <source>Item</source>
-        <translation>Παράμετρος</translation>
+        <translation>Δείκτης</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +795,7 @@ data recovery</source>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Υποπαράμετρος</translation>
+        <translation>Υποδείκτης</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1117,7 @@ data recovery</source>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Επαναφορά απολαβής όλων των παραμέτρων;</translation>
+        <translation>Επαναφορά απολαβής όλων των δεικτών;</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1125,7 @@ data recovery</source>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Επαναφορά ευρών αναφοράς όλων των παραμέτρων;</translation>
+        <translation>Επαναφορά ευρών αναφοράς όλων των δεικτών;</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1157,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Αρ. παραμέτρου</translation>
+        <translation>Αρ. δείκτη</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1165,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Όνομα παραμέτρου</translation>
+        <translation>Όνομα δείκτη</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1215,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Αρ. παραμέτρου</translation>
+        <translation>Αρ. δείκτη</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1223,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Όνομα παραμέτρου</translation>
+        <translation>Όνομα δείκτη</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1235,7 @@ data recovery</source>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Επιλέξτε μια παράμετρο!</translation>
+        <translation>Επιλέξτε έναν δείκτη!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1278,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Παράμετροι</translation>
+        <translation>Δείκτες</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1354,7 @@ data recovery</source>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Παράμετρος: %1  Παρτίδα: %2</translation>
+        <translation>Δείκτης: %1  Παρτίδα: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1445,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Ταυτότητα</translation>
+        <translation>Ανάγνωση
+ταυτότητας</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1586,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Ο φακός της συσκευής είναι βρώμικος, επικοινωνήστε με τον υπεύθυνο!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Τοποθετήστε σωστά το τεστ ή ο φακός της συσκευής είναι βρώμικος: επικοινωνήστε με τον υπεύθυνο!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Το τεστ δεν έχει τοποθετηθεί σωστά ή ο φακός της συσκευής είναι βρώμικος. Τοποθετήστε ξανά το τεστ· αν το μήνυμα εμφανιστεί ξανά, επικοινωνήστε με τον υπεύθυνο!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1622,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Πρωτόκολλο 1 (μονό)</translation>
+        <translation>Πρωτόκολλο 1 (1 κανάλι)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1997,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Λάθος αριθμός παραμέτρου!</translation>
+        <translation>Λάθος αριθμός δείκτη!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2091,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Στοιχεία παραμέτρου</translation>
+        <translation>Στοιχεία δείκτη</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2131,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Παράμετρος: </translation>
+        <translation> Δείκτης: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Δεν υπάρχουν δεδομένα για την παράμετρο %1, παρτίδα %2</translation>
+        <translation>Δεν υπάρχουν δεδομένα για τον δείκτη %1, παρτίδα %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2161,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Έξοδος</translation>
+        <translation>Τέλος λειτουργίας</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2389,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>select item error</source>
-        <translation>Αδυναμία επιλογής παραμέτρου</translation>
+        <translation>Αδυναμία επιλογής δείκτη</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2450,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>后退</source>
-        <translation>Διαγραφή</translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2758,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Οι παράμετροι της μονάδας δεν αποθηκεύτηκαν</translation>
+        <translation>Οι δείκτες της μονάδας δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3159,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Προσθήκη σχολίου</translation>
+        <translation>Σχόλιο</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3437,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Η παράμετρος δεν ταιριάζει!</translation>
+        <translation>Ο δείκτης δεν ταιριάζει!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3595,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>select item error</source>
-        <translation>Αδυναμία επιλογής παραμέτρου</translation>
+        <translation>Αδυναμία επιλογής δείκτη</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4246,7 @@ anyway</source>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Ρυθμός θέρμανσης</translation>
+        <translation>Απόδοση θέρμανσης</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4265,7 @@ anyway</source>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Προσθήκη σχολίου</translation>
+        <translation>Σχόλιο</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4405,11 +4414,11 @@ anyway</source>
     <name>updateProgram</name>
     <message>
         <source>程序更新</source>
-        <translation>Ενημέρωση προγράμματος</translation>
+        <translation>Ενημ. προγράμματος</translation>
     </message>
     <message>
         <source>更新程序</source>
-        <translation>Ενημέρωση προγράμματος</translation>
+        <translation>Ενημ. προγράμματος</translation>
     </message>
     <message>
         <source>网络更新</source>
@@ -4429,7 +4438,7 @@ anyway</source>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Ενημέρωση BIN</translation>
+        <translation>Ενημ. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -335,7 +335,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Parametar KK je istekao!</translation>
+        <translation>Analit KK je istekao!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ vraćanje podataka</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1-linijski</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Gola traka</translation>
     </message>
@@ -411,10 +407,6 @@ vraćanje podataka</translation>
     <message>
         <source>Back</source>
         <translation>Natrag</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1-linijski:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ vraćanje podataka</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Vraćeno!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n-linijski</numerusform>
+            <numerusform>%n-linijski</numerusform>
+            <numerusform>%n-linijski</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n-linijski:</numerusform>
+            <numerusform>%n-linijski:</numerusform>
+            <numerusform>%n-linijski:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +775,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parametar</translation>
+        <translation>Analit</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +795,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Potparametar</translation>
+        <translation>Podanalit</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1117,7 @@ vraćanje podataka</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Vratiti pojačanja svih parametara na zadano?</translation>
+        <translation>Vratiti pojačanja svih analita na zadano?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1125,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Vratiti referentne raspone svih parametara na zadano?</translation>
+        <translation>Vratiti referentne raspone svih analita na zadano?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1157,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Br. parametra</translation>
+        <translation>Br. analita</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1165,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Naziv parametra</translation>
+        <translation>Naziv analita</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1215,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Br. parametra</translation>
+        <translation>Br. analita</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1223,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Naziv parametra</translation>
+        <translation>Naziv analita</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1235,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Odaberite parametar!</translation>
+        <translation>Odaberite analit!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1278,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parametri</translation>
+        <translation>Analiti</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1354,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parametar: %1  Serija: %2</translation>
+        <translation>Analit: %1  Serija: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1445,8 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Osobna iskaznica</translation>
+        <translation>Čitaj osobnu
+iskaznicu</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1586,8 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Leća čitača je prljava, obratite se nadređenom!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Pravilno umetnite test ili je leća čitača prljava: obratite se nadređenom!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Test nije pravilno umetnut ili je leća čitača prljava. Ponovno umetnite test; ako se poruka ponovi, obratite se nadređenom!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1622,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokol 1 (pojedinačni)</translation>
+        <translation>Protokol 1 (1 kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1997,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Pogrešan broj parametra!</translation>
+        <translation>Pogrešan broj analita!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2091,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Podaci o parametru</translation>
+        <translation>Podaci o analitu</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2131,14 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parametar: </translation>
+        <translation> Analit: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Nema podataka za parametar %1, seriju %2</translation>
+        <translation>Nema podataka za analit %1, seriju %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2161,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Izlaz</translation>
+        <translation>Izlaz iz načina</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2389,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>select item error</source>
-        <translation>Odabir parametra nije uspio</translation>
+        <translation>Odabir analita nije uspio</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2450,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>后退</source>
-        <translation>Briši</translation>
+        <translation>Brisanje unatrag</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2758,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Parametri lokacije nisu pohranjeni</translation>
+        <translation>Analiti lokacije nisu pohranjeni</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3159,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Dodaj komentar</translation>
+        <translation>Komentiraj</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3437,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parametar se ne podudara!</translation>
+        <translation>Analit se ne podudara!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3595,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>select item error</source>
-        <translation>Odabir parametra nije uspio</translation>
+        <translation>Odabir analita nije uspio</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4246,7 @@ ažuriraj</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Brzina grijanja</translation>
+        <translation>Učinkovitost grijanja</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4265,7 @@ ažuriraj</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Dodaj komentar</translation>
+        <translation>Komentiraj</translation>
     </message>
     <message>
         <source>Date and time:</source>

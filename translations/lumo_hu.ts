@@ -251,7 +251,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>导入ID卡</source>
-        <translation>ID-kártya importálása</translation>
+        <translation>ID-kártya import</translation>
     </message>
     <message>
         <source>质检</source>
@@ -335,7 +335,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>A QC-paraméter lejárt!</translation>
+        <translation>A QC-analit lejárt!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ visszaállítás</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 vonalas</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Csupasz csík</translation>
     </message>
@@ -411,10 +407,6 @@ visszaállítás</translation>
     <message>
         <source>Back</source>
         <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 vonalas:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,18 @@ visszaállítás</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Visszaállítva!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n vonalas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n vonalas:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +771,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Paraméter</translation>
+        <translation>Analit</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +791,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Alparaméter</translation>
+        <translation>Alanalit</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1113,7 @@ visszaállítás</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Visszaállítja az összes paraméter erősítését alapértékre?</translation>
+        <translation>Visszaállítja az összes analit erősítését alapértékre?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1121,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Visszaállítja az összes paraméter ref. tartományát alapértékre?</translation>
+        <translation>Visszaállítja az összes analit ref. tartományát alapértékre?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1153,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Param. sz.</translation>
+        <translation>Analit sz.</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1161,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Paraméter neve</translation>
+        <translation>Analit neve</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1195,7 +1199,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>废卡</source>
-        <translation>Selejtezés</translation>
+        <translation>Elvetés</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1207,7 +1211,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Param. sz.</translation>
+        <translation>Analit sz.</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1219,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Paraméter neve</translation>
+        <translation>Analit neve</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1231,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Válasszon paramétert!</translation>
+        <translation>Válasszon analitot!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1274,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Paraméterek</translation>
+        <translation>Analitok</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1350,7 @@ visszaállítás</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Paraméter: %1  Tétel: %2</translation>
+        <translation>Analit: %1  Tétel: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1441,8 @@ visszaállítás</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Személyi ig.</translation>
+        <translation>Személyi ig.
+olvasása</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1582,8 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>A leolvasó lencséje szennyezett, forduljon a feletteséhez!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Helyezze be megfelelően a tesztet, vagy a leolvasó lencséje szennyezett: forduljon a feletteséhez!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>A teszt nincs megfelelően behelyezve, vagy a leolvasó lencséje szennyezett. Helyezze be újra a tesztet; ha az üzenet ismét megjelenik, forduljon a feletteséhez!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1618,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>1. protokoll (egyedi)</translation>
+        <translation>1. protokoll (1 csatorna)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1993,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Hibás paraméterszám!</translation>
+        <translation>Hibás analitszám!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2087,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Paraméteradatok</translation>
+        <translation>Analitadatok</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2127,14 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Paraméter: </translation>
+        <translation> Analit: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Nincs adat: %1 paraméter, %2 tétel</translation>
+        <translation>Nincs adat: %1 analit, %2 tétel</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2157,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Kilépés</translation>
+        <translation>Kilépés a módból</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2385,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>select item error</source>
-        <translation>Nem sikerült kiválasztani a paramétert</translation>
+        <translation>Nem sikerült kiválasztani az analitot</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2446,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>后退</source>
-        <translation>Törlés</translation>
+        <translation>Visszatörlés</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2754,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>A telephely paraméterei nincsenek tárolva</translation>
+        <translation>A telephely analitjai nincsenek tárolva</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3428,7 +3433,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>A paraméter nem egyezik!</translation>
+        <translation>Az analit nem egyezik!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3591,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>select item error</source>
-        <translation>Nem sikerült kiválasztani a paramétert</translation>
+        <translation>Nem sikerült kiválasztani az analitot</translation>
     </message>
 </context>
 <context>
@@ -4233,11 +4238,12 @@ mindenképp</translation>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation>Integrálkorlát</translation>
+        <translation>Integrál-
+korlát</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Fűtési sebesség</translation>
+        <translation>Fűtési hatásfok</translation>
     </message>
     <message>
         <source>温控差值</source>

@@ -385,10 +385,6 @@ scheda canali</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 linee</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Striscia nuda</translation>
     </message>
@@ -411,10 +407,6 @@ scheda canali</translation>
     <message>
         <source>Back</source>
         <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 linee:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ scheda canali</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Ripristinato!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linea</numerusform>
+            <numerusform>%n linee</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linea:</numerusform>
+            <numerusform>%n linee:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1443,8 @@ scheda canali</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Doc. identità</translation>
+        <translation>Leggi doc.
+identità</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>La lente del lettore è sporca, contatta il tuo responsabile!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Inserisci correttamente il test, oppure la lente del lettore è sporca: contatta il responsabile!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Il test non è inserito correttamente oppure la lente del lettore è sporca. Reinserisci il test; se il messaggio ricompare, contatta il responsabile!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protocollo 1 (singolo)</translation>
+        <translation>Protocollo 1 (1 canale)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2027,7 +2034,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>女</source>
-        <translation>Femmina</translation>
+        <translation>Femm.</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2098,7 +2105,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>女</source>
-        <translation>Femmina</translation>
+        <translation>Femm.</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2152,7 +2159,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Esci modo</translation>
+        <translation>Fine modalità</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2448,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>后退</source>
-        <translation>Elimina</translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3157,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Aggiungi commento</translation>
+        <translation>Commenta</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -4237,7 +4244,7 @@ comunque</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Velocità riscald.</translation>
+        <translation>Efficienza riscald.</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4263,7 @@ comunque</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Aggiungi commento</translation>
+        <translation>Commenta</translation>
     </message>
     <message>
         <source>Date and time:</source>

@@ -385,10 +385,6 @@ duomenų atkūrimas</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 linijos</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Atvira juostelė</translation>
     </message>
@@ -411,10 +407,6 @@ duomenų atkūrimas</translation>
     <message>
         <source>Back</source>
         <translation>Atgal</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 linijos:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ duomenų atkūrimas</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Atkurta!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linija</numerusform>
+            <numerusform>%n linijos</numerusform>
+            <numerusform>%n linijų</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linija:</numerusform>
+            <numerusform>%n linijos:</numerusform>
+            <numerusform>%n linijų:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -566,7 +574,7 @@ duomenų atkūrimas</translation>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation>Suderinamumas</translation>
+        <translation>Suderinam.</translation>
     </message>
     <message>
         <source>CT除数</source>
@@ -1437,7 +1445,8 @@ duomenų atkūrimas</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Asmens ID</translation>
+        <translation>Skaityti
+asmens kortelę</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1586,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Skaitytuvo lęšis nešvarus, kreipkitės į vadovą!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Įdėkite testą teisingai arba skaitytuvo lęšis nešvarus: kreipkitės į vadovą!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Testas įdėtas netinkamai arba skaitytuvo lęšis nešvarus. Įdėkite testą iš naujo; jei pranešimas pasikartos, kreipkitės į vadovą!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1622,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>1 protokolas (vienas)</translation>
+        <translation>1 protokolas (1 kanalas)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1660,7 +1669,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>打印时间</source>
-        <translation>Spausdinimo laikas</translation>
+        <translation>Spausd. laikas</translation>
     </message>
     <message>
         <source>浓度单位</source>
@@ -2152,7 +2161,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Išeiti</translation>
+        <translation>Išeiti iš režimo</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2450,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>后退</source>
-        <translation>Trinti</translation>
+        <translation>Trinti atgal</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3159,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Pridėti komentarą</translation>
+        <translation>Komentuoti</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3470,7 +3479,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Nuskaitykite arba įveskite ranka testo informaciją</translation>
+        <translation>Nuskaitykite arba įveskite testo informaciją</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -4237,7 +4246,7 @@ atnaujinti</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Šildymo sparta</translation>
+        <translation>Šildymo efekt.</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4265,7 @@ atnaujinti</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Pridėti komentarą</translation>
+        <translation>Komentuoti</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4429,7 +4438,7 @@ atnaujinti</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Atnaujinti BIN</translation>
+        <translation>Atnauj. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -335,7 +335,7 @@ data recovery</source>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Параметарот за КК е истечен!</translation>
+        <translation>Аналитот за КК е истечен!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 линии</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Гола лента</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 линии:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>Вратено!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n линија</numerusform>
+            <numerusform>%n линии</numerusform>
+            <numerusform>%n линии</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n линија:</numerusform>
+            <numerusform>%n линии:</numerusform>
+            <numerusform>%n линии:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -566,7 +574,7 @@ data recovery</source>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation>Конзистентност</translation>
+        <translation>Конзист.</translation>
     </message>
     <message>
         <source>CT除数</source>
@@ -586,7 +594,7 @@ data recovery</source>
     </message>
     <message>
         <source>相位滞后</source>
-        <translation>Фазно доцнење</translation>
+        <translation>Фаз. доцнење</translation>
     </message>
     <message>
         <source>采样频率</source>
@@ -686,7 +694,8 @@ data recovery</source>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Флуор. квант. точка</translation>
+        <translation>Флуор.
+квант. точка</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -767,7 +776,7 @@ data recovery</source>
     </message>
     <message>
         <source>Item</source>
-        <translation>Параметар</translation>
+        <translation>Аналит</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +796,7 @@ data recovery</source>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Подпараметар</translation>
+        <translation>Поданалит</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1118,7 @@ data recovery</source>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Да се вратат сите засилувања на параметри на стандардни?</translation>
+        <translation>Да се вратат сите засилувања на аналити на стандардни?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1149,7 +1158,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Бр. параметар</translation>
+        <translation>Бр. аналит</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1166,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Име на параметар</translation>
+        <translation>Име на аналит</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1216,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Бр. параметар</translation>
+        <translation>Бр. аналит</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1224,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Име на параметар</translation>
+        <translation>Име на аналит</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1236,7 @@ data recovery</source>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Изберете параметар!</translation>
+        <translation>Изберете аналит!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1279,7 @@ data recovery</source>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Параметри</translation>
+        <translation>Аналити</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1355,7 @@ data recovery</source>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Параметар: %1  Серија: %2</translation>
+        <translation>Аналит: %1  Серија: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1446,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Лична карта</translation>
+        <translation>Читај лична
+карта</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1587,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Леќата на читачот е валкана, контактирајте го менаџерот!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Вметнете го тестот правилно или леќата на читачот е валкана: контактирајте го менаџерот!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Тестот не е правилно вметнат или леќата на читачот е валкана. Вметнете го тестот повторно; ако пораката се појави пак, контактирајте го менаџерот!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1623,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Протокол 1 (единечен)</translation>
+        <translation>Протокол 1 (1 канал)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1660,7 +1670,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>打印时间</source>
-        <translation>Време на печатење</translation>
+        <translation>Време печат.</translation>
     </message>
     <message>
         <source>浓度单位</source>
@@ -1668,7 +1678,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>样本类型</source>
-        <translation>Вид на примерок</translation>
+        <translation>Вид примерок</translation>
     </message>
     <message>
         <source>单位名称</source>
@@ -1988,7 +1998,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Погрешен број на параметар!</translation>
+        <translation>Погрешен број на аналит!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2092,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Податоци за параметарот</translation>
+        <translation>Податоци за аналитот</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2132,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Параметар: </translation>
+        <translation> Аналит: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Нема податоци за параметар %1, серија %2</translation>
+        <translation>Нема податоци за аналит %1, серија %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2162,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Излез</translation>
+        <translation>Излез од режим</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2390,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>select item error</source>
-        <translation>Параметарот не може да се избере</translation>
+        <translation>Аналитот не може да се избере</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2451,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>后退</source>
-        <translation>Бриши</translation>
+        <translation>Бришење наназад</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2759,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Параметрите на локацијата не се зачувани</translation>
+        <translation>Аналитите на локацијата не се зачувани</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3160,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Додај коментар</translation>
+        <translation>Коментирај</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3438,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Параметарот не одговара!</translation>
+        <translation>Аналитот не одговара!</translation>
     </message>
 </context>
 <context>
@@ -3470,7 +3480,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Скенирајте или рачно внесете податоци за тестот</translation>
+        <translation>Скенирајте или внесете податоци за тестот</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -3586,7 +3596,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>select item error</source>
-        <translation>Параметарот не може да се избере</translation>
+        <translation>Аналитот не може да се избере</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4247,7 @@ anyway</source>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Стапка загревање</translation>
+        <translation>Ефикасност на загревање</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4266,7 @@ anyway</source>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Додај коментар</translation>
+        <translation>Коментирај</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4429,7 +4439,7 @@ anyway</source>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Ажурирај BIN</translation>
+        <translation>Ажур. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -335,7 +335,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Parametr KJ utracił ważność!</translation>
+        <translation>Analit KJ utracił ważność!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ płyty kanałów</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 lin.</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Goły pasek</translation>
     </message>
@@ -411,10 +407,6 @@ płyty kanałów</translation>
     <message>
         <source>Back</source>
         <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 lin.:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ płyty kanałów</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Przywrócono!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linia</numerusform>
+            <numerusform>%n linie</numerusform>
+            <numerusform>%n linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linia:</numerusform>
+            <numerusform>%n linie:</numerusform>
+            <numerusform>%n linii:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +775,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parametr</translation>
+        <translation>Analit</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +795,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Podparametr</translation>
+        <translation>Podanalit</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1117,7 @@ płyty kanałów</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Przywrócić domyślne wzmocnienia wszystkich parametrów?</translation>
+        <translation>Przywrócić domyślne wzmocnienia wszystkich analitów?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1125,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Przywrócić domyślne zakresy ref. wszystkich parametrów?</translation>
+        <translation>Przywrócić domyślne zakresy ref. wszystkich analitów?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1157,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Nr parametru</translation>
+        <translation>Nr analitu</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1165,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Nazwa parametru</translation>
+        <translation>Nazwa analitu</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1215,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Nr parametru</translation>
+        <translation>Nr analitu</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1223,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Nazwa parametru</translation>
+        <translation>Nazwa analitu</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1235,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Wybierz parametr!</translation>
+        <translation>Wybierz analit!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1278,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parametry</translation>
+        <translation>Anality</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1354,7 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parametr: %1  Seria: %2</translation>
+        <translation>Analit: %1  Seria: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1445,8 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Dowód osob.</translation>
+        <translation>Czytaj dowód
+osobisty</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1586,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Soczewka czytnika jest brudna, skontaktuj się z kierownikiem!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Włóż test prawidłowo lub soczewka czytnika jest brudna: skontaktuj się z kierownikiem!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Test nie jest prawidłowo włożony lub soczewka czytnika jest brudna. Włóż test ponownie; jeśli komunikat powróci, skontaktuj się z kierownikiem!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1622,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokół 1 (pojed.)</translation>
+        <translation>Protokół 1 (1 kanał)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1997,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Błędny numer parametru!</translation>
+        <translation>Błędny numer analitu!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2023,11 +2032,11 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>男</source>
-        <translation>Mężczyzna</translation>
+        <translation>Męski</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Kobieta</translation>
+        <translation>Żeński</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2082,7 +2091,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Informacje o parametrze</translation>
+        <translation>Informacje o analicie</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2094,11 +2103,11 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>男</source>
-        <translation>Mężczyzna</translation>
+        <translation>Męski</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Kobieta</translation>
+        <translation>Żeński</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -2122,14 +2131,14 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parametr: </translation>
+        <translation> Analit: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Brak danych parametru %1, seria %2</translation>
+        <translation>Brak danych analitu %1, seria %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2161,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Wyjdź</translation>
+        <translation>Wyjdź z trybu</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2389,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>select item error</source>
-        <translation>Nie można wybrać parametru</translation>
+        <translation>Nie można wybrać analitu</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2450,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>后退</source>
-        <translation>Usuń</translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2758,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Parametry placówki niezapisane</translation>
+        <translation>Anality placówki niezapisane</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3159,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Dodaj komentarz</translation>
+        <translation>Skomentuj</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3437,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parametr nie pasuje!</translation>
+        <translation>Analit nie pasuje!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3595,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>select item error</source>
-        <translation>Nie można wybrać parametru</translation>
+        <translation>Nie można wybrać analitu</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4246,7 @@ mimo to</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Szybkość grzania</translation>
+        <translation>Sprawność grzania</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4265,7 @@ mimo to</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Dodaj komentarz</translation>
+        <translation>Skomentuj</translation>
     </message>
     <message>
         <source>Date and time:</source>

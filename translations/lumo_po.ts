@@ -385,10 +385,6 @@ placa de canais</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 linhas</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Tira simples</translation>
     </message>
@@ -411,10 +407,6 @@ placa de canais</translation>
     <message>
         <source>Back</source>
         <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 linhas:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ placa de canais</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Reposto!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linha</numerusform>
+            <numerusform>%n linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linha:</numerusform>
+            <numerusform>%n linhas:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -682,7 +688,8 @@ placa de canais</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Fluor. resolvida tempo</translation>
+        <translation>Fluor. resolvida
+no tempo</translation>
     </message>
     <message>
         <source>量子点荧光</source>
@@ -1437,7 +1444,8 @@ placa de canais</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Doc. identidade</translation>
+        <translation>Ler doc.
+identidade</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1585,8 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
         <translation>A lente do leitor está suja, contacte o seu responsável!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Insira o teste corretamente, ou a lente do leitor está suja: contacte o seu responsável!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>O teste não está bem inserido ou a lente do leitor está suja. Volte a inserir o teste; se a mensagem voltar, contacte o seu responsável!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1621,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protocolo 1 (simples)</translation>
+        <translation>Protocolo 1 (1 canal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1660,7 +1668,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>打印时间</source>
-        <translation>Hora de impressão</translation>
+        <translation>Hora impr.</translation>
     </message>
     <message>
         <source>浓度单位</source>
@@ -1668,7 +1676,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>样本类型</source>
-        <translation>Tipo de amostra</translation>
+        <translation>Tipo amostra</translation>
     </message>
     <message>
         <source>单位名称</source>
@@ -1964,7 +1972,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>样本类型</source>
-        <translation>Tipo de amostra</translation>
+        <translation>Tipo amostra</translation>
     </message>
     <message>
         <source>结果%1</source>
@@ -2152,7 +2160,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Sair modo</translation>
+        <translation>Sair do modo</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2260,7 +2268,8 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>EXport Log</source>
-        <translation>Exportar reg.</translation>
+        <translation>Exportar
+registo</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2450,7 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>后退</source>
-        <translation>Apagar</translation>
+        <translation>Retrocesso</translation>
     </message>
     <message>
         <source>确认</source>
@@ -4237,7 +4246,7 @@ assim mesmo</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Taxa aquecim.</translation>
+        <translation>Eficiência aquecim.</translation>
     </message>
     <message>
         <source>温控差值</source>

@@ -335,7 +335,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Parametrul CC a expirat!</translation>
+        <translation>Analitul CC a expirat!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ restaurare date</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 linii</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Bandă simplă</translation>
     </message>
@@ -411,10 +407,6 @@ restaurare date</translation>
     <message>
         <source>Back</source>
         <translation>Înapoi</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 linii:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ restaurare date</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Restaurat!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linie</numerusform>
+            <numerusform>%n linii</numerusform>
+            <numerusform>%n de linii</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linie:</numerusform>
+            <numerusform>%n linii:</numerusform>
+            <numerusform>%n de linii:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +775,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parametru</translation>
+        <translation>Analit</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +795,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Subparametru</translation>
+        <translation>Subanalit</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1117,7 @@ restaurare date</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Resetați câștigurile tuturor parametrilor la implicit?</translation>
+        <translation>Resetați câștigurile tuturor analiților la implicit?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1125,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Resetați intervalele de referință ale tuturor parametrilor?</translation>
+        <translation>Resetați intervalele de referință ale tuturor analiților?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1157,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Nr. parametru</translation>
+        <translation>Nr. analit</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1165,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Nume parametru</translation>
+        <translation>Nume analit</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1215,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Nr. parametru</translation>
+        <translation>Nr. analit</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1223,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Nume parametru</translation>
+        <translation>Nume analit</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1235,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Selectați un parametru!</translation>
+        <translation>Selectați un analit!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1278,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parametri</translation>
+        <translation>Analiți</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1354,7 @@ restaurare date</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parametru: %1  Lot: %2</translation>
+        <translation>Analit: %1  Lot: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1445,8 @@ restaurare date</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Act identitate</translation>
+        <translation>Citire act
+identitate</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1586,8 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Lentila cititorului este murdară, contactați managerul!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Introduceți testul corect sau lentila cititorului este murdară: contactați managerul!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Testul nu este introdus corect sau lentila cititorului este murdară. Reintroduceți testul; dacă mesajul reapare, contactați managerul!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1622,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protocol 1 (individual)</translation>
+        <translation>Protocol 1 (1 canal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1997,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Număr de parametru greșit!</translation>
+        <translation>Număr de analit greșit!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2091,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Informații parametru</translation>
+        <translation>Informații analit</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2131,14 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parametru: </translation>
+        <translation> Analit: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Nu există date pentru parametrul %1, lotul %2</translation>
+        <translation>Nu există date pentru analitul %1, lotul %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2161,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Ieșire</translation>
+        <translation>Ieșire din mod</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2389,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametrul nu a putut fi selectat</translation>
+        <translation>Analitul nu a putut fi selectat</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2450,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>后退</source>
-        <translation>Șterge</translation>
+        <translation>Ștergere înapoi</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2758,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Parametrii locației nu sunt stocați</translation>
+        <translation>Analiții locației nu sunt stocați</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3159,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Adaugă comentariu</translation>
+        <translation>Comentează</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3437,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parametrul nu corespunde!</translation>
+        <translation>Analitul nu corespunde!</translation>
     </message>
 </context>
 <context>
@@ -3470,7 +3479,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Scanați sau introduceți manual informațiile testului</translation>
+        <translation>Scanați sau introduceți informațiile testului</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -3586,7 +3595,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametrul nu a putut fi selectat</translation>
+        <translation>Analitul nu a putut fi selectat</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4246,7 @@ oricum</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Rată de încălzire</translation>
+        <translation>Eficiență încălzire</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4265,7 @@ oricum</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Adaugă comentariu</translation>
+        <translation>Comentează</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4429,7 +4438,7 @@ oricum</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Actualizare BIN</translation>
+        <translation>Actualiz. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 линии</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Полоска</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 линии:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>Восстановлено!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n линия</numerusform>
+            <numerusform>%n линии</numerusform>
+            <numerusform>%n линий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n линия:</numerusform>
+            <numerusform>%n линии:</numerusform>
+            <numerusform>%n линий:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -566,7 +574,7 @@ data recovery</source>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation>Согласованность</translation>
+        <translation>Согласов.</translation>
     </message>
     <message>
         <source>CT除数</source>
@@ -586,7 +594,7 @@ data recovery</source>
     </message>
     <message>
         <source>相位滞后</source>
-        <translation>Фазовая задержка</translation>
+        <translation>Фаз. задержка</translation>
     </message>
     <message>
         <source>采样频率</source>
@@ -614,7 +622,7 @@ data recovery</source>
     </message>
     <message>
         <source>扫试剂延时</source>
-        <translation>Задержка скан. полоски</translation>
+        <translation>Задерж. скан. полоски</translation>
     </message>
     <message>
         <source>扫试剂延时微调</source>
@@ -682,11 +690,13 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Флуор. с разр. во вр.</translation>
+        <translation>Флуор. с разр.
+во вр.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Флуор. квант. точек</translation>
+        <translation>Флуор.
+квант. точек</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -1195,7 +1205,7 @@ data recovery</source>
     </message>
     <message>
         <source>废卡</source>
-        <translation>Брак</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1437,7 +1447,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Удостоверение</translation>
+        <translation>Считать
+удостоверение</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1588,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Линза анализатора загрязнена, обратитесь к руководителю!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Вставьте тест правильно, либо линза анализатора загрязнена: обратитесь к руководителю!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Тест вставлен неправильно или линза анализатора загрязнена. Вставьте тест заново; если сообщение повторится, обратитесь к руководителю!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1624,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Протокол 1 (один)</translation>
+        <translation>Протокол 1 (1 канал)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2163,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Выход</translation>
+        <translation>Выйти из режима</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2452,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>后退</source>
-        <translation>Удалить</translation>
+        <translation>Забой</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3161,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Добавить комментарий</translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3470,7 +3481,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
-        <translation>Отсканируйте или введите данные теста вручную</translation>
+        <translation>Отсканируйте или введите данные теста</translation>
     </message>
     <message>
         <source>    Operator ID</source>
@@ -4237,7 +4248,7 @@ anyway</source>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Скорость нагрева</translation>
+        <translation>КПД нагрева</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4267,7 @@ anyway</source>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Добавить комментарий</translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4429,7 +4440,7 @@ anyway</source>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Обновить BIN</translation>
+        <translation>Обнов. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

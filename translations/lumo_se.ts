@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 linjer</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Bar remsa</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 linjer:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,20 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>Återställt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n linje</numerusform>
+            <numerusform>%n linjer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n linje:</numerusform>
+            <numerusform>%n linjer:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1443,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Person-ID</translation>
+        <translation>Läs identitets-
+kort</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1584,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Läsarens lins är smutsig, kontakta din chef!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Sätt i testet korrekt, eller så är läsarens lins smutsig: kontakta din chef!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Testet är inte korrekt isatt eller så är läsarens lins smutsig. Sätt i testet igen; om meddelandet kommer tillbaka, kontakta din chef!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1620,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokoll 1 (enkel)</translation>
+        <translation>Protokoll 1 (1 kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2159,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Avsluta</translation>
+        <translation>Avsluta läge</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2448,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>后退</source>
-        <translation>Radera</translation>
+        <translation>Backsteg</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3157,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Lägg till kommentar</translation>
+        <translation>Kommentera</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -4233,11 +4240,12 @@ anyway</source>
     </message>
     <message>
         <source>积分限幅</source>
-        <translation>Integralgräns</translation>
+        <translation>Integral-
+gräns</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Uppvärmningshast.</translation>
+        <translation>Värmeeff.</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4264,7 @@ anyway</source>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Lägg till kommentar</translation>
+        <translation>Kommentera</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4429,7 +4437,7 @@ anyway</source>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Uppdatera BIN</translation>
+        <translation>Uppd. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

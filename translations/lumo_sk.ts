@@ -335,7 +335,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Platnosť parametra KK vypršala!</translation>
+        <translation>Platnosť analytu KK vypršala!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ obnova dát</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1-líniový</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Holý prúžok</translation>
     </message>
@@ -411,10 +407,6 @@ obnova dát</translation>
     <message>
         <source>Back</source>
         <translation>Späť</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1-líniový:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ obnova dát</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Obnovené!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n-líniový</numerusform>
+            <numerusform>%n-líniový</numerusform>
+            <numerusform>%n-líniový</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n-líniový:</numerusform>
+            <numerusform>%n-líniový:</numerusform>
+            <numerusform>%n-líniový:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +775,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parameter</translation>
+        <translation>Analyt</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +795,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Podparameter</translation>
+        <translation>Podanalyt</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1117,7 @@ obnova dát</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Obnoviť predvolené zosilnenie všetkých parametrov?</translation>
+        <translation>Obnoviť predvolené zosilnenie všetkých analytov?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1125,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Obnoviť predvolené ref. rozsahy všetkých parametrov?</translation>
+        <translation>Obnoviť predvolené ref. rozsahy všetkých analytov?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1157,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Č. parametra</translation>
+        <translation>Č. analytu</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1165,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Názov parametra</translation>
+        <translation>Názov analytu</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1215,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Č. parametra</translation>
+        <translation>Č. analytu</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1223,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Názov parametra</translation>
+        <translation>Názov analytu</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1235,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Vyberte parameter!</translation>
+        <translation>Vyberte analyt!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1278,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parametre</translation>
+        <translation>Analyty</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1354,7 @@ obnova dát</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parameter: %1  Šarža: %2</translation>
+        <translation>Analyt: %1  Šarža: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1445,8 @@ obnova dát</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Obč. preukaz</translation>
+        <translation>Čítať obč.
+preukaz</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1586,8 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Šošovka čítačky je znečistená, kontaktujte nadriadeného!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Vložte test správne, alebo je šošovka čítačky znečistená: kontaktujte nadriadeného!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Test nie je vložený správne alebo je šošovka čítačky znečistená. Vložte test znova; ak sa správa zobrazí znova, kontaktujte nadriadeného!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1622,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokol 1 (jednotlivý)</translation>
+        <translation>Protokol 1 (1 kanál)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1997,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Nesprávne číslo parametra!</translation>
+        <translation>Nesprávne číslo analytu!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2091,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Info o parametri</translation>
+        <translation>Info o analyte</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2131,14 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parameter: </translation>
+        <translation> Analyt: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Žiadne dáta pre parameter %1, šaržu %2</translation>
+        <translation>Žiadne dáta pre analyt %1, šaržu %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2161,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Ukončiť</translation>
+        <translation>Ukončiť režim</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2389,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parameter sa nepodarilo vybrať</translation>
+        <translation>Analyt sa nepodarilo vybrať</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2450,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>后退</source>
-        <translation>Zmazať</translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2758,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Parametre pracoviska neuložené</translation>
+        <translation>Analyty pracoviska neuložené</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3159,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Pridať komentár</translation>
+        <translation>Komentovať</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3437,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parameter nezodpovedá!</translation>
+        <translation>Analyt nezodpovedá!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3595,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parameter sa nepodarilo vybrať</translation>
+        <translation>Analyt sa nepodarilo vybrať</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4246,7 @@ aktualizovať</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Rýchlosť ohrevu</translation>
+        <translation>Účinnosť ohrevu</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4265,7 @@ aktualizovať</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Pridať komentár</translation>
+        <translation>Komentovať</translation>
     </message>
     <message>
         <source>Date and time:</source>
@@ -4429,7 +4438,7 @@ aktualizovať</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Aktualizovať BIN</translation>
+        <translation>Aktual. BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -335,7 +335,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>Parameter KK je potekel!</translation>
+        <translation>Analit KK je potekel!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ obnovitev podatkov</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1-črtni</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Goli trak</translation>
     </message>
@@ -411,10 +407,6 @@ obnovitev podatkov</translation>
     <message>
         <source>Back</source>
         <translation>Nazaj</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1-črtni:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,24 @@ obnovitev podatkov</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Obnovljeno!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n-črtni</numerusform>
+            <numerusform>%n-črtni</numerusform>
+            <numerusform>%n-črtni</numerusform>
+            <numerusform>%n-črtni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n-črtni:</numerusform>
+            <numerusform>%n-črtni:</numerusform>
+            <numerusform>%n-črtni:</numerusform>
+            <numerusform>%n-črtni:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +777,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parameter</translation>
+        <translation>Analit</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +797,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Podparameter</translation>
+        <translation>Podanalit</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1119,7 @@ obnovitev podatkov</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Želite ponastaviti ojačanje vseh parametrov na privzeto?</translation>
+        <translation>Želite ponastaviti ojačanje vseh analitov na privzeto?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1127,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Želite ponastaviti ref. območja vseh parametrov na privzeta?</translation>
+        <translation>Želite ponastaviti ref. območja vseh analitov na privzeta?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1159,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Št. parametra</translation>
+        <translation>Št. analita</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1167,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Ime parametra</translation>
+        <translation>Ime analita</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1217,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Št. parametra</translation>
+        <translation>Št. analita</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1225,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Ime parametra</translation>
+        <translation>Ime analita</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1237,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Izberite parameter!</translation>
+        <translation>Izberite analit!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1280,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parametri</translation>
+        <translation>Analiti</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1356,7 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parameter: %1  Serija: %2</translation>
+        <translation>Analit: %1  Serija: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1447,8 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Osebna izk.</translation>
+        <translation>Preberi osebno
+izkaznico</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1588,8 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Leča čitalnika je umazana, obrnite se na nadrejenega!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Pravilno vstavite test ali pa je leča čitalnika umazana: obrnite se na nadrejenega!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Test ni pravilno vstavljen ali pa je leča čitalnika umazana. Test vstavite znova; če se sporočilo ponovi, se obrnite na nadrejenega!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1624,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokol 1 (posamični)</translation>
+        <translation>Protokol 1 (1 kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1999,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Napačna številka parametra!</translation>
+        <translation>Napačna številka analita!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2093,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Podatki o parametru</translation>
+        <translation>Podatki o analitu</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2133,14 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parameter: </translation>
+        <translation> Analit: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>Ni podatkov za parameter %1, serijo %2</translation>
+        <translation>Ni podatkov za analit %1, serijo %2</translation>
     </message>
 </context>
 <context>
@@ -2152,7 +2163,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Izhod</translation>
+        <translation>Izhod iz načina</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2380,7 +2391,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametra ni bilo mogoče izbrati</translation>
+        <translation>Analita ni bilo mogoče izbrati</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2452,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>后退</source>
-        <translation>Izbriši</translation>
+        <translation>Vračalka</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2760,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Parametri lokacije niso shranjeni</translation>
+        <translation>Analiti lokacije niso shranjeni</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3150,7 +3161,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Dodaj komentar</translation>
+        <translation>Komentiraj</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -3428,7 +3439,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parameter se ne ujema!</translation>
+        <translation>Analit se ne ujema!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3597,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametra ni bilo mogoče izbrati</translation>
+        <translation>Analita ni bilo mogoče izbrati</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4248,7 @@ posodobi</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Hitrost gretja</translation>
+        <translation>Učinkovitost gretja</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4267,7 @@ posodobi</translation>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Dodaj komentar</translation>
+        <translation>Komentiraj</translation>
     </message>
     <message>
         <source>Date and time:</source>

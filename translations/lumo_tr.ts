@@ -335,7 +335,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>质检项目已过期！</source>
-        <translation>KK parametresinin süresi doldu!</translation>
+        <translation>KK analitinin süresi doldu!</translation>
     </message>
     <message>
         <source>质检信息导入成功!</source>
@@ -385,10 +385,6 @@ veri kurtarma</translation>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 çizgi</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Çıplak şerit</translation>
     </message>
@@ -411,10 +407,6 @@ veri kurtarma</translation>
     <message>
         <source>Back</source>
         <translation>Geri</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 çizgi:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,18 @@ veri kurtarma</translation>
     <message>
         <source>恢复成功!</source>
         <translation>Geri yüklendi!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n çizgi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n çizgi:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -767,7 +771,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Parametre</translation>
+        <translation>Analit</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -787,7 +791,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>Subitem</source>
-        <translation>Alt parametre</translation>
+        <translation>Alt analit</translation>
     </message>
     <message>
         <source>Con</source>
@@ -1109,7 +1113,7 @@ veri kurtarma</translation>
     <name>ItemGainWidget</name>
     <message>
         <source>确定将所有项目增益恢复默认?</source>
-        <translation>Tüm parametre kazançları varsayılana sıfırlansın mı?</translation>
+        <translation>Tüm analit kazançları varsayılana sıfırlansın mı?</translation>
     </message>
     <message>
         <source>确定将所有批次增益恢复默认?</source>
@@ -1117,7 +1121,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>确定将所有项目参考范围恢复默认?</source>
-        <translation>Tüm parametre referans aralıkları varsayılana sıfırlansın mı?</translation>
+        <translation>Tüm analit referans aralıkları varsayılana sıfırlansın mı?</translation>
     </message>
     <message>
         <source>注：点击列表修改增益</source>
@@ -1149,7 +1153,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Parametre no.</translation>
+        <translation>Analit no.</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1157,7 +1161,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Parametre adı</translation>
+        <translation>Analit adı</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1207,7 +1211,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>项目号</source>
-        <translation>Parametre no.</translation>
+        <translation>Analit no.</translation>
     </message>
     <message>
         <source>条码批号</source>
@@ -1215,7 +1219,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>项目名称</source>
-        <translation>Parametre adı</translation>
+        <translation>Analit adı</translation>
     </message>
     <message>
         <source>试剂批号</source>
@@ -1227,7 +1231,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>请选择项目!</source>
-        <translation>Lütfen bir parametre seçin!</translation>
+        <translation>Lütfen bir analit seçin!</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1274,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>项目管理</source>
-        <translation>Parametreler</translation>
+        <translation>Analitler</translation>
     </message>
     <message>
         <source>批量测试</source>
@@ -1346,7 +1350,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>Item: %1  Batch: %2</source>
-        <translation>Parametre: %1  Lot: %2</translation>
+        <translation>Analit: %1  Lot: %2</translation>
     </message>
     <message>
         <source>can通讯异常: %1</source>
@@ -1437,7 +1441,7 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Kimlik</translation>
+        <translation>Kimlik oku</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1581,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Okuyucu lensi kirli, lütfen yöneticinize başvurun!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Lütfen testi doğru takın veya okuyucu lensi kirli: yöneticinize başvurun!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Test doğru takılmamış veya okuyucu lensi kirli. Testi yeniden takın; mesaj yine çıkarsa yöneticinize başvurun!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1617,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Protokol 1 (tekli)</translation>
+        <translation>Protokol 1 (1 kanal)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -1988,7 +1992,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>项目号错误!</source>
-        <translation>Yanlış parametre numarası!</translation>
+        <translation>Yanlış analit numarası!</translation>
     </message>
     <message>
         <source>保存成功</source>
@@ -2082,7 +2086,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Parametre bilgisi</translation>
+        <translation>Analit bilgisi</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2122,14 +2126,14 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source> 项目: </source>
-        <translation> Parametre: </translation>
+        <translation> Analit: </translation>
     </message>
 </context>
 <context>
     <name>ScanGunThread</name>
     <message>
         <source>没有项目 %1 ,批次 %2 信息</source>
-        <translation>%1 parametresi, %2 lotu için veri yok</translation>
+        <translation>%1 analiti, %2 lotu için veri yok</translation>
     </message>
 </context>
 <context>
@@ -2380,7 +2384,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametre seçilemedi</translation>
+        <translation>Analit seçilemedi</translation>
     </message>
 </context>
 <context>
@@ -2441,7 +2445,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>后退</source>
-        <translation>Sil</translation>
+        <translation>Geri sil</translation>
     </message>
     <message>
         <source>确认</source>
@@ -2749,7 +2753,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>site items not stored</source>
-        <translation>Tesis parametreleri kaydedilmedi</translation>
+        <translation>Tesis analitleri kaydedilmedi</translation>
     </message>
     <message>
         <source>Get site info error, error message:</source>
@@ -3428,7 +3432,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>Item does not match!</source>
-        <translation>Parametre eşleşmiyor!</translation>
+        <translation>Analit eşleşmiyor!</translation>
     </message>
 </context>
 <context>
@@ -3586,7 +3590,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>select item error</source>
-        <translation>Parametre seçilemedi</translation>
+        <translation>Analit seçilemedi</translation>
     </message>
 </context>
 <context>
@@ -4237,7 +4241,7 @@ güncelle</translation>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Isıtma hızı</translation>
+        <translation>Isıtma verimi</translation>
     </message>
     <message>
         <source>温控差值</source>

@@ -385,10 +385,6 @@ data recovery</source>
 <context>
     <name>CTPosSetWgt</name>
     <message>
-        <source>%1线</source>
-        <translation>%1 лін.</translation>
-    </message>
-    <message>
         <source>裸条</source>
         <translation>Гола смужка</translation>
     </message>
@@ -411,10 +407,6 @@ data recovery</source>
     <message>
         <source>Back</source>
         <translation>Назад</translation>
-    </message>
-    <message>
-        <source>%1线:</source>
-        <translation>%1 лін.:</translation>
     </message>
     <message>
         <source>旧卡</source>
@@ -451,6 +443,22 @@ data recovery</source>
     <message>
         <source>恢复成功!</source>
         <translation>Відновлено!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线</source>
+        <translation>
+            <numerusform>%n лінія</numerusform>
+            <numerusform>%n лінії</numerusform>
+            <numerusform>%n ліній</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n线:</source>
+        <translation>
+            <numerusform>%n лінія:</numerusform>
+            <numerusform>%n лінії:</numerusform>
+            <numerusform>%n ліній:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -686,7 +694,8 @@ data recovery</source>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Флуор. квант. точок</translation>
+        <translation>Флуор.
+квант. точок</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -1437,7 +1446,8 @@ data recovery</source>
     </message>
     <message>
         <source>读身份证信息</source>
-        <translation>Посвідчення</translation>
+        <translation>Зчитати
+посвідчення</translation>
     </message>
     <message>
         <source>光斑居中调试</source>
@@ -1577,8 +1587,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Лінза аналізатора забруднена, зверніться до керівника!</translation>
     </message>
     <message>
-        <source>Please insert the test properly or the Reader Lens is polluted, please reach out your manager!</source>
-        <translation>Вставте тест правильно, або лінза аналізатора забруднена: зверніться до керівника!</translation>
+        <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
+        <translation>Тест вставлено неправильно або лінза аналізатора забруднена. Вставте тест знову; якщо повідомлення повториться, зверніться до керівника!</translation>
     </message>
 </context>
 <context>
@@ -1613,7 +1623,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>协议1(单通道)</source>
-        <translation>Протокол 1 (одиночний)</translation>
+        <translation>Протокол 1 (1 канал)</translation>
     </message>
     <message>
         <source>协议2</source>
@@ -2152,7 +2162,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>退出厂家模式</source>
-        <translation>Вихід</translation>
+        <translation>Вийти з режиму</translation>
     </message>
     <message>
         <source>请输入管理员密码</source>
@@ -2441,7 +2451,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>后退</source>
-        <translation>Стерти</translation>
+        <translation>Забій</translation>
     </message>
     <message>
         <source>确认</source>
@@ -3150,7 +3160,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <name>qc_testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Додати коментар</translation>
+        <translation>Коментар</translation>
     </message>
     <message>
         <source>Verification test results</source>
@@ -4237,7 +4247,7 @@ anyway</source>
     </message>
     <message>
         <source>加热效率</source>
-        <translation>Швидкість нагріву</translation>
+        <translation>ККД нагріву</translation>
     </message>
     <message>
         <source>温控差值</source>
@@ -4256,7 +4266,7 @@ anyway</source>
     <name>testResultWgt</name>
     <message>
         <source>Add comment</source>
-        <translation>Додати коментар</translation>
+        <translation>Коментар</translation>
     </message>
     <message>
         <source>Date and time:</source>

@@ -63,6 +63,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 LUMOReader *g_pMainWidget = nullptr;
@@ -70,6 +71,9 @@ LUMOReader *g_pMainWidget = nullptr;
 namespace {
 
 using namespace settingskeys;
+
+// Room the temperature-curve button keeps beside its caption.
+constexpr int kCurveCaptionMargin = 20;
 
 QString key(const char *name)
 {
@@ -171,6 +175,12 @@ void LUMOReader::initForm()
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
     setBlueButtonStyle(ui->pushButton_temp);
+    // The curve button grows with its caption about its place in the middle of the header.
+    KtPushButton *curve = ui->pushButton_temp;
+    curve->ensurePolished();
+    const int curveWidth =
+        std::max(curve->minimumWidth(), curve->fontMetrics().horizontalAdvance(curve->text()) + kCurveCaptionMargin);
+    curve->setGeometry(curve->geometry().center().x() - curveWidth / 2, curve->y(), curveWidth, curve->height());
 
     connect(ui->pushButton_singleTest, &QToolButton::clicked, this, &LUMOReader::on_pushButton_singleTest_clicked);
     connect(ui->pushButton_batchTest, &QToolButton::clicked, this, &LUMOReader::on_pushButton_batchTest_clicked);

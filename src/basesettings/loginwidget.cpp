@@ -14,6 +14,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -45,6 +46,7 @@ LoginWidget::LoginWidget(QWidget *parent) : QWidget(parent)
 {
     ensureSettingsResources();
     buildForm();
+    fitTexts(*this);
 }
 
 void LoginWidget::buildForm()
@@ -58,13 +60,13 @@ void LoginWidget::buildForm()
     loginArea->setGeometry(0, 0, 801, 480);
     m_panel = new QWidget(loginArea);
     m_panel->setObjectName(QStringLiteral("widget"));
-    m_panel->setGeometry(205, 129, 391, 171);
+    m_panel->setGeometry(150, 129, 500, 171);
     m_panel->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
 
     auto label = [this](const char *name, const QString &text, int y) {
         auto *l = new QLabel(text, m_panel);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(10, y, 131, 40);
+        l->setGeometry(10, y, 171, 40);
         l->setFont(pointFont(12));
         l->setAlignment(Qt::AlignCenter);
     };
@@ -73,24 +75,24 @@ void LoginWidget::buildForm()
 
     m_rememberBox = new KtCheckBox(m_panel);
     m_rememberBox->setObjectName(QStringLiteral("RememberPassword_checkBox"));
-    m_rememberBox->setGeometry(40, 120, 161, 40);
+    m_rememberBox->setGeometry(20, 120, 230, 40);
     m_rememberBox->setFont(pointFont(12));
     m_rememberBox->setText(tr("记住密码"));
     m_autoLoginBox = new KtCheckBox(m_panel);
     m_autoLoginBox->setObjectName(QStringLiteral("AutoLogin_checkBox"));
-    m_autoLoginBox->setGeometry(210, 120, 181, 40);
+    m_autoLoginBox->setGeometry(255, 120, 235, 40);
     m_autoLoginBox->setFont(pointFont(12));
     m_autoLoginBox->setText(tr("自动登录"));
 
     m_passwordEdit = new KtLineEdit(m_panel);
     m_passwordEdit->setObjectName(QStringLiteral("Password_lineEdit"));
-    m_passwordEdit->setGeometry(150, 70, 213, 40);
+    m_passwordEdit->setGeometry(190, 70, 260, 40);
     m_passwordEdit->setFont(pointFont(14));
     m_passwordEdit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
 
     m_userCombo = new QComboBox(m_panel);
     m_userCombo->setObjectName(QStringLiteral("UserName_comboBox"));
-    m_userCombo->setGeometry(150, 20, 213, 40);
+    m_userCombo->setGeometry(190, 20, 260, 40);
     m_userCombo->setMinimumWidth(168);
     m_userCombo->setFont(pointFont(16));
     m_userCombo->setStyleSheet(QStringLiteral(
@@ -104,7 +106,7 @@ void LoginWidget::buildForm()
     // Over the combo box's text part, leaving its drop-down button free.
     m_userEdit = new KtLineEdit(m_panel);
     m_userEdit->setObjectName(QStringLiteral("UserName_lineEdit"));
-    m_userEdit->setGeometry(150, 19, 173, 41);
+    m_userEdit->setGeometry(190, 19, 220, 41);
     m_userEdit->setFont(pointFont(14));
 
     m_loginButton = new KtPushButton(loginArea);

@@ -7,6 +7,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -86,6 +87,7 @@ SampleEditWidget::SampleEditWidget(QWidget *parent) : QDialog(parent)
     setBlueButtonStyle(m_ageUnit);
     idNumberLabel->hide();
     m_idNumber->hide();
+    fitTexts(*this);
 }
 
 void SampleEditWidget::on_getCustomerInfo(CustomerInfo &info)

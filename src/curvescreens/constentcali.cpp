@@ -8,6 +8,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -107,6 +108,7 @@ ConstentCali::ConstentCali(CanObject *link, QWidget *parent) : QDialog(parent), 
     if (m_link)
         connect(m_link, &CanObject::showConstentCali, this, &ConstentCali::on_showConstentCali, Qt::QueuedConnection);
     requestConstents(m_link);
+    fitTexts(*this);
 }
 
 ConstentCali::~ConstentCali() = default;
@@ -136,29 +138,30 @@ void ConstentCali::buildForm()
             placedField(box, constentGainFieldName(m.gain, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
             placedField(box, constentGainFieldName(m.consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
         }
-        placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(392, 24, 70, kFieldHeight));
-        placedField(box, QLatin1String(m.da0), true, QRect(462, 24, 90, kFieldHeight));
-        placedLabel(box, m.divisorLabel, tr("CT除数"), QRect(392, 60, 70, kFieldHeight));
-        placedField(box, QLatin1String(m.divisor), true, QRect(462, 60, 90, kFieldHeight));
+        placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(385, 24, 90, kFieldHeight));
+        placedField(box, QLatin1String(m.da0), true, QRect(477, 24, 75, kFieldHeight));
+        placedLabel(box, m.divisorLabel, tr("CT除数"), QRect(385, 60, 90, kFieldHeight));
+        placedField(box, QLatin1String(m.divisor), true, QRect(477, 60, 75, kFieldHeight));
         return box;
     };
     modeBox({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
              "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor", 4, 100});
     QGroupBox *flu = modeBox({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6",
                               "label_4", "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
-    placedLabel(flu, "label", tr("调整频率"), QRect(8, 98, 70, kFieldHeight));
+    // The labels take what the short values of the boxes leave.
+    placedLabel(flu, "label", tr("调整频率"), QRect(8, 98, 90, kFieldHeight));
     placedCombo(flu, "comboBox",
                 {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"), QStringLiteral("500Hz"),
                  QStringLiteral("1KHz"), QStringLiteral("2KHz")},
-                QRect(80, 98, 95, kFieldHeight));
+                QRect(100, 98, 70, kFieldHeight));
     QStringList lags;
     for (int lag = 0; lag <= 10; ++lag)
         lags << QString::number(lag);
-    placedLabel(flu, "label_3", tr("相位滞后"), QRect(190, 98, 70, kFieldHeight));
-    placedCombo(flu, "comboBox_2", lags, QRect(262, 98, 95, kFieldHeight));
-    placedLabel(flu, "label_2", tr("采样频率"), QRect(372, 98, 70, kFieldHeight));
+    placedLabel(flu, "label_3", tr("相位滞后"), QRect(185, 98, 90, kFieldHeight));
+    placedCombo(flu, "comboBox_2", lags, QRect(277, 98, 70, kFieldHeight));
+    placedLabel(flu, "label_2", tr("采样频率"), QRect(362, 98, 90, kFieldHeight));
     placedCombo(flu, "comboBox_3", {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
-                QRect(444, 98, 108, kFieldHeight));
+                QRect(454, 98, 98, kFieldHeight));
 
     // The column at the right edge.
     const QStringList types{tr("时间分辨"), tr("量子点"), tr("激光"), tr("金标")};
@@ -175,8 +178,8 @@ void ConstentCali::buildForm()
                              {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep"}};
     int top = 10;
     for (const RightRow &row : rows) {
-        placedLabel(this, row.label, tr(row.text), QRect(576, top, 118, kFieldHeight));
-        placedField(this, QLatin1String(row.field), false, QRect(696, top, 96, kFieldHeight));
+        placedLabel(this, row.label, tr(row.text), QRect(576, top, 138, kFieldHeight));
+        placedField(this, QLatin1String(row.field), false, QRect(716, top, 76, kFieldHeight));
         top += 36;
     }
     placedLabel(this, "label_21", tr("光源1类型"), QRect(576, top, 118, kFieldHeight));

@@ -12,6 +12,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ QComboBox *lineCountBox(QWidget *parent, const char *name)
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     for (int lines = 2; lines <= kLineLayouts + 1; ++lines)
-        box->addItem(QCoreApplication::translate("CTPosSetWgt", "%1线").arg(lines));
+        box->addItem(QCoreApplication::translate("CTPosSetWgt", "%n线", nullptr, lines));
     box->setMinimumSize(100, 40);
     return box;
 }
@@ -79,6 +80,7 @@ CTPosSetWgt::CTPosSetWgt() : QWidget(nullptr)
     for (KtPushButton *button : findChildren<KtPushButton *>())
         setBlueButtonStyle(button);
     QMetaObject::connectSlotsByName(this);
+    fitTexts(*this);
 }
 
 CTPosSetWgt::~CTPosSetWgt() = default;
@@ -131,7 +133,7 @@ QWidget *CTPosSetWgt::buildTab(int table, const QString &name, QComboBox *&lines
     grid->setVerticalSpacing(8);
     for (int row = 0; row < kLineLayouts; ++row) {
         const int lineCount = row + 2;
-        grid->addWidget(new QLabel(tr("%1线:").arg(lineCount), tabPage), row, 0);
+        grid->addWidget(new QLabel(tr("%n线:", nullptr, lineCount), tabPage), row, 0);
         for (int column = 0; column < lineCount; ++column) {
             auto *caption = new QLabel(QLatin1String(kLineNames[column]), tabPage);
             caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -13,6 +13,7 @@
 #include "peripherals/listhread.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -120,6 +121,7 @@ CurveDlg::CurveDlg(QWidget *parent) : QDialog(parent)
     QMetaObject::connectSlotsByName(this);
     initWidget();
     setupTable();
+    fitTexts(*this);
 }
 
 CurveDlg::~CurveDlg() = default;

@@ -7,6 +7,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -99,6 +100,7 @@ ItemGainModifyDialog::ItemGainModifyDialog(const CalibrationStructHelper &cali, 
     m_card = 0;
     loadGain();
     updateWidget();
+    fitTexts(*this);
 }
 
 ItemGainModifyDialog::~ItemGainModifyDialog() = default;

@@ -171,11 +171,17 @@ KtPushButton *PemzoPage::addCommentButton(const QString &text)
     button->setGeometry(600, 0, 200, 56);
     button->setFont(pageFont(14));
     button->setText(text);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton{text-align:left;background-color:#FFFFFF;color:#0085F2;border:none;"
-        "background-image:url(:/res/goto.png);background-position:right;background-repeat:no-repeat;"
-        "background-origin:content;padding-left:20px;padding-right:20px;}"
-        "QPushButton:disabled{background-color:#E8E8E8;color:#ACACAC;background-image:url(:/res/rightDisabled.png);}"));
+    // The chevron sits in the right padding, out of the text's way. On a right-to-left screen Qt lays the text
+    // out in the mirrored box but draws the picture in the box as written: the margin is written on the side
+    // the mirroring takes to the right, so both keep it at the screen's edge.
+    const bool rightToLeft = button->layoutDirection() == Qt::RightToLeft;
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{text-align:left;background-color:#FFFFFF;color:#0085F2;border:none;"
+                       "background-image:url(:/res/goto.png);background-position:right;background-repeat:no-repeat;"
+                       "background-origin:padding;%1:20px;padding-left:24px;padding-right:24px;}"
+                       "QPushButton:disabled{background-color:#E8E8E8;color:#ACACAC;"
+                       "background-image:url(:/res/rightDisabled.png);}")
+            .arg(rightToLeft ? QLatin1String("margin-left") : QLatin1String("margin-right")));
     return button;
 }
 
@@ -200,7 +206,8 @@ QString PemzoPage::lowSignalText()
 {
     return g_DataEngine.data_microSwitch2
                ? tr("Reader Lens is polluted, please reach out your manager!")
-               : tr("Please insert the test properly or the Reader Lens is polluted, please reach out your manager!");
+               : tr("The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this "
+                    "message comes back, contact your manager!");
 }
 
 QString PemzoPage::resultMarkStyle(const char *mark)

@@ -6,6 +6,7 @@
 #include "peripherals/backlight.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -14,6 +15,7 @@
 backlight::backlight(QWidget *parent) : QDialog(parent)
 {
     buildForm();
+    fitTexts(*this);
 }
 
 void backlight::buildForm()

@@ -12,6 +12,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -31,6 +32,8 @@ constexpr uint8_t kPidLaterRead = 3;
 constexpr uint8_t kPidSent = 4;
 
 constexpr int kFontPt = 10;
+// The buttons of the top row, 140 pixels apart.
+constexpr int kButtonWidth = 130;
 constexpr double kSampleAxisMax = TemperatureLog::kCapacity;
 constexpr double kTempAxisMin = 15.0;
 constexpr double kTempAxisMax = 50.0;
@@ -63,6 +66,7 @@ temperatureWatch::temperatureWatch(QWidget *parent) : QDialog(parent)
     m_heat->clear();
     showCurrentValues();
     clearLog();
+    fitTexts(*this);
 }
 
 void temperatureWatch::buildForm()
@@ -82,14 +86,14 @@ void temperatureWatch::buildForm()
         b->setObjectName(QLatin1String(name));
         b->setFont(small);
         b->setText(text);
-        b->setGeometry(x, 9, 89, 25);
+        b->setGeometry(x, 9, kButtonWidth, 25);
         return b;
     };
-    button("pushButton_PID_recv", tr("接收"), 30);
-    m_send = button("pushButton_PID_send", tr("发送"), 180);
-    button("pushButton_PID_back", tr("返回"), 330);
-    button("pushButton_PID_Clear", tr("清空数据"), 480);
-    button("pushButton_PID_export", tr("导出曲线"), 620);
+    button("pushButton_PID_recv", tr("接收"), 20);
+    m_send = button("pushButton_PID_send", tr("发送"), 160);
+    button("pushButton_PID_back", tr("返回"), 300);
+    button("pushButton_PID_Clear", tr("清空数据"), 440);
+    button("pushButton_PID_export", tr("导出曲线"), 580);
 
     // Captions of one letter sit beside their edit; the longer ones wrap over two lines above its middle.
     auto field = [this, &small](const char *labelName, const QString &caption, QRect labelPlace, const char *editName,

@@ -11,6 +11,7 @@
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -163,6 +164,7 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     g_bUpdateDlgOpen = 1;
     m_bAutoReboot = false;
     m_bNoReboot = false;
+    fitTexts(*this);
 }
 
 updateProgram::~updateProgram()

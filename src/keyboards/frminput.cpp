@@ -11,6 +11,7 @@
 #include "pinyin/xydatabaseoperation.h"
 #include "pinyin/xyinputsearchinterface.h"
 
+#include "widgets/textfit.h"
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHash>
@@ -271,6 +272,7 @@ void frmInput::updateKeyLabels(const QString &type)
         ui->btnSep->setText(QString::fromUtf8(layout.separator));
         // The separator takes Shift's place on the letter page, which only pinyin leaves free.
         ui->btnSep->hide();
+        fitTexts(*this);
         return;
     }
 
@@ -290,6 +292,7 @@ void frmInput::updateKeyLabels(const QString &type)
     clearCandidates();
     ui->labPY->clear();
     m_pinyin.clear();
+    fitTexts(*this);
 }
 
 void frmInput::setFunctionKeyWords(const keyboards::FunctionKeyWords &words)
@@ -633,6 +636,7 @@ void frmInput::setStyle()
         changeStyle(QLatin1String(scheme->top), QLatin1String(scheme->bottom), QLatin1String(scheme->border),
                     QLatin1String(scheme->text));
     }
+    fitTexts(*this);
 }
 
 void frmInput::changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,

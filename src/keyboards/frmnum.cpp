@@ -5,6 +5,7 @@
 #include "keyboards/answerhook.h"
 #include "keyboards/colourschemes.h"
 
+#include "widgets/textfit.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -83,6 +84,7 @@ void frmNum::setStyle()
         changeStyle(QLatin1String(scheme->top), QLatin1String(scheme->bottom), QLatin1String(scheme->border),
                     QLatin1String(scheme->text));
     }
+    fitTexts(*this);
 }
 
 void frmNum::changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,

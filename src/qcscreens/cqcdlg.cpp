@@ -13,6 +13,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -98,6 +99,7 @@ CQCDlg::CQCDlg(QWidget *parent) : QDialog(parent)
           static_cast<QWidget *>(comboBox_slotNum), static_cast<QWidget *>(pushButton_stopqc)})
         widget->hide();
     pushButton_stopqc->setEnabled(false);
+    fitTexts(*this);
 }
 
 CQCDlg::~CQCDlg() = default;
@@ -177,7 +179,7 @@ void CQCDlg::buildForm()
         auto *button = new KtPushButton(layoutWidget);
         button->setObjectName(QLatin1String(entry.name));
         button->setText(tr(entry.text));
-        button->setMaximumSize(110, 40);
+        button->setMaximumSize(126, 40);
         button->setMinimumHeight(40);
         QFont buttonFont = button->font();
         buttonFont.setPointSize(11);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -16,6 +17,9 @@ constexpr int kTicksPerSecond = 1000 / MessageBoxDlg::kTimerMs;
 constexpr int kMessageFontPt = 16;
 constexpr int kLongMessageFontPt = 12;
 constexpr int kMultiLineCaptionPt = 12;
+constexpr int kButtonMaxWidth = 140;
+// Room a caption keeps to its button's edges.
+constexpr int kCaptionMargin = 20;
 
 // The Ok caption of a box whose Ok starts the next test; it is refused while the board is busy.
 const char kContinueTestCaption[] = "继续测试";
@@ -35,6 +39,21 @@ MessageBoxDlg::AnswerHook &answerHook()
 {
     static MessageBoxDlg::AnswerHook hook;
     return hook;
+}
+
+// A caption of several lines ("Update\nanyway") gets a smaller font, so its lines fit the button's height; a
+// long one widens its button beyond the usual width as far as the row lets it.
+void setCaption(KtPushButton *button, const QString &text)
+{
+    QFont font = button->font();
+    font.setPointSize(text.contains(QLatin1Char('\n')) ? kMultiLineCaptionPt : kMessageFontPt);
+    button->setFont(font);
+    button->setText(text);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    button->setMaximumWidth(std::max(kButtonMaxWidth, widest + kCaptionMargin));
 }
 
 } // namespace
@@ -57,7 +76,8 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
         m_cancelButton->hide();
     m_labelMsg->setText(m_text);
 
-    if (m_text.size() > kLongTextChars) {
+    // A long text, or one the box's label cannot hold, gets the whole screen.
+    if (m_text.size() > kLongTextChars || m_labelMsg->heightForWidth(m_labelMsg->width()) > m_labelMsg->height()) {
         m_labelMsg->setFont(QFont(QStringLiteral("Ubuntu"), kLongMessageFontPt));
         resize(800, 480);
         m_buttonRow->move(200, 420);
@@ -67,10 +87,10 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
     if (m_text == tr("Do you want to restart the instrument to complete the update for now?\nTo prevent the data "
                      "loss, please export your Test Records before restart.")) {
         m_labelMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_cancelButton->setText(tr("Not for now"));
-        m_okButton->setText(tr("Yes"));
+        setCaption(m_cancelButton, tr("Not for now"));
+        setCaption(m_okButton, tr("Yes"));
     } else if (m_text == tr("Please add a new test type by scanning the QR code provided inside the test kit.")) {
-        m_okButton->setText(tr("Cancel"));
+        setCaption(m_okButton, tr("Cancel"));
     }
 
     centreOnDesktop(this);
@@ -114,31 +134,17 @@ void MessageBoxDlg::buildForm()
 
     m_okButton = new KtPushButton(m_buttonRow);
     m_okButton->setObjectName(QStringLiteral("pushButton_ok"));
-    m_okButton->setText(tr("Ok"));
     m_cancelButton = new KtPushButton(m_buttonRow);
     m_cancelButton->setObjectName(QStringLiteral("pushButton_cancel"));
-    m_cancelButton->setText(tr("Cancel"));
     for (KtPushButton *button : {m_okButton, m_cancelButton}) {
         button->setMinimumWidth(100);
-        button->setMaximumWidth(140);
         button->setFixedHeight(50);
         button->setFont(font);
         m_buttonLayout->addWidget(button);
     }
+    setCaption(m_okButton, tr("Ok"));
+    setCaption(m_cancelButton, tr("Cancel"));
 }
-
-namespace {
-
-// A caption of several lines ("Update\nanyway") gets a smaller font, so its lines fit the button's height.
-void setCaption(KtPushButton *button, const QString &text)
-{
-    QFont font = button->font();
-    font.setPointSize(text.contains(QLatin1Char('\n')) ? kMultiLineCaptionPt : kMessageFontPt);
-    button->setFont(font);
-    button->setText(text);
-}
-
-} // namespace
 
 void MessageBoxDlg::setOkText(const QString &text)
 {

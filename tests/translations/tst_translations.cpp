@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -23,6 +24,7 @@ struct SourceMessage
     QString source;
     QString comment;
     QString translation;
+    QStringList numerusForms; // a message that counts: its forms, and no translation
     bool finished = false;
 };
 
@@ -43,14 +45,23 @@ QList<SourceMessage> readSource(const QString &path)
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = SourceMessage{context, {}, {}, {}, false};
+            message = SourceMessage{context, {}, {}, {}, {}, false};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            message.translation = xml.readElementText();
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.atEnd())
+                    return {};
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.numerusForms << xml.readElementText();
+                else if (xml.isCharacters())
+                    message.translation += xml.text();
+            }
+            if (!message.numerusForms.isEmpty())
+                message.translation.clear();
             messages << message;
         }
     }
@@ -71,10 +82,10 @@ bool loadCompiled(QTranslator &translator, int language)
 }
 
 QString translated(const QTranslator &translator, const QString &context, const QString &source,
-                   const QString &comment = QString())
+                   const QString &comment = QString(), int n = -1)
 {
     return translator.translate(context.toUtf8().constData(), source.toUtf8().constData(),
-                                comment.isEmpty() ? nullptr : comment.toUtf8().constData());
+                                comment.isEmpty() ? nullptr : comment.toUtf8().constData(), n);
 }
 
 } // namespace
@@ -112,10 +123,18 @@ void TranslationsTest::compiledFileGivesItsSource()
     const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{303F}\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
     for (const SourceMessage &message : messages) {
         const QString where = message.context + QStringLiteral(": ") + message.source;
-        QVERIFY2(message.finished && !message.translation.isEmpty(), qPrintable(where));
-        QCOMPARE(translated(translator, message.context, message.source, message.comment), message.translation);
-        QVERIFY2(!chinese.match(message.translation).hasMatch(),
-                 qPrintable(where + QStringLiteral(" -> ") + message.translation));
+        if (!message.numerusForms.isEmpty()) {
+            // Every form is given to some count, and only the forms are.
+            QSet<QString> given;
+            for (int n = 0; n <= 200; ++n)
+                given << translated(translator, message.context, message.source, message.comment, n);
+            QCOMPARE(given, QSet<QString>(message.numerusForms.cbegin(), message.numerusForms.cend()));
+        } else {
+            QCOMPARE(translated(translator, message.context, message.source, message.comment), message.translation);
+        }
+        const QString text = message.translation + message.numerusForms.join(QString());
+        QVERIFY2(message.finished && !text.isEmpty() && !message.numerusForms.contains(QString()), qPrintable(where));
+        QVERIFY2(!chinese.match(text).hasMatch(), qPrintable(where + QStringLiteral(" -> ") + text));
     }
 }
 

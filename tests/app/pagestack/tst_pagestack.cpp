@@ -721,7 +721,7 @@ void PageStackTest::verificationResultByEntryType()
     QVERIFY(result->pushButton_addComment->isHidden());
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.at(0).at(0).toInt(), 0);
-    QVERIFY(messages.at(0).at(1).toString().startsWith("Please insert the test properly"));
+    QVERIFY(messages.at(0).at(1).toString().startsWith("The test is not inserted properly"));
     for (int column = 0; column < qc_testResultWgt::kLineColumns; ++column)
         QVERIFY(!result->tableLabel(0, column)->isHidden());
 

@@ -407,7 +407,7 @@ void HomeTest::runTestLeadsToResultOnSimulatedBoard()
     QVERIFY(!engine.g_bNoTestSinceStart);
     // Only the result page's report of the dark simulated card's weak signal.
     for (const QString &box : m_flow->boxes)
-        QVERIFY2(box.contains(QLatin1String("Reader Lens is polluted")), qPrintable(box));
+        QVERIFY2(box.contains(QLatin1String("reader lens is dirty")), qPrintable(box));
 }
 
 void HomeTest::screensAsTheUserSeesThem()

@@ -62,7 +62,7 @@ QString scalar(const QString &statement)
 bool isResultReport(const QString &box)
 {
     return box.contains(QLatin1String("Reader Lens is polluted")) ||
-           box.startsWith(QLatin1String("The test is invalid"));
+           box.contains(QLatin1String("reader lens is dirty")) || box.startsWith(QLatin1String("The test is invalid"));
 }
 
 bool onlyResultReports(const QStringList &boxes)

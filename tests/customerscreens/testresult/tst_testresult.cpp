@@ -696,8 +696,8 @@ void TestResultTest::formLongPressAndRefresh()
     QVERIFY(!p->pushButton_addComment->isVisibleTo(p));
     QCOMPARE(m_errors->size(), 2);
     QCOMPARE(m_errors->at(1).at(1).toString(),
-             QStringLiteral("Please insert the test properly or the Reader Lens is polluted, please reach out your "
-                            "manager!"));
+             QStringLiteral("The test is not inserted properly or the reader lens is dirty. Re-insert the test; if "
+                            "this message comes back, contact your manager!"));
     engine.data_lowSignal = 0;
 
     // A short press on the curve area does nothing; a press held for 8 ticks opens the dialog with the record.
@@ -1437,8 +1437,8 @@ void TestResultTest::lowSignalMessageReachesTheWindow_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("switch fitted") << true << "Reader Lens is polluted, please reach out your manager!";
     QTest::newRow("no switch") << false
-                               << "Please insert the test properly or the Reader Lens is polluted, please reach out "
-                                  "your manager!";
+                               << "The test is not inserted properly or the reader lens is dirty. Re-insert the "
+                                  "test; if this message comes back, contact your manager!";
 }
 
 void TestResultTest::lowSignalMessageReachesTheWindow()

@@ -59,7 +59,8 @@ const QString kPwmEnable = QStringLiteral("/sys/class/pwm/pwmchip4/pwm0/enable")
 const QByteArray kBuzzerOn("1\0", 2);
 const QString kLensOnly = QStringLiteral("Reader Lens is polluted, please reach out your manager!");
 const QString kLensOrCassette =
-    QStringLiteral("Please insert the test properly or the Reader Lens is polluted, please reach out your manager!");
+    QStringLiteral("The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this "
+                   "message comes back, contact your manager!");
 
 // What a stored verification record holds besides its defaults.
 struct Spec

@@ -111,19 +111,22 @@ void MessageBoxTest::buttonsAnswerTheBox()
 
 void MessageBoxTest::longTextGetsLargeLayout_data()
 {
-    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("family");
-    QTest::newRow("200 characters") << 200 << QSize(471, 246) << QString();
-    QTest::newRow("201 characters") << 201 << QSize(800, 480) << "Ubuntu";
+    QTest::newRow("200 characters") << QString(200, QLatin1Char('x')) << QSize(471, 246) << QString();
+    QTest::newRow("201 characters") << QString(201, QLatin1Char('x')) << QSize(800, 480) << "Ubuntu";
+    // Fewer characters than that, but more lines than the small box shows.
+    QTest::newRow("199 characters on 100 lines")
+        << QStringLiteral("x\n").repeated(99) + QLatin1Char('x') << QSize(800, 480) << "Ubuntu";
 }
 
 void MessageBoxTest::longTextGetsLargeLayout()
 {
-    QFETCH(int, length);
+    QFETCH(QString, text);
     QFETCH(QSize, size);
     QFETCH(QString, family);
-    MessageBoxDlg box(QString(length, QLatin1Char('x')), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
     QCOMPARE(box.size(), size);
     const QLabel *label = box.findChild<QLabel *>("label_msg");
     if (family.isEmpty()) {
@@ -188,7 +191,8 @@ void MessageBoxTest::multiLineCaptionFitsItsButton()
 {
     MessageBoxDlg box("Update now?", MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
     box.setOkButtonText(QStringLiteral("Update\nanyway"));
-    box.setCancelButtonText(QStringLiteral("Continue"));
+    // Wider than a button's usual 140 pixels at the box's font.
+    box.setCancelButtonText(QStringLiteral("Pas maintenant"));
     box.show();
     for (const char *name : {"pushButton_ok", "pushButton_cancel"}) {
         const auto *button = box.findChild<KtPushButton *>(QLatin1String(name));

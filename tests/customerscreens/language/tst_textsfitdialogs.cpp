@@ -1,0 +1,136 @@
+#include "textsfit.h"
+
+#include "keyboards/frminput.h"
+#include "keyboards/frmnum.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QFile>
+#include <QStackedWidget>
+#include <QXmlStreamReader>
+
+using readertest::FlowFixture;
+using readertest::LanguageUnderTest;
+
+namespace {
+
+// The finished translations of the language's source file, each with its context: any of them may be what a
+// message box says.
+QList<QPair<QString, QString>> translatedTexts(const QString &code)
+{
+    QList<QPair<QString, QString>> texts;
+    QFile file(qEnvironmentVariable("READER_TEST_SOURCE_DIR") +
+               QStringLiteral("/../translations/lumo_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.isEmpty())
+                texts.append({context, text});
+        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
+                   xml.name() != QLatin1String("message")) {
+            xml.skipCurrentElement();
+        }
+    }
+    return texts;
+}
+
+QAbstractButton *key(QWidget &keyboard, const char *name)
+{
+    return keyboard.findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+// Every shipped language: a message box with each of the language's texts (and the captions its buttons take),
+// the keypad, and the full keyboard's letter and symbol pages in both cases of the national and English layouts
+// cut no label's or button's text. With READER_GRAB_DIR set the keypad and keyboard pages are saved.
+class TextsFitDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
+    void cleanupTestCase() { m_flow.reset(); }
+
+    void messageBoxesFit_data() { readertest::addLanguageRows(); }
+    void messageBoxesFit();
+    void keyboardsFit_data() { readertest::addLanguageRows(); }
+    void keyboardsFit();
+
+private:
+    std::unique_ptr<FlowFixture> m_flow;
+};
+
+void TextsFitDialogsTest::messageBoxesFit()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    const auto texts = translatedTexts(under.code());
+    QVERIFY(texts.size() > 500);
+
+    QStringList cut;
+    for (const auto &[context, text] : texts) {
+        MessageBoxDlg box(text, MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        const QStringList overflowing = readertest::overflowingTexts(box);
+        if (!overflowing.isEmpty())
+            cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
+    }
+    // The captions the boxes' buttons are given besides Ok and Cancel.
+    MessageBoxDlg box(QStringLiteral("-"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    const std::pair<const char *, const char *> captions[] = {
+        {"MessageBoxDlg", "Yes"},        {"MessageBoxDlg", "Not for now"},        {"softwareUpdateWgt", "Continue"},
+        {"softwareUpdateWgt", "Cancel"}, {"softwareUpdateWgt", "Update\nanyway"}, {"updateWgt", "Update\nanyway"}};
+    for (const auto &[context, caption] : captions) {
+        box.setOkText(QCoreApplication::translate(context, caption));
+        box.setCancelText(QCoreApplication::translate(context, caption));
+        cut << readertest::overflowingTexts(box);
+    }
+    under.note(QStringLiteral("message box"), cut);
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void TextsFitDialogsTest::keyboardsFit()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+
+    frmNum keypad;
+    keypad.show();
+    under.look(keypad, QStringLiteral("keypad"));
+
+    frmInput keyboard;
+    keyboard.show();
+    auto *pages = keyboard.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QVERIFY(pages);
+    for (const char *layout : {"national", "english"}) {
+        for (const char *letterCase : {"lower", "upper"}) {
+            pages->setCurrentIndex(0);
+            under.look(keyboard,
+                       QStringLiteral("keyboard-%1-%2").arg(QLatin1String(layout), QLatin1String(letterCase)));
+            FlowFixture::tap(key(keyboard, "btnNumKey"));
+            QCOMPARE(pages->currentIndex(), 1);
+            under.look(keyboard,
+                       QStringLiteral("keyboard-%1-%2-symbols").arg(QLatin1String(layout), QLatin1String(letterCase)));
+            FlowFixture::tap(key(keyboard, "btnFullKey"));
+            FlowFixture::tap(key(keyboard, "btnCapsLock"));
+        }
+        FlowFixture::tap(key(keyboard, "btnType"));
+    }
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+READER_TEST_MAIN(TextsFitDialogsTest)
+#include "tst_textsfitdialogs.moc"
