@@ -1,8 +1,11 @@
 #include "hostframes.h"
 #include "ptypeer.h"
+#include "updatepackage.h"
 #include "widgettest.h"
 
 #include "core/boardcommandh0.h"
+#include "core/kitorigin.h"
+#include "core/settingskeys.h"
 #include "hostlink/comobject.h"
 #include "hostlink/hostrecordlayout.h"
 
@@ -13,6 +16,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -69,6 +73,10 @@ public:
     void setSetting(const QString &key, const QVariant &value)
     {
         QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).setValue(key, value);
+    }
+    QVariant setting(const QString &key) const
+    {
+        return QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).value(key);
     }
     void mapPort(int port, const QString &device) { m_portMap += QStringLiteral("%1=%2\n").arg(port).arg(device); }
 
@@ -243,6 +251,82 @@ private:
     QByteArray m_received;
 };
 
+// Writes all of `bytes` to the pseudo-terminal's master, which takes a frame of the update in several writes.
+bool sendAll(int fd, const QByteArray &bytes)
+{
+    int sent = 0;
+    const QDeadlineTimer deadline(kWaitMs);
+    while (sent < bytes.size() && !deadline.hasExpired()) {
+        const ssize_t n = ::write(fd, bytes.constData() + sent, size_t(bytes.size() - sent));
+        if (n > 0) {
+            sent += int(n);
+            continue;
+        }
+        pollfd entry{fd, POLLOUT, 0};
+        ::poll(&entry, 1, 20);
+    }
+    return sent == bytes.size();
+}
+
+// A program update as the host PC program sends it (command 12, then the package frame by frame on the host's
+// asking); true once the reader has reported the installation's result, which is then in `installResult`.
+bool sendProgramUpdate(readertest::PtyPeer &host, const QByteArray &package, int *installResult)
+{
+    const auto byteSum = [](const QByteArray &bytes, int count) {
+        unsigned sum = 0;
+        for (int i = 0; i < count; ++i)
+            sum += uint8_t(bytes[i]);
+        return char(uint8_t(sum));
+    };
+    // An answer: type, the frame field, the byte count and the bytes, with the byte sum last.
+    const auto answer = [&byteSum](int type, int field, const QByteArray &data) {
+        QByteArray packet(ComObject::kRomAnswerBytes, char(0x5A));
+        packet[0] = char(0xAA);
+        packet[1] = char(0x55);
+        packet[2] = char(type);
+        packet[4] = char(field & 0xFF);
+        packet[5] = char((field >> 8) & 0xFF);
+        packet[6] = char(data.size() & 0xFF);
+        packet[7] = char((data.size() >> 8) & 0xFF);
+        packet.replace(8, data.size(), data);
+        packet[ComObject::kRomAnswerBytes - 1] = byteSum(packet, ComObject::kRomAnswerBytes - 1);
+        return packet;
+    };
+    const int lastFrame = (package.size() - 1) / ComObject::kRomFrameBytes;
+    if (!host.send(readertest::hostFrame(ComObject::kHostUpdate, 0, {})))
+        return false;
+    // The reader answers command 12 with an empty frame of 8 bytes before its first request.
+    const QByteArray answer12 = host.take(8, kWaitMs);
+    const HostFrames answered = readertest::decodeHostFrames(answer12);
+    if (answered.size() != 1 || answered[0].cmd != ComObject::kHostUpdate) {
+        qWarning() << "no answer to command 12:" << answer12.toHex();
+        return false;
+    }
+    QByteArray pending;
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!deadline.hasExpired()) {
+        pending += host.takeUntilQuiet(50, 200);
+        while (pending.size() >= ComObject::kRomRequestBytes) {
+            const QByteArray request = pending.left(ComObject::kRomRequestBytes);
+            pending.remove(0, ComObject::kRomRequestBytes);
+            const int type = uint8_t(request[2]);
+            const int value = int16_t(uint16_t(uint8_t(request[4]) | (uint8_t(request[5]) << 8)));
+            if (type == ComObject::kRomInstallResult) {
+                *installResult = value;
+                return true;
+            }
+            QByteArray reply;
+            if (type == ComObject::kRomAskSize)
+                reply = answer(1, lastFrame, {});
+            else if (type == ComObject::kRomAskFrame)
+                reply = answer(2, value, package.mid(value * ComObject::kRomFrameBytes, ComObject::kRomFrameBytes));
+            if (!reply.isEmpty() && !sendAll(host.master(), reply))
+                return false;
+        }
+    }
+    return false;
+}
+
 bool hasFrame(const HostFrames &frames, int cmd, int id)
 {
     return std::any_of(frames.begin(), frames.end(), [&](const HostFrame &f) { return f.cmd == cmd && f.id == id; });
@@ -270,6 +354,7 @@ private slots:
     void hostProgramTalksToTheRunningReader();
     void uartLentToLisLeavesPortSevenToIt();
     void desktopPrinterAndScannerServeTheReader();
+    void rebootAskedForStartsTheReaderAgain();
     void terminationWhileAskingAboutTheDatabaseEndsTheReader();
 };
 
@@ -448,6 +533,56 @@ void ReaderProcessTest::desktopPrinterAndScannerServeTheReader()
 
     QCOMPARE(reader.scannerControl("S-0042\n"), QByteArray("ok\n"));
     QVERIFY(reader.isRunning());
+    QVERIFY(reader.terminate());
+}
+
+// A reboot the reader asks for on the desktop (recorded, never run) starts it again in its root, as the
+// instrument's reboot does: a language chosen before it (written as the language page writes it) is the
+// language of the next start, whose receipt comes out in it, and a program update from the host lands (its first
+// start takes the update's flag back), with nobody starting anything by hand. A termination still ends the run.
+void ReaderProcessTest::rebootAskedForStartsTheReaderAgain()
+{
+    readertest::PtyPeer port7;
+    QVERIFY(port7.isValid());
+    ReaderProcess reader;
+    reader.mapPort(ComObject::kHostPort, port7.slavePath());
+    reader.setSetting(QStringLiteral("INIT/LisPort"), 0);
+    reader.setSetting(QStringLiteral("PORTSET/READERPORT"), int(ComObject::kPortSerial));
+    reader.setSetting(QStringLiteral("INIT/AutoPrint"), 1);
+    reader.setSetting(QLatin1String(settingskeys::kInitLanguage), 1);
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+    const QList<qint64> before = reader.children();
+
+    constexpr int kGerman = 7;
+    reader.setSetting(QLatin1String(settingskeys::kInitLanguage), kGerman);
+    const QByteArray package = readertest::makeUpdatePackage(platform::resolvePath(QStringLiteral("/tmp/host/qzpack")),
+                                                             QString::number(kFactoryCode));
+    QVERIFY(!package.isEmpty());
+    int installResult = -1;
+    QVERIFY2(sendProgramUpdate(port7, package, &installResult), qPrintable(reader.logText().right(2000)));
+    QCOMPARE(installResult, 0);
+
+    QVERIFY2(reader.waitForLog(QStringLiteral("reboot recorded: leaving to be started again")),
+             qPrintable(reader.logText().right(3000)));
+    const auto startedTwice = [&reader] { return reader.logText().count(QStringLiteral("board handshake done")) >= 2; };
+    QTRY_VERIFY_WITH_TIMEOUT(startedTwice() || !reader.isRunning(), kWaitMs);
+    QVERIFY2(startedTwice(), qPrintable(reader.logText().right(3000)));
+    QCOMPARE(reader.setting(QLatin1String(settingskeys::kInitUpdateFirstBoot)).toInt(), 0);
+    // The peers stayed; only the reader is a new process.
+    const QList<qint64> after = reader.children();
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(QSet<qint64>(after.begin(), after.end()).intersect(QSet<qint64>(before.begin(), before.end())).size(),
+             before.size() - 1);
+
+    // The test of the restarted reader is printed in German.
+    QCOMPARE(reader.boardControl("insert developed\nmeasure\n"), QByteArray("ok\nok\n"));
+    const QString receiptText = reader.root() + QStringLiteral("/receipts/receipt-0001.txt");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(receiptText).size() > 0, kWaitMs);
+    QFile receipt(receiptText);
+    QVERIFY(receipt.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(receipt.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Test-Protokoll")), qPrintable(text));
     QVERIFY(reader.terminate());
 }
 
