@@ -1,5 +1,6 @@
 #include "hostframes.h"
 #include "ptypeer.h"
+#include "romupdatepackets.h"
 #include "updatepackage.h"
 #include "widgettest.h"
 
@@ -251,47 +252,10 @@ private:
     QByteArray m_received;
 };
 
-// Writes all of `bytes` to the pseudo-terminal's master, which takes a frame of the update in several writes.
-bool sendAll(int fd, const QByteArray &bytes)
-{
-    int sent = 0;
-    const QDeadlineTimer deadline(kWaitMs);
-    while (sent < bytes.size() && !deadline.hasExpired()) {
-        const ssize_t n = ::write(fd, bytes.constData() + sent, size_t(bytes.size() - sent));
-        if (n > 0) {
-            sent += int(n);
-            continue;
-        }
-        pollfd entry{fd, POLLOUT, 0};
-        ::poll(&entry, 1, 20);
-    }
-    return sent == bytes.size();
-}
-
 // A program update as the host PC program sends it (command 12, then the package frame by frame on the host's
 // asking); true once the reader has reported the installation's result, which is then in `installResult`.
 bool sendProgramUpdate(readertest::PtyPeer &host, const QByteArray &package, int *installResult)
 {
-    const auto byteSum = [](const QByteArray &bytes, int count) {
-        unsigned sum = 0;
-        for (int i = 0; i < count; ++i)
-            sum += uint8_t(bytes[i]);
-        return char(uint8_t(sum));
-    };
-    // An answer: type, the frame field, the byte count and the bytes, with the byte sum last.
-    const auto answer = [&byteSum](int type, int field, const QByteArray &data) {
-        QByteArray packet(ComObject::kRomAnswerBytes, char(0x5A));
-        packet[0] = char(0xAA);
-        packet[1] = char(0x55);
-        packet[2] = char(type);
-        packet[4] = char(field & 0xFF);
-        packet[5] = char((field >> 8) & 0xFF);
-        packet[6] = char(data.size() & 0xFF);
-        packet[7] = char((data.size() >> 8) & 0xFF);
-        packet.replace(8, data.size(), data);
-        packet[ComObject::kRomAnswerBytes - 1] = byteSum(packet, ComObject::kRomAnswerBytes - 1);
-        return packet;
-    };
     const int lastFrame = (package.size() - 1) / ComObject::kRomFrameBytes;
     if (!host.send(readertest::hostFrame(ComObject::kHostUpdate, 0, {})))
         return false;
@@ -317,10 +281,11 @@ bool sendProgramUpdate(readertest::PtyPeer &host, const QByteArray &package, int
             }
             QByteArray reply;
             if (type == ComObject::kRomAskSize)
-                reply = answer(1, lastFrame, {});
+                reply = readertest::romAnswerPacket(1, lastFrame);
             else if (type == ComObject::kRomAskFrame)
-                reply = answer(2, value, package.mid(value * ComObject::kRomFrameBytes, ComObject::kRomFrameBytes));
-            if (!reply.isEmpty() && !sendAll(host.master(), reply))
+                reply = readertest::romAnswerPacket(
+                    2, value, package.mid(value * ComObject::kRomFrameBytes, ComObject::kRomFrameBytes));
+            if (!reply.isEmpty() && !readertest::writeAllTo(host.master(), reply, kWaitMs))
                 return false;
         }
     }
