@@ -16,9 +16,10 @@ int main(int argc, char *argv[])
     QTranslator translator;
     prepareProcess(translator);
     quitOnTerminationSignals();
+    leaveOnRecordedReboot();
 
     runRestartLoop([] { return std::make_unique<LUMOReader>(); }, [] { return QApplication::exec(); });
 
     LUMOReader::shutdownComThreads();
-    return 0;
+    return rebootRequested() ? kRebootExitStatus : 0;
 }

@@ -9,6 +9,7 @@
 #include "core/version.h"
 #include "keyboards/keyboardopener.h"
 #include "peripherals/gpiohelpers.h"
+#include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "widgets/buzzerhook.h"
 #include "widgets/ktlineedit.h"
@@ -29,6 +30,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <atomic>
 #include <csignal>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -56,6 +58,7 @@ constexpr int kLastLoggedSkin = 26;
 int g_signalPipe[2] = {-1, -1};
 // Set in the user-interface thread when a termination signal has been taken.
 bool g_terminationRequested = false;
+std::atomic<bool> g_rebootRequested{false};
 
 // Building the window frees much of what it allocated (style sheets parsed, pictures decoded and scaled, the
 // database's start-up checks); the allocator keeps those pages resident until told to give them back.
@@ -201,6 +204,30 @@ void quitOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+void leaveOnRecordedReboot()
+{
+    if (!qEnvironmentVariableIsSet(kRestartOnRebootVariable))
+        return;
+    platform::CommandRunner::setRecordedRebootHandler([] {
+        // The caller goes on as on the instrument, where the reboot takes the program a moment later.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                if (g_rebootRequested.exchange(true))
+                    return;
+                qInfo() << "reboot recorded: leaving to be started again";
+                g_terminationRequested = true;
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool rebootRequested()
+{
+    return g_rebootRequested;
 }
 
 int runRestartLoop(const std::function<std::unique_ptr<QWidget>()> &buildWindow,

@@ -52,6 +52,18 @@ void prepareProcess(QTranslator &translator);
 void quitOnTerminationSignals();
 bool terminationRequested();
 
+// The exit status of a desktop run's reader that ended because it asked for a reboot, and the environment
+// variable with which scripts/start asks for that ending: it starts the reader again in its root, as the
+// instrument's reboot starts the program again.
+constexpr int kRebootExitStatus = 75;
+inline constexpr char kRestartOnRebootVariable[] = "READER_RESTART_ON_REBOOT";
+
+// With kRestartOnRebootVariable set, a "reboot" that the command runner records instead of running (outside
+// the instrument's root only) ends every event loop as a termination signal does, and rebootRequested()
+// holds from then on; without it nothing changes. The reboot may be recorded in any thread.
+void leaveOnRecordedReboot();
+bool rebootRequested();
+
 // The restart loop: logs the version, builds a window, runs the event loop, destroys the window, and does
 // it again while the loop returns kRestartCode. Returns the last exit code; returns 0 without running the
 // event loop once a termination signal has been taken.

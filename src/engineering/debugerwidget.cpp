@@ -206,8 +206,7 @@ void DebugerWidget::on_pushButton_about_clicked()
 
 void DebugerWidget::on_pushButton_motorSettings_clicked()
 {
-    setMotorParams dialog;
-    dialog.exec();
+    setMotorParams::run();
 }
 
 void DebugerWidget::on_pushButton_printset_clicked()

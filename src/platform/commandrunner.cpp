@@ -28,13 +28,28 @@ QStringList &recordList()
     return calls;
 }
 
-void recordCall(const QString &line)
+std::function<void()> &rebootHandler()
 {
-    QMutexLocker lock(&recordMutex());
-    recordList().append(line);
-    QFile log(resolvePath(QStringLiteral("/tmp/commands.log")));
-    if (log.open(QIODevice::Append | QIODevice::Text))
-        log.write(line.toUtf8() + '\n');
+    static std::function<void()> handler;
+    return handler;
+}
+
+void recordCall(const QString &program, const QStringList &arguments)
+{
+    const QString line = (QStringList{program} + arguments).join(QLatin1Char(' '));
+    std::function<void()> onReboot;
+    {
+        QMutexLocker lock(&recordMutex());
+        recordList().append(line);
+        QFile log(resolvePath(QStringLiteral("/tmp/commands.log")));
+        if (log.open(QIODevice::Append | QIODevice::Text))
+            log.write(line.toUtf8() + '\n');
+        if (program == QLatin1String("reboot"))
+            onReboot = rebootHandler();
+    }
+    // Outside the lock: the handler may record or read calls itself.
+    if (onReboot)
+        onReboot();
 }
 
 } // namespace
@@ -43,7 +58,7 @@ CommandResult CommandRunner::run(const QString &program, const QStringList &argu
 {
     CommandResult result;
     if (recordsOnly()) {
-        recordCall((QStringList{program} + arguments).join(QLatin1Char(' ')));
+        recordCall(program, arguments);
         result.recordedOnly = true;
         result.started = true;
         result.exitCode = 0;
@@ -72,7 +87,7 @@ CommandResult CommandRunner::run(const QString &program, const QStringList &argu
 bool CommandRunner::startDetached(const QString &program, const QStringList &arguments)
 {
     if (recordsOnly()) {
-        recordCall((QStringList{program} + arguments).join(QLatin1Char(' ')));
+        recordCall(program, arguments);
         return true;
     }
     if (!QProcess::startDetached(program, arguments)) {
@@ -102,6 +117,12 @@ void CommandRunner::clearRecordedCalls()
 {
     QMutexLocker lock(&recordMutex());
     recordList().clear();
+}
+
+void CommandRunner::setRecordedRebootHandler(std::function<void()> handler)
+{
+    QMutexLocker lock(&recordMutex());
+    rebootHandler() = std::move(handler);
 }
 
 void syncDisks()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The one way the program starts another program (reboot, hwclock, ifconfig, route, udhcpc, tar ...).
 // Programs get an argument list and never pass through a shell, so no text from outside can change what
 // runs. Outside the instrument's root "/" (or when record-only is switched on) a call is recorded instead
@@ -34,6 +36,11 @@ public:
     // appended to "<root>/tmp/commands.log" so a desktop session can see them.
     static QStringList recordedCalls();
     static void clearRecordedCalls();
+
+    // Called, in the calling thread, each time a "reboot" has been recorded instead of run: a desktop run
+    // does there for the program what the instrument's reboot does (the app ends it for a restart). None
+    // unless set; an empty function removes it.
+    static void setRecordedRebootHandler(std::function<void()> handler);
 };
 
 // "sync": flushes the file systems' buffers (the sync() call, harmless on any machine).

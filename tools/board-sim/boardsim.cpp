@@ -70,6 +70,77 @@ QVector<int32_t> filled(int count, int32_t value)
     return QVector<int32_t>(count, value);
 }
 
+QVector<int32_t> packedBytes(const QByteArray &bytes)
+{
+    QVector<int32_t> words(IINP::packedWordCount(bytes.size()));
+    IINP::GetIINPLongFromStructData(words.data(), bytes.constData(), bytes.size());
+    return words;
+}
+
+void putU16(QByteArray &block, int offset, uint16_t value)
+{
+    block[offset] = char(value & 0xFF);
+    block[offset + 1] = char(value >> 8);
+}
+
+void putU32(QByteArray &block, int offset, uint32_t value)
+{
+    putU16(block, offset, uint16_t(value & 0xFFFF));
+    putU16(block, offset + 2, uint16_t(value >> 16));
+}
+
+// Light-source drive levels (DA values) and the code reader's frequency of a board as it leaves the factory.
+constexpr int32_t kGoldDrive = 115;
+constexpr uint8_t kFluorescenceDrive = 90;
+constexpr uint8_t kSecondDrive = 45;
+constexpr uint8_t kCodeFrequency = 100;
+
+// The test board's motor block (48 bytes, 16-bit step counts from byte 4; byte 0 the channel): cassette travel
+// to the end and back, the shift and scan steps, the steps before each further strip and before the code.
+QByteArray testMotorBlock()
+{
+    QByteArray block(48, '\0');
+    const std::pair<int, uint16_t> steps[] = {
+        {4, 3200},  {6, 1500},  {8, 120},  {10, 800},  {12, 1600}, {14, 2400}, {16, 3200},
+        {18, 4000}, {22, 2800}, {24, 600}, {28, 3000}, {30, 1400}, {32, 50},   {34, 800},
+        {36, 800},  {38, 800},  {40, 800}, {42, 2000}, {44, 500},  {46, 300},
+    };
+    for (const auto &[offset, value] : steps)
+        putU16(block, offset, value);
+    return block;
+}
+
+// The second motor block (160 bytes): its field marker at bytes 4..5, the transport position of both axes at
+// bytes 92 and 96.
+QByteArray secondMotorBlock()
+{
+    QByteArray block(160, '\0');
+    putU16(block, 4, 0xB1A4);
+    putU32(block, 92, 5200);
+    putU32(block, 96, 2600);
+    return block;
+}
+
+// The head of the constant reply (28 bytes): the first fluorescence gain (a float), the adjustment and sampling
+// frequencies, the phase lag and sample-point choices, the drive levels and the code frequency.
+QByteArray constantHeader()
+{
+    QByteArray header(28, '\0');
+    const float unitGain = 1.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &unitGain, sizeof bits);
+    putU32(header, 0, bits);
+    header[5] = char(20);  // adjustment frequency
+    header[6] = char(10);  // phase lag
+    header[7] = char(100); // sampling frequency
+    header[8] = char(1);   // sample points
+    header[9] = char(kFluorescenceDrive);
+    header[10] = char(kSecondDrive);
+    header[11] = char(0); // maker
+    header[12] = char(kCodeFrequency);
+    return header;
+}
+
 } // namespace
 
 BoardSim::BoardSim(const BoardSimConfig &config) : m_config(config)
@@ -78,16 +149,23 @@ BoardSim::BoardSim(const BoardSimConfig &config) : m_config(config)
         m_parsers[board].setRcvIntDataBuffer(m_parserWords[board], kFrameWords);
     m_temperatureTenths = config.ambientTenths;
 
-    // Parameter blocks before the link writes any: zero motor parameters, unit gains, no board flags.
-    m_stored[Key{kTestBoard, kCmdMotor, 0}] = filled(16, 0);
-    m_stored[Key{kTestBoard, kCmdMotor, 1}] = filled(16, 0);
-    m_stored[Key{kTestBoard, kCmdMotor, 2}] = filled(54, 0);
-    m_stored[Key{kControlBoard, kCmdMotor, 0}] = filled(10, 0);
-    m_stored[Key{kTestBoard, kCmdConsistency, 0}] = filled(10, 0);
+    // Parameter blocks before the link writes any, as a board leaves the factory: step counts of its motors in
+    // the hundreds and thousands, unit gains, the usual light-source drive levels, no board flags.
+    const QVector<int32_t> testMotors = packedBytes(testMotorBlock());
+    m_stored[Key{kTestBoard, kCmdMotor, 0}] = testMotors;
+    m_stored[Key{kTestBoard, kCmdMotor, 1}] = testMotors;
+    m_stored[Key{kTestBoard, kCmdMotor, 2}] = packedBytes(secondMotorBlock());
+    m_stored[Key{kControlBoard, kCmdMotor, 0}] = {3200, 1600, 800, 400, 200, 1200, 600, 50, 100, 20};
+    m_stored[Key{kTestBoard, kCmdConsistency, 0}] = packedBytes(constantHeader());
     QVector<int32_t> constants = filled(27, kUnitGain);
-    constants[2] = 0; // a configuration byte
-    for (int word = 4; word <= 10; ++word)
-        constants[word] = 0; // sampling and mechanical values
+    constants[2] = kGoldDrive;
+    constants[4] = 1600; // motor steps
+    constants[5] = 20;   // the three pre-delays
+    constants[6] = 20;
+    constants[7] = 10;
+    constants[8] = 0x0101; // both light sources of type 1
+    constants[9] = 4;      // scan step
+    constants[10] = 0;     // configuration flags
     // The marked form of words 11..13: both C/T divisors 1.0, no dual-code delay.
     constants[11] = kMarkedUnitDivisor;
     constants[12] = kMarkedUnitDivisor;
@@ -95,7 +173,7 @@ BoardSim::BoardSim(const BoardSimConfig &config) : m_config(config)
     m_stored[Key{kTestBoard, kCmdConsistency, 1}] = constants;
     m_stored[Key{kTestBoard, kCmdConsistency, 2}] = filled(48, kUnitGain);
     m_stored[Key{kTestBoard, kCmdBoardInfo, 0}] = filled(8, 0);
-    m_stored[Key{kTestBoard, kCmdTemperature, 2}] = filled(kPidWords, 0);
+    m_stored[Key{kTestBoard, kCmdTemperature, 2}] = {10000, 10, 0, 600, 2000}; // P 10, I 0.01, D 0, 0.6, 2.0
 }
 
 BoardSimConfig BoardSim::config() const

@@ -69,14 +69,15 @@ struct BoardSimConfig
 // action 17 reads the cassette's QR code with the built-in reader (see codeReaderPolled). A
 // card write (12, ids 0..22) becomes the card in the reader and is answered with a write result of 1.
 // Parameter blocks written to it (motor parameters 3, consistency arrays 5, board information 35) are kept
-// and read back when asked (4, 6, 35); motor-debug moves (14) are answered with their sequence number once
-// made; the code reader (23) answers with the configured code text; motor-load reports (36) go out on each
-// tick while switched on; switching the heating off is answered with a report saying so. A cassette put in
-// from outside starts undeveloped (its C-line check finds no control line) and develops when taken in or
-// after BoardSimConfig::developSeconds; the cassette in the slot at the start is developed. Command 34 hands
-// the addressed board over to its firmware loader (simfirmwareloader.h), which asks for the staged image.
-// Every frame and every IINP command it receives is recorded for tests (the oldest are dropped beyond
-// kLogLimit entries, so a long desktop run does not grow without bound).
+// and read back when asked (4, 6, 35); before any write it answers with the blocks of a board as it leaves the
+// factory (motor steps in the hundreds and thousands, unit gains, the usual drive levels, PID 10/0.01/0); motor-debug
+// moves (14) are answered with their sequence number once made; the code reader (23) answers with the configured code
+// text; motor-load reports (36) go out on each tick while switched on; switching the heating off is answered with a
+// report saying so. A cassette put in from outside starts undeveloped (its C-line check finds no control line) and
+// develops when taken in or after BoardSimConfig::developSeconds; the cassette in the slot at the start is developed.
+// Command 34 hands the addressed board over to its firmware loader (simfirmwareloader.h), which asks for the staged
+// image. Every frame and every IINP command it receives is recorded for tests (the oldest are dropped beyond kLogLimit
+// entries, so a long desktop run does not grow without bound).
 //
 // Failure switches: a scan frame dropped or sent with a bad checksum (a number of times or every time),
 // a silent board, no card in the slot, a board that forgets the parameter blocks written to it.

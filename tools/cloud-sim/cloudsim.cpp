@@ -1,6 +1,9 @@
 #include "cloudsim.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +30,10 @@ constexpr int kMaxBody = 4 * 1024 * 1024;
 const char kFirmwarePath[] = "/api/v2/Firmware/DovozadAdidoz/latest/chunked";
 const char kManifestPath[] = "/firmware/manifest.json";
 const char kChunkPath[] = "/firmware/chunk/";
+const char kGroupsPath[] = "/api/v2/GroupedTestRecords";
+const char kRecordsPath[] = "/api/v2/TestRecords";
+// The test type under which the reader sends its verification (QC) records.
+constexpr int kVerificationTestType = 22;
 
 struct Account
 {
@@ -119,9 +126,12 @@ struct CloudSimState
     int versionId = 7;
     QString host;
     int nextId = 1000;
+    QString receivedLog;
+    std::function<void(const QString &)> announce;
 
     // Called with the mutex held.
     CloudSimAnswer answer(CloudSimRequest &request);
+    void noteReceived(const CloudSimRequest &request, const CloudSimAnswer &answer);
     QString bearerUser(const CloudSimRequest &request) const;
     CloudSimAnswer token(CloudSimRequest &request);
 };
@@ -205,8 +215,8 @@ CloudSimAnswer CloudSimState::answer(CloudSimRequest &request)
             false};
     }
     const QString user = bearerUser(request);
-    const bool known = path == "/api/v2/Users/me" || path.startsWith("/api/v2/sites/") ||
-                       path == "/api/v2/GroupedTestRecords" || path == "/api/v2/TestRecords";
+    const bool known =
+        path == "/api/v2/Users/me" || path.startsWith("/api/v2/sites/") || path == kGroupsPath || path == kRecordsPath;
     if (!known)
         return {404, QByteArray(), false};
     if (user.isEmpty())
@@ -234,6 +244,62 @@ CloudSimAnswer CloudSimState::answer(CloudSimRequest &request)
         QJsonDocument::fromJson(request.body).isNull())
         return {400, json({{QStringLiteral("message"), QStringLiteral("JSON body expected")}}), false};
     return {201, json({{QStringLiteral("id"), nextId++}}), false};
+}
+
+void CloudSimState::noteReceived(const CloudSimRequest &request, const CloudSimAnswer &answer)
+{
+    if (receivedLog.isEmpty() && !announce)
+        return;
+    const QByteArray path = request.path();
+    const bool signIn = path.endsWith(CloudSim::kTokenPath) && request.method == "POST";
+    const bool group = path == kGroupsPath && request.method == "POST";
+    const bool record = path == kRecordsPath && request.method == "POST";
+    if (!signIn && !group && !record)
+        return;
+
+    QJsonObject entry{{QStringLiteral("received"), QDateTime::currentDateTime().toString(Qt::ISODate)},
+                      {QStringLiteral("status"), answer.silent ? 0 : answer.status}};
+    const QString user = signIn ? request.tokenFields.value(QStringLiteral("username")) : bearerUser(request);
+    entry.insert(QStringLiteral("user"), user);
+    const int id =
+        answer.status == 201 ? QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("id")).toInt() : 0;
+    if (id != 0)
+        entry.insert(QStringLiteral("id"), id);
+    QString line;
+    if (signIn) {
+        entry.insert(QStringLiteral("kind"), QStringLiteral("sign-in"));
+        line = QStringLiteral("sign-in of %1: %2")
+                   .arg(user, answer.status == 200 ? QStringLiteral("let in") : QStringLiteral("refused"));
+    } else {
+        const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        const int type = body.value(QStringLiteral("testTypeId")).toInt();
+        const QString kind = group                           ? QStringLiteral("record group")
+                             : type == kVerificationTestType ? QStringLiteral("verification record")
+                                                             : QStringLiteral("test record");
+        entry.insert(QStringLiteral("kind"), kind);
+        entry.insert(QStringLiteral("record"), body);
+        line = id != 0 ? QStringLiteral("%1 %2 from %3").arg(kind).arg(id).arg(user)
+                       : QStringLiteral("%1 from %2 refused (%3)")
+                             .arg(kind, user.isEmpty() ? QStringLiteral("nobody") : user)
+                             .arg(entry.value(QStringLiteral("status")).toInt());
+        if (record) {
+            line += QStringLiteral(": type %1, %2, tested %3")
+                        .arg(type)
+                        .arg(body.value(QStringLiteral("result")).toString(),
+                             body.value(QStringLiteral("testDate")).toString());
+            const QString operatorId = body.value(QStringLiteral("operatorId")).toString();
+            if (!operatorId.isEmpty())
+                line += QStringLiteral(", operator ") + operatorId;
+        }
+    }
+    if (!receivedLog.isEmpty()) {
+        QDir().mkpath(QFileInfo(receivedLog).absolutePath());
+        QFile file(receivedLog);
+        if (file.open(QIODevice::Append))
+            file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
+    }
+    if (announce)
+        announce(line);
 }
 
 // The listening socket and its TLS connections, in the simulator's thread.
@@ -309,6 +375,7 @@ private:
                 QMutexLocker guard(&m_state->mutex);
                 answer = m_state->answer(request);
                 m_state->received.append(request);
+                m_state->noteReceived(request, answer);
             }
             if (answer.silent)
                 continue;
@@ -471,4 +538,11 @@ void CloudSim::clearReceived()
 {
     QMutexLocker guard(&m_state->mutex);
     m_state->received.clear();
+}
+
+void CloudSim::keepReceived(const QString &path, std::function<void(const QString &)> announce)
+{
+    QMutexLocker guard(&m_state->mutex);
+    m_state->receivedLog = path;
+    m_state->announce = std::move(announce);
 }

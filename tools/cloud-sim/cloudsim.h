@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -49,7 +50,8 @@ struct CloudSimAnswer
 //   POST /api/v2/GroupedTestRecords, /api/v2/TestRecords     Bearer, JSON → 201 {"id": n}
 //   GET  /api/v2/Firmware/DovozadAdidoz/latest/chunked   the build id, the manifest and the chunk addresses
 //   GET  /firmware/manifest.json, /firmware/chunk/<i>.bin  the manifest; chunk i with its 4-byte sum
-// A missing or unknown bearer token gives 401. It keeps every request it received.
+// A missing or unknown bearer token gives 401. It keeps every request it received and, when told to
+// (keepReceived), what a user would ask it about: each sign-in and each record it was sent.
 //
 // Threads: the server runs in a thread of its own; every member may be called from any thread.
 class CloudSim
@@ -94,6 +96,12 @@ public:
 
     QList<CloudSimRequest> received() const;
     void clearReceived();
+
+    // From now on each sign-in (the user and whether it was let in, never the password) and each record sent
+    // to it (a record group, a test record or a verification record, with its status, the id it was given and
+    // the record as sent) is appended to `path` as one JSON object a line, and `announce` (when set) gets one
+    // line of text for it. The file is appended to, never cut, so it keeps what came before a restart.
+    void keepReceived(const QString &path, std::function<void(const QString &)> announce = {});
 
 private:
     std::shared_ptr<CloudSimState> m_state;

@@ -1,11 +1,12 @@
 // cloud-sim: the loopback HTTPS test cloud of a desktop run.
 //
-//   cloud-sim --ca-dir <folder> [--port N] [--reader-settings <file>]
+//   cloud-sim --ca-dir <folder> [--port N] [--reader-settings <file>] [--received <file>]
 //
 // Makes a new test CA and server certificate in <folder> ("ca.pem", "server.pem", "server.key"), serves on
 // 127.0.0.1, prints its address and the demo account, and with --reader-settings writes the reader's cloud
 // settings (record URL, identity host, tenant, CA file) into that settings file where it has none of its
-// own. Ends on SIGINT or SIGTERM.
+// own. With --received it appends each sign-in and each record it is sent to that file, one JSON object a line,
+// and prints a line for each. Ends on SIGINT or SIGTERM.
 
 #include "cloudsim.h"
 #include "stopsignals.h"
@@ -15,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdio>
@@ -44,7 +46,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption settingsOption(QStringLiteral("reader-settings"),
                                             QStringLiteral("Reader settings file to point at this cloud."),
                                             QStringLiteral("file"));
-    parser.addOptions({caOption, portOption, settingsOption});
+    const QCommandLineOption receivedOption(QStringLiteral("received"),
+                                            QStringLiteral("File to append sign-ins and records to (JSON lines)."),
+                                            QStringLiteral("file"));
+    parser.addOptions({caOption, portOption, settingsOption, receivedOption});
     parser.process(app);
 
     bool portOk = false;
@@ -66,6 +71,10 @@ int main(int argc, char *argv[])
         writeMissing(settings, settingskeys::kTopInitPemzoTenant, QLatin1String(CloudSim::kTenant));
         writeMissing(settings, settingskeys::kTopInitPemzoCaFile, tls.caCertificate);
         settings.sync();
+    }
+    if (parser.isSet(receivedOption)) {
+        cloud.keepReceived(QFileInfo(parser.value(receivedOption)).absoluteFilePath(),
+                           [](const QString &line) { std::fprintf(stderr, "cloud-sim: %s\n", qPrintable(line)); });
     }
     std::fprintf(stderr, "cloud-sim: https://%s (CA %s), demo account %s / %s\n", qPrintable(cloud.host()),
                  qPrintable(tls.caCertificate), CloudSim::kDemoUser, CloudSim::kDemoPassword);

@@ -1,11 +1,14 @@
 // scanner-sim: the serial barcode scanner of a desktop run. Each line typed into its control socket is
 // "scanned": sent on a pseudo-terminal that the serial port map gives as the scanner port (port 2), in GBK and
-// ended by a carriage return as the scanner sends it, and answered "ok" (or "error: <why>").
+// ended by a carriage return as the scanner sends it, and answered "ok" (or "error: <why>"). With --keys it is
+// also the scanner that types like a keyboard: each line typed into that socket becomes key presses and Return
+// in the reader's window on the X display (keytyper.h), answered the same way.
 //
-//   scanner-sim --link <root>/tmp/scanner --control <root>/tmp/scanner.sock
+//   scanner-sim --link <root>/tmp/scanner --control <root>/tmp/scanner.sock [--keys <root>/tmp/scanner-keys.sock]
 //
 // For example `echo S-0001 | socat - UNIX-CONNECT:<root>/tmp/scanner.sock`. Ends on SIGINT or SIGTERM.
 
+#include "keytyper.h"
 #include "peerio/linesocket.h"
 #include "peerio/ptyend.h"
 #include "stopsignals.h"
@@ -35,7 +38,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("path"));
     const QCommandLineOption controlOption(QStringLiteral("control"), QStringLiteral("Socket whose lines are scanned."),
                                            QStringLiteral("path"));
-    parser.addOptions({linkOption, controlOption});
+    const QCommandLineOption keysOption(QStringLiteral("keys"),
+                                        QStringLiteral("Socket whose lines are typed into the reader's window."),
+                                        QStringLiteral("path"));
+    parser.addOptions({linkOption, controlOption, keysOption});
     parser.process(app);
     if (!parser.isSet(linkOption) || !parser.isSet(controlOption)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
@@ -59,6 +65,19 @@ int main(int argc, char *argv[])
     QString error;
     if (!control.listen(parser.value(controlOption), &error)) {
         std::fprintf(stderr, "scanner-sim: no control socket at %s: %s\n", qPrintable(parser.value(controlOption)),
+                     qPrintable(error));
+        return 1;
+    }
+    KeyTyper typer("lumoreader");
+    LineSocket keys([&typer](const QString &line) {
+        const QString code = line.trimmed();
+        if (code.isEmpty())
+            return QStringLiteral("error: nothing to scan");
+        const QString why = typer.typeLine(code);
+        return why.isEmpty() ? QStringLiteral("ok") : QStringLiteral("error: ") + why;
+    });
+    if (parser.isSet(keysOption) && !keys.listen(parser.value(keysOption), &error)) {
+        std::fprintf(stderr, "scanner-sim: no key socket at %s: %s\n", qPrintable(parser.value(keysOption)),
                      qPrintable(error));
         return 1;
     }

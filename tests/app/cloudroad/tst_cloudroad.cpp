@@ -16,6 +16,9 @@
 #include "platform/networkprobe.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -56,6 +59,7 @@ void CloudRoadTest::initTestCase()
     QVERIFY(m_ca.isValid());
     m_cloud = std::make_unique<CloudSim>(m_ca);
     QVERIFY(m_cloud->isListening());
+    m_cloud->keepReceived(m_caDir.filePath(QStringLiteral("cloud/received.jsonl")));
     m_flow = std::make_unique<FlowFixture>();
 }
 
@@ -114,6 +118,20 @@ void CloudRoadTest::testedRecordReachesTheCloud()
     QVERIFY(SqlOperation::selectRecrodState(QStringLiteral("select ItemID from TestRecord where id=?"),
                                             {qlonglong(stored)}, item));
     QVERIFY2(records.at(0).body.contains("\"testTypeId\":" + QByteArray::number(item)), records.at(0).body.constData());
+
+    // The cloud's own record of what it took in lists that test, as a user reads it in the file.
+    QFile received(m_caDir.filePath(QStringLiteral("cloud/received.jsonl")));
+    QVERIFY(received.open(QIODevice::ReadOnly));
+    QList<QJsonObject> tests;
+    for (const QByteArray &line : received.readAll().split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        if (entry.value(QStringLiteral("kind")).toString() == QLatin1String("test record"))
+            tests << entry;
+    }
+    QCOMPARE(tests.size(), 1);
+    QCOMPARE(tests.at(0).value(QStringLiteral("status")).toInt(), 201);
+    QCOMPARE(tests.at(0).value(QStringLiteral("record")).toObject(),
+             QJsonDocument::fromJson(records.at(0).body).object());
     QTRY_COMPARE_WITH_TIMEOUT(e.data_RecordID.load(), -2, kRunMs);
     m_flow->end();
 }

@@ -1,8 +1,12 @@
 #include "hostframes.h"
 #include "ptypeer.h"
+#include "romupdatepackets.h"
+#include "updatepackage.h"
 #include "widgettest.h"
 
 #include "core/boardcommandh0.h"
+#include "core/kitorigin.h"
+#include "core/settingskeys.h"
 #include "hostlink/comobject.h"
 #include "hostlink/hostrecordlayout.h"
 
@@ -13,6 +17,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -69,6 +74,10 @@ public:
     void setSetting(const QString &key, const QVariant &value)
     {
         QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).setValue(key, value);
+    }
+    QVariant setting(const QString &key) const
+    {
+        return QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).value(key);
     }
     void mapPort(int port, const QString &device) { m_portMap += QStringLiteral("%1=%2\n").arg(port).arg(device); }
 
@@ -243,6 +252,46 @@ private:
     QByteArray m_received;
 };
 
+// A program update as the host PC program sends it (command 12, then the package frame by frame on the host's
+// asking); true once the reader has reported the installation's result, which is then in `installResult`.
+bool sendProgramUpdate(readertest::PtyPeer &host, const QByteArray &package, int *installResult)
+{
+    const int lastFrame = (package.size() - 1) / ComObject::kRomFrameBytes;
+    if (!host.send(readertest::hostFrame(ComObject::kHostUpdate, 0, {})))
+        return false;
+    // The reader answers command 12 with an empty frame of 8 bytes before its first request.
+    const QByteArray answer12 = host.take(8, kWaitMs);
+    const HostFrames answered = readertest::decodeHostFrames(answer12);
+    if (answered.size() != 1 || answered[0].cmd != ComObject::kHostUpdate) {
+        qWarning() << "no answer to command 12:" << answer12.toHex();
+        return false;
+    }
+    QByteArray pending;
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!deadline.hasExpired()) {
+        pending += host.takeUntilQuiet(50, 200);
+        while (pending.size() >= ComObject::kRomRequestBytes) {
+            const QByteArray request = pending.left(ComObject::kRomRequestBytes);
+            pending.remove(0, ComObject::kRomRequestBytes);
+            const int type = uint8_t(request[2]);
+            const int value = int16_t(uint16_t(uint8_t(request[4]) | (uint8_t(request[5]) << 8)));
+            if (type == ComObject::kRomInstallResult) {
+                *installResult = value;
+                return true;
+            }
+            QByteArray reply;
+            if (type == ComObject::kRomAskSize)
+                reply = readertest::romAnswerPacket(1, lastFrame);
+            else if (type == ComObject::kRomAskFrame)
+                reply = readertest::romAnswerPacket(
+                    2, value, package.mid(value * ComObject::kRomFrameBytes, ComObject::kRomFrameBytes));
+            if (!reply.isEmpty() && !readertest::writeAllTo(host.master(), reply, kWaitMs))
+                return false;
+        }
+    }
+    return false;
+}
+
 bool hasFrame(const HostFrames &frames, int cmd, int id)
 {
     return std::any_of(frames.begin(), frames.end(), [&](const HostFrame &f) { return f.cmd == cmd && f.id == id; });
@@ -270,6 +319,7 @@ private slots:
     void hostProgramTalksToTheRunningReader();
     void uartLentToLisLeavesPortSevenToIt();
     void desktopPrinterAndScannerServeTheReader();
+    void rebootAskedForStartsTheReaderAgain();
     void terminationWhileAskingAboutTheDatabaseEndsTheReader();
 };
 
@@ -448,6 +498,56 @@ void ReaderProcessTest::desktopPrinterAndScannerServeTheReader()
 
     QCOMPARE(reader.scannerControl("S-0042\n"), QByteArray("ok\n"));
     QVERIFY(reader.isRunning());
+    QVERIFY(reader.terminate());
+}
+
+// A reboot the reader asks for on the desktop (recorded, never run) starts it again in its root, as the
+// instrument's reboot does: a language chosen before it (written as the language page writes it) is the
+// language of the next start, whose receipt comes out in it, and a program update from the host lands (its first
+// start takes the update's flag back), with nobody starting anything by hand. A termination still ends the run.
+void ReaderProcessTest::rebootAskedForStartsTheReaderAgain()
+{
+    readertest::PtyPeer port7;
+    QVERIFY(port7.isValid());
+    ReaderProcess reader;
+    reader.mapPort(ComObject::kHostPort, port7.slavePath());
+    reader.setSetting(QStringLiteral("INIT/LisPort"), 0);
+    reader.setSetting(QStringLiteral("PORTSET/READERPORT"), int(ComObject::kPortSerial));
+    reader.setSetting(QStringLiteral("INIT/AutoPrint"), 1);
+    reader.setSetting(QLatin1String(settingskeys::kInitLanguage), 1);
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+    const QList<qint64> before = reader.children();
+
+    constexpr int kGerman = 7;
+    reader.setSetting(QLatin1String(settingskeys::kInitLanguage), kGerman);
+    const QByteArray package = readertest::makeUpdatePackage(platform::resolvePath(QStringLiteral("/tmp/host/qzpack")),
+                                                             QString::number(kFactoryCode));
+    QVERIFY(!package.isEmpty());
+    int installResult = -1;
+    QVERIFY2(sendProgramUpdate(port7, package, &installResult), qPrintable(reader.logText().right(2000)));
+    QCOMPARE(installResult, 0);
+
+    QVERIFY2(reader.waitForLog(QStringLiteral("reboot recorded: leaving to be started again")),
+             qPrintable(reader.logText().right(3000)));
+    const auto startedTwice = [&reader] { return reader.logText().count(QStringLiteral("board handshake done")) >= 2; };
+    QTRY_VERIFY_WITH_TIMEOUT(startedTwice() || !reader.isRunning(), kWaitMs);
+    QVERIFY2(startedTwice(), qPrintable(reader.logText().right(3000)));
+    QCOMPARE(reader.setting(QLatin1String(settingskeys::kInitUpdateFirstBoot)).toInt(), 0);
+    // The peers stayed; only the reader is a new process.
+    const QList<qint64> after = reader.children();
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(QSet<qint64>(after.begin(), after.end()).intersect(QSet<qint64>(before.begin(), before.end())).size(),
+             before.size() - 1);
+
+    // The test of the restarted reader is printed in German.
+    QCOMPARE(reader.boardControl("insert developed\nmeasure\n"), QByteArray("ok\nok\n"));
+    const QString receiptText = reader.root() + QStringLiteral("/receipts/receipt-0001.txt");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(receiptText).size() > 0, kWaitMs);
+    QFile receipt(receiptText);
+    QVERIFY(receipt.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(receipt.readAll());
+    QVERIFY2(text.contains(QStringLiteral("Test-Protokoll")), qPrintable(text));
     QVERIFY(reader.terminate());
 }
 

@@ -1037,6 +1037,9 @@ void RepliesTest::restoreReportsABoardThatDoesNotTakeTheParameters()
     Rig rig;
     QVERIFY(rig.link);
     rig.board.setForgetsWrites(forgets, true);
+    // A new board: its motor block still empty.
+    for (const int id : {0, 1})
+        rig.board.setParameterBlock(0, boardcmd::CMD_GET_MOTOR_PARAMS, id, QVector<int32_t>(16, 0));
     readertest::LogCapture log;
 
     QCOMPARE(BoardReplacement::startRestore(*rig.link), BoardReplacement::RestoreStart::Started);

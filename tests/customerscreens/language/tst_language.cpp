@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTranslator>
 
 #include <QtTest>
@@ -94,6 +95,7 @@ private slots:
     void importCopiesSmallPacks();
     void importedPackLoadsAtNextStart();
     void screensAsTheUserSeesThem();
+    void desktopRunEndsForTheReboot();
 
 private:
     selectLanguageWgt *language() { return m_flow->screen<selectLanguageWgt>(PEMZO_INTERFACE_SELECT_LANGUAGE); }
@@ -302,6 +304,38 @@ void LanguageTest::screensAsTheUserSeesThem()
         }
     }
     g_DataEngine.data_setupWizard = 0;
+}
+
+// On a desktop run (scripts/start sets the variable) the reboot the language change asks for ends the event
+// loop, after the page has gone on as on the instrument, so that the run starts the reader again; the
+// choice is in the settings the next start reads. Last here: the process is then marked as leaving.
+void LanguageTest::desktopRunEndsForTheReboot()
+{
+    qputenv(kRestartOnRebootVariable, "1");
+    leaveOnRecordedReboot();
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_SELECT_LANGUAGE);
+    m_flow->boxAnswer = 1;
+    FlowFixture::tap(language()->languageButton(1));
+    QVERIFY(!rebootRequested());
+
+    QTimer::singleShot(0, this, [this] { FlowFixture::tap(language()->pushButton_continue); });
+    // Left running, the loop would end with 5: the reboot must end it first, with 0.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(5); });
+    fallback.start(60000);
+    const int code = QCoreApplication::exec();
+    fallback.stop();
+    platform::CommandRunner::setRecordedRebootHandler({});
+    qunsetenv(kRestartOnRebootVariable);
+
+    QCOMPARE(code, 0);
+    QVERIFY(rebootRequested());
+    QCOMPARE(m_flow->boxes, QStringList{kRebootQuestion});
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
+    QCOMPARE(QSettings().value(QLatin1String(settingskeys::kInitLanguage)).toInt(), 7);
+    QVERIFY(rebooted());
 }
 
 READER_TEST_MAIN(LanguageTest)

@@ -12,6 +12,7 @@
 #include "platform/rootpath.h"
 #include "platform/serialportmap.h"
 #include "ptypeer.h"
+#include "romupdatepackets.h"
 #include "testfiles.h"
 #include "updatepackage.h"
 
@@ -42,34 +43,12 @@ QString rooted(const char *path)
     return platform::resolvePath(QString::fromLatin1(path));
 }
 
-uint8_t byteSum(const QByteArray &bytes, int count)
-{
-    unsigned sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += uint8_t(bytes[i]);
-    return uint8_t(sum);
-}
-
-// An answer packet of the host: type, the frame field and, for data, the bytes and their count.
-QByteArray answerPacket(int type, int field, const QByteArray &data = {}, int count = -1)
-{
-    QByteArray packet(ComObject::kRomAnswerBytes, char(0x5A));
-    packet[0] = char(0xAA);
-    packet[1] = char(0x55);
-    packet[2] = char(type);
-    packet[4] = char(field & 0xFF);
-    packet[5] = char((field >> 8) & 0xFF);
-    const int bytes = count < 0 ? data.size() : count;
-    packet[6] = char(bytes & 0xFF);
-    packet[7] = char((bytes >> 8) & 0xFF);
-    packet.replace(8, data.size(), data);
-    packet[ComObject::kRomAnswerBytes - 1] = char(byteSum(packet, ComObject::kRomAnswerBytes - 1));
-    return packet;
-}
+using readertest::romAnswerPacket;
+using readertest::romByteSum;
 
 QByteArray dataPacket(const QByteArray &package, int frame)
 {
-    return answerPacket(2, frame, package.mid(frame * kFrame, kFrame));
+    return romAnswerPacket(2, frame, package.mid(frame * kFrame, kFrame));
 }
 
 QByteArray spoilt(QByteArray packet)
@@ -88,23 +67,6 @@ speed_t portSpeed(int master)
 {
     termios settings{};
     return ::tcgetattr(master, &settings) == 0 ? cfgetospeed(&settings) : speed_t(0);
-}
-
-bool sendAll(int fd, const QByteArray &bytes)
-{
-    int sent = 0;
-    QElapsedTimer timer;
-    timer.start();
-    while (sent < bytes.size() && timer.elapsed() < 5000) {
-        const ssize_t n = ::write(fd, bytes.constData() + sent, size_t(bytes.size() - sent));
-        if (n > 0) {
-            sent += int(n);
-            continue;
-        }
-        pollfd entry{fd, POLLOUT, 0};
-        ::poll(&entry, 1, 20);
-    }
-    return sent == bytes.size();
 }
 
 } // namespace
@@ -210,14 +172,15 @@ void HostUpdateTest::readRequests(QByteArray &pending, Requests &requests, const
         QCOMPARE(uint8_t(request[0]), uint8_t(0xAA));
         QCOMPARE(uint8_t(request[1]), uint8_t(0x55));
         QCOMPARE(request.mid(6, 2), QByteArray(2, '\0'));
-        QCOMPARE(uint8_t(request[ComObject::kRomRequestBytes - 1]), byteSum(request, ComObject::kRomRequestBytes - 1));
+        QCOMPARE(uint8_t(request[ComObject::kRomRequestBytes - 1]),
+                 romByteSum(request, ComObject::kRomRequestBytes - 1));
         const int type = uint8_t(request[2]);
         const int value = int16_t(uint16_t(uint8_t(request[4]) | (uint8_t(request[5]) << 8)));
         const int n = requests.size();
         requests << Request(type, value);
         const QByteArray answer = script(n, type, value);
         if (!answer.isEmpty())
-            QVERIFY(sendAll(m_peer->master(), answer));
+            QVERIFY(readertest::writeAllTo(m_peer->master(), answer));
     }
 }
 
@@ -249,7 +212,7 @@ void HostUpdateTest::packageIsPulledFrameByFrameAndInstalled()
     const Requests requests = runUpdate([&](int n, int type, int value) -> QByteArray {
         switch (n) {
         case 0:
-            return answerPacket(1, lastFrameOf(package));
+            return romAnswerPacket(1, lastFrameOf(package));
         case 1:
             return spoilt(dataPacket(package, 0));
         case 3:
@@ -303,7 +266,7 @@ void HostUpdateTest::installationOutcomeIsReported()
 
     const Requests requests = runUpdate([&](int, int type, int value) -> QByteArray {
         if (type == 1)
-            return answerPacket(1, 0);
+            return romAnswerPacket(1, 0);
         return type == 2 ? dataPacket(package, value) : QByteArray();
     });
 
@@ -327,27 +290,28 @@ void HostUpdateTest::exchangeFailuresEndTheUpdate_data()
     QTest::addColumn<Requests>("expected");
     QTest::addColumn<QString>("logged");
 
-    const QByteArray frame0 = answerPacket(2, 0, QByteArray(100, 'p'));
-    QTest::newRow("host cancels") << QVector<QByteArray>{answerPacket(3, 0)} << false << Requests{{1, 0}}
+    const QByteArray frame0 = romAnswerPacket(2, 0, QByteArray(100, 'p'));
+    QTest::newRow("host cancels") << QVector<QByteArray>{romAnswerPacket(3, 0)} << false << Requests{{1, 0}}
                                   << "ROMUPDATE";
-    QTest::newRow("unknown packet type") << QVector<QByteArray>{answerPacket(9, 0)} << false << Requests{{1, 0}}
+    QTest::newRow("unknown packet type") << QVector<QByteArray>{romAnswerPacket(9, 0)} << false << Requests{{1, 0}}
                                          << "Unknow frame";
-    QTest::newRow("frame beyond 30 MiB") << QVector<QByteArray>{answerPacket(1, 1535),
-                                                                answerPacket(2, 1535, QByteArray(1, 'p'))}
+    QTest::newRow("frame beyond 30 MiB") << QVector<QByteArray>{romAnswerPacket(1, 1535),
+                                                                romAnswerPacket(2, 1535, QByteArray(1, 'p'))}
                                          << false << Requests{{1, 0}, {2, 0}, {4, 1}} << "error: frameID";
     // Index 1535 with no bytes is inside the limit; it is not the frame due, which is asked for again.
     QTest::newRow("empty last frame within the limit")
-        << QVector<QByteArray>{answerPacket(1, 1535), answerPacket(2, 1535, QByteArray()), answerPacket(3, 0)} << false
-        << Requests{{1, 0}, {2, 0}, {2, 0}} << "ROMUPDATE";
+        << QVector<QByteArray>{romAnswerPacket(1, 1535), romAnswerPacket(2, 1535, QByteArray()), romAnswerPacket(3, 0)}
+        << false << Requests{{1, 0}, {2, 0}, {2, 0}} << "ROMUPDATE";
     QTest::newRow("byte count above a frame")
-        << QVector<QByteArray>{answerPacket(1, 2), answerPacket(2, 0, QByteArray(), kFrame + 1), answerPacket(3, 0)}
+        << QVector<QByteArray>{romAnswerPacket(1, 2), romAnswerPacket(2, 0, QByteArray(), kFrame + 1),
+                               romAnswerPacket(3, 0)}
         << false << Requests{{1, 0}, {2, 0}, {2, 0}} << "check error";
-    QTest::newRow("package file cannot be written") << QVector<QByteArray>{answerPacket(1, 0), frame0} << true
+    QTest::newRow("package file cannot be written") << QVector<QByteArray>{romAnswerPacket(1, 0), frame0} << true
                                                     << Requests{{1, 0}, {2, 0}, {4, 2}} << "write_raw_rom fail";
     // The first size request after start-up already counts as a repetition.
     QTest::newRow("host never answers") << QVector<QByteArray>{} << false << Requests(5, Request(1, 0))
                                         << "request ROMSIZE out of time";
-    QTest::newRow("frame never arrives") << QVector<QByteArray>{answerPacket(1, 2)} << false
+    QTest::newRow("frame never arrives") << QVector<QByteArray>{romAnswerPacket(1, 2)} << false
                                          << (Requests{{1, 0}} + Requests(7, Request(2, 0)))
                                          << "request ROMDATA out of time";
 }

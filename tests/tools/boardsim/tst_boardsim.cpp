@@ -557,9 +557,12 @@ void BoardSimTest::writtenBlocksAreReadBackUnlessForgotten()
     // The control board's own motor words are not touched by the second block.
     BoardSim board;
     Wire wire;
+    command(board, wire.sink(), 2, 4, 0);
+    const QVector<int32_t> own = wire.replies().value(0).words;
+    QCOMPARE(own.size(), 10);
     command(board, wire.sink(), 2, 3, 2, written);
     command(board, wire.sink(), 2, 4, 0);
-    QCOMPARE(wire.replies()[0].words, QVector<int32_t>(10, 0));
+    QCOMPARE(wire.replies().value(0).words, own);
 }
 
 void BoardSimTest::motorMovesAreEchoedWithTheirSequenceNumber()

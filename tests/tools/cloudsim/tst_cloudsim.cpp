@@ -36,6 +36,7 @@ private slots:
     void tokenMembersInAnyCarrier_data();
     void tokenMembersInAnyCarrier();
     void bearerTokenGuardsTheApi();
+    void keepsWhatItReceived();
 
 private:
     QNetworkRequest request(const QString &target) const;
@@ -156,6 +157,66 @@ void CloudSimTest::bearerTokenGuardsTheApi()
     QCOMPARE(finish(m_manager.post(record, QByteArray("{\"a\":"))).status, 400);
     m_cloud->expireTokens();
     QCOMPARE(finish(m_manager.post(record, QByteArray("{\"a\":1}\n"))).status, 401);
+}
+
+// A sign-in, a record group, a test record, a verification record and a refused record each become a line of
+// the file and of the announcements; the password stays out of both.
+void CloudSimTest::keepsWhatItReceived()
+{
+    const QString path = m_dir.filePath(QStringLiteral("cloud/received.jsonl"));
+    QStringList announced;
+    m_cloud->keepReceived(path, [&announced](const QString &line) { announced << line; });
+    const QByteArray token = demoToken();
+    QVERIFY(!token.isEmpty());
+    const auto post = [this, &token](const QString &target, const QByteArray &body) {
+        QNetworkRequest request = this->request(target);
+        request.setRawHeader("Authorization", "Bearer " + token);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        return finish(m_manager.post(request, body)).status;
+    };
+    QCOMPARE(post(QStringLiteral("/api/v2/GroupedTestRecords"), "{\"appVersion\":\"v1\"}"), 201);
+    QCOMPARE(post(QStringLiteral("/api/v2/TestRecords"),
+                  "{\"testTypeId\":31,\"result\":\"Negative\",\"testDate\":\"2026-12-14T03:11:20\","
+                  "\"operatorId\":\"OP-7\"}"),
+             201);
+    QCOMPARE(post(QStringLiteral("/api/v2/TestRecords"), "{\"testTypeId\":22,\"result\":\"Negative\"}"), 201);
+    QCOMPARE(post(QStringLiteral("/api/v2/TestRecords"), "{\"testTypeId\":"), 400);
+    QCOMPARE(finish(m_manager.get(request(QStringLiteral("/api/v2/TestTypes")))).status, 200); // not a record
+    m_cloud->keepReceived(QString());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(!text.contains(CloudSim::kDemoPassword));
+    QList<QJsonObject> entries;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty())
+            entries << QJsonDocument::fromJson(line).object();
+    }
+    QCOMPARE(entries.size(), 5);
+    const QStringList kinds = {QStringLiteral("sign-in"), QStringLiteral("record group"), QStringLiteral("test record"),
+                               QStringLiteral("verification record"), QStringLiteral("test record")};
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i].value(QStringLiteral("kind")).toString(), kinds[i]);
+        QCOMPARE(entries[i].value(QStringLiteral("user")).toString(), QLatin1String(CloudSim::kDemoUser));
+    }
+    QCOMPARE(entries[0].value(QStringLiteral("status")).toInt(), 200);
+    QCOMPARE(entries[2].value(QStringLiteral("record")).toObject().value(QStringLiteral("operatorId")).toString(),
+             QStringLiteral("OP-7"));
+    QVERIFY(entries[2].value(QStringLiteral("id")).toInt() > 0);
+    QCOMPARE(entries[4].value(QStringLiteral("status")).toInt(), 400);
+    QVERIFY(!entries[4].contains(QStringLiteral("id")));
+
+    QCOMPARE(announced.size(), 5);
+    QVERIFY2(announced[0].contains(QLatin1String("let in")), qPrintable(announced[0]));
+    QVERIFY2(
+        announced[2].startsWith(QStringLiteral("test record %1 from %2: type 31, Negative, tested 2026-12-14T03:11:20, "
+                                               "operator OP-7")
+                                    .arg(entries[2].value(QStringLiteral("id")).toInt())
+                                    .arg(QLatin1String(CloudSim::kDemoUser))),
+        qPrintable(announced[2]));
+    QVERIFY2(announced[3].startsWith(QLatin1String("verification record")), qPrintable(announced[3]));
+    QVERIFY2(announced[4].contains(QLatin1String("refused (400)")), qPrintable(announced[4]));
 }
 
 READER_CORE_TEST_MAIN(CloudSimTest)
