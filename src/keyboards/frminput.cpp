@@ -272,7 +272,7 @@ void frmInput::updateKeyLabels(const QString &type)
         ui->btnSep->setText(QString::fromUtf8(layout.separator));
         // The separator takes Shift's place on the letter page, which only pinyin leaves free.
         ui->btnSep->hide();
-        fitTexts(*this);
+        fitShownCaptions();
         return;
     }
 
@@ -292,7 +292,21 @@ void frmInput::updateKeyLabels(const QString &type)
     clearCandidates();
     ui->labPY->clear();
     m_pinyin.clear();
+    fitShownCaptions();
+}
+
+// Captions are fitted to their keys once the keyboard is shown: polishing the form earlier, before its scheme
+// is set, would let the dialog's sheet override the key colours that the form's own sheets give.
+void frmInput::fitShownCaptions()
+{
+    if (isVisible())
+        fitTexts(*this);
+}
+
+void frmInput::showEvent(QShowEvent *event)
+{
     fitTexts(*this);
+    QDialog::showEvent(event);
 }
 
 void frmInput::setFunctionKeyWords(const keyboards::FunctionKeyWords &words)
@@ -636,7 +650,6 @@ void frmInput::setStyle()
         changeStyle(QLatin1String(scheme->top), QLatin1String(scheme->bottom), QLatin1String(scheme->border),
                     QLatin1String(scheme->text));
     }
-    fitTexts(*this);
 }
 
 void frmInput::changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,

@@ -63,6 +63,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void btn_clicked();
     void changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,
@@ -75,6 +78,7 @@ private:
     void initProperty();
     void initForm();
     void updateKeyLabels(const QString &type);
+    void fitShownCaptions();
     void setFunctionKeyWords(const keyboards::FunctionKeyWords &words);
     void setLetterCase(bool upper);
     QAbstractButton *key(const char *name) const;
