@@ -48,6 +48,7 @@
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -178,8 +179,7 @@ void LUMOReader::initForm()
     // The curve button grows with its caption about its place in the middle of the header.
     KtPushButton *curve = ui->pushButton_temp;
     curve->ensurePolished();
-    const int curveWidth =
-        std::max(curve->minimumWidth(), curve->fontMetrics().horizontalAdvance(curve->text()) + kCurveCaptionMargin);
+    const int curveWidth = std::max(curve->minimumWidth(), captionWidth(*curve) + kCurveCaptionMargin);
     curve->setGeometry(curve->geometry().center().x() - curveWidth / 2, curve->y(), curveWidth, curve->height());
 
     connect(ui->pushButton_singleTest, &QToolButton::clicked, this, &LUMOReader::on_pushButton_singleTest_clicked);

@@ -6,9 +6,9 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDate>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -32,7 +32,6 @@ QString twoDigits(int value)
 }
 
 constexpr int kClockPoints = 48;
-constexpr int kSmallestClockPoints = 16;
 // A touch target: the buttons' text alone would make them a finger's width but only a line high.
 constexpr QSize kButtonSize(120, 48);
 // Three columns of a field and its separator, centred on the page (350) and clear of the container's exit
@@ -199,14 +198,9 @@ void TimeWidget::changeString(const QString &text)
 void TimeWidget::showClock(const QString &text)
 {
     // The page lives in a settings container narrower than the screen, and the clock's font family is the
-    // container's: the text is measured in the font the label draws with, and made smaller until it fits whole.
-    QFont font = m_nowTime->font();
-    while (font.pointSize() > kSmallestClockPoints &&
-           QFontMetrics(font).horizontalAdvance(text) > m_nowTime->contentsRect().width())
-        font.setPointSize(font.pointSize() - 1);
-    if (font != m_nowTime->font())
-        m_nowTime->setFont(font);
+    // container's: the clock is made smaller until it fits whole.
     m_nowTime->setText(text);
+    fitLabel(*m_nowTime);
 }
 
 int TimeWidget::get_diff_timezoon(const QString &country)

@@ -288,7 +288,7 @@ void testResultWgt::hideLinesAndQuantityRows()
         row->hide();
 }
 
-void testResultWgt::showHeader(const ShownRecord &record)
+void testResultWgt::showHeader(const ShownRecord &record, bool stored)
 {
     label_testTime->setText(QDateTime::fromString(record.testTime, QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                                 .toString(QStringLiteral("dd.MM.yy hh:mm")));
@@ -297,9 +297,13 @@ void testResultWgt::showHeader(const ShownRecord &record)
     label_operatorID->setText(record.operatorId);
     label_testRelated->setText(record.sampleId);
     label_uploadState->setText(isSynced(record.uploaded) ? tr("Synced") : tr("Out of sync"));
-    label_8->show();
-    label_uploadState->show();
     label_annotation->setText(trAnnotation(record.role));
+    // A reading that was not stored is no record: it has no upload state and no role in a chain; only a
+    // judged card takes a role.
+    label_8->setVisible(stored);
+    label_uploadState->setVisible(stored);
+    label_9->setVisible(stored && !record.quantitative());
+    label_annotation->setVisible(stored && !record.quantitative());
 
     const bool showQr = record.cardType == kQrCard && !record.qrText.isEmpty();
     label_qr_title->setVisible(showQr);
@@ -318,12 +322,9 @@ void testResultWgt::showHeader(const ShownRecord &record)
 
 void testResultWgt::setQuantitativeLayout(bool quantitative)
 {
-    // Every card has its verdict at the top (a quantitative one its concentration, showConcentrationVerdict);
-    // only a judged card takes a role in a confirmation chain.
+    // Every card has its verdict at the top (a quantitative one its concentration, showConcentrationVerdict).
     label_judgeResult->show();
     label->show();
-    label_9->setVisible(!quantitative);
-    label_annotation->setVisible(!quantitative);
     for (QLabel *quantityRow : {label_10, label_11, label_batchID, label_con})
         quantityRow->setVisible(quantitative);
 }
@@ -338,15 +339,6 @@ void testResultWgt::showConcentrationVerdict(const ShownRecord &record)
         label->setText(concentrationText(record.first));
     }
     label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
-}
-
-void testResultWgt::showRecordRows(bool stored)
-{
-    // A reading that was not stored is no record: it has no upload state and no role in a chain.
-    if (stored)
-        return;
-    for (QLabel *recordRow : {label_8, label_uploadState, label_9, label_annotation})
-        recordRow->hide();
 }
 
 bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
@@ -464,8 +456,7 @@ void testResultWgt::showCurrentTest()
     // invalid, never negative. A quantitative one shows its invalid concentration, as a quantitative invalid
     // card does.
     const bool failed = !quantitative && record.retNum == 0 && record.isPositive == kSummaryInvalid;
-    showHeader(record);
-    showRecordRows(stored);
+    showHeader(record, stored);
 
     m_bPositive = false;
     bool invalidLine = false;

@@ -124,13 +124,12 @@ private:
 
     void buildForm();
     void hideLinesAndQuantityRows();
-    // The header and the result group (QR text, quantitative rows or the judgement rows).
-    void showHeader(const ShownRecord &record);
+    // The header and the result group (QR text, quantitative rows or the judgement rows); the upload state and
+    // role rows only for a `stored` test.
+    void showHeader(const ShownRecord &record, bool stored = true);
     void setQuantitativeLayout(bool quantitative);
     // The verdict of a quantitative card: its first line's concentration, or invalid.
     void showConcentrationVerdict(const ShownRecord &record);
-    // The upload state and role rows belong to a stored test only.
-    void showRecordRows(bool stored);
     // Line `i`'s texts, visibility and styles; whether it counts as positive.
     bool showLine(int i, const ShownLine &shown, bool quantitative);
     void clearLines();

@@ -2,6 +2,7 @@
 
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,11 +50,7 @@ void setCaption(KtPushButton *button, const QString &text)
     font.setPointSize(text.contains(QLatin1Char('\n')) ? kMultiLineCaptionPt : kMessageFontPt);
     button->setFont(font);
     button->setText(text);
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    button->setMaximumWidth(std::max(kButtonMaxWidth, widest + kCaptionMargin));
+    button->setMaximumWidth(std::max(kButtonMaxWidth, captionWidth(*button) + kCaptionMargin));
 }
 
 } // namespace

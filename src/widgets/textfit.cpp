@@ -95,6 +95,18 @@ void fitCaption(QAbstractButton &button)
     shrinkToFit(button, button.text(), room, true);
 }
 
+int captionWidth(const QAbstractButton &button)
+{
+    return textWidth(button.text(), button.font(), true);
+}
+
+void fitLabel(QLabel &label)
+{
+    if (label.text().isEmpty() || Qt::mightBeRichText(label.text()))
+        return;
+    shrinkToFit(label, label.text(), label.contentsRect().width() - 2 * label.margin(), false, label.wordWrap());
+}
+
 void fitTexts(QWidget &screen)
 {
     screen.ensurePolished();
@@ -102,10 +114,6 @@ void fitTexts(QWidget &screen)
         layout->activate();
     for (QAbstractButton *button : screen.findChildren<QAbstractButton *>())
         fitCaption(*button);
-    for (QLabel *label : screen.findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
-            continue;
-        shrinkToFit(*label, label->text(), label->contentsRect().width() - 2 * label->margin(), false,
-                    label->wordWrap());
-    }
+    for (QLabel *label : screen.findChildren<QLabel *>())
+        fitLabel(*label);
 }

@@ -533,7 +533,10 @@ void ReaderProcessTest::rebootAskedForStartsTheReaderAgain()
     const auto startedTwice = [&reader] { return reader.logText().count(QStringLiteral("board handshake done")) >= 2; };
     QTRY_VERIFY_WITH_TIMEOUT(startedTwice() || !reader.isRunning(), kWaitMs);
     QVERIFY2(startedTwice(), qPrintable(reader.logText().right(3000)));
-    QCOMPARE(reader.setting(QLatin1String(settingskeys::kInitUpdateFirstBoot)).toInt(), 0);
+    // The update set the first-start flag and the restarted reader consumed it (a missing flag would read 0 too).
+    const QVariant firstBoot = reader.setting(QLatin1String(settingskeys::kInitUpdateFirstBoot));
+    QVERIFY(firstBoot.isValid());
+    QCOMPARE(firstBoot.toInt(), 0);
     // The peers stayed; only the reader is a new process.
     const QList<qint64> after = reader.children();
     QCOMPARE(after.size(), before.size());

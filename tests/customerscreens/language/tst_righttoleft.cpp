@@ -1,6 +1,7 @@
 #include "flowfixture.h"
 #include "screengrab.h"
 #include "shippedtranslations.h"
+#include "textsfit.h"
 
 #include "app/startup.h"
 #include "basesettings/about.h"
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTemporaryDir>
-#include <QTranslator>
 
 #include <QtTest>
 
@@ -180,8 +179,7 @@ class RightToLeftTest : public QObject
 
 private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
-    void init();
-    void cleanup();
+    void cleanup() { m_language.reset(); }
     void cleanupTestCase() { m_flow.reset(); }
 
     void keyboardsKeepTheirKeyOrder_data() { languages(); }
@@ -194,15 +192,14 @@ private slots:
 private:
     static void languages();
     // Installs `language` as start-up does; the language's file code ("ar", "en").
-    QString useLanguage(int language);
+    // The flow begun in `language`, installed as start-up installs it, until the test's cleanup.
+    bool useLanguage(int language);
     // `dialog` over the window as the screen of each height shows them, as <code>-<name>-<height>.png.
     void grabOverWindow(QWidget &dialog, const QString &name);
     void grabWindow(const QString &name);
 
     std::unique_ptr<FlowFixture> m_flow;
-    std::unique_ptr<QTranslator> m_translator;
-    QTemporaryDir m_applicationDir;
-    QString m_code;
+    std::unique_ptr<readertest::LanguageUnderTest> m_language;
 };
 
 void RightToLeftTest::languages()
@@ -212,47 +209,29 @@ void RightToLeftTest::languages()
     QTest::newRow("en") << kEnglish;
 }
 
-void RightToLeftTest::init()
+bool RightToLeftTest::useLanguage(int language)
 {
-    m_flow->begin();
-    QVERIFY(readertest::installShippedTranslations());
-}
-
-void RightToLeftTest::cleanup()
-{
-    m_flow->end();
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    g_Language = kEnglish;
-}
-
-QString RightToLeftTest::useLanguage(int language)
-{
-    g_Language = language;
-    m_translator = std::make_unique<QTranslator>();
-    installLanguage(*m_translator, language, m_applicationDir.path());
-    m_code = translationFileName(language).mid(5).chopped(3);
-    return m_code;
+    m_language = std::make_unique<readertest::LanguageUnderTest>(*m_flow, language);
+    return m_language->installed();
 }
 
 void RightToLeftTest::grabOverWindow(QWidget &dialog, const QString &name)
 {
     for (const int height : {480, 600})
         saveDialogOverWindowGrab(*m_flow->window(), dialog, height,
-                                 QStringLiteral("%1-%2-%3").arg(m_code, name).arg(height));
+                                 QStringLiteral("%1-%2-%3").arg(m_language->code(), name).arg(height));
 }
 
 void RightToLeftTest::grabWindow(const QString &name)
 {
     // The window keeps its 800 x 480 form; an 800 x 600 screen shows white below it.
-    saveScreenGrab(*m_flow->window(), QStringLiteral("%1-%2").arg(m_code, name));
+    saveScreenGrab(*m_flow->window(), QStringLiteral("%1-%2").arg(m_language->code(), name));
 }
 
 void RightToLeftTest::keyboardsKeepTheirKeyOrder()
 {
     QFETCH(int, language);
-    useLanguage(language);
+    QVERIFY(useLanguage(language));
     const Qt::LayoutDirection direction = language == kArabic ? Qt::RightToLeft : Qt::LeftToRight;
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
     m_flow->buildWindow();
@@ -313,7 +292,7 @@ void RightToLeftTest::keyboardsKeepTheirKeyOrder()
 void RightToLeftTest::resultPageKeepsValuesOffTheirCaptions()
 {
     QFETCH(int, language);
-    useLanguage(language);
+    QVERIFY(useLanguage(language));
     const int64_t id = storeTest();
     QVERIFY(id > 0);
     // A signal on the lines, so the page shows them.
@@ -340,7 +319,7 @@ void RightToLeftTest::resultPageKeepsValuesOffTheirCaptions()
 void RightToLeftTest::statusGroupAndAboutPage()
 {
     QFETCH(int, language);
-    useLanguage(language);
+    QVERIFY(useLanguage(language));
     m_flow->buildWindow();
     m_flow->showPage(PEMZO_INTERFACE_HOME);
 
@@ -373,7 +352,7 @@ void RightToLeftTest::statusGroupAndAboutPage()
         QCOMPARE(about->label(caption)->text().isRightToLeft(), language == kArabic);
     const QStringList touching = textsRunningTogether(*about);
     QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
-    saveScreenGrab(settings, QStringLiteral("%1-about").arg(m_code));
+    saveScreenGrab(settings, QStringLiteral("%1-about").arg(m_language->code()));
 }
 
 READER_TEST_MAIN(RightToLeftTest)

@@ -204,12 +204,12 @@ void ReadingPagesTest::readingWithoutResultIsNoRecord()
     QVERIFY(page->label_4->isVisibleTo(page));
     QCOMPARE(page->pushButton_continue->text(), QStringLiteral("Re-read test"));
     QVERIFY(!page->pushButton_mark->isVisibleTo(page));
+    // The page sends the lens message on its entry exactly when the reading had a low signal; the box itself
+    // arrives later, so its absence alone would prove nothing.
+    QCOMPARE(bool(g_DataEngine.data_lowSignal), lensMessage);
     if (lensMessage)
         QTRY_VERIFY_WITH_TIMEOUT(m_flow->boxes.contains(PemzoPage::lowSignalText()), kWaitMs);
-    else
-        QVERIFY2(!m_flow->boxes.contains(PemzoPage::lowSignalText()), qPrintable(m_flow->boxes.join('|')));
     QVERIFY2(cutTexts(*page).isEmpty(), qPrintable(cutTexts(*page).join(QLatin1Char('|'))));
-    qInfo() << scenario << "boxes" << m_flow->boxes;
 }
 
 void ReadingPagesTest::quantitativeResultShowsItsConcentration_data()
