@@ -232,9 +232,13 @@ void ServerCommunicationTest::jobsKeepTheirFlagRules()
 
     readertest::LogCapture log;
     QSignalSpy testTypes(m_hub.get(), &ServerCommunication::GetCaliDataFinished);
+    // Held again: the jobs must end the wait set here, not one the worker ended before it was set.
+    QMetaObject::invokeMethod(
+        m_worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
     m_hub->postThreadMessage(PCCMD_UPDATE_BIN, 0, 0);
     m_hub->postThreadMessage(PCCMD_CLOUD_ITEMINFO, 2, 0);
     SERVER_WAIT_RES.store(0);
+    hold.release();
     waitForWorker();
     QVERIFY(m_hub->m_bDownloadStarted.load());
     QVERIFY(!m_hub->m_bItemListBusy.load());
