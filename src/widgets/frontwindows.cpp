@@ -27,9 +27,11 @@ FrontWindowKeeper::FrontWindowKeeper(QObject *parent) : QObject(parent)
     qApp->installEventFilter(this);
 }
 
+// Made a child of the application, the keeper goes after the application has stopped being the instance.
 FrontWindowKeeper::~FrontWindowKeeper()
 {
-    qApp->removeEventFilter(this);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
 bool FrontWindowKeeper::eventFilter(QObject *watched, QEvent *event)
