@@ -12,6 +12,7 @@
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "widgets/buzzerhook.h"
+#include "widgets/frontwindows.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QPointer>
 #include <QResource>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -173,6 +175,10 @@ void prepareProcess(QTranslator &translator)
     KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
 
     widgets::setBuzzer([](int milliseconds) { buzzer_beep(milliseconds); });
+    // The instrument's display has no window manager to bring a keypad, box or dialog in front.
+    static QPointer<FrontWindowKeeper> keeper;
+    if (!keeper)
+        keeper = new FrontWindowKeeper(QCoreApplication::instance());
     MessageBoxDlg::setEngineFlags({[] { return g_DataEngine.data_bBoardBusy != 0; },
                                    [] { return g_DataEngine.data_usbUpdateReady.load() != 0; },
                                    [] { return g_DataEngine.data_bCassetteIn != 0; }});

@@ -1,4 +1,5 @@
 #include "testroot.h"
+#include "xvfbserver.h"
 
 #include "peripherals/scangunthread.h"
 #include "platform/serialportmap.h"
@@ -7,9 +8,12 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 // After Qt's headers: Xlib's macros (None, Bool, Status ...) would clash with them.
 #include <X11/Xlib.h>
@@ -45,9 +49,19 @@ class ScannerSimTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void linesTypedIntoTheSocketAreScanned();
     void keyLinesAreTypedIntoTheReadersWindow();
+    void keysGoToTheReadersWindowInFront_data();
+    void keysGoToTheReadersWindowInFront();
+    void linesThatCannotLandAreAnsweredWithWhy();
 };
+
+void ScannerSimTest::initTestCase()
+{
+    // One test below opens a second connection to its display from a thread of its own.
+    XInitThreads();
+}
 
 void ScannerSimTest::linesTypedIntoTheSocketAreScanned()
 {
@@ -102,88 +116,237 @@ void ScannerSimTest::linesTypedIntoTheSocketAreScanned()
     QVERIFY(!QFile::exists(link));
 }
 
-// The keyboard-like scanner on an X display (Xvfb): a line typed into its socket arrives at the window named
-// like the reader's as key presses, shifted where the character needs it, on a borrowed key where the keyboard
-// map has none, and ended by Return.
+// An X display of the test's own (Xvfb, no window manager) with windows named like the reader's, and the
+// scanner-sim program typing into it through its key socket.
+class KeysDesk
+{
+public:
+    KeysDesk() { m_failure = start(); }
+    ~KeysDesk()
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.terminate();
+            m_program.waitForFinished(kWaitMs);
+        }
+        if (m_x)
+            XCloseDisplay(m_x);
+    }
+
+    // The display and the program run; otherwise failure() says why.
+    bool started() const { return m_failure.isEmpty(); }
+    QString failure() const { return m_failure; }
+    bool missing() const { return m_server.missing(); }
+    Display *x() const { return m_x; }
+    QString display() const { return m_server.display(); }
+    QProcess &program() { return m_program; }
+
+    // A window at the top of the stack, named like the reader's or not, that reports its key presses.
+    Window window(bool reader, bool mapped = true)
+    {
+        const Window window = XCreateSimpleWindow(m_x, DefaultRootWindow(m_x), 0, 0, 200, 100, 0, 0, 0);
+        char name[] = "lumoreader";
+        char className[] = "Lumoreader";
+        char other[] = "xterm";
+        XClassHint hint{reader ? name : other, reader ? className : other};
+        XSetClassHint(m_x, window, &hint);
+        XSelectInput(m_x, window, KeyPressMask);
+        if (mapped)
+            XMapWindow(m_x, window);
+        XSync(m_x, False);
+        return window;
+    }
+
+    QByteArray ask(const QByteArray &line) { return ::ask(m_keysPath, line + '\n'); }
+
+    // The characters typed into each window (by their keysyms, Latin-1 here; Return as a carriage return)
+    // until one of them got a Return.
+    QMap<Window, QString> typedUntilReturn()
+    {
+        QMap<Window, QString> typed;
+        const QDeadlineTimer deadline(kWaitMs);
+        bool returned = false;
+        while (!returned && !deadline.hasExpired()) {
+            if (!XPending(m_x)) {
+                QTest::qWait(20);
+                continue;
+            }
+            XEvent event;
+            XNextEvent(m_x, &event);
+            if (event.type == MappingNotify) {
+                XRefreshKeyboardMapping(&event.xmapping);
+            } else if (event.type == KeyPress) {
+                char text[8] = {};
+                KeySym keysym = NoSymbol;
+                XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
+                QString &into = typed[event.xkey.window];
+                if (keysym == XK_Return) {
+                    into += QLatin1Char('\r');
+                    returned = true;
+                } else if (!IsModifierKey(keysym)) {
+                    into += keysym < 0x100 ? QChar(uint(keysym)) : QChar(QChar::ReplacementCharacter);
+                }
+            }
+        }
+        return typed;
+    }
+
+    // The top-level windows from the bottom of the stack up.
+    QVector<Window> stack() const
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        QVector<Window> windows;
+        if (XQueryTree(m_x, DefaultRootWindow(m_x), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i)
+                windows << children[i];
+            XFree(children);
+        }
+        return windows;
+    }
+
+private:
+    QString start()
+    {
+        if (!m_server.isRunning())
+            return m_server.failure();
+        m_x = XOpenDisplay(m_server.display().toLatin1().constData());
+        if (!m_x)
+            return QStringLiteral("cannot open %1").arg(m_server.display());
+        m_keysPath = m_root.file(QStringLiteral("/scanner-keys.sock"));
+        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_server.display());
+        m_program.setProcessEnvironment(env);
+        m_program.start(QStringLiteral(SCANNER_SIM_PROGRAM),
+                        {QStringLiteral("--link"), m_root.file(QStringLiteral("/scanner")), QStringLiteral("--control"),
+                         m_root.file(QStringLiteral("/scanner.sock")), QStringLiteral("--keys"), m_keysPath});
+        if (!m_program.waitForStarted(kWaitMs))
+            return QStringLiteral("scanner-sim did not start");
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!QFile::exists(m_keysPath) && !deadline.hasExpired())
+            QTest::qWait(20);
+        return QFile::exists(m_keysPath) ? QString() : QStringLiteral("scanner-sim made no key socket");
+    }
+
+    readertest::TestRoot m_root;
+    readertest::XvfbServer m_server;
+    Display *m_x = nullptr;
+    QProcess m_program;
+    QString m_keysPath;
+    QString m_failure;
+};
+
+// The keyboard-like scanner on an X display: a line typed into its socket arrives at the window named like
+// the reader's as key presses, shifted where the character needs it, on a borrowed key where the keyboard map
+// has none, and ended by Return.
 void ScannerSimTest::keyLinesAreTypedIntoTheReadersWindow()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty())
-        QSKIP("no Xvfb (scripts/install-deps installs it)");
-    readertest::TestRoot root;
-    QProcess server;
-    server.setProcessChannelMode(QProcess::SeparateChannels);
-    server.setStandardErrorFile(QProcess::nullDevice());
-    // Xvfb picks a free display and writes its number.
-    server.start(xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24")});
-    QVERIFY(server.waitForStarted(kWaitMs));
-    QByteArray number;
-    const QDeadlineTimer started(kWaitMs);
-    while (!number.contains('\n') && !started.hasExpired()) {
-        server.waitForReadyRead(50);
-        number += server.readAllStandardOutput();
-    }
-    const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    QVERIFY2(number.contains('\n'), "Xvfb gave no display");
-
-    Display *x = XOpenDisplay(display.toLatin1().constData());
-    QVERIFY(x);
-    const Window window = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 200, 100, 0, 0, 0);
-    char name[] = "lumoreader";
-    char className[] = "Lumoreader";
-    XClassHint hint{name, className};
-    XSetClassHint(x, window, &hint);
-    XSelectInput(x, window, KeyPressMask);
-    XMapWindow(x, window);
-    XSync(x, False);
-
-    const QString keysPath = root.file(QStringLiteral("/scanner-keys.sock"));
-    QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(SCANNER_SIM_PROGRAM),
-                  {QStringLiteral("--link"), root.file(QStringLiteral("/scanner")), QStringLiteral("--control"),
-                   root.file(QStringLiteral("/scanner.sock")), QStringLiteral("--keys"), keysPath});
-    QVERIFY(program.waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keysPath), kWaitMs);
+    KeysDesk desk;
+    if (desk.missing())
+        QSKIP(qPrintable(desk.failure()));
+    QVERIFY2(desk.started(), qPrintable(desk.failure()));
+    const Window window = desk.window(true);
 
     const QString code = QString::fromUtf8("S-0042/b\u00e9");
-    QCOMPARE(ask(keysPath, code.toUtf8() + '\n'), QByteArray("ok\n"));
-    // The characters of the keys pressed, by their keysyms (Latin-1 here; Return as a carriage return).
-    QString typed;
-    const QDeadlineTimer deadline(kWaitMs);
-    while (!typed.endsWith(QLatin1Char('\r')) && !deadline.hasExpired()) {
-        if (!XPending(x)) {
-            QTest::qWait(20);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(x, &event);
-        if (event.type == MappingNotify) {
-            XRefreshKeyboardMapping(&event.xmapping);
-        } else if (event.type == KeyPress) {
-            char text[8] = {};
-            KeySym keysym = NoSymbol;
-            XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
-            if (keysym == XK_Return)
-                typed += QLatin1Char('\r');
-            else if (!IsModifierKey(keysym))
-                typed += keysym < 0x100 ? QChar(uint(keysym)) : QChar(QChar::ReplacementCharacter);
-        }
-    }
-    QCOMPARE(typed, code + QLatin1Char('\r'));
+    QCOMPARE(desk.ask(code.toUtf8()), QByteArray("ok\n"));
+    QCOMPARE(desk.typedUntilReturn(), (QMap<Window, QString>{{window, code + QLatin1Char('\r')}}));
 
-    program.terminate();
-    QVERIFY(program.waitForFinished(kWaitMs));
-    QCOMPARE(program.exitCode(), 0);
-    XDestroyWindow(x, window);
-    XCloseDisplay(x);
-    server.terminate();
-    QVERIFY(server.waitForFinished(kWaitMs));
+    desk.program().terminate();
+    QVERIFY(desk.program().waitForFinished(kWaitMs));
+    QCOMPARE(desk.program().exitCode(), 0);
+}
+
+// The keys go where the reader takes them, and nothing is raised: into its window that has the focus, or, with
+// the focus elsewhere (here the pointer's, as on a display without a window manager), into its window in front,
+// which then has the focus.
+void ScannerSimTest::keysGoToTheReadersWindowInFront_data()
+{
+    QTest::addColumn<bool>("focusOnLower");
+    QTest::newRow("focus elsewhere: the window in front") << false;
+    QTest::newRow("focus on a reader's window under another") << true;
+}
+
+void ScannerSimTest::keysGoToTheReadersWindowInFront()
+{
+    QFETCH(bool, focusOnLower);
+    KeysDesk desk;
+    if (desk.missing())
+        QSKIP(qPrintable(desk.failure()));
+    QVERIFY2(desk.started(), qPrintable(desk.failure()));
+    const Window lower = desk.window(true);
+    const Window front = desk.window(true);
+    const Window other = desk.window(false); // another program's, over both
+    XSetInputFocus(desk.x(), focusOnLower ? lower : PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(desk.x(), False);
+    const QVector<Window> stack = desk.stack();
+
+    QCOMPARE(desk.ask("K-7"), QByteArray("ok\n"));
+    const Window typedInto = focusOnLower ? lower : front;
+    QCOMPARE(desk.typedUntilReturn(), (QMap<Window, QString>{{typedInto, QStringLiteral("K-7\r")}}));
+    QCOMPARE(desk.stack(), stack);
+    QCOMPARE(desk.stack().last(), other);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(desk.x(), &focus, &revert);
+    QCOMPARE(focus, typedInto);
+}
+
+// A line whose keys cannot land is answered with why, and the scanner goes on serving: no window of the
+// reader shown, windows that vanish while it searches (X errors end a program that has no handler of its
+// own), and, once the reader's window is back, the next line lands.
+void ScannerSimTest::linesThatCannotLandAreAnsweredWithWhy()
+{
+    KeysDesk desk;
+    if (desk.missing())
+        QSKIP(qPrintable(desk.failure()));
+    QVERIFY2(desk.started(), qPrintable(desk.failure()));
+    const Window hidden = desk.window(true, false);
+    QCOMPARE(desk.ask("H-1"), QByteArray("error: no window of lumoreader is shown on the display\n"));
+
+    // Windows named like the reader's come and go all the while, from a connection of their own.
+    std::atomic<bool> churning{true};
+    const QByteArray display = desk.display().toLatin1();
+    std::thread churn([&churning, display] {
+        Display *x = XOpenDisplay(display.constData());
+        if (!x)
+            return;
+        char name[] = "lumoreader";
+        XClassHint hint{name, name};
+        while (churning) {
+            QVector<Window> batch;
+            for (int i = 0; i < 40; ++i) {
+                const Window w = XCreateSimpleWindow(x, DefaultRootWindow(x), i, i, 20, 20, 0, 0, 0);
+                XSetClassHint(x, w, &hint);
+                XMapWindow(x, w);
+                batch << w;
+            }
+            XSync(x, False);
+            for (const Window w : batch)
+                XDestroyWindow(x, w);
+            XSync(x, False);
+        }
+        XCloseDisplay(x);
+    });
+    const QRegularExpression answer(QStringLiteral("^(ok|error: .+)\n$"));
+    QStringList answers;
+    for (int i = 0; i < 20 && desk.program().state() == QProcess::Running; ++i)
+        answers << QString::fromUtf8(desk.ask("V-" + QByteArray::number(i)));
+    churning = false;
+    churn.join();
+    QCOMPARE(desk.program().state(), QProcess::Running);
+    QCOMPARE(answers.size(), 20);
+    for (const QString &line : qAsConst(answers))
+        QVERIFY2(answer.match(line).hasMatch(), qPrintable(line));
+    qInfo() << "while windows vanished:" << answers.filter(QStringLiteral("error: ")).size() << "of 20 refused";
+
+    // Keys of the lines typed meanwhile went to windows that are gone; the next lands in the reader's.
+    XSync(desk.x(), True);
+    XMapWindow(desk.x(), hidden);
+    XSync(desk.x(), False);
+    QCOMPARE(desk.ask("H-2"), QByteArray("ok\n"));
+    QCOMPARE(desk.typedUntilReturn(), (QMap<Window, QString>{{hidden, QStringLiteral("H-2\r")}}));
 }
 
 READER_CORE_TEST_MAIN(ScannerSimTest)
