@@ -93,10 +93,11 @@ int timeoutMs()
 HttpExchange::Request cloudRequest(const QByteArray &method, qint64 maxBytes)
 {
     HttpExchange::Request request;
+    // The call's time-out runs from here: reading the trust store is part of the call.
+    request.deadline = QDeadlineTimer(timeoutMs(), Qt::PreciseTimer);
     request.method = method;
     request.url = QUrl(g_httpUrl, QUrl::TolerantMode);
     request.maxBody = maxBytes;
-    request.timeoutMs = timeoutMs();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     tls.setProtocol(QSsl::TlsV1_2OrLater);

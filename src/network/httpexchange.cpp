@@ -1,6 +1,5 @@
 #include "httpexchange.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QSslSocket>
 #include <QTimer>
@@ -60,8 +59,6 @@ HttpExchange::Result HttpExchange::run(const Request &request)
         result.outcome = Outcome::Stopped;
         return result;
     }
-    // The whole exchange, look-up and handshake included, lies within the call's time-out.
-    const QDeadlineTimer deadline(std::max(1, request.timeoutMs), Qt::PreciseTimer);
     HttpAnswer answer(request.maxBody);
     QEventLoop loop;
     QTimer timer;
@@ -107,7 +104,8 @@ HttpExchange::Result HttpExchange::run(const Request &request)
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, &loop, [&] { end(Outcome::TimedOut); });
-    timer.start(int(std::max<qint64>(0, deadline.remainingTime())));
+    if (!request.deadline.isForever())
+        timer.start(int(std::max<qint64>(0, request.deadline.remainingTime())));
 
     if (secure) {
         socket.setSslConfiguration(request.tls);

@@ -3,6 +3,7 @@
 #include "httpanswer.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -34,7 +35,8 @@ public:
         bool hasBody = false;
         QSslConfiguration tls;
         qint64 maxBody = 0;
-        int timeoutMs = 0;
+        // Ends the whole exchange, look-up and handshake included (none when forever).
+        QDeadlineTimer deadline;
     };
     enum class Outcome
     {

@@ -320,7 +320,7 @@ void AnswerCapTest::exchangeEndsOnceItsAnswerPassesTheCap()
     request.hasBody = post;
     request.body = "{}";
     request.maxBody = cap;
-    request.timeoutMs = kDeadlineMs;
+    request.deadline = QDeadlineTimer(kDeadlineMs);
     HttpExchange exchange;
     const HttpExchange::Result result = exchange.run(request);
 
