@@ -101,7 +101,10 @@ HttpExchange::Request cloudRequest(const QByteArray &method, qint64 maxBytes)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     tls.setProtocol(QSsl::TlsV1_2OrLater);
-    QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
+    // The system's store is read once: reading its files again at every call would take much of a short
+    // time-out on the instrument.
+    static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
+    QList<QSslCertificate> authorities = systemAuthorities;
     const QString caFile = readSettingString(QLatin1String(settingskeys::kTopInitPemzoCaFile));
     if (!caFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);

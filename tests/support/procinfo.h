@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -13,9 +14,16 @@
 // time it used, and the descriptors open on a device.
 namespace readertest {
 
-inline int threadCount()
+// The names of the process's threads, one each.
+inline QStringList threadNames()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        names << (comm.open(QIODevice::ReadOnly) ? QString::fromLatin1(comm.readAll()).trimmed() : QString());
+    }
+    return names;
 }
 
 // User and system CPU time of the whole process so far, in milliseconds; -1 when /proc has no figure.

@@ -399,7 +399,7 @@ void AnswerCapTest::endlessAnswerEndsByItsBoundsAndLeavesNothing()
     writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoTimeoutMs), kTimeoutMs);
     EndlessPeer peer(shape, tls ? m_ca : TestCaFiles());
     QVERIFY(peer.port() != 0);
-    const int threads = readertest::threadCount();
+    const QStringList threads = readertest::threadNames();
     g_httpUrl = QStringLiteral("%1://127.0.0.1:%2/api/v2/TestRecords").arg(tls ? "https" : "http").arg(peer.port());
     http_pemzo client;
     QString got;
@@ -417,7 +417,9 @@ void AnswerCapTest::endlessAnswerEndsByItsBoundsAndLeavesNothing()
     QCOMPARE(status, -1);
 
     QTRY_VERIFY_WITH_TIMEOUT(peer.cutOff(), kDeadlineMs);
-    QTRY_COMPARE_WITH_TIMEOUT(readertest::threadCount(), threads, kDeadlineMs);
+    // No more than before: the last row's peer thread, ended but not yet gone, may still have been counted then.
+    QTRY_VERIFY2_WITH_TIMEOUT(readertest::threadNames().size() <= threads.size(),
+                              qPrintable(readertest::threadNames().join(QLatin1String(", "))), kDeadlineMs);
     QuietWindow quiet;
     QTRY_VERIFY2_WITH_TIMEOUT(quiet.passed(), qPrintable(quiet.last()), 20 * kQuietWindowMs);
 }
