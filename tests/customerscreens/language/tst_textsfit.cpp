@@ -69,7 +69,13 @@ void TextsFitTest::customerPagesFit()
             longest = text;
     }
     update.onNetUpdateMsg(false, longest);
-    under.look(update, QStringLiteral("page%1-versionfailure").arg(PEMZO_INTERFACE_SOFTWARE_UPDATE), &window, true);
+    const QString failure = QStringLiteral("page%1-versionfailure").arg(PEMZO_INTERFACE_SOFTWARE_UPDATE);
+    under.look(update, failure, &window, true);
+    // The same in the instrument's taller window.
+    const QSize windowSize = window.size();
+    window.resize(800, 600);
+    under.look(update, failure + QStringLiteral("-600"), &window);
+    window.resize(windowSize);
 
     // What the window lays over every page: the temperature-curve button and the status group.
     m_flow->showPage(PEMZO_INTERFACE_HOME);
