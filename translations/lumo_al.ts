@@ -2782,6 +2782,22 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <source>the answer is larger than %1 bytes</source>
         <translation>përgjigjja është më e madhe se %1 bajt</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>serveri u përgjigj %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>koka e përgjigjes është më e gjatë se %1 bajt</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>përgjigjja nuk është HTTP e vlefshme</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adresa nuk është adresë http ose https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

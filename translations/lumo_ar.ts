@@ -2790,6 +2790,22 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the answer is larger than %1 bytes</source>
         <translation>الرد أكبر من %1 بايت</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>أجاب الخادم %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>رأس الرد أطول من %1 بايت</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>الرد ليس HTTP صالحًا</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>العنوان ليس عنوان http أو https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

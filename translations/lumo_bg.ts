@@ -2782,6 +2782,22 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the answer is larger than %1 bytes</source>
         <translation>отговорът е по-голям от %1 байта</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>сървърът отговори %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>заглавната част на отговора е по-дълга от %1 байта</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>отговорът не е валиден HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>адресът не е http или https адрес</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

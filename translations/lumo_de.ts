@@ -2782,6 +2782,22 @@ exportieren</translation>
         <source>the answer is larger than %1 bytes</source>
         <translation>die Antwort ist größer als %1 Byte</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>der Server antwortete %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>der Kopf der Antwort ist länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>die Antwort ist kein gültiges HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>die Adresse ist keine http- oder https-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2782,6 +2782,22 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <source>the answer is larger than %1 bytes</source>
         <translation>svaret er større end %1 byte</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>serveren svarede %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>svarets hoved er længere end %1 byte</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>svaret er ikke gyldig HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adressen er ikke en http- eller https-adresse</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

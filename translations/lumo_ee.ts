@@ -2782,6 +2782,22 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <source>the answer is larger than %1 bytes</source>
         <translation>vastus on suurem kui %1 baiti</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>server vastas %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>vastuse päis on pikem kui %1 baiti</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>vastus ei ole kehtiv HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>aadress ei ole http- ega https-aadress</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2781,6 +2781,22 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <source>the answer is larger than %1 bytes</source>
         <translation>the answer is larger than %1 bytes</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>the server answered %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>the answer&apos;s head is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>the answer is not valid HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>the address is not an http or https address</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

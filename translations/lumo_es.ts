@@ -2783,6 +2783,22 @@ registro</translation>
         <source>the answer is larger than %1 bytes</source>
         <translation>la respuesta supera %1 bytes</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>el servidor respondió %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>la cabecera de la respuesta supera %1 bytes</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>la respuesta no es HTTP válido</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>la dirección no es una dirección http ni https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

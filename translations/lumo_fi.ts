@@ -2782,6 +2782,22 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <source>the answer is larger than %1 bytes</source>
         <translation>vastaus on suurempi kuin %1 tavua</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>palvelin vastasi %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>vastauksen otsake on pidempi kuin %1 tavua</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>vastaus ei ole kelvollista HTTP:tä</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>osoite ei ole http- tai https-osoite</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2782,6 +2782,22 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <source>the answer is larger than %1 bytes</source>
         <translation>la réponse dépasse %1 octets</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>le serveur a répondu %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>l&apos;en-tête de la réponse dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>la réponse n&apos;est pas du HTTP valide</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>l&apos;adresse n&apos;est pas une adresse http ou https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

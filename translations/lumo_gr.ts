@@ -2784,6 +2784,22 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the answer is larger than %1 bytes</source>
         <translation>η απάντηση υπερβαίνει τα %1 byte</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>ο διακομιστής απάντησε %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>η κεφαλίδα της απάντησης υπερβαίνει τα %1 byte</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>η απάντηση δεν είναι έγκυρο HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>η διεύθυνση δεν είναι διεύθυνση http ή https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

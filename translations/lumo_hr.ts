@@ -2784,6 +2784,22 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <source>the answer is larger than %1 bytes</source>
         <translation>odgovor je veći od %1 bajtova</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>poslužitelj je odgovorio %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>zaglavlje odgovora dulje je od %1 bajtova</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>odgovor nije valjani HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adresa nije http ili https adresa</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2780,6 +2780,22 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <source>the answer is larger than %1 bytes</source>
         <translation>a válasz nagyobb, mint %1 bájt</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>a szerver válasza: %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>a válasz fejléce hosszabb, mint %1 bájt</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>a válasz nem érvényes HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>a cím nem http vagy https cím</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2782,6 +2782,22 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <source>the answer is larger than %1 bytes</source>
         <translation>la risposta supera %1 byte</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>il server ha risposto %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>l&apos;intestazione della risposta supera %1 byte</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>la risposta non è HTTP valido</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>l&apos;indirizzo non è un indirizzo http o https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2784,6 +2784,22 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <source>the answer is larger than %1 bytes</source>
         <translation>atsakymas didesnis nei %1 baitų</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>serveris atsakė %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>atsakymo antraštė ilgesnė nei %1 baitų</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>atsakymas nėra galiojantis HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adresas nėra http ar https adresas</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2785,6 +2785,22 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the answer is larger than %1 bytes</source>
         <translation>одговорот е поголем од %1 бајти</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>серверот одговори %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>заглавието на одговорот е подолго од %1 бајти</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>одговорот не е валиден HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>адресата не е http или https адреса</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2784,6 +2784,22 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <source>the answer is larger than %1 bytes</source>
         <translation>odpowiedź przekracza %1 bajtów</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>serwer odpowiedział %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>nagłówek odpowiedzi przekracza %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>odpowiedź nie jest poprawnym HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adres nie jest adresem http ani https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

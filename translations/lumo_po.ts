@@ -2784,6 +2784,22 @@ registo</translation>
         <source>the answer is larger than %1 bytes</source>
         <translation>a resposta excede %1 bytes</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>o servidor respondeu %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>o cabeçalho da resposta excede %1 bytes</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>a resposta não é HTTP válido</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>o endereço não é um endereço http ou https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2784,6 +2784,22 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <source>the answer is larger than %1 bytes</source>
         <translation>răspunsul depășește %1 octeți</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>serverul a răspuns %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>antetul răspunsului depășește %1 octeți</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>răspunsul nu este HTTP valid</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adresa nu este o adresă http sau https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

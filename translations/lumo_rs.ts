@@ -2785,6 +2785,22 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the answer is larger than %1 bytes</source>
         <translation>одговор је већи од %1 бајтова</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>сервер је одговорио %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>заглавље одговора је дуже од %1 бајтова</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>одговор није исправан HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>адреса није http или https адреса</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

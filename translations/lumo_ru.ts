@@ -2786,6 +2786,22 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the answer is larger than %1 bytes</source>
         <translation>ответ больше %1 байт</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>сервер ответил %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>заголовок ответа длиннее %1 байт</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>ответ не является корректным HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>адрес не является адресом http или https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2782,6 +2782,22 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <source>the answer is larger than %1 bytes</source>
         <translation>svaret är större än %1 byte</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>servern svarade %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>svarets huvud är längre än %1 byte</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>svaret är inte giltig HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adressen är inte en http- eller https-adress</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

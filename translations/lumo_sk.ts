@@ -2784,6 +2784,22 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <source>the answer is larger than %1 bytes</source>
         <translation>odpoveď je väčšia ako %1 bajtov</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>server odpovedal %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>hlavička odpovede je dlhšia ako %1 bajtov</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>odpoveď nie je platné HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adresa nie je adresa http ani https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

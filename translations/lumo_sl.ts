@@ -2786,6 +2786,22 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <source>the answer is larger than %1 bytes</source>
         <translation>odgovor je večji od %1 bajtov</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>strežnik je odgovoril %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>glava odgovora je daljša od %1 bajtov</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>odgovor ni veljaven HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>naslov ni naslov http ali https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2779,6 +2779,22 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <source>the answer is larger than %1 bytes</source>
         <translation>yanıt %1 bayttan büyük</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>sunucu %1 %2 yanıtını verdi</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>yanıtın başlığı %1 bayttan uzun</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>yanıt geçerli HTTP değil</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>adres bir http veya https adresi değil</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2785,6 +2785,22 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the answer is larger than %1 bytes</source>
         <translation>відповідь більша за %1 байт</translation>
     </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>сервер відповів %1 %2</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s head is longer than %1 bytes</source>
+        <translation>заголовок відповіді довший за %1 байт</translation>
+    </message>
+    <message>
+        <source>the answer is not valid HTTP</source>
+        <translation>відповідь не є коректним HTTP</translation>
+    </message>
+    <message>
+        <source>the address is not an http or https address</source>
+        <translation>адреса не є адресою http або https</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

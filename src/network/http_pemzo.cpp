@@ -1,21 +1,17 @@
 #include "http_pemzo.h"
 
-#include "answercap.h"
 #include "core/dataengine.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
+#include "httpexchange.h"
 #include "platform/networkprobe.h"
 
 #include <QDebug>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QTimer>
+#include <QSslSocket>
 #include <QUrl>
 
 #include <algorithm>
@@ -87,14 +83,28 @@ QString headerForLog(const QByteArray &name, const QByteArray &value)
     return QString::fromLatin1(name) + QStringLiteral(":") + QString::fromLatin1(value);
 }
 
-// Peers are verified: the system's trust store plus the configured CA file, TLS 1.2 or later.
-QNetworkRequest cloudRequest()
+int timeoutMs()
 {
-    QNetworkRequest request(QUrl(g_httpUrl, QUrl::TolerantMode));
+    return std::max(1,
+                    readSettingInt(QLatin1String(settingskeys::kTopInitPemzoTimeoutMs), cloudapi::kDefaultTimeoutMs));
+}
+
+// Peers are verified: the system's trust store plus the configured CA file, TLS 1.2 or later.
+HttpExchange::Request cloudRequest(const QByteArray &method, qint64 maxBytes)
+{
+    HttpExchange::Request request;
+    // The call's time-out runs from here: reading the trust store is part of the call.
+    request.deadline = QDeadlineTimer(timeoutMs(), Qt::PreciseTimer);
+    request.method = method;
+    request.url = QUrl(g_httpUrl, QUrl::TolerantMode);
+    request.maxBody = maxBytes;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     tls.setProtocol(QSsl::TlsV1_2OrLater);
-    QList<QSslCertificate> authorities = QSslConfiguration::systemCaCertificates();
+    // The system's store is read once: reading its files again at every call would take much of a short
+    // time-out on the instrument.
+    static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
+    QList<QSslCertificate> authorities = systemAuthorities;
     const QString caFile = readSettingString(QLatin1String(settingskeys::kTopInitPemzoCaFile));
     if (!caFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
@@ -103,35 +113,68 @@ QNetworkRequest cloudRequest()
         authorities += extra;
     }
     tls.setCaCertificates(authorities);
-    request.setSslConfiguration(tls);
-    // Answers are taken as sent: the framework would inflate a compressed one before its size is capped.
-    request.setRawHeader("Accept-Encoding", "identity");
+    request.tls = tls;
+    // Answers are taken as sent: a compressed one would be inflated past its cap.
+    request.addHeader("Accept-Encoding", "identity");
+    request.addHeader("User-Agent", "Mozilla/5.0");
     return request;
 }
 
-void logRequestHeaders(const QNetworkRequest &request)
+void logRequestHeaders(const HttpExchange::Request &request)
 {
-    for (const QByteArray &name : request.rawHeaderList())
-        qDebug().noquote() << QStringLiteral("Request Header:") + headerForLog(name, request.rawHeader(name));
+    for (const auto &header : request.headers)
+        qDebug().noquote() << QStringLiteral("Request Header:") + headerForLog(header.first, header.second);
 }
 
-// The message of a reply that ended in an error or over its cap; the cause is logged.
-QString transportError(const QNetworkReply *reply, const AnswerCap &cap)
+// Why an exchange brought no usable answer; empty for a whole answer below 400.
+QString causeOf(const HttpExchange::Result &result, qint64 maxBytes)
 {
-    const QString cause = cap.exceeded() ? cap.cause() : reply->errorString();
+    using Outcome = HttpExchange::Outcome;
+    switch (result.outcome) {
+    case Outcome::Answered: {
+        constexpr int kFirstErrorStatus = 400;
+        constexpr int kShownReasonChars = 64;
+        if (result.status < kFirstErrorStatus)
+            return QString();
+        // The reason phrase is the peer's text: printable ASCII of it, and not much.
+        QString reason;
+        for (const char c : result.reason.left(kShownReasonChars))
+            reason += c >= ' ' && c <= '~' ? QLatin1Char(c) : QLatin1Char('?');
+        return http_pemzo::tr("the server answered %1 %2").arg(result.status).arg(reason).trimmed();
+    }
+    case Outcome::Refused:
+        if (result.failure == HttpAnswer::Failure::OverCap) {
+            qWarning().noquote() << QStringLiteral("answer refused after %1 bytes, over its cap of %2")
+                                        .arg(result.answerBytes)
+                                        .arg(maxBytes);
+            return http_pemzo::tr("the answer is larger than %1 bytes").arg(maxBytes);
+        }
+        if (result.failure == HttpAnswer::Failure::HeadTooLong)
+            return http_pemzo::tr("the answer's head is longer than %1 bytes").arg(HttpAnswer::kMaxHeadBytes);
+        return http_pemzo::tr("the answer is not valid HTTP");
+    case Outcome::BadAddress:
+        return http_pemzo::tr("the address is not an http or https address");
+    case Outcome::SocketError:
+        return result.socketError;
+    case Outcome::TimedOut:
+    case Outcome::Stopped:
+        break;
+    }
+    return QString();
+}
+
+// The message of a call that ended without a usable answer: its time-out text, or the cause, which is logged.
+QString failureMessage(const HttpExchange::Result &result, qint64 maxBytes)
+{
+    if (result.outcome == HttpExchange::Outcome::TimedOut) {
+        qWarning("time out");
+        return http_pemzo::tr("The response timed out, please try again!");
+    }
+    const QString cause = causeOf(result, maxBytes);
+    if (cause.isEmpty())
+        return QString();
     qWarning().noquote() << cause;
     return http_pemzo::tr("The request has an error, the error message:") + cause;
-}
-
-int timeoutMs()
-{
-    return std::max(1,
-                    readSettingInt(QLatin1String(settingskeys::kTopInitPemzoTimeoutMs), cloudapi::kDefaultTimeoutMs));
-}
-
-int statusOf(const QNetworkReply *reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 bool networkUsable()
@@ -154,53 +197,38 @@ QByteArray http_pemzo::Get(const QString &token, QString &message, int &out, int
         out = 1;
         return QByteArray();
     }
-    QNetworkAccessManager manager;
-    QEventLoop loop;
-    connect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-    QNetworkRequest request = cloudRequest();
+    HttpExchange::Request request = cloudRequest("GET", maxBytes);
     qDebug().noquote() << QStringLiteral("Url: %1").arg(cloudapi::redactedForLog(g_httpUrl.toUtf8()));
     if (kind == kGetBearer)
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    QNetworkReply *reply = manager.get(request);
-    AnswerCap cap(reply, maxBytes);
+        request.addHeader("Authorization", "Bearer " + token.toUtf8());
     logRequestHeaders(request);
 
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (kind == kGetChunk)
-        connect(this, &http_pemzo::emitStartNewNetUpdate, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs());
-    loop.exec();
-
-    QByteArray result;
-    if (kind == kGetChunk && m_bAbortDownload.load() != 0) {
-        m_bAbortDownload.store(0);
-        reply->deleteLater();
+    HttpExchange exchange;
+    if (kind == kGetChunk) {
+        // The update screen sets the flag before it signals, from its own thread.
+        connect(this, &http_pemzo::emitStartNewNetUpdate, &exchange, [this, &exchange] {
+            if (m_bAbortDownload.load() != 0)
+                exchange.stop();
+        });
+    }
+    const HttpExchange::Result answer = exchange.run(request);
+    if (kind == kGetChunk && m_bAbortDownload.exchange(0) != 0) {
         message = tr("NEW");
         return QByteArray();
     }
-    if (!timer.isActive()) {
-        disconnect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-        message = tr("The response timed out, please try again!");
-        qWarning("time out");
-    } else if (reply->error() != QNetworkReply::NoError || cap.exceeded()) {
-        message = transportError(reply, cap);
-    } else {
-        result = cap.take();
+    QByteArray result;
+    message = failureMessage(answer, maxBytes);
+    if (message.isEmpty()) {
+        result = answer.body;
         // A chunk is image bytes, not text.
         if (kind == kGetChunk)
             qDebug() << "chunk bytes:" << result.size();
         else
             qDebug().noquote() << cloudapi::redactedForLog(result);
     }
-    if (kind == kGetChunk)
-        m_bAbortDownload.store(0);
+    // A transport error leaves no status: only an answer has one.
     if (kind == kGetStatus)
-        out = statusOf(reply);
-    disconnect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-    reply->abort();
-    reply->deleteLater();
+        out = answer.outcome == HttpExchange::Outcome::Answered ? answer.status : 0;
     return result;
 }
 
@@ -210,47 +238,32 @@ QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &messag
         out = 1;
         return QByteArray();
     }
-    QNetworkAccessManager manager;
-    QEventLoop loop;
-    connect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-    QNetworkRequest request = cloudRequest();
+    HttpExchange::Request request = cloudRequest("POST", maxBytes);
+    request.body = body;
+    request.hasBody = true;
     const QString shownBody = cloudapi::redactedForLog(body);
     qDebug().noquote()
         << QStringLiteral("Url: %1, Request: %2").arg(cloudapi::redactedForLog(g_httpUrl.toUtf8()), shownBody);
     if (kind == kPostBearerJson) {
-        request.setRawHeader("Authorization", "Bearer " + g_DataEngine.data_AccessToken.toUtf8());
-        request.setRawHeader("Content-Type", "application/json");
+        request.addHeader("Authorization", "Bearer " + g_DataEngine.data_AccessToken.toUtf8());
+        request.addHeader("Content-Type", "application/json");
     } else {
-        // What the framework would default to, named so it does not warn about the missing type.
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        request.addHeader("Content-Type", "application/x-www-form-urlencoded");
     }
-    QNetworkReply *reply = manager.post(request, body);
-    AnswerCap cap(reply, maxBytes);
     logRequestHeaders(request);
     qDebug().noquote() << "Request Body:" << shownBody;
 
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs());
-    loop.exec();
-
+    HttpExchange exchange;
+    const HttpExchange::Result answer = exchange.run(request);
     QByteArray result;
-    if (!timer.isActive()) {
-        disconnect(&manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
-        message = tr("The response timed out, please try again!");
-        qWarning("time out");
-        reply->abort();
-    } else if (reply->error() != QNetworkReply::NoError || cap.exceeded()) {
-        status = statusOf(reply);
+    message = failureMessage(answer, maxBytes);
+    if (answer.outcome == HttpExchange::Outcome::Answered) {
+        status = answer.status;
         qDebug() << "StatusCode:" << status;
-        message = transportError(reply, cap);
-    } else {
-        result = cap.take();
-        status = statusOf(reply);
-        qDebug() << "StatusCode:" << status;
+    }
+    if (message.isEmpty()) {
+        result = answer.body;
         qDebug().noquote() << cloudapi::redactedForLog(result);
     }
-    reply->deleteLater();
     return result;
 }

@@ -62,7 +62,7 @@ template <typename Checker> void startCloudHostLookUp(Checker *checker)
 
 } // namespace cloudapi
 
-// The customer cloud client: HTTPS requests through the framework's network stack (Get, Post) and the REST
+// The customer cloud client: HTTPS requests on the framework road (Get, Post: one HttpExchange each) and the REST
 // calls and sign-in built on them. A request is refused (out = 1, nothing sent) unless a network interface is
 // up and the cloud host resolved at the last network check (g_netOK); the caller then hands the job to the
 // server hub. TLS peers are verified against the system store plus the CA file of the settings. No password,
@@ -131,13 +131,14 @@ public:
     // At least one interface is up, running, not loopback and has an address entry (the network probe).
     static bool isNetworkInterfaceUp();
 
-    // GET of g_httpUrl: the body, or empty. `message` only on time-out, transport error or a kind-2 stop;
-    // `out` 1 on refusal and the HTTP status for kind 4. An answer that announces or brings more than
-    // maxBytes is a transport error.
+    // GET of g_httpUrl: the body, or empty. `message` only on time-out, transport error, an HTTP status of 400 or
+    // more, or a kind-2 stop; `out` 1 on refusal and for kind 4 the HTTP status of a whole answer, else 0. An answer
+    // whose body announces or brings more than maxBytes, or whose head or framing passes its bounds, is a
+    // transport error.
     QByteArray Get(const QString &token, QString &message, int &out, int kind,
                    qint64 maxBytes = cloudapi::kMaxAnswerBytes);
-    // POST of `body` to g_httpUrl: the body, or empty. `status` the HTTP status on an answer or a transport
-    // error; `message` on time-out and transport error; `out` 1 on refusal. maxBytes as for Get.
+    // POST of `body` to g_httpUrl: the body, or empty. `status` the HTTP status of a whole answer, untouched on a
+    // transport error; `message` as for Get; `out` 1 on refusal. maxBytes as for Get.
     QByteArray Post(const QByteArray &body, int &status, QString &message, int &out, int kind,
                     qint64 maxBytes = cloudapi::kMaxAnswerBytes);
 

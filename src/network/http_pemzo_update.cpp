@@ -55,7 +55,8 @@ int http_pemzo::GetVersionInfoUrl_new()
     QString tip;
     if (!netupdate::parseChunkedVersion(answer, QStringLiteral("no data!"), tip)) {
         qWarning().noquote() << "tipmsg:" << tip;
-        reportVersion(false, netupdate::urlErrorText());
+        // A list that never came is no address error: the transport's cause is shown.
+        reportVersion(false, message.isEmpty() ? netupdate::urlErrorText() : detailed(message));
         return 0;
     }
     if (netupdate::offerAlreadyKnown()) {

@@ -1,5 +1,6 @@
 #include "httpsocket.h"
 
+#include "httpanswer.h"
 #include "netsleep.h"
 #include "servercommunication.h"
 
@@ -207,13 +208,11 @@ bool HttpSocket::IsRecvOver()
         m_bHeadParsed = true;
         m_iHeadLen = p + 4;
         const QList<QByteArray> lines = data.left(p).split('\n');
-        for (QByteArray line : lines) {
-            line = line.trimmed();
-            const int colon = line.indexOf(':');
-            if (colon < 0)
+        for (const QByteArray &line : lines) {
+            QByteArray key;
+            QByteArray value;
+            if (!HttpAnswer::splitField(line, key, value))
                 continue;
-            const QByteArray key = line.left(colon).trimmed().toLower();
-            const QByteArray value = line.mid(colon + 1).trimmed();
             if (key == "transfer-encoding" && value == "chunked") {
                 m_bIsChunked = true;
                 break;

@@ -1,13 +1,47 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-// What /proc says about this test process: threads by the names their QThread gave them, and the
-// descriptors open on a device.
+#include <unistd.h>
+
+// What /proc says about this test process: its threads (all, or by the names their QThread gave them), the CPU
+// time it used, and the descriptors open on a device.
 namespace readertest {
+
+// The names of the process's threads, one each.
+inline QStringList threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        names << (comm.open(QIODevice::ReadOnly) ? QString::fromLatin1(comm.readAll()).trimmed() : QString());
+    }
+    return names;
+}
+
+// User and system CPU time of the whole process so far, in milliseconds; -1 when /proc has no figure.
+inline qint64 cpuTimeMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's closing parenthesis, from the state on: utime and stime are 12th and 13th.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    constexpr int kUtime = 11;
+    constexpr int kStime = 12;
+    if (fields.size() <= kStime)
+        return -1;
+    const qint64 ticks = fields[kUtime].toLongLong() + fields[kStime].toLongLong();
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
 
 inline int threadsNamed(const QString &name)
 {

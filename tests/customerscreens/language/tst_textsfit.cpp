@@ -1,6 +1,8 @@
 #include "textsfit.h"
 
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/softwareupdatewgt.h"
+#include "network/httpanswer.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QStackedWidget>
@@ -9,7 +11,8 @@ using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
 // Every shipped language in the running reader: its customer pages in every state their texts change with (both
-// identifier steps, the result pages with their comment link) and the window's header with the maker's level on,
+// identifier steps, the result pages with their comment link, the version check's longest failure) and the
+// window's header with the maker's level on,
 // as the 800 x 480 screen shows them, cut no label's or button's text. Each text that does not fit is reported
 // with its page; with READER_GRAB_DIR set each page is also saved for a person to look at.
 class TextsFitTest : public QObject
@@ -48,6 +51,31 @@ void TextsFitTest::customerPagesFit()
     m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 1);
     under.look(*pages.currentWidget(), QStringLiteral("page%1-sample").arg(PEMZO_INTERFACE_SCAN_TEST_INFO), &window,
                true);
+
+    // The version check's longest failure at this level: a transport cause of the framework road.
+    m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE);
+    auto &update = *qobject_cast<softwareUpdateWgt *>(pages.currentWidget());
+    const auto cloud = [](const char *text) { return QCoreApplication::translate("http_pemzo", text); };
+    QString longest;
+    for (const QString &cause :
+         {cloud("the server answered %1 %2").arg(500).arg(QStringLiteral("Internal Server Error")),
+          cloud("the answer's head is longer than %1 bytes").arg(HttpAnswer::kMaxHeadBytes),
+          cloud("the answer is larger than %1 bytes").arg(16 << 20), cloud("the answer is not valid HTTP"),
+          cloud("the address is not an http or https address")}) {
+        const QString text = cloud("Failed to get the version update information, error message:") +
+                             cloud("The request has an error, the error message:") + cause;
+        if (update.label_3->fontMetrics().horizontalAdvance(text) >
+            update.label_3->fontMetrics().horizontalAdvance(longest))
+            longest = text;
+    }
+    update.onNetUpdateMsg(false, longest);
+    const QString failure = QStringLiteral("page%1-versionfailure").arg(PEMZO_INTERFACE_SOFTWARE_UPDATE);
+    under.look(update, failure, &window, true);
+    // The same in the instrument's taller window.
+    const QSize windowSize = window.size();
+    window.resize(800, 600);
+    under.look(update, failure + QStringLiteral("-600"), &window);
+    window.resize(windowSize);
 
     // What the window lays over every page: the temperature-curve button and the status group.
     m_flow->showPage(PEMZO_INTERFACE_HOME);

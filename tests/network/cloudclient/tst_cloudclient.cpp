@@ -361,8 +361,8 @@ void CloudClientTest::answerOverItsCapIsATransportError_data()
     QTest::newRow("POST over its cap") << true << cap + 1 << false;
 }
 
-// An answer longer than its call needs is not read: the call fails as on a network error, with the status
-// that came (POST).
+// An answer longer than its call needs is not read: the call fails as on a network error, and the status its head
+// said is no status of the call's.
 void CloudClientTest::answerOverItsCapIsATransportError()
 {
     QFETCH(bool, post);
@@ -376,17 +376,16 @@ void CloudClientTest::answerOverItsCapIsATransportError()
     m_cloud->script(path, {200, body, false});
     g_httpUrl = cloudapi::apiUrl(QString::fromLatin1(path));
     QString message;
-    int out = 0;
+    int out = -7;
     int status = -1;
     const QByteArray answer = post ? m_http->Post("{}", status, message, out, http_pemzo::kPostBearerJson, cap)
-                                   : m_http->Get(QString(), message, out, http_pemzo::kGetPlain, cap);
+                                   : m_http->Get(QString(), message, out, http_pemzo::kGetStatus, cap);
     QCOMPARE(answer, ok ? body : QByteArray());
     QCOMPARE(message, ok ? QString()
                          : QStringLiteral("The request has an error, the error message:the answer is larger than "
                                           "4096 bytes"));
-    QCOMPARE(out, 0);
-    if (post)
-        QCOMPARE(status, 200);
+    QCOMPARE(out, post ? -7 : (ok ? 200 : 0));
+    QCOMPARE(status, post && ok ? 200 : -1);
     QCOMPARE(requestsTo(path).size(), 1);
 }
 

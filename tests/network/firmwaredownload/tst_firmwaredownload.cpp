@@ -239,6 +239,7 @@ void FirmwareDownloadTest::versionCheck_data()
     QTest::addColumn<QString>("versionNumber");
     QTest::addColumn<QByteArray>("chunked"); // scripted, %1 the host, when not empty
     QTest::addColumn<bool>("newer");
+    QTest::addColumn<int>("accessLevel");
     QTest::addColumn<QString>("text");
 
     const QByteArray two =
@@ -255,13 +256,21 @@ void FirmwareDownloadTest::versionCheck_data()
     const QString urlError = QStringLiteral("Get version download url error!");
     for (const bool module : {false, true}) {
         const char *road = module ? "module" : "framework";
-        QTest::addRow("%s: newer", road) << module << "v1.6.0" << QByteArray() << true << QString();
-        QTest::addRow("%s: same version", road) << module << "v1.5.979" << QByteArray() << false << QString();
-        QTest::addRow("%s: more digits", road) << module << "v1.5.1000" << QByteArray() << true << QString();
-        QTest::addRow("%s: 2 chunks for 2.5 parts", road) << module << "v1.6.0" << two << false << failed;
-        QTest::addRow("%s: first chunk without ?", road) << module << "v1.6.0" << noQuery << false << urlError;
-        QTest::addRow("%s: first chunk with two ?", road) << module << "v1.6.0" << twoQueries << false << urlError;
+        QTest::addRow("%s: newer", road) << module << "v1.6.0" << QByteArray() << true << 0 << QString();
+        QTest::addRow("%s: same version", road) << module << "v1.5.979" << QByteArray() << false << 0 << QString();
+        QTest::addRow("%s: more digits", road) << module << "v1.5.1000" << QByteArray() << true << 0 << QString();
+        QTest::addRow("%s: 2 chunks for 2.5 parts", road) << module << "v1.6.0" << two << false << 0 << failed;
+        QTest::addRow("%s: first chunk without ?", road) << module << "v1.6.0" << noQuery << false << 0 << urlError;
+        QTest::addRow("%s: first chunk with two ?", road) << module << "v1.6.0" << twoQueries << false << 0 << urlError;
     }
+    // A chunk list over its cap is a transport error: its cause is shown, not an address error.
+    const QByteArray overCap = R"({"manifest":"https://%1/firmware/manifest.json","chunks":[")" +
+                               QByteArray(cloudapi::kMaxListAnswerBytes, 'c') + R"("]})";
+    QTest::newRow("framework: chunk list over its cap, user") << false << "v1.6.0" << overCap << false << 0 << failed;
+    QTest::newRow("framework: chunk list over its cap, admin")
+        << false << "v1.6.0" << overCap << false << 1
+        << failed + QStringLiteral(", error message:The request has an error, the error message:the answer is larger "
+                                   "than 16777216 bytes");
 }
 
 void FirmwareDownloadTest::versionCheck()
@@ -270,8 +279,10 @@ void FirmwareDownloadTest::versionCheck()
     QFETCH(QString, versionNumber);
     QFETCH(QByteArray, chunked);
     QFETCH(bool, newer);
+    QFETCH(int, accessLevel);
     QFETCH(QString, text);
     useRoad(module);
+    g_DataEngine.g_accessLevel = accessLevel;
     m_cloud->setFirmware(QStringLiteral("lumoreader"), versionNumber, image(kPart * 5 / 2), kPart);
     if (!chunked.isEmpty())
         m_cloud->script("/latest/chunked", {200, QString::fromLatin1(chunked).arg(m_cloud->host()).toUtf8()});
