@@ -563,6 +563,14 @@ rikthim të dhënash</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Pllaka dërgoi një kërkesë të panjohur (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Pllaka nuk e përfundoi përditësimin brenda %1 sekondash.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Pllaka vazhdoi të kërkonte faqen %1 të imazhit.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ rikthim të dhënash</translation>
  项目:%3 批次:%4</source>
         <translation>Parametri %1-%2 u importua
  Parametri: %3  Seria: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Instalimi dështoi në %1 nisje radhazi.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Firmware-i i pllakës %1 nuk u instalua: %2 U la mënjanë dhe nuk do të instalohet më.</translation>
     </message>
 </context>
 <context>

@@ -571,6 +571,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>أرسلت اللوحة طلبًا غير معروف (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>لم تُنهِ اللوحة التحديث في المهلة المحددة (%1 ثانية).</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>ظلت اللوحة تطلب الصفحة %1 من الصورة.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1375,6 +1383,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>تم استيراد المادة %1-%2
  المادة: %3  التشغيلة: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>عدد مرات التشغيل المتتالية التي فشل فيها التثبيت: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>لم يتم تثبيت البرنامج الثابت للوحة %1: %2 تم نقله جانبًا ولن يُثبَّت مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>Платката изпрати неизвестна заявка (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Платката не завърши актуализацията в рамките на %1 с.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Платката отново и отново искаше страница %1 от образа.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>Показател %1-%2 е импортиран
  Показател: %3  Партида: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Неуспешни поредни опити за инсталиране: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Фърмуерът на платката %1 не беше инсталиран: %2 Той е отделен настрана и няма да бъде инсталиран отново.</translation>
     </message>
 </context>
 <context>

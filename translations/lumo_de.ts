@@ -563,6 +563,14 @@ Wiederherstellung</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Die Platine sendete eine unbekannte Anfrage (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Die Platine hat das Update nicht innerhalb von %1 Sekunden abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Die Platine fragte immer wieder Seite %1 des Abbilds an.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ Wiederherstellung</translation>
  项目:%3 批次:%4</source>
         <translation>Parameter %1-%2 importiert
  Parameter: %3  Charge: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Die Installation ist bei %1 Starts in Folge fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Die Platinen-Firmware %1 wurde nicht installiert: %2 Sie wurde beiseitegelegt und wird nicht erneut installiert.</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,14 @@ datagendannelse</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Printkortet sendte en ukendt anmodning (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Printkortet gjorde ikke opdateringen færdig inden for %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Printkortet bad igen og igen om side %1 af billedet.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ datagendannelse</translation>
  项目:%3 批次:%4</source>
         <translation>Analyt %1-%2 importeret
  Analyt: %3  Batch: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Installationen mislykkedes ved %1 opstarter i træk.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Printkortets firmware %1 blev ikke installeret: %2 Den er lagt til side og installeres ikke igen.</translation>
     </message>
 </context>
 <context>

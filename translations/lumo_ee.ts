@@ -563,6 +563,14 @@ andmete taastamine</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Plaat saatis tundmatu päringu (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Plaat ei lõpetanud uuendust %1 sekundi jooksul.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Plaat küsis ikka ja jälle tõmmise lehekülge %1.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ andmete taastamine</translation>
  项目:%3 批次:%4</source>
         <translation>Näitaja %1-%2 imporditud
  Näitaja: %3  Partii: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Paigaldus ebaõnnestus %1 käivitusel järjest.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Plaadi püsivara %1 jäi paigaldamata: %2 See pandi kõrvale ja seda enam ei paigaldata.</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,14 @@ data recovery</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>The board sent an unknown request (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>The board did not finish the update within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>The board kept asking for page %1 of the image.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ data recovery</translation>
  项目:%3 批次:%4</source>
         <translation>Item %1-%2 imported
  Item: %3  Batch: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Its install failed at %1 starts in a row.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</translation>
     </message>
 </context>
 <context>

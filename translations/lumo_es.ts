@@ -563,6 +563,14 @@ restaurar datos</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>La placa envió una solicitud desconocida (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>La placa no terminó la actualización en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>La placa siguió pidiendo la página %1 de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ restaurar datos</translation>
  项目:%3 批次:%4</source>
         <translation>Analito %1-%2 importado
  Analito: %3  Lote: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>La instalación falló en %1 arranques seguidos.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>El firmware de la placa %1 no se instaló: %2 Se ha apartado y no se volverá a instalar.</translation>
     </message>
 </context>
 <context>

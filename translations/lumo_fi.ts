@@ -563,6 +563,14 @@ tietojen palautus</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Piirilevy lähetti tuntemattoman pyynnön (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Piirilevy ei saanut päivitystä valmiiksi %1 sekunnissa.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Piirilevy pyysi kuvan sivua %1 yhä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ tietojen palautus</translation>
  项目:%3 批次:%4</source>
         <translation>Analyytti %1-%2 tuotu
  Analyytti: %3  Erä: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Asennus epäonnistui %1 peräkkäisellä käynnistyksellä.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Piirilevyn laiteohjelmistoa %1 ei asennettu: %2 Se siirrettiin sivuun eikä sitä asenneta uudelleen.</translation>
     </message>
 </context>
 <context>

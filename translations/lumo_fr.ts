@@ -563,6 +563,14 @@ restauration données</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>La carte électronique a envoyé une requête inconnue (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>La carte électronique n&apos;a pas terminé la mise à jour en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>La carte électronique a redemandé sans cesse la page %1 de l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ restauration données</translation>
  项目:%3 批次:%4</source>
         <translation>Paramètre %1-%2 importé
  Paramètre&#xa0;: %3  Lot&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>L&apos;installation a échoué à %1 démarrages consécutifs.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Le micrologiciel de carte %1 n&apos;a pas été installé&#xa0;: %2 Il a été mis de côté et ne sera plus installé.</translation>
     </message>
 </context>
 <context>

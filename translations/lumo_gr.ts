@@ -563,6 +563,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>Η πλακέτα έστειλε άγνωστο αίτημα (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Η πλακέτα δεν ολοκλήρωσε την ενημέρωση εντός %1 δευτερολέπτων.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Η πλακέτα ζητούσε ξανά και ξανά τη σελίδα %1 της εικόνας.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1369,6 +1377,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>Εισαγωγή παραμέτρου %1-%2
  Παράμετρος: %3  Παρτίδα: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Η εγκατάσταση απέτυχε σε %1 διαδοχικές εκκινήσεις.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Το υλικολογισμικό πλακέτας %1 δεν εγκαταστάθηκε: %2 Τέθηκε στην άκρη και δεν θα εγκατασταθεί ξανά.</translation>
     </message>
 </context>
 <context>

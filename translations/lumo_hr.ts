@@ -565,6 +565,14 @@ vraćanje podataka</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Pločica je poslala nepoznat zahtjev (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Pločica nije dovršila ažuriranje unutar %1 s.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Pločica je stalno tražila stranicu %1 slike.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1369,6 +1377,14 @@ vraćanje podataka</translation>
  项目:%3 批次:%4</source>
         <translation>Parametar %1-%2 uvezen
  Parametar: %3  Serija: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Neuspjelih pokretanja instalacije zaredom: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Firmver pločice %1 nije instaliran: %2 Odložen je i više se neće instalirati.</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,14 @@ visszaállítás</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>A panel ismeretlen kérést küldött (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>A panel %1 másodpercen belül nem fejezte be a frissítést.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>A panel újra és újra a kép %1. oldalát kérte.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1365,6 +1373,14 @@ visszaállítás</translation>
  项目:%3 批次:%4</source>
         <translation>%1-%2 paraméter importálva
  Paraméter: %3  Tétel: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>A telepítés %1 egymást követő indításkor meghiúsult.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>A(z) %1 panel-firmware nem lett telepítve: %2 Félre lett téve, és többé nem lesz telepítve.</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,14 @@ scheda canali</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>La scheda ha inviato una richiesta sconosciuta (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>La scheda non ha completato l&apos;aggiornamento entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>La scheda ha continuato a chiedere la pagina %1 dell&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ scheda canali</translation>
  项目:%3 批次:%4</source>
         <translation>Analita %1-%2 importato
  Analita: %3  Lotto: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>L&apos;installazione non è riuscita per %1 avvii consecutivi.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Il firmware della scheda %1 non è stato installato: %2 È stato messo da parte e non verrà installato di nuovo.</translation>
     </message>
 </context>
 <context>

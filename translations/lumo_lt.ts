@@ -565,6 +565,14 @@ duomenų atkūrimas</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Plokštė atsiuntė nežinomą užklausą (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Plokštė nebaigė atnaujinimo per %1 s.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Plokštė vis prašė atvaizdo %1 puslapio.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1369,6 +1377,14 @@ duomenų atkūrimas</translation>
  项目:%3 批次:%4</source>
         <translation>Rodiklis %1-%2 importuotas
  Rodiklis: %3  Partija: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Nepavykusių diegimų iš eilės: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Plokštės programinė įranga %1 neįdiegta: %2 Ji atidėta ir daugiau nebus diegiama.</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>Плочата испрати непознато барање (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Плочата не го заврши ажурирањето во рок од %1 с.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Плочата постојано бараше страница %1 од сликата.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1370,6 +1378,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>Параметар %1-%2 е увезен
  Параметар: %3  Серија: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Неуспешни последователни обиди за инсталирање: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Фирмверот на плочата %1 не е инсталиран: %2 Тој е оставен настрана и нема повторно да се инсталира.</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,14 @@ płyty kanałów</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Płytka wysłała nieznane żądanie (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Płytka nie zakończyła aktualizacji w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Płytka wciąż żądała strony %1 obrazu.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1369,6 +1377,14 @@ płyty kanałów</translation>
  项目:%3 批次:%4</source>
         <translation>Zaimportowano parametr %1-%2
  Parametr: %3  Seria: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Nieudane próby instalacji z rzędu: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Oprogramowanie płytki %1 nie zostało zainstalowane: %2 Plik odłożono i nie zostanie ponownie zainstalowany.</translation>
     </message>
 </context>
 <context>

@@ -563,6 +563,14 @@ placa de canais</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>A placa enviou um pedido desconhecido (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>A placa não concluiu a atualização em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>A placa continuou a pedir a página %1 da imagem.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1368,6 +1376,14 @@ no tempo</translation>
  项目:%3 批次:%4</source>
         <translation>Analito %1-%2 importado
  Analito: %3  Lote: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>A instalação falhou em %1 arranques seguidos.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>O firmware da placa %1 não foi instalado: %2 Foi posto de parte e não voltará a ser instalado.</translation>
     </message>
 </context>
 <context>

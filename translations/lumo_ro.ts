@@ -565,6 +565,14 @@ restaurare date</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Placa a trimis o cerere necunoscută (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Placa nu a terminat actualizarea în %1 secunde.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Placa a tot cerut pagina %1 a imaginii.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1369,6 +1377,14 @@ restaurare date</translation>
  项目:%3 批次:%4</source>
         <translation>Parametrul %1-%2 a fost importat
  Parametru: %3  Lot: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Instalarea a eșuat la %1 porniri la rând.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Firmware-ul plăcii %1 nu a fost instalat: %2 A fost pus deoparte și nu va mai fi instalat.</translation>
     </message>
 </context>
 <context>

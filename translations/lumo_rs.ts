@@ -565,6 +565,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>Плоча је послала непознат захтев (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Плоча није завршила ажурирање у року од %1 с.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Плоча је стално тражила страницу %1 слике.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1370,6 +1378,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>Параметар %1-%2 увезен
  Параметар: %3  Серија: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Неуспелих покретања инсталације заредом: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Фирмвер плоче %1 није инсталиран: %2 Одложен је и више се неће инсталирати.</translation>
     </message>
 </context>
 <context>

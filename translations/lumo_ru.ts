@@ -565,6 +565,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>Плата отправила неизвестный запрос (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Плата не завершила обновление за %1 с.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Плата раз за разом запрашивала страницу %1 образа.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1371,6 +1379,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>Показатель %1-%2 импортирован
  Показатель: %3  Партия: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Неудачных попыток установки подряд: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Прошивка платы %1 не установлена: %2 Файл отложен и больше не будет устанавливаться.</translation>
     </message>
 </context>
 <context>

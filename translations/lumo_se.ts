@@ -563,6 +563,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>Kretskortet skickade en okänd begäran (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Kretskortet slutförde inte uppdateringen inom %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Kretskortet bad om sida %1 av avbilden om och om igen.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1367,6 +1375,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>Analyt %1-%2 importerad
  Analyt: %3  Batch: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Installationen misslyckades vid %1 starter i rad.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Kretskortets firmware %1 installerades inte: %2 Den har lagts åt sidan och installeras inte igen.</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,14 @@ obnova dát</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Doska poslala neznámu požiadavku (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Doska nedokončila aktualizáciu do %1 s.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Doska opakovane žiadala stranu %1 obrazu.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1369,6 +1377,14 @@ obnova dát</translation>
  项目:%3 批次:%4</source>
         <translation>Parameter %1-%2 importovaný
  Parameter: %3  Šarža: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Neúspešné pokusy o inštaláciu za sebou: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Firmvér dosky %1 nebol nainštalovaný: %2 Súbor bol odložený a znova sa nenainštaluje.</translation>
     </message>
 </context>
 <context>

@@ -567,6 +567,14 @@ obnovitev podatkov</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Plošča je poslala neznano zahtevo (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Plošča posodobitve ni končala v %1 s.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Plošča je znova in znova zahtevala stran %1 slike.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1371,6 +1379,14 @@ obnovitev podatkov</translation>
  项目:%3 批次:%4</source>
         <translation>Parameter %1-%2 uvožen
  Parameter: %3  Serija: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Neuspeli zagoni namestitve zapored: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Vdelana programska oprema plošče %1 ni bila nameščena: %2 Odložena je bila in ne bo več nameščena.</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,14 @@ veri kurtarma</translation>
         <source>The board sent an unknown request (%1).</source>
         <translation>Kart bilinmeyen bir istek gönderdi (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Kart güncellemeyi %1 saniye içinde tamamlamadı.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Kart görüntünün %1. sayfasını tekrar tekrar istedi.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1365,6 +1373,14 @@ veri kurtarma</translation>
  项目:%3 批次:%4</source>
         <translation>Parametre %1-%2 içe aktarıldı
  Parametre: %3  Lot: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Kurulum art arda %1 başlatmada başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>%1 kart bellenimi yüklenmedi: %2 Dosya kenara ayrıldı ve tekrar yüklenmeyecek.</translation>
     </message>
 </context>
 <context>

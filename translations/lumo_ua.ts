@@ -565,6 +565,14 @@ data recovery</source>
         <source>The board sent an unknown request (%1).</source>
         <translation>Плата надіслала невідомий запит (%1).</translation>
     </message>
+    <message>
+        <source>The board did not finish the update within %1 seconds.</source>
+        <translation>Плата не завершила оновлення за %1 с.</translation>
+    </message>
+    <message>
+        <source>The board kept asking for page %1 of the image.</source>
+        <translation>Плата раз у раз запитувала сторінку %1 образу.</translation>
+    </message>
 </context>
 <context>
     <name>ConstentCali</name>
@@ -1370,6 +1378,14 @@ data recovery</source>
  项目:%3 批次:%4</source>
         <translation>Показник %1-%2 імпортовано
  Показник: %3  Партія: %4</translation>
+    </message>
+    <message>
+        <source>Its install failed at %1 starts in a row.</source>
+        <translation>Невдалих спроб встановлення поспіль: %1.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
+        <translation>Прошивку плати %1 не встановлено: %2 Файл відкладено, його більше не буде встановлено.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "lumoreaderform.h"
 #include "networkmenuhook.h"
 #include "networksetup.h"
+#include "presetfirmware.h"
 #include "servicescreens.h"
 #include "startup.h"
 #include "toolsexport.h"
@@ -411,6 +412,13 @@ void LUMOReader::updatePresetBin()
         QFile::remove(bin.absoluteFilePath());
         return;
     }
+    const QString image = bin.absoluteFilePath();
+    // Starts that were cut short while they tried it (a power cut) count as failed too.
+    const int triedBefore = presetfirmware::failedStarts(image);
+    if (triedBefore >= presetfirmware::kMaxFailedStarts) {
+        setPresetBinAside(bin, tr("Its install failed at %1 starts in a row.").arg(triedBefore));
+        return;
+    }
 
     const QString updateFolder = platform::resolvePath(QString::fromLatin1(kUpdateFolder));
     if (!QDir().mkpath(updateFolder))
@@ -418,8 +426,9 @@ void LUMOReader::updatePresetBin()
     const QFileInfoList oldBins = QDir(updateFolder).entryInfoList({QStringLiteral("*.bin")}, QDir::Files);
     for (const QFileInfo &old : oldBins)
         QFile::remove(old.absoluteFilePath());
-    const bool copied =
-        QFile::copy(bin.absoluteFilePath(), platform::resolvePath(QString::fromLatin1(kBoardFirmwareFile)));
+    const bool copied = QFile::copy(image, platform::resolvePath(QString::fromLatin1(kBoardFirmwareFile)));
+    if (copied && !presetfirmware::recordStart(image))
+        qWarning() << "cannot count the start trying" << image;
     platform::syncDisks();
     if (!copied) {
         qDebug() << bin.fileName() << " copy error!!!!!!!!!!!!!!!!!!!!!";
@@ -430,14 +439,42 @@ void LUMOReader::updatePresetBin()
     // itself once the board is done, without a restart, and the start-up commands follow. Until then the
     // link drops every other message.
     const updateProgram::FirmwareOutcome outcome = updateProgram::runPresetFirmwareInstall();
-    // The image goes only once the board has it: after a failure the next start tries again.
-    if (!outcome.installed) {
-        qWarning().noquote() << "preset firmware" << bin.fileName() << "not installed, kept for the next start:"
-                             << (outcome.failure.isEmpty() ? QStringLiteral("the dialog was closed") : outcome.failure);
+    if (outcome.installed) {
+        QFile::remove(image);
+        presetfirmware::forget(image);
+        platform::syncDisks();
         return;
     }
-    QFile::remove(bin.absoluteFilePath());
+    const QString failure = outcome.failure.isEmpty() ? QStringLiteral("the dialog was closed") : outcome.failure;
+    const int failedStarts = triedBefore + 1;
+    // The board's own refusal is final; anything else may pass at another start, a few times.
+    if (outcome.refused) {
+        setPresetBinAside(bin, failure);
+        return;
+    }
+    if (failedStarts >= presetfirmware::kMaxFailedStarts) {
+        qWarning().noquote() << "preset firmware" << bin.fileName() << "not installed:" << failure;
+        setPresetBinAside(bin, tr("Its install failed at %1 starts in a row.").arg(failedStarts));
+        return;
+    }
+    qWarning().noquote() << "preset firmware" << bin.fileName() << "not installed, kept for the next start (failed"
+                         << failedStarts << "of" << presetfirmware::kMaxFailedStarts << "starts):" << failure;
+}
+
+void LUMOReader::setPresetBinAside(const QFileInfo &bin, const QString &reason)
+{
+    const QString movedTo = presetfirmware::setAside(bin.absoluteFilePath());
     platform::syncDisks();
+    if (movedTo.isEmpty()) {
+        qWarning().noquote() << "preset firmware" << bin.fileName()
+                             << "not installed and cannot be set aside:" << reason;
+        return;
+    }
+    qWarning().noquote() << "preset firmware" << bin.fileName() << "set aside as" << movedTo << "-" << reason;
+    // Told once: the image set aside is not offered again. Shown once the window is up, so the start goes on.
+    emit showMsg(0, tr("The board firmware %1 was not installed: %2 It was set aside and will not be installed "
+                       "again.")
+                        .arg(bin.fileName(), reason));
 }
 
 void LUMOReader::initOthers()

@@ -22,6 +22,7 @@ class CTestBase;
 class InnerCodeThread;
 class LUMOReaderForm;
 class PemzoPage;
+class QFileInfo;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -281,6 +282,9 @@ private:
     void userLogin();
     void createUpdateButton();
     void updatePresetBin();
+    // Moves a preset firmware image that will not be installed out of start-up's way, logs it and tells
+    // the user why (`reason`, in the user's language).
+    void setPresetBinAside(const QFileInfo &bin, const QString &reason);
     void initOthers();
     void startNetworkSetup();
     void loadCurrentCalibration();

@@ -565,8 +565,10 @@ TimeoutStep tickMask(std::atomic<uint16_t> &mask, uint16_t complete, uint32_t ha
 
 void CanObject::onCountTimer()
 {
-    if (m_RomUpdating.load())
+    if (m_RomUpdating.load()) {
         ++m_romIdleTicks;
+        ++m_romRunTicks;
+    }
 
     const TimeoutStep curve =
         tickMask(m_CurveFrameMask, kCurveComplete, m_curveHandovers.load(), m_curveWatch, kCurveTimeoutTicks);

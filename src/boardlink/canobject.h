@@ -209,6 +209,18 @@ public:
     static constexpr qint64 kRomMaxImageBytes = qint64(kRomMaxPages) * kRomPageBytes;
     // Count-timer ticks without a good request after which the update gives up (10 s at 200 ms).
     static constexpr int kRomIdleTimeoutTicks = 50;
+    // A loader that keeps asking holds the link as surely as a silent one: a run has an overall deadline of
+    // a second a page (an answer's 65 frames take about 0.3 s at kFrameGapMs) plus 20 s for the erase and the
+    // loader's start, in count-timer ticks from the image's opening.
+    static constexpr int kRomTicksPerPage = 5;
+    static constexpr int kRomDeadlineMarginTicks = 100;
+    static constexpr int romDeadlineTicks(int pageCount)
+    {
+        return pageCount * kRomTicksPerPage + kRomDeadlineMarginTicks;
+    }
+    // A loader whose answer got lost asks for the page again a few times and then gives up; one that asks
+    // for the page it was just given more often than this in a row does not take it.
+    static constexpr int kRomMaxPageRepeats = 8;
     static constexpr int kRomPollMs = 5;
     // One complete update run in the parser thread, while m_RomUpdating is set; always returns 0.
     int UpdateRomPro();
@@ -247,9 +259,11 @@ signals:
     // Firmware update progress (parser thread): the image has been opened; a page has been served (total
     // pages, pages done), or (0, 0) when the loader reported success (isRomUpdating is false by then); the
     // run ended without success, and why, in the user's language.
+    // `refused`: the board said it will not take this image (an erase error, a page past its end), so
+    // offering it again is pointless; otherwise the run broke off and a later one may succeed.
     void startUpdateBin();
     void updateBin(int total, int done);
-    void updateBinFailed(QString reason);
+    void updateBinFailed(QString reason, bool refused);
 
     // Board replies for the host and server links, which connect their message posts to these (queued):
     // postHostMessage carries host-link message msg (kLinkMsg*: 3 consistency constants, 26 card-write
@@ -336,8 +350,13 @@ private:
     void sendRomAnswer(int type, int page, const uint8_t *payload, int length);
     // The update is over: successfully, or with a failure whose reason (a QT_TR_NOOP text, its %1, %2 … filled
     // from `args`) is logged as written and reported in the user's language.
+    enum class RomFailure
+    {
+        BrokeOff,
+        Refused,
+    };
     void endRomUpdate();
-    void failRomUpdate(const char *reason, std::initializer_list<qint64> args = {});
+    void failRomUpdate(RomFailure failure, const char *reason, std::initializer_list<qint64> args = {});
     void fileFrame(const can_frame &frame);
     void checkMultiFrameCompletions();
     void postUi(int cmd, const int32_t *words, int count, int param);
@@ -381,8 +400,10 @@ private:
     std::atomic<uint16_t> m_CodeFrameMask{0};
     std::atomic<uint8_t> ui8RcvCalNum_Mul{0};
     std::atomic<bool> m_RomUpdating{false};
-    // Count-timer ticks since the loader's last good request (link thread counts, parser thread clears).
+    // Count-timer ticks since the loader's last good request, and since the run began (link thread counts,
+    // parser thread clears).
     std::atomic<int> m_romIdleTicks{0};
+    std::atomic<int> m_romRunTicks{0};
     // The update's answer packet and page buffer, reused from answer to answer; parser thread alone.
     uint8_t m_romAnswer[kRomAnswerBytes] = {};
     uint8_t m_romPage[kRomPageBytes] = {};

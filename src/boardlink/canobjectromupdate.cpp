@@ -64,7 +64,7 @@ void CanObject::endRomUpdate()
     m_RomUpdating = false;
 }
 
-void CanObject::failRomUpdate(const char *reason, std::initializer_list<qint64> args)
+void CanObject::failRomUpdate(RomFailure failure, const char *reason, std::initializer_list<qint64> args)
 {
     QString logged = QString::fromLatin1(reason);
     QString shown = tr(reason);
@@ -74,32 +74,42 @@ void CanObject::failRomUpdate(const char *reason, std::initializer_list<qint64> 
     }
     endRomUpdate();
     qWarning().noquote() << "firmware update failed:" << logged;
-    emit updateBinFailed(shown);
+    emit updateBinFailed(shown, failure == RomFailure::Refused);
 }
 
 int CanObject::UpdateRomPro()
 {
     m_romIdleTicks = 0;
+    m_romRunTicks = 0;
     QFile file(platform::resolvePath(QString::fromLatin1(kRomImagePath)));
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "open file fail";
-        failRomUpdate(QT_TR_NOOP("No firmware image to send to the board."));
+        failRomUpdate(RomFailure::BrokeOff, QT_TR_NOOP("No firmware image to send to the board."));
         return 0;
     }
     const qint64 fileSize = file.size();
     qDebug() << "m_uiFileSize = " << fileSize;
     if (fileSize > kRomMaxImageBytes) {
-        failRomUpdate(QT_TR_NOOP("The firmware image is larger than %1 bytes."), {kRomMaxImageBytes});
+        failRomUpdate(RomFailure::BrokeOff, QT_TR_NOOP("The firmware image is larger than %1 bytes."),
+                      {kRomMaxImageBytes});
         return 0;
     }
     const int pageCount = fileSize == 0 ? 1 : int((fileSize + kRomPageBytes - 1) / kRomPageBytes);
+    const int deadlineTicks = romDeadlineTicks(pageCount);
     emit startUpdateBin();
     std::memset(m_romPage, 0, sizeof(m_romPage));
 
     uint8_t request[kRomRequestBytes] = {};
+    int lastPage = -1;
+    int pageRepeats = 0;
     while (m_RomUpdating.load() && !stopRequested()) {
         if (m_romIdleTicks.load() >= kRomIdleTimeoutTicks) {
-            failRomUpdate(QT_TR_NOOP("The board stopped answering during the update."));
+            failRomUpdate(RomFailure::BrokeOff, QT_TR_NOOP("The board stopped answering during the update."));
+            break;
+        }
+        if (m_romRunTicks.load() >= deadlineTicks) {
+            failRomUpdate(RomFailure::BrokeOff, QT_TR_NOOP("The board did not finish the update within %1 seconds."),
+                          {qint64(deadlineTicks) * kCountTimerMs / 1000});
             break;
         }
         if (!takeRomRequest(request)) {
@@ -123,7 +133,15 @@ int CanObject::UpdateRomPro()
             qDebug() << "sendData: " << page;
             if (page + 1 > pageCount) {
                 qDebug() << "ERROR: ID+1 > totalID";
-                failRomUpdate(QT_TR_NOOP("The board asked for page %1 of an image of %2 pages."), {page, pageCount});
+                failRomUpdate(RomFailure::Refused, QT_TR_NOOP("The board asked for page %1 of an image of %2 pages."),
+                              {page, pageCount});
+                break;
+            }
+            pageRepeats = page == lastPage ? pageRepeats + 1 : 0;
+            lastPage = page;
+            if (pageRepeats > kRomMaxPageRepeats) {
+                failRomUpdate(RomFailure::BrokeOff, QT_TR_NOOP("The board kept asking for page %1 of the image."),
+                              {page});
                 break;
             }
             const qint64 read = file.seek(qint64(page) * kRomPageBytes)
@@ -131,7 +149,8 @@ int CanObject::UpdateRomPro()
                                     : -1;
             const qint64 expected = std::min<qint64>(kRomPageBytes, fileSize - qint64(page) * kRomPageBytes);
             if (read != expected) {
-                failRomUpdate(QT_TR_NOOP("Page %1 of the firmware image cannot be read."), {page});
+                failRomUpdate(RomFailure::BrokeOff, QT_TR_NOOP("Page %1 of the firmware image cannot be read."),
+                              {page});
                 break;
             }
             sendRomAnswer(kAskPage, page, m_romPage, int(read));
@@ -147,7 +166,7 @@ int CanObject::UpdateRomPro()
             break;
         case kEraseError:
             qDebug() << "ERASEERROR";
-            failRomUpdate(QT_TR_NOOP("The board could not erase its flash memory."));
+            failRomUpdate(RomFailure::Refused, QT_TR_NOOP("The board could not erase its flash memory."));
             break;
         case kSectionNum:
             qDebug() << "SECTIONNUM";
@@ -157,7 +176,7 @@ int CanObject::UpdateRomPro()
             break;
         default:
             qDebug() << "Unknow frame";
-            failRomUpdate(QT_TR_NOOP("The board sent an unknown request (%1)."), {request[3]});
+            failRomUpdate(RomFailure::BrokeOff, QT_TR_NOOP("The board sent an unknown request (%1)."), {request[3]});
             break;
         }
     }

@@ -107,7 +107,8 @@ KtPushButton *makeButton(QWidget *parent, const char *name, const char *text)
 
 } // namespace
 
-updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_unique<UpdateProgramForm>())
+updateProgram::updateProgram(Mode mode, QWidget *parent)
+    : QDialog(parent), m_mode(mode), ui(std::make_unique<UpdateProgramForm>())
 {
     buildForm();
     setWindowFlags(Qt::FramelessWindowHint);
@@ -131,27 +132,9 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     m_restartTimer = new QTimer(this);
     m_restartTimer->setInterval(kRestartDotMs);
     connect(m_restartTimer, &QTimer::timeout, this, &updateProgram::onRestartTick);
-    m_installTimer = new QTimer(this);
-    m_installTimer->setSingleShot(true);
-    m_installTimer->setInterval(kFirmwareInstallMs);
-    connect(m_installTimer, &QTimer::timeout, this, &updateProgram::onFirmwareInstalled);
-    m_settleTimer = new QTimer(this);
-    m_settleTimer->setSingleShot(true);
-    m_settleTimer->setInterval(kFirmwareSettleMs);
-    connect(m_settleTimer, &QTimer::timeout, this, &updateProgram::onFirmwareSettled);
-    m_takeOverTimer = new QTimer(this);
-    m_takeOverTimer->setSingleShot(true);
-    m_takeOverTimer->setInterval(kBoardTakeOverMs);
-    connect(m_takeOverTimer, &QTimer::timeout, this, [this] {
-        if (m_firmwareRunning && !(g_pCanObject && g_pCanObject->isRomUpdating())) {
-            qWarning() << "the board did not take the firmware update over";
-            endFailedFirmwareUpdate(tr("The board did not answer the firmware update."));
-        }
-    });
-    m_failureTimer = new QTimer(this);
-    m_failureTimer->setSingleShot(true);
-    m_failureTimer->setInterval(kFailureShownMs);
-    connect(m_failureTimer, &QTimer::timeout, this, &QDialog::reject);
+    m_firmwareTimer = new QTimer(this);
+    m_firmwareTimer->setSingleShot(true);
+    connect(m_firmwareTimer, &QTimer::timeout, this, &updateProgram::onFirmwareTimer);
     QMetaObject::connectSlotsByName(this);
 
     ui->pushButton_updateBin->show();
@@ -162,8 +145,6 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     }
     ui->pushButton_reboot->hide();
     g_bUpdateDlgOpen = 1;
-    m_bAutoReboot = false;
-    m_bNoReboot = false;
     fitTexts(*this);
 }
 
@@ -236,20 +217,20 @@ void updateProgram::runModal()
 
 void updateProgram::runFirmwareInstall()
 {
-    updateProgram dialog;
-    dialog.m_bAutoReboot = true;
+    updateProgram dialog(Mode::Restart);
     dialog.startStagedFirmwareUpdate();
     dialog.exec();
 }
 
 updateProgram::FirmwareOutcome updateProgram::runPresetFirmwareInstall()
 {
-    updateProgram dialog;
-    dialog.m_bNoReboot = true;
+    updateProgram dialog(Mode::Close);
     dialog.startStagedFirmwareUpdate();
     // Only the board's completed install accepts the dialog; a failure, and the close button, reject it.
     const bool installed = dialog.exec() == QDialog::Accepted;
-    return {installed, installed ? QString() : dialog.m_failureReason};
+    if (installed)
+        return {true, QString(), false};
+    return {false, dialog.m_failureReason, dialog.m_refused};
 }
 
 void updateProgram::startStagedFirmwareUpdate()
@@ -322,69 +303,130 @@ void updateProgram::onUpdateBin(int totalID, int curID)
         updateText(tr("Update BIN: %1/%2").arg(curID).arg(totalID));
         return;
     }
-    if (totalID != 0 || curID != 0)
+    if (totalID != 0 || curID != 0 || m_firmwareStage == FirmwareStage::Installing ||
+        m_firmwareStage == FirmwareStage::Settling)
         return;
-    m_takeOverTimer->stop();
     // Also when another screen started the update: nothing else starts while the board installs.
-    if (!m_firmwareRunning && beginAction())
-        m_firmwareRunning = true;
+    if (m_firmwareStage == FirmwareStage::Idle || m_firmwareStage == FirmwareStage::ShowingFailure)
+        m_firmwareHoldsAction = beginAction();
+    enterFirmwareStage(FirmwareStage::Installing);
+    // The lines let pending events run: the stage's wait starts after them.
     g_DataEngine.data_localVersion = 0;
     writeSettingInt(key(kTopInitLocalVersion), 0);
     platform::syncDisks();
     updateText(tr("The update is being installed, please do not power off the instrument!"));
     updateText(QString());
-    m_installTimer->start();
+    startStageWait();
 }
 
-void updateProgram::onFirmwareInstalled()
+void updateProgram::onUpdateBinFailed(const QString &reason, bool refused)
 {
-    updateText(tr("Update completed!"));
-    updateText(QString());
-    QThread::usleep(200);
-    m_settleTimer->start();
-}
-
-void updateProgram::onFirmwareSettled()
-{
-    // The restart mode wins over the close mode; without a mode only a maintenance user keeps the dialog.
-    const bool restart = m_bAutoReboot || (!m_bNoReboot && g_DataEngine.g_accessLevel <= 0);
-    if (restart)
-        platform::CommandRunner::run(QStringLiteral("reboot"), {QStringLiteral("-f")});
-    if (restart || m_bNoReboot)
-        accept();
-    endFirmwareUpdate();
-}
-
-void updateProgram::onUpdateBinFailed(const QString &reason)
-{
-    m_takeOverTimer->stop();
-    endFailedFirmwareUpdate(reason);
-}
-
-void updateProgram::endFirmwareUpdate()
-{
-    if (!m_firmwareRunning)
-        return;
-    m_firmwareRunning = false;
-    endAction();
-}
-
-void updateProgram::endFailedFirmwareUpdate(const QString &reason)
-{
-    m_failureReason = reason;
-    updateText(reason);
-    endFirmwareUpdate();
-    // The close mode's opener waits for the dialog, and at access level 0 the dialog has no button to close
-    // it: either way it ends by itself, once its reason could be read. Nothing restarts for a failed update.
-    const bool closeMode = m_bNoReboot && !m_bAutoReboot;
-    if (closeMode || g_DataEngine.g_accessLevel <= 0)
-        m_failureTimer->start();
+    if (m_firmwareStage == FirmwareStage::Idle || m_firmwareStage == FirmwareStage::AwaitingBoard ||
+        m_firmwareStage == FirmwareStage::Serving)
+        finishFirmwareRun(reason, refused);
 }
 
 void updateProgram::awaitBoardTakeOver()
 {
-    m_firmwareRunning = true;
-    m_takeOverTimer->start();
+    m_firmwareHoldsAction = true;
+    enterFirmwareStage(FirmwareStage::AwaitingBoard);
+    startStageWait();
+}
+
+void updateProgram::setFirmwareWaits(const FirmwareWaits &waits)
+{
+    m_waits = waits;
+    // A wait under way starts again with its new length.
+    if (m_firmwareTimer->isActive())
+        startStageWait();
+}
+
+void updateProgram::enterFirmwareStage(FirmwareStage stage)
+{
+    m_firmwareTimer->stop();
+    m_firmwareStage = stage;
+}
+
+void updateProgram::startStageWait()
+{
+    switch (m_firmwareStage) {
+    case FirmwareStage::AwaitingBoard:
+        m_firmwareTimer->start(m_waits.boardTakeOverMs);
+        return;
+    case FirmwareStage::Installing:
+        m_firmwareTimer->start(m_waits.installMs);
+        return;
+    case FirmwareStage::Settling:
+        m_firmwareTimer->start(m_waits.settleMs);
+        return;
+    case FirmwareStage::ShowingFailure:
+        m_firmwareTimer->start(m_waits.failureShownMs);
+        return;
+    case FirmwareStage::Idle:
+    case FirmwareStage::Serving:
+        return;
+    }
+}
+
+void updateProgram::onFirmwareTimer()
+{
+    switch (m_firmwareStage) {
+    case FirmwareStage::AwaitingBoard:
+        // From here on the board link ends the run, within its own deadline.
+        if (g_pCanObject && g_pCanObject->isRomUpdating()) {
+            enterFirmwareStage(FirmwareStage::Serving);
+            return;
+        }
+        qWarning() << "the board did not take the firmware update over";
+        finishFirmwareRun(tr("The board did not answer the firmware update."));
+        return;
+    case FirmwareStage::Installing:
+        updateText(tr("Update completed!"));
+        updateText(QString());
+        QThread::usleep(200);
+        enterFirmwareStage(FirmwareStage::Settling);
+        startStageWait();
+        return;
+    case FirmwareStage::Settling:
+        finishFirmwareRun(QString());
+        return;
+    case FirmwareStage::ShowingFailure:
+        m_firmwareStage = FirmwareStage::Idle;
+        reject();
+        return;
+    case FirmwareStage::Idle:
+    case FirmwareStage::Serving:
+        return;
+    }
+}
+
+void updateProgram::finishFirmwareRun(const QString &failure, bool refused)
+{
+    m_firmwareTimer->stop();
+    m_firmwareStage = FirmwareStage::Idle;
+    if (m_firmwareHoldsAction) {
+        m_firmwareHoldsAction = false;
+        endAction();
+    }
+    const bool maintenance = g_DataEngine.g_accessLevel > 0;
+    if (failure.isEmpty()) {
+        // Without a mode only a maintenance user keeps the dialog; nobody else could do anything in it.
+        const bool restart = m_mode == Mode::Restart || (m_mode == Mode::Default && !maintenance);
+        if (restart)
+            platform::CommandRunner::run(QStringLiteral("reboot"), {QStringLiteral("-f")});
+        if (restart || m_mode == Mode::Close)
+            accept();
+        return;
+    }
+    // Nothing restarts for a failed update. An opener waiting for the dialog, and a dialog without buttons
+    // (access level 0), are not held: it ends by itself once its reason could be read.
+    m_failureReason = failure;
+    m_refused = refused;
+    const bool endsByItself = m_mode != Mode::Default || !maintenance;
+    if (endsByItself)
+        enterFirmwareStage(FirmwareStage::ShowingFailure);
+    updateText(failure);
+    startStageWait();
 }
 
 void updateProgram::on_pushButton_updateBin_clicked()

@@ -15,13 +15,15 @@ struct UpdateProgramForm;
 
 // The modal update dialog: installs a program package or a boot splash program from a USB stick, shows the
 // progress of a board firmware update, and restarts the instrument. Everything it does is reported as lines
-// of its log. Opened on the opener's stack in one of three modes (default; m_bAutoReboot: the end of a
-// board update restarts; m_bNoReboot: it only closes) and destroyed when its exec() returns.
+// of its log. Opened on the opener's stack in one of three modes (Mode) and destroyed when its exec()
+// returns.
 //
 // Its actions run in the user-interface thread and block it while packages are checked and copied; each
 // log line processes the pending events, so the log is painted as an action proceeds. While an action runs
-// the buttons are disabled and a second start is refused. Owns its form and its restart timer; sets
-// g_bUpdateDlgOpen for its lifetime. User-interface thread only.
+// the buttons are disabled and a second start is refused. A board update it watches runs through stages
+// (FirmwareStage) on one timer, and finishFirmwareRun alone decides by the mode and the access level how
+// the dialog ends. Owns its form, its restart timer and its board-update timer; sets g_bUpdateDlgOpen for
+// its lifetime. User-interface thread only.
 class updateProgram : public QDialog
 {
     Q_OBJECT
@@ -37,17 +39,28 @@ public:
     // After the board reports its update complete: it installs the image, then settles before the end.
     static constexpr int kFirmwareInstallMs = 15000;
     static constexpr int kFirmwareSettleMs = 2000;
-    // A board that has not taken the update over by then will not: the buttons are usable again.
+    // A board that has not taken the update over by then will not: the buttons are usable again. Once it
+    // has, the board link ends the run (its idle time-out, its deadline, the loader's own end).
     static constexpr int kBoardTakeOverMs = 10000;
-    // How long a failed board update's reason stays on screen before a dialog that nobody can close ends.
+    // How long a failed board update's reason stays on screen before a dialog that ends by itself ends.
     static constexpr int kFailureShownMs = 5000;
 
-    explicit updateProgram(QWidget *parent = nullptr);
+    // What ends the dialog after a board update. Default: a maintenance user keeps it open (its buttons work
+    // again), at access level 0 a completed update restarts the instrument. Restart: a completed update
+    // restarts it (the installs of a staged image). Close: the dialog only closes, with or without success
+    // (start-up's preset firmware). A failed update ends the dialog by itself in every mode but the default
+    // one at a maintenance level.
+    enum class Mode
+    {
+        Default,
+        Restart,
+        Close,
+    };
+
+    explicit updateProgram(Mode mode = Mode::Default, QWidget *parent = nullptr);
     ~updateProgram() override;
 
-    // Modes, set by the opener between construction and exec(); when both are set the restart wins.
-    bool m_bAutoReboot = false;
-    bool m_bNoReboot = false;
+    Mode mode() const { return m_mode; }
 
     // Builds a dialog in its default mode, runs it and destroys it (the Tools page's opener).
     static void runModal();
@@ -55,16 +68,18 @@ public:
     // dialog and destroys it (the openers of a downloaded or USB-staged firmware's install).
     static void runFirmwareInstall();
     // How a board update the dialog watched ended: the board took the image, or why not (in the user's
-    // language; empty when the dialog was closed before the board had it).
+    // language; empty when the dialog was closed before the board had it) and whether the board refused
+    // the image itself.
     struct FirmwareOutcome
     {
         bool installed = false;
         QString failure;
+        bool refused = false;
     };
     // Builds a dialog in its close mode, asks the test board to take the staged firmware image, runs the
     // dialog and destroys it (start-up's install of a preset firmware). The dialog ends by itself: after
-    // the board's install, or after an update that ended without success (its reason shown for
-    // kFailureShownMs), so the opener always carries on; nothing restarts.
+    // the board's install, or after an update that ended without success (its reason shown for a while), so
+    // the opener always carries on; nothing restarts.
     static FirmwareOutcome runPresetFirmwareInstall();
 
     // Each directory of "/run/media" (a mounted USB stick), in case-insensitive name order.
@@ -79,13 +94,16 @@ public:
     KtPushButton *button(const QString &objectName) const;
     // Drives the restart's dots; a test may shorten its interval.
     QTimer *restartTimer() const { return m_restartTimer; }
-    // The waits after a completed board update, in turn; a test may shorten them.
-    QTimer *firmwareInstallTimer() const { return m_installTimer; }
-    QTimer *firmwareSettleTimer() const { return m_settleTimer; }
-    // How long the board may take to take an update over, and how long a failure's reason is shown before
-    // a dialog that nobody can close ends; a test may shorten them.
-    QTimer *boardTakeOverTimer() const { return m_takeOverTimer; }
-    QTimer *failureShownTimer() const { return m_failureTimer; }
+    // The waits of a board update's stages; a test may shorten them (a wait under way starts again).
+    struct FirmwareWaits
+    {
+        int boardTakeOverMs = kBoardTakeOverMs;
+        int installMs = kFirmwareInstallMs;
+        int settleMs = kFirmwareSettleMs;
+        int failureShownMs = kFailureShownMs;
+    };
+    FirmwareWaits firmwareWaits() const { return m_waits; }
+    void setFirmwareWaits(const FirmwareWaits &waits);
     bool isActionRunning() const { return m_actionRunning; }
 
 signals:
@@ -98,9 +116,8 @@ public slots:
     // Board firmware update progress: pages done of total pages; (0, 0) when the board reports the update
     // complete.
     void onUpdateBin(int totalID, int curID);
-    // The board link ended the update without success: the reason joins the log; in the close mode, and
-    // wherever the dialog has no button to close it (access level 0), it then ends (rejected) by itself.
-    void onUpdateBinFailed(const QString &reason);
+    // The board link ended the update without success (`refused`: the board would not take the image).
+    void onUpdateBinFailed(const QString &reason, bool refused);
 
 private slots:
     void on_updateBtn_clicked();
@@ -137,24 +154,38 @@ private:
     // Asks the test board to take the image staged as the board link's firmware file, watched as below (the
     // openers' own starts).
     void startStagedFirmwareUpdate();
-    // A board update was asked for: it runs until the board ends it, or until the take-over time passes
-    // without the board's loader taking over.
-    void awaitBoardTakeOver();
-    void onFirmwareInstalled();
-    void onFirmwareSettled();
-    void endFirmwareUpdate();
-    // The board update ended without success, for `reason` (shown in the log).
-    void endFailedFirmwareUpdate(const QString &reason);
 
+    // A board update's stages: asked for, until the board's loader takes over (or the take-over wait
+    // passes); served by the board link, which reports the end; the board installs, then settles; a
+    // failure's reason is shown before the dialog ends by itself.
+    enum class FirmwareStage
+    {
+        Idle,
+        AwaitingBoard,
+        Serving,
+        Installing,
+        Settling,
+        ShowingFailure,
+    };
+    // A board update was asked for.
+    void awaitBoardTakeOver();
+    // Leaves the stage before (its wait stops); startStageWait then starts the new stage's wait, if it has
+    // one, once what the stage shows is written (each log line lets pending events run).
+    void enterFirmwareStage(FirmwareStage stage);
+    void startStageWait();
+    void onFirmwareTimer();
+    // The one place a board update ends: with success (failure empty), or for `failure` (shown in the log).
+    void finishFirmwareRun(const QString &failure, bool refused = false);
+
+    const Mode m_mode;
     std::unique_ptr<UpdateProgramForm> ui;
     QTimer *m_restartTimer = nullptr;
     int m_restartDots = 0;
-    QTimer *m_installTimer = nullptr;
-    QTimer *m_settleTimer = nullptr;
-    QTimer *m_takeOverTimer = nullptr;
-    QTimer *m_failureTimer = nullptr;
-    QString m_failureReason; // of the last board update that ended without success
-    // Set from the posted start until the board update ends (buttons disabled meanwhile).
-    bool m_firmwareRunning = false;
+    QTimer *m_firmwareTimer = nullptr;
+    FirmwareWaits m_waits;
+    FirmwareStage m_firmwareStage = FirmwareStage::Idle;
+    bool m_firmwareHoldsAction = false; // the board update disabled the buttons and enables them at its end
+    QString m_failureReason;            // of the last board update that ended without success
+    bool m_refused = false;             // ... and whether the board refused its image
     bool m_actionRunning = false;
 };

@@ -90,6 +90,12 @@ void SimFirmwareLoader::nextStep(const FrameSink &out, Clock::time_point now)
         m_active = false; // silent from here on
         return;
     }
+    if (m_type == kAskPage && m_page == m_faults.repeatPage) {
+        ask(kAskPage, m_page, out, now);
+        return;
+    }
+    if (m_faults.restartAfterPages > 0 && m_pagesTaken >= m_faults.restartAfterPages)
+        m_pagesTaken = 0;
     if (m_pagesTaken < m_pageCount) {
         ask(kAskPage, m_pagesTaken, out, now);
         return;

@@ -17,6 +17,8 @@ struct SimLoaderFaults
     bool askBeyondEnd = false;   // asks for one page past the image instead of reporting success
     bool eraseError = false;     // reports an erase error once it knows the image's size
     int badChecksumRequests = 0; // this many requests go out with a wrong checksum (then re-asked)
+    int repeatPage = -1;         // asks for this page again each time it arrives; -1: never
+    int restartAfterPages = -1;  // starts over at page 0 each time this many pages arrived; -1: never
 };
 
 // One request the loader sent: its type and page, and whether its checksum was good.

@@ -1,5 +1,6 @@
 #include "../../engineering/formtexts.h"
 #include "calibrationbuilder.h"
+#include "firmwarewaits.h"
 #include "modalwatcher.h"
 #include "queryrows.h"
 #include "screengrab.h"
@@ -75,12 +76,8 @@ std::unique_ptr<readertest::ModalWatcher<updateProgram>> watchPresetFirmwareDial
 {
     constexpr int kRunMs = 120000; // an update over the simulated board, on a loaded machine
     return std::make_unique<readertest::ModalWatcher<updateProgram>>(
-        [](updateProgram &dialog) {
-            dialog.firmwareInstallTimer()->setInterval(20);
-            dialog.firmwareSettleTimer()->setInterval(20);
-            dialog.failureShownTimer()->setInterval(20);
-        },
-        [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+        [](updateProgram &dialog) { readertest::shortenFirmwareWaits(dialog); }, [](updateProgram &) { return false; },
+        nullptr, QString(), kRunMs);
 }
 
 QByteArray bytesOfSize(int size)
@@ -425,8 +422,10 @@ void MainWindowTest::presetFirmwareBySize()
     // The update dialog ran for an offered file and ended by itself.
     QCOMPARE(dialog->seen(), offered);
     QCOMPARE(dialog->closedItself(), offered);
-    // Deleted when refused for its size; kept when the board refused it, for the next start.
-    QCOMPARE(QFile::exists(preset), offered);
+    // Deleted when refused for its size; set aside when the board refused it, never offered again.
+    QVERIFY(!QFile::exists(preset));
+    QCOMPARE(readertest::fileBytes(m_root->file("/home/root/presetbin/rejected/board.bin")),
+             offered ? firmware : QByteArray("<missing>"));
     QCOMPARE(readertest::fileBytes(m_root->file("/home/root/Update/stm32.bin")),
              offered ? firmware : QByteArray("<missing>"));
     QCOMPARE(QFile::exists(m_root->file("/home/root/Update/old.bin")), !offered);

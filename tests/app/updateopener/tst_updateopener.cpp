@@ -1,3 +1,4 @@
+#include "firmwarewaits.h"
 #include "logcapture.h"
 #include "modalwatcher.h"
 #include "screengrab.h"
@@ -6,6 +7,7 @@
 #include "widgettest.h"
 
 #include "app/lumoreader.h"
+#include "app/presetfirmware.h"
 #include "app/startup.h"
 #include "basesettings/systemsettings.h"
 #include "basesettings/toolswidget.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QThreadPool>
@@ -52,11 +55,15 @@ private slots:
     void presetFirmwareRunsInCloseModeThenStartupGoesOn_data();
     void presetFirmwareRunsInCloseModeThenStartupGoesOn();
     void failedPresetFirmwareIsInstalledAtTheNextStart();
+    void presetFirmwareThatNeverGoesThroughIsSetAsideAfterAFewStarts();
+    void startsCutShortCountAsFailed();
     void systemPagePortButtonOpensPortSettings();
     void systemPageNetworkButtonOpensTheOneNetworkMenu();
 
 private:
     void buildWindow();
+    // The message boxes shown so far, once the window's queued messages have run.
+    QStringList boxesShownByNow();
 
     readertest::SimulatedBoardLink m_link;
     std::unique_ptr<readertest::TestRoot> m_root;
@@ -90,6 +97,22 @@ QByteArray imageBytes(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((i * 29 + 3) & 0xFF);
     return bytes;
+}
+
+SimLoaderFaults loaderFaults(const QString &fault)
+{
+    SimLoaderFaults faults;
+    faults.eraseError = fault == QLatin1String("erase");
+    faults.askBeyondEnd = fault == QLatin1String("beyond end");
+    faults.repeatPage = fault == QLatin1String("repeat") ? 1 : -1;
+    return faults;
+}
+
+QString noticeOfSetAside(const QString &reason)
+{
+    return QStringLiteral("The board firmware reader.bin was not installed: %1 It was set aside and will not be "
+                          "installed again.")
+        .arg(reason);
 }
 
 // The board link reports a started firmware update from its own thread, as its parser does.
@@ -154,7 +177,7 @@ void UpdateOpenerTest::toolsPageButtonOpensTheDialog()
         seen = qobject_cast<updateProgram *>(QApplication::activeModalWidget());
         if (!seen)
             return;
-        defaultMode = !seen->m_bAutoReboot && !seen->m_bNoReboot && g_bUpdateDlgOpen == 1;
+        defaultMode = seen->mode() == updateProgram::Mode::Default && g_bUpdateDlgOpen == 1;
         seen->reject();
     });
     tools.button(QStringLiteral("ProgramUpdate_PushButton"))->click();
@@ -180,7 +203,7 @@ void UpdateOpenerTest::boardUpdateStartOpensOneDialogOnly()
             return;
         if (step == 0) {
             step = 1;
-            defaultMode = !dialogs.first()->m_bAutoReboot && !dialogs.first()->m_bNoReboot;
+            defaultMode = dialogs.first()->mode() == updateProgram::Mode::Default;
             // A second start while the dialog is open; the marker runs after its queued call.
             reportUpdateStarted();
             QMetaObject::invokeMethod(
@@ -215,7 +238,7 @@ void UpdateOpenerTest::updateButtonRunsTheDialogThenRestarts()
     bool defaultMode = false;
     bool buttonsShown = false;
     readertest::ModalWatcher<updateProgram> watcher([&](updateProgram &dialog) {
-        defaultMode = !dialog.m_bAutoReboot && !dialog.m_bNoReboot && g_bUpdateDlgOpen == 1;
+        defaultMode = dialog.mode() == updateProgram::Mode::Default && g_bUpdateDlgOpen == 1;
         buttonsShown = dialog.button(QStringLiteral("updateBtn"))->isVisible();
         for (int height : {480, 600})
             saveDialogOverWindowGrab(*m_window, dialog, height, QStringLiteral("update-button-%1").arg(height));
@@ -271,37 +294,47 @@ void UpdateOpenerTest::systemPageNetworkButtonOpensTheOneNetworkMenu()
 
 void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn_data()
 {
-    QTest::addColumn<bool>("eraseError");
-    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("fault"); // of the board's loader
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("image"); // what became of it: "installed", "kept" (for the next start), "set aside"
+    const QStringList pages{QStringLiteral("Update BIN: 1/3"), QStringLiteral("Update BIN: 2/3"),
+                            QStringLiteral("Update BIN: 3/3")};
     QTest::newRow("the board takes the image")
-        << false << false
-        << QStringList{QStringLiteral("Update BIN: 1/3"), QStringLiteral("Update BIN: 2/3"),
-                       QStringLiteral("Update BIN: 3/3"),
-                       QStringLiteral("The update is being installed, please do not power off the instrument!"),
-                       QStringLiteral("Update completed!")};
+        << ""
+        << pages + QStringList{QStringLiteral("The update is being installed, please do not power off the instrument!"),
+                               QStringLiteral("Update completed!")}
+        << "installed";
     // No button closes the dialog at this level: a failed update must not hold the start-up, and its reason
-    // stays in the log until the dialog ends.
+    // stays in the log until the dialog ends. What the board said decides the image's fate.
     QTest::newRow("the board cannot erase its flash")
-        << true << false << QStringList{QStringLiteral("The board could not erase its flash memory.")};
+        << "erase" << QStringList{QStringLiteral("The board could not erase its flash memory.")} << "set aside";
+    QTest::newRow("the board asks for a page past the end")
+        << "beyond end" << pages + QStringList{QStringLiteral("The board asked for page 3 of an image of 3 pages.")}
+        << "set aside";
     QTest::newRow("the board never answers")
-        << false << true << QStringList{QStringLiteral("The board did not answer the firmware update.")};
+        << "silent" << QStringList{QStringLiteral("The board did not answer the firmware update.")} << "kept";
+    QStringList repeats{pages.at(0)};
+    for (int i = 0; i <= CanObject::kRomMaxPageRepeats; ++i)
+        repeats << pages.at(1);
+    QTest::newRow("the board keeps asking for one page")
+        << "repeat" << repeats + QStringList{QStringLiteral("The board kept asking for page 1 of the image.")}
+        << "kept";
 }
 
 void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
 {
-    QFETCH(bool, eraseError);
-    QFETCH(bool, silent);
+    QFETCH(QString, fault);
     QFETCH(QStringList, log);
-    const bool installed = !eraseError && !silent;
+    QFETCH(QString, image);
+    const bool installed = image == QLatin1String("installed");
+    const bool silent = fault == QLatin1String("silent");
     // Start-up's access level: the dialog has no button, nobody can close it.
     g_DataEngine.g_accessLevel = 0;
-    SimLoaderFaults faults;
-    faults.eraseError = eraseError;
-    m_link.board.setFirmwareLoaderFaults(faults);
+    m_link.board.setFirmwareLoaderFaults(loaderFaults(fault));
     m_link.board.setSilent(silent);
-    const QByteArray image = imageBytes(1100);
-    QVERIFY(readertest::writeFileBytes(m_root->file(QStringLiteral("/home/root/presetbin/reader.bin")), image));
+    const QByteArray bytes = imageBytes(1100);
+    const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
+    QVERIFY(readertest::writeFileBytes(preset, bytes));
     const int runsBefore = m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard);
     const int commandsBefore = m_link.board.receivedCommands().size();
     QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
@@ -313,13 +346,9 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
     int result = -1;
     readertest::ModalWatcher<updateProgram> watcher(
         [&](updateProgram &dialog) {
-            closeMode = dialog.m_bNoReboot && !dialog.m_bAutoReboot;
-            dialog.firmwareInstallTimer()->setInterval(20);
-            dialog.firmwareSettleTimer()->setInterval(20);
-            dialog.failureShownTimer()->setInterval(20);
+            closeMode = dialog.mode() == updateProgram::Mode::Close;
             // A board that answers at all takes the update over well within the real time.
-            if (silent)
-                dialog.boardTakeOverTimer()->setInterval(200);
+            readertest::shortenFirmwareWaits(dialog, silent ? 200 : updateProgram::kBoardTakeOverMs);
             connect(&dialog, &QDialog::finished, this, [&, dialog = &dialog](int code) {
                 result = code;
                 shownLog = dialog->log()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -335,21 +364,36 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
         },
         [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
 
+    const readertest::LogCapture logged;
     buildWindow();
 
     // The dialog ran in its close mode during the construction and closed itself.
     QVERIFY(watcher.seen());
     QVERIFY(closeMode);
     QVERIFY(watcher.closedItself());
-    // Only the board's install accepts it; the image stays until then, for the next start.
+    // Only the board's install accepts it.
     QCOMPARE(result, int(installed ? QDialog::Accepted : QDialog::Rejected));
     QVERIFY(!timersExistedMeanwhile);
     QCOMPARE(shownLog, log);
     QCOMPARE(g_bUpdateDlgOpen, uint8_t(0));
-    QCOMPARE(QFile::exists(m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"))), !installed);
+    // Installed: gone; kept: still offered at the next start; refused by the board: moved aside, kept for a
+    // service engineer, named in the log with the board's reason, and the user told once.
+    QCOMPARE(QFile::exists(preset), image == QLatin1String("kept"));
+    const QString setAside = m_root->file(QStringLiteral("/home/root/presetbin/rejected/reader.bin"));
+    QCOMPARE(readertest::fileBytes(setAside), image == QLatin1String("set aside") ? bytes : QByteArray("<missing>"));
+    const QStringList boxes = boxesShownByNow();
+    if (image == QLatin1String("set aside")) {
+        const QString reason = log.last();
+        QCOMPARE(boxes, QStringList{noticeOfSetAside(reason)});
+        QVERIFY2(logged.warnings().contains(
+                     QStringLiteral("preset firmware reader.bin set aside as %1 - %2").arg(setAside, reason)),
+                 qPrintable(logged.warnings()));
+    } else {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    }
     QCOMPARE(m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard), runsBefore + (installed ? 1 : 0));
     if (installed)
-        QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
+        QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), bytes);
     // Nothing restarted.
     const QStringList calls = platform::CommandRunner::recordedCalls();
     QVERIFY2(calls.filter(QRegularExpression(QStringLiteral("^reboot\\b"))).isEmpty(), qPrintable(calls.join('|')));
@@ -364,7 +408,6 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
                                      message(CanObject::kMsgRequestConstentParams, 0, 0),
                                      message(CanObject::kMsgTempCtrl, 2, 0)}));
     QVERIFY(m_window->mainTimer() && m_window->mainTimer()->isActive());
-    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
 
     // The update was over when they were posted: the link passed them on to the board after the update
     // (earlier windows' commands may still have been on their way before it).
@@ -387,40 +430,114 @@ void UpdateOpenerTest::failedPresetFirmwareIsInstalledAtTheNextStart()
     const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
     const QByteArray image = imageBytes(700);
     QVERIFY(readertest::writeFileBytes(preset, image));
-    const auto shortenWaits = [](updateProgram &dialog) {
-        dialog.firmwareInstallTimer()->setInterval(20);
-        dialog.firmwareSettleTimer()->setInterval(20);
-        dialog.failureShownTimer()->setInterval(20);
-    };
     const int runsBefore = m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard);
 
-    // The first start's install fails: the image stays, and the log says which file failed and why.
-    SimLoaderFaults refuse;
-    refuse.eraseError = true;
-    m_link.board.setFirmwareLoaderFaults(refuse);
+    // The first start's install fails for want of an answer: the image stays, and the log says which file
+    // failed, why, and how many starts it has had.
+    m_link.board.setSilent(true);
     {
+        const auto speak = qScopeGuard([this] { m_link.board.setSilent(false); });
         const readertest::LogCapture log;
         readertest::ModalWatcher<updateProgram> failing(
-            shortenWaits, [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+            [](updateProgram &dialog) { readertest::shortenFirmwareWaits(dialog, 200); },
+            [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
         buildWindow();
         QVERIFY(failing.closedItself());
         const QString warnings = log.warnings();
-        QVERIFY2(warnings.contains(QStringLiteral("preset firmware reader.bin not installed, kept for the next "
-                                                  "start: The board could not erase its flash memory.")),
+        QVERIFY2(warnings.contains(QStringLiteral("preset firmware reader.bin not installed, kept for the next start "
+                                                  "(failed 1 of 3 starts): The board did not answer the firmware "
+                                                  "update.")),
                  qPrintable(warnings));
     }
     QCOMPARE(readertest::fileBytes(preset), image);
 
-    // The next start installs it, and only then is it gone.
-    m_link.board.setFirmwareLoaderFaults(SimLoaderFaults());
+    // The next start installs it, and only then is it gone, with its count of failed starts.
     m_window.reset();
     readertest::ModalWatcher<updateProgram> installing(
-        shortenWaits, [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+        [](updateProgram &dialog) { readertest::shortenFirmwareWaits(dialog); }, [](updateProgram &) { return false; },
+        nullptr, QString(), kRunMs);
     buildWindow();
     QVERIFY(installing.closedItself());
-    QVERIFY(!QFile::exists(preset));
+    QCOMPARE(QDir(m_root->file(QStringLiteral("/home/root/presetbin"))).entryList(QDir::Files), QStringList());
     QCOMPARE(m_link.board.firmwareLoader().completedRuns(CanObject::kTestBoard), runsBefore + 1);
     QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
+    QVERIFY2(boxesShownByNow().isEmpty(), qPrintable(m_boxes.join('|')));
+}
+
+// A board that keeps asking for one page never says it refuses the image: each start gives up on it within
+// the link's limits and goes on, and after the allowed number of starts the image is set aside; the user is
+// told once, and the next start offers nothing.
+void UpdateOpenerTest::presetFirmwareThatNeverGoesThroughIsSetAsideAfterAFewStarts()
+{
+    g_DataEngine.g_accessLevel = 0;
+    m_link.board.setFirmwareLoaderFaults(loaderFaults(QStringLiteral("repeat")));
+    const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
+    const QByteArray image = imageBytes(1100);
+    QVERIFY(readertest::writeFileBytes(preset, image));
+    const int startsBefore = m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard);
+
+    for (int start = 1; start <= presetfirmware::kMaxFailedStarts + 1; ++start) {
+        const bool tries = start <= presetfirmware::kMaxFailedStarts;
+        readertest::ModalWatcher<updateProgram> dialog(
+            [](updateProgram &shown) { readertest::shortenFirmwareWaits(shown); },
+            [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+        m_window.reset();
+        buildWindow();
+        QCOMPARE(dialog.seen(), tries);
+        QCOMPARE(dialog.closedItself(), tries);
+        QVERIFY(m_window->mainTimer() && m_window->mainTimer()->isActive());
+        // Kept for the starts it may still have; set aside by the last of them, and told once.
+        QCOMPARE(QFile::exists(preset), start < presetfirmware::kMaxFailedStarts);
+        const QStringList boxes = boxesShownByNow();
+        QCOMPARE(boxes.size(), start < presetfirmware::kMaxFailedStarts ? 0 : 1);
+        QCOMPARE(m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard),
+                 startsBefore + std::min(start, presetfirmware::kMaxFailedStarts));
+        // A loader that was left asking goes quiet before the next start.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_link.board.firmwareLoader().isActive(), kRunMs);
+    }
+    QCOMPARE(m_boxes, QStringList{noticeOfSetAside(QStringLiteral("Its install failed at 3 starts in a row."))});
+    QCOMPARE(readertest::fileBytes(m_root->file(QStringLiteral("/home/root/presetbin/rejected/reader.bin"))), image);
+    QCOMPARE(QDir(m_root->file(QStringLiteral("/home/root/presetbin"))).entryList(QDir::Files), QStringList());
+}
+
+// A start cut short while it tried the image (a power cut, the program killed) counts as failed: the start
+// after the last allowed one sets the image aside without offering it again.
+void UpdateOpenerTest::startsCutShortCountAsFailed()
+{
+    g_DataEngine.g_accessLevel = 0;
+    const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
+    QVERIFY(readertest::writeFileBytes(preset, imageBytes(900)));
+    // An image set aside before under the same name stays beside the new one.
+    const QString earlier = m_root->file(QStringLiteral("/home/root/presetbin/rejected/reader.bin"));
+    QVERIFY(readertest::writeFileBytes(earlier, "earlier"));
+    for (int start = 0; start < presetfirmware::kMaxFailedStarts; ++start)
+        QVERIFY(presetfirmware::recordStart(preset));
+    const int startsBefore = m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard);
+    QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
+
+    readertest::ModalWatcher<updateProgram> dialog([](updateProgram &) {});
+    buildWindow();
+
+    QVERIFY(!dialog.seen());
+    QVERIFY(!posted.contains(message(CanObject::kMsgUpdateRom, 0, 0)));
+    QCOMPARE(m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard), startsBefore);
+    QCOMPARE(readertest::fileBytes(earlier), QByteArray("earlier"));
+    QCOMPARE(readertest::fileBytes(m_root->file(QStringLiteral("/home/root/presetbin/rejected/reader-2.bin"))),
+             imageBytes(900));
+    QCOMPARE(QDir(m_root->file(QStringLiteral("/home/root/presetbin"))).entryList(QDir::Files), QStringList());
+    QCOMPARE(boxesShownByNow(),
+             QStringList{noticeOfSetAside(QStringLiteral("Its install failed at 3 starts in a row."))});
+}
+
+QStringList UpdateOpenerTest::boxesShownByNow()
+{
+    // The window tells its news through its queued message line: a call queued behind it runs after them.
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        m_window.get(), [&] { reached = true; }, Qt::QueuedConnection);
+    if (!QTest::qWaitFor([&] { return reached; }, 20000))
+        return {QStringLiteral("<the window's queue did not run>")};
+    return m_boxes;
 }
 
 READER_TEST_MAIN(UpdateOpenerTest)

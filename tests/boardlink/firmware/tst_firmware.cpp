@@ -24,6 +24,7 @@ public:
     int started = 0;
     QVector<QPair<int, int>> progress;
     QStringList failures;
+    QVector<bool> refused; // per failure: the board refused the image
 
     void attach(CanObject *link)
     {
@@ -36,7 +37,11 @@ public:
             },
             Qt::QueuedConnection);
         connect(
-            link, &CanObject::updateBinFailed, this, [this](const QString &why) { failures.append(why); },
+            link, &CanObject::updateBinFailed, this,
+            [this](const QString &why, bool byTheBoard) {
+                failures.append(why);
+                refused.append(byTheBoard);
+            },
             Qt::QueuedConnection);
     }
 };
@@ -150,25 +155,66 @@ private slots:
 
     void loaderFailuresEndTheRunWithoutSuccess_data()
     {
-        QTest::addColumn<bool>("beyondEnd");
-        QTest::addColumn<bool>("eraseError");
-        QTest::newRow("a page beyond the image") << true << false;
-        QTest::newRow("the board cannot erase") << false << true;
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a page beyond the image")
+            << "beyond end" << QStringLiteral("The board asked for page 2 of an image of 2 pages.") << true;
+        QTest::newRow("the board cannot erase")
+            << "erase" << QStringLiteral("The board could not erase its flash memory.") << true;
+        // It never said no: another run may get through.
+        QTest::newRow("the board keeps asking for one page")
+            << "repeat" << QStringLiteral("The board kept asking for page 1 of the image.") << false;
     }
     void loaderFailuresEndTheRunWithoutSuccess()
     {
-        QFETCH(bool, beyondEnd);
-        QFETCH(bool, eraseError);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QFETCH(bool, refused);
         writeImage(1024);
         SimLoaderFaults faults;
-        faults.askBeyondEnd = beyondEnd;
-        faults.eraseError = eraseError;
+        faults.askBeyondEnd = fault == QLatin1String("beyond end");
+        faults.eraseError = fault == QLatin1String("erase");
+        faults.repeatPage = fault == QLatin1String("repeat") ? 1 : -1;
         Rig rig(faults);
         rig.startUpdate(CanObject::kTestBoard);
         QVERIFY(QTest::qWaitFor([&] { return rig.ended(); }, 60000));
-        QCOMPARE(rig.watcher.failures.size(), 1);
+        QCOMPARE(rig.watcher.failures, QStringList{reason});
+        QCOMPARE(rig.watcher.refused, QVector<bool>{refused});
         QVERIFY(!rig.watcher.progress.contains(qMakePair(0, 0)));
         QVERIFY(QTest::qWaitFor([&] { return !rig.link->isRomUpdating(); }, 5000));
+        QCOMPARE(rig.board.firmwareLoader().completedRuns(CanObject::kTestBoard), 0);
+    }
+
+    // A loader that goes round the image again and again is neither idle nor repeating itself: the run's
+    // deadline (a 3-page image: 115 ticks of 200 ms) ends it.
+    void aLoaderThatNeverFinishesEndsAtTheDeadline()
+    {
+        writeImage(1500);
+        SimLoaderFaults faults;
+        faults.restartAfterPages = 2;
+        Rig rig(faults);
+        rig.startUpdate(CanObject::kTestBoard);
+        const int deadline = CanObject::romDeadlineTicks(3);
+        // Ticks only after each served page, far fewer than the idle time-out: the board never looks idle.
+        constexpr int kTicksPerPage = 10;
+        int ticked = 0;
+        while (ticked < deadline - 1) {
+            const int served = rig.watcher.progress.size();
+            QVERIFY(QTest::qWaitFor([&] { return rig.watcher.progress.size() > served; }, 60000));
+            const int step = std::min(kTicksPerPage, deadline - 1 - ticked);
+            rig.tick(step);
+            ticked += step;
+        }
+        QVERIFY(rig.link->isRomUpdating());
+        rig.tick(1);
+        QVERIFY(QTest::qWaitFor([&] { return !rig.link->isRomUpdating(); }, 5000));
+        QTRY_COMPARE(rig.watcher.failures,
+                     QStringList{QStringLiteral("The board did not finish the update within 23 seconds.")});
+        QCOMPARE(rig.watcher.refused, QVector<bool>{false});
+        // It went round the first two pages again and again, and never further.
+        QVERIFY(rig.watcher.progress.count(qMakePair(3, 1)) > 1);
+        QVERIFY(!rig.watcher.progress.contains(qMakePair(3, 3)));
         QCOMPARE(rig.board.firmwareLoader().completedRuns(CanObject::kTestBoard), 0);
     }
 
@@ -185,6 +231,7 @@ private slots:
         rig.tick(1);
         QVERIFY(QTest::qWaitFor([&] { return !rig.link->isRomUpdating(); }, 5000));
         QTRY_COMPARE(rig.watcher.failures.size(), 1);
+        QCOMPARE(rig.watcher.refused, QVector<bool>{false});
         QCOMPARE(rig.watcher.progress, (QVector<QPair<int, int>>{{3, 1}}));
     }
 

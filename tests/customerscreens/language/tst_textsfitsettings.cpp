@@ -30,6 +30,9 @@
 #include "engineering/updateprogram.h"
 #include "qcscreens/cqcdlg.h"
 #include "qcscreens/qcrecorddetailswidget.h"
+#include "widgets/messageboxdlg.h"
+
+#include <QTextEdit>
 
 #include <functional>
 
@@ -52,6 +55,8 @@ private slots:
     void settingsPagesFit();
     void makerScreensFit_data() { readertest::addLanguageRows(); }
     void makerScreensFit();
+    void firmwareFailureShowsWhole_data() { readertest::addLanguageRows(); }
+    void firmwareFailureShowsWhole();
 
 private:
     std::unique_ptr<FlowFixture> m_flow;
@@ -132,6 +137,75 @@ void TextsFitSettingsTest::makerScreensFit()
 
     const QString cut = under.report();
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
+}
+
+// Start-up's firmware dialog has no button and ends by itself: each reason a board update can end with shows
+// whole in its log, with nothing to scroll, and the notice of an image set aside fits its box. With
+// READER_GRAB_DIR set the failure screen of a board that kept asking for one page and the notice are saved
+// over the window as 800 x 480 and 800 x 600 show them.
+void TextsFitSettingsTest::firmwareFailureShowsWhole()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    LUMOReader &window = m_flow->buildWindow();
+    g_DataEngine.g_accessLevel = 0;
+
+    const std::pair<const char *, const char *> texts[] = {
+        {"CanObject", "The board kept asking for page %1 of the image."},
+        {"CanObject", "The board did not finish the update within %1 seconds."},
+        {"CanObject", "The board asked for page %1 of an image of %2 pages."},
+        {"CanObject", "The board could not erase its flash memory."},
+        {"CanObject", "The board stopped answering during the update."},
+        {"CanObject", "The board sent an unknown request (%1)."},
+        {"CanObject", "Page %1 of the firmware image cannot be read."},
+        {"CanObject", "The firmware image is larger than %1 bytes."},
+        {"CanObject", "No firmware image to send to the board."},
+        {"updateProgram", "The board did not answer the firmware update."},
+        {"LUMOReader", "Its install failed at %1 starts in a row."},
+    };
+    const bool english = under.code() == QLatin1String("en") || under.code() == QLatin1String("Ivro");
+    // The widest numbers the texts are given: a page, a page count, seconds, bytes.
+    const auto filled = [](QString text) {
+        for (const char *number : {"65535", "33554432"}) {
+            if (text.contains(QLatin1Char('%')))
+                text = text.arg(QLatin1String(number));
+        }
+        return text;
+    };
+    QStringList cut;
+    for (const auto &[context, source] : texts) {
+        const QString reason = filled(QCoreApplication::translate(context, source));
+        // A source text that no longer matches the program's would be checked in English.
+        QVERIFY2(english || reason != filled(QString::fromLatin1(source)), source);
+        updateProgram dialog(updateProgram::Mode::Close);
+        updateProgram::FirmwareWaits waits;
+        waits.failureShownMs = 600000;
+        dialog.setFirmwareWaits(waits);
+        dialog.show();
+        dialog.onUpdateBinFailed(reason, false);
+        QTextEdit *log = dialog.log();
+        if (log->document()->size().height() > log->viewport()->height())
+            cut << reason;
+        const QString notice =
+            QCoreApplication::translate("LUMOReader", "The board firmware %1 was not installed: %2 It was set aside "
+                                                      "and will not be installed again.")
+                .arg(QStringLiteral("TestStm32_v3.bin"), reason);
+        MessageBoxDlg box(notice, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        cut << readertest::overflowingTexts(box);
+        if (source != texts[0].second)
+            continue;
+        for (int height : {480, 600}) {
+            saveDialogOverWindowGrab(window, dialog, height,
+                                     QStringLiteral("%1-updateprogram-failure-%2").arg(under.code()).arg(height));
+            saveDialogOverWindowGrab(window, box, height,
+                                     QStringLiteral("%1-presetfirmware-notice-%2").arg(under.code()).arg(height));
+        }
+    }
+    under.note(QStringLiteral("firmware failure"), cut);
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
 }
 
 READER_TEST_MAIN(TextsFitSettingsTest)

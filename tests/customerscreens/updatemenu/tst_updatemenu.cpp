@@ -503,7 +503,7 @@ void UpdateMenuTest::stagedFirmwareOpensOneUpdateDialog()
         mostOpen = std::max(mostOpen, int(dialogs.size()));
         if (dialogs.isEmpty())
             return;
-        restartMode = dialogs.first()->m_bAutoReboot;
+        restartMode = dialogs.first()->mode() == updateProgram::Mode::Restart;
         if (step == 0 && boardTookUpdate()) {
             step = 1;
         } else if (step == 1) {

@@ -1,3 +1,4 @@
+#include "firmwarewaits.h"
 #include "modalwatcher.h"
 #include "simulatedboardlink.h"
 #include "widgettest.h"
@@ -13,12 +14,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(updateProgram::Mode)
 
 namespace {
 
@@ -76,8 +80,8 @@ private slots:
     void startsWhileAnUpdateRunsChangeNothing();
     void twoSticksStageOneImage();
     void aBoardThatStopsAskingEndsInTheLinksTimeOut();
-    void failedInstallEndsADialogNobodyCanClose_data();
-    void failedInstallEndsADialogNobodyCanClose();
+    void failedInstallEndsTheDialogByItself_data();
+    void failedInstallEndsTheDialogByItself();
 
 private:
     QString rooted(const QString &path) const { return m_root->file(path); }
@@ -90,11 +94,10 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
     }
-    std::unique_ptr<updateProgram> openDialog()
+    std::unique_ptr<updateProgram> openDialog(updateProgram::Mode mode = updateProgram::Mode::Default)
     {
-        auto dialog = std::make_unique<updateProgram>();
-        dialog->firmwareInstallTimer()->setInterval(20);
-        dialog->firmwareSettleTimer()->setInterval(20);
+        auto dialog = std::make_unique<updateProgram>(mode);
+        readertest::shortenFirmwareWaits(*dialog);
         dialog->show();
         return dialog;
     }
@@ -143,23 +146,23 @@ void FirmwareUpdateTest::cleanupTestCase()
 
 void FirmwareUpdateTest::updateBinRunsToTheEndTheModeGives_data()
 {
+    using Mode = updateProgram::Mode;
     QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("autoReboot");
-    QTest::addColumn<bool>("noReboot");
+    QTest::addColumn<updateProgram::Mode>("mode");
     QTest::addColumn<bool>("rebooted");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("level 1, default mode: stays open") << 1 << false << false << false << false;
-    QTest::newRow("level 0, default mode: restarts") << 0 << false << false << true << true;
-    QTest::newRow("restart mode") << 1 << true << false << true << true;
-    QTest::newRow("close mode") << 1 << false << true << false << true;
-    QTest::newRow("both modes: the restart wins") << 2 << true << true << true << true;
+    QTest::newRow("level 1, default mode: stays open") << 1 << Mode::Default << false << false;
+    QTest::newRow("level 0, default mode: restarts") << 0 << Mode::Default << true << true;
+    QTest::newRow("restart mode") << 1 << Mode::Restart << true << true;
+    QTest::newRow("close mode") << 1 << Mode::Close << false << true;
+    QTest::newRow("close mode at level 0: no restart") << 0 << Mode::Close << false << true;
+    QTest::newRow("restart mode at the factory level") << 2 << Mode::Restart << true << true;
 }
 
 void FirmwareUpdateTest::updateBinRunsToTheEndTheModeGives()
 {
     QFETCH(int, level);
-    QFETCH(bool, autoReboot);
-    QFETCH(bool, noReboot);
+    QFETCH(updateProgram::Mode, mode);
     QFETCH(bool, rebooted);
     QFETCH(bool, closed);
     g_DataEngine.g_accessLevel = level;
@@ -171,9 +174,7 @@ void FirmwareUpdateTest::updateBinRunsToTheEndTheModeGives()
     QFile(rooted(QStringLiteral("/home/root/Update/other.bin"))).open(QIODevice::WriteOnly);
     const int runsBefore = m_board.firmwareLoader().completedRuns(CanObject::kTestBoard);
 
-    auto dialog = openDialog();
-    dialog->m_bAutoReboot = autoReboot;
-    dialog->m_bNoReboot = noReboot;
+    auto dialog = openDialog(mode);
     start(*dialog, "on_pushButton_updateBin_clicked");
     QCOMPARE(fileBytes(staged()), image);
     QVERIFY(!QFileInfo::exists(rooted(QStringLiteral("/home/root/Update/other.bin"))));
@@ -378,30 +379,33 @@ void FirmwareUpdateTest::aBoardThatStopsAskingEndsInTheLinksTimeOut()
     QVERIFY(!logLines(*dialog).contains(QStringLiteral("Update completed!")));
 }
 
-void FirmwareUpdateTest::failedInstallEndsADialogNobodyCanClose_data()
+void FirmwareUpdateTest::failedInstallEndsTheDialogByItself_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("silent"); // the board never takes the update over; otherwise it cannot erase
+    QTest::addColumn<QString>("fault"); // of the board: "erase", "silent" (never takes over), "repeat" (page 1)
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("endsByItself");
     const QString erase = QStringLiteral("The board could not erase its flash memory.");
     const QString noAnswer = QStringLiteral("The board did not answer the firmware update.");
-    QTest::newRow("level 0, the board refuses") << 0 << false << erase << true;
-    QTest::newRow("level 0, the board never answers") << 0 << true << noAnswer << true;
-    QTest::newRow("level 1: its buttons close it") << 1 << false << erase << false;
+    const QString repeats = QStringLiteral("The board kept asking for page 1 of the image.");
+    QTest::newRow("level 0, the board refuses") << 0 << "erase" << erase;
+    QTest::newRow("level 0, the board never answers") << 0 << "silent" << noAnswer;
+    QTest::newRow("level 0, the board keeps asking for one page") << 0 << "repeat" << repeats;
+    // Its buttons could close it, but the opener waits for it: it does not wait for a person.
+    QTest::newRow("level 1, the board refuses") << 1 << "erase" << erase;
 }
 
 // The installs of a staged image (the customer update page's and the downloaded firmware's) run the dialog in
-// its restart mode; at access level 0 it has no button, so a failure ends it once its reason was shown.
-void FirmwareUpdateTest::failedInstallEndsADialogNobodyCanClose()
+// its restart mode; whatever the board did, a failure ends it once its reason was shown, at every level.
+void FirmwareUpdateTest::failedInstallEndsTheDialogByItself()
 {
     QFETCH(int, level);
-    QFETCH(bool, silent);
+    QFETCH(QString, fault);
     QFETCH(QString, reason);
-    QFETCH(bool, endsByItself);
     g_DataEngine.g_accessLevel = level;
+    const bool silent = fault == QLatin1String("silent");
     SimLoaderFaults faults;
-    faults.eraseError = !silent;
+    faults.eraseError = fault == QLatin1String("erase");
+    faults.repeatPage = fault == QLatin1String("repeat") ? 1 : -1;
     m_board.setFirmwareLoaderFaults(faults);
     m_board.setSilent(silent);
     const auto speak = qScopeGuard([this] { m_board.setSilent(false); });
@@ -416,27 +420,28 @@ void FirmwareUpdateTest::failedInstallEndsADialogNobodyCanClose()
     int result = -1;
     readertest::ModalWatcher<updateProgram> watcher(
         [&](updateProgram &dialog) {
-            restartMode = dialog.m_bAutoReboot;
-            dialog.failureShownTimer()->setInterval(20);
-            if (silent)
-                dialog.boardTakeOverTimer()->setInterval(200);
+            restartMode = dialog.mode() == updateProgram::Mode::Restart;
+            readertest::shortenFirmwareWaits(dialog, silent ? 200 : updateProgram::kBoardTakeOverMs);
             connect(&dialog, &QDialog::finished, this, [&, dialog = &dialog](int code) {
                 result = code;
                 shownLog = logLines(*dialog);
             });
         },
-        // A dialog that has buttons is closed here once its reason shows; the others must end by themselves.
-        [&](updateProgram &dialog) { return !endsByItself && logLines(dialog).contains(reason); }, nullptr, QString(),
-        kRunMs);
+        [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
     updateProgram::runFirmwareInstall();
 
     QVERIFY(watcher.seen());
     QVERIFY(restartMode);
-    QCOMPARE(watcher.closedItself(), endsByItself);
+    QVERIFY(watcher.closedItself());
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(shownLog, QStringList{reason});
+    const QStringList progress = shownLog.filter(QRegularExpression(QStringLiteral("^Update BIN: \\d+/2$")));
+    QCOMPARE(QStringList(shownLog.mid(progress.size())), QStringList{reason});
+    // Each request for the page was answered until the link stopped asking for more.
+    if (fault == QLatin1String("repeat"))
+        QCOMPARE(progress.count(QStringLiteral("Update BIN: 2/2")), CanObject::kRomMaxPageRepeats + 1);
     // Nothing restarts for a failed update.
     QVERIFY(!platform::CommandRunner::recordedCalls().contains(QStringLiteral("reboot -f")));
+    QVERIFY(!g_pCanObject->isRomUpdating());
 }
 
 READER_TEST_MAIN(FirmwareUpdateTest)

@@ -1,3 +1,4 @@
+#include "firmwarewaits.h"
 #include "simulatedboardlink.h"
 #include "updatepackage.h"
 #include "widgettest.h"
@@ -180,11 +181,9 @@ void NetworkInstallTest::installsWhatTheDownloadHolds()
     probe.setInterval(10);
     connect(&probe, &QTimer::timeout, this, [] {
         auto *dialog = qobject_cast<updateProgram *>(QApplication::activeModalWidget());
-        // Once: a new interval restarts a running timer.
-        if (dialog && dialog->firmwareInstallTimer()->interval() != 20) {
-            dialog->firmwareInstallTimer()->setInterval(20);
-            dialog->firmwareSettleTimer()->setInterval(20);
-        }
+        // Once: new waits start a running one again.
+        if (dialog && dialog->firmwareWaits().installMs != 20)
+            readertest::shortenFirmwareWaits(*dialog);
     });
     probe.start();
     ToolsWidget tools;
