@@ -57,11 +57,16 @@ inline QByteArray costly(Shape shape, qint64 count, int maxBytes, int depth = js
     const int chain = std::max(depth - 1, 1);
     const QByteArray nested = QByteArray(chain, '[') + '0' + QByteArray(chain, ']');
     for (qint64 i = 0; i < count; ++i) {
-        const QByteArray key = shape == Shape::ManyKeys ? QByteArray::number(i, 36) : QByteArray();
+        // The key in base 36 without a string of its own: a text of some 100,000 keys stays a few allocations.
+        char key[16];
+        int keyBytes = 0;
+        for (qint64 rest = i; object && (keyBytes == 0 || rest > 0); rest /= 36)
+            key[keyBytes++] = "0123456789abcdefghijklmnopqrstuvwxyz"[rest % 36];
+        std::reverse(key, key + keyBytes);
         const int pieceBytes = shape == Shape::NestedArrays   ? nested.size()
                                : shape == Shape::SmallArrays  ? 3
                                : shape == Shape::SmallObjects ? 7
-                               : shape == Shape::ManyKeys     ? key.size() + 4
+                               : shape == Shape::ManyKeys     ? keyBytes + 4
                                                               : 1;
         const bool comma = i > 0 && shape != Shape::EscapedString;
         if (text.size() + comma + pieceBytes + close.size() > maxBytes)
@@ -79,7 +84,9 @@ inline QByteArray costly(Shape shape, qint64 count, int maxBytes, int depth = js
             text += "{\"a\":0}";
             break;
         case Shape::ManyKeys:
-            text += '"' + key + "\":0";
+            text += '"';
+            text.append(key, keyBytes);
+            text += "\":0";
             break;
         case Shape::Values:
             text += '0';

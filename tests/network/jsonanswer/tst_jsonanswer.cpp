@@ -52,6 +52,7 @@ const jsonanswer::Budget &budgetNamed(const QString &answer)
 struct ReaderAnswers
 {
     const char *reader;
+    const jsonanswer::Budget &budget;
     const char *repeated;
     const char *sound;
 };
@@ -59,26 +60,28 @@ struct ReaderAnswers
 std::vector<ReaderAnswers> readerAnswers()
 {
     return {
-        {"token", R"({"access_token":[1],"access_token":"t","expires_in":1})",
+        {"token", jsonanswer::kTokenAnswer, R"({"access_token":[1],"access_token":"t","expires_in":1})",
          R"({"access_token":"t","expires_in":1})"},
-        {"module token", R"({"access_token":"t","expires_in":{"s":1},"expires_in":1})",
+        {"module token", jsonanswer::kTokenAnswer, R"({"access_token":"t","expires_in":{"s":1},"expires_in":1})",
          R"({"access_token":"t","expires_in":1})"},
-        {"current user",
+        {"current user", jsonanswer::kCurrentUserAnswer,
          R"({"currentUser":{"firstName":"Ann","lastName":"Lee","siteId":3},"currentUser":{"firstName":"Bo","lastName":"Li","siteId":4}})",
          R"({"currentUser":{"firstName":"Bo","lastName":"Li","siteId":4}})"},
-        {"grouped record", R"({"id":[7],"id":17})", R"({"id":17})"},
-        {"site", R"({"availableTestTypes":[{"testTypeId":5}],"availableTestTypes":[{"testTypeId":6}]})",
+        {"grouped record", jsonanswer::kGroupedRecordAnswer, R"({"id":[7],"id":17})", R"({"id":17})"},
+        {"site", jsonanswer::kSiteAnswer,
+         R"({"availableTestTypes":[{"testTypeId":5}],"availableTestTypes":[{"testTypeId":6}]})",
          R"({"availableTestTypes":[{"testTypeId":6}]})"},
-        {"chunk list",
+        {"chunk list", jsonanswer::kChunkListAnswer,
          R"({"desktopVersionId":7,"manifest":"https://h/m.json","chunks":["https://h/0.bin?a"],"chunks":["https://h/0.bin?b"]})",
          R"({"desktopVersionId":7,"manifest":"https://h/m.json","chunks":["https://h/0.bin?b"]})"},
-        {"manifest",
+        {"manifest", jsonanswer::kManifestAnswer,
          R"({"versionNumber":"v1.6.0","versionName":"n","RomSize":10,"PartionSize":10,"VersionLog":{"x":1},"VersionLog":"log"})",
          R"({"versionNumber":"v1.6.0","versionName":"n","RomSize":10,"PartionSize":10,"VersionLog":"log"})"},
-        {"test types",
+        {"test types", jsonanswer::kTestTypesAnswer,
          R"({"data":[1],"data":[{"id":31,"name":"Beta-lactam","judgingDirection":"Normal","substances":[]}]})",
          R"({"data":[{"id":31,"name":"Beta-lactam","judgingDirection":"Normal","category":"Strip","substances":[{"readerIndex":0,"substance":{"id":1,"name":"Penicillin"}}]}]})"},
-        {"push info", R"({"ROMID":7,"biaoqu":[61,62],"biaoqu":[63]})", R"({"ROMID":7,"biaoqu":[63]})"},
+        {"push info", jsonanswer::kPushInfo, R"({"ROMID":7,"biaoqu":[61,62],"biaoqu":[63]})",
+         R"({"ROMID":7,"biaoqu":[63]})"},
     };
 }
 
@@ -224,10 +227,9 @@ void JsonAnswerTest::readersRefuseAnswersBeyondBudgets_data()
 {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<QByteArray>("answer");
-    const std::vector<answerfuzz::Reader> readers = answerfuzz::readers(m_readers->hub());
     // Each sound answer of the table above with one more member that takes it past one limit of its budget.
     for (const ReaderAnswers &row : readerAnswers()) {
-        const jsonanswer::Budget &budget = *readerNamed(readers, QLatin1String(row.reader))->budget;
+        const jsonanswer::Budget &budget = row.budget;
         const auto padded = [&](const QByteArray &member) { return "{\"padding\":" + member + ',' + (row.sound + 1); };
         QTest::addRow("%s, beyond its arrays and objects", row.reader)
             << row.reader << padded(answershapes::costly(answershapes::Shape::SmallArrays, budget.containers, INT_MAX));
