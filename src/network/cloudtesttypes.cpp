@@ -5,6 +5,7 @@
 #include "core/packeddatetime.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "network/jsonanswer.h"
 #include "network/servercommunication.h"
 
 #include <QDebug>
@@ -226,6 +227,10 @@ std::unique_ptr<Velmora_Item[]> packetjson2VelmorStruct(const Json::Value &answe
     }
     const Json::Value &data = answer["data"];
     count = int(data.size());
+    if (count > kTestTypesPerPage) {
+        qWarning() << "more test types than a page holds:" << count;
+        return nullptr;
+    }
     auto items = std::make_unique<Velmora_Item[]>(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         if (!readElement(data[Json::ArrayIndex(i)], i, items[std::size_t(i)]))
@@ -317,10 +322,11 @@ void saveTestTypeCalibrations(std::unique_ptr<Velmora_Item[]> items, int count, 
 
 bool saveTestTypesAnswer(const QByteArray &reply)
 {
-    if (reply.isEmpty())
+    // JsonCpp throws beyond its own nesting limit; the budget stops far before it.
+    if (reply.isEmpty() || !jsonanswer::admit(reply, jsonanswer::kTestTypesAnswer))
         return false;
     Json::Value answer;
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    const std::unique_ptr<Json::CharReader> reader = jsonanswer::jsonCppReader();
     std::string errors;
     if (!reader->parse(reply.constData(), reply.constData() + reply.size(), &answer, &errors))
         return false;

@@ -22,6 +22,8 @@ constexpr int kTestTypeSubstances = 5; // lines of one card
 constexpr int kTestTypeNameSize = 30;  // UTF-8, at most 29 bytes and a terminating zero
 constexpr int kTestTypeQrIdSize = 20;
 constexpr int kTestTypeCategorySize = 12;
+// Both roads ask the cloud for a page of this many test types.
+constexpr int kTestTypesPerPage = 1000;
 
 // One test type of the answer, zero-filled before it is filled. Texts are UTF-8, zero-terminated, cut at a
 // character boundary to fit. Substance entries sit at their reader index; entries no substance named stay
@@ -43,9 +45,10 @@ struct Velmora_Item
 };
 
 // The test types of a TestTypes answer, with their number in `count`. Null when the answer is rejected:
-// "data" or a "substances" member not an array, an element or substance not an object, a reader index outside
-// 0..4, more than five substances, or an "id", "readerIndex", "name" or "judgingDirection" of another JSON
-// type. `count` is written before the elements are checked, so it may be non-zero when null comes back.
+// "data" or a "substances" member not an array, more elements than a page holds, an element or substance not an
+// object, a reader index outside 0..4, more than five substances, or an "id", "readerIndex", "name" or
+// "judgingDirection" of another JSON type. `count` is written before the elements are checked, so it may be
+// non-zero when null comes back.
 std::unique_ptr<Velmora_Item[]> packetjson2VelmorStruct(const Json::Value &answer, int &count);
 
 // The calibration record of one test type, built on a fresh block, its expiry ten years after `now`. False
@@ -62,7 +65,7 @@ bool buildTestTypeCalibration(const Velmora_Item &item, const QDateTime &now, Ca
 void saveTestTypeCalibrations(std::unique_ptr<Velmora_Item[]> items, int count,
                               const QDateTime &now = QDateTime::currentDateTime());
 
-// A TestTypes answer as it came: when it is JSON, packetjson2VelmorStruct and saveTestTypeCalibrations run on it
-// (which report the end of the download) and the result is true; an empty or unparseable text gives false with
-// nothing stored or reported.
+// A TestTypes answer as it came: when it is JSON within the test types' budget (jsonanswer.h),
+// packetjson2VelmorStruct and saveTestTypeCalibrations run on it (which report the end of the download) and the
+// result is true; an empty, refused or unparseable text gives false with nothing stored or reported.
 bool saveTestTypesAnswer(const QByteArray &reply);

@@ -25,11 +25,9 @@ namespace cloudapi {
 constexpr int kDefaultTimeoutMs = 15000;
 // The largest answers the cloud's calls need, on both roads; a longer answer ends its request as a transport
 // error does, with that call's failure. Sign-in, the current user, grouped and test records and the manifest
-// are short objects.
+// are short objects; the lists (test types, the site's items, the chunk list) are fetched with the caps of
+// their budgets (jsonanswer.h).
 constexpr int kMaxAnswerBytes = 1 << 20;
-// The test types (up to 1000 of them), the site's items drawn from them, and the chunk list (up to
-// netupdate::kMaxChunks addresses of up to 256 bytes).
-constexpr int kMaxListAnswerBytes = 16 << 20;
 extern const char kDefaultIdentityHost[];
 extern const char kDefaultTenant[];
 

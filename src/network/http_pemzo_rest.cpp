@@ -23,6 +23,9 @@
 
 namespace {
 
+static_assert(jsonanswer::kShortAnswerBytes == cloudapi::kMaxAnswerBytes,
+              "the short answers' budgets take what the transports let through");
+
 // A JSON number that is a whole 32-bit signed integer.
 bool toInt32(const QJsonValue &value, int &result)
 {
@@ -36,14 +39,15 @@ bool toInt32(const QJsonValue &value, int &result)
     return true;
 }
 
-// Parses a reply as a JSON object: empty and unparseable replies give their messages.
-bool replyObject(const QByteArray &reply, QJsonObject &object, QString &message)
+// Parses a reply as a JSON object within its answer type's budget: empty and unparseable replies give their
+// messages.
+bool replyObject(const QByteArray &reply, const jsonanswer::Budget &budget, QJsonObject &object, QString &message)
 {
     if (reply.isEmpty()) {
         message = http_pemzo::tr("接口通讯故障");
         return false;
     }
-    const QJsonDocument document = jsonanswer::read(reply);
+    const QJsonDocument document = jsonanswer::read(reply, budget);
     if (document.isNull()) {
         message = http_pemzo::tr("返回数据非json格式");
         return false;
@@ -82,7 +86,7 @@ void emitSigninMsg(bool ret, const QString &msg)
 bool http_pemzo::parseHttpData_pemzo_getToken(const QByteArray &reply, QString &message, bool requireExpiry)
 {
     QJsonObject object;
-    if (!replyObject(reply, object, message))
+    if (!replyObject(reply, jsonanswer::kTokenAnswer, object, message))
         return false;
     if (!object.contains(QLatin1String("access_token")) ||
         (requireExpiry && !object.contains(QLatin1String("expires_in")))) {
@@ -110,7 +114,7 @@ bool http_pemzo::getMe(QString &transportMessage, QString &parseMessage, int &ou
 bool http_pemzo::parseHttpData_pemzo_getMe(const QByteArray &reply, QString &message)
 {
     QJsonObject object;
-    if (!replyObject(reply, object, message))
+    if (!replyObject(reply, jsonanswer::kCurrentUserAnswer, object, message))
         return false;
     if (!object.contains(QLatin1String("currentUser"))) {
         message = tr("返回json数据格式错误 currentUser");
@@ -163,7 +167,7 @@ bool http_pemzo::parseGroupID(const QByteArray &reply, QString &message, int gro
                               const QString &notIntText)
 {
     QJsonObject object;
-    if (!replyObject(reply, object, message))
+    if (!replyObject(reply, jsonanswer::kGroupedRecordAnswer, object, message))
         return false;
     if (!object.contains(QLatin1String("id"))) {
         message = tr("Return json data format error id");
@@ -250,7 +254,7 @@ bool http_pemzo::GetItemInfo()
     g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/TestTypes?pageSize=1000"));
     QString transportMessage;
     int out = 0;
-    const QByteArray reply = Get(QString(), transportMessage, out, kGetPlain, cloudapi::kMaxListAnswerBytes);
+    const QByteArray reply = Get(QString(), transportMessage, out, kGetPlain, jsonanswer::kTestTypesAnswer.bytes);
 
     if (saveTestTypesAnswer(reply)) {
         if (hub)
@@ -275,7 +279,7 @@ bool http_pemzo::GetItemInfo()
 bool http_pemzo::storeSiteAnswer(const QByteArray &reply, QString &message)
 {
     QJsonObject object;
-    if (!replyObject(reply, object, message))
+    if (!replyObject(reply, jsonanswer::kSiteAnswer, object, message))
         return false;
     if (!object.contains(QLatin1String("availableTestTypes"))) {
         message = tr("Return json data format error availableTestTypes");
@@ -311,7 +315,7 @@ bool http_pemzo::parseHttpData_pemzo_getSiteInfo()
     g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/sites/") + QString::number(e.data_accountSiteID));
     QString transportMessage;
     int out = 0;
-    const QByteArray reply = Get(e.data_AccessToken, transportMessage, out, kGetBearer, cloudapi::kMaxListAnswerBytes);
+    const QByteArray reply = Get(e.data_AccessToken, transportMessage, out, kGetBearer, jsonanswer::kSiteAnswer.bytes);
 
     QString parseMessage;
     const bool stored = storeSiteAnswer(reply, parseMessage);

@@ -2,6 +2,7 @@
 // chunk steps. A step this transport refuses or gets no answer for goes to the hub's job 48, which runs the
 // same step over the module socket.
 #include "http_pemzo.h"
+#include "jsonanswer.h"
 #include "netupdate.h"
 #include "servercommunication.h"
 
@@ -45,7 +46,7 @@ int http_pemzo::GetVersionInfoUrl_new()
     g_httpUrl = cloudapi::apiUrl(QLatin1String(netupdate::kVersionPath));
     QString message;
     int out = 0;
-    QByteArray answer = Get(QString(), message, out, kGetStatus, cloudapi::kMaxListAnswerBytes);
+    QByteArray answer = Get(QString(), message, out, kGetStatus, jsonanswer::kChunkListAnswer.bytes);
     // The answer names download addresses, which may carry access tokens: the log keeps its size only.
     qDebug() << "recvstring:" << answer.size() << "bytes";
     if (answer.isEmpty() && out == 1) {

@@ -6,6 +6,7 @@
 #include "commonatcmd.h"
 #include "http_pemzo.h"
 #include "httpsocket.h"
+#include "jsonanswer.h"
 #include "modulecloud_p.h"
 #include "servercommunication.h"
 #include "wificmd.h"
@@ -255,7 +256,7 @@ bool ModuleCloud::GetItemInfo(int &status)
         return false;
     }
     QByteArray reply;
-    exchange("GET", url, Headers::None, QByteArray(), kGetTimeout, cloudapi::kMaxListAnswerBytes, reply, status);
+    exchange("GET", url, Headers::None, QByteArray(), kGetTimeout, jsonanswer::kTestTypesAnswer.bytes, reply, status);
     if (!saveTestTypesAnswer(reply)) {
         qWarning("test types: the answer is no JSON");
         if (h)
@@ -279,7 +280,7 @@ void ModuleCloud::GetSiteInfo()
     int status = -1;
     QString message;
     bool stored = false;
-    if (exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout, cloudapi::kMaxListAnswerBytes, reply,
+    if (exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout, jsonanswer::kSiteAnswer.bytes, reply,
                  status)) {
         stored = !replyIsEmpty(reply, message) && http_pemzo::storeSiteAnswer(reply, message);
         if (!stored && message.isEmpty())

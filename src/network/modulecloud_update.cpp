@@ -2,6 +2,7 @@
 #include "commonatcmd.h"
 #include "http_pemzo.h"
 #include "httpsocket.h"
+#include "jsonanswer.h"
 #include "modulecloud.h"
 #include "modulecloud_p.h"
 #include "netupdate.h"
@@ -53,8 +54,8 @@ void ModuleCloud::GetUpdateVersion_new()
     }
     QByteArray reply;
     int status = -1;
-    const bool listed =
-        exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout, cloudapi::kMaxListAnswerBytes, reply, status);
+    const bool listed = exchange("GET", url, Headers::Bearer, QByteArray(), kGetTimeout,
+                                 jsonanswer::kChunkListAnswer.bytes, reply, status);
     QString tip;
     if (!listed || !netupdate::parseChunkedVersion(reply, QStringLiteral("http: no data"), tip)) {
         qWarning().noquote() << "tipmsg:" << tip;

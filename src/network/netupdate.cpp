@@ -40,6 +40,10 @@ namespace {
 
 using namespace settingskeys;
 
+// The three members of a chunk list beside its addresses.
+static_assert(jsonanswer::kChunkListAnswer.values >= netupdate::kMaxChunks + 3,
+              "a chunk list's budget takes every chunk an offer may have");
+
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
@@ -68,14 +72,16 @@ bool wholeInt(const QJsonValue &value, int &out)
     return true;
 }
 
-// The answer as a JSON object; otherwise the tip of an empty answer or of one that is no JSON object.
-bool answerObject(const QByteArray &answer, const QString &emptyTip, QString &tip, QJsonObject &object)
+// The answer as a JSON object within its type's budget; otherwise the tip of an empty answer or of one that is
+// no JSON object.
+bool answerObject(const QByteArray &answer, const jsonanswer::Budget &budget, const QString &emptyTip, QString &tip,
+                  QJsonObject &object)
 {
     if (answer.isEmpty()) {
         tip = emptyTip;
         return false;
     }
-    const QJsonDocument document = jsonanswer::read(answer);
+    const QJsonDocument document = jsonanswer::read(answer, budget);
     if (!document.isObject()) {
         tip = QStringLiteral("return json error");
         return false;
@@ -240,7 +246,7 @@ bool parseChunkedVersion(const QByteArray &answer, const QString &emptyTip, QStr
 {
     CDataEngine &e = g_DataEngine;
     QJsonObject object;
-    if (!answerObject(answer, emptyTip, tip, object))
+    if (!answerObject(answer, jsonanswer::kChunkListAnswer, emptyTip, tip, object))
         return false;
     if (!object.contains(QLatin1String("desktopVersionId"))) {
         tip = QStringLiteral("return json error no member:  desktopVersionId");
@@ -304,7 +310,7 @@ bool parseManifest(const QByteArray &answer, const QString &emptyTip, QString &t
     CDataEngine &e = g_DataEngine;
     qDebug() << "manifest:" << answer.size() << "bytes"; // its addresses may carry access tokens
     QJsonObject object;
-    if (!answerObject(answer, emptyTip, tip, object))
+    if (!answerObject(answer, jsonanswer::kManifestAnswer, emptyTip, tip, object))
         return false;
     const struct
     {

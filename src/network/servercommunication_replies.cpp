@@ -44,6 +44,8 @@ constexpr int kMotorValues = packedWordCount(kTestMotorParamsSize);
 constexpr int kMotorExValues = packedWordCount(kMotorParamsExSize);
 constexpr int kClockValues = 6;
 constexpr int kRecordAnswerValues = 1;
+static_assert(jsonanswer::kPushInfo.bytes == ServerCommunication::kMaxPushInfoBytes,
+              "the push info's budget takes the one frame it comes in");
 
 // Firmware pushed in packets: the header of packet id 0 and the pieces of the other ids.
 constexpr int kRomHeaderBytes = 132;
@@ -476,7 +478,7 @@ void ServerCommunication::handlePushInfo(int id, const int32_t *values, int coun
     }
     engine.data_bServerPushing.store(1);
     SERVER_WAIT_RES.store(kServerIdle);
-    const QJsonObject info = jsonanswer::read(text).object();
+    const QJsonObject info = jsonanswer::read(text, jsonanswer::kPushInfo).object();
     if (info.contains(QLatin1String("ROMID"))) {
         m_bRomPushPending.store(true);
         m_pushRomId.store(info.value(QLatin1String("ROMID")).toInt(-1));

@@ -346,6 +346,10 @@ void CloudTestTypesTest::rejectedAnswerStoresNothing_data()
                              "'substances':{'readerIndex':0},'category':'Strip'}")})
         << "substances is not Array";
     QTest::newRow("element not an object") << answerOf({good, "17"}) << "not an object";
+    QList<QByteArray> overPage;
+    for (int id = 1; id <= kTestTypesPerPage + 1; ++id)
+        overPage << testType(id, "Page", "Strip", 1);
+    QTest::newRow("more test types than a page") << answerOf(overPage) << "more test types than a page holds";
     QTest::newRow("data not an array") << QByteArray(q("{'data':{'id':1}}")) << "type_data is not Array";
     QTest::newRow("answer not an object") << QByteArray("[1,2]") << "type_data is not Array";
 }

@@ -12,6 +12,7 @@
 #include "core/uploadslot.h"
 #include "hostlink/updatehelper.h"
 #include "network/http_pemzo.h"
+#include "network/jsonanswer.h"
 #include "network/netsleep.h"
 #include "network/netupdate.h"
 #include "network/servercommunication.h"
@@ -265,12 +266,13 @@ void FirmwareDownloadTest::versionCheck_data()
     }
     // A chunk list over its cap is a transport error: its cause is shown, not an address error.
     const QByteArray overCap = R"({"manifest":"https://%1/firmware/manifest.json","chunks":[")" +
-                               QByteArray(cloudapi::kMaxListAnswerBytes, 'c') + R"("]})";
+                               QByteArray(jsonanswer::kChunkListAnswer.bytes, 'c') + R"("]})";
     QTest::newRow("framework: chunk list over its cap, user") << false << "v1.6.0" << overCap << false << 0 << failed;
     QTest::newRow("framework: chunk list over its cap, admin")
         << false << "v1.6.0" << overCap << false << 1
         << failed + QStringLiteral(", error message:The request has an error, the error message:the answer is larger "
-                                   "than 16777216 bytes");
+                                   "than %1 bytes")
+                        .arg(jsonanswer::kChunkListAnswer.bytes);
 }
 
 void FirmwareDownloadTest::versionCheck()

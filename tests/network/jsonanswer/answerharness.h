@@ -1,5 +1,7 @@
 #pragma once
 
+#include "answershapes.h"
+#include "heapmeter.h"
 #include "queryrows.h"
 #include "testroot.h"
 #include "wifireadloop.h"
@@ -10,6 +12,7 @@
 #include "core/settingskeys.h"
 #include "database/sqloperation.h"
 #include "hostlink/updatehelper.h"
+#include "network/cloudtesttypes.h"
 #include "network/http_pemzo.h"
 #include "network/jsonanswer.h"
 #include "network/netupdate.h"
@@ -21,13 +24,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include <json/reader.h>
 
 // The check every random answer goes through, shared by the bounded random-input test and the libFuzzer entry:
 // the answer is handed to every reader of outside JSON (the cloud's token, current-user, grouped-record, site,
-// chunk-list and manifest answers on both roads, and the data server's push info). An answer the scan refuses
-// must leave each reader's state as it was; an answer a reader accepts must leave what that reader promises.
-// The caller provides an open database and the hub; no link or worker is needed.
+// test-type, chunk-list and manifest answers on both roads, and the data server's push info). An answer the
+// scan refuses under a reader's budget must leave that reader's state as it was; an answer a reader accepts
+// must leave what that reader promises. Whatever the scan lets through, Qt's reader and JsonCpp read within
+// the bounds of what the scan counted, and the scan within its own. The caller provides an open database and
+// the hub; no link or worker is needed.
 namespace answerfuzz {
 
 constexpr int kGroup = 41;
@@ -99,7 +108,8 @@ inline QStringList readerState(const ServerCommunication &hub)
         readSettingString(QLatin1String(settingskeys::kTopInitAccountSiteId)),
     };
     state << readertest::queryRows(QStringLiteral("select * from GroupIDTable"))
-          << readertest::queryRows(QStringLiteral("select * from SiteInfoItemTable order by itemid"));
+          << readertest::queryRows(QStringLiteral("select * from SiteInfoItemTable order by itemid"))
+          << readertest::queryRows(QStringLiteral("select itemID from CalDataTable order by itemID"));
     return state;
 }
 
@@ -128,6 +138,7 @@ inline bool handPushInfo(ServerCommunication &hub, const QByteArray &answer)
 struct Reader
 {
     const char *name;
+    const jsonanswer::Budget *budget;
     std::function<bool(const QByteArray &)> read;
     // For an accepted answer and the document it holds: empty when the reader left what it promises.
     std::function<QString(const QJsonObject &)> promise;
@@ -143,13 +154,13 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
                    : QStringLiteral("the stored token is not the answer's");
     };
     return {
-        {"token",
+        {"token", &jsonanswer::kTokenAnswer,
          [message](const QByteArray &a) mutable { return http_pemzo::parseHttpData_pemzo_getToken(a, message); },
          tokenKept},
-        {"module token",
+        {"module token", &jsonanswer::kTokenAnswer,
          [message](const QByteArray &a) mutable { return http_pemzo::parseHttpData_pemzo_getToken(a, message, true); },
          tokenKept},
-        {"current user",
+        {"current user", &jsonanswer::kCurrentUserAnswer,
          [message](const QByteArray &a) mutable { return http_pemzo::parseHttpData_pemzo_getMe(a, message); },
          [](const QJsonObject &answer) {
              const QJsonValue site =
@@ -157,7 +168,7 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
              return site.toDouble() == g_DataEngine.data_accountSiteID ? QString()
                                                                        : QStringLiteral("the site is not the answer's");
          }},
-        {"grouped record",
+        {"grouped record", &jsonanswer::kGroupedRecordAnswer,
          [message](const QByteArray &a) mutable {
              return http_pemzo::parseGroupID(a, message, kGroup, false, QStringLiteral("not int"));
          },
@@ -167,8 +178,9 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
                         ? QString()
                         : QStringLiteral("the group pair is not stored");
          }},
-        {"site", [message](const QByteArray &a) mutable { return http_pemzo::storeSiteAnswer(a, message); }, none},
-        {"chunk list",
+        {"site", &jsonanswer::kSiteAnswer,
+         [message](const QByteArray &a) mutable { return http_pemzo::storeSiteAnswer(a, message); }, none},
+        {"chunk list", &jsonanswer::kChunkListAnswer,
          [message](const QByteArray &a) mutable { return netupdate::parseChunkedVersion(a, QString(), message); },
          [](const QJsonObject &) {
              const CDataEngine &e = g_DataEngine;
@@ -181,7 +193,8 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
              }
              return QString();
          }},
-        {"manifest", [message](const QByteArray &a) mutable { return netupdate::parseManifest(a, QString(), message); },
+        {"manifest", &jsonanswer::kManifestAnswer,
+         [message](const QByteArray &a) mutable { return netupdate::parseManifest(a, QString(), message); },
          [](const QJsonObject &) {
              const CDataEngine &e = g_DataEngine;
              const qint64 rom = e.data_netRomSize;
@@ -191,7 +204,8 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
                         ? QString()
                         : QStringLiteral("sizes accepted that no download can serve");
          }},
-        {"push info", [&hub](const QByteArray &a) { return handPushInfo(hub, a); },
+        {"test types", &jsonanswer::kTestTypesAnswer, [](const QByteArray &a) { return saveTestTypesAnswer(a); }, none},
+        {"push info", &jsonanswer::kPushInfo, [&hub](const QByteArray &a) { return handPushInfo(hub, a); },
          [](const QJsonObject &) {
              return g_DataEngine.data_biaoquNum >= 0 && g_DataEngine.data_biaoquNum <= kBiaoquSlots
                         ? QString()
@@ -234,34 +248,138 @@ inline QString sameKeysAsScan(const QJsonDocument &document, std::vector<int> sc
     return QStringLiteral("keys per object: the scan saw %1, Qt's reader returned %2").arg(shown[0], shown[1]);
 }
 
+// What `value` holds below it: its arrays and objects, their elements and members, its depth.
+inline void addShape(const QJsonValue &value, int depth, jsonanswer::Usage &shape)
+{
+    if (!value.isArray() && !value.isObject())
+        return;
+    ++shape.containers;
+    shape.depth = std::max(shape.depth, depth);
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        shape.values += object.size();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            addShape(it.value(), depth + 1, shape);
+    } else {
+        const QJsonArray array = value.toArray();
+        shape.values += array.size();
+        for (const QJsonValue &item : array)
+            addShape(item, depth + 1, shape);
+    }
+}
+
+// Empty when `document` holds what the scan counted: the budgets count what the readers build.
+inline QString sameShapeAsScan(const QJsonDocument &document, const jsonanswer::Usage &scanned)
+{
+    jsonanswer::Usage read;
+    addShape(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()), 1, read);
+    if (read.containers == scanned.containers && read.values == scanned.values && read.depth == scanned.depth)
+        return QString();
+    return QStringLiteral("the scan counted %1 arrays and objects, %2 values, %3 deep; the document holds %4, %5, %6")
+        .arg(scanned.containers)
+        .arg(scanned.values)
+        .arg(scanned.depth)
+        .arg(read.containers)
+        .arg(read.values)
+        .arg(read.depth);
+}
+
+// The heap JsonCpp takes at its peak for `text`, read as the test-type answer is read (the reader is made before
+// the meter starts).
+inline qint64 jsonCppPeak(const QByteArray &text)
+{
+    const std::unique_ptr<Json::CharReader> reader = jsonanswer::jsonCppReader();
+    std::string errors;
+    readertest::HeapMeter meter;
+    Json::Value answer;
+    reader->parse(text.constData(), text.constData() + text.size(), &answer, &errors);
+    return meter.peak();
+}
+
+// Empty when the scan under `budget` and, for a text it lets through, the reader that answer type goes to
+// stayed within the bounds of what the scan counted; the document Qt's reader made goes to `document`.
+inline QString readWithinBounds(const QByteArray &text, const jsonanswer::Budget &budget, bool jsonCpp,
+                                QJsonDocument *document = nullptr)
+{
+    jsonanswer::Usage usage;
+    qint64 scanPeak = 0;
+    jsonanswer::Scan verdict;
+    {
+        readertest::HeapMeter meter;
+        verdict = jsonanswer::scan(text, budget, &usage);
+        scanPeak = meter.peak();
+    }
+    if (scanPeak > jsonanswer::scanBound(usage))
+        return QStringLiteral("the scan took %1 bytes, beyond its bound of %2")
+            .arg(scanPeak)
+            .arg(jsonanswer::scanBound(usage));
+    if (verdict != jsonanswer::Scan::Readable)
+        return QString();
+    qint64 peak = 0;
+    qint64 bound = 0;
+    if (jsonCpp) {
+        peak = jsonCppPeak(text);
+        bound = jsonanswer::jsonCppReaderBound(usage);
+    } else {
+        readertest::HeapMeter meter;
+        const QJsonDocument read = QJsonDocument::fromJson(text);
+        peak = meter.peak();
+        bound = jsonanswer::qtReaderBound(usage);
+        if (document)
+            *document = read;
+    }
+    if (peak > bound)
+        return QStringLiteral("%1 took %2 bytes for %3 bytes, %4 arrays and objects and %5 values, beyond its "
+                              "bound of %6")
+            .arg(QLatin1String(jsonCpp ? "JsonCpp" : "Qt's reader"))
+            .arg(peak)
+            .arg(usage.bytes)
+            .arg(usage.containers)
+            .arg(usage.values)
+            .arg(bound);
+    return QString();
+}
+
 // Empty when every invariant held for `answer`, else the one that broke.
 inline QString checkAnswer(ServerCommunication &hub, const QByteArray &answer)
 {
     const std::vector<Reader> all = readers(hub);
     std::vector<int> scanned;
-    if (jsonanswer::scan(answer, &scanned) != jsonanswer::Scan::Readable) {
-        resetReaderState();
-        const QStringList before = readerState(hub);
-        for (const Reader &reader : all) {
-            if (reader.read(answer))
-                return QStringLiteral("%1: an answer the scan refuses was read").arg(QLatin1String(reader.name));
-        }
-        return readerState(hub) == before ? QString() : QStringLiteral("an answer the scan refuses changed the state");
-    }
-    // Only a text the scan lets through may reach Qt's reader here too.
-    const QJsonDocument document = jsonanswer::read(answer);
-    if (!document.isNull()) {
-        const QString merged = sameKeysAsScan(document, scanned);
-        if (!merged.isEmpty())
-            return merged;
-    }
-    for (const Reader &reader : all) {
-        resetReaderState();
-        if (!reader.read(answer))
-            continue;
-        const QString broken = reader.promise(document.object());
+    jsonanswer::Usage usage;
+    if (jsonanswer::scan(answer, answershapes::kQtLimits, &usage, &scanned) == jsonanswer::Scan::Readable) {
+        // Only a text the scan lets through may reach Qt's reader here too; what the scan counted in a text
+        // Qt's reader takes is what the document holds.
+        QJsonDocument document;
+        QString broken = readWithinBounds(answer, answershapes::kQtLimits, false, &document);
+        if (broken.isEmpty())
+            broken = readWithinBounds(answer, jsonanswer::kTestTypesAnswer, true);
+        if (broken.isEmpty() && !document.isNull())
+            broken = sameKeysAsScan(document, scanned);
+        if (broken.isEmpty() && !document.isNull())
+            broken = sameShapeAsScan(document, usage);
         if (!broken.isEmpty())
-            return QStringLiteral("%1: %2").arg(QLatin1String(reader.name), broken);
+            return broken;
+    }
+    resetReaderState();
+    const QStringList before = readerState(hub);
+    std::vector<const Reader *> admitted;
+    for (const Reader &reader : all) {
+        if (jsonanswer::scan(answer, *reader.budget) == jsonanswer::Scan::Readable) {
+            admitted.push_back(&reader);
+        } else if (reader.read(answer)) {
+            return QStringLiteral("%1: an answer the scan refuses was read").arg(QLatin1String(reader.name));
+        }
+    }
+    if (readerState(hub) != before)
+        return QStringLiteral("an answer the scan refuses changed the state");
+    const QJsonObject object = jsonanswer::read(answer, answershapes::kQtLimits).object();
+    for (const Reader *reader : admitted) {
+        resetReaderState();
+        if (!reader->read(answer))
+            continue;
+        const QString broken = reader->promise(object);
+        if (!broken.isEmpty())
+            return QStringLiteral("%1: %2").arg(QLatin1String(reader->name), broken);
     }
     return QString();
 }

@@ -14,7 +14,8 @@
 // does not allow that Qt's reader takes (an escape JSON does not define, a control character in a key);
 // the generator knows which, so the scan's verdict is checked against it. Mutated answers then reach the scan
 // and the readers with broken syntax. Every answer the scan lets through and Qt's reader takes must give
-// objects with the keys the scan saw (answerharness.h).
+// objects with the keys and the shape the scan counted, and every reading must stay within the heap bounds of
+// what the scan counted (answerharness.h). Random limits around a generated answer decide the scan's verdict.
 namespace {
 
 constexpr int kMaxRounds = 20000;
@@ -43,6 +44,7 @@ const char *const kMembers[] = {
     "MSGID",
     "biaoqu",
     "msgid",
+    "data",
     "Gr\xC3\xB6\xC3\x9F"
     "e",
     "\xF0\x9F\x98\x80", // U+1F600, a surrogate pair in UTF-16
@@ -233,6 +235,7 @@ private slots:
 
     void generatedAnswersKeepReadersSound();
     void mutatedAnswersKeepReadersSound();
+    void budgetsDecideTheScan();
 
 private:
     std::unique_ptr<answerfuzz::ReaderRoot> m_readers;
@@ -274,7 +277,7 @@ void JsonAnswerFuzzTest::generatedAnswersKeepReadersSound()
         }
         const QString where =
             QStringLiteral("seed %1 round %2: %3").arg(seed).arg(rounds).arg(QString(answer.left(300)));
-        const jsonanswer::Scan scan = jsonanswer::scan(answer);
+        const jsonanswer::Scan scan = jsonanswer::scan(answer, answershapes::kQtLimits);
         if (escaped && expected != jsonanswer::Scan::TooDeep) {
             // Refused at whichever comes first: the odd text or a repeated key.
             QVERIFY2(scan == jsonanswer::Scan::NotJson || (repeated && scan == jsonanswer::Scan::RepeatedKey),
@@ -284,7 +287,8 @@ void JsonAnswerFuzzTest::generatedAnswersKeepReadersSound()
             QVERIFY2(scan == expected, qPrintable(where));
         }
         // What the generator made Qt's reader takes, unless the scan refused it.
-        QVERIFY2(jsonanswer::read(answer).isNull() == (expected != jsonanswer::Scan::Readable), qPrintable(where));
+        QVERIFY2(jsonanswer::read(answer, answershapes::kQtLimits).isNull() == (expected != jsonanswer::Scan::Readable),
+                 qPrintable(where));
         repeats += repeated ? 1 : 0;
         odd += escaped ? 1 : 0;
         const QString broken = answerfuzz::checkAnswer(m_readers->hub(), answer);
@@ -315,6 +319,55 @@ void JsonAnswerFuzzTest::mutatedAnswersKeepReadersSound()
                                                   .arg(QString(answer.left(300)), broken)));
     }
     qInfo("seed %u: %d mutated answers", seed, rounds);
+}
+
+void JsonAnswerFuzzTest::budgetsDecideTheScan()
+{
+    using jsonanswer::Scan;
+    const quint32 seed = readertest::fuzzSeed(0xA117u);
+    AnswerFuzzer fuzz(seed);
+    readertest::FuzzBudget budget(kMaxRounds);
+    int rounds = 0;
+    int refused = 0;
+    for (; budget.keepGoing(rounds); ++rounds) {
+        bool repeated = false;
+        bool escaped = false;
+        QByteArray answer = fuzz.answer(repeated, escaped);
+        const int wrap = fuzz.below(4);
+        answer = QByteArray(wrap, '[') + answer + QByteArray(wrap, ']');
+        jsonanswer::Usage usage;
+        if (jsonanswer::scan(answer, answershapes::kQtLimits, &usage) != Scan::Readable)
+            continue;
+        // Each limit a little below what the answer holds, at it, or above it.
+        const auto around = [&](int held) { return std::max(0, held - 1 + fuzz.below(3) + 2 * fuzz.below(2)); };
+        const jsonanswer::Budget limits{"random", around(usage.bytes), around(usage.containers), around(usage.values),
+                                        around(usage.depth)};
+        QList<Scan> exceeded;
+        if (usage.bytes > limits.bytes)
+            exceeded << Scan::TooLong;
+        if (usage.containers > limits.containers)
+            exceeded << Scan::TooManyContainers;
+        if (usage.values > limits.values)
+            exceeded << Scan::TooManyValues;
+        if (usage.depth > limits.depth)
+            exceeded << Scan::TooDeep;
+        const Scan scan = jsonanswer::scan(answer, limits);
+        const QString where = QStringLiteral("seed %1 round %2: %3 with limits %4 %5 %6 %7: %8")
+                                  .arg(seed)
+                                  .arg(rounds)
+                                  .arg(QString(answer.left(300)))
+                                  .arg(limits.bytes)
+                                  .arg(limits.containers)
+                                  .arg(limits.values)
+                                  .arg(limits.depth)
+                                  .arg(int(scan));
+        QVERIFY2(exceeded.isEmpty() ? scan == Scan::Readable : exceeded.contains(scan), qPrintable(where));
+        // The bytes are judged before anything else.
+        QVERIFY2(!exceeded.contains(Scan::TooLong) || scan == Scan::TooLong, qPrintable(where));
+        refused += exceeded.isEmpty() ? 0 : 1;
+    }
+    QVERIFY(refused > 0 && refused < rounds);
+    qInfo("seed %u: %d answers, %d beyond their limits", seed, rounds, refused);
 }
 
 READER_CORE_TEST_MAIN(JsonAnswerFuzzTest)
