@@ -598,6 +598,10 @@ void readyTestWgt::onMicroSwitchNotEnable()
     engine.data_testMode = kModeIdle;
     buttonsAfterRun();
     label_7->hide();
+    // The board found the switch open: where the switch is waited for, the page waits for the cassette to be put
+    // in properly, as after any run that ended with it out.
+    if (engine.data_microSwitch2 && !m_bWaitCassette)
+        showInsertPrompt();
     informOk(tr("Please insert the test properly!"));
     if (engine.data_bReRead && m_bQuick_reTest)
         postToBoard(CanObject::kMsgAction, kActionStop, 0);

@@ -40,7 +40,8 @@ QString redactedForLog(const QByteArray &text);
 
 // Looks the cloud host (the host of data_httpURL) up through the network probe. `answered` runs in
 // `context`'s thread with the answer; `late` runs there with the look-up's id once the look-up guard of the
-// settings has passed, answered or not. Returns the look-up's id.
+// settings has passed, answered or not. Returns the look-up's id. Called in `context`'s thread: a guard timer
+// armed from another thread is dropped when an event loop ends (QCoreApplication::aboutToQuit).
 int lookUpCloudHost(QObject *context, std::function<void(const QHostInfo &)> answered,
                     std::function<void(int id)> late);
 

@@ -30,7 +30,8 @@ public:
     static void setInterfaces(Interfaces answer);
 
     // Starts an asynchronous look-up of `host`; `done` runs in `context`'s thread with the answer, unless
-    // the look-up is aborted first. Returns the look-up's id.
+    // the look-up is aborted first or `context` is gone. An event loop that ends meanwhile changes nothing.
+    // Called in `context`'s thread, as is abortLookUp. Returns the look-up's id.
     static int lookUpHost(const QString &host, QObject *context, std::function<void(const QHostInfo &)> done);
     static void abortLookUp(int id);
     // Holds every answer back by `ms` (tests: a slow name server); 0 delivers at once.

@@ -97,7 +97,7 @@ bool prepareDesktopRoot()
     }
 
     // The kernel provides these on the instrument; on a desktop plain files take their place so the
-    // device helpers find what they write to.
+    // device helpers find what they write to (the clock's keeps the record the driver would take).
     static const struct
     {
         const char *path;
@@ -113,6 +113,7 @@ bool prepareDesktopRoot()
         {"/sys/class/pwm/pwmchip4/pwm0/enable", "0\n"},
         {"/sys/class/backlight/backlight/brightness", "7\n"},
         {"/sys/class/backlight/backlight/max_brightness", "7\n"},
+        {"/dev/rtc0", ""},
     };
     for (const auto &file : files) {
         const QString path = resolvePath(QString::fromLatin1(file.path));

@@ -16,7 +16,7 @@ bool isDeviceRoot();
 // "/home/root/log.txt" -> "<root>/home/root/log.txt"; relative paths are returned unchanged.
 QString resolvePath(const QString &absolutePath);
 
-// Creates the folders (and the sysfs stand-in files) a desktop or test root needs. Does nothing on the
+// Creates the folders (and the sysfs and clock stand-in files) a desktop or test root needs. Does nothing on the
 // instrument. Returns false when a folder or file could not be made.
 bool prepareDesktopRoot();
 

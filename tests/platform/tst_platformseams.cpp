@@ -3,16 +3,19 @@
 #include "platform/canseam.h"
 #include "platform/commandrunner.h"
 #include "platform/devicefiles.h"
+#include "platform/networkprobe.h"
 #include "platform/rootpath.h"
 #include "platform/serialportmap.h"
 
 #include <QFile>
+#include <QHostInfo>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <atomic>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -57,6 +60,8 @@ private slots:
     void byteWrittenToMappedPtyArrives();
 
     void deviceFilesWriteAndMissingOnesFail();
+
+    void lookUpAnswersOnlyLiveRequestsOnce();
 };
 
 void PlatformSeamsTest::resolvesFixedPathsInsideTheRoot_data()
@@ -316,7 +321,37 @@ void PlatformSeamsTest::deviceFilesWriteAndMissingOnesFail()
     QVERIFY(!platform::writeDeviceFile("/sys/class/gpio/gpio99/value", "1"));
     QVERIFY(!QFile::exists(root.file("/sys/class/gpio/gpio99/value")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device file not readable"));
-    QVERIFY(!platform::readDeviceFile("/dev/rtc0", &value));
+    QVERIFY(!platform::readDeviceFile("/sys/class/gpio/gpio99/value", &value));
+}
+
+// An aborted look-up and one whose context is gone are not answered; the others once each.
+void PlatformSeamsTest::lookUpAnswersOnlyLiveRequestsOnce()
+{
+    using platform::NetworkProbe;
+    QHash<QString, int> answers;
+    const auto count = [&answers](const QString &name) {
+        return [&answers, name](const QHostInfo &info) {
+            answers[name] += 1;
+            QCOMPARE(info.error(), QHostInfo::NoError);
+        };
+    };
+    QObject context;
+    // A first answer fills the host cache: the later ones are queued in the order asked.
+    NetworkProbe::lookUpHost(QStringLiteral("localhost"), &context, count(QStringLiteral("first")));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.value(QStringLiteral("first")), 1, 20000);
+
+    const int aborted =
+        NetworkProbe::lookUpHost(QStringLiteral("localhost"), &context, count(QStringLiteral("aborted")));
+    auto gone = std::make_unique<QObject>();
+    NetworkProbe::lookUpHost(QStringLiteral("localhost"), gone.get(), count(QStringLiteral("gone")));
+    NetworkProbe::lookUpHost(QStringLiteral("localhost"), &context, count(QStringLiteral("last")));
+    NetworkProbe::abortLookUp(aborted);
+    gone.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(answers.value(QStringLiteral("last")), 1, 20000);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(answers, (QHash<QString, int>{{QStringLiteral("first"), 1}, {QStringLiteral("last"), 1}}));
+    // Nothing of the answered look-ups is left behind in the context.
+    QTRY_VERIFY_WITH_TIMEOUT(context.children().isEmpty(), 20000);
 }
 
 READER_CORE_TEST_MAIN(PlatformSeamsTest)

@@ -14,5 +14,5 @@
         readertest::useProgramSettingsNames();                                                                         \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        return readertest::runTests(&tc, argc, argv);                                                                  \
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,16 @@ inline QVector<qint32> le32Fields(const QByteArray &bytes)
         fields.append(qint32(value));
     }
     return fields;
+}
+
+// The date and time a stand-in clock holds (the kernel's rtc_time record: sec, min, hour, mday, mon from 0,
+// year from 1900, then three fields the clock ignores); invalid when it holds no record.
+inline QDateTime clockRecordTime(const QByteArray &record)
+{
+    const QVector<qint32> f = le32Fields(record);
+    if (f.size() != 9)
+        return QDateTime();
+    return QDateTime(QDate(f[5] + 1900, f[4] + 1, f[3]), QTime(f[2], f[1], f[0]));
 }
 
 // The words as consecutive 32-bit little-endian fields (what le32Fields reads back).

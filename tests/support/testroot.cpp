@@ -5,11 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace readertest {
 namespace {
@@ -33,7 +38,35 @@ void pointProcessAt(const QString &root)
     QDir::setCurrent(root + "/home/root");
 }
 
+// QtTest's handler, and the thread whose messages it gets; set before any other handler can run.
+QtMessageHandler g_qtTestHandler = nullptr;
+std::atomic<std::thread::id> g_testThread;
+
+void keepOtherThreadsFromQtTest(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (std::this_thread::get_id() == g_testThread.load()) {
+        g_qtTestHandler(type, context, message);
+        return;
+    }
+    static QBasicMutex mutex;
+    const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit();
+    QMutexLocker lock(&mutex);
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::fflush(stderr);
+}
+
 } // namespace
+
+int runTests(QObject *testObject, int argc, char *argv[])
+{
+    // qInit installs QtTest's handler, and qCleanup puts back the one from before it.
+    QTest::qInit(testObject, argc, argv);
+    g_testThread.store(std::this_thread::get_id());
+    g_qtTestHandler = qInstallMessageHandler(keepOtherThreadsFromQtTest);
+    const int failures = QTest::qRun();
+    QTest::qCleanup();
+    return failures;
+}
 
 void enterProcessRoot()
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QObject;
+
 #include <memory>
 
 // Every test process runs in a private temporary root: READER_ROOT (device paths), XDG_CONFIG_HOME and
@@ -17,6 +19,12 @@ void enterProcessRoot();
 // The organisation and application names the program sets at start-up, so every settings helper opens
 // the same settings file as in the program.
 void useProgramSettingsNames();
+
+// Runs the test object as QTest::qExec does, with QtTest's message handler kept to the thread that runs the
+// tests: its logger keeps per-test state unguarded, and a worker's message at the end of a data row has crashed
+// it. Messages of other threads are written to standard error, one whole line at a time (CTest shows them with
+// the test's output; a file in the test root would go with the root). A LogCapture still sees every thread.
+int runTests(QObject *testObject, int argc, char *argv[]);
 
 // The process root made by enterProcessRoot().
 QString processRoot();
@@ -58,5 +66,5 @@ private:
         QCoreApplication app(argc, argv);                                                                              \
         readertest::useProgramSettingsNames();                                                                         \
         TestObject tc;                                                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        return readertest::runTests(&tc, argc, argv);                                                                  \
     }

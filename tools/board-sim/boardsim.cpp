@@ -18,7 +18,7 @@ constexpr int kCmdWriteConsistency = 5;
 constexpr int kCmdConsistency = 6;
 constexpr int32_t kMarkedUnitDivisor = 0x5A000A;
 constexpr int kCmdWriteCard = 12;
-constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0)
+constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0); a read refused without one (5)
 constexpr int kCmdSelfCheck = 10;
 constexpr int kCmdRunEvent = 11; // report: run started (1) or finished (0), code reader at work (2)
 constexpr int kCmdReadCard = 13;
@@ -41,6 +41,7 @@ constexpr int kActionReadCode = 17;
 constexpr int kActionCardOut = 20;
 constexpr int kActionTakeIn = 22;
 constexpr int32_t kRunEventCodeReader = 2;
+constexpr int32_t kSwitchNotClosed = 5;
 
 constexpr int kTestBoard = 0;
 constexpr int kTemperatureBoard = 1;
@@ -600,9 +601,9 @@ void BoardSim::handleAction(const QVector<int32_t> &words, const FrameSink &out)
 
 void BoardSim::measure(const QVector<int32_t> &words, const FrameSink &out)
 {
+    // With the slot empty the cassette switch stays open: the read is refused before any run starts.
     if (m_noCard) {
-        reply(out, kTestBoard, kCmdMicroSwitch, 0, {0});
-        reply(out, kTestBoard, kCmdRunEvent, 0, {0});
+        reply(out, kTestBoard, kCmdMicroSwitch, 0, {kSwitchNotClosed});
         return;
     }
     SimCurveSpec spec = m_config.curve;

@@ -80,7 +80,8 @@ struct BoardSimConfig
 // entries, so a long desktop run does not grow without bound).
 //
 // Failure switches: a scan frame dropped or sent with a bad checksum (a number of times or every time),
-// a silent board, no card in the slot, a board that forgets the parameter blocks written to it.
+// a silent board, no card in the slot (a read is then refused as a board refuses one with its cassette switch
+// open: switch report 5, no run), a board that forgets the parameter blocks written to it.
 //
 // Threads: receiveFrame and tick run in one serving thread at a time (BoardSimSession); every other
 // member may be called from any thread. One mutex guards all state.

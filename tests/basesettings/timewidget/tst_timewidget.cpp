@@ -28,6 +28,7 @@ private slots:
     void savingClampsFieldsAndSetsTheClock_data();
     void savingClampsFieldsAndSetsTheClock();
     void clockThatCannotBeSetShowsFailure();
+    void savesToTheClockOfADesktopRoot();
     void backReturnsToSystemPage();
     void clockLabelAndFieldsShowNow();
     void nonChineseDateSeparators();
@@ -123,7 +124,8 @@ void TimeWidgetTest::savingClampsFieldsAndSetsTheClock()
 
 void TimeWidgetTest::clockThatCannotBeSetShowsFailure()
 {
-    readertest::TestRoot root; // no clock file
+    readertest::TestRoot root;
+    QVERIFY(QFile::remove(root.file("/dev/rtc0")));
     TimeWidget page;
     typeFields(page, {"2025", "1", "2", "3", "4", "5"});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^cannot open the real-time clock "));
@@ -131,6 +133,18 @@ void TimeWidgetTest::clockThatCannotBeSetShowsFailure()
     QCOMPARE(m_messages, QStringList{QStringLiteral("systime set failed!")});
     QCOMPARE(fieldTexts(page), QStringList({"2025", "01", "02", "03", "04", "05"}));
     QVERIFY(platform::CommandRunner::recordedCalls().isEmpty());
+}
+
+// The root as the desktop start-up prepares it, nothing added: the clock takes the time and holds it.
+void TimeWidgetTest::savesToTheClockOfADesktopRoot()
+{
+    readertest::TestRoot root;
+    TimeWidget page;
+    typeFields(page, {"2031", "07", "15", "09", "30", "45"});
+    page.findChild<KtPushButton *>(QStringLiteral("pushButton_save"))->click();
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QCOMPARE(readertest::clockRecordTime(readertest::fileBytes(root.file("/dev/rtc0"))),
+             QDateTime(QDate(2031, 7, 15), QTime(9, 30, 45)));
 }
 
 void TimeWidgetTest::backReturnsToSystemPage()

@@ -1,8 +1,10 @@
 // The pages a user meets around a reading, run from the home page through the real screens beside the
 // simulated board: a reading that gives no result is shown as no record, a quantitative test shows its
-// concentration, a printed result says so, and the ready page after an incubation cancelled with the cassette
-// out waits for a cassette. Each at both screen sizes, grabbed for a person to look at.
+// concentration, a printed result says so, the ready page after an incubation cancelled with the cassette
+// out waits for a cassette, and a read at the end of the countdown with the cassette left out is refused and
+// named. Each at both screen sizes, grabbed for a person to look at.
 #include "../language/shippedtranslations.h"
+#include "../language/textsfit.h"
 #include "flowfixture.h"
 #include "hometestrun.h"
 #include "linepositions.h"
@@ -22,6 +24,7 @@
 #include "platform/serialportmap.h"
 #include "printer-sim/printersession.h"
 #include "printing/printthread.h"
+#include "queryrows.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -81,6 +84,8 @@ private slots:
     void printedResultIsConfirmed();
     void cancelledIncubationWithTheCassetteOutWaitsForOne_data();
     void cancelledIncubationWithTheCassetteOutWaitsForOne();
+    void cassetteLeftOutUntilTheReadIsNamed_data();
+    void cassetteLeftOutUntilTheReadIsNamed();
 
 private:
     testResultWgt *result() const { return m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT); }
@@ -92,6 +97,10 @@ private:
     // One test from the home page to its result page; the stored record's id.
     int64_t runTest(const QString &item, const QString &scenario, bool incubated, bool kept);
     QString sizeName() const { return g_bLargeScreen ? QStringLiteral("800x600") : QStringLiteral("800x480"); }
+    // Installs the shipped translation of `code` (empty: the source texts stay).
+    void useLanguage(const QString &code);
+    // From the ready page: a fresh cassette put in, its C-line check and the incubation's countdown started.
+    void startIncubation();
 
     QTemporaryDir m_receiptDir;
     std::unique_ptr<PrinterSession> m_printer;
@@ -156,6 +165,36 @@ void ReadingPagesTest::buildWindow(bool largeScreen, bool crp)
         const QString imported = readertest::importReadmeKit(*m_flow);
         QVERIFY2(imported.isEmpty(), qPrintable(imported));
     }
+}
+
+void ReadingPagesTest::useLanguage(const QString &code)
+{
+    if (code.isEmpty())
+        return;
+    QVERIFY(readertest::installShippedTranslations());
+    g_Language = languageOf(code);
+    QVERIFY(g_Language > 0);
+    m_translator = std::make_unique<QTranslator>();
+    QTemporaryDir applicationDir;
+    installLanguage(*m_translator, g_Language, applicationDir.path());
+}
+
+void ReadingPagesTest::startIncubation()
+{
+    CDataEngine &e = g_DataEngine;
+    m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
+    readyTestWgt *page = ready();
+    QVERIFY(page->waitsForCassette());
+    QCOMPARE(m_control->handle(QStringLiteral("insert")), QStringLiteral("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->waitsForCassette(), kWaitMs);
+    page->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)->stop();
+    e.data_bTempReady = 1;
+    e.data_targetTemp = 40.0f;
+    e.data_curTemperature = 40.0f;
+    page->onTimer();
+    FlowFixture::tap(page->pushButton_continue_2);
+    FlowFixture::tap(page->pushButton_continue_2);
+    QTRY_VERIFY_WITH_TIMEOUT(page->countdown() > 0, kWaitMs);
 }
 
 int64_t ReadingPagesTest::runTest(const QString &item, const QString &scenario, bool incubated, bool kept)
@@ -268,13 +307,10 @@ void ReadingPagesTest::printedResultIsConfirmed()
     QFETCH(bool, largeScreen);
     QString printed = QStringLiteral("Result printed");
     QString print = QStringLiteral("Print result");
+    useLanguage(language);
+    if (QTest::currentTestFailed())
+        return;
     if (!language.isEmpty()) {
-        QVERIFY(readertest::installShippedTranslations());
-        g_Language = languageOf(language);
-        QVERIFY(g_Language > 0);
-        m_translator = std::make_unique<QTranslator>();
-        QTemporaryDir applicationDir;
-        installLanguage(*m_translator, g_Language, applicationDir.path());
         printed = QCoreApplication::translate("testResultWgt", "Result printed");
         print = QCoreApplication::translate("testResultWgt", "Print result");
         QVERIFY(printed != QLatin1String("Result printed"));
@@ -315,19 +351,10 @@ void ReadingPagesTest::cancelledIncubationWithTheCassetteOutWaitsForOne()
     CDataEngine &e = g_DataEngine;
     BoardSim &board = m_flow->board();
     // The road of a test up to the ready page, a fresh cassette put in and incubated.
-    m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
+    startIncubation();
+    if (QTest::currentTestFailed())
+        return;
     readyTestWgt *page = ready();
-    QVERIFY(page->waitsForCassette());
-    QCOMPARE(m_control->handle(QStringLiteral("insert")), QStringLiteral("ok"));
-    QTRY_VERIFY_WITH_TIMEOUT(!page->waitsForCassette(), kWaitMs);
-    page->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)->stop();
-    e.data_bTempReady = 1;
-    e.data_targetTemp = 40.0f;
-    e.data_curTemperature = 40.0f;
-    page->onTimer();
-    FlowFixture::tap(page->pushButton_continue_2);
-    FlowFixture::tap(page->pushButton_continue_2);
-    QTRY_VERIFY_WITH_TIMEOUT(page->countdown() > 0, kWaitMs);
 
     // Taken out during the countdown, then the incubation cancelled.
     QCOMPARE(m_control->handle(QStringLiteral("remove")), QStringLiteral("ok"));
@@ -353,6 +380,83 @@ void ReadingPagesTest::cancelledIncubationWithTheCassetteOutWaitsForOne()
     QTRY_VERIFY_WITH_TIMEOUT(page->pushButton_continue->isEnabled(), kWaitMs);
     QVERIFY(page->pushButton_continue_2->isEnabled());
     QVERIFY(!page->waitsForCassette());
+}
+
+void ReadingPagesTest::cassetteLeftOutUntilTheReadIsNamed_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    QTest::addColumn<bool>("largeScreen");
+    for (const bool large : {false, true}) {
+        const char *size = large ? "800x600" : "800x480";
+        for (const char *code : {"", "de", "ar", "ru"})
+            QTest::addRow("%s, %s", *code ? code : "en", size) << QString::fromLatin1(code) << large;
+    }
+}
+
+// The cassette taken out during the countdown and left out: at its end the board refuses the read (its cassette
+// switch is open), the user is told so, the run is stopped, nothing is stored, and the page waits for a cassette
+// and reads the one put back.
+void ReadingPagesTest::cassetteLeftOutUntilTheReadIsNamed()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, largeScreen);
+    useLanguage(language);
+    buildWindow(largeScreen);
+    if (QTest::currentTestFailed())
+        return;
+    startIncubation();
+    if (QTest::currentTestFailed())
+        return;
+    CDataEngine &e = g_DataEngine;
+    BoardSim &board = m_flow->board();
+    readyTestWgt *page = ready();
+    const QString records = readertest::queryRows(QStringLiteral("select count(*) from TestRecord")).value(0);
+    const int reads = board.actionCount(15);
+    const int stops = board.actionCount(20);
+    const int scans = board.scansSent();
+    QCOMPARE(m_control->handle(QStringLiteral("remove")), QStringLiteral("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(!e.data_bCassetteIn, kWaitMs);
+
+    const QString hint = QCoreApplication::translate("readyTestWgt", "Please insert the test properly!");
+    QVERIFY(language.isEmpty() || hint != QLatin1String("Please insert the test properly!"));
+    m_flow->boxes.clear();
+    const QString code = language.isEmpty() ? QStringLiteral("en") : language;
+    QStringList cut;
+    m_flow->boxSeen = [this, &code, &cut](const MessageBoxDlg &box) {
+        cut << readertest::overflowingTexts(box);
+        saveDialogOverWindowGrab(*m_flow->window(), const_cast<MessageBoxDlg &>(box), g_bLargeScreen ? 600 : 480,
+                                 QStringLiteral("readingpages-%1-cassette-left-out-%2").arg(sizeName(), code));
+    };
+    for (int tick = 0; tick < 5 * 3600 && page->countdown() >= 0; ++tick)
+        page->onTimer();
+    QCOMPARE(page->countdown(), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(15), reads + 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList{hint}, kWaitMs);
+    QCOMPARE(board.scansSent(), scans);
+    QVERIFY(page->waitsForCassette());
+    // The incubation's run is stopped (the stop's own reports come before the cassette put back).
+    QTRY_COMPARE_WITH_TIMEOUT(board.actionCount(20), stops + 1, kWaitMs);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_READY_TEST));
+    QCOMPARE(e.data_testMode, -1);
+    QVERIFY(!page->isRunning());
+    QVERIFY(!page->pushButton_continue->isEnabled());
+    QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from TestRecord")).value(0), records);
+    QCOMPARE(m_flow->boxes, QStringList{hint});
+    saveScreenGrab(*m_flow->window(),
+                   QStringLiteral("readingpages-%1-cassette-left-out-after-%2").arg(sizeName(), code));
+    cut << readertest::overflowingTexts(*page);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
+
+    // Put back, the cassette is read.
+    m_flow->boxSeen = nullptr;
+    QCOMPARE(m_control->handle(QStringLiteral("insert developed")), QStringLiteral("ok"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->pushButton_continue->isEnabled(), kWaitMs);
+    QVERIFY(!page->waitsForCassette());
+    // The reading reaches the result page (which may send it back here at once for more incubation).
+    const int resultRefreshes = result()->refreshCount();
+    FlowFixture::tap(page->pushButton_continue);
+    QTRY_VERIFY_WITH_TIMEOUT(result()->refreshCount() > resultRefreshes, kWaitMs);
+    QCOMPARE(board.scansSent(), scans + 1);
 }
 
 READER_TEST_MAIN(ReadingPagesTest)

@@ -124,6 +124,7 @@ private slots:
     void timePanelsOpenCloseAndBack();
     void savingDateKeepsTimeAndTimeKeepsDate();
     void clockThatRefusesSaysSoAndClosesPanel();
+    void savesToTheClockOfADesktopRoot();
     void labelsFollowClockExceptOpenPanel();
 
     void soundLevels();
@@ -493,6 +494,19 @@ void SettingsMenuTest::savingDateKeepsTimeAndTimeKeepsDate()
     QVERIFY(writtenDate == today || writtenDate == QDate::currentDate());
     QCOMPARE(clockCalls(), QStringList{QStringLiteral("hwclock -s")});
     QVERIFY(m_flow->boxes.isEmpty());
+}
+
+// The root as the desktop start-up prepares it, nothing added: the clock takes the date and holds it.
+void SettingsMenuTest::savesToTheClockOfADesktopRoot()
+{
+    buildOnSettings();
+    timeSetWgt *clock = menu()->timeWindow();
+    clock->onTimer();
+    FlowFixture::tap(clock->label_date);
+    clock->datePicker()->setDate(2031, 7, 15);
+    FlowFixture::tap(clock->pushButton_ok_2);
+    QVERIFY2(m_flow->boxes.isEmpty(), qPrintable(m_flow->boxes.join('|')));
+    QCOMPARE(readertest::clockRecordTime(readertest::fileBytes(rooted(kRtc))).date(), QDate(2031, 7, 15));
 }
 
 void SettingsMenuTest::clockThatRefusesSaysSoAndClosesPanel()

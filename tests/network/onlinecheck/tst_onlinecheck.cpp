@@ -9,7 +9,9 @@
 #include "platform/networkprobe.h"
 #include "testroot.h"
 
+#include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +35,7 @@ private slots:
     void flagFallsAtTheThirdFailureInARow();
     void noInterfaceClearsTheFlagAtOnce();
     void hubTimerAsksEveryThirdTick();
+    void answerWaitingAsTheEventLoopEndsIsTakenOnce();
 
 private:
     // Posts one check and waits until the worker has finished it (answer or guard).
@@ -143,6 +146,41 @@ void OnlineCheckTest::hubTimerAsksEveryThirdTick()
     QCOMPARE(others, 0);
     // The checks the hub asked for reach the worker and run there.
     QTRY_COMPARE_WITH_TIMEOUT(g_netOK.load(), uint8_t(1), kDeadlineMs);
+}
+
+// A window rebuild ends the main event loop while the workers run on: an answer still waiting in the busy
+// worker's queue then must reach the check once, as any other time.
+void OnlineCheckTest::answerWaitingAsTheEventLoopEndsIsTakenOnce()
+{
+    // The first look-up fills the host cache, so the next answer is queued the moment the check asks.
+    check();
+    QCOMPARE(g_netOK.load(), uint8_t(1));
+    g_netOK.store(0);
+
+    QSemaphore holding;
+    QSemaphore release;
+    emit m_worker->PostMessage(ServerThread::ONLINE_CHECK, 0, 0);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [&] {
+            holding.release();
+            release.acquire();
+        },
+        Qt::QueuedConnection);
+    QVERIFY(holding.tryAcquire(1, kDeadlineMs));
+
+    QSignalSpy quitting(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(quitting.count(), 1);
+    release.release();
+
+    QTRY_COMPARE_WITH_TIMEOUT(g_netOK.load(), uint8_t(1), kDeadlineMs);
+    QCOMPARE(failCount(), 0);
+    // The worker goes on checking.
+    g_netOK.store(0);
+    check();
+    QCOMPARE(g_netOK.load(), uint8_t(1));
 }
 
 READER_CORE_TEST_MAIN(OnlineCheckTest)

@@ -366,7 +366,7 @@ void GpioHelpersTest::rtcRefusesImpossibleValues()
 void GpioHelpersTest::rtcWithoutDeviceFails()
 {
     readertest::TestRoot root;
-    QVERIFY(!QFile::exists(root.file("/dev/rtc0")));
+    QVERIFY(QFile::remove(root.file("/dev/rtc0")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^cannot open the real-time clock .*/dev/rtc0: "));
     QCOMPARE(rtc_set_time(14, 5, 0, 2025, 11, 7), 0);
     QVERIFY(platform::CommandRunner::recordedCalls().isEmpty());
@@ -376,6 +376,7 @@ void GpioHelpersTest::rtcDeviceRefusingTheRequestFails()
 {
     readertest::TestRoot root;
     // A device node that is no clock: the request itself fails, as on a board whose clock driver is missing.
+    QVERIFY(QFile::remove(root.file("/dev/rtc0")));
     QVERIFY(::mkfifo(QFile::encodeName(root.file("/dev/rtc0")).constData(), 0600) == 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^RTC_SET_TIME ioctl: "));
     QCOMPARE(rtc_set_time(14, 5, 0, 2025, 11, 7), 0);

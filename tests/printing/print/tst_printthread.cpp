@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "logcapture.h"
 #include "ptypeer.h"
 #include "runningprinter.h"
 
@@ -142,13 +143,15 @@ void PrintThreadTest::failedPortSetUpMakesEveryPostFailVisibly()
     QVERIFY(!printer.worker.init_PrintSerial());
     QCOMPARE(g_printerCodePage.load(), int(kCodePageNone));
 
-    QTest::ignoreMessage(QtWarningMsg, "printer: port 5 is not open, printout 0 not printed");
+    // The worker's thread says why; the blocking post returns after it has.
+    readertest::LogCapture log;
     const PrintStatus status = printer.worker.postThreadMessage(kPrintTestReport);
     QCOMPARE(status, PrintStatus::PortNotOpen);
     QVERIFY(!printStatusText(status).isEmpty());
-    QTest::ignoreMessage(QtWarningMsg, "printer: port 5 is not open, printout 1 not printed");
     QCOMPARE(printer.worker.postThreadMessage(kPrintVerificationReport), PrintStatus::PortNotOpen);
     QCOMPARE(g_printerCodePage.load(), int(kCodePageNone));
+    QCOMPARE(log.warnings(), QStringLiteral("printer: port 5 is not open, printout 0 not printed\n"
+                                            "printer: port 5 is not open, printout 1 not printed"));
 }
 
 // The post has to travel through the worker's own event queue: while that queue is held, the poster waits.
@@ -227,10 +230,12 @@ void PrintThreadTest::printerThatStopsTakingBytesIsReported()
     QVERIFY(printer.worker.init_PrintSerial());
     m_peer->hangUp();
 
-    QTest::ignoreMessage(QtWarningMsg, "printer: the port did not take printout 0 whole");
+    readertest::LogCapture log;
     const PrintStatus status = printer.worker.postThreadMessage(kPrintTestReport);
     QCOMPARE(status, PrintStatus::Incomplete);
     QVERIFY(!printStatusText(status).isEmpty());
+    QVERIFY2(log.warnings().contains(QStringLiteral("printer: the port did not take printout 0 whole")),
+             qPrintable(log.warnings()));
 }
 
 void PrintThreadTest::postWithoutRunningThreadPrintsInCaller()

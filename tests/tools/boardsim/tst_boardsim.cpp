@@ -446,7 +446,7 @@ void BoardSimTest::switchesChangeWhatTheBoardSends_data()
     QTest::newRow("silent") << "silent"
                             << "";
     QTest::newRow("no card") << "nocard"
-                             << "100/9/0/1 100/11/0/1";
+                             << "100/9/0/1";
     QTest::newRow("scan frame 2 dropped")
         << "drop"
         << "100/11/0/1 100/1/0/62 100/1/1/62 100/1/3/62 100/1/4/62 100/1/5/40 100/1/6/1 100/30/0/12 100/11/0/1";
@@ -472,7 +472,11 @@ void BoardSimTest::switchesChangeWhatTheBoardSends()
     Wire wire;
     command(board, wire.sink(), 0, 0, 0, action(15));
     const int framesOnTheWire = wire.frameCount();
-    QCOMPARE(describe(wire.replies()), expected);
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), expected);
+    // An empty slot: the read is refused with the cassette switch open.
+    if (switchName == QLatin1String("nocard"))
+        QCOMPARE(replies.first().words, QVector<int32_t>{5});
     QCOMPARE(framesOnTheWire > 0, switchName != QLatin1String("silent"));
     QCOMPARE(board.actionCount(15), 1); // a silent board still hears
 

@@ -1,0 +1,142 @@
+// scripts/start's restart on the reader's reboot status, around a stand-in reader in a build folder of its own:
+// the pause before each restart, the limit per minute and a stop between two starts.
+#include "testroot.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr int kRebootStatus = 75;
+constexpr int kRestartLimit = 5;
+
+// Each start appends its time (ms) to starts.log in its working folder; the first $REBOOTS starts ask for a
+// reboot at once, a later one runs until a stop ends it, as the reader does (or the script is gone).
+const char kStandInReader[] = R"sh(#!/usr/bin/env bash
+date +%s%3N >> starts.log
+[ "$(wc -l < starts.log)" -le "$REBOOTS" ] && exit 75
+trap 'exit 0' TERM INT
+while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
+)sh";
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class RestartLoopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+    void stopBetweenStartsEndsTheLoop_data();
+    void stopBetweenStartsEndsTheLoop();
+    void restartsArePausedAndLimitedPerMinute();
+
+private:
+    // Starts scripts/start on the stand-in, whose first `reboots` starts ask for a reboot.
+    bool start(QProcess &script, int reboots, const QString &pause);
+    QList<qint64> startTimes() const;
+
+    // The stand-in's build folder and the root, new for each test.
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+bool RestartLoopTest::start(QProcess &script, int reboots, const QString &pause)
+{
+    const QString build = m_dir->path() + QStringLiteral("/build");
+    const QString reader = build + QStringLiteral("/src/app/lumoreader");
+    // What the script takes from a build besides the program.
+    if (!writeFile(reader, kStandInReader) || !writeFile(build + QStringLiteral("/src/app/chinese.db"), "db") ||
+        !writeFile(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm") ||
+        !QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("READER_BUILD"), build);
+    env.insert(QStringLiteral("READER_ROOT"), m_dir->path() + QStringLiteral("/root"));
+    env.insert(QStringLiteral("READER_RESTART_PAUSE"), pause);
+    env.insert(QStringLiteral("REBOOTS"), QString::number(reboots));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral(READER_START_SCRIPT), QStringList());
+    return script.waitForStarted(kWaitMs);
+}
+
+QList<qint64> RestartLoopTest::startTimes() const
+{
+    QFile log(m_dir->path() + QStringLiteral("/root/home/root/starts.log"));
+    QList<qint64> times;
+    if (log.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            if (!line.isEmpty())
+                times << line.toLongLong();
+        }
+    }
+    return times;
+}
+
+void RestartLoopTest::stopBetweenStartsEndsTheLoop_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// The stop comes while the script waits to start the reader again: it starts no other and ends as on a quit,
+// long before the pause would have run out.
+void RestartLoopTest::stopBetweenStartsEndsTheLoop()
+{
+    QFETCH(int, signal);
+    QProcess script;
+    QVERIFY(start(script, 1, QStringLiteral("120")));
+    QByteArray out;
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!out.contains("starting it again") && !deadline.hasExpired() && script.state() == QProcess::Running) {
+        script.waitForReadyRead(50);
+        out += script.readAllStandardOutput();
+    }
+    QVERIFY2(out.contains("starting it again"), out.constData());
+
+    QCOMPARE(::kill(pid_t(script.processId()), signal), 0);
+    QVERIFY(script.waitForFinished(kWaitMs));
+    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(script.exitCode(), 0);
+    QCOMPARE(startTimes().size(), 1);
+}
+
+// A reader that asks for a reboot at every start: started again after each pause, until the limit, and then
+// the script ends with the reader's status and says why.
+void RestartLoopTest::restartsArePausedAndLimitedPerMinute()
+{
+    constexpr qint64 kPauseMs = 300;
+    QProcess script;
+    QVERIFY(start(script, 100, QStringLiteral("0.3")));
+    QVERIFY(script.waitForFinished(kWaitMs));
+    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(script.exitCode(), kRebootStatus);
+    const QByteArray errors = script.readAllStandardError();
+    QVERIFY2(errors.contains("more than 5 times within a minute: not starting it again"), errors.constData());
+
+    const QList<qint64> starts = startTimes();
+    QCOMPARE(starts.size(), kRestartLimit + 1);
+    for (int i = 1; i < starts.size(); ++i)
+        QVERIFY2(starts[i] - starts[i - 1] >= kPauseMs, qPrintable(QString::number(starts[i] - starts[i - 1])));
+}
+
+READER_CORE_TEST_MAIN(RestartLoopTest)
+#include "tst_restartloop.moc"
