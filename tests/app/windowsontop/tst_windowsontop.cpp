@@ -409,7 +409,7 @@ int main(int argc, char *argv[])
     readertest::useProgramSettingsNames();
     app.setAttribute(Qt::AA_Use96Dpi, true);
     WindowsOnTopTest tc;
-    return QTest::qExec(&tc, argc, argv);
+    return readertest::runTests(&tc, argc, argv);
 }
 
 #include "tst_windowsontop.moc"
