@@ -95,12 +95,9 @@ bool isInvalidConcentration(const ShownLine &line)
     return line.concentration == QLatin1String("Invalid");
 }
 
-// A quantitative line's result as the history's list shows it: the concentration followed by its unit, or the
-// invalid word alone.
 QString concentrationText(const ShownLine &line)
 {
-    const QString concentration = trJudgement(line.concentration);
-    return isInvalidConcentration(line) ? concentration : concentration + line.itemUnit;
+    return concentrationWithUnit(line.concentration, line.itemUnit, line.dispIndex);
 }
 
 } // namespace
@@ -314,7 +311,7 @@ void testResultWgt::showHeader(const ShownRecord &record, bool stored)
         return;
     label_batchID->setText(record.batch);
     label_con->setText(concentrationText(record.first));
-    if (record.first.dispIndex & kDispNoValue) {
+    if (record.first.dispIndex & kDispNoConcentration) {
         label_11->hide();
         label_con->hide();
     }
@@ -331,14 +328,18 @@ void testResultWgt::setQuantitativeLayout(bool quantitative)
 
 void testResultWgt::showConcentrationVerdict(const ShownRecord &record)
 {
+    label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
     if (isInvalidConcentration(record.first) || record.isPositive == kSummaryInvalid) {
         label_judgeResult->setStyleSheet(kInvalidIcon);
         label->setText(tr("Test is invalid"));
-    } else {
-        label_judgeResult->setStyleSheet(kMeasuredIcon);
-        label->setText(concentrationText(record.first));
+        return;
     }
-    label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
+    const QString concentration = concentrationText(record.first);
+    label_judgeResult->setStyleSheet(kMeasuredIcon);
+    label->setText(concentration);
+    // A concentration the item's calibration hides leaves no verdict to show: no mark over an empty title.
+    label_judgeResult->setVisible(!concentration.isEmpty());
+    label->setVisible(!concentration.isEmpty());
 }
 
 bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
