@@ -75,21 +75,6 @@ QLabel *fixedLabel(QWidget *parent, const QString &name, const QSize &size, cons
     return label;
 }
 
-// A caption and its value side by side in `row`, placed by the row's layout: in a right-to-left language the
-// caption takes the right end and the value the left, so each text reads away from the other rather than into it.
-// The row is only a frame: the page still places its rows at fixed points, and the row paints nothing over what
-// it lies on (the page stack's style sheet would paint it white).
-void setCaptionAndValue(QWidget *row, QLabel *caption, QLabel *value)
-{
-    row->setStyleSheet(QStringLiteral("#%1{background:transparent;}").arg(row->objectName()));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(caption);
-    layout->addWidget(value);
-    alignCaptionAndValue(caption, value, ValueAt::LineEnd);
-}
-
 bool isInvalidConcentration(const ShownLine &line)
 {
     return line.concentration == QLatin1String("Invalid");
@@ -148,7 +133,7 @@ void testResultWgt::buildForm()
         QLabel *title = fixedLabel(row, QString::fromLatin1(captionName), QSize(120, 30), f11);
         title->setText(caption);
         value = fixedLabel(row, QString::fromLatin1(valueName), QSize(216, 30), f11, kRight);
-        setCaptionAndValue(row, title, value);
+        layCaptionAndValue(row, title, value, ValueAt::LineEnd);
         return title;
     };
     label_4 = headerRow("label_4", tr("Date and time:"), label_testTime, "label_testTime", 200);
@@ -163,7 +148,7 @@ void testResultWgt::buildForm()
     label_qr_title->setText(tr("QR:"));
     label_qr = fixedLabel(qrRow, QStringLiteral("label_qr"), QSize(295, 30), f11, kRight);
     label_qr->setStyleSheet(QStringLiteral("padding-right: 10px;"));
-    setCaptionAndValue(qrRow, label_qr_title, label_qr);
+    layCaptionAndValue(qrRow, label_qr_title, label_qr, ValueAt::LineEnd);
 
     layoutWidget = named<QWidget>(this, QStringLiteral("layoutWidget"));
     layoutWidget->setGeometry(400, 197, 361, 230);

@@ -1,6 +1,7 @@
 #include "sharedlooks.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -83,4 +84,16 @@ void alignCaptionAndValue(QLabel *caption, QLabel *value, ValueAt at)
     caption->setAlignment(lineStart | (caption->alignment() & Qt::AlignVertical_Mask));
     value->setAlignment((at == ValueAt::LineStart ? lineStart : lineEnd) |
                         (value->alignment() & Qt::AlignVertical_Mask));
+}
+
+void layCaptionAndValue(QWidget *row, QLabel *caption, QLabel *value, ValueAt at)
+{
+    if (!row->objectName().isEmpty())
+        row->setStyleSheet(QStringLiteral("#%1{background:transparent;}").arg(row->objectName()));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(caption);
+    layout->addWidget(value);
+    alignCaptionAndValue(caption, value, at);
 }
