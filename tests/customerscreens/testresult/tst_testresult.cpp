@@ -912,6 +912,8 @@ void TestResultTest::readingWithoutResultShowsItsTestAndOffersNoPrintout()
 void TestResultTest::screensAsTheUserSeesThem()
 {
     CDataEngine &engine = g_DataEngine;
+    Card hiddenConcentration({{0, "CRP", "", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard);
+    hiddenConcentration.dispIndex = kDispNoConcentration;
     const struct
     {
         const char *name;
@@ -923,6 +925,7 @@ void TestResultTest::screensAsTheUserSeesThem()
                  {"weak-second", positiveCard(kSummaryWeakPositive), 1, 0},
                  {"invalid", invalidCard(), -1, 0},
                  {"quantitative", Card({{0, "CRP", "", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard), -1, 0},
+                 {"quantitative-hidden", hiddenConcentration, -1, 0},
                  {"stored", positiveCard(), -1, 1}};
     for (const int language : {0, 1}) {
         g_Language = language;
