@@ -13,6 +13,7 @@
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
+#include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/qc_testresultwgt.h"
 #include "customerscreens/readytestwgt.h"
@@ -407,7 +408,7 @@ void RightToLeftTest::captionsComeBeforeTheirValues_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("screen");
-    for (const char *screen : {"ready", "about", "about-dialog", "verification"}) {
+    for (const char *screen : {"ready", "history", "about", "about-dialog", "verification"}) {
         QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
         QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
     }
@@ -436,6 +437,13 @@ void RightToLeftTest::captionsComeBeforeTheirValues()
         m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
         root = m_flow->screen<readyTestWgt>(PEMZO_INTERFACE_READY_TEST);
         pairs = QStringList{"label_4", "label_itemName", "label_5", "label_operatorID", "label_6", "label_testRelated"};
+    } else if (screen == QLatin1String("history")) {
+        QVERIFY(storeTest() > 0);
+        m_flow->buildWindow();
+        FlowFixture::tap(m_flow->screen<homePageWgt>(PEMZO_INTERFACE_HOME)->pushButton_testRecord);
+        QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RECORDS));
+        root = m_flow->screen<QWidget>(PEMZO_INTERFACE_TEST_RECORDS);
+        pairs = QStringList{"label_2", "label_synced"};
     } else if (screen == QLatin1String("about")) {
         m_flow->buildWindow();
         auto *settings = new Settings;
