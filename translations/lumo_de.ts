@@ -1365,8 +1365,8 @@ Wiederherstellung</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parameter %1-%2 importiert
- Parameter: %3  Charge: %4</translation>
+        <translation>Analyt %1-%2 importiert
+ Analyt: %3  Charge: %4</translation>
     </message>
 </context>
 <context>
@@ -3347,10 +3347,6 @@ exportieren</translation>
         <translation>Temperatursensor gestört!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Zieltemperatur: %1°C, noch nicht erreicht, bitte warten...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Die Temperaturregelung ist aus. Temperaturregelung einschalten?</translation>
     </message>
@@ -3405,6 +3401,10 @@ exportieren</translation>
     <message>
         <source>确定取消测试吗？</source>
         <translation>Test abbrechen?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Zieltemperatur: %1, noch nicht erreicht, bitte warten...</translation>
     </message>
 </context>
 <context>

@@ -2034,7 +2034,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>女</source>
-        <translation>Femm.</translation>
+        <translation>Femmina</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2105,7 +2105,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>女</source>
-        <translation>Femm.</translation>
+        <translation>Femmina</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -3347,10 +3347,6 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Sensore di temperatura anomalo!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura target: %1°C non ancora raggiunta, attendere...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Il controllo della temperatura non è attivo, vuoi attivarlo?</translation>
     </message>
@@ -3405,6 +3401,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <message>
         <source>确定取消测试吗？</source>
         <translation>Annullare il test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura target: %1 non ancora raggiunta, attendere...</translation>
     </message>
 </context>
 <context>

@@ -1367,8 +1367,8 @@ płyty kanałów</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Zaimportowano parametr %1-%2
- Parametr: %3  Seria: %4</translation>
+        <translation>Zaimportowano analit %1-%2
+ Analit: %3  Seria: %4</translation>
     </message>
 </context>
 <context>
@@ -2032,11 +2032,11 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>男</source>
-        <translation>Męski</translation>
+        <translation>Męska</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Żeński</translation>
+        <translation>Żeńska</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2103,11 +2103,11 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>男</source>
-        <translation>Męski</translation>
+        <translation>Męska</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Żeński</translation>
+        <translation>Żeńska</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -3349,10 +3349,6 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Nieprawidłowy czujnik temperatury!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura docelowa: %1°C nie została osiągnięta, proszę czekać...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Kontrola temperatury jest wyłączona, czy ją włączyć?</translation>
     </message>
@@ -3407,6 +3403,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <message>
         <source>确定取消测试吗？</source>
         <translation>Anulować test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura docelowa: %1 nie została osiągnięta, proszę czekać...</translation>
     </message>
 </context>
 <context>
