@@ -4437,7 +4437,7 @@ igualmente</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Actualizar BIN</translation>
+        <translation>Cargar BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

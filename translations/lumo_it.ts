@@ -2030,11 +2030,11 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>男</source>
-        <translation>Maschio</translation>
+        <translation>Uomo</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Femmina</translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2101,11 +2101,11 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>男</source>
-        <translation>Maschio</translation>
+        <translation>Uomo</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Femmina</translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <source>姓名：</source>

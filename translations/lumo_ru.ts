@@ -574,7 +574,7 @@ data recovery</source>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation>Выравнивание</translation>
+        <translation>Баланс</translation>
     </message>
     <message>
         <source>CT除数</source>
@@ -690,13 +690,13 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Время-разрешённая
-флуоресценция</translation>
+        <translation>Разрешение
+во времени</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Флуоресценция
-квантовых точек</translation>
+        <translation>Квантовые
+точки</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -723,11 +723,11 @@ data recovery</source>
     </message>
     <message>
         <source>荧光一致性</source>
-        <translation>Выравнивание флуоресценции</translation>
+        <translation>Баланс флуоресценции</translation>
     </message>
     <message>
         <source>金标一致性</source>
-        <translation>Выравнивание золота</translation>
+        <translation>Баланс золота</translation>
     </message>
     <message>
         <source>联%1</source>
