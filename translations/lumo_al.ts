@@ -1373,8 +1373,8 @@ rikthim të dhënash</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parametri %1-%2 u importua
- Parametri: %3  Seria: %4</translation>
+        <translation>Analiti %1-%2 u importua
+ Analiti: %3  Seria: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3379,10 +3379,6 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Sensori i temperaturës me defekt!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura e synuar: %1°C, ende nuk është arritur, prisni...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Kontrolli i temperaturës nuk është aktiv, doni ta aktivizoni?</translation>
     </message>
@@ -3437,6 +3433,10 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     <message>
         <source>确定取消测试吗？</source>
         <translation>Të anulohet testi?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura e synuar: %1, ende nuk është arritur, prisni...</translation>
     </message>
 </context>
 <context>

@@ -3387,10 +3387,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>خلل في مستشعر درجة الحرارة!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>درجة الحرارة المستهدفة: %1°C، لم يتم بلوغها بعد، يرجى الانتظار...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>التحكم في درجة الحرارة غير مفعّل، هل تريد تفعيله؟</translation>
     </message>
@@ -3445,6 +3441,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>确定取消测试吗？</source>
         <translation>إلغاء الاختبار؟</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>درجة الحرارة المستهدفة: %1، لم يتم بلوغها بعد، يرجى الانتظار...</translation>
     </message>
 </context>
 <context>

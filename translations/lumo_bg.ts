@@ -3379,10 +3379,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Неизправен температурен сензор!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Целева температура: %1°C, все още не е достигната, изчакайте...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Регулирането на температурата не е включено. Да се включи ли?</translation>
     </message>
@@ -3437,6 +3433,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>确定取消测试吗？</source>
         <translation>Отказ от теста?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Целева температура: %1, все още не е достигната, изчакайте...</translation>
     </message>
 </context>
 <context>

@@ -1373,8 +1373,8 @@ Wiederherstellung</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parameter %1-%2 importiert
- Parameter: %3  Charge: %4</translation>
+        <translation>Analyt %1-%2 importiert
+ Analyt: %3  Charge: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3379,10 +3379,6 @@ exportieren</translation>
         <translation>Temperatursensor gestört!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Zieltemperatur: %1°C, noch nicht erreicht, bitte warten...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Die Temperaturregelung ist aus. Temperaturregelung einschalten?</translation>
     </message>
@@ -3437,6 +3433,10 @@ exportieren</translation>
     <message>
         <source>确定取消测试吗？</source>
         <translation>Test abbrechen?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Zieltemperatur: %1, noch nicht erreicht, bitte warten...</translation>
     </message>
 </context>
 <context>

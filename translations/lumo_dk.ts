@@ -3379,10 +3379,6 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Temperaturføler unormal!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Måltemperatur: %1°C, måltemperaturen er ikke nået, vent venligst...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Temperaturstyringen er ikke slået til. Vil du slå temperaturstyringen til?</translation>
     </message>
@@ -3437,6 +3433,10 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     <message>
         <source>确定取消测试吗？</source>
         <translation>Annuller testen?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Måltemperatur: %1, måltemperaturen er ikke nået, vent venligst...</translation>
     </message>
 </context>
 <context>

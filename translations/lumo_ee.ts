@@ -3379,10 +3379,6 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Temperatuuriandur on rikkis!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Sihttemperatuur %1°C pole veel saavutatud, palun oodake...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Temperatuuri juhtimine ei ole sisse lülitatud, kas lülitada see sisse?</translation>
     </message>
@@ -3437,6 +3433,10 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     <message>
         <source>确定取消测试吗？</source>
         <translation>Kas tühistada test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Sihttemperatuur %1 pole veel saavutatud, palun oodake...</translation>
     </message>
 </context>
 <context>

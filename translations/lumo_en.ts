@@ -3378,10 +3378,6 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Temperature sensor abnormal!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Target temperature: %1°C, the target temperature is not reached, please wait...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>The temperature control is not turned on, do you need to turn on the temperature control?</translation>
     </message>
@@ -3436,6 +3432,10 @@ To prevent the data loss, please export your Test Records before restart.</trans
     <message>
         <source>确定取消测试吗？</source>
         <translation>Cancel the test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Target temperature: %1, the target temperature is not reached, please wait...</translation>
     </message>
 </context>
 <context>

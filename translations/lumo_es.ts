@@ -3380,10 +3380,6 @@ registro</translation>
         <translation>¡Fallo del sensor de temperatura!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura objetivo: %1°C, aún no alcanzada, espere...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>El control de temperatura está desactivado. ¿Desea activarlo?</translation>
     </message>
@@ -3438,6 +3434,10 @@ registro</translation>
     <message>
         <source>确定取消测试吗？</source>
         <translation>¿Cancelar la prueba?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura objetivo: %1, aún no alcanzada, espere...</translation>
     </message>
 </context>
 <context>
@@ -4469,7 +4469,7 @@ igualmente</translation>
     </message>
     <message>
         <source>更新BIN</source>
-        <translation>Actual. BIN</translation>
+        <translation>Cargar BIN</translation>
     </message>
     <message>
         <source>更新X轴</source>

@@ -3379,10 +3379,6 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Lämpötila-anturi viallinen!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Tavoitelämpötilaa %1°C ei ole vielä saavutettu, odota...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Lämpötilan säätö ei ole päällä. Kytketäänkö lämpötilan säätö päälle?</translation>
     </message>
@@ -3437,6 +3433,10 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     <message>
         <source>确定取消测试吗？</source>
         <translation>Peruutetaanko testi?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Tavoitelämpötilaa %1 ei ole vielä saavutettu, odota...</translation>
     </message>
 </context>
 <context>

@@ -1296,7 +1296,7 @@ restauration données</translation>
     </message>
     <message>
         <source> !</source>
-        <translation> !</translation>
+        <translation>&#xa0;!</translation>
     </message>
     <message>
         <source>Installing, please wait...</source>
@@ -1373,8 +1373,8 @@ restauration données</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Paramètre %1-%2 importé
- Paramètre&#xa0;: %3  Lot&#xa0;: %4</translation>
+        <translation>Analyte %1-%2 importé
+ Analyte&#xa0;: %3  Lot&#xa0;: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -1601,7 +1601,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>The test is not inserted properly or the reader lens is dirty. Re-insert the test; if this message comes back, contact your manager!</source>
-        <translation>Le test n&apos;est pas inséré correctement ou l&apos;objectif du lecteur est sale. Réinsérez le test ; si le message réapparaît, contactez votre responsable !</translation>
+        <translation>Le test n&apos;est pas inséré correctement ou l&apos;objectif du lecteur est sale. Réinsérez le test&#xa0;; si le message réapparaît, contactez votre responsable&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3379,10 +3379,6 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Capteur de température défaillant&#xa0;!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Température cible&#xa0;: %1°C non atteinte, veuillez patienter...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>La régulation de température est désactivée. Voulez-vous l&apos;activer&#xa0;?</translation>
     </message>
@@ -3437,6 +3433,10 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <message>
         <source>确定取消测试吗？</source>
         <translation>Annuler le test&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Température cible&#xa0;: %1 non atteinte, veuillez patienter...</translation>
     </message>
 </context>
 <context>

@@ -1375,8 +1375,8 @@ data recovery</source>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Εισαγωγή παραμέτρου %1-%2
- Παράμετρος: %3  Παρτίδα: %4</translation>
+        <translation>Εισαγωγή δείκτη %1-%2
+ Δείκτης: %3  Παρτίδα: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3381,10 +3381,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Μη φυσιολογικός αισθητήρας θερμοκρασίας!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Θερμοκρασία στόχου: %1°C, δεν έχει επιτευχθεί ακόμη, περιμένετε...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Ο έλεγχος θερμοκρασίας είναι ανενεργός. Να ενεργοποιηθεί;</translation>
     </message>
@@ -3439,6 +3435,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>确定取消测试吗？</source>
         <translation>Ακύρωση του τεστ;</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Θερμοκρασία στόχου: %1, δεν έχει επιτευχθεί ακόμη, περιμένετε...</translation>
     </message>
 </context>
 <context>

@@ -1375,8 +1375,8 @@ vraćanje podataka</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parametar %1-%2 uvezen
- Parametar: %3  Serija: %4</translation>
+        <translation>Analit %1-%2 uvezen
+ Analit: %3  Serija: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3381,10 +3381,6 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Kvar senzora temperature!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Ciljna temperatura: %1°C, još nije dosegnuta, pričekajte...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Regulacija temperature nije uključena. Uključiti je?</translation>
     </message>
@@ -3439,6 +3435,10 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     <message>
         <source>确定取消测试吗？</source>
         <translation>Otkazati test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Ciljna temperatura: %1, još nije dosegnuta, pričekajte...</translation>
     </message>
 </context>
 <context>

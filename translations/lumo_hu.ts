@@ -1371,8 +1371,8 @@ visszaállítás</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>%1-%2 paraméter importálva
- Paraméter: %3  Tétel: %4</translation>
+        <translation>%1-%2 analit importálva
+ Analit: %3  Tétel: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3377,10 +3377,6 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Hőmérséklet-érzékelő hiba!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Célhőmérséklet: %1°C, még nincs elérve, várjon...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>A hőmérséklet-szabályozás ki van kapcsolva. Bekapcsolja?</translation>
     </message>
@@ -3435,6 +3431,10 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     <message>
         <source>确定取消测试吗？</source>
         <translation>Megszakítja a tesztet?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Célhőmérséklet: %1, még nincs elérve, várjon...</translation>
     </message>
 </context>
 <context>

@@ -2046,11 +2046,11 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>男</source>
-        <translation>Maschio</translation>
+        <translation>Uomo</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Femm.</translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2117,11 +2117,11 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>男</source>
-        <translation>Maschio</translation>
+        <translation>Uomo</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Femm.</translation>
+        <translation>Donna</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -3379,10 +3379,6 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Sensore di temperatura anomalo!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura target: %1°C non ancora raggiunta, attendere...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Il controllo della temperatura non è attivo, vuoi attivarlo?</translation>
     </message>
@@ -3437,6 +3433,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <message>
         <source>确定取消测试吗？</source>
         <translation>Annullare il test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura target: %1 non ancora raggiunta, attendere...</translation>
     </message>
 </context>
 <context>

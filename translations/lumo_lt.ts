@@ -3381,10 +3381,6 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Temperatūros jutiklio gedimas!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Tikslinė temperatūra: %1°C dar nepasiekta, palaukite...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Temperatūros valdymas neįjungtas. Ar įjungti temperatūros valdymą?</translation>
     </message>
@@ -3439,6 +3435,10 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <message>
         <source>确定取消测试吗？</source>
         <translation>Atšaukti testą?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Tikslinė temperatūra: %1 dar nepasiekta, palaukite...</translation>
     </message>
 </context>
 <context>

@@ -1376,8 +1376,8 @@ data recovery</source>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Параметар %1-%2 е увезен
- Параметар: %3  Серија: %4</translation>
+        <translation>Аналит %1-%2 е увезен
+ Аналит: %3  Серија: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3382,10 +3382,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Неисправен сензор за температура!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Целна температура: %1°C, сè уште не е достигната, почекајте...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Контролата на температурата не е вклучена, дали сакате да ја вклучите?</translation>
     </message>
@@ -3440,6 +3436,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>确定取消测试吗？</source>
         <translation>Да се откаже тестот?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Целна температура: %1, сè уште не е достигната, почекајте...</translation>
     </message>
 </context>
 <context>

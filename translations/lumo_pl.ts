@@ -1375,8 +1375,8 @@ płyty kanałów</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Zaimportowano parametr %1-%2
- Parametr: %3  Seria: %4</translation>
+        <translation>Zaimportowano analit %1-%2
+ Analit: %3  Seria: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -2048,11 +2048,11 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>男</source>
-        <translation>Męski</translation>
+        <translation>Męska</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Żeński</translation>
+        <translation>Żeńska</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2119,11 +2119,11 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>男</source>
-        <translation>Męski</translation>
+        <translation>Męska</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Żeński</translation>
+        <translation>Żeńska</translation>
     </message>
     <message>
         <source>姓名：</source>
@@ -3381,10 +3381,6 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Nieprawidłowy czujnik temperatury!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura docelowa: %1°C nie została osiągnięta, proszę czekać...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Kontrola temperatury jest wyłączona, czy ją włączyć?</translation>
     </message>
@@ -3439,6 +3435,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <message>
         <source>确定取消测试吗？</source>
         <translation>Anulować test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura docelowa: %1 nie została osiągnięta, proszę czekać...</translation>
     </message>
 </context>
 <context>

@@ -3381,10 +3381,6 @@ registo</translation>
         <translation>Sensor de temperatura anómalo!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura alvo: %1°C ainda não atingida, aguarde...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>O controlo de temperatura está desligado. Pretende ligá-lo?</translation>
     </message>
@@ -3439,6 +3435,10 @@ registo</translation>
     <message>
         <source>确定取消测试吗？</source>
         <translation>Cancelar o teste?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura alvo: %1 ainda não atingida, aguarde...</translation>
     </message>
 </context>
 <context>

@@ -1375,8 +1375,8 @@ restaurare date</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parametrul %1-%2 a fost importat
- Parametru: %3  Lot: %4</translation>
+        <translation>Analitul %1-%2 a fost importat
+ Analit: %3  Lot: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3381,10 +3381,6 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Senzor de temperatură defect!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Temperatura țintă: %1°C, nu a fost încă atinsă, așteptați...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Controlul temperaturii nu este pornit. Doriți să-l porniți?</translation>
     </message>
@@ -3439,6 +3435,10 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     <message>
         <source>确定取消测试吗？</source>
         <translation>Anulați testul?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Temperatura țintă: %1, nu a fost încă atinsă, așteptați...</translation>
     </message>
 </context>
 <context>

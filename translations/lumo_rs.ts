@@ -1376,8 +1376,8 @@ data recovery</source>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Параметар %1-%2 увезен
- Параметар: %3  Серија: %4</translation>
+        <translation>Аналит %1-%2 увезен
+ Аналит: %3  Серија: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3382,10 +3382,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Квар сензора температуре!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Циљна температура: %1°C, још није достигнута, сачекајте...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Регулација температуре није укључена. Укључити је?</translation>
     </message>
@@ -3440,6 +3436,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>确定取消测试吗？</source>
         <translation>Отказати тест?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Циљна температура: %1, још није достигнута, сачекајте...</translation>
     </message>
 </context>
 <context>

@@ -582,7 +582,7 @@ data recovery</source>
     </message>
     <message>
         <source>一致性增益</source>
-        <translation>Согласов.</translation>
+        <translation>Баланс</translation>
     </message>
     <message>
         <source>CT除数</source>
@@ -698,13 +698,13 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Флуор. с разр.
-во вр.</translation>
+        <translation>Разрешение
+во времени</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Флуор.
-квант. точек</translation>
+        <translation>Квантовые
+точки</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -723,7 +723,7 @@ data recovery</source>
     <name>ConstentCaliUsrDlg</name>
     <message>
         <source>荧光增益</source>
-        <translation>Усиление флуоресц.</translation>
+        <translation>Усиление флуоресценции</translation>
     </message>
     <message>
         <source>金标增益</source>
@@ -731,11 +731,11 @@ data recovery</source>
     </message>
     <message>
         <source>荧光一致性</source>
-        <translation>Согласов. флуоресц.</translation>
+        <translation>Баланс флуоресценции</translation>
     </message>
     <message>
         <source>金标一致性</source>
-        <translation>Согласов. золота</translation>
+        <translation>Баланс золота</translation>
     </message>
     <message>
         <source>联%1</source>
@@ -3383,10 +3383,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Неисправность датчика температуры!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Целевая температура %1°C не достигнута, подождите...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Терморегуляция выключена. Включить терморегуляцию?</translation>
     </message>
@@ -3441,6 +3437,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>确定取消测试吗？</source>
         <translation>Отменить тест?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Целевая температура %1 не достигнута, подождите...</translation>
     </message>
 </context>
 <context>

@@ -3379,10 +3379,6 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Temperaturgivaren onormal!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Måltemperatur: %1°C, måltemperaturen är inte nådd, vänta...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Temperaturregleringen är inte påslagen. Vill du slå på temperaturregleringen?</translation>
     </message>
@@ -3437,6 +3433,10 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     <message>
         <source>确定取消测试吗？</source>
         <translation>Avbryta testet?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Måltemperatur: %1, måltemperaturen är inte nådd, vänta...</translation>
     </message>
 </context>
 <context>

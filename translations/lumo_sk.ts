@@ -1375,8 +1375,8 @@ obnova dát</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parameter %1-%2 importovaný
- Parameter: %3  Šarža: %4</translation>
+        <translation>Analyt %1-%2 importovaný
+ Analyt: %3  Šarža: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3381,10 +3381,6 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Porucha snímača teploty!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Cieľová teplota: %1°C, ešte nebola dosiahnutá, čakajte...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Regulácia teploty je vypnutá. Zapnúť reguláciu teploty?</translation>
     </message>
@@ -3439,6 +3435,10 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     <message>
         <source>确定取消测试吗？</source>
         <translation>Zrušiť test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Cieľová teplota: %1, ešte nebola dosiahnutá, čakajte...</translation>
     </message>
 </context>
 <context>

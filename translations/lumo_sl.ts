@@ -1377,8 +1377,8 @@ obnovitev podatkov</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parameter %1-%2 uvožen
- Parameter: %3  Serija: %4</translation>
+        <translation>Analit %1-%2 uvožen
+ Analit: %3  Serija: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3383,10 +3383,6 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Okvara temperaturnega tipala!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Ciljna temperatura: %1°C, še ni dosežena, počakajte...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Regulacija temperature ni vklopljena. Jo želite vklopiti?</translation>
     </message>
@@ -3441,6 +3437,10 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     <message>
         <source>确定取消测试吗？</source>
         <translation>Želite preklicati test?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Ciljna temperatura: %1, še ni dosežena, počakajte...</translation>
     </message>
 </context>
 <context>

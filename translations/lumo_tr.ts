@@ -1371,8 +1371,8 @@ veri kurtarma</translation>
     <message>
         <source>导入项目%1-%2
  项目:%3 批次:%4</source>
-        <translation>Parametre %1-%2 içe aktarıldı
- Parametre: %3  Lot: %4</translation>
+        <translation>Analit %1-%2 içe aktarıldı
+ Analit: %3  Lot: %4</translation>
     </message>
     <message>
         <source>Its install failed at %1 starts in a row.</source>
@@ -3376,10 +3376,6 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Sıcaklık sensörü arızalı!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Hedef sıcaklık: %1°C, hedef sıcaklığa ulaşılmadı, lütfen bekleyin...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Sıcaklık kontrolü açık değil, açılsın mı?</translation>
     </message>
@@ -3434,6 +3430,10 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     <message>
         <source>确定取消测试吗？</source>
         <translation>Test iptal edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Hedef sıcaklık: %1, hedef sıcaklığa ulaşılmadı, lütfen bekleyin...</translation>
     </message>
 </context>
 <context>

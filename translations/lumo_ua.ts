@@ -3382,10 +3382,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Несправність датчика температури!</translation>
     </message>
     <message>
-        <source>Target temperature: %1°C, the target temperature is not reached, please wait...</source>
-        <translation>Цільова температура: %1°C ще не досягнута, зачекайте...</translation>
-    </message>
-    <message>
         <source>The temperature control is not turned on, do you need to turn on the temperature control?</source>
         <translation>Контроль температури вимкнено. Увімкнути контроль температури?</translation>
     </message>
@@ -3440,6 +3436,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>确定取消测试吗？</source>
         <translation>Скасувати тест?</translation>
+    </message>
+    <message>
+        <source>Target temperature: %1, the target temperature is not reached, please wait...</source>
+        <translation>Цільова температура: %1 ще не досягнута, зачекайте...</translation>
     </message>
 </context>
 <context>

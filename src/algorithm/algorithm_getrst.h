@@ -51,10 +51,6 @@ QString formatResultValue(float value, float low, float high, int radix);
 
 // DispIndex from a record's display-flag byte: bits 0 and 1 kept, bit 4 to bit 2, bit 2 to bit 3.
 uint8_t displayFlagsOf(uint8_t source);
-// DispIndex bits: which texts a result shows empty.
-constexpr uint8_t kDispNoConcentration = 0x01;
-constexpr uint8_t kDispNoJudgement = 0x02;
-constexpr uint8_t kDispNoRange = 0x04;
 // Bit 3 of a record's display-flag byte hides the result.
 constexpr uint8_t kResultHiddenFlag = 0x08;
 

@@ -8,6 +8,7 @@
 #include "userinputwatch.h"
 
 #include "core/calibrationstructhelper.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "customerscreens/homepagewgt.h"
@@ -357,7 +358,7 @@ void LUMOReader::onGetBiaoquDone(char *data, int len)
     box(tr("导入项目%1-%2\n 项目:%3 批次:%4")
             .arg(record.itemID())
             .arg(record.batchDay())
-            .arg(record.cardName(), record.batchStr()));
+            .arg(isolated(record.cardName()), isolated(record.batchStr())));
 }
 
 void LUMOReader::onBtnUpdate()

@@ -42,17 +42,6 @@
 
 namespace {
 
-// Qt lays its widgets out right to left when the installed translation renders this text as "RTL". Naming it
-// here puts it into every translation file of the program, where each language answers "LTR" or "RTL".
-[[maybe_unused]] constexpr struct
-{
-    const char *source;
-    const char *comment;
-} kLayoutDirectionText = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
-                                            "Translate this string to the string 'LTR' in left-to-right languages or "
-                                            "to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get "
-                                            "proper widget layout.");
-
 // The languages whose failed skin registration is logged.
 constexpr int kFirstLoggedSkin = 12;
 constexpr int kLastLoggedSkin = 26;

@@ -63,23 +63,25 @@ void About::buildForm()
     rows->setGeometry(140, 140, 561, 321);
     const QString rowStyle = QStringLiteral("background-color: rgb(255, 255, 255);border-bottom:1px solid #D6D6D6;");
     const QFont titleFont = widgets::pageFont(15);
+    // The page is not mirrored, and the settings' exit buttons lie right of the rows: a row ends before them, and
+    // in a right-to-left language its caption stands at its right end, before its value.
+    constexpr int kCaptionWidth = 205;
+    constexpr int kValueWidth = 211;
     auto row = [&](const char *titleName, const QString &title, const char *valueName, int y, QLabel *&value) {
-        auto *t = new QLabel(title, rows);
+        auto *pair = new QWidget(rows);
+        pair->setObjectName(QLatin1String(titleName) + QStringLiteral("_row"));
+        pair->setGeometry(9, y, kCaptionWidth + kValueWidth, 65);
+        auto *t = new QLabel(title, pair);
         t->setObjectName(QLatin1String(titleName));
-        t->setGeometry(9, y, 205, 65);
-        t->setMinimumWidth(170);
-        value = new QLabel(rows);
+        t->setFixedWidth(kCaptionWidth);
+        value = new QLabel(pair);
         value->setObjectName(QLatin1String(valueName));
-        value->setGeometry(214, y, 300, 65);
+        value->setFixedWidth(kValueWidth);
         for (QLabel *l : {t, value}) {
             l->setFont(titleFont);
             l->setStyleSheet(rowStyle);
         }
-        // The page is not mirrored, the settings' exit buttons lie over the value's far end: captions and values
-        // keep their left edges in every language, so a right-to-left caption does not end at its value's edge.
-        keepTextInLayoutDirection(t);
-        for (QLabel *l : {t, value})
-            l->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+        layCaptionAndValue(pair, t, value, ValueAt::LineStart);
         return t;
     };
     row("label_titleSoftwareVersion", tr("Software Version:"), "label_softwareVersion", 0, m_version);
@@ -88,7 +90,8 @@ void About::buildForm()
     m_titleSim = row("label_titleSIM", tr("WLAN MAC Address:"), "label_SIM", 195, m_sim);
     m_snSet = new KtPushButton(rows);
     m_snSet->setObjectName(QStringLiteral("pushButton_Sn_set"));
-    m_snSet->setGeometry(214, 270, 110, 40);
+    // Under the values' column, where the serial number it edits stands.
+    m_snSet->setGeometry(isRightToLeft() ? 9 + kValueWidth - 110 : 9 + kCaptionWidth, 270, 110, 40);
     m_snSet->setMaximumWidth(110);
     m_snSet->setText(tr("Serial Edit"));
     m_hosName = new QLabel(rows);

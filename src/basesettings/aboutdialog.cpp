@@ -19,12 +19,24 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
         l->setGeometry(geometry);
         return l;
     };
-    label("label", tr("软件版本:"), {0, 40, 131, 30})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_version = label("label_version", QString(), {140, 40, 401, 61});
-    m_version->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A caption in a row with its value (layCaptionAndValue), its text ending 9 pixels before the value's begins,
+    // on whichever side the value stands.
+    auto pair = [this](QLabel *caption, QLabel *value, Qt::Alignment vertical) {
+        auto *row = new QWidget(this);
+        row->setObjectName(caption->objectName() + QStringLiteral("_row"));
+        row->setGeometry(0, value->y(), 541, value->height());
+        caption->setParent(row);
+        value->setParent(row);
+        caption->setFixedWidth(caption->width());
+        caption->setAlignment(vertical);
+        value->setAlignment(vertical);
+        layCaptionAndValue(row, caption, value, ValueAt::LineStart, ValueAt::LineEnd, 9);
+    };
+    m_version = label("label_version", QString(), {200, 40, 341, 61});
     m_version->setWordWrap(true);
-    label("label_3", tr("序列号:"), {0, 110, 131, 30})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_sn = label("label_sncode", QString(), {140, 110, 381, 30});
+    pair(label("label", tr("软件版本:"), {0, 40, 191, 30}), m_version, Qt::AlignTop);
+    m_sn = label("label_sncode", QString(), {200, 110, 341, 30});
+    pair(label("label_3", tr("序列号:"), {0, 110, 191, 30}), m_sn, Qt::AlignVCenter);
     m_iccid = label("label_gprsiccid", QString(), {40, 150, 511, 30});
     label("label_gprsVersion", QString(), {40, 190, 401, 30});
     label("label_gprsLocation", QString(), {40, 220, 401, 30});

@@ -106,6 +106,23 @@ QString trJudgement(const QString &word)
     return translateKnownWord(kJudgementWords, word);
 }
 
+bool translationIsRightToLeft()
+{
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                       "Translate this string to the string 'LTR' in left-to-right languages or to "
+                                       "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                                       "widget layout.") == QLatin1String("RTL");
+}
+
+QString isolated(const QString &value)
+{
+    constexpr QChar kFirstStrongIsolate(0x2068);
+    constexpr QChar kPopDirectionalIsolate(0x2069);
+    if (value.isEmpty() || !translationIsRightToLeft())
+        return value;
+    return kFirstStrongIsolate + value + kPopDirectionalIsolate;
+}
+
 QString getAutoSampleID()
 {
     return getAutoSampleID(QDate::currentDate());

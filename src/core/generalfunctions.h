@@ -32,6 +32,16 @@ bool isAllDigits(const QString &text);
 QString trAnnotation(const QString &word);
 QString trJudgement(const QString &word);
 
+// Whether the installed translation is written right to left: Qt lays its widgets out right to left when the
+// translation renders its "QT_LAYOUT_DIRECTION" text as "RTL". Naming that text here puts it into every
+// translation file, where each language answers "LTR" or "RTL".
+bool translationIsRightToLeft();
+// `value` as it goes into a translated sentence (a number with its unit, a time, an ID, a version, a name): in a
+// right-to-left language set apart by Unicode isolates (first strong isolate .. pop directional isolate), so the
+// sentence's direction neither reorders it nor draws its neutral characters to its own side ("40.0°C" would
+// read "C°40.0", "B-2403" "2403-B"); unchanged where the language is written left to right.
+QString isolated(const QString &value);
+
 // The next automatic sample id of today: "yyyyMMdd" followed by the day's count with at least four digits
 // (202503050003 is the third of 5 March 2025). The count starts again at 1 on a new day (or when the clock
 // was put back) and is kept in the settings file. Callers in different threads never get the same id.

@@ -1,5 +1,6 @@
 #include "testrecord.h"
 
+#include "core/generalfunctions.h"
 #include "core/textcodec.h"
 
 #include <algorithm>
@@ -105,4 +106,30 @@ QString recordSummaryText(uint8_t summary)
         return QStringLiteral("Invalid");
     }
     return QString();
+}
+
+namespace {
+
+QString inWords(const QString &stored, ResultWords words)
+{
+    return words == ResultWords::Shown ? trJudgement(stored) : stored;
+}
+
+} // namespace
+
+QString concentrationWithUnit(const QString &concentration, const QString &unit, uint8_t dispIndex, ResultWords words)
+{
+    if ((dispIndex & kDispNoConcentration) || concentration.isEmpty())
+        return QString();
+    const QString text = inWords(concentration, words);
+    return concentration == recordSummaryText(kSummaryInvalid) ? text : text + unit;
+}
+
+QString quantitativeResult(const QString &concentration, const QString &unit, uint8_t dispIndex, uint8_t summary,
+                           ResultWords words)
+{
+    const QString text = concentrationWithUnit(concentration, unit, dispIndex, words);
+    if (text.isEmpty() && summary == kSummaryInvalid)
+        return inWords(recordSummaryText(kSummaryInvalid), words);
+    return text;
 }

@@ -95,15 +95,38 @@ struct TestResult
     uint8_t bJudgeResult = 0; // 0xFF invalid
     uint8_t RetValid = 0;     // 1 = valid and stored; 0 = empty slot
     uint8_t Radix = 0;
-    uint8_t DispIndex = 0; // bit 0 no value text, bit 1 no judgement text, bit 2 no range, bit 3 item flag
+    uint8_t DispIndex = 0; // kDispNo... bits; bit 3 an item flag
     uint8_t CaliMode = 0;
     ExtensionBlock ResultEx{};
 };
 
 constexpr uint8_t kJudgeInvalid = 0xFF;
 
+// TestResult::DispIndex bits: the texts a line's calibration shows empty.
+constexpr uint8_t kDispNoConcentration = 0x01;
+constexpr uint8_t kDispNoJudgement = 0x02;
+constexpr uint8_t kDispNoRange = 0x04;
+
 // "Negative", "Positive", "WeakPositive", "Invalid" for a RecordSummary; empty for any other value.
 QString recordSummaryText(uint8_t summary);
+
+// Whether a quantitative text is shown in the display language (screens, receipts, workbooks) or as stored (the
+// host's record).
+enum class ResultWords
+{
+    Shown,
+    Stored,
+};
+
+// A quantitative line's concentration as everything that shows it reads it: the text directly followed by its
+// unit, the invalid word alone. Nothing where the line's calibration hides its concentration, even when a text
+// was left in place, or where there is none: a unit never stands alone.
+QString concentrationWithUnit(const QString &concentration, const QString &unit, uint8_t dispIndex,
+                              ResultWords words = ResultWords::Shown);
+// A quantitative test's result as one text (a list's result column, a workbook's overall result, the host's
+// record): its first line's concentrationWithUnit, or where that is hidden, the invalid word of a failed test.
+QString quantitativeResult(const QString &concentration, const QString &unit, uint8_t dispIndex, uint8_t summary,
+                           ResultWords words = ResultWords::Shown);
 
 // One result of one card: one element of g_CurRecordInfo.
 struct TestRecordStruct

@@ -2,6 +2,7 @@
 
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/testrecord.h"
 #include "customerscreens/exportselectdlg.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pageinfodialog.h"
@@ -120,11 +121,8 @@ void historyWgt::fillRow(int row, const sqlTestRecordStruct &record)
     default:
         break;
     }
-    if (record.CardType == kQuantitativeCard) {
-        result = trJudgement(record.Concentration);
-        if (record.Concentration != QLatin1String("Invalid"))
-            result += record.ItemUnit;
-    }
+    if (record.CardType == kQuantitativeCard)
+        result = quantitativeResult(record.Concentration, record.ItemUnit, record.DispIndex, record.CusInfo.PetType);
     showRow(row, {tested.toString(QStringLiteral("dd.MM.yyyy hh:mm")), record.CusInfo.PetName, result,
                   record.CusInfo.Tester, trAnnotation(record.CusInfo.Nation)});
 }

@@ -7,6 +7,7 @@
 #include "printing/printthread.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/sharedlooks.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -100,10 +101,23 @@ void qc_testResultWgt::buildForm()
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("border:none;background-color:#D6D6D6;"));
 
+    // Each caption and its value in a row of their own (layCaptionAndValue), the row where the pair lay.
+    const auto pair = [this](QLabel *caption, QLabel *value) {
+        const QRect place = caption->geometry() | value->geometry();
+        auto *row = named<QWidget>(this, caption->objectName() + QStringLiteral("_row"));
+        row->setGeometry(place);
+        for (QLabel *label : {caption, value}) {
+            label->setParent(row);
+            label->setFixedWidth(label->width());
+        }
+        layCaptionAndValue(row, caption, value, ValueAt::LineEnd);
+    };
     label_6 = text("label_6", QRect(50, 250, 120, 30), f11, kLeft, tr("Date and time:"));
     label_testTime = text("label_testTime", QRect(170, 250, 216, 30), f11, kRight);
+    pair(label_6, label_testTime);
     label_8 = text("label_8", QRect(50, 280, 120, 30), f11, kLeft, tr("Upload status:"));
     label_uploadState = text("label_uploadState", QRect(170, 280, 216, 30), f11, kRight);
+    pair(label_8, label_uploadState);
 
     const QString caption = QStringLiteral("background-color:#F3F3F3;padding-left:10px;");
     label_item1 = text("label_item1", QRect(460, 249, 130, 30), f11, kLeft, tr("Temperature:"));
@@ -112,6 +126,8 @@ void qc_testResultWgt::buildForm()
     label_rst2 = text("label_rst2", QRect(590, 279, 160, 30), f11, kRight);
     for (QLabel *item : {label_item1, label_item2})
         item->setStyleSheet(caption);
+    pair(label_item1, label_rst1);
+    pair(label_item2, label_rst2);
     for (int i = 0; i < kRatioRows; ++i) {
         const int y = 309 + 20 * i;
         label_T[i] = text(qPrintable(QStringLiteral("label_T%1").arg(i + 1)), QRect(460, y, 130, 20), f11, kLeft);
@@ -120,6 +136,7 @@ void qc_testResultWgt::buildForm()
         label_TRatio[i] =
             text(qPrintable(QStringLiteral("label_T%1Ratio").arg(i + 1)), QRect(590, y, 160, 20), f11, kRight);
         label_TRatio[i]->setStyleSheet(QStringLiteral("background-color:#F3F3F3;padding-right:10px;"));
+        pair(label_T[i], label_TRatio[i]);
     }
 
     label_20 = addFooterBand(QStringLiteral("label_20"));

@@ -17,6 +17,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
+#include "widgets/sharedlooks.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -154,17 +155,21 @@ void readyTestWgt::buildForm()
 
     line = separator(this, QStringLiteral("line"), QRect(210, 180, 381, 2));
     line_2 = separator(this, QStringLiteral("line_2"), QRect(210, 310, 381, 2));
-    label_4 = textLabel(this, QStringLiteral("label_4"), QRect(220, 190, 100, 30), 12);
-    label_4->setText(tr("Test:"));
-    label_5 = textLabel(this, QStringLiteral("label_5"), QRect(220, 230, 100, 30), 12);
-    label_5->setText(tr("Operator ID:"));
-    label_6 = textLabel(this, QStringLiteral("label_6"), QRect(220, 270, 100, 30), 12);
-    label_6->setText(tr("Sample ID:"));
-    label_itemName = textLabel(this, QStringLiteral("label_itemName"), QRect(380, 190, 200, 30), 12);
-    label_operatorID = textLabel(this, QStringLiteral("label_operatorID"), QRect(380, 230, 200, 30), 12);
-    label_testRelated = textLabel(this, QStringLiteral("label_testRelated"), QRect(380, 270, 200, 30), 12);
-    for (QLabel *value : {label_itemName, label_operatorID, label_testRelated})
+    const auto idRow = [this](const char *captionName, const QString &text, const char *valueName, int y,
+                              QLabel *&value) {
+        auto *row = named<QWidget>(this, QLatin1String(captionName) + QStringLiteral("_row"));
+        row->setGeometry(220, y, 360, 30);
+        QLabel *caption = textLabel(row, QLatin1String(captionName), QRect(0, 0, 160, 30), 12);
+        caption->setFixedWidth(160);
+        caption->setText(text);
+        value = textLabel(row, QLatin1String(valueName), QRect(160, 0, 200, 30), 12);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        layCaptionAndValue(row, caption, value, ValueAt::LineEnd);
+        return caption;
+    };
+    label_4 = idRow("label_4", tr("Test:"), "label_itemName", 190, label_itemName);
+    label_5 = idRow("label_5", tr("Operator ID:"), "label_operatorID", 230, label_operatorID);
+    label_6 = idRow("label_6", tr("Sample ID:"), "label_testRelated", 270, label_testRelated);
 
     // The common busy animation, here below the identifiers and under its own name.
     label_7 = addBusyIndicator();
@@ -485,8 +490,9 @@ bool readyTestWgt::incubationTemperatureAllowed()
         return false;
     }
     if (!m_bTempReady) {
-        informOk(tr("Target temperature: %1°C, the target temperature is not reached, please wait...")
-                     .arg(double(engine.data_targetTemp), 0, 'f', 1));
+        const QString target = QStringLiteral("%1°C").arg(double(engine.data_targetTemp), 0, 'f', 1);
+        informOk(
+            tr("Target temperature: %1, the target temperature is not reached, please wait...").arg(isolated(target)));
         return false;
     }
     return true;

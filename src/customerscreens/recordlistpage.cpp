@@ -2,6 +2,7 @@
 
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/sharedlooks.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,17 +26,20 @@ KtPushButton *RecordListPage::buildListForm(const Layout &layout, const Texts &t
     pushButton_back = addBackButton();
     pushButton_back->setFont(pageFont(14));
 
-    label_2 = named<QLabel>(this, QStringLiteral("label_2"));
-    label_2->setGeometry(layout.syncedCaption);
-    label_2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The caption against its count, in a row of their own (layCaptionAndValue).
+    auto *syncedRow = named<QWidget>(this, QStringLiteral("label_2_row"));
+    syncedRow->setGeometry(layout.syncedCaption | layout.synced);
+    label_2 = named<QLabel>(syncedRow, QStringLiteral("label_2"));
+    label_2->setFixedWidth(layout.syncedCaption.width());
     label_2->setText(texts.synced);
-    label_synced = named<QLabel>(this, QStringLiteral("label_synced"));
-    label_synced->setGeometry(layout.synced);
-    label_synced->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_synced = named<QLabel>(syncedRow, QStringLiteral("label_synced"));
+    label_synced->setFixedWidth(layout.synced.width());
     for (QLabel *synced : {label_2, label_synced}) {
         synced->setFont(pageFont(14));
         synced->setStyleSheet(QStringLiteral("color:#0085F2;"));
     }
+    layCaptionAndValue(syncedRow, label_2, label_synced, ValueAt::LineStart, ValueAt::LineEnd,
+                       layout.synced.left() - layout.syncedCaption.right() - 1);
 
     auto *exportButton = named<KtPushButton>(this, exportName);
     exportButton->setGeometry(layout.exportButton);

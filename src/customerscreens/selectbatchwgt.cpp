@@ -1,6 +1,7 @@
 #include "selectbatchwgt.h"
 
 #include "core/calibrationstructhelper.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
@@ -27,7 +28,7 @@ void selectBatchWgt::addItemToBtns(QList<itemListInfo_pemzo> batches)
     m_batches = batches;
     QStringList texts;
     for (const itemListInfo_pemzo &batch : qAsConst(m_batches))
-        texts << tr("Batch number:") + batch.batchStr;
+        texts << tr("Batch number:") + isolated(batch.batchStr);
     setButtonTexts(texts);
 }
 

@@ -1,6 +1,7 @@
 #include "selectitem.h"
 
 #include "core/calibrationstructhelper.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/kitorigin.h"
 #include "core/textcodec.h"
@@ -136,7 +137,7 @@ QString selectItem::importScannedText(const QString &text)
 {
     switch (transQuantitativeQR(text)) {
     case kQuantitativeImported:
-        return tr("%1 successfully imported").arg(m_strImportName);
+        return tr("%1 successfully imported").arg(isolated(m_strImportName));
     case kQualitativeExists:
         return QStringLiteral("80:") + tr("Import failed!");
     default:
@@ -199,13 +200,13 @@ QString selectItem::transQRMessage(int result) const
 {
     switch (result) {
     case kImported:
-        return tr("%1 successfully imported").arg(m_strImportName);
+        return tr("%1 successfully imported").arg(isolated(m_strImportName));
     case kAlreadyStored:
-        return tr("%1 is already available").arg(m_strImportName);
+        return tr("%1 is already available").arg(isolated(m_strImportName));
     case kQuantitativeItem20:
         return QStringLiteral("81:") + tr("Import failed!");
     default:
-        return tr("%1 import error!").arg(m_strImportName);
+        return tr("%1 import error!").arg(isolated(m_strImportName));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "selectwifiwgt.h"
 
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "customerscreens/pemzopageids.h"
@@ -220,7 +221,7 @@ void selectWifiWgt::repaintList()
 
 void selectWifiWgt::showJoined(const QString &ssid)
 {
-    label_info->setText(ssid + QStringLiteral("  ") + tr("已连接"));
+    label_info->setText(isolated(ssid) + QStringLiteral("  ") + tr("已连接"));
 }
 
 // ---- choosing a network ----
@@ -259,8 +260,8 @@ void selectWifiWgt::onAPListClick()
     const bool stored = SqlOperation::selectWifiConfig(candidate);
 
     if (m_bJoining) {
-        showMessageBox(QStringLiteral("%1\n").arg(joinConfigSsid()) + tr("正在连接, 请稍候"), MessageBoxDlg::Ok,
-                       MessageBoxDlg::ModePlain);
+        showMessageBox(QStringLiteral("%1\n").arg(isolated(joinConfigSsid())) + tr("正在连接, 请稍候"),
+                       MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         return;
     }
     if (stored) {
@@ -268,12 +269,13 @@ void selectWifiWgt::onAPListClick()
             std::lock_guard<std::mutex> guard(g_espConnectConfigMutex);
             g_espConnectConfig = candidate;
         }
-        if (moduleLinked() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + m_selectedSSID,
+        if (moduleLinked() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + isolated(m_selectedSSID),
                                              MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) == 0)
             return;
     } else {
         QByteArray password;
-        if (!askPassword(tr("    wi-fi password for %1").arg(m_selectedSSID), tr("password error!"), &password))
+        if (!askPassword(tr("    wi-fi password for %1").arg(isolated(m_selectedSSID)), tr("password error!"),
+                         &password))
             return;
         ESPCONNECTCONFIG config;
         std::memcpy(config.ssid, candidate.ssid, sizeof(config.ssid));
@@ -369,7 +371,7 @@ void selectWifiWgt::AP_connected()
 
 void selectWifiWgt::quitAP()
 {
-    label_info->setText(m_bJoining ? tr("正在连接 ") + joinConfigSsid() : QString());
+    label_info->setText(m_bJoining ? tr("正在连接 ") + isolated(joinConfigSsid()) : QString());
 }
 
 void selectWifiWgt::joinAPFail()
@@ -409,7 +411,7 @@ void selectWifiWgt::onDisconnected()
     ESPCONNECTCONFIG latest;
     if (SqlOperation::selectLatestWiFi(latest)) {
         startJoin(latest, false);
-        label_info->setText(tr("connecting to ") + readUtf8Field(latest.ssid));
+        label_info->setText(tr("connecting to ") + isolated(readUtf8Field(latest.ssid)));
     }
 }
 
@@ -430,7 +432,7 @@ void selectWifiWgt::onWLANSwitchChanged(int type)
     const QString ssid = readUtf8Field(latest.ssid);
     if (hasButtonFor(ssid)) {
         startJoin(latest, false);
-        label_info->setText(tr("connecting to ") + ssid);
+        label_info->setText(tr("connecting to ") + isolated(ssid));
     } else if (type == 3 && !isVisible()) {
         onScanWifi();
     }

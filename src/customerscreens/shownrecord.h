@@ -12,8 +12,6 @@
 
 constexpr uint8_t kQuantitativeCard = 2; // CardType of a quantitative card
 constexpr uint8_t kQrCard = 0;           // CardType of a qualitative card whose kit QR text is shown
-constexpr uint8_t kDispNoValue = 0x01;   // DispIndex bit 0: no concentration
-constexpr uint8_t kDispNoJudgement = 0x02;
 
 // One result line.
 struct ShownLine

@@ -75,32 +75,14 @@ QLabel *fixedLabel(QWidget *parent, const QString &name, const QSize &size, cons
     return label;
 }
 
-// A caption and its value side by side in `row`, placed by the row's layout: in a right-to-left language the
-// caption takes the right end and the value the left, so each text reads away from the other rather than into it.
-// The row is only a frame: the page still places its rows at fixed points, and the row paints nothing over what
-// it lies on (the page stack's style sheet would paint it white).
-void setCaptionAndValue(QWidget *row, QLabel *caption, QLabel *value)
-{
-    row->setStyleSheet(QStringLiteral("#%1{background:transparent;}").arg(row->objectName()));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(caption);
-    layout->addWidget(value);
-    alignCaptionAndValue(caption, value, ValueAt::LineEnd);
-}
-
 bool isInvalidConcentration(const ShownLine &line)
 {
     return line.concentration == QLatin1String("Invalid");
 }
 
-// A quantitative line's result as the history's list shows it: the concentration followed by its unit, or the
-// invalid word alone.
 QString concentrationText(const ShownLine &line)
 {
-    const QString concentration = trJudgement(line.concentration);
-    return isInvalidConcentration(line) ? concentration : concentration + line.itemUnit;
+    return concentrationWithUnit(line.concentration, line.itemUnit, line.dispIndex);
 }
 
 } // namespace
@@ -151,7 +133,7 @@ void testResultWgt::buildForm()
         QLabel *title = fixedLabel(row, QString::fromLatin1(captionName), QSize(120, 30), f11);
         title->setText(caption);
         value = fixedLabel(row, QString::fromLatin1(valueName), QSize(216, 30), f11, kRight);
-        setCaptionAndValue(row, title, value);
+        layCaptionAndValue(row, title, value, ValueAt::LineEnd);
         return title;
     };
     label_4 = headerRow("label_4", tr("Date and time:"), label_testTime, "label_testTime", 200);
@@ -166,7 +148,7 @@ void testResultWgt::buildForm()
     label_qr_title->setText(tr("QR:"));
     label_qr = fixedLabel(qrRow, QStringLiteral("label_qr"), QSize(295, 30), f11, kRight);
     label_qr->setStyleSheet(QStringLiteral("padding-right: 10px;"));
-    setCaptionAndValue(qrRow, label_qr_title, label_qr);
+    layCaptionAndValue(qrRow, label_qr_title, label_qr, ValueAt::LineEnd);
 
     layoutWidget = named<QWidget>(this, QStringLiteral("layoutWidget"));
     layoutWidget->setGeometry(400, 197, 361, 230);
@@ -314,7 +296,7 @@ void testResultWgt::showHeader(const ShownRecord &record, bool stored)
         return;
     label_batchID->setText(record.batch);
     label_con->setText(concentrationText(record.first));
-    if (record.first.dispIndex & kDispNoValue) {
+    if (record.first.dispIndex & kDispNoConcentration) {
         label_11->hide();
         label_con->hide();
     }
@@ -331,14 +313,18 @@ void testResultWgt::setQuantitativeLayout(bool quantitative)
 
 void testResultWgt::showConcentrationVerdict(const ShownRecord &record)
 {
+    label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
     if (isInvalidConcentration(record.first) || record.isPositive == kSummaryInvalid) {
         label_judgeResult->setStyleSheet(kInvalidIcon);
         label->setText(tr("Test is invalid"));
-    } else {
-        label_judgeResult->setStyleSheet(kMeasuredIcon);
-        label->setText(concentrationText(record.first));
+        return;
     }
-    label->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
+    const QString concentration = concentrationText(record.first);
+    label_judgeResult->setStyleSheet(kMeasuredIcon);
+    label->setText(concentration);
+    // A concentration the item's calibration hides leaves no verdict to show: no mark over an empty title.
+    label_judgeResult->setVisible(!concentration.isEmpty());
+    label->setVisible(!concentration.isEmpty());
 }
 
 bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)

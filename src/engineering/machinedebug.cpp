@@ -1,6 +1,7 @@
 #include "engineering/machinedebug.h"
 
 #include "boardlink/iinp.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/standincalibration.h"
 #include "engineering/boardpost.h"
@@ -246,7 +247,7 @@ void MachineDebug::on_pushButton_idcard_clicked()
             appendLog(tr(" can发送失败"));
             return;
         }
-        appendLog(tr("烧写ID: %1").arg(id));
+        appendLog(tr("烧写ID: %1").arg(isolated(QString::number(id))));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/dataengine.h"
 #include "core/espconnectconfig.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
@@ -296,17 +297,17 @@ void WifiManagerWidget::onAPListClick()
     qDebug() << "isWifiExist" << stored;
 
     if (m_joining) {
-        showMessageBox(QStringLiteral("%1\n").arg(m_selectedSsid) + tr("正在连接, 请稍候"), MessageBoxDlg::Ok,
+        showMessageBox(QStringLiteral("%1\n").arg(isolated(m_selectedSsid)) + tr("正在连接, 请稍候"), MessageBoxDlg::Ok,
                        MessageBoxDlg::ModePlain);
         return;
     }
     if (stored) {
         setJoinConfig(config);
-        if (linkUp() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + m_selectedSsid, MessageBoxDlg::OkCancel,
-                                       MessageBoxDlg::ModePlain) != 1)
+        if (linkUp() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + isolated(m_selectedSsid),
+                                       MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
             return;
     } else {
-        frmInput prompt(tr("password for %1").arg(m_selectedSsid));
+        frmInput prompt(tr("password for %1").arg(isolated(m_selectedSsid)));
         if (prompt.exec() != QDialog::Accepted) {
             qDebug("frm rejected");
             return;
@@ -355,7 +356,7 @@ void WifiManagerWidget::onWLANSwitchChanged(int type)
     }
     m_joining = true;
     post(GPRSCMD_WIFI_CONNECT);
-    m_info->setText(tr("正在连接 ") + ssidOf(latest));
+    m_info->setText(tr("正在连接 ") + isolated(ssidOf(latest)));
 }
 
 void WifiManagerWidget::onWifiMsg(const QString &msg)

@@ -1,6 +1,7 @@
 #include "exportimport/recordcolumns.h"
 
 #include "core/generalfunctions.h"
+#include "core/testrecord.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,8 +81,7 @@ QString overallResult(const sqlTestRecordStruct (&group)[kResultsPerCard])
     if (test.CardType == kCardTypeConcentration) {
         if (test.RetNum < 1)
             return QString();
-        const QString concentration = trJudgement(test.Concentration);
-        return test.Concentration == QLatin1String("Invalid") ? concentration : concentration + test.ItemUnit;
+        return quantitativeResult(test.Concentration, test.ItemUnit, test.DispIndex, test.CusInfo.PetType);
     }
     const uint8_t code = test.CusInfo.PetType;
     return code < sizeof kSummaries / sizeof kSummaries[0] ? tr(kSummaries[code]) : QString();

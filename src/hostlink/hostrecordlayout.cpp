@@ -2,6 +2,7 @@
 
 #include "core/littleendian.h"
 #include "core/packeddatetime.h"
+#include "core/testrecord.h"
 #include "core/textcodec.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@ constexpr std::size_t kOwner = 0x00, kIdNumber = 0x14, kTester = 0x28, kBirth = 
 constexpr int kShortText = 20, kAddressLen = 100, kPetNameLen = 30;
 
 constexpr uint8_t kQuantitative = 2;
-constexpr char kInvalidText[] = "Invalid";
 
 template <int N> void copyField(uint8_t *dst, std::size_t offset, const char (&field)[N])
 {
@@ -49,12 +49,9 @@ template <int N> void readField(const uint8_t *src, std::size_t offset, char (&f
 
 QString judgementText(const TestRecordStruct &first)
 {
-    if (first.CardType == kQuantitative) {
-        const QString value = readGbkField(first.TestResult.Concentration);
-        if (value == QLatin1String(kInvalidText))
-            return value;
-        return value + readGbkField(first.TestResult.ItemUnit);
-    }
+    if (first.CardType == kQuantitative)
+        return quantitativeResult(readGbkField(first.TestResult.Concentration), readGbkField(first.TestResult.ItemUnit),
+                                  first.TestResult.DispIndex, first.CusInfo.PetType, ResultWords::Stored);
     return recordSummaryText(first.CusInfo.PetType);
 }
 

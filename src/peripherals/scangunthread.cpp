@@ -1,6 +1,7 @@
 #include "scangunthread.h"
 
 #include "core/calibrationstructhelper.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/kitorigin.h"
 #include "core/textcodec.h"
@@ -144,7 +145,8 @@ bool ScanGunThread::takeShortCode(const char *text)
         qDebug() << "short kit code selected item" << shownItem << "batch" << shownBatch;
         emit TestItem_Update();
     } else {
-        emit errorMsg(0, tr(kScanGunNoItemText).arg(shownItem).arg(shownBatch));
+        emit errorMsg(
+            0, tr(kScanGunNoItemText).arg(isolated(QString::number(shownItem)), isolated(QString::number(shownBatch))));
     }
     return true;
 }

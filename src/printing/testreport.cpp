@@ -1,6 +1,7 @@
 #include "testreport.h"
 
 #include "core/generalfunctions.h"
+#include "core/testrecord.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -21,10 +22,9 @@ constexpr uint8_t kCardTypeValues = 2;
 const QString kStoredTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 const QString kPrintedTimeFormat = QStringLiteral("dd-MM-yyyy hh:mm:ss");
 
-// The stored judgement words that pick a judgement mark, and the stored value text that drops the unit.
+// The stored judgement words that pick a judgement mark.
 const QString kNegativeWord = QStringLiteral("Negative");
 const QString kWeakPositiveWord = QStringLiteral("WeakPositive");
-const QString kInvalidValue = QStringLiteral("Invalid");
 
 // One row of the text table, in the order of TestReportTexts.
 using TextRow = std::array<const char16_t *, 11>;
@@ -168,10 +168,8 @@ QString ratioText(float ratio)
 
 QString valueLine(const sqlTestRecordStruct &line)
 {
-    QString text = line.ItemName + QLatin1Char(' ') + trJudgement(line.Concentration);
-    if (line.Concentration != kInvalidValue)
-        text += line.ItemUnit;
-    return text;
+    const QString concentration = concentrationWithUnit(line.Concentration, line.ItemUnit, line.DispIndex);
+    return concentration.isEmpty() ? line.ItemName : line.ItemName + QLatin1Char(' ') + concentration;
 }
 
 QString judgementLine(const sqlTestRecordStruct &line)

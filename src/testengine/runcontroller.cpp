@@ -7,6 +7,7 @@
 #include "core/boardcommandh0.h"
 #include "core/calibrationstructhelper.h"
 #include "core/constentfields.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "core/qccard.h"
@@ -562,7 +563,8 @@ void RunController::on_recvSDData(const BoardWords &words)
     emit beep(kBeepConfirm);
     emit revImportItemInfo();
     emit TestItem_Update();
-    emit showMsg(0, WindowText::tr("Item: %1  Batch: %2").arg(record.cardName(), record.batchStr()));
+    emit showMsg(0,
+                 WindowText::tr("Item: %1  Batch: %2").arg(isolated(record.cardName()), isolated(record.batchStr())));
 }
 
 void RunController::refuseCard(const QString &text)

@@ -1,6 +1,7 @@
 #include "sharedlooks.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -74,13 +75,27 @@ void keepTextInLayoutDirection(QLabel *label)
         label->setText(kRightToLeftMark + label->text());
 }
 
-void alignCaptionAndValue(QLabel *caption, QLabel *value, ValueAt at)
+void alignCaptionAndValue(QLabel *caption, QLabel *value, ValueAt at, ValueAt captionAt)
 {
     keepTextInLayoutDirection(caption);
     const bool rightToLeft = caption->isRightToLeft();
-    const Qt::Alignment lineStart = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    const Qt::Alignment lineEnd = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignLeft : Qt::AlignRight);
-    caption->setAlignment(lineStart | (caption->alignment() & Qt::AlignVertical_Mask));
-    value->setAlignment((at == ValueAt::LineStart ? lineStart : lineEnd) |
-                        (value->alignment() & Qt::AlignVertical_Mask));
+    const auto alignment = [rightToLeft](ValueAt where, const QLabel *label) {
+        const bool lineStart = where == ValueAt::LineStart;
+        return Qt::AlignAbsolute | (lineStart == rightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+               (label->alignment() & Qt::AlignVertical_Mask);
+    };
+    caption->setAlignment(alignment(captionAt, caption));
+    value->setAlignment(alignment(at, value));
+}
+
+void layCaptionAndValue(QWidget *row, QLabel *caption, QLabel *value, ValueAt at, ValueAt captionAt, int gap)
+{
+    if (!row->objectName().isEmpty())
+        row->setStyleSheet(QStringLiteral("#%1{background:transparent;}").arg(row->objectName()));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(gap);
+    layout->addWidget(caption);
+    layout->addWidget(value);
+    alignCaptionAndValue(caption, value, at, captionAt);
 }

@@ -33,7 +33,8 @@ void centreOnDesktop(QWidget *widget);
 // The small dialogs that centre themselves: frameless (that flag alone), then centreOnDesktop.
 void centerDialog(QWidget *widget);
 
-// Where a value's text sits in its label: where a line of the layout's direction starts, or where it ends.
+// Where a caption's or a value's text sits in its label: where a line of the layout's direction starts, or where
+// it ends.
 enum class ValueAt
 {
     LineStart,
@@ -46,5 +47,13 @@ enum class ValueAt
 void keepTextInLayoutDirection(QLabel *label);
 
 // A caption and its value in one row, aligned by the caption's layout direction rather than by their scripts: the
-// caption's text (keepTextInLayoutDirection) where a line starts, the value's where `at` says.
-void alignCaptionAndValue(QLabel *caption, QLabel *value, ValueAt at);
+// value's text where `at` says, the caption's (keepTextInLayoutDirection) where `captionAt` says.
+void alignCaptionAndValue(QLabel *caption, QLabel *value, ValueAt at, ValueAt captionAt = ValueAt::LineStart);
+
+// `caption` and `value` side by side in `row`, `gap` pixels apart, placed by a layout the row gets and aligned as
+// alignCaptionAndValue does: in a right-to-left language the caption takes the row's right end and the value its
+// left, so every page reads a caption before its value. The row is only a frame: it paints nothing over what it
+// lies on (a page's style sheet would paint it white). A label whose width is fixed keeps it; the others share the
+// rest.
+void layCaptionAndValue(QWidget *row, QLabel *caption, QLabel *value, ValueAt at,
+                        ValueAt captionAt = ValueAt::LineStart, int gap = 0);

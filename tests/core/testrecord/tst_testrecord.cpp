@@ -4,6 +4,7 @@
 #include "core/textcodec.h"
 
 #include <QTextCodec>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -91,7 +92,20 @@ sqlTestRecordStruct storedRecord()
     return source;
 }
 
+// The judgement words in German, as the display language gives them.
+class GermanJudgements : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return qstrcmp(source, "Invalid") == 0 ? QString::fromUtf8("Ungültig") : QString();
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(ResultWords)
 
 class TestRecordTest : public QObject
 {
@@ -111,6 +125,9 @@ private slots:
     void convertedRecordIsValidAndKeepsBatchDateAndCaliMode();
     void convertedTextsAreCutToTheirFields_data();
     void convertedTextsAreCutToTheirFields();
+
+    void quantitativeTextsNeverShowABareUnit_data();
+    void quantitativeTextsNeverShowABareUnit();
 };
 
 void TestRecordTest::initTestCase()
@@ -321,6 +338,53 @@ void TestRecordTest::convertedTextsAreCutToTheirFields()
     std::memset(target.TestResult.ItemName, 'x', sizeof target.TestResult.ItemName);
     sqlRecordToTestRecord(source, &target);
     QCOMPARE(field(target).toHex(), expected.toHex());
+}
+
+void TestRecordTest::quantitativeTextsNeverShowABareUnit_data()
+{
+    QTest::addColumn<QString>("concentration");
+    QTest::addColumn<int>("dispIndex");
+    QTest::addColumn<int>("summary");
+    QTest::addColumn<ResultWords>("words");
+    QTest::addColumn<QString>("line");   // concentrationWithUnit
+    QTest::addColumn<QString>("result"); // quantitativeResult
+    const auto shown = ResultWords::Shown;
+    const auto stored = ResultWords::Stored;
+    const QString invalid = QString::fromUtf8("Ungültig");
+    const int hidden = kDispNoConcentration;
+    QTest::newRow("value and unit") << "12.5" << 0 << 0 << shown << "12.5ng/mL"
+                                    << "12.5ng/mL";
+    QTest::newRow("limit and unit") << ">100.0" << 0 << 0 << stored << ">100.0ng/mL"
+                                    << ">100.0ng/mL";
+    QTest::newRow("invalid: the word alone") << "Invalid" << 0 << 3 << shown << invalid << invalid;
+    QTest::newRow("invalid, as stored") << "Invalid" << 0 << 3 << stored << "Invalid"
+                                        << "Invalid";
+    QTest::newRow("no text") << "" << 0 << 0 << shown << ""
+                             << "";
+    QTest::newRow("hidden: emptied") << "" << hidden << 0 << shown << ""
+                                     << "";
+    QTest::newRow("hidden: text left in place") << "12.5" << hidden << 0 << shown << ""
+                                                << "";
+    QTest::newRow("hidden: failed test") << "" << hidden << 3 << shown << "" << invalid;
+    QTest::newRow("hidden: failed test, as stored") << "" << hidden << 3 << stored << ""
+                                                    << "Invalid";
+    QTest::newRow("other flags") << "12.5" << int(kDispNoJudgement | kDispNoRange) << 0 << shown << "12.5ng/mL"
+                                 << "12.5ng/mL";
+}
+
+void TestRecordTest::quantitativeTextsNeverShowABareUnit()
+{
+    QFETCH(QString, concentration);
+    QFETCH(int, dispIndex);
+    QFETCH(int, summary);
+    QFETCH(ResultWords, words);
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    GermanJudgements german; // leaves the application when it ends
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const QString unit = QStringLiteral("ng/mL");
+    QCOMPARE(concentrationWithUnit(concentration, unit, uint8_t(dispIndex), words), line);
+    QCOMPARE(quantitativeResult(concentration, unit, uint8_t(dispIndex), uint8_t(summary), words), result);
 }
 
 READER_CORE_TEST_MAIN(TestRecordTest)

@@ -5,15 +5,24 @@
 
 #include "app/startup.h"
 #include "basesettings/about.h"
+#include "basesettings/aboutdialog.h"
 #include "basesettings/settings.h"
+#include "core/calibrationrecord.h"
+#include "core/calibrationstructhelper.h"
 #include "core/globals.h"
+#include "core/qcrecord.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
+#include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/qc_testresultwgt.h"
+#include "customerscreens/readytestwgt.h"
 #include "customerscreens/testresultwgt.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
+#include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -21,10 +30,12 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 using readertest::FlowFixture;
@@ -129,6 +140,39 @@ double bulge(QWidget &key)
     return middle - ends;
 }
 
+// Whether `value`, where `text` holds it, is drawn reading left to right, its first character left of its last, in a
+// line laid out in the direction a plain label gives `text` (that of its first letter).
+bool drawnLeftToRight(const QString &text, const QString &value, const QFont &font)
+{
+    const int at = text.indexOf(value);
+    if (at < 0 || value.size() < 2)
+        return false;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    return line.cursorToX(at) < line.cursorToX(at + value.size() - 1);
+}
+
+// A stored verification of a three-line card that passed, as the verification run leaves it; its id.
+int storeVerification()
+{
+    _QC_pemzo_Result record;
+    record.QCType = 1;
+    record.TargetTemp = 40.0f;
+    record.MeasureTemp = 40.1f;
+    record.TCValue1 = 1.0f;
+    record.TCValue2 = 0.97f;
+    record.TestTime = QStringLiteral("2024-03-15 12:30:45");
+    QVector<int32_t> curve(kCurvePoints, 1000);
+    return SqlOperation::addQCRecord_pemzo(record, curve.constData(), curve.size()) ? record.id : 0;
+}
+
 // A stored two-line qualitative test, as the test engine leaves it in card 0's records; its id.
 int64_t storeTest()
 {
@@ -170,9 +214,10 @@ int64_t storeTest()
 } // namespace
 
 // A right-to-left language in the running reader: keyboards keep their keys' physical order while their
-// input lines follow the language, no caption on the result page runs into its value, and the status group
-// is not mirrored on pages that are not. English is the reference. With READER_GRAB_DIR set the screens are
-// also saved as 800 x 480 and 800 x 600 screens show them.
+// input lines follow the language, no caption on the result page runs into its value, the status group is not
+// mirrored on pages that are not, every page that pairs captions and values reads each caption before its value,
+// and a value with its unit keeps its order inside a translated sentence. English is the reference. With
+// READER_GRAB_DIR set the screens are also saved as 800 x 480 and 800 x 600 screens show them.
 class RightToLeftTest : public QObject
 {
     Q_OBJECT
@@ -188,6 +233,10 @@ private slots:
     void resultPageKeepsValuesOffTheirCaptions();
     void statusGroupAndAboutPage_data() { languages(); }
     void statusGroupAndAboutPage();
+    void captionsComeBeforeTheirValues_data();
+    void captionsComeBeforeTheirValues();
+    void valuesKeepTheirOrderInSentences_data() { languages(); }
+    void valuesKeepTheirOrderInSentences();
 
 private:
     static void languages();
@@ -353,6 +402,133 @@ void RightToLeftTest::statusGroupAndAboutPage()
     const QStringList touching = textsRunningTogether(*about);
     QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
     saveScreenGrab(settings, QStringLiteral("%1-about").arg(m_language->code()));
+}
+
+void RightToLeftTest::captionsComeBeforeTheirValues_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"ready", "history", "about", "about-dialog", "verification"}) {
+        QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
+        QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
+    }
+}
+
+void RightToLeftTest::captionsComeBeforeTheirValues()
+{
+    QFETCH(int, language);
+    QFETCH(QString, screen);
+    QVERIFY(useLanguage(language));
+    CDataEngine &engine = g_DataEngine;
+    engine.g_strOperatorID = QStringLiteral("OP-3");
+    engine.g_strSampleID = QStringLiteral("S-0017");
+    engine.data_snCode = QStringLiteral("LR-240042");
+    engine.data_macAddress = QStringLiteral("00:1A:2B:3C:4D:5E");
+    engine.data_macAddress2 = QStringLiteral("00:1A:2B:3C:4D:5F");
+    std::memcpy(engine.data_deviceIdText, "0123456789ABCDEF", 16);
+    std::unique_ptr<QWidget> own;
+    QWidget *root = nullptr;
+    QStringList pairs; // caption, value, caption, value ...
+    if (screen == QLatin1String("ready")) {
+        const auto record = FlowFixture::item(7, false, QStringLiteral("Strep A"));
+        QVERIFY(FlowFixture::storeCalibration(record));
+        m_flow->buildWindow();
+        QVERIFY(g_EntireParams.setCalibrationStruct(record.bytes(), false));
+        m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
+        root = m_flow->screen<readyTestWgt>(PEMZO_INTERFACE_READY_TEST);
+        pairs = QStringList{"label_4", "label_itemName", "label_5", "label_operatorID", "label_6", "label_testRelated"};
+    } else if (screen == QLatin1String("history")) {
+        QVERIFY(storeTest() > 0);
+        m_flow->buildWindow();
+        FlowFixture::tap(m_flow->screen<homePageWgt>(PEMZO_INTERFACE_HOME)->pushButton_testRecord);
+        QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RECORDS));
+        root = m_flow->screen<QWidget>(PEMZO_INTERFACE_TEST_RECORDS);
+        pairs = QStringList{"label_2", "label_synced"};
+    } else if (screen == QLatin1String("about")) {
+        m_flow->buildWindow();
+        auto *settings = new Settings;
+        own.reset(settings);
+        settings->resize(m_flow->window()->form()->stackedWidget->size());
+        settings->show();
+        QVERIFY(QMetaObject::invokeMethod(settings, "onChangeWidgetIndex", Q_ARG(int, Settings::kPageAbout)));
+        root = settings->findChild<About *>();
+        QVERIFY(root);
+        static_cast<About *>(root)->onShowWidget();
+        pairs = QStringList{"label_titleSoftwareVersion", "label_softwareVersion", "label_titleSNCode", "label_SNCode",
+                            "label_titleModel",           "label_model",           "label_titleSIM",    "label_SIM"};
+    } else if (screen == QLatin1String("about-dialog")) {
+        m_flow->buildWindow();
+        auto *dialog = new AboutDialog;
+        own.reset(dialog);
+        dialog->initWidget();
+        dialog->show();
+        root = dialog;
+        pairs = QStringList{"label", "label_version", "label_3", "label_sncode"};
+    } else {
+        const int id = storeVerification();
+        QVERIFY(id > 0);
+        m_flow->buildWindow();
+        engine.g_nCurQCRecordID = id;
+        m_flow->showPage(PEMZO_QC_INTERFACE_TEST_RESULT, 1);
+        root = m_flow->screen<qc_testResultWgt>(PEMZO_QC_INTERFACE_TEST_RESULT);
+        pairs = QStringList{"label_6",    "label_testTime", "label_8",    "label_uploadState", "label_item1",
+                            "label_rst1", "label_item2",    "label_rst2", "label_T1",          "label_T1Ratio"};
+    }
+    QVERIFY(root);
+    for (int i = 0; i < pairs.size(); i += 2) {
+        const auto *caption = root->findChild<QLabel *>(pairs[i]);
+        const auto *value = root->findChild<QLabel *>(pairs[i + 1]);
+        QVERIFY2(caption && value, qPrintable(pairs[i]));
+        QVERIFY2(caption->isVisibleTo(root) && !value->text().trimmed().isEmpty(), qPrintable(pairs[i + 1]));
+        // A caption comes first in the reading direction, its value after it.
+        const int captionAt = textPlace(*caption, *root).center().x();
+        const int valueAt = textPlace(*value, *root).center().x();
+        QVERIFY2(
+            language == kArabic ? captionAt > valueAt : captionAt < valueAt,
+            qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(pairs[i]).arg(captionAt).arg(pairs[i + 1]).arg(valueAt)));
+    }
+    const QStringList touching = textsRunningTogether(*root);
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QLatin1Char('\n'))));
+    const QStringList cut = readertest::overflowingTexts(*root);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    if (own && own->isWindow() && screen != QLatin1String("about"))
+        grabOverWindow(*own, screen);
+    else if (own)
+        saveScreenGrab(*own, QStringLiteral("%1-%2").arg(m_language->code(), screen));
+    else
+        grabWindow(screen);
+}
+
+void RightToLeftTest::valuesKeepTheirOrderInSentences()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    CDataEngine &engine = g_DataEngine;
+    // The temperature box of a ready page whose item heats to 40.0 degrees while the block is cold.
+    auto record = FlowFixture::item(7, false, QStringLiteral("Strep A"));
+    record.setF32(calrecord::v85::kIncubationTemperature, 40.0f);
+    QVERIFY(FlowFixture::storeCalibration(record));
+    m_flow->buildWindow();
+    QVERIFY(m_flow->completeHandshake());
+    QVERIFY(g_EntireParams.setCalibrationStruct(record.bytes(), false));
+    m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
+    auto *ready = m_flow->screen<readyTestWgt>(PEMZO_INTERFACE_READY_TEST);
+    engine.data_tempCtrl = 1;
+    ready->onNeedCheckTemp();
+    ready->updateWgt();
+    engine.data_curTemperature = 30.0f;
+    ready->onTimer();
+    QFont boxFont;
+    m_flow->boxSeen = [&](const MessageBoxDlg &box) {
+        boxFont = box.font();
+        // Grabbing draws the box, it does not change it.
+        grabOverWindow(const_cast<MessageBoxDlg &>(box), QStringLiteral("temperature"));
+    };
+    FlowFixture::tap(ready->pushButton_continue_2);
+    m_flow->boxSeen = nullptr;
+    const QStringList boxes = m_flow->boxes.filter(QStringLiteral("40.0°C"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(drawnLeftToRight(boxes[0], QStringLiteral("40.0°C"), boxFont), qPrintable(boxes[0]));
 }
 
 READER_TEST_MAIN(RightToLeftTest)

@@ -77,6 +77,10 @@ struct Card
     uint8_t cardType = kQrCard;
     bool provisional = false;
     QString qr;
+    // A quantitative card's concentration text, unit and display flags, on each of its lines.
+    QString concentration;
+    QString unit;
+    uint8_t dispIndex = 0;
 };
 
 Card negativeCard()
@@ -124,6 +128,8 @@ private slots:
     void uploadOnlyWhenThePageAllows_data();
     void uploadOnlyWhenThePageAllows();
     void linesOfTheTestJustRead();
+    void quantitativeCardShowsWhatItsItemShows_data();
+    void quantitativeCardShowsWhatItsItemShows();
     void storedRecords();
     void formLongPressAndRefresh();
     void positiveReadingFromTheBoardReachesHostAndHoldsBack();
@@ -228,6 +234,9 @@ int64_t TestResultTest::prepare(const Card &card)
         r.NeedCaliValue = line.value;
         r.Radix = 2;
         r.bJudgeResult = line.code;
+        QStringToUtf8(card.concentration, r.Concentration);
+        QStringToUtf8(card.unit, r.ItemUnit);
+        r.DispIndex = card.dispIndex;
     }
     for (TestRecordStruct &slot : results) {
         QStringToUtf8(QStringLiteral("Strep A"), slot.CardName);
@@ -546,38 +555,73 @@ void TestResultTest::linesOfTheTestJustRead()
         QCOMPARE(page()->m_itemLabels[i]->text(), QString());
         QCOMPARE(page()->m_resultLabels[i]->text(), QString());
     }
-    m_flow->end();
+}
 
-    // A quantitative card: batch and concentration, never positive, no role; its verdict and its line's result are
-    // its concentration (a measured mark), "Invalid" without its unit (the invalid mark and title).
-    for (const char *concentration : {"12.5", "Invalid"}) {
-        m_flow->begin();
-        Card quantity{{{0, "CRP", "Positive", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard};
-        prepare(quantity);
-        QStringToUtf8(QString::fromLatin1(concentration), g_CurRecordInfo[0][0].TestResult.Concentration);
-        QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
-        show();
-        QVERIFY(!page()->isPositive());
-        QVERIFY(page()->label_batchID->isVisibleTo(page()));
-        QCOMPARE(page()->label_batchID->text(), QStringLiteral("B-240301"));
-        QVERIFY(page()->label_con->isVisibleTo(page()));
-        const bool invalid = !qstrcmp(concentration, "Invalid");
-        const QString shown = QString::fromLatin1(concentration) + (invalid ? QString() : QStringLiteral("mg/L"));
-        QCOMPARE(page()->label_con->text(), shown);
-        QVERIFY(page()->label->isVisibleTo(page()));
-        QCOMPARE(page()->label->text(), invalid ? QStringLiteral("Test is invalid") : shown);
-        QCOMPARE(page()->label_judgeResult->styleSheet(),
-                 invalid ? QStringLiteral("border-image: url(:/res/invalid.png);")
-                         : QStringLiteral("border-image: url(:/res/checkIcon.png);"));
-        QVERIFY(!page()->label_annotation->isVisibleTo(page()));
-        QVERIFY(page()->label_uploadState->isVisibleTo(page()));
-        QCOMPARE(page()->m_itemLabels[0]->text(), QStringLiteral("CRP"));
-        QVERIFY(!page()->m_valueLabels[0]->isVisibleTo(page()));
-        QCOMPARE(page()->m_resultLabels[0]->text(), shown);
-        QVERIFY(!page()->m_resultLabels[0]->styleSheet().contains(QStringLiteral(".png")));
-        m_flow->end();
+void TestResultTest::quantitativeCardShowsWhatItsItemShows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("concentration");
+    QTest::addColumn<int>("dispIndex");
+    QTest::addColumn<int>("summary");
+    QTest::addColumn<QString>("shown");   // the concentration row's and the line's result; empty: hidden
+    QTest::addColumn<QString>("verdict"); // the title; empty: no title and no mark
+    const QString invalid = QStringLiteral("Test is invalid");
+    const int hide = kDispNoConcentration;
+    QTest::newRow("concentration") << 0 << "12.5" << 0 << 0 << "12.5mg/L"
+                                   << "12.5mg/L";
+    QTest::newRow("invalid, no unit") << 0 << "Invalid" << 0 << 0 << "Invalid" << invalid;
+    QTest::newRow("hidden, emptied") << 0 << "" << hide << 0 << ""
+                                     << "";
+    QTest::newRow("hidden, text left in place") << 0 << "12.5" << hide << 0 << ""
+                                                << "";
+    QTest::newRow("hidden, stored record") << 1 << "12.5" << hide << 0 << ""
+                                           << "";
+    QTest::newRow("hidden, test failed") << 0 << "" << hide << int(kSummaryInvalid) << "" << invalid;
+    QTest::newRow("range flag, stored record") << 1 << "12.5" << int(kDispNoRange) << 0 << "12.5mg/L"
+                                               << "12.5mg/L";
+}
+
+void TestResultTest::quantitativeCardShowsWhatItsItemShows()
+{
+    QFETCH(int, type);
+    QFETCH(QString, concentration);
+    QFETCH(int, dispIndex);
+    QFETCH(int, summary);
+    QFETCH(QString, shown);
+    QFETCH(QString, verdict);
+    // Batch and concentration, never positive, no role; the verdict and the line's result are the concentration
+    // (a measured mark), "Invalid" without its unit (the invalid mark and title); a concentration the item hides
+    // shows nowhere, not even its unit.
+    Card card{{{0, "CRP", "Positive", 12.5f, 1}}, uint8_t(summary), kQuantitativeCard};
+    card.concentration = concentration;
+    card.unit = QStringLiteral("mg/L");
+    card.dispIndex = uint8_t(dispIndex);
+    CDataEngine &engine = g_DataEngine;
+    engine.g_nHistoryRecordID = int(prepare(card));
+    show(type);
+    const testResultWgt *p = page();
+    QVERIFY(!p->isPositive());
+    QVERIFY(p->label_batchID->isVisibleTo(p));
+    QCOMPARE(p->label_batchID->text(), QStringLiteral("B-240301"));
+    QCOMPARE(p->label_con->isVisibleTo(p), !shown.isEmpty());
+    QCOMPARE(p->label_11->isVisibleTo(p), !shown.isEmpty());
+    if (!shown.isEmpty())
+        QCOMPARE(p->label_con->text(), shown);
+    QCOMPARE(p->label->isVisibleTo(p), !verdict.isEmpty());
+    QCOMPARE(p->label_judgeResult->isVisibleTo(p), !verdict.isEmpty());
+    if (!verdict.isEmpty()) {
+        QCOMPARE(p->label->text(), verdict);
+        QCOMPARE(p->label_judgeResult->styleSheet(), verdict == QLatin1String("Test is invalid")
+                                                         ? QStringLiteral("border-image: url(:/res/invalid.png);")
+                                                         : QStringLiteral("border-image: url(:/res/checkIcon.png);"));
     }
-    m_flow->begin();
+    QVERIFY(!p->label_annotation->isVisibleTo(p));
+    QVERIFY(p->label_uploadState->isVisibleTo(p));
+    QVERIFY(p->m_itemLabels[0]->isVisibleTo(p));
+    QCOMPARE(p->m_itemLabels[0]->text(), QStringLiteral("CRP"));
+    QVERIFY(!p->m_valueLabels[0]->isVisibleTo(p));
+    QCOMPARE(p->m_resultLabels[0]->text(), shown);
+    QVERIFY(!p->m_resultLabels[0]->styleSheet().contains(QStringLiteral(".png")));
 }
 
 void TestResultTest::storedRecords()
@@ -868,6 +912,8 @@ void TestResultTest::readingWithoutResultShowsItsTestAndOffersNoPrintout()
 void TestResultTest::screensAsTheUserSeesThem()
 {
     CDataEngine &engine = g_DataEngine;
+    Card hiddenConcentration({{0, "CRP", "", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard);
+    hiddenConcentration.dispIndex = kDispNoConcentration;
     const struct
     {
         const char *name;
@@ -879,6 +925,7 @@ void TestResultTest::screensAsTheUserSeesThem()
                  {"weak-second", positiveCard(kSummaryWeakPositive), 1, 0},
                  {"invalid", invalidCard(), -1, 0},
                  {"quantitative", Card({{0, "CRP", "", 12.5f, 1}}, kSummaryNegative, kQuantitativeCard), -1, 0},
+                 {"quantitative-hidden", hiddenConcentration, -1, 0},
                  {"stored", positiveCard(), -1, 1}};
     for (const int language : {0, 1}) {
         g_Language = language;

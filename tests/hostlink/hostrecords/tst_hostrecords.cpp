@@ -87,6 +87,8 @@ private slots:
 
     void fullTransferSendsEveryRecordInPagesNewestFirst();
     void recordImageCarriesSlotsTimeAndQuantitativeText();
+    void quantitativeTextFollowsTheItemsDisplayFlags_data();
+    void quantitativeTextFollowsTheItemsDisplayFlags();
     void resendSendsFoundIdsWithTheirListIndexIncludingLargeIds();
     void currentTestPacketsAreThreeFrames();
     void calibrationRecordIsStoredOnlyWhenBothFramesOfOneTransferArrived();
@@ -195,6 +197,31 @@ void HostRecordsTest::recordImageCarriesSlotsTimeAndQuantitativeText()
     QCOMPARE(int(uint8_t(image[attach + 0xFA])), 2);
     QCOMPARE(textAt(image, attach + 0x50, 20), QString());
     QCOMPARE(image.toHex(' '), readertest::goldenFile("hostlink/record-1616.bin", image).toHex(' '));
+}
+
+void HostRecordsTest::quantitativeTextFollowsTheItemsDisplayFlags_data()
+{
+    QTest::addColumn<QString>("concentration");
+    QTest::addColumn<int>("dispIndex");
+    QTest::addColumn<int>("summary");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("shown") << "12.5" << 0 << int(kSummaryNegative) << "12.5ng/mL";
+    QTest::newRow("hidden, text left in place") << "12.5" << int(kDispNoConcentration) << int(kSummaryNegative) << "";
+    QTest::newRow("hidden, failed test") << "" << int(kDispNoConcentration) << int(kSummaryInvalid) << "Invalid";
+}
+
+void HostRecordsTest::quantitativeTextFollowsTheItemsDisplayFlags()
+{
+    QFETCH(QString, concentration);
+    QFETCH(int, dispIndex);
+    QFETCH(int, summary);
+    QFETCH(QString, sent);
+    TestRecordStruct first = result(QStringLiteral("Q1"), QStringLiteral("2024-03-15 12:30:45"), 2);
+    QStringToGBK(concentration, first.TestResult.Concentration);
+    first.TestResult.DispIndex = uint8_t(dispIndex);
+    first.CusInfo.PetType = uint8_t(summary);
+    const hostrecord::AttachBytes attach = hostrecord::recordAttach(first);
+    QCOMPARE(textAt(QByteArray(reinterpret_cast<const char *>(attach.data()), int(attach.size())), 0xE6, 20), sent);
 }
 
 void HostRecordsTest::resendSendsFoundIdsWithTheirListIndexIncludingLargeIds()

@@ -248,22 +248,27 @@ void TestReportTest::invalidLineComesInDisplayLanguage()
 void TestReportTest::valueFormPrintsValuesAndLabelAlone_data()
 {
     QTest::addColumn<QString>("concentration");
+    QTest::addColumn<int>("dispIndex");
     QTest::addColumn<QByteArray>("valueLine");
 
-    QTest::newRow("value and unit") << QStringLiteral("12.5") << line("T1 12.5ppb");
-    QTest::newRow("invalid value leaves unit out") << QStringLiteral("Invalid") << line("T1 Invalid");
-    QTest::newRow("lower-case invalid keeps unit") << QStringLiteral("invalid") << line("T1 invalidppb");
+    QTest::newRow("value and unit") << QStringLiteral("12.5") << 0 << line("T1 12.5ppb");
+    QTest::newRow("invalid value leaves unit out") << QStringLiteral("Invalid") << 0 << line("T1 Invalid");
+    QTest::newRow("lower-case invalid keeps unit") << QStringLiteral("invalid") << 0 << line("T1 invalidppb");
+    QTest::newRow("hidden concentration: the item alone")
+        << QStringLiteral("12.5") << int(kDispNoConcentration) << line("T1");
 }
 
 void TestReportTest::valueFormPrintsValuesAndLabelAlone()
 {
     QFETCH(QString, concentration);
+    QFETCH(int, dispIndex);
     QFETCH(QByteArray, valueLine);
     Records records = twoLineRecord();
     records[0].CardType = 2;
     records[0].RetNum = 1;
     records[0].ItemUnit = QStringLiteral("ppb");
     records[0].Concentration = concentration;
+    records[0].DispIndex = uint8_t(dispIndex);
     records[0].CusInfo.PetType = kSummaryPositive;
 
     // Written out by hand: the value line in place of the judgement lines, the result label alone.
