@@ -1,5 +1,18 @@
 #include "textsfit.h"
 
+#include "customerscreens/exportselectdlg.h"
+#include "customerscreens/historywgt.h"
+#include "customerscreens/markcheckdlg.h"
+#include "customerscreens/pageinfodialog.h"
+#include "customerscreens/qc_resultguidancedlg.h"
+#include "customerscreens/searchconditiondlg.h"
+#include "customerscreens/selectwifiwgt.h"
+#include "customerscreens/skipnetconnectdlg.h"
+#include "customerscreens/skipsigndlg.h"
+#include "customerscreens/testresultwgt.h"
+#include "customerscreens/verificationtestdlg.h"
+#include "customerscreens/wifipwinputdlg.h"
+#include "customerscreens/writecommentwgt.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
@@ -49,8 +62,9 @@ QAbstractButton *key(QWidget &keyboard, const char *name)
 } // namespace
 
 // Every shipped language: a message box with each of the language's texts (and the captions its buttons take),
-// the keypad, and the full keyboard's letter and symbol pages in both cases of the national and English layouts
-// cut no label's or button's text. With READER_GRAB_DIR set the keypad and keyboard pages are saved.
+// the customer pages' dialogs with the texts their pages give them, the keypad, and the full keyboard's letter
+// and symbol pages in both cases of the national and English layouts cut no label's or button's text. With
+// READER_GRAB_DIR set the dialogs, the keypad and the keyboard pages are saved.
 class TextsFitDialogsTest : public QObject
 {
     Q_OBJECT
@@ -61,6 +75,8 @@ private slots:
 
     void messageBoxesFit_data() { readertest::addLanguageRows(); }
     void messageBoxesFit();
+    void customerDialogsFit_data() { readertest::addLanguageRows(); }
+    void customerDialogsFit();
     void keyboardsFit_data() { readertest::addLanguageRows(); }
     void keyboardsFit();
 
@@ -94,6 +110,40 @@ void TextsFitDialogsTest::messageBoxesFit()
         cut << readertest::overflowingTexts(box);
     }
     under.note(QStringLiteral("message box"), cut);
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void TextsFitDialogsTest::customerDialogsFit()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+
+    auto mark = std::make_unique<markCheckDlg>();
+    // The result page asks its own question.
+    mark->setMsgText(testResultWgt::tr("Are you sure you want to mark test as one of the following?"));
+    auto exportChoice = std::make_unique<exportSelectDlg>();
+    exportChoice->setChoiceTexts(historyWgt::tr("Select export data"), historyWgt::tr("All data"),
+                                 historyWgt::tr("Select data"));
+    const std::pair<const char *, std::unique_ptr<QWidget>> dialogs[] = {
+        {"exportchoice", std::move(exportChoice)},
+        {"exportformat", std::make_unique<exportSelectDlg>()},
+        {"markcheck", std::move(mark)},
+        {"pageinfo", std::make_unique<pageInfoDialog>()},
+        {"qcguidance", std::make_unique<qc_resultGuidanceDlg>()},
+        {"searchcondition", std::make_unique<searchConditionDlg>()},
+        {"skipnetconnect", std::make_unique<skipNetConnectDlg>()},
+        {"skipsign", std::make_unique<skipSignDlg>()},
+        {"verificationtest", std::make_unique<verificationTestDlg>()},
+        {"wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("    wi-fi password"))},
+        {"writecomment", std::make_unique<writeCommentWgt>()},
+    };
+    for (const auto &[name, dialog] : dialogs) {
+        dialog->show();
+        under.look(*dialog, QLatin1String(name));
+    }
 
     const QString report = under.report();
     QVERIFY2(report.isEmpty(), qPrintable(report));
