@@ -16,8 +16,11 @@
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 
 #include <QFile>
+#include <QRawFont>
+#include <QSet>
 #include <QStackedWidget>
 #include <QXmlStreamReader>
 
@@ -61,9 +64,10 @@ QAbstractButton *key(QWidget &keyboard, const char *name)
 
 } // namespace
 
-// Every shipped language: a message box with each of the language's texts (and the captions its buttons take),
-// the customer pages' dialogs with the texts their pages give them, the keypad, and the full keyboard's letter
-// and symbol pages in both cases of the national and English layouts cut no label's or button's text. With
+// Every shipped language: the customer pages' family and the window's (the header's) draw every letter of the
+// language's texts with glyphs of their own; a message box with each of the language's texts (and the captions its
+// buttons take), the customer pages' dialogs with the texts their pages give them, the keypad, and the full keyboard's
+// letter and symbol pages in both cases of the national and English layouts cut no label's or button's text. With
 // READER_GRAB_DIR set the dialogs, the keypad and the keyboard pages are saved.
 class TextsFitDialogsTest : public QObject
 {
@@ -73,6 +77,8 @@ private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
 
+    void familiesHoldEveryLetter_data() { readertest::addLanguageRows(); }
+    void familiesHoldEveryLetter();
     void messageBoxesFit_data() { readertest::addLanguageRows(); }
     void messageBoxesFit();
     void customerDialogsFit_data() { readertest::addLanguageRows(); }
@@ -83,6 +89,35 @@ private slots:
 private:
     std::unique_ptr<FlowFixture> m_flow;
 };
+
+void TextsFitDialogsTest::familiesHoldEveryLetter()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    QSet<QChar> letters;
+    for (const auto &text : translatedTexts(under.code())) {
+        for (const QChar c : text.second) {
+            if (c.isLetter())
+                letters.insert(c);
+        }
+    }
+    QVERIFY(letters.size() > 40);
+
+    for (const char *named : {widgets::kPageFontFamily, widgets::kUiFontFamily}) {
+        const QString family = widgets::screenFontFamily(QString::fromUtf8(named));
+        const QRawFont font = QRawFont::fromFont(QFont(family));
+        QVERIFY(font.isValid());
+        QString lacking;
+        for (const QChar letter : qAsConst(letters)) {
+            if (!font.supportsCharacter(letter))
+                lacking += letter;
+        }
+        QVERIFY2(lacking.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("%1 (for %2) lacks %3").arg(font.familyName(), QString::fromUtf8(named), lacking)));
+    }
+}
 
 void TextsFitDialogsTest::messageBoxesFit()
 {
