@@ -15,6 +15,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
+#include "widgets/textfit.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -173,6 +174,7 @@ void prepareProcess(QTranslator &translator)
     KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
 
     widgets::setBuzzer([](int milliseconds) { buzzer_beep(milliseconds); });
+    fitTextsWhenShown(*QCoreApplication::instance());
     MessageBoxDlg::setEngineFlags({[] { return g_DataEngine.data_bBoardBusy != 0; },
                                    [] { return g_DataEngine.data_usbUpdateReady.load() != 0; },
                                    [] { return g_DataEngine.data_bCassetteIn != 0; }});

@@ -8,7 +8,6 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -108,7 +107,6 @@ ConstentCali::ConstentCali(CanObject *link, QWidget *parent) : QDialog(parent), 
     if (m_link)
         connect(m_link, &CanObject::showConstentCali, this, &ConstentCali::on_showConstentCali, Qt::QueuedConnection);
     requestConstents(m_link);
-    fitTexts(*this);
 }
 
 ConstentCali::~ConstentCali() = default;

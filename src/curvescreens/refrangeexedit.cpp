@@ -6,7 +6,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,7 +39,6 @@ RefRangeExEdit::RefRangeExEdit() : QDialog(nullptr)
     centreOnDesktop(this);
     lineEdit_itemID->setText(QStringLiteral("1"));
     lineEdit_itemID->setReadOnly(true);
-    fitTexts(*this);
 }
 
 RefRangeExEdit::~RefRangeExEdit() = default;

@@ -9,7 +9,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QApplication>
@@ -102,7 +101,6 @@ MachineDebug::MachineDebug(QWidget *parent) : QWidget(parent)
     connect(m_timer, &QTimer::timeout, this, &MachineDebug::onTimer);
     connect(this, &MachineDebug::waitMotorRespond_timeout, this, &MachineDebug::showMsgBox);
     m_timer->start();
-    fitTexts(*this);
 }
 
 void MachineDebug::buildForm()

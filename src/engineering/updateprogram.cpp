@@ -11,7 +11,6 @@
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -164,7 +163,6 @@ updateProgram::updateProgram(QWidget *parent) : QDialog(parent), ui(std::make_un
     g_bUpdateDlgOpen = 1;
     m_bAutoReboot = false;
     m_bNoReboot = false;
-    fitTexts(*this);
 }
 
 updateProgram::~updateProgram()
