@@ -132,7 +132,7 @@ QLabel *PemzoPage::addTitle(const QString &text)
 QLabel *PemzoPage::addTitle(QWidget *form, const QString &text)
 {
     auto *label = named<QLabel>(form, QStringLiteral("label"));
-    label->setGeometry(48, 72, 711, 36);
+    label->setGeometry(48, 69, 711, 42);
     label->setFont(pageFont(24));
     label->setText(text);
     return label;

@@ -83,7 +83,7 @@ void qc_testResultWgt::buildForm()
     label_curve = named<KtLabel>(this, QStringLiteral("label_curve"));
     label_curve->setGeometry(290, 40, 221, 151);
     label_curve->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    label = text("label", QRect(48, 110, 704, 36), pageFont(24), Qt::AlignCenter, tr("Verification test results"));
+    label = text("label", QRect(48, 107, 704, 42), pageFont(24), Qt::AlignCenter, tr("Verification test results"));
     label_cardName = text("label_cardName", QRect(48, 150, 704, 24), f14, Qt::AlignCenter);
     label_cardName->setStyleSheet(QStringLiteral("color:#595959;"));
     label_cardName->hide();

@@ -135,7 +135,7 @@ void testResultWgt::buildForm()
     label_curve = named<KtLabel>(this, QStringLiteral("label_curve"));
     label_curve->setGeometry(290, 30, 221, 151);
     label_curve->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    label = dataLabel(this, QStringLiteral("label"), QRect(48, 106, 704, 36), f24, Qt::AlignCenter);
+    label = dataLabel(this, QStringLiteral("label"), QRect(48, 103, 704, 42), f24, Qt::AlignCenter);
     label_cardName = dataLabel(this, QStringLiteral("label_cardName"), QRect(48, 146, 704, 24), f14, Qt::AlignCenter);
     label_cardName->setStyleSheet(QStringLiteral("color:#595959;"));
     line = named<QFrame>(this, QStringLiteral("line"));

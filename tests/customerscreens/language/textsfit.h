@@ -26,7 +26,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -89,7 +88,7 @@ inline int textWidth(const QString &text, const QFont &font, bool button = false
     }
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    for (QString line : text.split(QRegularExpression(QStringLiteral("[\n\\x{2028}]")))) {
         if (button)
             line.replace(QLatin1String("&&"), QLatin1String("&"));
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -116,7 +115,8 @@ inline QRectF glyphInk(const QTextLine &line, const QPointF &origin)
 }
 
 // Where the glyphs of a plain `text` land when a label or button draws it into `rect` with `flags` (alignment,
-// Qt::TextWordWrap, Qt::TextShowMnemonic), as QPainter lays such a text out: lines one under the other, the
+// turned about for `direction` unless it is absolute; Qt::TextWordWrap, Qt::TextShowMnemonic), as QPainter lays
+// such a text out: lines one under the other, the
 // block aligned in `rect` and each line in its width; a text larger than `rect` reaches out of it.
 inline QRectF drawnInk(QString text, const QFont &font, const QRect &rect, int flags, Qt::LayoutDirection direction)
 {
@@ -161,12 +161,43 @@ inline QRectF drawnInk(QString text, const QFont &font, const QRect &rect, int f
     return ink;
 }
 
+// The alignment a label draws its text with: a plain text's turned about by the direction of the text itself (an
+// English text keeps its side on a right-to-left screen), a rich text's by the label's.
+inline Qt::Alignment labelAlignment(const QLabel &label)
+{
+    const bool plain = !Qt::mightBeRichText(label.text());
+    const Qt::LayoutDirection direction =
+        plain ? (label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : label.layoutDirection();
+    return QStyle::visualAlignment(direction, label.alignment());
+}
+
+// Where a label lays its text out: its contents inside its margin, less its indent on the sides it aligns to (a
+// label with a frame, a style sheet's padding among them, and no indent of its own indents by half an "x").
+inline QRect labelContents(const QLabel &label)
+{
+    QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    if (indent > 0) {
+        const Qt::Alignment aligned = labelAlignment(label);
+        if (aligned & Qt::AlignLeft)
+            contents.setLeft(contents.left() + indent);
+        if (aligned & Qt::AlignRight)
+            contents.setRight(contents.right() - indent);
+        if (aligned & Qt::AlignTop)
+            contents.setTop(contents.top() + indent);
+        if (aligned & Qt::AlignBottom)
+            contents.setBottom(contents.bottom() - indent);
+    }
+    return contents;
+}
+
 // Where the glyphs of a label's rich text land: the document laid out in the label's contents as the label lays
 // it out (no margin, its width, wrapped when the label wraps), from the top or centred when it is shorter.
 inline QRectF richTextInk(const QLabel &label, QTextDocument &document)
 {
-    const QRect contents =
-        label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const QRect contents = labelContents(label);
     document.setDefaultFont(label.font());
     document.setHtml(label.text());
     QTextOption option = document.defaultTextOption();
@@ -265,8 +296,16 @@ inline QRect pictureRect(const QWidget &widget)
         QRegularExpression(QStringLiteral("(?:^|[;{\\s])image\\s*:\\s*url\\(([^)]+)\\)")).match(sheet);
     if (!image.hasMatch())
         return QRect();
-    const QSize size = QPixmap(image.captured(1)).size().boundedTo(widget.size());
-    return QRect(QPoint((widget.width() - size.width()) / 2, (widget.height() - size.height()) / 2), size);
+    QSize size = QPixmap(image.captured(1)).size();
+    if (size.width() > widget.width() || size.height() > widget.height())
+        size.scale(widget.size(), Qt::KeepAspectRatio);
+    // "image-position" places it as a text's alignment would, mirrored on a right-to-left screen.
+    Qt::Alignment place = Qt::AlignCenter;
+    const QRegularExpressionMatch position =
+        QRegularExpression(QStringLiteral("image-position\\s*:\\s*(left|right)")).match(sheet);
+    if (position.hasMatch())
+        place = (position.captured(1) == QLatin1String("left") ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    return QStyle::alignedRect(widget.layoutDirection(), place, size, widget.rect());
 }
 
 // The pictures a person sees on `around`, each with its widget, in `around`'s coordinates.
@@ -329,8 +368,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         const QString text = label->text();
         if (text.trimmed().isEmpty() || !label->isVisibleTo(&root))
             continue;
-        const QRect contents =
-            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const QRect contents = labelContents(*label);
         const int room = contents.width();
         if (Qt::mightBeRichText(text)) {
             if (!label->wordWrap())
@@ -351,14 +389,15 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         }
         checkInk(*label, label->objectName(), text,
                  drawnInk(text, label->font(), contents,
-                          int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                          int(labelAlignment(*label)) | (label->wordWrap() ? Qt::TextWordWrap : 0),
                           label->layoutDirection()));
         if (!label->wordWrap()) {
             check(*label, text, textWidth(text, label->font()), room);
             continue;
         }
         int widestWord = 0;
-        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        for (const QString &word :
+             text.split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts))
             widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
         check(*label, text, widestWord, room);
     }
@@ -397,9 +436,9 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
                 cut << QStringLiteral("%1 \"%2\" (beyond the edge at %3)").arg(name, text).arg(edge);
             if (!across)
                 continue;
-            // The title's place in its section: the section's height, its width as the style measures it.
+            // The title's place in its section: a line of the header's font, its width as the style measures it.
             const QRect place(start + margin, 0, size - 2 * margin, viewport.height());
-            const QSize title(std::min(needs - 2 * margin, place.width()), viewport.height());
+            const QSize title(std::min(needs - 2 * margin, place.width()), header->fontMetrics().height());
             checkInk(viewport, name, text,
                      QStyle::alignedRect(header->layoutDirection(), header->defaultAlignment(), title, place));
         }
@@ -408,26 +447,33 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         if (!table->isVisibleTo(&root) || !table->model())
             continue;
         const QAbstractItemModel &model = *table->model();
-        QStyleOptionViewItem option;
-        option.initFrom(table->viewport());
-        option.font = table->font();
-        option.fontMetrics = QFontMetrics(option.font);
-        option.decorationSize = table->iconSize();
+        // A cell's text keeps the focus frame's margin and a pixel to each side.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         for (int row = 0; row < model.rowCount(); ++row) {
             for (int column = 0; column < model.columnCount(); ++column) {
                 const QModelIndex index = model.index(row, column);
                 const QString text = index.data().toString();
                 if (text.trimmed().isEmpty() || table->isRowHidden(row) || table->isColumnHidden(column))
                     continue;
-                const int needs = table->itemDelegate(index)->sizeHint(option, index).width();
-                if (needs > table->columnWidth(column))
-                    cut << QStringLiteral("%1[%2,%3] \"%4\" (%5 > %6)")
-                               .arg(table->objectName())
-                               .arg(row)
-                               .arg(column)
-                               .arg(text)
-                               .arg(needs)
-                               .arg(table->columnWidth(column));
+                const QVariant itemFont = index.data(Qt::FontRole);
+                const QFontMetrics metrics(itemFont.isValid() ? itemFont.value<QFont>() : table->font());
+                const int room = table->columnWidth(column) - 2 * margin;
+                // A wrapping table breaks a text between its words onto the lines its row holds.
+                int needs = 0;
+                const QStringList parts =
+                    table->wordWrap()
+                        ? text.split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts)
+                        : QStringList{text};
+                for (const QString &part : parts)
+                    needs = std::max(needs, metrics.horizontalAdvance(part));
+                const int high =
+                    metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text).height();
+                const QString name =
+                    QStringLiteral("%1[%2,%3] \"%4\"").arg(table->objectName()).arg(row).arg(column).arg(text);
+                if (needs > room)
+                    cut << QStringLiteral("%1 (%2 > %3)").arg(name).arg(needs).arg(room);
+                else if (table->wordWrap() && high > table->rowHeight(row))
+                    cut << QStringLiteral("%1 (%2 high > %3)").arg(name).arg(high).arg(table->rowHeight(row));
             }
         }
     }

@@ -87,6 +87,7 @@ void TextsFitTest::customerPagesFit()
 
     // The stored tests as the history opens them, and their rows in the list.
     for (const int64_t test : {positive, invalid}) {
+        m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
         g_DataEngine.g_nHistoryRecordID = int(test);
         m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
         under.look(*pages.currentWidget(), QStringLiteral("page%1-stored%2").arg(PEMZO_INTERFACE_TEST_RESULT).arg(test),
@@ -94,9 +95,10 @@ void TextsFitTest::customerPagesFit()
     }
     m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
     under.look(*pages.currentWidget(), QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS), &window);
-    // Each question of the options page is its title.
+    // Each question of the options page is its title, asked from the settings menu.
     for (const int option : {setupPrintWgt::kCommenting, setupPrintWgt::kQrScanning, setupPrintWgt::kLisExport, 5, 6,
                              setupPrintWgt::kIncubator, setupPrintWgt::kMicroSwitch}) {
+        m_flow->showPage(PEMZO_INTERFACE_SETTINGS);
         m_flow->showPage(PEMZO_INTERFACE_SETUP_OPTIONS, option);
         under.look(*pages.currentWidget(), QStringLiteral("page%1-%2").arg(PEMZO_INTERFACE_SETUP_OPTIONS).arg(option),
                    &window);

@@ -130,18 +130,23 @@ void TextsFitDialogsTest::messageBoxesFit()
     QStringList cut;
     for (const auto &[context, text] : texts) {
         MessageBoxDlg box(text, MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        box.show();
         const QStringList overflowing = readertest::overflowingTexts(box);
         if (!overflowing.isEmpty())
             cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
     }
     // The captions the boxes' buttons are given besides Ok and Cancel.
     MessageBoxDlg box(QStringLiteral("-"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    box.show();
     const std::pair<const char *, const char *> captions[] = {
         {"MessageBoxDlg", "Yes"},        {"MessageBoxDlg", "Not for now"},        {"softwareUpdateWgt", "Continue"},
         {"softwareUpdateWgt", "Cancel"}, {"softwareUpdateWgt", "Update\nanyway"}, {"updateWgt", "Update\nanyway"}};
     for (const auto &[context, caption] : captions) {
         box.setOkText(QCoreApplication::translate(context, caption));
         box.setCancelText(QCoreApplication::translate(context, caption));
+        // A box is given its captions before it is shown.
+        box.hide();
+        box.show();
         cut << readertest::overflowingTexts(box);
     }
     under.note(QStringLiteral("message box"), cut);
