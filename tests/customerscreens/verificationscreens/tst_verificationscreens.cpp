@@ -988,12 +988,9 @@ void VerificationScreensTest::screensAsTheUserSeesThem()
         {QStringLiteral("Page Up"), QString::fromUtf8("上一页")},
         {QStringLiteral("Page Down"), QString::fromUtf8("下一页")},
         {QStringLiteral("Schedule verification test"), QString::fromUtf8("安排验证测试")},
-        {QStringLiteral("<html><head/><body><p><span style=\" font-size:14pt;\">A verification test is recommended at "
-                        "least once a month. Make sure you </span></p><p><span style=\" font-size:14pt;\">have a "
-                        "thermometer and standard cassette at hand before runing test.</span></p></body></html>"),
-         QString::fromUtf8("<html><head/><body><p><span style=\" font-size:14pt;\">建议每月至少进行一次验证测试。"
-                           "</span></p><p><span style=\" font-size:14pt;\">测试前请准备好温度计和标准卡。"
-                           "</span></p></body></html>")},
+        {QStringLiteral("A verification test is recommended at least once a month. Make sure you have a thermometer "
+                        "and standard cassette at hand before running test."),
+         QString::fromUtf8("建议每月至少进行一次验证测试。测试前请准备好温度计和标准卡。")},
         {QStringLiteral("Enter the number of tests you want to perform between each verification"),
          QString::fromUtf8("输入两次验证之间要进行的测试次数")},
         {QStringLiteral("    Number of tests"), QString::fromUtf8("    测试次数")},
