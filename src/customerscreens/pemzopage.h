@@ -47,7 +47,7 @@ public:
     // The forms' font at `points`.
     static QFont pageFont(int points);
     // The result pages' verdict cells: the text right-aligned on grey, `mark` (an image of the resources, none
-    // when null) at the right end, where the text's trailing spaces leave it room.
+    // when null) at the right end, in a padding the text never reaches in either direction.
     static QString resultMarkStyle(const char *mark);
     // A flat button showing `image` of the resources (the result pages' home and back buttons).
     static QString imageButtonStyle(const char *image);

@@ -27,8 +27,6 @@ constexpr int kEntryAfterRun = 0;
 constexpr int kEntryFromList = 1;
 constexpr int kQcTypes = 4; // 0..3: cards of 2..5 lines
 
-const QString kVerdictGap = QString(9, QLatin1Char(' '));
-
 // Lines of a verification card by its type 0..3 (2..5 lines): C and T1 always, one more line per type.
 int shownLines(int qcType)
 {
@@ -252,7 +250,7 @@ void qc_testResultWgt::dispResult()
     label_cardName->hide();
 
     const auto verdict = [](QLabel *cell, int32_t check) {
-        cell->setText((check == 0 ? tr("Successful") : tr("Failed")) + kVerdictGap);
+        cell->setText(check == 0 ? tr("Successful") : tr("Failed"));
         cell->setStyleSheet(resultMarkStyle(check == 1 ? "resultPositve.png" : "resultNegative.png"));
     };
     verdict(label_rst1, m_record.TempResult);

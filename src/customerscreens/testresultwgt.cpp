@@ -47,8 +47,6 @@ const QString kInvalidIcon = QStringLiteral("border-image: url(:/res/invalid.png
 // A quantitative test has no judgement: its mark says only that it was measured.
 const QString kMeasuredIcon = QStringLiteral("border-image: url(:/res/checkIcon.png);");
 
-const QString kResultGap = QString(9, QLatin1Char(' '));
-
 // The roles of a chain's tests, stored untranslated in Nation.
 const QString kRoleOriginal = QStringLiteral("Original");
 const QString kRoleFirstConfirmation = QStringLiteral("1st confirmation");
@@ -350,7 +348,7 @@ bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
     // A quantitative line's result is its concentration, in the place of a judgement; it has no value of its own
     // to show beside it.
     value->setText(quantitative ? QString() : shown.valueText());
-    result->setText(quantitative ? concentrationText(shown) : trJudgement(shown.judgeResult) + kResultGap);
+    result->setText(quantitative ? concentrationText(shown) : trJudgement(shown.judgeResult));
     const bool hidden = quantitative && (shown.dispIndex & kDispNoJudgement);
     item->setVisible(!hidden);
     value->setVisible(!hidden && !quantitative);

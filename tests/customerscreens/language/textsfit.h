@@ -15,15 +15,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGlyphRun>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -308,6 +312,39 @@ inline QRect pictureRect(const QWidget &widget)
     return QStyle::alignedRect(widget.layoutDirection(), place, size, widget.rect());
 }
 
+// The picture a style sheet draws behind a label's own text (a "background-image", a result's mark beside its
+// verdict): the label's background drawn alone, where it differs from its colour. Empty where it draws none.
+inline QRect backgroundPictureRect(const QLabel &label)
+{
+    if (label.text().isEmpty() || !label.styleSheet().contains(QLatin1String("background-image")))
+        return QRect();
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QStyleOption option;
+    option.initFrom(&label);
+    label.style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, &label);
+    painter.end();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb colour = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(colour))
+            colour = it.key();
+    }
+    QRect picture;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour && qAlpha(image.pixel(x, y)) > 0)
+                picture |= QRect(x, y, 1, 1);
+        }
+    }
+    return picture;
+}
+
 // The pictures a person sees on `around`, each with its widget, in `around`'s coordinates.
 inline QList<QPair<const QWidget *, QRect>> shownPictures(const QWidget &around)
 {
@@ -333,6 +370,7 @@ constexpr int kPictureGap = 3;
 //   label (descenders), the lines of a wrapped label below its bottom;
 // - a text touches a picture beside it (`around`, the window the root lies in, holds the pictures; the root when
 //   null);
+// - a label's text touches the picture its style sheet draws behind it;
 // - a label's rich text breaks a sentence between two paragraphs;
 // - a header section's title needs more than its section or lies beyond the table's edge, a table cell's text
 //   more than its column;
@@ -387,10 +425,12 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
             }
             continue;
         }
-        checkInk(*label, label->objectName(), text,
-                 drawnInk(text, label->font(), contents,
-                          int(labelAlignment(*label)) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                          label->layoutDirection()));
+        const QRectF ink = drawnInk(text, label->font(), contents,
+                                    int(labelAlignment(*label)) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                    label->layoutDirection());
+        checkInk(*label, label->objectName(), text, ink);
+        if (ink.adjusted(-kPictureGap, 0, kPictureGap, 0).intersects(backgroundPictureRect(*label)))
+            cut << QStringLiteral("%1 \"%2\" (touches its own picture)").arg(label->objectName(), text);
         if (!label->wordWrap()) {
             check(*label, text, textWidth(text, label->font()), room);
             continue;

@@ -335,9 +335,8 @@ void VerificationScreensTest::resultShowsTheRecord()
     const bool passed = spec.result == 0;
     QCOMPARE(page->label_successful->isVisibleTo(page), passed);
     QCOMPARE(page->label_falied->isVisibleTo(page), !passed);
-    const QString gap(9, QLatin1Char(' '));
-    QCOMPARE(page->label_rst1->text(), temperature + gap);
-    QCOMPARE(page->label_rst2->text(), reading + gap);
+    QCOMPARE(page->label_rst1->text(), temperature);
+    QCOMPARE(page->label_rst2->text(), reading);
     const auto markOf = [](const QLabel *cell) {
         return cell->styleSheet().contains(QLatin1String("resultPositve.png")) ? QStringLiteral("Failed")
                                                                                : QStringLiteral("Successful");
