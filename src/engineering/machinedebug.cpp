@@ -145,7 +145,7 @@ void MachineDebug::buildForm()
     // Its caption ends short of the switch beside it.
     auto *loadLabel = new QLabel(tr("负载检测"), this);
     loadLabel->setObjectName(QStringLiteral("label_2"));
-    loadLabel->setGeometry(556, 70, 138, 33);
+    loadLabel->setGeometry(552, 70, 138, 33);
     loadLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_loadSwitch = new KtPushButton(this);
     m_loadSwitch->setObjectName(QStringLiteral("pushButton_loadData"));

@@ -360,7 +360,7 @@ inline QList<QPair<const QWidget *, QRect>> shownPictures(const QWidget &around)
 }
 
 // Texts closer than this to a picture beside them read as crowded.
-constexpr int kPictureGap = 3;
+constexpr int kPictureGap = 6;
 
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
