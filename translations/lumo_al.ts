@@ -3527,10 +3527,6 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Planifiko testin e verifikimit</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Rekomandohet një test verifikimi të paktën një herë në muaj. Para testit &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;sigurohuni që keni një termometër dhe një kasetë standarde.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Fusni numrin e testeve që doni të kryeni midis verifikimeve</translation>
     </message>
@@ -3561,6 +3557,10 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     <message>
         <source>Successfully saved!</source>
         <translation>U ruajt me sukses!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Rekomandohet një test verifikimi të paktën një herë në muaj. Para testit sigurohuni që keni një termometër dhe një kasetë standarde.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ gjithsesi</translation>
         <translation>Kontrolli i temperaturës</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sigurohuni që temperatura në termometrin e jashtëm të jetë stabilizuar &lt;/p&gt;&lt;p&gt;para se të futni temperaturën e shfaqur. Kjo mund të zgjasë 1-2 minuta.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Shkruani me dorë temperaturën e shfaqur në termometrin e jashtëm</translation>
     </message>
@@ -4246,6 +4242,10 @@ gjithsesi</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Futja përmban gabim, kontrolloni!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Sigurohuni që temperatura në termometrin e jashtëm të jetë stabilizuar para se të futni temperaturën e shfaqur. Kjo mund të zgjasë 1-2 minuta.</translation>
     </message>
 </context>
 <context>
@@ -4660,16 +4660,16 @@ gjithsesi</translation>
         <translation>Rekomandohet verifikim</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Në këtë fazë rekomandohet një test verifikimi. Para testit sigurohuni që keni një termometër dhe një shirit verifikimi. Testet e verifikimit mund t&apos;i planifikoni edhe te cilësimet. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Nis verifikimin tani</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Kapërce</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Në këtë fazë rekomandohet një test verifikimi. Para testit sigurohuni që keni një termometër dhe një shirit verifikimi. Testet e verifikimit mund t&apos;i planifikoni edhe te cilësimet.</translation>
     </message>
 </context>
 <context>

@@ -3535,10 +3535,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>جدولة اختبار التحقق</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;يوصى بإجراء اختبار تحقق مرة واحدة شهريًا على الأقل. تأكد من توفر &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;مقياس حرارة وكاسيت قياسي قبل إجراء الاختبار.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>أدخل عدد الاختبارات التي تريد إجراءها بين كل تحقق وآخر</translation>
     </message>
@@ -3569,6 +3565,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>Successfully saved!</source>
         <translation>تم الحفظ بنجاح!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>يوصى بإجراء اختبار تحقق مرة واحدة شهريًا على الأقل. تأكد من توفر مقياس حرارة وكاسيت قياسي قبل إجراء الاختبار.</translation>
     </message>
 </context>
 <context>
@@ -4236,10 +4236,6 @@ anyway</source>
         <translation>فحص درجة الحرارة</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يرجى التأكد من استقرار درجة الحرارة على مقياس الحرارة الخارجي &lt;/p&gt;&lt;p&gt;قبل إدخال درجة الحرارة المعروضة. قد يستغرق ذلك 1-2 دقيقة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>أدخل يدويًا درجة الحرارة المعروضة على مقياس الحرارة الخارجي</translation>
     </message>
@@ -4254,6 +4250,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>يوجد خطأ في الإدخال، يرجى التحقق!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>يرجى التأكد من استقرار درجة الحرارة على مقياس الحرارة الخارجي قبل إدخال درجة الحرارة المعروضة. قد يستغرق ذلك 1-2 دقيقة.</translation>
     </message>
 </context>
 <context>
@@ -4668,16 +4668,16 @@ anyway</source>
         <translation>يوصى بالتحقق</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;يوصى بإجراء اختبار تحقق في هذه المرحلة. تأكد من توفر مقياس حرارة وشريط تحقق قبل إجراء الاختبار. يمكنك أيضًا جدولة اختبارات التحقق من الإعدادات. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>بدء التحقق الآن</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>يوصى بإجراء اختبار تحقق في هذه المرحلة. تأكد من توفر مقياس حرارة وشريط تحقق قبل إجراء الاختبار. يمكنك أيضًا جدولة اختبارات التحقق من الإعدادات.</translation>
     </message>
 </context>
 <context>

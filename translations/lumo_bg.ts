@@ -3527,10 +3527,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>График на тестовете за проверка</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Тест за проверка се препоръчва поне веднъж месечно. Преди теста &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;пригответе термометър и стандартна касета.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Въведете броя тестове между две проверки</translation>
     </message>
@@ -3561,6 +3557,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>Successfully saved!</source>
         <translation>Успешно запазено!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Тест за проверка се препоръчва поне веднъж месечно. Преди теста пригответе термометър и стандартна касета.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ anyway</source>
         <translation>Проверка на температурата</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Преди да въведете показаната температура, изчакайте температурата на външния &lt;/p&gt;&lt;p&gt;термометър да се стабилизира. Това може да отнеме 1-2 минути.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Въведете ръчно температурата, показана на външния термометър</translation>
     </message>
@@ -4246,6 +4242,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Въведените данни съдържат грешка, проверете!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Преди да въведете показаната температура, изчакайте температурата на външния термометър да се стабилизира. Това може да отнеме 1-2 минути.</translation>
     </message>
 </context>
 <context>
@@ -4660,16 +4660,16 @@ anyway</source>
         <translation>Препоръчва се проверка</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;На този етап се препоръчва тест за проверка. Преди теста пригответе термометър и лента за проверка. Можете да планирате тестове за проверка и от настройките. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Старт на проверка сега</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Пропусни</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>На този етап се препоръчва тест за проверка. Преди теста пригответе термометър и лента за проверка. Можете да планирате тестове за проверка и от настройките.</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ exportieren</translation>
         <translation>Verifikationstest planen</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Ein Verifikationstest wird mindestens einmal im Monat empfohlen. Halten Sie &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;vor dem Test ein Thermometer und eine Standardkassette bereit.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Anzahl der Tests zwischen zwei Verifikationen eingeben</translation>
     </message>
@@ -3561,6 +3557,10 @@ exportieren</translation>
     <message>
         <source>Successfully saved!</source>
         <translation>Erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Ein Verifikationstest wird mindestens einmal im Monat empfohlen. Halten Sie vor dem Test ein Thermometer und eine Standardkassette bereit.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ aktualisieren</translation>
         <translation>Temperaturprüfung</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bitte warten Sie, bis die Temperatur am externen Thermometer stabil ist, &lt;/p&gt;&lt;p&gt;bevor Sie die angezeigte Temperatur eingeben. Dies kann 1-2 Minuten dauern.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Am externen Thermometer angezeigte Temperatur manuell eingeben</translation>
     </message>
@@ -4246,6 +4242,10 @@ aktualisieren</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Fehlerhafte Eingabe, bitte prüfen!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Bitte warten Sie, bis die Temperatur am externen Thermometer stabil ist, bevor Sie die angezeigte Temperatur eingeben. Dies kann 1-2 Minuten dauern.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ aktualisieren</translation>
         <translation>Verifikation empfohlen</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Ein Verifikationstest wird jetzt empfohlen. Halten Sie vor dem Test ein Thermometer und einen Verifikationsstreifen bereit. Sie können Verifikationstests auch in den Einstellungen planen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Verifikation jetzt starten</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Ein Verifikationstest wird jetzt empfohlen. Halten Sie vor dem Test ein Thermometer und einen Verifikationsstreifen bereit. Sie können Verifikationstests auch in den Einstellungen planen.</translation>
     </message>
 </context>
 <context>

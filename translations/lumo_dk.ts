@@ -3527,10 +3527,6 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Planlæg verifikationstest</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;En verifikationstest anbefales mindst en gang om måneden. Sørg for at have &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;et termometer og en standardkassette ved hånden, før testen køres.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Indtast antallet af tests, der skal udføres mellem hver verifikation</translation>
     </message>
@@ -3561,6 +3557,10 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     <message>
         <source>Successfully saved!</source>
         <translation>Gemt!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>En verifikationstest anbefales mindst en gang om måneden. Sørg for at have et termometer og en standardkassette ved hånden, før testen køres.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ alligevel</translation>
         <translation>Temperaturkontrol</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sørg for, at temperaturen på det eksterne termometer er stabil, &lt;/p&gt;&lt;p&gt;før du indtaster den viste temperatur. Det kan tage 1-2 minutter.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Indtast manuelt temperaturen vist på det eksterne termometer</translation>
     </message>
@@ -4246,6 +4242,10 @@ alligevel</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Der er en fejl i inputtet, kontroller venligst!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Sørg for, at temperaturen på det eksterne termometer er stabil, før du indtaster den viste temperatur. Det kan tage 1-2 minutter.</translation>
     </message>
 </context>
 <context>
@@ -4661,16 +4661,16 @@ alligevel</translation>
         <translation>Verifikation anbefales</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;En verifikationstest anbefales nu. Sørg for at have et termometer og en verifikationsstrimmel ved hånden, før testen køres. Du kan også planlægge verifikationstests i indstillinger. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Start verifikation nu</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Spring over</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>En verifikationstest anbefales nu. Sørg for at have et termometer og en verifikationsstrimmel ved hånden, før testen køres. Du kan også planlægge verifikationstests i indstillinger.</translation>
     </message>
 </context>
 <context>

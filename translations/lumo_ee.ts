@@ -3527,10 +3527,6 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Verifitseerimistesti ajakava</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Verifitseerimistest on soovitatav teha vähemalt kord kuus. Enne testi hoidke &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;käepärast termomeeter ja standardkassett.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Sisestage, mitu testi soovite kahe verifitseerimise vahel teha</translation>
     </message>
@@ -3561,6 +3557,10 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     <message>
         <source>Successfully saved!</source>
         <translation>Salvestamine õnnestus!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Verifitseerimistest on soovitatav teha vähemalt kord kuus. Enne testi hoidke käepärast termomeeter ja standardkassett.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ ikkagi</translation>
         <translation>Temperatuuri kontroll</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veenduge, et välise termomeetri temperatuur on stabiliseerunud, &lt;/p&gt;&lt;p&gt;enne kui sisestate kuvatud temperatuuri. See võib võtta 1-2 minutit.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Sisestage käsitsi välisel termomeetril kuvatud temperatuur</translation>
     </message>
@@ -4246,6 +4242,10 @@ ikkagi</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Sisestus on vigane, kontrollige!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Veenduge, et välise termomeetri temperatuur on stabiliseerunud, enne kui sisestate kuvatud temperatuuri. See võib võtta 1-2 minutit.</translation>
     </message>
 </context>
 <context>
@@ -4661,16 +4661,16 @@ ikkagi</translation>
         <translation>Soovitatav on verifitseerimine</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Selles etapis on soovitatav teha verifitseerimistest. Enne testi hoidke käepärast termomeeter ja verifitseerimisriba. Verifitseerimisteste saate ajastada ka seadetes. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Alusta verifitseerimist</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Jäta vahele</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Selles etapis on soovitatav teha verifitseerimistest. Enne testi hoidke käepärast termomeeter ja verifitseerimisriba. Verifitseerimisteste saate ajastada ka seadetes.</translation>
     </message>
 </context>
 <context>

@@ -3528,10 +3528,6 @@ registro</translation>
         <translation>Programar verificación</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Se recomienda una prueba de verificación al menos una vez al mes. Tenga a mano &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;un termómetro y un casete patrón antes de la prueba.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Introduzca el número de pruebas entre cada verificación</translation>
     </message>
@@ -3562,6 +3558,10 @@ registro</translation>
     <message>
         <source>Successfully saved!</source>
         <translation>¡Guardado correctamente!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Se recomienda una prueba de verificación al menos una vez al mes. Tenga a mano un termómetro y un casete patrón antes de la prueba.</translation>
     </message>
 </context>
 <context>
@@ -4229,10 +4229,6 @@ igualmente</translation>
         <translation>Comprobar temperatura</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Asegúrese de que la temperatura del termómetro externo se haya estabilizado &lt;/p&gt;&lt;p&gt;antes de introducir la temperatura mostrada. Puede tardar 1-2 minutos.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Escriba la temperatura que muestra el termómetro externo</translation>
     </message>
@@ -4247,6 +4243,10 @@ igualmente</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Hay un error en la entrada, ¡compruébela!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Asegúrese de que la temperatura del termómetro externo se haya estabilizado antes de introducir la temperatura mostrada. Puede tardar 1-2 minutos.</translation>
     </message>
 </context>
 <context>
@@ -4661,16 +4661,16 @@ igualmente</translation>
         <translation>Verificación recomendada</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Se recomienda una prueba de verificación en este momento. Tenga a mano un termómetro y una tira de verificación antes de la prueba. También puede programar las pruebas de verificación en la configuración. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Iniciar verificación</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Se recomienda una prueba de verificación en este momento. Tenga a mano un termómetro y una tira de verificación antes de la prueba. También puede programar las pruebas de verificación en la configuración.</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Ajoita tarkistustesti</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Tarkistustestiä suositellaan vähintään kerran kuukaudessa. Varmista ennen testiä, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;että lämpömittari ja vakiokasetti ovat saatavilla.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Syötä, montako testiä haluat tehdä tarkistusten välillä</translation>
     </message>
@@ -3561,6 +3557,10 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     <message>
         <source>Successfully saved!</source>
         <translation>Tallennus onnistui!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Tarkistustestiä suositellaan vähintään kerran kuukaudessa. Varmista ennen testiä, että lämpömittari ja vakiokasetti ovat saatavilla.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ silti</translation>
         <translation>Lämpötilan tarkistus</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Varmista, että ulkoisen lämpömittarin lämpötila on vakiintunut, &lt;/p&gt;&lt;p&gt;ennen kuin syötät näytetyn lämpötilan. Tämä voi kestää 1-2 minuuttia.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Kirjoita ulkoisen lämpömittarin näyttämä lämpötila</translation>
     </message>
@@ -4246,6 +4242,10 @@ silti</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Syötteessä on virhe, tarkista!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Varmista, että ulkoisen lämpömittarin lämpötila on vakiintunut, ennen kuin syötät näytetyn lämpötilan. Tämä voi kestää 1-2 minuuttia.</translation>
     </message>
 </context>
 <context>
@@ -4661,16 +4661,16 @@ silti</translation>
         <translation>Tarkistusta suositellaan</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Tarkistustestiä suositellaan tässä vaiheessa. Varmista ennen testiä, että lämpömittari ja tarkistusliuska ovat saatavilla. Voit myös ajoittaa tarkistustestit asetuksista. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Aloita tarkistus nyt</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Ohita</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Tarkistustestiä suositellaan tässä vaiheessa. Varmista ennen testiä, että lämpömittari ja tarkistusliuska ovat saatavilla. Voit myös ajoittaa tarkistustestit asetuksista.</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Planifier le test de vérification</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Un test de vérification est recommandé au moins une fois par mois. Munissez-vous &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;d&apos;un thermomètre et d&apos;une cassette étalon avant le test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Saisissez le nombre de tests à effectuer entre deux vérifications</translation>
     </message>
@@ -3561,6 +3557,10 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <message>
         <source>Successfully saved!</source>
         <translation>Enregistré avec succès&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Un test de vérification est recommandé au moins une fois par mois. Munissez-vous d&apos;un thermomètre et d&apos;une cassette étalon avant le test.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ quand même</translation>
         <translation>Contrôle de la température</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veuillez attendre que la température se stabilise sur le thermomètre externe &lt;/p&gt;&lt;p&gt;avant de saisir la température affichée. Cela peut prendre 1 à 2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Saisissez la température affichée sur le thermomètre externe</translation>
     </message>
@@ -4246,6 +4242,10 @@ quand même</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Erreur de saisie, veuillez vérifier&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Veuillez attendre que la température se stabilise sur le thermomètre externe avant de saisir la température affichée. Cela peut prendre 1 à 2 minutes.</translation>
     </message>
 </context>
 <context>
@@ -4660,16 +4660,16 @@ quand même</translation>
         <translation>Vérification recommandée</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Un test de vérification est recommandé à ce stade. Munissez-vous d&apos;un thermomètre et d&apos;une bandelette de vérification avant le test. Vous pouvez aussi planifier les tests de vérification dans les paramètres. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Lancer la vérification</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Un test de vérification est recommandé à ce stade. Munissez-vous d&apos;un thermomètre et d&apos;une bandelette de vérification avant le test. Vous pouvez aussi planifier les tests de vérification dans les paramètres.</translation>
     </message>
 </context>
 <context>

@@ -3529,10 +3529,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Προγραμματισμός επαλήθευσης</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Συνιστάται τεστ επαλήθευσης τουλάχιστον μία φορά τον μήνα. Πριν από το τεστ, &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;έχετε διαθέσιμα ένα θερμόμετρο και μια κασέτα αναφοράς.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Εισαγάγετε τον αριθμό τεστ μεταξύ δύο επαληθεύσεων</translation>
     </message>
@@ -3563,6 +3559,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>Successfully saved!</source>
         <translation>Αποθηκεύτηκε!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Συνιστάται τεστ επαλήθευσης τουλάχιστον μία φορά τον μήνα. Πριν από το τεστ, έχετε διαθέσιμα ένα θερμόμετρο και μια κασέτα αναφοράς.</translation>
     </message>
 </context>
 <context>
@@ -4230,10 +4230,6 @@ anyway</source>
         <translation>Έλεγχος θερμοκρασίας</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Βεβαιωθείτε ότι η θερμοκρασία έχει σταθεροποιηθεί στο εξωτερικό θερμόμετρο &lt;/p&gt;&lt;p&gt;πριν εισαγάγετε την ένδειξη. Μπορεί να χρειαστούν 1-2 λεπτά.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Πληκτρολογήστε τη θερμοκρασία που δείχνει το εξωτερικό θερμόμετρο</translation>
     </message>
@@ -4248,6 +4244,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Υπάρχει σφάλμα στην εισαγωγή, ελέγξτε!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Βεβαιωθείτε ότι η θερμοκρασία έχει σταθεροποιηθεί στο εξωτερικό θερμόμετρο πριν εισαγάγετε την ένδειξη. Μπορεί να χρειαστούν 1-2 λεπτά.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ anyway</source>
         <translation>Συνιστάται επαλήθευση</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Σε αυτό το στάδιο συνιστάται τεστ επαλήθευσης. Πριν από το τεστ, έχετε διαθέσιμα ένα θερμόμετρο και μια ταινία επαλήθευσης. Μπορείτε επίσης να προγραμματίσετε τεστ επαλήθευσης στις ρυθμίσεις. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Έναρξη επαλήθευσης</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Παράλειψη</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Σε αυτό το στάδιο συνιστάται τεστ επαλήθευσης. Πριν από το τεστ, έχετε διαθέσιμα ένα θερμόμετρο και μια ταινία επαλήθευσης. Μπορείτε επίσης να προγραμματίσετε τεστ επαλήθευσης στις ρυθμίσεις.</translation>
     </message>
 </context>
 <context>

@@ -3529,10 +3529,6 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Raspored testova provjere</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Test provjere preporučuje se barem jednom mjesečno. Prije testa &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;pripremite termometar i standardnu kazetu.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Unesite broj testova koje želite provesti između dviju provjera</translation>
     </message>
@@ -3563,6 +3559,10 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     <message>
         <source>Successfully saved!</source>
         <translation>Uspješno spremljeno!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Test provjere preporučuje se barem jednom mjesečno. Prije testa pripremite termometar i standardnu kazetu.</translation>
     </message>
 </context>
 <context>
@@ -4230,10 +4230,6 @@ ažuriraj</translation>
         <translation>Provjera temperature</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prije unosa prikazane temperature pričekajte da se temperatura na vanjskom &lt;/p&gt;&lt;p&gt;termometru stabilizira. To može potrajati 1-2 minute.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Ručno unesite temperaturu prikazanu na vanjskom termometru</translation>
     </message>
@@ -4248,6 +4244,10 @@ ažuriraj</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Unos sadrži pogrešku, provjerite!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Prije unosa prikazane temperature pričekajte da se temperatura na vanjskom termometru stabilizira. To može potrajati 1-2 minute.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ ažuriraj</translation>
         <translation>Preporučuje se provjera</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;U ovoj fazi preporučuje se test provjere. Prije testa pripremite termometar i traku za provjeru. Testove provjere možete zakazati i u postavkama. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Pokreni provjeru sada</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Preskoči</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>U ovoj fazi preporučuje se test provjere. Prije testa pripremite termometar i traku za provjeru. Testove provjere možete zakazati i u postavkama.</translation>
     </message>
 </context>
 <context>

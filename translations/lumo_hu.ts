@@ -3525,10 +3525,6 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Ellenőrző teszt ütemezése</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Ellenőrző teszt legalább havonta egyszer javasolt. A teszt előtt &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;készítsen elő egy hőmérőt és egy standard kazettát.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Adja meg, hány tesztet szeretne végezni két ellenőrzés között</translation>
     </message>
@@ -3559,6 +3555,10 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     <message>
         <source>Successfully saved!</source>
         <translation>Sikeresen mentve!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Ellenőrző teszt legalább havonta egyszer javasolt. A teszt előtt készítsen elő egy hőmérőt és egy standard kazettát.</translation>
     </message>
 </context>
 <context>
@@ -4226,10 +4226,6 @@ mindenképp</translation>
         <translation>Hőmérséklet-ellenőrzés</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A megjelenített hőmérséklet beírása előtt várja meg, amíg a külső hőmérőn &lt;/p&gt;&lt;p&gt;a hőmérséklet stabilizálódik. Ez 1-2 percig tarthat.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Írja be kézzel a külső hőmérőn megjelenő hőmérsékletet</translation>
     </message>
@@ -4244,6 +4240,10 @@ mindenképp</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Hibás bevitel, ellenőrizze!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>A megjelenített hőmérséklet beírása előtt várja meg, amíg a külső hőmérőn a hőmérséklet stabilizálódik. Ez 1-2 percig tarthat.</translation>
     </message>
 </context>
 <context>
@@ -4659,16 +4659,16 @@ mindenképp</translation>
         <translation>Ellenőrzés javasolt</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Ebben a szakaszban ellenőrző teszt javasolt. A teszt előtt készítsen elő egy hőmérőt és egy ellenőrző csíkot. Az ellenőrző teszteket a beállításokban ütemezheti is. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Ellenőrzés indítása most</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Kihagyás</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Ebben a szakaszban ellenőrző teszt javasolt. A teszt előtt készítsen elő egy hőmérőt és egy ellenőrző csíkot. Az ellenőrző teszteket a beállításokban ütemezheti is.</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Pianifica test di verifica</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Si consiglia un test di verifica almeno una volta al mese. Prima del test tieni &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;a portata di mano un termometro e una cassetta standard.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Inserisci il numero di test da eseguire tra una verifica e l&apos;altra</translation>
     </message>
@@ -3561,6 +3557,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <message>
         <source>Successfully saved!</source>
         <translation>Salvato!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Si consiglia un test di verifica almeno una volta al mese. Prima del test tieni a portata di mano un termometro e una cassetta standard.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ comunque</translation>
         <translation>Controllo temperatura</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Assicurati che la temperatura sul termometro esterno sia stabile &lt;/p&gt;&lt;p&gt;prima di inserire il valore mostrato. Può richiedere 1-2 minuti.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Digita la temperatura mostrata dal termometro esterno</translation>
     </message>
@@ -4246,6 +4242,10 @@ comunque</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Errore nell&apos;input, controlla!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Assicurati che la temperatura sul termometro esterno sia stabile prima di inserire il valore mostrato. Può richiedere 1-2 minuti.</translation>
     </message>
 </context>
 <context>
@@ -4660,16 +4660,16 @@ comunque</translation>
         <translation>Verifica consigliata</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;In questa fase si consiglia un test di verifica. Prima del test tieni a portata di mano un termometro e una striscia di verifica. Puoi anche pianificare i test di verifica nelle impostazioni. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Avvia verifica ora</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Salta</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>In questa fase si consiglia un test di verifica. Prima del test tieni a portata di mano un termometro e una striscia di verifica. Puoi anche pianificare i test di verifica nelle impostazioni.</translation>
     </message>
 </context>
 <context>

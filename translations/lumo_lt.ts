@@ -3529,10 +3529,6 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Planuoti patikros testą</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Patikros testą rekomenduojama atlikti bent kartą per mėnesį. Prieš testą &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;pasiruoškite termometrą ir standartinę kasetę.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Įveskite, kiek testų norite atlikti tarp patikrų</translation>
     </message>
@@ -3563,6 +3559,10 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <message>
         <source>Successfully saved!</source>
         <translation>Sėkmingai išsaugota!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Patikros testą rekomenduojama atlikti bent kartą per mėnesį. Prieš testą pasiruoškite termometrą ir standartinę kasetę.</translation>
     </message>
 </context>
 <context>
@@ -4230,10 +4230,6 @@ atnaujinti</translation>
         <translation>Temperatūros patikra</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prieš įvesdami rodomą temperatūrą, įsitikinkite, kad išorinio termometro &lt;/p&gt;&lt;p&gt;temperatūra nusistovėjo. Tai gali užtrukti 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Ranka įveskite išorinio termometro rodomą temperatūrą</translation>
     </message>
@@ -4248,6 +4244,10 @@ atnaujinti</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Įvestyje yra klaida, patikrinkite!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Prieš įvesdami rodomą temperatūrą, įsitikinkite, kad išorinio termometro temperatūra nusistovėjo. Tai gali užtrukti 1-2 minutes.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ atnaujinti</translation>
         <translation>Rekomenduojama patikra</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Šiuo etapu rekomenduojamas patikros testas. Prieš testą pasiruoškite termometrą ir patikros juostelę. Patikros testus taip pat galite suplanuoti nustatymuose. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Pradėti patikrą dabar</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Praleisti</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Šiuo etapu rekomenduojamas patikros testas. Prieš testą pasiruoškite termometrą ir patikros juostelę. Patikros testus taip pat galite suplanuoti nustatymuose.</translation>
     </message>
 </context>
 <context>

@@ -3530,10 +3530,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Закажи тест за проверка</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Тест за проверка се препорачува најмалку еднаш месечно. Пред тестот &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;подгответе термометар и стандардна касета.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Внесете колку тестови да се направат меѓу две проверки</translation>
     </message>
@@ -3564,6 +3560,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>Successfully saved!</source>
         <translation>Успешно зачувано!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Тест за проверка се препорачува најмалку еднаш месечно. Пред тестот подгответе термометар и стандардна касета.</translation>
     </message>
 </context>
 <context>
@@ -4231,10 +4231,6 @@ anyway</source>
         <translation>Проверка на температура</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Почекајте температурата на надворешниот термометар да се стабилизира &lt;/p&gt;&lt;p&gt;пред да ја внесете прикажаната температура. Ова може да трае 1-2 минути.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Рачно внесете ја температурата прикажана на надворешниот термометар</translation>
     </message>
@@ -4249,6 +4245,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Внесот содржи грешка, проверете!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Почекајте температурата на надворешниот термометар да се стабилизира пред да ја внесете прикажаната температура. Ова може да трае 1-2 минути.</translation>
     </message>
 </context>
 <context>
@@ -4663,16 +4663,16 @@ anyway</source>
         <translation>Се препорачува проверка</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Во оваа фаза се препорачува тест за проверка. Пред тестот подгответе термометар и лента за проверка. Тестовите за проверка можете да ги закажете и во поставките. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Започни проверка сега</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Прескокни</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Во оваа фаза се препорачува тест за проверка. Пред тестот подгответе термометар и лента за проверка. Тестовите за проверка можете да ги закажете и во поставките.</translation>
     </message>
 </context>
 <context>

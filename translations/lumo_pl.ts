@@ -3529,10 +3529,6 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Harmonogram weryfikacji</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Test weryfikacyjny zalecany jest co najmniej raz w miesiącu. Przed testem &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;przygotuj termometr i kasetę wzorcową.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Wprowadź liczbę testów do wykonania między weryfikacjami</translation>
     </message>
@@ -3563,6 +3559,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <message>
         <source>Successfully saved!</source>
         <translation>Zapisano!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Test weryfikacyjny zalecany jest co najmniej raz w miesiącu. Przed testem przygotuj termometr i kasetę wzorcową.</translation>
     </message>
 </context>
 <context>
@@ -4230,10 +4230,6 @@ mimo to</translation>
         <translation>Kontrola temperatury</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Upewnij się, że temperatura na termometrze zewnętrznym ustabilizowała się, &lt;/p&gt;&lt;p&gt;zanim wpiszesz wyświetlaną temperaturę. Może to potrwać 1-2 minuty.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Wpisz ręcznie temperaturę wyświetlaną na termometrze zewnętrznym</translation>
     </message>
@@ -4248,6 +4244,10 @@ mimo to</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Błąd we wprowadzonych danych, sprawdź!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Upewnij się, że temperatura na termometrze zewnętrznym ustabilizowała się, zanim wpiszesz wyświetlaną temperaturę. Może to potrwać 1-2 minuty.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ mimo to</translation>
         <translation>Zalecana weryfikacja</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Na tym etapie zalecany jest test weryfikacyjny. Przed testem przygotuj termometr i pasek weryfikacyjny. Testy weryfikacyjne możesz też zaplanować w ustawieniach. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Rozpocznij weryfikację</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Na tym etapie zalecany jest test weryfikacyjny. Przed testem przygotuj termometr i pasek weryfikacyjny. Testy weryfikacyjne możesz też zaplanować w ustawieniach.</translation>
     </message>
 </context>
 <context>

@@ -3529,10 +3529,6 @@ registo</translation>
         <translation>Agendar teste de verificação</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Recomenda-se um teste de verificação pelo menos uma vez por mês. Tenha à mão &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;um termómetro e uma cassete padrão antes de executar o teste.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Introduza o número de testes a efetuar entre cada verificação</translation>
     </message>
@@ -3563,6 +3559,10 @@ registo</translation>
     <message>
         <source>Successfully saved!</source>
         <translation>Guardado com sucesso!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Recomenda-se um teste de verificação pelo menos uma vez por mês. Tenha à mão um termómetro e uma cassete padrão antes de executar o teste.</translation>
     </message>
 </context>
 <context>
@@ -4230,10 +4230,6 @@ assim mesmo</translation>
         <translation>Verificação da temperatura</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Certifique-se de que a temperatura estabilizou no termómetro externo &lt;/p&gt;&lt;p&gt;antes de introduzir a temperatura indicada. Pode demorar 1-2 minutos.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Introduza a temperatura indicada no termómetro externo</translation>
     </message>
@@ -4248,6 +4244,10 @@ assim mesmo</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Há um erro na entrada, verifique!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Certifique-se de que a temperatura estabilizou no termómetro externo antes de introduzir a temperatura indicada. Pode demorar 1-2 minutos.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ assim mesmo</translation>
         <translation>Verificação recomendada</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Recomenda-se agora um teste de verificação. Tenha à mão um termómetro e uma tira de verificação antes de executar o teste. Também pode agendar testes de verificação nas definições. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Iniciar verificação agora</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Recomenda-se agora um teste de verificação. Tenha à mão um termómetro e uma tira de verificação antes de executar o teste. Também pode agendar testes de verificação nas definições.</translation>
     </message>
 </context>
 <context>

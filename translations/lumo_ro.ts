@@ -3529,10 +3529,6 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Programare test de verificare</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Se recomandă un test de verificare cel puțin o dată pe lună. Înainte de test &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;pregătiți un termometru și o casetă standard.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Introduceți numărul de teste de efectuat între două verificări</translation>
     </message>
@@ -3563,6 +3559,10 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     <message>
         <source>Successfully saved!</source>
         <translation>Salvat cu succes!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Se recomandă un test de verificare cel puțin o dată pe lună. Înainte de test pregătiți un termometru și o casetă standard.</translation>
     </message>
 </context>
 <context>
@@ -4230,10 +4230,6 @@ oricum</translation>
         <translation>Verificare temperatură</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Asigurați-vă că temperatura s-a stabilizat pe termometrul extern &lt;/p&gt;&lt;p&gt;înainte de a introduce temperatura afișată. Poate dura 1-2 minute.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Introduceți manual temperatura afișată pe termometrul extern</translation>
     </message>
@@ -4248,6 +4244,10 @@ oricum</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Datele introduse conțin o eroare, verificați!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Asigurați-vă că temperatura s-a stabilizat pe termometrul extern înainte de a introduce temperatura afișată. Poate dura 1-2 minute.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ oricum</translation>
         <translation>Verificare recomandată</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;În această etapă se recomandă un test de verificare. Înainte de test pregătiți un termometru și o bandă de verificare. Puteți programa testele de verificare și din setări. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Pornire verificare acum</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Omite</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>În această etapă se recomandă un test de verificare. Înainte de test pregătiți un termometru și o bandă de verificare. Puteți programa testele de verificare și din setări.</translation>
     </message>
 </context>
 <context>

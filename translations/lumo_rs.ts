@@ -3530,10 +3530,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Распоред тестова провере</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Тест провере препоручује се бар једном месечно. Пре теста &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;припремите термометар и стандардну касету.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Унесите број тестова које желите да спроведете између две провере</translation>
     </message>
@@ -3564,6 +3560,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>Successfully saved!</source>
         <translation>Успешно сачувано!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Тест провере препоручује се бар једном месечно. Пре теста припремите термометар и стандардну касету.</translation>
     </message>
 </context>
 <context>
@@ -4231,10 +4231,6 @@ anyway</source>
         <translation>Провера температуре</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Пре уноса приказане температуре сачекајте да се температура на спољном &lt;/p&gt;&lt;p&gt;термометру стабилизује. То може трајати 1-2 минута.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Ручно унесите температуру приказану на спољном термометру</translation>
     </message>
@@ -4249,6 +4245,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Унос садржи грешку, проверите!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Пре уноса приказане температуре сачекајте да се температура на спољном термометру стабилизује. То може трајати 1-2 минута.</translation>
     </message>
 </context>
 <context>
@@ -4663,16 +4663,16 @@ anyway</source>
         <translation>Препоручује се провера</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;У овој фази препоручује се тест провере. Пре теста припремите термометар и траку за проверу. Тестове провере можете заказати и у подешавањима. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Покрени проверу сада</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Прескочи</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>У овој фази препоручује се тест провере. Пре теста припремите термометар и траку за проверу. Тестове провере можете заказати и у подешавањима.</translation>
     </message>
 </context>
 <context>

@@ -3531,10 +3531,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>План верификации</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Верификационный тест рекомендуется не реже раза в месяц. Перед тестом &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;подготовьте термометр и стандартную кассету.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Введите число тестов между верификациями</translation>
     </message>
@@ -3565,6 +3561,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>Successfully saved!</source>
         <translation>Сохранено!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Верификационный тест рекомендуется не реже раза в месяц. Перед тестом подготовьте термометр и стандартную кассету.</translation>
     </message>
 </context>
 <context>
@@ -4232,10 +4232,6 @@ anyway</source>
         <translation>Проверка температуры</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Дождитесь стабилизации температуры на внешнем термометре, &lt;/p&gt;&lt;p&gt;прежде чем вводить показанную температуру. Это может занять 1-2 минуты.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Введите вручную температуру, показанную на внешнем термометре</translation>
     </message>
@@ -4250,6 +4246,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Ошибка ввода, проверьте!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Дождитесь стабилизации температуры на внешнем термометре, прежде чем вводить показанную температуру. Это может занять 1-2 минуты.</translation>
     </message>
 </context>
 <context>
@@ -4664,16 +4664,16 @@ anyway</source>
         <translation>Рекомендуется верификация</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Сейчас рекомендуется верификационный тест. Перед тестом подготовьте термометр и полоску для верификации. Верификационные тесты можно также запланировать в настройках. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Начать верификацию</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Сейчас рекомендуется верификационный тест. Перед тестом подготовьте термометр и полоску для верификации. Верификационные тесты можно также запланировать в настройках.</translation>
     </message>
 </context>
 <context>

@@ -3527,10 +3527,6 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Schemalägg verifieringstest</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Ett verifieringstest rekommenderas minst en gång i månaden. Se till att ha &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;en termometer och en standardkassett till hands innan testet körs.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Ange antalet tester som ska utföras mellan varje verifiering</translation>
     </message>
@@ -3561,6 +3557,10 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     <message>
         <source>Successfully saved!</source>
         <translation>Sparat!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Ett verifieringstest rekommenderas minst en gång i månaden. Se till att ha en termometer och en standardkassett till hands innan testet körs.</translation>
     </message>
 </context>
 <context>
@@ -4228,10 +4228,6 @@ anyway</source>
         <translation>Temperaturkontroll</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se till att temperaturen på den externa termometern har stabiliserats &lt;/p&gt;&lt;p&gt;innan du anger den visade temperaturen. Det kan ta 1-2 minuter.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Ange manuellt temperaturen som visas på den externa termometern</translation>
     </message>
@@ -4246,6 +4242,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Det finns ett fel i inmatningen, kontrollera!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Se till att temperaturen på den externa termometern har stabiliserats innan du anger den visade temperaturen. Det kan ta 1-2 minuter.</translation>
     </message>
 </context>
 <context>
@@ -4661,16 +4661,16 @@ anyway</source>
         <translation>Verifiering rekommenderas</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Ett verifieringstest rekommenderas nu. Se till att ha en termometer och en verifieringsremsa till hands innan testet körs. Du kan också schemalägga verifieringstester i inställningar. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Starta verifiering nu</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Ett verifieringstest rekommenderas nu. Se till att ha en termometer och en verifieringsremsa till hands innan testet körs. Du kan också schemalägga verifieringstester i inställningar.</translation>
     </message>
 </context>
 <context>

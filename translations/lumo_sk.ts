@@ -3529,10 +3529,6 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Plán overovacích testov</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Overovací test sa odporúča aspoň raz za mesiac. Pred testom si &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;pripravte teplomer a štandardnú kazetu.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Zadajte počet testov medzi dvoma overeniami</translation>
     </message>
@@ -3563,6 +3559,10 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     <message>
         <source>Successfully saved!</source>
         <translation>Úspešne uložené!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Overovací test sa odporúča aspoň raz za mesiac. Pred testom si pripravte teplomer a štandardnú kazetu.</translation>
     </message>
 </context>
 <context>
@@ -4230,10 +4230,6 @@ aktualizovať</translation>
         <translation>Kontrola teploty</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pred zadaním zobrazenej teploty počkajte, kým sa teplota na externom &lt;/p&gt;&lt;p&gt;teplomere ustáli. Môže to trvať 1-2 minúty.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Ručne zadajte teplotu zobrazenú na externom teplomere</translation>
     </message>
@@ -4248,6 +4244,10 @@ aktualizovať</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Vstup obsahuje chybu, skontrolujte ho!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Pred zadaním zobrazenej teploty počkajte, kým sa teplota na externom teplomere ustáli. Môže to trvať 1-2 minúty.</translation>
     </message>
 </context>
 <context>
@@ -4662,16 +4662,16 @@ aktualizovať</translation>
         <translation>Odporúča sa overenie</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Teraz sa odporúča overovací test. Pred testom si pripravte teplomer a overovací prúžok. Overovacie testy môžete naplánovať aj v nastaveniach. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Spustiť overenie teraz</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Preskočiť</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Teraz sa odporúča overovací test. Pred testom si pripravte teplomer a overovací prúžok. Overovacie testy môžete naplánovať aj v nastaveniach.</translation>
     </message>
 </context>
 <context>

@@ -3531,10 +3531,6 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Načrt preverjalnih testov</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Preverjalni test je priporočljiv vsaj enkrat na mesec. Pred testom &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;pripravite termometer in standardno kaseto.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Vnesite število testov med dvema preverjanjema</translation>
     </message>
@@ -3565,6 +3561,10 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     <message>
         <source>Successfully saved!</source>
         <translation>Uspešno shranjeno!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Preverjalni test je priporočljiv vsaj enkrat na mesec. Pred testom pripravite termometer in standardno kaseto.</translation>
     </message>
 </context>
 <context>
@@ -4232,10 +4232,6 @@ posodobi</translation>
         <translation>Preverjanje temperature</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Preden vnesete prikazano temperaturo, počakajte, da se temperatura na zunanjem &lt;/p&gt;&lt;p&gt;termometru ustali. To lahko traja 1-2 minuti.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Ročno vnesite temperaturo, prikazano na zunanjem termometru</translation>
     </message>
@@ -4250,6 +4246,10 @@ posodobi</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Vnos vsebuje napako, preverite!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Preden vnesete prikazano temperaturo, počakajte, da se temperatura na zunanjem termometru ustali. To lahko traja 1-2 minuti.</translation>
     </message>
 </context>
 <context>
@@ -4664,16 +4664,16 @@ posodobi</translation>
         <translation>Priporočeno preverjanje</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Na tej stopnji je priporočen preverjalni test. Pred testom pripravite termometer in preverjalni trak. Preverjalne teste lahko načrtujete tudi v nastavitvah. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Zaženi preverjanje zdaj</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Preskoči</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Na tej stopnji je priporočen preverjalni test. Pred testom pripravite termometer in preverjalni trak. Preverjalne teste lahko načrtujete tudi v nastavitvah.</translation>
     </message>
 </context>
 <context>

@@ -3524,10 +3524,6 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Doğrulama testi planla</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Ayda en az bir kez doğrulama testi önerilir. Testi çalıştırmadan önce &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;bir termometre ve standart kaset hazır bulundurun.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Her doğrulama arasında yapmak istediğiniz test sayısını girin</translation>
     </message>
@@ -3558,6 +3554,10 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     <message>
         <source>Successfully saved!</source>
         <translation>Başarıyla kaydedildi!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Ayda en az bir kez doğrulama testi önerilir. Testi çalıştırmadan önce bir termometre ve standart kaset hazır bulundurun.</translation>
     </message>
 </context>
 <context>
@@ -4225,10 +4225,6 @@ güncelle</translation>
         <translation>Sıcaklık kontrolü</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Görüntülenen sıcaklığı girmeden önce harici termometredeki sıcaklığın &lt;/p&gt;&lt;p&gt;sabitlendiğinden emin olun. Bu 1-2 dakika sürebilir.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Harici termometrede görüntülenen sıcaklığı elle girin</translation>
     </message>
@@ -4243,6 +4239,10 @@ güncelle</translation>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Girişte hata var, lütfen kontrol edin!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Görüntülenen sıcaklığı girmeden önce harici termometredeki sıcaklığın sabitlendiğinden emin olun. Bu 1-2 dakika sürebilir.</translation>
     </message>
 </context>
 <context>
@@ -4657,16 +4657,16 @@ güncelle</translation>
         <translation>Doğrulama önerilir</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;Bu aşamada bir doğrulama testi önerilir. Testi çalıştırmadan önce bir termometre ve doğrulama şeridi hazır bulundurun. Doğrulama testlerini ayarlardan da planlayabilirsiniz. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Doğrulamayı şimdi başlat</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Atla</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>Bu aşamada bir doğrulama testi önerilir. Testi çalıştırmadan önce bir termometre ve doğrulama şeridi hazır bulundurun. Doğrulama testlerini ayarlardan da planlayabilirsiniz.</translation>
     </message>
 </context>
 <context>

@@ -3530,10 +3530,6 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Розклад верифікації</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;A verification test is recommended at least once a month. Make sure you &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;have a thermometer and standard cassette at hand before runing test.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;Верифікаційний тест рекомендовано щонайменше раз на місяць. Перед тестом &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:14pt;&quot;&gt;підготуйте термометр і стандартну касету.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Enter the number of tests you want to perform between each verification</source>
         <translation>Введіть кількість тестів між верифікаціями</translation>
     </message>
@@ -3564,6 +3560,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>Successfully saved!</source>
         <translation>Успішно збережено!</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at least once a month. Make sure you have a thermometer and standard cassette at hand before running test.</source>
+        <translation>Верифікаційний тест рекомендовано щонайменше раз на місяць. Перед тестом підготуйте термометр і стандартну касету.</translation>
     </message>
 </context>
 <context>
@@ -4231,10 +4231,6 @@ anyway</source>
         <translation>Перевірка температури</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please make sure the temperature is stabilised on the external thermometer &lt;/p&gt;&lt;p&gt;before entering the displayed temperature. This may take 1-2 minutes.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Переконайтеся, що температура на зовнішньому термометрі стабілізувалася, &lt;/p&gt;&lt;p&gt;перш ніж вводити показану температуру. Це може тривати 1-2 хвилини.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Manually type in the temperature displayed on the external thermometer</source>
         <translation>Введіть вручну температуру, показану на зовнішньому термометрі</translation>
     </message>
@@ -4249,6 +4245,10 @@ anyway</source>
     <message>
         <source>There is an error in the input, please check!</source>
         <translation>Помилка введення, перевірте!</translation>
+    </message>
+    <message>
+        <source>Please make sure the temperature is stabilised on the external thermometer before entering the displayed temperature. This may take 1-2 minutes.</source>
+        <translation>Переконайтеся, що температура на зовнішньому термометрі стабілізувалася, перш ніж вводити показану температуру. Це може тривати 1-2 хвилини.</translation>
     </message>
 </context>
 <context>
@@ -4663,16 +4663,16 @@ anyway</source>
         <translation>Рекомендовано верифікацію</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before runing test. You can also schedule verification tests in settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;line-height:120%&quot;&gt;На цьому етапі рекомендовано верифікаційний тест. Перед тестом підготуйте термометр і верифікаційну смужку. Верифікаційні тести також можна запланувати в налаштуваннях. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Start verification now</source>
         <translation>Почати верифікацію</translation>
     </message>
     <message>
         <source>Skip</source>
         <translation>Пропустити</translation>
+    </message>
+    <message>
+        <source>A verification test is recommended at this stage. Make sure you have a thermometer and verification strip at hand before running test. You can also schedule verification tests in settings.</source>
+        <translation>На цьому етапі рекомендовано верифікаційний тест. Перед тестом підготуйте термометр і верифікаційну смужку. Верифікаційні тести також можна запланувати в налаштуваннях.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "network/servercommunication.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -283,4 +284,6 @@ void LUMOReader::showWidget_pemzo(int type1, int type2)
     screen->onEntry(type1, type2);
     ui->stackedWidget_2->setCurrentWidget(screen);
     screen->onRaised();
+    // Texts are fitted as they are shown; a page that refreshes once it is raised changed them since.
+    fitTexts(*screen);
 }

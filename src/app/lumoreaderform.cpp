@@ -16,9 +16,7 @@ namespace {
 
 QFont uiFont(int points)
 {
-    QFont font(QString::fromUtf8(widgets::kUiFontFamily));
-    font.setPointSize(points);
-    return font;
+    return widgets::screenFont(QString::fromUtf8(widgets::kUiFontFamily), points);
 }
 
 QFont pointSize(int points)

@@ -16,6 +16,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
+#include "widgets/textfit.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -168,6 +169,7 @@ void prepareProcess(QTranslator &translator)
     static QPointer<FrontWindowKeeper> keeper;
     if (!keeper)
         keeper = new FrontWindowKeeper(QCoreApplication::instance());
+    fitTextsWhenShown(*QCoreApplication::instance());
     MessageBoxDlg::setEngineFlags({[] { return g_DataEngine.data_bBoardBusy != 0; },
                                    [] { return g_DataEngine.data_usbUpdateReady.load() != 0; },
                                    [] { return g_DataEngine.data_bCassetteIn != 0; }});

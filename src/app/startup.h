@@ -43,7 +43,8 @@ bool isLargeScreen(const QSize &desktop);
 // Everything `main` does once before the first main window, in this order: the font, the UTF-8 locale
 // codec, the organisation and application names (and the desktop root's folders), the buzzer PWM, system
 // initialisation from the settings, the log handler, g_bLargeScreen, the language, then the hooks of the
-// widgets (buzzer, the keeper of windows in front, message-box flags) and of the core (its message box).
+// widgets (buzzer, the keeper of windows in front, the fitting of texts as they are shown, message-box flags)
+// and of the core (its message box).
 void prepareProcess(QTranslator &translator);
 
 // Ends the event loop with 0 on SIGINT and SIGTERM, so a signal ends the process through the same path as

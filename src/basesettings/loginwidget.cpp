@@ -14,7 +14,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -46,7 +45,6 @@ LoginWidget::LoginWidget(QWidget *parent) : QWidget(parent)
 {
     ensureSettingsResources();
     buildForm();
-    fitTexts(*this);
 }
 
 void LoginWidget::buildForm()

@@ -7,7 +7,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,7 +86,6 @@ SampleEditWidget::SampleEditWidget(QWidget *parent) : QDialog(parent)
     setBlueButtonStyle(m_ageUnit);
     idNumberLabel->hide();
     m_idNumber->hide();
-    fitTexts(*this);
 }
 
 void SampleEditWidget::on_getCustomerInfo(CustomerInfo &info)

@@ -13,7 +13,6 @@
 #include "widgets/messageboxdlg.h"
 #include "widgets/mycombobox.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -75,7 +74,6 @@ SampleInfoWidget::SampleInfoWidget(QWidget *parent) : QDialog(parent)
     m_readIdCard->hide();
     m_tester->setAccountSource(&SqlOperation::selectTesters);
     connect(m_tester, &MyComboBox::SignalRemoveItem, this, &SampleInfoWidget::onRemoveItem);
-    fitTexts(*this);
 }
 
 void SampleInfoWidget::buildForm()

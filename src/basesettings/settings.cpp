@@ -16,7 +16,6 @@
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -165,7 +164,6 @@ void Settings::buildForm()
     m_leaveFactoryButton->setObjectName(QStringLiteral("pushButton_2"));
     m_leaveFactoryButton->setText(tr("退出厂家模式"));
     m_leaveFactoryButton->setGeometry(kExitButtonX, 350, kExitButtonWidth, kExitButtonHeight);
-    fitCaption(*m_leaveFactoryButton);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("Settings_StackedWidget"));

@@ -7,7 +7,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -104,7 +103,6 @@ BoardChange_opt::BoardChange_opt(CanObject *link, QWidget *parent) : QDialog(par
     m_timer = new QTimer(this);
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &BoardChange_opt::onTimer);
-    fitTexts(*this);
 }
 
 BoardChange_opt::~BoardChange_opt() = default;

@@ -8,7 +8,6 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -108,7 +107,6 @@ ConstentCali::ConstentCali(CanObject *link, QWidget *parent) : QDialog(parent), 
     if (m_link)
         connect(m_link, &CanObject::showConstentCali, this, &ConstentCali::on_showConstentCali, Qt::QueuedConnection);
     requestConstents(m_link);
-    fitTexts(*this);
 }
 
 ConstentCali::~ConstentCali() = default;
@@ -182,18 +180,20 @@ void ConstentCali::buildForm()
         placedField(this, QLatin1String(row.field), false, QRect(716, top, 76, kFieldHeight));
         top += 36;
     }
-    placedLabel(this, "label_21", tr("光源1类型"), QRect(576, top, 118, kFieldHeight));
-    placedCombo(this, "comboBox_channelType_2", types, QRect(696, top, 96, kFieldHeight));
+    // The light sources' names are longer than their captions in every language: the row starts a little left of
+    // the column, and a caption takes two lines where it must.
+    placedLabel(this, "label_21", tr("光源1类型"), QRect(572, top, 74, kFieldHeight))->setWordWrap(true);
+    placedCombo(this, "comboBox_channelType_2", types, QRect(648, top, 144, kFieldHeight));
     top += 36;
-    placedLabel(this, "label_20", tr("光源2类型"), QRect(576, top, 118, kFieldHeight));
-    placedCombo(this, "comboBox_channelType", types, QRect(696, top, 96, kFieldHeight));
+    placedLabel(this, "label_20", tr("光源2类型"), QRect(572, top, 74, kFieldHeight))->setWordWrap(true);
+    placedCombo(this, "comboBox_channelType", types, QRect(648, top, 144, kFieldHeight));
 
     // The remaining settings in the lower half.
-    placedLabel(this, "label_14", tr("通道选择"), QRect(140, 258, 100, kFieldHeight));
+    placedLabel(this, "label_14", tr("通道选择"), QRect(136, 258, 104, kFieldHeight));
     placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(242, 258, 90, kFieldHeight));
-    placedLabel(this, "label_10", tr("采样点数"), QRect(140, 294, 100, kFieldHeight));
+    placedLabel(this, "label_10", tr("采样点数"), QRect(136, 294, 104, kFieldHeight));
     placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")}, QRect(242, 294, 90, kFieldHeight));
-    placedLabel(this, "label_11", tr("厂家信息"), QRect(140, 330, 100, kFieldHeight));
+    placedLabel(this, "label_11", tr("厂家信息"), QRect(136, 330, 104, kFieldHeight));
     placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(242, 330, 90, kFieldHeight));
     placedLabel(this, "label_12", tr("条码采样频率"), QRect(345, 258, 120, kFieldHeight));
     placedField(this, QStringLiteral("lineEdit_codeFrequency"), true, QRect(467, 258, 96, kFieldHeight));

@@ -12,7 +12,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -80,7 +79,6 @@ CTPosSetWgt::CTPosSetWgt() : QWidget(nullptr)
     for (KtPushButton *button : findChildren<KtPushButton *>())
         setBlueButtonStyle(button);
     QMetaObject::connectSlotsByName(this);
-    fitTexts(*this);
 }
 
 CTPosSetWgt::~CTPosSetWgt() = default;

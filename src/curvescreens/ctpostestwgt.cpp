@@ -6,7 +6,6 @@
 #include "widgets/busyanimation.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,7 +46,6 @@ CTPosTestWgt::CTPosTestWgt() : QDialog(nullptr)
     setStyleSheet(QStringLiteral("#CTPosTestWgt{background-color:rgb(255,255,255);}"));
     centreOnDesktop(this);
     setupCurvePlot(widget);
-    fitTexts(*this);
 }
 
 CTPosTestWgt::~CTPosTestWgt() = default;

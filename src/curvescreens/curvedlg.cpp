@@ -13,7 +13,6 @@
 #include "peripherals/listhread.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -121,7 +120,6 @@ CurveDlg::CurveDlg(QWidget *parent) : QDialog(parent)
     QMetaObject::connectSlotsByName(this);
     initWidget();
     setupTable();
-    fitTexts(*this);
 }
 
 CurveDlg::~CurveDlg() = default;

@@ -13,7 +13,6 @@
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -82,7 +81,6 @@ FunctionExWidget::FunctionExWidget(UserInfo *user, QWidget *parent) : QDialog(pa
     box(QStringLiteral("checkBox_func1_switchConfirm"))->hide();
     centreOnDesktop(this);
     updateUserConfig(m_pUser->UserConfig);
-    fitTexts(*this);
 }
 
 FunctionExWidget::~FunctionExWidget() = default;

@@ -7,7 +7,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -100,7 +99,6 @@ ItemGainModifyDialog::ItemGainModifyDialog(const CalibrationStructHelper &cali, 
     m_card = 0;
     loadGain();
     updateWidget();
-    fitTexts(*this);
 }
 
 ItemGainModifyDialog::~ItemGainModifyDialog() = default;

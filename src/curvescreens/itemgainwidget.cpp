@@ -7,7 +7,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,7 +71,6 @@ ItemGainWidget::ItemGainWidget() : QDialog(nullptr)
     setWindowFlags(Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("#ItemGainWidget{border: 1px solid rgb(0,0,0)}"));
     centreOnDesktop(this);
-    fitTexts(*this);
 }
 
 ItemGainWidget::~ItemGainWidget() = default;

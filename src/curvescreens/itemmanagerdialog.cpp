@@ -8,7 +8,6 @@
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +61,6 @@ ItemManagerDialog::ItemManagerDialog() : QDialog(nullptr)
     setWindowFlags(Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("#ItemManagerDialog{border: 1px solid rgb(0,0,0)}"));
     centreOnDesktop(this);
-    fitTexts(*this);
 }
 
 ItemManagerDialog::~ItemManagerDialog() = default;

@@ -6,7 +6,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,7 +39,6 @@ RefRangeExEdit::RefRangeExEdit() : QDialog(nullptr)
     centreOnDesktop(this);
     lineEdit_itemID->setText(QStringLiteral("1"));
     lineEdit_itemID->setReadOnly(true);
-    fitTexts(*this);
 }
 
 RefRangeExEdit::~RefRangeExEdit() = default;
@@ -64,10 +62,11 @@ void RefRangeExEdit::buildForm()
     comboBox_retnum = makeCombo(this, QStringLiteral("comboBox_retnum"), {"1", "2", "3"});
     comboBox_retnum->setGeometry(405, 40, 80, 28);
     label_8 = namedLabel(this, QStringLiteral("label_8"), tr("第几联"));
-    label_8->setGeometry(20, 76, 180, 28);
+    label_8->setGeometry(20, 76, 130, 28);
     comboBox_card =
         makeCombo(this, QStringLiteral("comboBox_card"), {tr("卡1"), tr("卡2"), tr("卡3"), tr("卡4"), tr("卡5")});
-    comboBox_card->setGeometry(205, 76, 80, 28);
+    // Wider than the field above it: the card's name is a word in most languages.
+    comboBox_card->setGeometry(155, 76, 130, 28);
     label_3 = namedLabel(this, QStringLiteral("label_3"), tr("样本类型"));
     label_3->setGeometry(290, 76, 112, 28);
     comboBox_sampletype = makeCombo(this, QStringLiteral("comboBox_sampletype"), {});

@@ -22,7 +22,7 @@ connectInternet::connectInternet(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_CO
     prepareForm();
 
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 72, 711, 36);
+    label->setGeometry(48, 69, 711, 42);
     label->setFont(pageFont(24));
     label->setText(tr("How do you wish to connect to the internet?"));
 

@@ -40,7 +40,7 @@ historyWgt::historyWgt(QWidget *parent) : RecordListPage(PEMZO_INTERFACE_TEST_RE
     m_findAllCount = 0;
     qRegisterMetaType<intMap>("intMap");
     qRegisterMetaType<RecordFilter>();
-    setUpTable({145, 175, 110, 155, 155, 20},
+    setUpTable({145, 175, 150, 135, 135, 20},
                {tr("Date/Time"), tr("Test"), tr("Results"), tr("Sample ID"), tr("Annotation"), tr(" ")},
                QStringLiteral("QTableWidget{background-color:#FFFFFF;border-bottom:1px solid #D6D6D6;}"
                               "QTableWidget::item{border-top:1px solid #D6D6D6;}"));
@@ -50,13 +50,14 @@ historyWgt::historyWgt(QWidget *parent) : RecordListPage(PEMZO_INTERFACE_TEST_RE
 void historyWgt::buildForm()
 {
     pushButton_addComment = buildListForm(
-        {QRect(139, 0, 251, 56), QRect(400, 0, 231, 56), QRect(659, 0, 141, 56), QRect(20, 72, 631, 36), 110, 433},
+        {QRect(139, 0, 251, 56), QRect(400, 0, 231, 56), QRect(657, 0, 141, 56), QRect(20, 69, 631, 42), 110, 433},
         {tr("Synced:"), tr("Export"), tr("Test Results"), tr("Page Up"), tr("Page Down")},
         QStringLiteral("pushButton_addComment"));
 
-    // Over the right end of the table's header.
+    // Over the header of the table's chevron column: its right end, its left end where a right-to-left language
+    // turns the table (and the button's picture) about.
     pushButton_clear = named<KtPushButton>(this, QStringLiteral("pushButton_clear"));
-    pushButton_clear->setGeometry(690, 110, 111, 32);
+    pushButton_clear->setGeometry(layoutDirection() == Qt::RightToLeft ? 2 : 687, 110, 111, 32);
     pushButton_clear->setStyleSheet(QStringLiteral(
         "QPushButton{background-color:transparent;border:none;image:url(:/res/clear.png);image-position:right;}"));
 

@@ -55,7 +55,8 @@ void homePageWgt::buildForm()
     pushButton_signIn->setText(tr("Sign in now "));
 
     pushButton_settings = named<KtPushButton>(this, QStringLiteral("pushButton_settings"));
-    pushButton_settings->setGeometry(650, 0, 150, 68);
+    // Clear of the status group that the home page puts at its left.
+    pushButton_settings->setGeometry(672, 0, 126, 68);
     pushButton_settings->setStyleSheet(whiteButton);
     pushButton_settings->setText(tr("Settings"));
 

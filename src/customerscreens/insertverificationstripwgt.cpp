@@ -12,7 +12,7 @@ insertVerificationStripWgt::insertVerificationStripWgt(QWidget *parent)
     label_2 = addFooterBand(QStringLiteral("label_2"));
     pushButton_back = addBackButton();
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 72, 633, 72);
+    label->setGeometry(48, 68, 633, 80);
     label->setFont(pageFont(24));
     label->setWordWrap(true);
     label->setText(tr("Please remove the thermometer and insert the verification strip"));

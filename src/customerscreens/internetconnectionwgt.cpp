@@ -14,7 +14,7 @@ internetConnectionWgt::internetConnectionWgt(QWidget *parent) : PemzoPage(PEMZO_
     pushButton_back = addBackButton();
     pushButton_back->setFont(pageFont(14));
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 72, 711, 36);
+    label->setGeometry(48, 69, 711, 42);
     label->setFont(pageFont(24));
     label->setText(tr("Verifying your internet connection"));
     label_2 = addBusyIndicator(QStringLiteral("label_2"), QPoint(384, 240));

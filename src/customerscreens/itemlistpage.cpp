@@ -43,7 +43,7 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     scrollArea->setWidget(scrollAreaWidgetContents);
 
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 72, 711, 36);
+    label->setGeometry(48, 69, 711, 42);
     label->setFont(pageFont(24));
     label->setText(title);
 

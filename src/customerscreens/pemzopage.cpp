@@ -132,7 +132,7 @@ QLabel *PemzoPage::addTitle(const QString &text)
 QLabel *PemzoPage::addTitle(QWidget *form, const QString &text)
 {
     auto *label = named<QLabel>(form, QStringLiteral("label"));
-    label->setGeometry(48, 72, 711, 36);
+    label->setGeometry(48, 69, 711, 42);
     label->setFont(pageFont(24));
     label->setText(text);
     return label;
@@ -213,10 +213,15 @@ QString PemzoPage::lowSignalText()
 QString PemzoPage::resultMarkStyle(const char *mark)
 {
     QString style = QStringLiteral("QLabel{background-color:#F3F3F3;border:none;");
+    // The mark lies in the padding, 10 pixels in from the cell's end, and keeps 12 from the text: a right-to-left
+    // verdict, which starts at the other end, would otherwise run into it.
     if (mark)
-        style += QStringLiteral("background-image:url(:/res/%1);").arg(QLatin1String(mark));
-    return style + QStringLiteral("background-position:right;background-origin:content;padding-right:10px;"
-                                  "background-repeat:no-repeat;color:rgb(0,0,0);}");
+        style += QStringLiteral("background-image:url(:/res/%1);border-right:10px solid #F3F3F3;padding-right:28px;"
+                                "background-origin:padding;")
+                     .arg(QLatin1String(mark));
+    else
+        style += QStringLiteral("padding-right:10px;");
+    return style + QStringLiteral("background-position:right;background-repeat:no-repeat;color:rgb(0,0,0);}");
 }
 
 QLabel *PemzoPage::addBusyIndicator()

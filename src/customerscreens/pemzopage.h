@@ -47,7 +47,7 @@ public:
     // The forms' font at `points`.
     static QFont pageFont(int points);
     // The result pages' verdict cells: the text right-aligned on grey, `mark` (an image of the resources, none
-    // when null) at the right end, where the text's trailing spaces leave it room.
+    // when null) at the right end, in a padding the text never reaches in either direction.
     static QString resultMarkStyle(const char *mark);
     // A flat button showing `image` of the resources (the result pages' home and back buttons).
     static QString imageButtonStyle(const char *image);
@@ -118,7 +118,7 @@ protected:
     KtPushButton *addBackButton();
     // The help button at the top right (744, 0, 56 x 56).
     KtPushButton *addHelpButton();
-    // The page title `label` (48, 72, 711 x 36, 24 pt) showing `text`.
+    // The page title `label` (48, 69, 711 x 42, 24 pt: room for its line, descenders and marks) showing `text`.
     QLabel *addTitle(const QString &text);
     KtPushButton *addFooterButton(const QString &text);
     // The secondary footer button `name` (24, 412, 368 x 56, 14 pt): black text, a grey border, transparent.

@@ -166,7 +166,7 @@ qc_readyTestWgt::qc_readyTestWgt(QWidget *parent) : PemzoPage(PEMZO_QC_INTERFACE
     pushButton_back = addBackButton();
 
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 60, 633, 72);
+    label->setGeometry(48, 56, 633, 80);
     label->setFont(pageFont(24));
     label->setWordWrap(true);
     label->setText(tr("Please remove the thermometer and insert the standard cassette with 5 lines"));

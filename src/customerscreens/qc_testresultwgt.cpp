@@ -28,8 +28,6 @@ constexpr int kEntryAfterRun = 0;
 constexpr int kEntryFromList = 1;
 constexpr int kQcTypes = 4; // 0..3: cards of 2..5 lines
 
-const QString kVerdictGap = QString(9, QLatin1Char(' '));
-
 // Lines of a verification card by its type 0..3 (2..5 lines): C and T1 always, one more line per type.
 int shownLines(int qcType)
 {
@@ -84,7 +82,7 @@ void qc_testResultWgt::buildForm()
     label_curve = named<KtLabel>(this, QStringLiteral("label_curve"));
     label_curve->setGeometry(290, 40, 221, 151);
     label_curve->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    label = text("label", QRect(48, 110, 704, 36), pageFont(24), Qt::AlignCenter, tr("Verification test results"));
+    label = text("label", QRect(48, 107, 704, 42), pageFont(24), Qt::AlignCenter, tr("Verification test results"));
     label_cardName = text("label_cardName", QRect(48, 150, 704, 24), f14, Qt::AlignCenter);
     label_cardName->setStyleSheet(QStringLiteral("color:#595959;"));
     label_cardName->hide();
@@ -269,7 +267,7 @@ void qc_testResultWgt::dispResult()
     label_cardName->hide();
 
     const auto verdict = [](QLabel *cell, int32_t check) {
-        cell->setText((check == 0 ? tr("Successful") : tr("Failed")) + kVerdictGap);
+        cell->setText(check == 0 ? tr("Successful") : tr("Failed"));
         cell->setStyleSheet(resultMarkStyle(check == 1 ? "resultPositve.png" : "resultNegative.png"));
     };
     verdict(label_rst1, m_record.TempResult);

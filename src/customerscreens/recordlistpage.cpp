@@ -3,6 +3,7 @@
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -46,7 +47,7 @@ KtPushButton *RecordListPage::buildListForm(const Layout &layout, const Texts &t
     exportButton->setFont(pageFont(14));
     exportButton->setStyleSheet(
         QStringLiteral("QPushButton{color:#0085F2;background-color:#FFFFFF;border:none;text-align:left;"
-                       "image:url(:/res/export.png);image-position:right;}"));
+                       "padding-left:4px;padding-right:4px;image:url(:/res/export.png);image-position:right;}"));
     exportButton->setText(texts.exportText);
 
     label = named<QLabel>(this, QStringLiteral("label"));
@@ -103,8 +104,10 @@ void RecordListPage::setUpTable(const QVector<int> &widths, const QStringList &l
     table->setFrameShape(QFrame::NoFrame);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The titles' font is the header's own, not the sheet's, so the fitting of texts can make it smaller.
+    header->setFont(pageFont(16));
     header->setStyleSheet(QStringLiteral("QHeaderView::section{border:0px;background-color:rgb(255,255,255);"
-                                         "font:16pt;font-body:blob;color:rgb(0,0,0);};"));
+                                         "color:rgb(0,0,0);};"));
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->setStyleSheet(style);
     for (int row = 0; row < kRecordRowsPerPage; ++row) {
@@ -123,8 +126,12 @@ void RecordListPage::setUpTable(const QVector<int> &widths, const QStringList &l
 void RecordListPage::showRow(int row, const QStringList &texts)
 {
     const int last = tableWidget->columnCount() - 1;
-    for (int column = 0; column < last; ++column)
-        tableWidget->item(row, column)->setText(texts.value(column));
+    for (int column = 0; column < last; ++column) {
+        QTableWidgetItem &item = *tableWidget->item(row, column);
+        item.setText(texts.value(column));
+        // A page of rows changes while the list is shown.
+        fitCell(item);
+    }
     tableWidget->item(row, last)->setText(texts.isEmpty() ? QString() : kChevron);
 }
 

@@ -17,7 +17,7 @@ scanQRWgt::scanQRWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_QR, paren
     pushButton_back = addBackButton();
 
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 72, 704, 36);
+    label->setGeometry(48, 69, 704, 42);
     label->setFont(pageFont(24));
     label->setWordWrap(true);
 
@@ -49,10 +49,10 @@ void scanQRWgt::updateWgt()
     noteRefresh("updateWgt");
     m_bSkipCheck = selectedItemIsQuantitative();
     if (g_DataEngine.g_nConfirmStep == -1) {
-        label->setGeometry(48, 72, 704, 36);
+        label->setGeometry(48, 69, 704, 42);
         label->setText(tr("Please scan the QR code to continue"));
     } else {
-        label->setGeometry(48, 72, 704, 72);
+        label->setGeometry(48, 68, 704, 80);
         label->setText(tr("Scan the QR code of the newly incubated ") + QLatin1Char('\n') + tr("sample to continue"));
     }
     grabKeyboard();

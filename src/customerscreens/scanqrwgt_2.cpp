@@ -36,7 +36,7 @@ scanQRWgt_2::scanQRWgt_2(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_QR_2,
     pushButton_back->setFont(pageFont(14));
 
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 72, 704, 72);
+    label->setGeometry(48, 68, 704, 80);
     label->setFont(pageFont(24));
     label->setWordWrap(true);
     // The line separator ends its literal: lupdate would read the letters after it as part of the escape.

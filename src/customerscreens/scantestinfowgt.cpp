@@ -21,7 +21,7 @@ scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SC
     pushButton_back = addBackButton();
 
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(48, 72, 711, 36);
+    label->setGeometry(48, 69, 711, 42);
     label->setFont(pageFont(24));
 
     // The pick list lies under the line edit, which leaves the list's drop-down button free.

@@ -28,11 +28,10 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
 
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setGeometry(50, 112, 652, 111);
-    label_3->setFont(pageFont(13));
+    label_3->setFont(pageFont(14));
     label_3->setWordWrap(true);
-    label_3->setText(tr("<html><head/><body><p><span style=\" font-size:14pt;\">A verification test is recommended at "
-                        "least once a month. Make sure you </span></p><p><span style=\" font-size:14pt;\">have a "
-                        "thermometer and standard cassette at hand before runing test.</span></p></body></html>"));
+    label_3->setText(tr("A verification test is recommended at least once a month. Make sure you have a thermometer "
+                        "and standard cassette at hand before running test."));
 
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
     label_4->setGeometry(228, 232, 331, 39);

@@ -52,7 +52,7 @@ void searchConditionDlg::buildForm()
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(70, 20, 500, 36);
+    label->setGeometry(70, 17, 500, 42);
     label->setFont(formFont(24));
     label->setText(tr("Select data"));
 

@@ -66,8 +66,9 @@ QWidget *selectDateTimeDialog::addPanel(const QString &name, int x, const QStrin
     layout->addWidget(cancel);
     addSpacer(layout);
     layout->addWidget(ok);
+    // As wide as the row lets them be: "Cancel" is a long word in many languages.
     for (KtPushButton *button : {cancel, ok})
-        button->setFixedSize(80, 30);
+        button->setFixedSize(100, 30);
     return panel;
 }
 
@@ -82,16 +83,15 @@ void selectDateTimeDialog::buildForm()
 
     label_title = new QLabel(this);
     label_title->setObjectName(QStringLiteral("label_title"));
-    label_title->setGeometry(1, 7, 349, 40);
+    // Centred in the room the back button leaves it.
+    label_title->setGeometry(60, 7, 230, 40);
     label_title->setFont(formFont(17));
     label_title->setAlignment(Qt::AlignCenter);
     label_title->setText(tr("Please select a date"));
-    // The back button lies over the title's left end and must stay tappable.
-    pushButton_close->raise();
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(20, 100, 41, 40);
+    label->setGeometry(20, 100, 66, 40);
     label->setFont(formFont(12));
     label->setText(tr("date:"));
 

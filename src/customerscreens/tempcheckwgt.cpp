@@ -42,11 +42,9 @@ void tempCheckWgt::buildForm()
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setGeometry(92, 132, 652, 56);
     label_3->setFont(pageFont(13));
-    label_3->setTextFormat(Qt::AutoText);
     label_3->setWordWrap(true);
-    label_3->setText(tr("<html><head/><body><p>Please make sure the temperature is stabilised on the external "
-                        "thermometer </p><p>before entering the displayed temperature. This may take 1-2 "
-                        "minutes.</p><p><br/></p></body></html>"));
+    label_3->setText(tr("Please make sure the temperature is stabilised on the external thermometer before entering "
+                        "the displayed temperature. This may take 1-2 minutes."));
 
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
     label_4->setGeometry(228, 232, 331, 39);

@@ -47,8 +47,6 @@ const QString kInvalidIcon = QStringLiteral("border-image: url(:/res/invalid.png
 // A quantitative test has no judgement: its mark says only that it was measured.
 const QString kMeasuredIcon = QStringLiteral("border-image: url(:/res/checkIcon.png);");
 
-const QString kResultGap = QString(9, QLatin1Char(' '));
-
 // The roles of a chain's tests, stored untranslated in Nation.
 const QString kRoleOriginal = QStringLiteral("Original");
 const QString kRoleFirstConfirmation = QStringLiteral("1st confirmation");
@@ -117,7 +115,7 @@ void testResultWgt::buildForm()
     label_curve = named<KtLabel>(this, QStringLiteral("label_curve"));
     label_curve->setGeometry(290, 30, 221, 151);
     label_curve->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
-    label = dataLabel(this, QStringLiteral("label"), QRect(48, 106, 704, 36), f24, Qt::AlignCenter);
+    label = dataLabel(this, QStringLiteral("label"), QRect(48, 103, 704, 42), f24, Qt::AlignCenter);
     label_cardName = dataLabel(this, QStringLiteral("label_cardName"), QRect(48, 146, 704, 24), f14, Qt::AlignCenter);
     label_cardName->setStyleSheet(QStringLiteral("color:#595959;"));
     line = named<QFrame>(this, QStringLiteral("line"));
@@ -336,7 +334,7 @@ bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
     // A quantitative line's result is its concentration, in the place of a judgement; it has no value of its own
     // to show beside it.
     value->setText(quantitative ? QString() : shown.valueText());
-    result->setText(quantitative ? concentrationText(shown) : trJudgement(shown.judgeResult) + kResultGap);
+    result->setText(quantitative ? concentrationText(shown) : trJudgement(shown.judgeResult));
     const bool hidden = quantitative && (shown.dispIndex & kDispNoJudgement);
     item->setVisible(!hidden);
     value->setVisible(!hidden && !quantitative);

@@ -24,9 +24,9 @@ verificationTestDlg::verificationTestDlg()
 {
     // The title is 336 pixels wide at 20 pt: four more than the text column keep it on one line.
     placeTexts(QRect(20, 88, 343, 32), tr("Verification recommended"), QRect(24, 136, 335, 142),
-               tr("<html><head/><body><p style=\"line-height:120%\">A verification test is recommended at this "
-                  "stage. Make sure you have a thermometer and verification strip at hand before runing test. You "
-                  "can also schedule verification tests in settings. </p></body></html>"));
+               tr("A verification test is recommended at this stage. Make sure you have a thermometer and "
+                  "verification strip at hand before running test. You can also schedule verification tests in "
+                  "settings."));
     placeOkButton(QRect(24, 294, 335, 56), tr("Start verification now"));
 
     pushButton_cancel = new KtPushButton(this);

@@ -7,7 +7,6 @@
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QFrame>
@@ -60,7 +59,6 @@ AutoUpdateDialog::AutoUpdateDialog(QWidget *parent) : QDialog(parent)
     showSwitch("pushButton_autoUpdate", engine.data_autoUpdate != 0);
     showSwitch("pushButton_itemDownload", engine.data_itemDownload != 0);
     showSwitch("pushButton_4GMode", engine.data_4GMode != 0);
-    fitTexts(*this);
 }
 
 int AutoUpdateDialog::runModal()

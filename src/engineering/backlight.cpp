@@ -6,7 +6,6 @@
 #include "peripherals/backlight.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -15,7 +14,6 @@
 backlight::backlight(QWidget *parent) : QDialog(parent)
 {
     buildForm();
-    fitTexts(*this);
 }
 
 void backlight::buildForm()

@@ -10,7 +10,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QApplication>
@@ -103,7 +102,6 @@ MachineDebug::MachineDebug(QWidget *parent) : QWidget(parent)
     connect(m_timer, &QTimer::timeout, this, &MachineDebug::onTimer);
     connect(this, &MachineDebug::waitMotorRespond_timeout, this, &MachineDebug::showMsgBox);
     m_timer->start();
-    fitTexts(*this);
 }
 
 void MachineDebug::buildForm()
@@ -145,13 +143,14 @@ void MachineDebug::buildForm()
     small.setPointSize(11);
     button(QStringLiteral("pushButton_IDCard"))->setFont(small);
 
+    // Its caption ends short of the switch beside it.
     auto *loadLabel = new QLabel(tr("负载检测"), this);
     loadLabel->setObjectName(QStringLiteral("label_2"));
-    loadLabel->move(600, 75);
-    loadLabel->adjustSize();
+    loadLabel->setGeometry(552, 70, 138, 33);
+    loadLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_loadSwitch = new KtPushButton(this);
     m_loadSwitch->setObjectName(QStringLiteral("pushButton_loadData"));
-    m_loadSwitch->setGeometry(680, 70, 64, 33);
+    m_loadSwitch->setGeometry(700, 70, 64, 33);
     m_loadSwitch->setFixedSize(64, 33);
     m_loadSwitch->setStyleSheet(QString::fromUtf8(kLoadOnStyle));
 

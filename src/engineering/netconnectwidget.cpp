@@ -8,7 +8,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -49,7 +48,6 @@ NetConnectWidget::NetConnectWidget(QWidget *parent) : QDialog(parent)
     m_addr->setText(m_lisIp);
     m_port->setText(QString::number(m_lisPort));
     m_connect->setText(lisConnected() ? tr("断开") : tr("连接"));
-    fitTexts(*this);
 }
 
 int NetConnectWidget::runModal()

@@ -11,7 +11,6 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -48,7 +47,6 @@ netset::netset(QWidget *parent) : QDialog(parent)
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(kReloadDelayMs);
     connect(&m_reloadTimer, &QTimer::timeout, this, &netset::getvalue);
-    fitTexts(*this);
 }
 
 int netset::runModal()

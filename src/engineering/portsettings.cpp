@@ -10,7 +10,6 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QComboBox>
@@ -112,7 +111,6 @@ PortSettings::PortSettings(QWidget *parent) : QDialog(parent)
     centreOnDesktop(this);
     showModes();
     m_upload->setChecked(g_DataEngine.data_lisUpload != 0);
-    fitTexts(*this);
 }
 
 PortSettings::~PortSettings() = default;

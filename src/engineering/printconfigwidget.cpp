@@ -7,7 +7,6 @@
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,7 +31,6 @@ PrintConfigWidget::PrintConfigWidget(QWidget *parent) : QDialog(parent)
 {
     buildForm();
     initWidget();
-    fitTexts(*this);
 }
 
 void PrintConfigWidget::buildForm()

@@ -12,7 +12,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -66,7 +65,6 @@ temperatureWatch::temperatureWatch(QWidget *parent) : QDialog(parent)
     m_heat->clear();
     showCurrentValues();
     clearLog();
-    fitTexts(*this);
 }
 
 void temperatureWatch::buildForm()

@@ -11,7 +11,6 @@
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -145,7 +144,6 @@ updateProgram::updateProgram(Mode mode, QWidget *parent)
     }
     ui->pushButton_reboot->hide();
     g_bUpdateDlgOpen = 1;
-    fitTexts(*this);
 }
 
 updateProgram::~updateProgram()

@@ -295,18 +295,13 @@ void frmInput::updateKeyLabels(const QString &type)
     fitShownCaptions();
 }
 
-// Captions are fitted to their keys once the keyboard is shown: polishing the form earlier, before its scheme
-// is set, would let the dialog's sheet override the key colours that the form's own sheets give.
+// Captions that change on a shown keyboard are fitted at once; a hidden one's are fitted as it is shown.
+// Fitting polishes the form: polished before its scheme is set, the dialog's sheet would override the key
+// colours that the form's own sheets give.
 void frmInput::fitShownCaptions()
 {
     if (isVisible())
         fitTexts(*this);
-}
-
-void frmInput::showEvent(QShowEvent *event)
-{
-    fitTexts(*this);
-    QDialog::showEvent(event);
 }
 
 void frmInput::setFunctionKeyWords(const keyboards::FunctionKeyWords &words)

@@ -63,9 +63,6 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     void btn_clicked();
     void changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,

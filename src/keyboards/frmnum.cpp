@@ -5,7 +5,6 @@
 #include "keyboards/answerhook.h"
 #include "keyboards/colourschemes.h"
 
-#include "widgets/textfit.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -84,13 +83,6 @@ void frmNum::setStyle()
         changeStyle(QLatin1String(scheme->top), QLatin1String(scheme->bottom), QLatin1String(scheme->border),
                     QLatin1String(scheme->text));
     }
-}
-
-// Fitted when shown, with the scheme in place (see frmInput::showEvent).
-void frmNum::showEvent(QShowEvent *event)
-{
-    fitTexts(*this);
-    QDialog::showEvent(event);
 }
 
 void frmNum::changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,

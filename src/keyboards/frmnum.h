@@ -36,9 +36,6 @@ public slots:
     // Replaces the input line with a scanned text; nothing else changes.
     void onScangunInput(const QString &text);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private slots:
     void btn_clicked();
     void changeStyle(const QString &topColor, const QString &bottomColor, const QString &borderColor,

@@ -13,7 +13,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -99,7 +98,6 @@ CQCDlg::CQCDlg(QWidget *parent) : QDialog(parent)
           static_cast<QWidget *>(comboBox_slotNum), static_cast<QWidget *>(pushButton_stopqc)})
         widget->hide();
     pushButton_stopqc->setEnabled(false);
-    fitTexts(*this);
 }
 
 CQCDlg::~CQCDlg() = default;

@@ -6,7 +6,6 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
-#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -47,7 +46,6 @@ QCRecordDetailsWidget::QCRecordDetailsWidget(QWidget *parent) : QDialog(parent)
                           {pushButton_cancel, QPoint(510, 500)}});
     centreOnDesktop(this);
     setupCurvePlot(widget);
-    fitTexts(*this);
 }
 
 QCRecordDetailsWidget::~QCRecordDetailsWidget() = default;

@@ -79,6 +79,8 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
         resize(800, 480);
         m_buttonRow->move(200, 420);
         m_labelMsg->resize(800, 400);
+        // The label keeps its place, so it reaches past the screen's right edge: its text stays on the screen.
+        m_labelMsg->setContentsMargins(0, 0, 2 * m_labelMsg->x(), 0);
     }
 
     if (m_text == tr("Do you want to restart the instrument to complete the update for now?\nTo prevent the data "

@@ -6,11 +6,12 @@
 
 // The font families the screens name, as they are asked for in the language the reader shows.
 //
-// The customer pages' Nanum families draw Cyrillic letters full-width ("В о й т и") and Greek ones slanted
-// with accents from another font, so in a language written in Cyrillic or Greek a screen that names one of
-// them asks for the user-interface family 文泉驿微米黑 instead, whose letters of these scripts are
-// proportional and which also covers the Chinese and Latin texts such a screen may show. Every other
-// language keeps the family named: the Latin and Chinese screens look as designed.
+// A screen is drawn in the family it names when that family holds every letter of the language shown; otherwise
+// in the first of the user-interface family 文泉驿微米黑 and the system's sans-serif family that does, so a word
+// never takes some of its letters from a fallback font. The customer pages' Nanum families hold no accented
+// Latin letter and no Arabic one; they also draw Cyrillic letters full-width ("В о й т и") and Greek ones slanted
+// with accents from another font, so a language written in Cyrillic or Greek never takes them either. English
+// and the Chinese source texts keep the families named: those screens look as designed.
 //
 // The language is set once at start-up, before a screen is built (a language change takes effect in a new
 // process); read on the user-interface thread.
@@ -23,7 +24,7 @@ inline constexpr char kPageFontFamily[] = "NanumBarunGothic";
 // The language of the installed translation (the C locale when there is none: the Chinese source texts).
 void setScreenLanguage(const QLocale &language);
 
-// The family a screen asks for when it names `family`.
+// The family a screen asks for when it names `family` (found once per family and language).
 QString screenFontFamily(const QString &family);
 
 // `family` as screenFontFamily gives it, at `points` points.

@@ -2,19 +2,30 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -24,13 +35,16 @@ constexpr int kCaptionMargin = 4;
 // The check-box style's indicator is a 44-pixel touch target.
 constexpr int kCheckIndicator = 44;
 constexpr char kBuiltPointSize[] = "textBuiltPt";
+// Fittings of a button that its layout places anew after each.
+constexpr int kLayoutPasses = 3;
 
 // The widest line of `text`, or with `words` its widest word (a wrapped label's lines are never narrower).
 int textWidth(const QString &text, const QFont &font, bool button, bool words = false)
 {
     const QFontMetrics metrics(font);
     int widest = 0;
-    const QRegularExpression breaks(words ? QStringLiteral("\\s+") : QStringLiteral("\n"));
+    // A line separator (U+2028) breaks a line as a newline does.
+    const QRegularExpression breaks(words ? QStringLiteral("[\\s\\x{2028}]+") : QStringLiteral("[\n\\x{2028}]"));
     for (QString line : text.split(breaks, Qt::SkipEmptyParts)) {
         if (button)
             line.replace(QLatin1String("&&"), QLatin1String("&"));
@@ -39,8 +53,30 @@ int textWidth(const QString &text, const QFont &font, bool button, bool words = 
     return widest;
 }
 
-// `widget`'s font shrunk, one point at a time from the size it was built with, until `text` fits `room`.
-void shrinkToFit(QWidget &widget, const QString &text, int room, bool button, bool words = false)
+// The height of `text`'s lines in `font`, wrapped at `width` when `wrap`: whole lines, ascent to descent, as a
+// label or button lays them out.
+int linesHeight(const QString &text, const QFont &font, int width, bool wrap)
+{
+    const QFontMetrics metrics(font);
+    if (!wrap)
+        return metrics.height() +
+               int(text.count(QLatin1Char('\n')) + text.count(QChar::LineSeparator)) * metrics.lineSpacing();
+    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+// The smallest point size from `built` down to kSmallestPt at which `fits` holds (kSmallestPt when none does).
+int fittingPointSize(QFont font, int built, const std::function<bool(const QFont &)> &fits)
+{
+    for (int size = built; size > kSmallestPt; --size) {
+        font.setPointSize(size);
+        if (fits(font))
+            return size;
+    }
+    return std::min(kSmallestPt, built);
+}
+
+// `widget`'s font shrunk, one point at a time from the size it was built with, until `fits` holds.
+void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits)
 {
     widget.ensurePolished();
     QVariant built = widget.property(kBuiltPointSize);
@@ -51,16 +87,153 @@ void shrinkToFit(QWidget &widget, const QString &text, int room, bool button, bo
         widget.setProperty(kBuiltPointSize, built);
     }
     QFont font = widget.font();
-    int size = built.toInt();
-    for (; size > kSmallestPt; --size) {
-        font.setPointSize(size);
-        if (textWidth(text, font, button, words) <= room)
-            break;
-    }
-    font.setPointSize(std::max(size, std::min(kSmallestPt, built.toInt())));
+    font.setPointSize(fittingPointSize(font, built.toInt(), fits));
     if (font != widget.font())
         widget.setFont(font);
 }
+
+// The alignment a label draws its text with: a plain text's turned about by the direction of the text itself.
+Qt::Alignment labelAlignment(const QLabel &label)
+{
+    return QStyle::visualAlignment(label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label.alignment());
+}
+
+// A label's indent, and its contents less its margin and that indent on the sides it aligns to: where its text is
+// laid out. A label with a frame (a style sheet's padding among them) and no indent of its own indents by half an
+// "x".
+int labelIndent(const QLabel &label)
+{
+    if (label.indent() < 0 && label.frameWidth() > 0)
+        return label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    return std::max(label.indent(), 0);
+}
+
+QRect labelContents(const QLabel &label)
+{
+    QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const int indent = labelIndent(label);
+    if (indent > 0) {
+        const Qt::Alignment aligned = labelAlignment(label);
+        if (aligned & Qt::AlignLeft)
+            contents.setLeft(contents.left() + indent);
+        if (aligned & Qt::AlignRight)
+            contents.setRight(contents.right() - indent);
+        if (aligned & Qt::AlignTop)
+            contents.setTop(contents.top() + indent);
+        if (aligned & Qt::AlignBottom)
+            contents.setBottom(contents.bottom() - indent);
+    }
+    return contents;
+}
+
+// The ink of `text` laid out on one line in `font` in a paragraph of `direction`, from the line's start and its
+// baseline: each glyph in the font it is drawn in (a fallback font's too), marks where shaping puts them.
+QRectF textInk(const QString &text, const QFont &font, Qt::LayoutDirection direction)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QRectF ink;
+    if (!line.isValid())
+        return ink;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont glyphFont = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = glyphFont.boundingRect(glyphs.at(i));
+            if (!box.isEmpty())
+                ink |= box.translated(positions.at(i) - QPointF(0, line.ascent()));
+        }
+    }
+    return ink;
+}
+
+// The widest line of `text` in `font` (with `words`, its widest word), from the leftmost to the rightmost of its
+// advance and its ink: a line that fills its place also keeps the letters that lean out of it.
+qreal inkWidth(const QString &text, const QFont &font, bool words, Qt::LayoutDirection direction)
+{
+    const QFontMetricsF metrics(font);
+    const QRegularExpression breaks(words ? QStringLiteral("[\\s\\x{2028}]+") : QStringLiteral("[\n\\x{2028}]"));
+    qreal widest = 0;
+    for (const QString &line : text.split(breaks, Qt::SkipEmptyParts)) {
+        const QRectF ink = textInk(line, font, direction);
+        widest = std::max(widest, std::max(metrics.horizontalAdvance(line), ink.right()) - std::min(0.0, ink.left()));
+    }
+    return widest;
+}
+
+// A label whose letters lean out of its text's advance at a line's end (a "J" or a capital's accent leaning
+// left) gets that much indent on the side it aligns its text to, or that much margin on both sides when it centres
+// it, so its own edge does not cut them. Any word may begin or end a wrapped label's line.
+void keepBearingsInside(QLabel &label)
+{
+    const QFontMetricsF metrics(label.font());
+    const Qt::Alignment aligned = labelAlignment(label);
+    const QStringList words =
+        label.wordWrap() ? label.text().split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts)
+                         : label.text().split(QRegularExpression(QStringLiteral("[\n\\x{2028}]")));
+    qreal left = 0;
+    qreal right = 0;
+    for (const QString &word : words) {
+        const QRectF ink = textInk(word, label.font(), label.layoutDirection());
+        left = std::max(left, -ink.left());
+        right = std::max(right, ink.right() - metrics.horizontalAdvance(word));
+    }
+    if (aligned & Qt::AlignHCenter) {
+        const int margin = int(std::ceil(std::max(left, right)));
+        const QMargins margins = label.contentsMargins();
+        if (margin > margins.left() || margin > margins.right())
+            label.setContentsMargins(std::max(margin, margins.left()), margins.top(), std::max(margin, margins.right()),
+                                     margins.bottom());
+        return;
+    }
+    const int indent = int(std::ceil(aligned & Qt::AlignLeft ? left : right));
+    if (indent > labelIndent(label))
+        label.setIndent(indent);
+}
+
+// Whether the glyphs of `text` in `font`, laid out as a label lays its lines out in `contents` (`lines` high, placed
+// by `alignment`), stay inside it from top to bottom: marks above a capital, descenders and the marks under them.
+bool inkFitsHeight(const QString &text, const QFont &font, int lines, const QRect &contents, Qt::Alignment alignment)
+{
+    const QFontMetricsF metrics(font);
+    qreal top = 0;
+    if (alignment & Qt::AlignBottom)
+        top = contents.height() - lines;
+    else if (alignment & Qt::AlignVCenter)
+        top = (contents.height() - lines) / 2.0;
+    const QRectF ink = textInk(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')), font, Qt::LeftToRight);
+    return top + metrics.ascent() + ink.top() > -1 &&
+           top + lines - metrics.descent() + ink.bottom() < contents.height() + 1;
+}
+
+// Fits each label and button as it is shown (its own showing or its window's), with its layout's place. Lives
+// on the user-interface thread with the application that owns it.
+class ShownTextFitter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *label = qobject_cast<QLabel *>(watched))
+                fitLabel(*label);
+            else if (auto *button = qobject_cast<QAbstractButton *>(watched))
+                fitCaption(*button);
+            else if (auto *combo = qobject_cast<QComboBox *>(watched))
+                fitComboBox(*combo);
+            else if (auto *table = qobject_cast<QTableWidget *>(watched))
+                fitTable(*table);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -88,11 +261,26 @@ void fitCaption(QAbstractButton &button)
     const auto *tool = qobject_cast<const QToolButton *>(&button);
     if (button.text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
         return;
-    int room = captionRoom(button);
-    // A tool button's icon beside its caption takes its share of the room.
-    if (tool && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
-        room -= tool->iconSize().width() + kCaptionMargin;
-    shrinkToFit(button, button.text(), room, true);
+    const QString text = button.text();
+    // A button that a layout sizes by its caption becomes narrower with a smaller font: it is fitted again in the
+    // place the layout then gives it.
+    QLayout *layout = button.parentWidget() ? button.parentWidget()->layout() : nullptr;
+    for (int pass = 0; pass < kLayoutPasses; ++pass) {
+        int room = captionRoom(button);
+        // A tool button's icon beside its caption takes its share of the room.
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
+            room -= tool->iconSize().width() + kCaptionMargin;
+        // A caption under its icon shares the height with it.
+        const int height =
+            tool && tool->toolButtonStyle() != Qt::ToolButtonTextOnly ? 1 << 20 : button.contentsRect().height();
+        const QFont before = button.font();
+        shrinkToFit(button, [&](const QFont &font) {
+            return textWidth(text, font, true) <= room && linesHeight(text, font, room, false) <= height;
+        });
+        if (!layout || button.font() == before)
+            return;
+        layout->activate();
+    }
 }
 
 int captionWidth(const QAbstractButton &button)
@@ -102,9 +290,83 @@ int captionWidth(const QAbstractButton &button)
 
 void fitLabel(QLabel &label)
 {
-    if (label.text().isEmpty() || Qt::mightBeRichText(label.text()))
+    const QString text = label.text();
+    if (text.isEmpty() || Qt::mightBeRichText(text))
         return;
-    shrinkToFit(label, label.text(), label.contentsRect().width() - 2 * label.margin(), false, label.wordWrap());
+    keepBearingsInside(label);
+    const QRect contents = labelContents(label);
+    const bool wrap = label.wordWrap();
+    shrinkToFit(label, [&](const QFont &font) {
+        const int lines = linesHeight(text, font, contents.width(), wrap);
+        return inkWidth(text, font, wrap, label.layoutDirection()) <= contents.width() && lines <= contents.height() &&
+               inkFitsHeight(text, font, lines, contents, label.alignment());
+    });
+}
+
+void fitComboBox(QComboBox &combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    // The field's text keeps a pixel to each side.
+    const int room =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() - 2;
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    shrinkToFit(combo, [&](const QFont &font) {
+        const QFontMetrics metrics(font);
+        return std::all_of(items.cbegin(), items.cend(),
+                           [&](const QString &item) { return metrics.horizontalAdvance(item) <= room; });
+    });
+}
+
+void fitTable(QTableWidget &table)
+{
+    table.ensurePolished();
+    // The header's titles as its style measures them (margins, the sheet's box) against their sections.
+    QHeaderView &header = *table.horizontalHeader();
+    shrinkToFit(header, [&](const QFont &font) {
+        header.setFont(font);
+        for (int section = 0; section < header.count(); ++section) {
+            if (header.sectionSizeHint(section) > header.sectionSize(section))
+                return false;
+        }
+        return true;
+    });
+
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            if (QTableWidgetItem *item = table.item(row, column))
+                fitCell(*item);
+        }
+    }
+}
+
+void fitCell(QTableWidgetItem &item)
+{
+    const QTableWidget *table = item.tableWidget();
+    if (!table || table->font().pointSize() <= 0)
+        return;
+    // A cell's text keeps the focus frame's margin and a pixel to each side, and wraps between its words when the
+    // table wraps.
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const bool wrap = table->wordWrap();
+    const QString text = item.text();
+    const int room = table->columnWidth(item.column()) - 2 * margin;
+    const int height = table->rowHeight(item.row());
+    const int built = table->font().pointSize();
+    const int size = fittingPointSize(table->font(), built, [&](const QFont &font) {
+        return textWidth(text, font, false, wrap) <= room && (!wrap || linesHeight(text, font, room, true) <= height);
+    });
+    if (size == built) {
+        item.setData(Qt::FontRole, QVariant());
+        return;
+    }
+    QFont font = table->font();
+    font.setPointSize(size);
+    item.setFont(font);
 }
 
 void fitTexts(QWidget &screen)
@@ -112,8 +374,27 @@ void fitTexts(QWidget &screen)
     screen.ensurePolished();
     for (QLayout *layout : screen.findChildren<QLayout *>())
         layout->activate();
-    for (QAbstractButton *button : screen.findChildren<QAbstractButton *>())
-        fitCaption(*button);
-    for (QLabel *label : screen.findChildren<QLabel *>())
-        fitLabel(*label);
+    // A hidden one is fitted as it is shown, in the place its layout then gives it.
+    for (QAbstractButton *button : screen.findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(&screen))
+            fitCaption(*button);
+    }
+    for (QLabel *label : screen.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&screen))
+            fitLabel(*label);
+    }
+    for (QComboBox *combo : screen.findChildren<QComboBox *>()) {
+        if (combo->isVisibleTo(&screen))
+            fitComboBox(*combo);
+    }
+}
+
+void fitTextsWhenShown(QCoreApplication &application)
+{
+    const QString name = QStringLiteral("shownTextFitter");
+    if (application.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *fitter = new ShownTextFitter(&application);
+    fitter->setObjectName(name);
+    application.installEventFilter(fitter);
 }

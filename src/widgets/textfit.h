@@ -1,11 +1,17 @@
 #pragma once
 
 class QAbstractButton;
+class QComboBox;
+class QCoreApplication;
 class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
 class QWidget;
 
-// Texts against the room their widgets give them, for captions fixed by the program (the keyboards' words) and
-// for the maker's screens, whose fixed places were drawn for short Chinese texts. User-interface thread only.
+// Texts against the room their widgets give them: a text wider or taller than its place is drawn in a smaller
+// font, down to a readable size, and gets back the size it was built with once it fits again. Every screen is
+// fitted where a person first sees it (fitTextsWhenShown); a text that changes on a shown screen is fitted where
+// it changes. User-interface thread only.
 
 // The room a button gives its caption: inside a push button's padding and border (its style's contents), beside a
 // check box's or radio button's indicator.
@@ -14,13 +20,29 @@ int captionRoom(const QAbstractButton &button);
 // The width of the button's caption in its font: its widest line, "&&" counted as the one "&" it shows.
 int captionWidth(const QAbstractButton &button);
 
-// A key's or button's caption in a smaller font where it is wider than its room, down to a readable size; a
-// caption that fits gets back the point size the button was built with.
+// A key's or button's caption in a smaller font where its lines are wider or taller than its room.
 void fitCaption(QAbstractButton &button);
 
-// fitCaption for a plain label (a wrapped one by its widest word); rich text is left as it is.
+// fitCaption for a plain label: a wrapped one by its widest word and the height of its wrapped lines, another by
+// its widest line and the height of its lines; a one-line label's first or last letter that leans out of its
+// text's advance on the side it aligns to gets that much indent. Rich text is left as it is.
 void fitLabel(QLabel &label);
 
-// fitCaption for every button under `screen`, and the same for each plain label (a wrapped one by its widest
-// word), once the screen's layouts have placed them.
+// fitCaption for a combo box: all its items in a smaller font where one is wider than the box's field.
+void fitComboBox(QComboBox &combo);
+
+// fitCaption for a table: its header's titles in a smaller font where one is wider than its section, and each
+// cell's text in a smaller font of its own where a word is wider than its column or its wrapped lines are taller
+// than its row.
+void fitTable(QTableWidget &table);
+// fitTable's part for one cell, whose text changed while its table is shown.
+void fitCell(QTableWidgetItem &item);
+
+// fitCaption for every shown button under `screen`, fitLabel for every shown label and fitComboBox for every
+// shown combo box, once the screen's layouts have placed them: for texts that change while their screen is shown.
 void fitTexts(QWidget &screen);
+
+// Installs on `application` the fitting of every label, button, combo box and table each time it is shown (its own
+// showing, its screen's or its window's), in the place its layout gives it and with the text its screen's constructor
+// and entry set: the one place where screens' texts are fitted. Once per process; later calls change nothing.
+void fitTextsWhenShown(QCoreApplication &application);

@@ -285,7 +285,7 @@ void CassetteQrTest::readerPageForm_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::newRow("back") << "pushButton_back" << QRect(0, 0, 56, 56) << QString();
-    QTest::newRow("instruction") << "label" << QRect(48, 72, 704, 72)
+    QTest::newRow("instruction") << "label" << QRect(48, 68, 704, 80)
                                  << QString::fromUtf8("Apply the milk on the cassette\u2028and insert the cassette "
                                                       "fully into the reader");
     QTest::newRow("spinner") << "label_2" << QRect(384, 199, 32, 32) << QString();

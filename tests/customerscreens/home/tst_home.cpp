@@ -223,7 +223,7 @@ void HomeTest::manualChoiceForm_data()
     QTest::addColumn<QRect>("geometry"); // in the page
     QTest::addColumn<QString>("text");
     QTest::newRow("back") << "pushButton_back" << QRect(0, 0, 56, 56) << QString();
-    QTest::newRow("title") << "label" << QRect(48, 72, 711, 36) << QString();
+    QTest::newRow("title") << "label" << QRect(48, 69, 711, 42) << QString();
     QTest::newRow("choices") << "widget" << QRect(232, 134, 336, 176) << QString();
     QTest::newRow("new, incubated") << "pushButton1" << QRect(232, 134, 336, 45) << "NEW \nIncubate && Reader";
     QTest::newRow("new, read only") << "pushButton2" << QRect(232, 199, 336, 45) << "NEW \nRead*";

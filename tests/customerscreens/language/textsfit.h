@@ -11,20 +11,38 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGlyphRun>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
 
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The fit check: the shipped languages' texts against the room their labels and buttons give at 800 x 480.
@@ -46,6 +64,21 @@ inline int shownWidth(const QWidget &widget, const QWidget &root)
     return shown.isEmpty() ? widget.width() : shown.width();
 }
 
+// The part of `widget` (in its own coordinates) that its parents let show up to `root`, as shownWidth counts it.
+inline QRect shownRect(const QWidget &widget, const QWidget &root)
+{
+    QRect shown = widget.rect();
+    for (const QWidget *parent = widget.parentWidget(); parent && parent != &root; parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()) &&
+            parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return shown;
+        shown &= QRect(-widget.mapTo(parent, QPoint(0, 0)), parent->size());
+    }
+    if (&widget != &root)
+        return shown & QRect(-widget.mapTo(&root, QPoint(0, 0)), root.size());
+    return shown;
+}
+
 // The widest line of `text` drawn in `font`, a rich text as laid out without wrapping. A button's "&&" is one
 // ampersand.
 inline int textWidth(const QString &text, const QFont &font, bool button = false)
@@ -59,7 +92,7 @@ inline int textWidth(const QString &text, const QFont &font, bool button = false
     }
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    for (QString line : text.split(QRegularExpression(QStringLiteral("[\n\\x{2028}]")))) {
         if (button)
             line.replace(QLatin1String("&&"), QLatin1String("&"));
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -67,44 +100,346 @@ inline int textWidth(const QString &text, const QFont &font, bool button = false
     return widest;
 }
 
-// The visible labels and buttons under `root` whose text needs more room than their contents rect gives, or
-// than their parents let show (a word-wrapped label: a word wider than its width, or more lines than its height
-// holds); each with its object name and what it needs and has.
-inline QStringList overflowingTexts(const QWidget &root)
+// The ink of the glyphs of `line` laid out at `origin`: what a person sees of them, each glyph in the font it is
+// drawn in (a fallback font's included), side bearings and descenders counted.
+inline QRectF glyphInk(const QTextLine &line, const QPointF &origin)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int g = 0; g < glyphs.size(); ++g) {
+            const QRectF box = font.boundingRect(glyphs.at(g));
+            if (!box.isEmpty())
+                ink |= box.translated(positions.at(g) + origin);
+        }
+    }
+    return ink;
+}
+
+// Where the glyphs of a plain `text` land when a label or button draws it into `rect` with `flags` (alignment,
+// turned about for `direction` unless it is absolute; Qt::TextWordWrap, Qt::TextShowMnemonic), as QPainter lays
+// such a text out: lines one under the other, the
+// block aligned in `rect` and each line in its width; a text larger than `rect` reaches out of it.
+inline QRectF drawnInk(QString text, const QFont &font, const QRect &rect, int flags, Qt::LayoutDirection direction)
+{
+    if (flags & Qt::TextShowMnemonic)
+        text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const bool wrap = flags & Qt::TextWordWrap;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setTextDirection(direction);
+    if (!wrap)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? std::max<qreal>(0, rect.width()) : 0x01000000);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    const int aligned =
+        QStyle::visualAlignment(direction, Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)));
+    qreal top = rect.y();
+    if (aligned & Qt::AlignBottom)
+        top += rect.height() - height;
+    else if (aligned & Qt::AlignVCenter)
+        top += (rect.height() - height) / 2;
+    QRectF ink;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        qreal left = rect.x();
+        if (aligned & Qt::AlignRight)
+            left += rect.width() - line.horizontalAdvance();
+        else if (aligned & Qt::AlignHCenter)
+            left += (rect.width() - line.horizontalAdvance()) / 2;
+        ink |= glyphInk(line, QPointF(left, top));
+    }
+    return ink;
+}
+
+// The alignment a label draws its text with: a plain text's turned about by the direction of the text itself (an
+// English text keeps its side on a right-to-left screen), a rich text's by the label's.
+inline Qt::Alignment labelAlignment(const QLabel &label)
+{
+    const bool plain = !Qt::mightBeRichText(label.text());
+    const Qt::LayoutDirection direction =
+        plain ? (label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : label.layoutDirection();
+    return QStyle::visualAlignment(direction, label.alignment());
+}
+
+// Where a label lays its text out: its contents inside its margin, less its indent on the sides it aligns to (a
+// label with a frame, a style sheet's padding among them, and no indent of its own indents by half an "x").
+inline QRect labelContents(const QLabel &label)
+{
+    QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    if (indent > 0) {
+        const Qt::Alignment aligned = labelAlignment(label);
+        if (aligned & Qt::AlignLeft)
+            contents.setLeft(contents.left() + indent);
+        if (aligned & Qt::AlignRight)
+            contents.setRight(contents.right() - indent);
+        if (aligned & Qt::AlignTop)
+            contents.setTop(contents.top() + indent);
+        if (aligned & Qt::AlignBottom)
+            contents.setBottom(contents.bottom() - indent);
+    }
+    return contents;
+}
+
+// Where the glyphs of a label's rich text land: the document laid out in the label's contents as the label lays
+// it out (no margin, its width, wrapped when the label wraps), from the top or centred when it is shorter.
+inline QRectF richTextInk(const QLabel &label, QTextDocument &document)
+{
+    const QRect contents = labelContents(label);
+    document.setDefaultFont(label.font());
+    document.setHtml(label.text());
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(label.alignment());
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    document.setDefaultTextOption(option);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setTextWidth(contents.width());
+    const qreal height = document.documentLayout()->documentSize().height();
+    qreal top = contents.y();
+    if (label.alignment() & Qt::AlignVCenter)
+        top += std::max<qreal>((contents.height() - height) / 2, 0);
+    else if (label.alignment() & Qt::AlignBottom)
+        top += std::max<qreal>(contents.height() - height, 0);
+    QRectF ink;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout &layout = *block.layout();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            ink |= glyphInk(layout.lineAt(i), QPointF(contents.x(), top) + layout.position());
+    }
+    return ink;
+}
+
+// Where `ink` leaves `shown` (both in the widget's coordinates), by whole pixels at each edge: "left 3 bottom 2";
+// empty when it stays inside. Anti-aliasing's fraction of a pixel at an edge is not a cut.
+inline QString cutEdges(const QRectF &ink, const QRect &shown)
+{
+    if (ink.isEmpty() || shown.isEmpty())
+        return QString();
+    QStringList edges;
+    const auto edge = [&](const char *name, qreal by) {
+        if (by >= 1)
+            edges << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(std::floor(by));
+    };
+    edge("left", shown.left() - ink.left());
+    edge("right", ink.right() - (shown.right() + 1));
+    edge("top", shown.top() - ink.top());
+    edge("bottom", ink.bottom() - (shown.bottom() + 1));
+    return edges.join(QLatin1Char(' '));
+}
+
+// The rectangle `button` draws its caption in, with the flags it draws it with; an empty rectangle for the kinds
+// whose caption shares its place with an icon (measured by width only).
+inline QRect captionRect(const QAbstractButton &button, int &flags)
+{
+    flags = Qt::TextShowMnemonic | Qt::AlignVCenter;
+    const bool rightToLeft = button.layoutDirection() == Qt::RightToLeft;
+    if (qobject_cast<const QCheckBox *>(&button) || qobject_cast<const QRadioButton *>(&button)) {
+        flags |= Qt::AlignLeft;
+        const QRect contents = button.contentsRect();
+        const int room = captionRoom(button);
+        return rightToLeft ? QRect(contents.left(), contents.top(), room, contents.height())
+                           : QRect(contents.right() + 1 - room, contents.top(), room, contents.height());
+    }
+    const auto *push = qobject_cast<const QPushButton *>(&button);
+    if (!push || !push->icon().isNull())
+        return QRect();
+    const QString sheet = push->styleSheet();
+    if (sheet.contains(QRegularExpression(QStringLiteral("text-align\\s*:\\s*left"))))
+        flags |= Qt::AlignLeft;
+    else if (sheet.contains(QRegularExpression(QStringLiteral("text-align\\s*:\\s*right"))))
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignHCenter;
+    QStyleOptionButton option;
+    option.initFrom(push);
+    return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+}
+
+// What a person sees of a picture on `widget`: a label's pixmap or a style sheet's picture (a "border-image"
+// fills the widget, an "image" sits in its middle at its own size), a button's icon with no caption beside it.
+// Empty for a widget that shows no picture or also shows a text (its text is measured on its own).
+inline QRect pictureRect(const QWidget &widget)
+{
+    const QString sheet = widget.styleSheet();
+    if (const auto *label = qobject_cast<const QLabel *>(&widget)) {
+        if (!label->text().isEmpty())
+            return QRect();
+        if (!label->pixmap(Qt::ReturnByValue).isNull())
+            return label->rect();
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
+        if (!button->text().isEmpty())
+            return QRect();
+        if (!button->icon().isNull()) {
+            QSize size = button->iconSize();
+            return QRect(QPoint((button->width() - size.width()) / 2, (button->height() - size.height()) / 2), size);
+        }
+    } else {
+        return QRect();
+    }
+    if (sheet.contains(QLatin1String("border-image")))
+        return widget.rect();
+    const QRegularExpressionMatch image =
+        QRegularExpression(QStringLiteral("(?:^|[;{\\s])image\\s*:\\s*url\\(([^)]+)\\)")).match(sheet);
+    if (!image.hasMatch())
+        return QRect();
+    QSize size = QPixmap(image.captured(1)).size();
+    if (size.width() > widget.width() || size.height() > widget.height())
+        size.scale(widget.size(), Qt::KeepAspectRatio);
+    // "image-position" places it as a text's alignment would, mirrored on a right-to-left screen.
+    Qt::Alignment place = Qt::AlignCenter;
+    const QRegularExpressionMatch position =
+        QRegularExpression(QStringLiteral("image-position\\s*:\\s*(left|right)")).match(sheet);
+    if (position.hasMatch())
+        place = (position.captured(1) == QLatin1String("left") ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    return QStyle::alignedRect(widget.layoutDirection(), place, size, widget.rect());
+}
+
+// The picture a style sheet draws behind a label's own text (a "background-image", a result's mark beside its
+// verdict): the label's background drawn alone, where it differs from its colour. Empty where it draws none.
+inline QRect backgroundPictureRect(const QLabel &label)
+{
+    if (label.text().isEmpty() || !label.styleSheet().contains(QLatin1String("background-image")))
+        return QRect();
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QStyleOption option;
+    option.initFrom(&label);
+    label.style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, &label);
+    painter.end();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb colour = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(colour))
+            colour = it.key();
+    }
+    QRect picture;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour && qAlpha(image.pixel(x, y)) > 0)
+                picture |= QRect(x, y, 1, 1);
+        }
+    }
+    return picture;
+}
+
+// The pictures a person sees on `around`, each with its widget, in `around`'s coordinates.
+inline QList<QPair<const QWidget *, QRect>> shownPictures(const QWidget &around)
+{
+    QList<QPair<const QWidget *, QRect>> pictures;
+    for (const QWidget *widget : around.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&around))
+            continue;
+        const QRect picture = pictureRect(*widget) & shownRect(*widget, around);
+        if (!picture.isEmpty())
+            pictures.append({widget, picture.translated(widget->mapTo(&around, QPoint(0, 0)))});
+    }
+    return pictures;
+}
+
+// Texts closer than this to a picture beside them read as crowded.
+constexpr int kPictureGap = 6;
+
+// The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
+// name and what it needs and has:
+// - a label's or button's text needs more room than its contents give (a wrapped label: a word wider than its
+//   width), or than its parents let show;
+// - a glyph reaches out of what shows of its widget at any edge: side bearings, a centred line taller than its
+//   label (descenders), the lines of a wrapped label below its bottom;
+// - a text touches a picture beside it (`around`, the window the root lies in, holds the pictures; the root when
+//   null);
+// - a label's text touches the picture its style sheet draws behind it;
+// - a label's rich text breaks a sentence between two paragraphs;
+// - a header section's title needs more than its section or lies beyond the table's edge, a table cell's text
+//   more than its column;
+// - an item of a combo box needs more than the box's field.
+inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
     for (QLayout *layout : root.findChildren<QLayout *>())
         layout->activate();
+    if (!around || !around->isAncestorOf(&root))
+        around = &root;
+    const QList<QPair<const QWidget *, QRect>> pictures = shownPictures(*around);
     QStringList cut;
     auto check = [&](const QWidget &widget, const QString &text, int needs, int room) {
         // A widget its parents cut has only the part they show.
-        room -= widget.width() - shownWidth(widget, root);
+        room -= widget.width() - shownWidth(widget, *around);
         if (needs > room)
             cut << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(widget.objectName(), text).arg(needs).arg(room);
+    };
+    // `ink` in `widget`'s coordinates; `name` names the text.
+    auto checkInk = [&](const QWidget &widget, const QString &name, const QString &text, const QRectF &ink) {
+        const QString edges = cutEdges(ink, shownRect(widget, *around));
+        if (!edges.isEmpty())
+            cut << QStringLiteral("%1 \"%2\" (cut %3)").arg(name, text, edges);
+        const QRectF near = ink.adjusted(-kPictureGap, -kPictureGap, kPictureGap, kPictureGap)
+                                .translated(widget.mapTo(around, QPoint(0, 0)));
+        for (const auto &[picture, place] : pictures) {
+            if (picture != &widget && !picture->isAncestorOf(&widget) && near.intersects(place))
+                cut << QStringLiteral("%1 \"%2\" (touches %3)").arg(name, text, picture->objectName());
+        }
     };
     for (const QLabel *label : root.findChildren<QLabel *>()) {
         const QString text = label->text();
         if (text.trimmed().isEmpty() || !label->isVisibleTo(&root))
             continue;
-        const int room = label->contentsRect().width() - 2 * label->margin();
+        const QRect contents = labelContents(*label);
+        const int room = contents.width();
+        if (Qt::mightBeRichText(text)) {
+            if (!label->wordWrap())
+                check(*label, text, textWidth(text, label->font()), room);
+            QTextDocument document;
+            checkInk(*label, label->objectName(), text, richTextInk(*label, document));
+            QString previous;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                const QString paragraph = block.text().trimmed();
+                if (paragraph.isEmpty())
+                    continue;
+                if (!previous.isEmpty() && !previous.contains(QRegularExpression(QStringLiteral("[.!?:;。！？؟…)]$"))))
+                    cut << QStringLiteral("%1 \"%2\" (a sentence broken after \"%3\")")
+                               .arg(label->objectName(), text, previous);
+                previous = paragraph;
+            }
+            continue;
+        }
+        const QRectF ink = drawnInk(text, label->font(), contents,
+                                    int(labelAlignment(*label)) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                    label->layoutDirection());
+        checkInk(*label, label->objectName(), text, ink);
+        if (ink.adjusted(-kPictureGap, 0, kPictureGap, 0).intersects(backgroundPictureRect(*label)))
+            cut << QStringLiteral("%1 \"%2\" (touches its own picture)").arg(label->objectName(), text);
         if (!label->wordWrap()) {
             check(*label, text, textWidth(text, label->font()), room);
             continue;
         }
-        // A rich text's paragraph spacing makes its height no measure of what shows; its lines are short.
-        if (Qt::mightBeRichText(text))
-            continue;
         int widestWord = 0;
-        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        for (const QString &word :
+             text.split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts))
             widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
         check(*label, text, widestWord, room);
-        // Wrapped, its lines need the label's height, half a line of slack.
-        const int lines = label->heightForWidth(label->width());
-        if (lines > label->height() + label->fontMetrics().height() / 2)
-            cut << QStringLiteral("%1 \"%2\" (%3 high > %4)")
-                       .arg(label->objectName(), text)
-                       .arg(lines)
-                       .arg(label->height());
     }
     for (const QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
         if (button->text().trimmed().isEmpty() || !button->isVisibleTo(&root))
@@ -113,6 +448,91 @@ inline QStringList overflowingTexts(const QWidget &root)
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             continue;
         check(*button, button->text(), textWidth(button->text(), button->font(), true), captionRoom(*button));
+        int flags = 0;
+        const QRect place = captionRect(*button, flags);
+        if (!place.isEmpty())
+            checkInk(*button, button->objectName(), button->text(),
+                     drawnInk(button->text(), button->font(), place, flags, button->layoutDirection()));
+    }
+    for (const QHeaderView *header : root.findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(&root) || !header->model())
+            continue;
+        const QWidget &viewport = *header->viewport();
+        const bool across = header->orientation() == Qt::Horizontal;
+        const int edge = across ? viewport.width() : viewport.height();
+        // The section's style (its style sheet's font) sizes its title between two margins.
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text = header->model()->headerData(section, header->orientation()).toString();
+            if (text.trimmed().isEmpty() || header->isSectionHidden(section))
+                continue;
+            const QString name = QStringLiteral("%1[%2]").arg(header->parentWidget()->objectName()).arg(section);
+            const int needs = header->sectionSizeHint(section);
+            const int size = header->sectionSize(section);
+            if (needs > size)
+                cut << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(name, text).arg(needs).arg(size);
+            const int start = header->sectionViewportPosition(section);
+            if (start < 0 || start + size > edge)
+                cut << QStringLiteral("%1 \"%2\" (beyond the edge at %3)").arg(name, text).arg(edge);
+            if (!across)
+                continue;
+            // The title's place in its section: a line of the header's font, its width as the style measures it.
+            const QRect place(start + margin, 0, size - 2 * margin, viewport.height());
+            const QSize title(std::min(needs - 2 * margin, place.width()), header->fontMetrics().height());
+            checkInk(viewport, name, text,
+                     QStyle::alignedRect(header->layoutDirection(), header->defaultAlignment(), title, place));
+        }
+    }
+    for (const QTableView *table : root.findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(&root) || !table->model())
+            continue;
+        const QAbstractItemModel &model = *table->model();
+        // A cell's text keeps the focus frame's margin and a pixel to each side.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex index = model.index(row, column);
+                const QString text = index.data().toString();
+                if (text.trimmed().isEmpty() || table->isRowHidden(row) || table->isColumnHidden(column))
+                    continue;
+                const QVariant itemFont = index.data(Qt::FontRole);
+                const QFontMetrics metrics(itemFont.isValid() ? itemFont.value<QFont>() : table->font());
+                const int room = table->columnWidth(column) - 2 * margin;
+                // A wrapping table breaks a text between its words onto the lines its row holds.
+                int needs = 0;
+                const QStringList parts =
+                    table->wordWrap()
+                        ? text.split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts)
+                        : QStringList{text};
+                for (const QString &part : parts)
+                    needs = std::max(needs, metrics.horizontalAdvance(part));
+                const int high =
+                    metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text).height();
+                const QString name =
+                    QStringLiteral("%1[%2,%3] \"%4\"").arg(table->objectName()).arg(row).arg(column).arg(text);
+                if (needs > room)
+                    cut << QStringLiteral("%1 (%2 > %3)").arg(name).arg(needs).arg(room);
+                else if (table->wordWrap() && high > table->rowHeight(row))
+                    cut << QStringLiteral("%1 (%2 high > %3)").arg(name).arg(high).arg(table->rowHeight(row));
+            }
+        }
+    }
+    for (const QComboBox *combo : root.findChildren<QComboBox *>()) {
+        if (!combo->isVisibleTo(&root))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        // The label's text keeps a pixel to each side of the field.
+        const int room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() -
+            2;
+        for (int item = 0; item < combo->count(); ++item) {
+            const QString text = combo->itemText(item);
+            if (!text.trimmed().isEmpty())
+                check(*combo, text, combo->fontMetrics().horizontalAdvance(text), room);
+        }
     }
     return cut;
 }
@@ -155,16 +575,12 @@ public:
     bool installed() const { return m_installed && !m_translator.isEmpty(); }
     QString code() const { return languageCode(m_language); }
 
-    // Looks at `screen` as 800 x 480 shows it (`screen` resized for the look when `resize`), notes what does
-    // not fit under `name`, and saves a grab of `shown` (the screen itself when null).
-    void look(QWidget &screen, const QString &name, QWidget *shown = nullptr, bool resize = false)
+    // Looks at `screen` as 800 x 480 shows it, notes what does not fit under `name` (`shown`, the window the
+    // screen lies in, cuts it at its edges and holds the pictures beside its texts), and saves a grab of `shown`
+    // (the screen itself when null).
+    void look(QWidget &screen, const QString &name, QWidget *shown = nullptr)
     {
-        const QSize size = screen.size();
-        if (resize)
-            screen.resize(800, 480);
-        const QString texts = overflowingTexts(screen).join(QLatin1String(" | "));
-        if (resize)
-            screen.resize(size);
+        const QString texts = overflowingTexts(screen, shown).join(QLatin1String(" | "));
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts;
         saveScreenGrab(shown ? *shown : screen, code() + QLatin1Char('-') + name);

@@ -1,6 +1,9 @@
+#include "../../exportimport/exportfixtures.h"
 #include "textsfit.h"
 
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/selectdatetimedialog.h"
+#include "customerscreens/setupprintwgt.h"
 #include "customerscreens/softwareupdatewgt.h"
 #include "network/httpanswer.h"
 #include "widgets/ktpushbutton.h"
@@ -10,11 +13,41 @@
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
+namespace {
+
+// A stored qualitative test of verdict `summary` whose lines carry every judgement the result page and the
+// history show; its id.
+int64_t storeJudgedTest(uint8_t summary)
+{
+    exportfixtures::TestSpec spec;
+    spec.sampleId = QStringLiteral("S-0017");
+    spec.cardName = QStringLiteral("Strep A");
+    spec.lines = 4;
+    spec.summary = summary;
+    exportfixtures::Card card = exportfixtures::card(spec);
+    const char *const judgements[] = {"Positive", "WeakPositive", "Negative", "Invalid"};
+    for (int line = 0; line < spec.lines; ++line)
+        QStringToGBK(QString::fromLatin1(judgements[line]), card[std::size_t(line)].TestResult.JudgeResult);
+    int32_t curve[kCurvePoints];
+    exportfixtures::fillCurve(curve, 1);
+    int64_t id = -1;
+    if (!SqlOperation::addTestRecord(card.data(), kResultsPerCard, 1, curve, id))
+        return -1;
+    // A signal on the lines, so the result page shows them.
+    if (!SqlOperation::sqlQueryExec(QStringLiteral("update TestRecord set CTValue1 = 5000 where id = ?"),
+                                    {qlonglong(id)}))
+        return -1;
+    return id;
+}
+
+} // namespace
+
 // Every shipped language in the running reader: its customer pages in every state their texts change with (both
-// identifier steps, the result pages with their comment link, the version check's longest failure) and the
-// window's header with the maker's level on,
-// as the 800 x 480 screen shows them, cut no label's or button's text. Each text that does not fit is reported
-// with its page; with READER_GRAB_DIR set each page is also saved for a person to look at.
+// identifier steps, the result pages with their comment link, a stored test's result with every judgement and
+// its row in the history, each question of the options page, the version check's longest failure), the
+// history's date picker and the window's header with the maker's level on, as the 800 x 480 screen shows
+// them, cut or crowd no text (textsfit.h says what counts). Each text that does not fit is reported with its
+// page; with READER_GRAB_DIR set each page is also saved for a person to look at.
 class TextsFitTest : public QObject
 {
     Q_OBJECT
@@ -38,6 +71,9 @@ void TextsFitTest::customerPagesFit()
     // The states that add texts: the comment link of both result pages, the header's temperature curve.
     g_DataEngine.data_commenting = 1;
     g_DataEngine.g_accessLevel = 2;
+    const int64_t positive = storeJudgedTest(kSummaryPositive);
+    const int64_t invalid = storeJudgedTest(kSummaryInvalid);
+    QVERIFY(positive > 0 && invalid > 0 && storeJudgedTest(kSummaryWeakPositive) > 0);
     LUMOReader &window = m_flow->buildWindow();
     QStackedWidget &pages = *window.form()->stackedWidget_2;
 
@@ -45,12 +81,37 @@ void TextsFitTest::customerPagesFit()
         if (window.pemzoPageIndex(pageId) < 0)
             continue;
         m_flow->showPage(pageId);
-        under.look(*pages.currentWidget(), QStringLiteral("page%1").arg(pageId), &window, true);
+        under.look(*pages.currentWidget(), QStringLiteral("page%1").arg(pageId), &window);
     }
     // The sample-id step of the identifier page (the walk showed the operator's).
     m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 1);
-    under.look(*pages.currentWidget(), QStringLiteral("page%1-sample").arg(PEMZO_INTERFACE_SCAN_TEST_INFO), &window,
-               true);
+    under.look(*pages.currentWidget(), QStringLiteral("page%1-sample").arg(PEMZO_INTERFACE_SCAN_TEST_INFO), &window);
+
+    // The stored tests as the history opens them, and their rows in the list.
+    for (const int64_t test : {positive, invalid}) {
+        m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
+        g_DataEngine.g_nHistoryRecordID = int(test);
+        m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
+        under.look(*pages.currentWidget(), QStringLiteral("page%1-stored%2").arg(PEMZO_INTERFACE_TEST_RESULT).arg(test),
+                   &window);
+    }
+    m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
+    under.look(*pages.currentWidget(), QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS), &window);
+    // Each question of the options page is its title, asked from the settings menu.
+    for (const int option : {setupPrintWgt::kCommenting, setupPrintWgt::kQrScanning, setupPrintWgt::kLisExport, 5, 6,
+                             setupPrintWgt::kIncubator, setupPrintWgt::kMicroSwitch}) {
+        m_flow->showPage(PEMZO_INTERFACE_SETTINGS);
+        m_flow->showPage(PEMZO_INTERFACE_SETUP_OPTIONS, option);
+        under.look(*pages.currentWidget(), QStringLiteral("page%1-%2").arg(PEMZO_INTERFACE_SETUP_OPTIONS).arg(option),
+                   &window);
+    }
+
+    // The history's date picker with its date drums open.
+    selectDateTimeDialog picker;
+    picker.setDateTime(QString());
+    picker.show();
+    picker.widget_date->show();
+    under.look(picker, QStringLiteral("datepicker"));
 
     // The version check's longest failure at this level: a transport cause of the framework road.
     m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE);
@@ -70,7 +131,7 @@ void TextsFitTest::customerPagesFit()
     }
     update.onNetUpdateMsg(false, longest);
     const QString failure = QStringLiteral("page%1-versionfailure").arg(PEMZO_INTERFACE_SOFTWARE_UPDATE);
-    under.look(update, failure, &window, true);
+    under.look(update, failure, &window);
     // The same in the instrument's taller window.
     const QSize windowSize = window.size();
     window.resize(800, 600);

@@ -1,10 +1,26 @@
 #include "textsfit.h"
 
+#include "customerscreens/exportselectdlg.h"
+#include "customerscreens/historywgt.h"
+#include "customerscreens/markcheckdlg.h"
+#include "customerscreens/pageinfodialog.h"
+#include "customerscreens/qc_resultguidancedlg.h"
+#include "customerscreens/searchconditiondlg.h"
+#include "customerscreens/selectwifiwgt.h"
+#include "customerscreens/skipnetconnectdlg.h"
+#include "customerscreens/skipsigndlg.h"
+#include "customerscreens/testresultwgt.h"
+#include "customerscreens/verificationtestdlg.h"
+#include "customerscreens/wifipwinputdlg.h"
+#include "customerscreens/writecommentwgt.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 
 #include <QFile>
+#include <QRawFont>
+#include <QSet>
 #include <QStackedWidget>
 #include <QXmlStreamReader>
 
@@ -48,9 +64,11 @@ QAbstractButton *key(QWidget &keyboard, const char *name)
 
 } // namespace
 
-// Every shipped language: a message box with each of the language's texts (and the captions its buttons take),
-// the keypad, and the full keyboard's letter and symbol pages in both cases of the national and English layouts
-// cut no label's or button's text. With READER_GRAB_DIR set the keypad and keyboard pages are saved.
+// Every shipped language: the customer pages' family and the window's (the header's) draw every letter of the
+// language's texts with glyphs of their own; a message box with each of the language's texts (and the captions its
+// buttons take), the customer pages' dialogs with the texts their pages give them, the keypad, and the full keyboard's
+// letter and symbol pages in both cases of the national and English layouts cut no label's or button's text. With
+// READER_GRAB_DIR set the dialogs, the keypad and the keyboard pages are saved.
 class TextsFitDialogsTest : public QObject
 {
     Q_OBJECT
@@ -59,14 +77,47 @@ private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
 
+    void familiesHoldEveryLetter_data() { readertest::addLanguageRows(); }
+    void familiesHoldEveryLetter();
     void messageBoxesFit_data() { readertest::addLanguageRows(); }
     void messageBoxesFit();
+    void customerDialogsFit_data() { readertest::addLanguageRows(); }
+    void customerDialogsFit();
     void keyboardsFit_data() { readertest::addLanguageRows(); }
     void keyboardsFit();
 
 private:
     std::unique_ptr<FlowFixture> m_flow;
 };
+
+void TextsFitDialogsTest::familiesHoldEveryLetter()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    QSet<QChar> letters;
+    for (const auto &text : translatedTexts(under.code())) {
+        for (const QChar c : text.second) {
+            if (c.isLetter())
+                letters.insert(c);
+        }
+    }
+    QVERIFY(letters.size() > 40);
+
+    for (const char *named : {widgets::kPageFontFamily, widgets::kUiFontFamily}) {
+        const QString family = widgets::screenFontFamily(QString::fromUtf8(named));
+        const QRawFont font = QRawFont::fromFont(QFont(family));
+        QVERIFY(font.isValid());
+        QString lacking;
+        for (const QChar letter : qAsConst(letters)) {
+            if (!font.supportsCharacter(letter))
+                lacking += letter;
+        }
+        QVERIFY2(lacking.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("%1 (for %2) lacks %3").arg(font.familyName(), QString::fromUtf8(named), lacking)));
+    }
+}
 
 void TextsFitDialogsTest::messageBoxesFit()
 {
@@ -79,21 +130,60 @@ void TextsFitDialogsTest::messageBoxesFit()
     QStringList cut;
     for (const auto &[context, text] : texts) {
         MessageBoxDlg box(text, MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        box.show();
         const QStringList overflowing = readertest::overflowingTexts(box);
         if (!overflowing.isEmpty())
             cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
     }
     // The captions the boxes' buttons are given besides Ok and Cancel.
     MessageBoxDlg box(QStringLiteral("-"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+    box.show();
     const std::pair<const char *, const char *> captions[] = {
         {"MessageBoxDlg", "Yes"},        {"MessageBoxDlg", "Not for now"},        {"softwareUpdateWgt", "Continue"},
         {"softwareUpdateWgt", "Cancel"}, {"softwareUpdateWgt", "Update\nanyway"}, {"updateWgt", "Update\nanyway"}};
     for (const auto &[context, caption] : captions) {
         box.setOkText(QCoreApplication::translate(context, caption));
         box.setCancelText(QCoreApplication::translate(context, caption));
+        // A box is given its captions before it is shown.
+        box.hide();
+        box.show();
         cut << readertest::overflowingTexts(box);
     }
     under.note(QStringLiteral("message box"), cut);
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void TextsFitDialogsTest::customerDialogsFit()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+
+    auto mark = std::make_unique<markCheckDlg>();
+    // The result page asks its own question.
+    mark->setMsgText(testResultWgt::tr("Are you sure you want to mark test as one of the following?"));
+    auto exportChoice = std::make_unique<exportSelectDlg>();
+    exportChoice->setChoiceTexts(historyWgt::tr("Select export data"), historyWgt::tr("All data"),
+                                 historyWgt::tr("Select data"));
+    const std::pair<const char *, std::unique_ptr<QWidget>> dialogs[] = {
+        {"exportchoice", std::move(exportChoice)},
+        {"exportformat", std::make_unique<exportSelectDlg>()},
+        {"markcheck", std::move(mark)},
+        {"pageinfo", std::make_unique<pageInfoDialog>()},
+        {"qcguidance", std::make_unique<qc_resultGuidanceDlg>()},
+        {"searchcondition", std::make_unique<searchConditionDlg>()},
+        {"skipnetconnect", std::make_unique<skipNetConnectDlg>()},
+        {"skipsign", std::make_unique<skipSignDlg>()},
+        {"verificationtest", std::make_unique<verificationTestDlg>()},
+        {"wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("    wi-fi password"))},
+        {"writecomment", std::make_unique<writeCommentWgt>()},
+    };
+    for (const auto &[name, dialog] : dialogs) {
+        dialog->show();
+        under.look(*dialog, QLatin1String(name));
+    }
 
     const QString report = under.report();
     QVERIFY2(report.isEmpty(), qPrintable(report));

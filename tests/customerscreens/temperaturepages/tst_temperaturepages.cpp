@@ -391,11 +391,9 @@ void TemperaturePagesTest::screensAsTheUserSeesThem()
          QString::fromUtf8("请按说明书将温度计放入卡盒孵育区")},
         {QStringLiteral("Continue"), QString::fromUtf8("继续")},
         {QStringLiteral("Temperature check in"), QString::fromUtf8("温度检查")},
-        {QStringLiteral("<html><head/><body><p>Please make sure the temperature is stabilised on the external "
-                        "thermometer </p><p>before entering the displayed temperature. This may take 1-2 "
-                        "minutes.</p><p><br/></p></body></html>"),
-         QString::fromUtf8("<html><head/><body><p>请确认外部温度计的读数已稳定后</p><p>再输入显示的温度，"
-                           "这可能需要1-2分钟。</p><p><br/></p></body></html>")},
+        {QStringLiteral("Please make sure the temperature is stabilised on the external thermometer before entering "
+                        "the displayed temperature. This may take 1-2 minutes."),
+         QString::fromUtf8("请确认外部温度计的读数已稳定后再输入显示的温度，这可能需要1-2分钟。")},
         {QStringLiteral("Manually type in the temperature displayed on the external thermometer"),
          QString::fromUtf8("请手动输入外部温度计显示的温度")},
         {QStringLiteral("    Measured temperature"), QString::fromUtf8("    测量温度")},

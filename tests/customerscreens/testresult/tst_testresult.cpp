@@ -523,7 +523,6 @@ void TestResultTest::linesOfTheTestJustRead()
     card.qr = QStringLiteral("AB0123456789012345");
     prepare(card);
     show();
-    const QString gap(9, QLatin1Char(' '));
     for (int i = 0; i < testResultWgt::kLines; ++i) {
         const bool shown = i == 0 || i == 2;
         QCOMPARE(page()->m_itemLabels[i]->isVisibleTo(page()), shown);
@@ -532,10 +531,10 @@ void TestResultTest::linesOfTheTestJustRead()
     }
     QCOMPARE(page()->m_itemLabels[0]->text(), QStringLiteral("T1"));
     QCOMPARE(page()->m_valueLabels[0]->text(), QStringLiteral("0.25"));
-    QCOMPARE(page()->m_resultLabels[0]->text(), QStringLiteral("Negative") + gap);
+    QCOMPARE(page()->m_resultLabels[0]->text(), QStringLiteral("Negative"));
     QVERIFY(page()->m_resultLabels[0]->styleSheet().contains(QStringLiteral(":/res/resultNegative.png")));
     QCOMPARE(page()->m_itemLabels[2]->text(), QStringLiteral("T3"));
-    QCOMPARE(page()->m_resultLabels[2]->text(), QStringLiteral("Positive") + gap);
+    QCOMPARE(page()->m_resultLabels[2]->text(), QStringLiteral("Positive"));
     QVERIFY(page()->m_resultLabels[2]->styleSheet().contains(QStringLiteral(":/res/resultPositve.png")));
     QVERIFY(page()->isPositive());
     QVERIFY(page()->label_qr->isVisibleTo(page()));

@@ -726,11 +726,11 @@ void VerificationTest::screensAsTheUserSeesThem()
          QString::fromUtf8("请取出温度计并插入5条线的标准卡")},
         {QStringLiteral("Start test"), QString::fromUtf8("开始测试")},
         {QStringLiteral("Verification recommended"), QString::fromUtf8("建议进行校验")},
-        {QStringLiteral("<html><head/><body><p style=\"line-height:120%\">A verification test is recommended at "
-                        "this stage. Make sure you have a thermometer and verification strip at hand before runing "
-                        "test. You can also schedule verification tests in settings. </p></body></html>"),
-         QString::fromUtf8("<html><head/><body><p style=\"line-height:120%\">建议现在进行一次校验测试。测试前请"
-                           "准备好温度计和校验试纸条。您也可以在设置中安排校验测试。</p></body></html>")},
+        {QStringLiteral("A verification test is recommended at this stage. Make sure you have a thermometer and "
+                        "verification strip at hand before running test. You can also schedule verification tests in "
+                        "settings."),
+         QString::fromUtf8(
+             "建议现在进行一次校验测试。测试前请准备好温度计和校验试纸条。您也可以在设置中安排校验测试。")},
         {QStringLiteral("Start verification now"), QString::fromUtf8("立即开始校验")},
         {QStringLiteral("Skip"), QString::fromUtf8("跳过")},
         {QStringLiteral("Verification test results"), QString::fromUtf8("校验测试结果")},

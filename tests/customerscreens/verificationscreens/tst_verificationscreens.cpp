@@ -335,9 +335,8 @@ void VerificationScreensTest::resultShowsTheRecord()
     const bool passed = spec.result == 0;
     QCOMPARE(page->label_successful->isVisibleTo(page), passed);
     QCOMPARE(page->label_falied->isVisibleTo(page), !passed);
-    const QString gap(9, QLatin1Char(' '));
-    QCOMPARE(page->label_rst1->text(), temperature + gap);
-    QCOMPARE(page->label_rst2->text(), reading + gap);
+    QCOMPARE(page->label_rst1->text(), temperature);
+    QCOMPARE(page->label_rst2->text(), reading);
     const auto markOf = [](const QLabel *cell) {
         return cell->styleSheet().contains(QLatin1String("resultPositve.png")) ? QStringLiteral("Failed")
                                                                                : QStringLiteral("Successful");
@@ -988,12 +987,9 @@ void VerificationScreensTest::screensAsTheUserSeesThem()
         {QStringLiteral("Page Up"), QString::fromUtf8("上一页")},
         {QStringLiteral("Page Down"), QString::fromUtf8("下一页")},
         {QStringLiteral("Schedule verification test"), QString::fromUtf8("安排验证测试")},
-        {QStringLiteral("<html><head/><body><p><span style=\" font-size:14pt;\">A verification test is recommended at "
-                        "least once a month. Make sure you </span></p><p><span style=\" font-size:14pt;\">have a "
-                        "thermometer and standard cassette at hand before runing test.</span></p></body></html>"),
-         QString::fromUtf8("<html><head/><body><p><span style=\" font-size:14pt;\">建议每月至少进行一次验证测试。"
-                           "</span></p><p><span style=\" font-size:14pt;\">测试前请准备好温度计和标准卡。"
-                           "</span></p></body></html>")},
+        {QStringLiteral("A verification test is recommended at least once a month. Make sure you have a thermometer "
+                        "and standard cassette at hand before running test."),
+         QString::fromUtf8("建议每月至少进行一次验证测试。测试前请准备好温度计和标准卡。")},
         {QStringLiteral("Enter the number of tests you want to perform between each verification"),
          QString::fromUtf8("输入两次验证之间要进行的测试次数")},
         {QStringLiteral("    Number of tests"), QString::fromUtf8("    测试次数")},

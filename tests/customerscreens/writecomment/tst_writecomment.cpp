@@ -48,7 +48,7 @@ void WriteCommentTest::formAndPlace_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text"); // a text edit's placeholder
-    QTest::newRow("title") << "label" << QRect(48, 72, 711, 36) << "Write a comment on your result";
+    QTest::newRow("title") << "label" << QRect(48, 69, 711, 42) << "Write a comment on your result";
     QTest::newRow("bottom band") << "label_2" << QRect(0, 400, 800, 80) << QString();
     QTest::newRow("back") << "pushButton_back" << QRect(0, 0, 56, 56) << QString();
     QTest::newRow("save") << "pushButton_continue" << QRect(408, 412, 368, 56) << "Save";

@@ -1,0 +1,158 @@
+#include "widgettest.h"
+
+#include "widgets/textfit.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QFont fontOf(const char *family, int points)
+{
+    QFont font(QString::fromUtf8(family));
+    font.setPointSize(points);
+    return font;
+}
+
+} // namespace
+
+// The fitting of texts as start-up installs it (READER_TEST_MAIN): each label, button, combo box and table is
+// fitted to its place when it is shown, and only then; a text that fits gets back the size it was built with.
+class TextFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsAreFittedWhenShown_data();
+    void textsAreFittedWhenShown();
+    void textThatFitsAgainGetsItsBuiltSize();
+    void letterLeaningOutGetsIndent();
+    void tableTitlesAndCellsFitTheirColumns();
+};
+
+void TextFitTest::textsAreFittedWhenShown_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<bool>("shrinks");
+    const QFont page = fontOf("Sans Serif", 14);
+    QTest::newRow("label that fits") << "label"
+                                     << "Settings" << QRect(0, 0, 200, 40) << page << false;
+    QTest::newRow("label wider than its place") << "label"
+                                                << "Verbindungseinstellungen" << QRect(0, 0, 150, 40) << page << true;
+    QTest::newRow("label lower than its line") << "label"
+                                               << "Settings" << QRect(0, 0, 200, 16) << page << true;
+    // A mark under a letter (kasratan) reaches far below the font's descent.
+    QTest::newRow("mark under the line") << "label" << QString::fromUtf8("جارٍ التحقق") << QRect(0, 0, 400, 42)
+                                         << fontOf("Sans Serif", 24) << true;
+    QTest::newRow("button that fits") << "button"
+                                      << "Cancel" << QRect(0, 0, 120, 40) << page << false;
+    QTest::newRow("button wider than its place") << "button"
+                                                 << "Abbrechen" << QRect(0, 0, 80, 30) << page << true;
+    QTest::newRow("combo item wider than its field") << "combo"
+                                                     << "Resolución temporal" << QRect(0, 0, 120, 30) << page << true;
+}
+
+void TextFitTest::textsAreFittedWhenShown()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QRect, place);
+    QFETCH(QFont, font);
+    QFETCH(bool, shrinks);
+    QWidget window;
+    window.resize(500, 100);
+    QWidget *widget = nullptr;
+    if (kind == QLatin1String("label")) {
+        widget = new QLabel(text, &window);
+    } else if (kind == QLatin1String("button")) {
+        widget = new QPushButton(text, &window);
+    } else {
+        auto *combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Oro"), text});
+        widget = combo;
+    }
+    widget->setGeometry(place);
+    widget->setFont(font);
+    QCOMPARE(widget->font().pointSize(), font.pointSize());
+
+    window.show();
+    QCOMPARE(widget->font().pointSize() < font.pointSize(), shrinks);
+    if (!shrinks)
+        return;
+    QVERIFY(widget->font().pointSize() >= 8);
+    // What shrank now fits where it failed before.
+    const QFontMetrics metrics(widget->font());
+    if (kind == QLatin1String("label"))
+        QVERIFY2(metrics.horizontalAdvance(text) <= place.width() && metrics.height() <= place.height(),
+                 qPrintable(QString::number(widget->font().pointSize())));
+    else if (kind == QLatin1String("button"))
+        QVERIFY(metrics.horizontalAdvance(text) <= captionRoom(*static_cast<QPushButton *>(widget)));
+}
+
+void TextFitTest::textThatFitsAgainGetsItsBuiltSize()
+{
+    QLabel label(QStringLiteral("Verbindungseinstellungen"));
+    label.setFont(fontOf("Sans Serif", 14));
+    label.resize(150, 40);
+    label.show();
+    QVERIFY(label.font().pointSize() < 14);
+
+    label.hide();
+    label.setText(QStringLiteral("Ok"));
+    label.show();
+    QCOMPARE(label.font().pointSize(), 14);
+}
+
+void TextFitTest::letterLeaningOutGetsIndent()
+{
+    QWidget window;
+    auto *label = new QLabel(QString::fromUtf8("Jasność ekranu"), &window);
+    label->setFont(fontOf("文泉驿微米黑", 24));
+    label->setGeometry(0, 0, 400, 42);
+    QCOMPARE(label->indent(), -1);
+    const QRectF ink = QFontMetricsF(label->font()).boundingRect(QStringLiteral("J"));
+    QVERIFY2(ink.left() < 0, "the family's J no longer leans left: pick another letter");
+
+    window.show();
+    QVERIFY(label->indent() >= int(-ink.left()));
+}
+
+void TextFitTest::tableTitlesAndCellsFitTheirColumns()
+{
+    QTableWidget table(2, 2);
+    table.setFont(fontOf("Sans Serif", 12));
+    table.horizontalHeader()->setFont(fontOf("Sans Serif", 16));
+    table.setHorizontalHeaderLabels({QStringLiteral("Eredmények"), QStringLiteral("ID")});
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Wide enough for the long cell at a readable size, not at the table's.
+    table.setColumnWidth(0, 140);
+    table.setColumnWidth(1, 90);
+    table.setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("Слабоположительный")));
+    table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("Ok")));
+    table.resize(320, 200);
+
+    table.show();
+    QHeaderView &header = *table.horizontalHeader();
+    QVERIFY(header.font().pointSize() < 16);
+    QVERIFY(header.sectionSizeHint(0) <= header.sectionSize(0));
+    // The long cell has a smaller font of its own; the short one keeps the table's.
+    const QFont cell = table.item(0, 0)->font();
+    QVERIFY(cell.pointSize() < 12);
+    QVERIFY(QFontMetrics(cell).horizontalAdvance(table.item(0, 0)->text()) < table.columnWidth(0));
+    QVERIFY(!table.item(1, 0)->data(Qt::FontRole).isValid());
+
+    // A cell changed on a shown table is fitted where it changes.
+    table.item(0, 0)->setText(QStringLiteral("Ok"));
+    fitCell(*table.item(0, 0));
+    QVERIFY(!table.item(0, 0)->data(Qt::FontRole).isValid());
+}
+
+READER_TEST_MAIN(TextFitTest)
+#include "tst_textfit.moc"
