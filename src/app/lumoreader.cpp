@@ -415,8 +415,11 @@ void LUMOReader::updatePresetBin()
     const QString image = bin.absoluteFilePath();
     // Starts that were cut short while they tried it (a power cut) count as failed too.
     const int triedBefore = presetfirmware::failedStarts(image);
+    const auto setAsideAfter = [this, &bin](int starts) {
+        setPresetBinAside(bin, tr("Its install failed at %1 starts in a row.").arg(starts));
+    };
     if (triedBefore >= presetfirmware::kMaxFailedStarts) {
-        setPresetBinAside(bin, tr("Its install failed at %1 starts in a row.").arg(triedBefore));
+        setAsideAfter(triedBefore);
         return;
     }
 
@@ -454,7 +457,7 @@ void LUMOReader::updatePresetBin()
     }
     if (failedStarts >= presetfirmware::kMaxFailedStarts) {
         qWarning().noquote() << "preset firmware" << bin.fileName() << "not installed:" << failure;
-        setPresetBinAside(bin, tr("Its install failed at %1 starts in a row.").arg(failedStarts));
+        setAsideAfter(failedStarts);
         return;
     }
     qWarning().noquote() << "preset firmware" << bin.fileName() << "not installed, kept for the next start (failed"

@@ -348,13 +348,14 @@ private:
     // Reads one loader request from ring 0 and empties the ring; false when fewer than 16 bytes wait.
     bool takeRomRequest(uint8_t *request);
     void sendRomAnswer(int type, int page, const uint8_t *payload, int length);
-    // The update is over: successfully, or with a failure whose reason (a QT_TR_NOOP text, its %1, %2 … filled
-    // from `args`) is logged as written and reported in the user's language.
+    // How an update failed: broke off (it may pass at another try), or refused by the board's loader.
     enum class RomFailure
     {
         BrokeOff,
         Refused,
     };
+    // The update is over: successfully, or with a failure whose reason (a QT_TR_NOOP text, its %1, %2 … filled
+    // from `args`) is logged as written and reported in the user's language.
     void endRomUpdate();
     void failRomUpdate(RomFailure failure, const char *reason, std::initializer_list<qint64> args = {});
     void fileFrame(const can_frame &frame);

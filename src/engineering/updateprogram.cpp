@@ -381,7 +381,6 @@ void updateProgram::onFirmwareTimer()
     case FirmwareStage::Installing:
         updateText(tr("Update completed!"));
         updateText(QString());
-        QThread::usleep(200);
         enterFirmwareStage(FirmwareStage::Settling);
         startStageWait();
         return;
@@ -389,7 +388,7 @@ void updateProgram::onFirmwareTimer()
         finishFirmwareRun(QString());
         return;
     case FirmwareStage::ShowingFailure:
-        m_firmwareStage = FirmwareStage::Idle;
+        enterFirmwareStage(FirmwareStage::Idle);
         reject();
         return;
     case FirmwareStage::Idle:
@@ -400,8 +399,7 @@ void updateProgram::onFirmwareTimer()
 
 void updateProgram::finishFirmwareRun(const QString &failure, bool refused)
 {
-    m_firmwareTimer->stop();
-    m_firmwareStage = FirmwareStage::Idle;
+    enterFirmwareStage(FirmwareStage::Idle);
     if (m_firmwareHoldsAction) {
         m_firmwareHoldsAction = false;
         endAction();

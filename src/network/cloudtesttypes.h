@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QString>
 
 #include <json/value.h>
 
@@ -22,8 +23,12 @@ constexpr int kTestTypeSubstances = 5; // lines of one card
 constexpr int kTestTypeNameSize = 30;  // UTF-8, at most 29 bytes and a terminating zero
 constexpr int kTestTypeQrIdSize = 20;
 constexpr int kTestTypeCategorySize = 12;
-// Both roads ask the cloud for a page of this many test types.
+// Both roads ask the cloud for a page of this many test types, at this path.
 constexpr int kTestTypesPerPage = 1000;
+inline QString testTypesPath()
+{
+    return QStringLiteral("/api/v2/TestTypes?pageSize=%1").arg(kTestTypesPerPage);
+}
 
 // One test type of the answer, zero-filled before it is filled. Texts are UTF-8, zero-terminated, cut at a
 // character boundary to fit. Substance entries sit at their reader index; entries no substance named stay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/sqloperation.h"
+#include "network/jsonanswer.h"
 
 #include <QByteArray>
 #include <QHostInfo>
@@ -27,7 +28,7 @@ constexpr int kDefaultTimeoutMs = 15000;
 // error does, with that call's failure. Sign-in, the current user, grouped and test records and the manifest
 // are short objects; the lists (test types, the site's items, the chunk list) are fetched with the caps of
 // their budgets (jsonanswer.h).
-constexpr int kMaxAnswerBytes = 1 << 20;
+constexpr int kMaxAnswerBytes = jsonanswer::kShortAnswerBytes;
 extern const char kDefaultIdentityHost[];
 extern const char kDefaultTenant[];
 

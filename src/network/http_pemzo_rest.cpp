@@ -23,9 +23,6 @@
 
 namespace {
 
-static_assert(jsonanswer::kShortAnswerBytes == cloudapi::kMaxAnswerBytes,
-              "the short answers' budgets take what the transports let through");
-
 // A JSON number that is a whole 32-bit signed integer.
 bool toInt32(const QJsonValue &value, int &result)
 {
@@ -251,7 +248,7 @@ void http_pemzo::reportSigninFailure(const SigninAttempt &attempt)
 bool http_pemzo::GetItemInfo()
 {
     ServerCommunication *const hub = g_pServerCommunication;
-    g_httpUrl = cloudapi::apiUrl(QStringLiteral("/api/v2/TestTypes?pageSize=1000"));
+    g_httpUrl = cloudapi::apiUrl(testTypesPath());
     QString transportMessage;
     int out = 0;
     const QByteArray reply = Get(QString(), transportMessage, out, kGetPlain, jsonanswer::kTestTypesAnswer.bytes);

@@ -40,7 +40,6 @@ public:
 
     State state() const { return m_state; }
     Failure failure() const { return m_failure; }
-    qint64 maxBody() const { return m_maxBody; }
     // The final head's status and reason phrase; 0 and empty before it.
     int status() const { return m_status; }
     const QByteArray &reason() const { return m_reason; }

@@ -66,7 +66,7 @@ HttpSocket::~HttpSocket()
 void HttpSocket::setMaxBody(int maxBody)
 {
     const qint64 body = std::max(0, maxBody);
-    const qint64 answer = kHeadSize + body + body / kChunkFramingShare;
+    const qint64 answer = kHeadSize + body + body / HttpAnswer::kFramingShare;
     QMutexLocker guard(&g_DataEngine.g_httpRecvMutex);
     m_maxBody = int(body);
     m_maxAnswer = int(std::min<qint64>(answer, std::numeric_limits<int>::max()));

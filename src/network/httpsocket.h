@@ -22,8 +22,6 @@ public:
     static constexpr int kHeadSize = 10240;             // request head buffer; also the longest answer head
     static constexpr int kMaxAnswer = 16 * 1024 * 1024; // an answer beyond this ends the exchange as failed
     static constexpr int kPollMs = 100;
-    // What a chunked body's framing may add to it (an eighth), within an answer's length limit.
-    static constexpr int kChunkFramingShare = 8;
 
     // Parses url; timeout in 100 ms polls. A URL that does not parse leaves a socket whose exchange fails.
     explicit HttpSocket(const std::string &url = std::string(), int timeout = 0);

@@ -249,7 +249,7 @@ bool ModuleCloud::SigninCould()
 bool ModuleCloud::GetItemInfo(int &status)
 {
     ServerCommunication *const h = hub();
-    const QString url = cloudapi::apiUrl(QStringLiteral("/api/v2/TestTypes?pageSize=1000"));
+    const QString url = cloudapi::apiUrl(testTypesPath());
     if (!openLink(url)) {
         if (h)
             emit h->GetCaliDataFinished(timeoutText());

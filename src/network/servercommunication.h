@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/jsonanswer.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -101,7 +103,7 @@ public:
     // the Wi-Fi worker's thread under the job mutex; each sends only while the module's server link is open.
     static constexpr int kCurveBufferValues = 2 * kMaxPacketValues; // two frames of a requested curve
     static constexpr int kMaxPushIds = 16;
-    static constexpr int kMaxPushInfoBytes = 1024;
+    static constexpr int kMaxPushInfoBytes = jsonanswer::kPushInfo.bytes; // one frame
     static constexpr int kCurvePollMs = 100;
     static constexpr int kCurvePolls = 100;  // 10 s per attempt
     static constexpr int kCurvePolls4G = 50; // 5 s with the 4G module types

@@ -44,8 +44,6 @@ constexpr int kMotorValues = packedWordCount(kTestMotorParamsSize);
 constexpr int kMotorExValues = packedWordCount(kMotorParamsExSize);
 constexpr int kClockValues = 6;
 constexpr int kRecordAnswerValues = 1;
-static_assert(jsonanswer::kPushInfo.bytes == ServerCommunication::kMaxPushInfoBytes,
-              "the push info's budget takes the one frame it comes in");
 
 // Firmware pushed in packets: the header of packet id 0 and the pieces of the other ids.
 constexpr int kRomHeaderBytes = 132;

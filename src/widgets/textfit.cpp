@@ -38,14 +38,20 @@ constexpr char kBuiltPointSize[] = "textBuiltPt";
 // Fittings of a button that its layout places anew after each.
 constexpr int kLayoutPasses = 3;
 
+// `text`'s lines, or with `words` its words; a line separator (U+2028) breaks a line as a newline does.
+QStringList textParts(const QString &text, bool words)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\n\\x{2028}]"));
+    static const QRegularExpression wordBreaks(QStringLiteral("[\\s\\x{2028}]+"));
+    return text.split(words ? wordBreaks : lineBreaks, Qt::SkipEmptyParts);
+}
+
 // The widest line of `text`, or with `words` its widest word (a wrapped label's lines are never narrower).
 int textWidth(const QString &text, const QFont &font, bool button, bool words = false)
 {
     const QFontMetrics metrics(font);
     int widest = 0;
-    // A line separator (U+2028) breaks a line as a newline does.
-    const QRegularExpression breaks(words ? QStringLiteral("[\\s\\x{2028}]+") : QStringLiteral("[\n\\x{2028}]"));
-    for (QString line : text.split(breaks, Qt::SkipEmptyParts)) {
+    for (QString line : textParts(text, words)) {
         if (button)
             line.replace(QLatin1String("&&"), QLatin1String("&"));
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -158,9 +164,8 @@ QRectF textInk(const QString &text, const QFont &font, Qt::LayoutDirection direc
 qreal inkWidth(const QString &text, const QFont &font, bool words, Qt::LayoutDirection direction)
 {
     const QFontMetricsF metrics(font);
-    const QRegularExpression breaks(words ? QStringLiteral("[\\s\\x{2028}]+") : QStringLiteral("[\n\\x{2028}]"));
     qreal widest = 0;
-    for (const QString &line : text.split(breaks, Qt::SkipEmptyParts)) {
+    for (const QString &line : textParts(text, words)) {
         const QRectF ink = textInk(line, font, direction);
         widest = std::max(widest, std::max(metrics.horizontalAdvance(line), ink.right()) - std::min(0.0, ink.left()));
     }
@@ -174,12 +179,9 @@ void keepBearingsInside(QLabel &label)
 {
     const QFontMetricsF metrics(label.font());
     const Qt::Alignment aligned = labelAlignment(label);
-    const QStringList words =
-        label.wordWrap() ? label.text().split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts)
-                         : label.text().split(QRegularExpression(QStringLiteral("[\n\\x{2028}]")));
     qreal left = 0;
     qreal right = 0;
-    for (const QString &word : words) {
+    for (const QString &word : textParts(label.text(), label.wordWrap())) {
         const QRectF ink = textInk(word, label.font(), label.layoutDirection());
         left = std::max(left, -ink.left());
         right = std::max(right, ink.right() - metrics.horizontalAdvance(word));

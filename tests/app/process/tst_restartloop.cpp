@@ -1,5 +1,6 @@
 // scripts/start's restart on the reader's reboot status, around a stand-in reader in a build folder of its own:
 // the pause before each restart, the limit per minute and a stop between two starts.
+#include "testfiles.h"
 #include "testroot.h"
 
 #include <QDeadlineTimer>
@@ -26,13 +27,6 @@ date +%s%3N >> starts.log
 trap 'exit 0' TERM INT
 while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
 )sh";
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -61,8 +55,9 @@ bool RestartLoopTest::start(QProcess &script, int reboots, const QString &pause)
     const QString build = m_dir->path() + QStringLiteral("/build");
     const QString reader = build + QStringLiteral("/src/app/lumoreader");
     // What the script takes from a build besides the program.
-    if (!writeFile(reader, kStandInReader) || !writeFile(build + QStringLiteral("/src/app/chinese.db"), "db") ||
-        !writeFile(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm") ||
+    if (!readertest::writeFileBytes(reader, kStandInReader) ||
+        !readertest::writeFileBytes(build + QStringLiteral("/src/app/chinese.db"), "db") ||
+        !readertest::writeFileBytes(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm") ||
         !QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return false;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

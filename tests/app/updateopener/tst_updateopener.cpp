@@ -1,4 +1,5 @@
 #include "firmwarewaits.h"
+#include "loaderfaults.h"
 #include "logcapture.h"
 #include "modalwatcher.h"
 #include "screengrab.h"
@@ -97,15 +98,6 @@ QByteArray imageBytes(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((i * 29 + 3) & 0xFF);
     return bytes;
-}
-
-SimLoaderFaults loaderFaults(const QString &fault)
-{
-    SimLoaderFaults faults;
-    faults.eraseError = fault == QLatin1String("erase");
-    faults.askBeyondEnd = fault == QLatin1String("beyond end");
-    faults.repeatPage = fault == QLatin1String("repeat") ? 1 : -1;
-    return faults;
 }
 
 QString noticeOfSetAside(const QString &reason)
@@ -330,7 +322,7 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
     const bool silent = fault == QLatin1String("silent");
     // Start-up's access level: the dialog has no button, nobody can close it.
     g_DataEngine.g_accessLevel = 0;
-    m_link.board.setFirmwareLoaderFaults(loaderFaults(fault));
+    m_link.board.setFirmwareLoaderFaults(readertest::loaderFaults(fault));
     m_link.board.setSilent(silent);
     const QByteArray bytes = imageBytes(1100);
     const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
@@ -470,7 +462,7 @@ void UpdateOpenerTest::failedPresetFirmwareIsInstalledAtTheNextStart()
 void UpdateOpenerTest::presetFirmwareThatNeverGoesThroughIsSetAsideAfterAFewStarts()
 {
     g_DataEngine.g_accessLevel = 0;
-    m_link.board.setFirmwareLoaderFaults(loaderFaults(QStringLiteral("repeat")));
+    m_link.board.setFirmwareLoaderFaults(readertest::loaderFaults(QStringLiteral("repeat")));
     const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
     const QByteArray image = imageBytes(1100);
     QVERIFY(readertest::writeFileBytes(preset, image));

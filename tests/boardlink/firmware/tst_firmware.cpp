@@ -1,4 +1,5 @@
 #include "linkthreads.h"
+#include "loaderfaults.h"
 #include "testroot.h"
 
 #include "board-sim/boardsim.h"
@@ -172,11 +173,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(bool, refused);
         writeImage(1024);
-        SimLoaderFaults faults;
-        faults.askBeyondEnd = fault == QLatin1String("beyond end");
-        faults.eraseError = fault == QLatin1String("erase");
-        faults.repeatPage = fault == QLatin1String("repeat") ? 1 : -1;
-        Rig rig(faults);
+        Rig rig(readertest::loaderFaults(fault));
         rig.startUpdate(CanObject::kTestBoard);
         QVERIFY(QTest::qWaitFor([&] { return rig.ended(); }, 60000));
         QCOMPARE(rig.watcher.failures, QStringList{reason});

@@ -1,4 +1,5 @@
 #include "firmwarewaits.h"
+#include "loaderfaults.h"
 #include "modalwatcher.h"
 #include "simulatedboardlink.h"
 #include "widgettest.h"
@@ -403,10 +404,7 @@ void FirmwareUpdateTest::failedInstallEndsTheDialogByItself()
     QFETCH(QString, reason);
     g_DataEngine.g_accessLevel = level;
     const bool silent = fault == QLatin1String("silent");
-    SimLoaderFaults faults;
-    faults.eraseError = fault == QLatin1String("erase");
-    faults.repeatPage = fault == QLatin1String("repeat") ? 1 : -1;
-    m_board.setFirmwareLoaderFaults(faults);
+    m_board.setFirmwareLoaderFaults(readertest::loaderFaults(fault));
     m_board.setSilent(silent);
     const auto speak = qScopeGuard([this] { m_board.setSilent(false); });
     QDir().mkpath(QFileInfo(staged()).path());

@@ -2,6 +2,7 @@
 // oversized ones, and answers out of form. Every answer is read whole, a byte at a time and in odd pieces, with
 // the same outcome.
 #include "network/httpanswer.h"
+#include "network/httpexchange.h"
 
 #include <QtTest>
 
@@ -16,7 +17,7 @@ using State = HttpAnswer::State;
 using Failure = HttpAnswer::Failure;
 
 constexpr qint64 kCap = 100;
-constexpr qint64 kReadBytes = 64 * 1024;
+constexpr qint64 kReadBytes = HttpExchange::kReadBytes;
 
 struct Outcome
 {

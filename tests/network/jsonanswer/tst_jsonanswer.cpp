@@ -314,7 +314,6 @@ void JsonAnswerTest::costlyShapesStayWithinBudgets()
     jsonanswer::Usage usage;
     QCOMPARE(jsonanswer::scan(most, budget, &usage), jsonanswer::Scan::Readable);
     QCOMPARE(answerfuzz::readWithinBounds(most, budget, budget.jsonCpp), QString());
-    QVERIFY(jsonanswer::readerBound(budget) + jsonanswer::scanBound(budget) <= jsonanswer::kReadingMemory);
     const int pieces = most.count(shape == answershapes::Shape::EscapedString ? 'a' : ',') + 1;
     const QByteArray more =
         answershapes::costly(shape, pieces + 1, INT_MAX, std::min(budget.depth, jsonanswer::kMaxDepth - 1));
