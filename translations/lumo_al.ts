@@ -2814,6 +2814,14 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <source>the address is not an http or https address</source>
         <translation>adresa nuk është adresë http ose https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>gjatësia e përgjigjes nuk është dhënë</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>përgjigjja është e koduar (%1) dhe nuk mund të lexohet</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2822,6 +2822,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the address is not an http or https address</source>
         <translation>العنوان ليس عنوان http أو https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>طول الرد غير مذكور</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>الرد مُرمَّز (%1) ولا يمكن قراءته</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

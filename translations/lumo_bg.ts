@@ -2814,6 +2814,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the address is not an http or https address</source>
         <translation>адресът не е http или https адрес</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>дължината на отговора не е посочена</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>отговорът е кодиран (%1) и не може да бъде прочетен</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2814,6 +2814,14 @@ exportieren</translation>
         <source>the address is not an http or https address</source>
         <translation>die Adresse ist keine http- oder https-Adresse</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>die Länge der Antwort ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>die Antwort ist codiert (%1) und kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

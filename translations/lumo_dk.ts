@@ -2814,6 +2814,14 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <source>the address is not an http or https address</source>
         <translation>adressen er ikke en http- eller https-adresse</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>svarets længde er ikke angivet</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>svaret er kodet (%1) og kan ikke læses</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

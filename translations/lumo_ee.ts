@@ -2814,6 +2814,14 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <source>the address is not an http or https address</source>
         <translation>aadress ei ole http- ega https-aadress</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>vastuse pikkust pole märgitud</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>vastus on kodeeritud (%1) ja seda ei saa lugeda</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2813,6 +2813,14 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <source>the address is not an http or https address</source>
         <translation>the address is not an http or https address</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>the answer&apos;s length is not stated</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>the answer is encoded (%1) and cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

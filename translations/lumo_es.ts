@@ -2815,6 +2815,14 @@ registro</translation>
         <source>the address is not an http or https address</source>
         <translation>la dirección no es una dirección http ni https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>la respuesta no indica su longitud</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>la respuesta está codificada (%1) y no se puede leer</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

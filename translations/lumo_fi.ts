@@ -2814,6 +2814,14 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <source>the address is not an http or https address</source>
         <translation>osoite ei ole http- tai https-osoite</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>vastauksen pituutta ei ole ilmoitettu</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>vastaus on koodattu (%1) eikä sitä voi lukea</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2814,6 +2814,14 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <source>the address is not an http or https address</source>
         <translation>l&apos;adresse n&apos;est pas une adresse http ou https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>la réponse n&apos;indique pas sa longueur</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>la réponse est encodée (%1) et ne peut pas être lue</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

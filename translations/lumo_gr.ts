@@ -2816,6 +2816,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the address is not an http or https address</source>
         <translation>η διεύθυνση δεν είναι διεύθυνση http ή https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>το μήκος της απάντησης δεν δηλώνεται</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>η απάντηση είναι κωδικοποιημένη (%1) και δεν μπορεί να διαβαστεί</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2816,6 +2816,14 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <source>the address is not an http or https address</source>
         <translation>adresa nije http ili https adresa</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>duljina odgovora nije navedena</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>odgovor je kodiran (%1) i ne može se pročitati</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

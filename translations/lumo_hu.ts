@@ -2812,6 +2812,14 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <source>the address is not an http or https address</source>
         <translation>a cím nem http vagy https cím</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>a válasz hossza nincs megadva</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>a válasz kódolt (%1), és nem olvasható</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

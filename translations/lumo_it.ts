@@ -2814,6 +2814,14 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <source>the address is not an http or https address</source>
         <translation>l&apos;indirizzo non è un indirizzo http o https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>la risposta non indica la sua lunghezza</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>la risposta è codificata (%1) e non può essere letta</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2816,6 +2816,14 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <source>the address is not an http or https address</source>
         <translation>adresas nėra http ar https adresas</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>atsakymo ilgis nenurodytas</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>atsakymas užkoduotas (%1) ir negali būti perskaitytas</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2817,6 +2817,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the address is not an http or https address</source>
         <translation>адресата не е http или https адреса</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>должината на одговорот не е наведена</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>одговорот е кодиран (%1) и не може да се прочита</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2816,6 +2816,14 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <source>the address is not an http or https address</source>
         <translation>adres nie jest adresem http ani https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>odpowiedź nie podaje swojej długości</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>odpowiedź jest zakodowana (%1) i nie można jej odczytać</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

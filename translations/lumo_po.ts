@@ -2816,6 +2816,14 @@ registo</translation>
         <source>the address is not an http or https address</source>
         <translation>o endereço não é um endereço http ou https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>a resposta não indica o seu comprimento</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>a resposta está codificada (%1) e não pode ser lida</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2816,6 +2816,14 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <source>the address is not an http or https address</source>
         <translation>adresa nu este o adresă http sau https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>lungimea răspunsului nu este declarată</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>răspunsul este codificat (%1) și nu poate fi citit</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2817,6 +2817,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the address is not an http or https address</source>
         <translation>адреса није http или https адреса</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>дужина одговора није наведена</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>одговор је кодиран (%1) и не може да се прочита</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

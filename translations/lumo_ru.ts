@@ -2818,6 +2818,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the address is not an http or https address</source>
         <translation>адрес не является адресом http или https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>длина ответа не указана</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>ответ закодирован (%1) и не может быть прочитан</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2814,6 +2814,14 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <source>the address is not an http or https address</source>
         <translation>adressen är inte en http- eller https-adress</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>svarets längd är inte angiven</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>svaret är kodat (%1) och kan inte läsas</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2816,6 +2816,14 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <source>the address is not an http or https address</source>
         <translation>adresa nie je adresa http ani https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>dĺžka odpovede nie je uvedená</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>odpoveď je kódovaná (%1) a nedá sa prečítať</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2818,6 +2818,14 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <source>the address is not an http or https address</source>
         <translation>naslov ni naslov http ali https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>dolžina odgovora ni navedena</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>odgovor je kodiran (%1) in ga ni mogoče prebrati</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

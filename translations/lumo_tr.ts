@@ -2811,6 +2811,14 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <source>the address is not an http or https address</source>
         <translation>adres bir http veya https adresi değil</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>yanıtın uzunluğu belirtilmemiş</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>yanıt kodlanmış (%1) ve okunamıyor</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2817,6 +2817,14 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>the address is not an http or https address</source>
         <translation>адреса не є адресою http або https</translation>
     </message>
+    <message>
+        <source>the answer&apos;s length is not stated</source>
+        <translation>довжину відповіді не вказано</translation>
+    </message>
+    <message>
+        <source>the answer is encoded (%1) and cannot be read</source>
+        <translation>відповідь закодовано (%1), і її не можна прочитати</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

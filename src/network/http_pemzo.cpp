@@ -126,6 +126,16 @@ void logRequestHeaders(const HttpExchange::Request &request)
         qDebug().noquote() << QStringLiteral("Request Header:") + headerForLog(header.first, header.second);
 }
 
+// Text of the peer's head (a reason phrase, a coding) as shown: printable ASCII of it, and not much.
+QString shownText(const QByteArray &text)
+{
+    constexpr int kShownChars = 64;
+    QString shown;
+    for (const char c : text.left(kShownChars))
+        shown += c >= ' ' && c <= '~' ? QLatin1Char(c) : QLatin1Char('?');
+    return shown;
+}
+
 // Why an exchange brought no usable answer; empty for a whole answer below 400.
 QString causeOf(const HttpExchange::Result &result, qint64 maxBytes)
 {
@@ -133,14 +143,9 @@ QString causeOf(const HttpExchange::Result &result, qint64 maxBytes)
     switch (result.outcome) {
     case Outcome::Answered: {
         constexpr int kFirstErrorStatus = 400;
-        constexpr int kShownReasonChars = 64;
         if (result.status < kFirstErrorStatus)
             return QString();
-        // The reason phrase is the peer's text: printable ASCII of it, and not much.
-        QString reason;
-        for (const char c : result.reason.left(kShownReasonChars))
-            reason += c >= ' ' && c <= '~' ? QLatin1Char(c) : QLatin1Char('?');
-        return http_pemzo::tr("the server answered %1 %2").arg(result.status).arg(reason).trimmed();
+        return http_pemzo::tr("the server answered %1 %2").arg(result.status).arg(shownText(result.reason)).trimmed();
     }
     case Outcome::Refused:
         if (result.failure == HttpAnswer::Failure::OverCap) {
@@ -151,6 +156,10 @@ QString causeOf(const HttpExchange::Result &result, qint64 maxBytes)
         }
         if (result.failure == HttpAnswer::Failure::HeadTooLong)
             return http_pemzo::tr("the answer's head is longer than %1 bytes").arg(HttpAnswer::kMaxHeadBytes);
+        if (result.failure == HttpAnswer::Failure::Unframed)
+            return http_pemzo::tr("the answer's length is not stated");
+        if (result.failure == HttpAnswer::Failure::Encoded)
+            return http_pemzo::tr("the answer is encoded (%1) and cannot be read").arg(shownText(result.coding));
         return http_pemzo::tr("the answer is not valid HTTP");
     case Outcome::BadAddress:
         return http_pemzo::tr("the address is not an http or https address");

@@ -12,6 +12,9 @@ constexpr int kMaxLengthDigits = 18;    // below 2^63
 constexpr int kMaxChunkSizeDigits = 15; // below 2^60
 constexpr int kChunkEndBytes = 2;       // "\r\n" after a chunk's data
 constexpr int kStatusLineMinBytes = 12; // "HTTP/1.1 200"
+constexpr int kVersionBytes = 9;        // "HTTP/1.1 "
+constexpr int kFirstStatus = 100;
+constexpr int kLastStatus = 599;
 
 bool allDigits(const QByteArray &text)
 {
@@ -20,8 +23,9 @@ bool allDigits(const QByteArray &text)
 
 } // namespace
 
-HttpAnswer::HttpAnswer(qint64 maxBody)
-    : m_maxBody(std::max<qint64>(0, maxBody)), m_maxTaken(kMaxHeadBytes + m_maxBody + m_maxBody / kFramingShare)
+HttpAnswer::HttpAnswer(qint64 maxBody, BodyEnd bodyEnd)
+    : m_maxBody(std::max<qint64>(0, maxBody)), m_maxTaken(kMaxHeadBytes + m_maxBody + m_maxBody / kFramingShare),
+      m_bodyEnd(bodyEnd)
 {
 }
 
@@ -85,6 +89,13 @@ bool HttpAnswer::takeLine(const char *data, qint64 size, qint64 &at)
 
 void HttpAnswer::takeWholeLine()
 {
+    // A head line keeps no CR once its end is cut off. A bare CR or a NUL is read one way here and another by a
+    // proxy on the way: the way one answer is passed off inside another.
+    if ((m_step == Step::StatusLine || m_step == Step::Field || m_step == Step::Trailer) &&
+        (m_line.contains('\r') || m_line.contains('\0'))) {
+        fail(Failure::NotHttp);
+        return;
+    }
     switch (m_step) {
     case Step::StatusLine:
         m_headBytes += m_lineBytes;
@@ -121,11 +132,13 @@ void HttpAnswer::takeWholeLine()
 void HttpAnswer::takeStatusLine()
 {
     const QByteArray &line = m_line;
-    const bool formed = line.size() >= kStatusLineMinBytes && line.startsWith("HTTP/1.") && line[7] >= '0' &&
-                        line[7] <= '9' && line[8] == ' ' && allDigits(line.mid(9, 3)) &&
+    // HTTP/1.0 and 1.1 only: a later 1.x might frame its body by rules this reader does not know.
+    const bool formed = line.size() >= kStatusLineMinBytes &&
+                        (line.startsWith("HTTP/1.1 ") || line.startsWith("HTTP/1.0 ")) &&
+                        allDigits(line.mid(kVersionBytes, 3)) &&
                         (line.size() == kStatusLineMinBytes || line[kStatusLineMinBytes] == ' ');
-    const int status = formed ? line.mid(9, 3).toInt() : 0;
-    if (status < 100) {
+    const int status = formed ? line.mid(kVersionBytes, 3).toInt() : 0;
+    if (status < kFirstStatus || status > kLastStatus) {
         fail(Failure::NotHttp);
         return;
     }
@@ -133,6 +146,8 @@ void HttpAnswer::takeStatusLine()
     m_reason = line.mid(kStatusLineMinBytes + 1);
     m_length = -1;
     m_chunked = false;
+    m_transferCodings.clear();
+    m_contentCoding.clear();
     m_step = Step::Field;
 }
 
@@ -157,12 +172,19 @@ void HttpAnswer::takeField()
             m_length = digits.toLongLong();
         }
     } else if (name == "transfer-encoding") {
-        // Only a chunked body can be read; a coding after it would have to be undone first.
-        if (value.split(',').last().trimmed().toLower() != "chunked") {
+        if (value.isEmpty()) {
             fail(Failure::NotHttp);
             return;
         }
+        m_transferCodings += (m_transferCodings.isEmpty() ? "" : ", ") + value;
         m_chunked = true;
+    } else if (name == "content-encoding") {
+        // The request asks for identity; an answer coded all the same would be passed on as its coded bytes.
+        for (const QByteArray &item : value.split(',')) {
+            const QByteArray coding = item.trimmed().toLower();
+            if (!coding.isEmpty() && coding != "identity" && m_contentCoding.isEmpty())
+                m_contentCoding = value;
+        }
     }
 }
 
@@ -181,6 +203,13 @@ void HttpAnswer::endHead()
     m_state = State::Body;
     if (m_status == kNoContent || m_status == kNotModified) {
         m_state = State::Complete;
+    } else if (m_chunked && m_transferCodings.toLower() != "chunked") {
+        // Only chunked alone is read: a coding beside it would have to be undone first.
+        m_coding = m_transferCodings;
+        fail(Failure::Encoded);
+    } else if (!m_contentCoding.isEmpty()) {
+        m_coding = m_contentCoding;
+        fail(Failure::Encoded);
     } else if (m_chunked) {
         m_step = Step::ChunkSize;
     } else if (m_length > m_maxBody) {
@@ -190,6 +219,8 @@ void HttpAnswer::endHead()
         m_step = Step::Length;
         if (m_left == 0)
             m_state = State::Complete;
+    } else if (m_bodyEnd == BodyEnd::FramingOnly) {
+        fail(Failure::Unframed);
     } else {
         m_step = Step::UntilClose;
     }

@@ -6,8 +6,9 @@
 // and the final one together) within kMaxHeadBytes, a chunk-size line within kMaxChunkLineBytes, the trailer
 // within kMaxHeadBytes, the body within maxBody, and every byte the answer takes, head and chunk framing
 // included, within kMaxHeadBytes + maxBody + maxBody / kFramingShare. The body ends by its Content-Length, by
-// its chunked end or, with neither, by the end of the stream. It only reads bytes handed to it (no I/O); one
-// thread at a time.
+// its chunked end or, with neither and where the stream's end can be trusted, by the end of the stream. A body is
+// taken as sent: a transfer coding other than chunked or a content coding is refused, not undone. It only reads
+// bytes handed to it (no I/O); one thread at a time.
 class HttpAnswer
 {
 public:
@@ -28,14 +29,26 @@ public:
         OverCap,     // the body, or all bytes taken, beyond what maxBody allows
         HeadTooLong, // no head end within kMaxHeadBytes
         NotHttp,     // a status line, field, length or chunk framing out of form
+        Unframed,    // a body with neither Content-Length nor chunked framing where the stream's end cannot end it
+        Encoded,     // a body in a coding the reader does not undo (coding() names it)
+    };
+    // What may end a body that states no length.
+    enum class BodyEnd
+    {
+        // The end of the stream, as HTTP/1.x has it: a plain TCP close is the peer's own.
+        StreamEnd,
+        // Nothing: over TLS a TCP close that cuts the session reaches the socket as its TLS close does, so a body
+        // must be framed to be known whole.
+        FramingOnly,
     };
 
-    explicit HttpAnswer(qint64 maxBody);
+    explicit HttpAnswer(qint64 maxBody, BodyEnd bodyEnd = BodyEnd::StreamEnd);
 
     // Takes in the next bytes of the stream. Bytes after a complete answer are not taken; nothing is once the
     // answer failed. Returns the bytes taken.
     qint64 feed(const char *data, qint64 size);
-    // The stream ended: a body without a length is complete; an answer cut anywhere else stays as it was.
+    // The stream ended: a body without a length is complete (with BodyEnd::FramingOnly there is none, its head was
+    // refused); an answer cut anywhere else stays as it was.
     void finish();
 
     State state() const { return m_state; }
@@ -43,6 +56,8 @@ public:
     // The final head's status and reason phrase; 0 and empty before it.
     int status() const { return m_status; }
     const QByteArray &reason() const { return m_reason; }
+    // The Transfer-Encoding or Content-Encoding value of an answer refused as Encoded, as sent.
+    const QByteArray &coding() const { return m_coding; }
     // Bytes held for the answer: the body so far and an unfinished line.
     qint64 held() const { return m_body.size() + m_line.size(); }
     // The body of a complete answer.
@@ -80,6 +95,7 @@ private:
 
     const qint64 m_maxBody;
     const qint64 m_maxTaken;
+    const BodyEnd m_bodyEnd;
     State m_state = State::Head;
     Failure m_failure = Failure::None;
     Step m_step = Step::StatusLine;
@@ -93,5 +109,8 @@ private:
     QByteArray m_reason;
     qint64 m_length = -1; // the final head's Content-Length
     bool m_chunked = false;
-    qint64 m_left = 0; // of the Content-Length or the current chunk
+    QByteArray m_transferCodings; // the final head's Transfer-Encoding values, joined
+    QByteArray m_contentCoding;   // the final head's first Content-Encoding value other than identity
+    QByteArray m_coding;          // the one refused
+    qint64 m_left = 0;            // of the Content-Length or the current chunk
 };

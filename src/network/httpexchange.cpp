@@ -59,7 +59,9 @@ HttpExchange::Result HttpExchange::run(const Request &request)
         result.outcome = Outcome::Stopped;
         return result;
     }
-    HttpAnswer answer(request.maxBody);
+    // Qt reports a TCP close that cuts a TLS session as it reports the TLS close (RemoteHostClosedError both), so
+    // over TLS the stream's end cannot end a body.
+    HttpAnswer answer(request.maxBody, secure ? HttpAnswer::BodyEnd::FramingOnly : HttpAnswer::BodyEnd::StreamEnd);
     QEventLoop loop;
     QTimer timer;
     QSslSocket socket;
@@ -86,7 +88,9 @@ HttpExchange::Result HttpExchange::run(const Request &request)
     };
     const auto ended = [&] {
         drain();
-        answer.finish();
+        // The peer's close ends a body without a length; any other socket error cuts it.
+        if (socket.error() == QAbstractSocket::RemoteHostClosedError)
+            answer.finish();
         if (answer.state() == HttpAnswer::State::Complete) {
             end(Outcome::Answered);
         } else if (!over) {
@@ -124,6 +128,7 @@ HttpExchange::Result HttpExchange::run(const Request &request)
         result.body = answer.takeBody();
     } else if (result.outcome == Outcome::Refused) {
         result.failure = answer.failure();
+        result.coding = answer.coding();
     }
     return result;
 }

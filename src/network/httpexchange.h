@@ -54,6 +54,7 @@ public:
         QByteArray reason;
         QByteArray body;
         HttpAnswer::Failure failure = HttpAnswer::Failure::None;
+        QByteArray coding; // of an answer refused as HttpAnswer::Failure::Encoded
         QString socketError;
         qint64 answerBytes = 0; // taken off the socket
     };

@@ -71,10 +71,11 @@ LoopbackServer::~LoopbackServer()
     SSL_CTX_free(m_ctx);
 }
 
-void LoopbackServer::setAnswer(const QByteArray &bytes)
+void LoopbackServer::setAnswer(const QByteArray &bytes, Ending ending)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     m_answer = bytes;
+    m_ending = ending;
 }
 
 QByteArray LoopbackServer::received() const
@@ -170,20 +171,25 @@ void LoopbackServer::readClient()
             }
         }
         QByteArray answer;
+        Ending ending = Ending::StaysOpen;
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_received.append(buf, n);
-            if (!m_answered)
+            if (!m_answered) {
                 answer = m_answer;
+                ending = m_ending;
+            }
             m_answered = true;
         }
         if (!answer.isEmpty())
-            sendAnswer(answer);
+            sendAnswer(answer, ending);
+        if (m_client < 0)
+            return;
     }
 }
 
 // Blocking for the moment it takes: the answers of the tests are a few kilobytes on loopback.
-void LoopbackServer::sendAnswer(const QByteArray &answer)
+void LoopbackServer::sendAnswer(const QByteArray &answer, Ending ending)
 {
     setBlocking(m_client, true);
     if (m_ssl)
@@ -191,6 +197,15 @@ void LoopbackServer::sendAnswer(const QByteArray &answer)
     else
         (void)!::write(m_client, answer.constData(), size_t(answer.size()));
     setBlocking(m_client, false);
+    if (ending == Ending::Closes) {
+        dropClient();
+    } else if (ending == Ending::CutTcp) {
+        // The TCP close without the TLS one. The socket stays open for reading until the client leaves: closing
+        // it with the client's bytes unread would reset the connection rather than end it.
+        if (m_ssl)
+            SSL_set_quiet_shutdown(m_ssl, 1);
+        ::shutdown(m_client, SHUT_WR);
+    }
 }
 
 void LoopbackServer::dropClient()

@@ -28,10 +28,18 @@ public:
     LoopbackServer(const LoopbackServer &) = delete;
     LoopbackServer &operator=(const LoopbackServer &) = delete;
 
+    // How the server ends a client's connection once the answer is sent.
+    enum class Ending
+    {
+        StaysOpen,
+        Closes, // TLS: the close message, then the TCP close
+        CutTcp, // TLS: the TCP close alone, as a peer or a middlebox that drops the session
+    };
+
     bool isListening() const { return m_listen >= 0; }
     quint16 port() const { return m_port; }
 
-    void setAnswer(const QByteArray &bytes);
+    void setAnswer(const QByteArray &bytes, Ending ending = Ending::StaysOpen);
     QByteArray received() const;
     // Clients accepted (for TLS: whose handshake completed) so far.
     int connections() const { return m_connections.load(); }
@@ -42,7 +50,7 @@ private:
     void serve();
     void accept();
     void readClient();
-    void sendAnswer(const QByteArray &answer);
+    void sendAnswer(const QByteArray &answer, Ending ending);
     void dropClient();
     void wake();
 
@@ -54,6 +62,7 @@ private:
     quint16 m_port = 0;
     mutable std::mutex m_mutex;
     QByteArray m_answer;
+    Ending m_ending = Ending::StaysOpen;
     bool m_answered = false; // the current client got the answer
     QByteArray m_received;
     std::atomic<int> m_connections{0};

@@ -1,6 +1,6 @@
 // The framework road's answer reader on its own: whole answers of each framing, the bounds that end endless or
-// oversized ones, and answers out of form. Every answer is read whole, a byte at a time and in odd pieces, with
-// the same outcome.
+// oversized ones, answers out of form or in a coding it does not undo, and bodies that must be framed. Every answer
+// is read whole, a byte at a time and in odd pieces, with the same outcome.
 #include "network/httpanswer.h"
 #include "network/httpexchange.h"
 
@@ -28,9 +28,10 @@ struct Outcome
     qint64 taken;
 };
 
-Outcome readInPieces(const QByteArray &answer, qint64 maxBody, bool streamEnds, int piece)
+Outcome readInPieces(const QByteArray &answer, qint64 maxBody, bool streamEnds, int piece,
+                     HttpAnswer::BodyEnd bodyEnd = HttpAnswer::BodyEnd::StreamEnd)
 {
-    HttpAnswer reader(maxBody);
+    HttpAnswer reader(maxBody, bodyEnd);
     qint64 taken = 0;
     for (int at = 0; at < answer.size(); at += piece)
         taken += reader.feed(answer.constData() + at, std::min<qint64>(piece, answer.size() - at));
@@ -54,6 +55,10 @@ class HttpAnswerTest : public QObject
 private slots:
     void readsAnswers_data();
     void readsAnswers();
+    void refusesCodings_data();
+    void refusesCodings();
+    void framedOnlyRefusesBodiesWithoutLength_data();
+    void framedOnlyRefusesBodiesWithoutLength();
     void endlessAnswerEndsWithinItsBounds_data();
     void endlessAnswerEndsWithinItsBounds();
 };
@@ -131,10 +136,23 @@ void HttpAnswerTest::readsAnswers_data()
                                      << 200 << none << 0;
     QTest::newRow("lengths that differ") << head("Content-Length: 5, 6\r\n") << false << State::Failed
                                          << Failure::NotHttp << 200 << none << 0;
-    QTest::newRow("compressed transfer") << head("Transfer-Encoding: gzip\r\n") << false << State::Failed
-                                         << Failure::NotHttp << 200 << none << 0;
-    QTest::newRow("folded field") << QByteArray("HTTP/1.1 200 OK\r\nX: a\r\n b\r\n\r\n") << false << State::Failed
+    // The continuation would be a field of its own to a reader that took folded lines.
+    QTest::newRow("folded field") << QByteArray("HTTP/1.1 200 OK\r\nX: a\r\n b: c\r\n\r\n") << false << State::Failed
                                   << Failure::NotHttp << 200 << none << 0;
+    QTest::newRow("status 600") << QByteArray("HTTP/1.1 600 Odd\r\nContent-Length: 0\r\n\r\n") << false << State::Failed
+                                << Failure::NotHttp << 0 << none << 0;
+    QTest::newRow("version 1.2") << QByteArray("HTTP/1.2 200 OK\r\nContent-Length: 0\r\n\r\n") << false << State::Failed
+                                 << Failure::NotHttp << 0 << none << 0;
+    QTest::newRow("bare CR in the status line") << QByteArray("HTTP/1.1 200 O\rK\r\nContent-Length: 0\r\n\r\n") << false
+                                                << State::Failed << Failure::NotHttp << 0 << none << 0;
+    QTest::newRow("bare CR in a field") << head("X: a\rContent-Length: 0\r\n") << false << State::Failed
+                                        << Failure::NotHttp << 200 << none << 0;
+    QTest::newRow("NUL in a field name") << head(QByteArray("X") + '\0' + "Y: a\r\nContent-Length: 0\r\n") << false
+                                         << State::Failed << Failure::NotHttp << 200 << none << 0;
+    QTest::newRow("NUL in a field value") << head(QByteArray("X: a") + '\0' + "b\r\nContent-Length: 0\r\n") << false
+                                          << State::Failed << Failure::NotHttp << 200 << none << 0;
+    QTest::newRow("NUL in the trailer") << chunked + "0\r\nX: a" + '\0' + "b\r\n\r\n"
+                                        << false << State::Failed << Failure::NotHttp << 200 << none << 0;
     QTest::newRow("switching protocols") << QByteArray("HTTP/1.1 101 Switching\r\n\r\n") << false << State::Failed
                                          << Failure::NotHttp << 101 << none << 0;
     QTest::newRow("chunk size not hex") << chunked + "zz\r\n"
@@ -161,6 +179,93 @@ void HttpAnswerTest::readsAnswers()
         QVERIFY2(got.body == body, where.constData());
         if (state == State::Complete)
             QVERIFY2(got.taken == answer.size() - left, where.constData());
+    }
+}
+
+void HttpAnswerTest::refusesCodings_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("coding"); // the coding refused; empty when the answer is read
+    const QByteArray chunkedOk = "2\r\nok\r\n0\r\n\r\n";
+    const QByteArray none;
+    QTest::newRow("compressed transfer") << QByteArray("Transfer-Encoding: gzip\r\n") << QByteArray("ok")
+                                         << QByteArray("gzip");
+    QTest::newRow("compressed, then chunked")
+        << QByteArray("Transfer-Encoding: gzip, chunked\r\n") << chunkedOk << QByteArray("gzip, chunked");
+    QTest::newRow("chunked on two lines") << QByteArray("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n")
+                                          << chunkedOk << QByteArray("chunked, chunked");
+    QTest::newRow("identity transfer") << QByteArray("Transfer-Encoding: identity\r\nContent-Length: 2\r\n")
+                                       << QByteArray("ok") << QByteArray("identity");
+    QTest::newRow("chunked in capitals") << QByteArray("Transfer-Encoding: Chunked\r\n") << chunkedOk << none;
+    QTest::newRow("compressed content") << QByteArray("Content-Encoding: gzip\r\nContent-Length: 2\r\n")
+                                        << QByteArray("ok") << QByteArray("gzip");
+    QTest::newRow("compressed content, chunked")
+        << QByteArray("Transfer-Encoding: chunked\r\nContent-Encoding: identity, br\r\n") << chunkedOk
+        << QByteArray("identity, br");
+    QTest::newRow("identity content") << QByteArray("Content-Encoding: Identity\r\nContent-Length: 2\r\n")
+                                      << QByteArray("ok") << none;
+}
+
+// A body is passed on as its bytes: one in a coding other than chunked framing must not pass for them.
+void HttpAnswerTest::refusesCodings()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, coding);
+    const QByteArray answer = head(fields) + body;
+    for (const int piece : {int(answer.size()), 1, 7}) {
+        HttpAnswer reader(kCap);
+        for (int at = 0; at < answer.size(); at += piece)
+            reader.feed(answer.constData() + at, std::min<qint64>(piece, answer.size() - at));
+        const QByteArray where = "in pieces of " + QByteArray::number(piece);
+        if (coding.isEmpty()) {
+            QVERIFY2(reader.state() == State::Complete, where.constData());
+            QCOMPARE(reader.takeBody(), QByteArray("ok"));
+        } else {
+            QVERIFY2(reader.state() == State::Failed, where.constData());
+            QVERIFY2(reader.failure() == Failure::Encoded, where.constData());
+            QCOMPARE(reader.coding(), coding);
+        }
+    }
+}
+
+void HttpAnswerTest::framedOnlyRefusesBodiesWithoutLength_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray none;
+    QTest::newRow("until the end") << QByteArray("HTTP/1.1 200 OK\r\n\r\n{\"items\":[1,2,3") << State::Failed
+                                   << Failure::Unframed << 200 << none;
+    QTest::newRow("until the end, after an interim head")
+        << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\n\r\nabc") << State::Failed << Failure::Unframed
+        << 200 << none;
+    QTest::newRow("length") << head("Content-Length: 3\r\n") + "abc" << State::Complete << Failure::None << 200
+                            << QByteArray("abc");
+    QTest::newRow("chunked") << head("Transfer-Encoding: chunked\r\n") + "3\r\nabc\r\n0\r\n\r\n"
+                             << State::Complete << Failure::None << 200 << QByteArray("abc");
+    QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << State::Complete << Failure::None
+                                << 204 << none;
+}
+
+// Where the stream's end cannot be told from a cut, a body must state where it ends; the head alone decides.
+void HttpAnswerTest::framedOnlyRefusesBodiesWithoutLength()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(State, state);
+    QFETCH(Failure, failure);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    for (const int piece : {int(answer.size()), 1, 7}) {
+        const Outcome got = readInPieces(answer, kCap, true, piece, HttpAnswer::BodyEnd::FramingOnly);
+        const QByteArray where = "in pieces of " + QByteArray::number(piece);
+        QVERIFY2(got.state == state, where.constData());
+        QVERIFY2(got.failure == failure, where.constData());
+        QVERIFY2(got.status == status, where.constData());
+        QVERIFY2(got.body == body, where.constData());
     }
 }
 
