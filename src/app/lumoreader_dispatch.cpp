@@ -251,7 +251,8 @@ void LUMOReader::onShowMsg(int type, QString err)
     PendingMessage next{type, err};
     for (;;) {
         g_onScreenMessageType = next.type;
-        qWarning() << "onShowMsg" << next.type << next.text;
+        // The isolates that set values apart in a right-to-left sentence would reach the log as \u2068 escapes.
+        qWarning() << "onShowMsg" << next.type << withoutDirectionMarks(next.text);
         showMessageBox(next.text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         g_onScreenMessageType = -1;
         if (m_pendingMessages.isEmpty())

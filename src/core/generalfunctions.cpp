@@ -123,6 +123,19 @@ QString isolated(const QString &value)
     return kFirstStrongIsolate + value + kPopDirectionalIsolate;
 }
 
+QString withoutDirectionMarks(const QString &text)
+{
+    // Every mark lies in the basic plane: a surrogate half is never one, so code units can be looked at alone.
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar unit : text) {
+        const char16_t c = unit.unicode();
+        if (c != 0x200E && c != 0x200F && (c < 0x202A || c > 0x202E) && (c < 0x2066 || c > 0x2069))
+            plain += unit;
+    }
+    return plain;
+}
+
 QString getAutoSampleID()
 {
     return getAutoSampleID(QDate::currentDate());

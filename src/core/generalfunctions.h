@@ -41,6 +41,11 @@ bool translationIsRightToLeft();
 // sentence's direction neither reorders it nor draws its neutral characters to its own side ("40.0°C" would
 // read "C°40.0", "B-2403" "2403-B"); unchanged where the language is written left to right.
 QString isolated(const QString &value);
+// `text` without the invisible marks that steer its direction: the isolates isolated() adds (U+2066..U+2069), the
+// embeddings and overrides (U+202A..U+202E) and the left-to-right and right-to-left marks (U+200E, U+200F). They
+// belong to the screen's layout only: a log line or a printer code page has no use for them and shows them as
+// escapes or stray bytes.
+QString withoutDirectionMarks(const QString &text);
 
 // The next automatic sample id of today: "yyyyMMdd" followed by the day's count with at least four digits
 // (202503050003 is the third of 5 March 2025). The count starts again at 1 on a new day (or when the clock

@@ -1,5 +1,7 @@
 #include "printerencoding.h"
 
+#include "core/generalfunctions.h"
+
 #include <QDebug>
 #include <QHash>
 #include <QTextCodec>
@@ -291,6 +293,9 @@ QByteArray encodePrinterLine(const QString &line, int32_t page)
 {
     static const ByteMap win1252 = buildWin1252Table();
     static const ByteMap cp860 = buildCp860Table();
+    // A map page would send a mark as its low byte ("h" for U+2068); the marks take no room on the paper, so they
+    // leave before the limits count the line.
+    const QString plain = withoutDirectionMarks(line);
     switch (page) {
     case kCodePageCp866:
     case kCodePageWin1254:
@@ -298,12 +303,12 @@ QByteArray encodePrinterLine(const QString &line, int32_t page)
     case kCodePageWin1253:
     case kCodePageWin1256:
     case kCodePageWin1251:
-        return encodeByCodePointMap(line, page);
+        return encodeByCodePointMap(plain, page);
     case kCodePageWin1252:
     case kCodePageWin1252Alt:
-        return encodeByTable(line, win1252, kTableInputMaxUtf8Bytes, kWin1252MaxOutputBytes);
+        return encodeByTable(plain, win1252, kTableInputMaxUtf8Bytes, kWin1252MaxOutputBytes);
     case kCodePageCp860:
-        return encodeByTable(line, cp860, kCp860MaxCodeUnits, kCp860MaxCodeUnits);
+        return encodeByTable(plain, cp860, kCp860MaxCodeUnits, kCp860MaxCodeUnits);
     default:
         return QByteArray();
     }

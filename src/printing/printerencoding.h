@@ -63,5 +63,6 @@ constexpr int kCp860MaxCodeUnits = 128;         // UTF-16 code units looked at o
 
 // The bytes of `line` in `page`, without a line feed. Characters the page lacks are dropped on the table
 // pages (5, 7, 8) and sent as their code point's low 8 bits on the map pages (0..4, 9), the printer's
-// long-standing behaviour; controls are dropped everywhere. Empty for kCodePageNone and unknown values.
+// long-standing behaviour; controls and direction marks (withoutDirectionMarks) are dropped everywhere, the
+// marks before the limits above are counted. Empty for kCodePageNone and unknown values.
 QByteArray encodePrinterLine(const QString &line, int32_t page);

@@ -24,6 +24,7 @@ struct TestSpec
     uint8_t cardType = 0;
     QString concentration = QStringLiteral("3.25");
     QString unit = QStringLiteral("mg/L");
+    uint8_t dispIndex = 0; // every line's display flags (kDispNo... bits)
     QString comment = QStringLiteral("ok");
     QString annotation = QStringLiteral("Original");
 };
@@ -56,6 +57,7 @@ inline Card card(const TestSpec &spec)
         QStringToGBK(spec.unit, t.ItemUnit);
         QStringToGBK(i % 2 ? QStringLiteral("Positive") : QStringLiteral("Negative"), t.JudgeResult);
         QStringToGBK(spec.concentration, t.Concentration);
+        t.DispIndex = spec.dispIndex;
         t.NeedCaliValue = 0.125f + float(i);
         t.RetValid = i < spec.lines ? 1 : 0;
     }

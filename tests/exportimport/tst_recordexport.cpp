@@ -180,6 +180,8 @@ private slots:
     void init();
 
     void recordColumnsFollowTheOverallResultRules();
+    void hiddenConcentrationShowsNoBareUnit_data();
+    void hiddenConcentrationShowsNoBareUnit();
     void csvMatchesGoldenFile_data();
     void csvMatchesGoldenFile();
     void filterTakesExactlyItsTests();
@@ -387,6 +389,68 @@ void RecordExportTest::recordColumnsFollowTheOverallResultRules()
     QCOMPARE(head(6), (QStringList{"Site S1", "op-7", "S1", "SN-S1", "10-01-2025 08:00:00", "Original",
                                    "late, \"urgent\" sample", "PCT", "Negative"}));
     QCOMPARE(linesOf(6).mid(12), (QStringList{"Sub5", "Negative", "4.13"}));
+}
+
+void RecordExportTest::hiddenConcentrationShowsNoBareUnit_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("workbook") << int(ExportThread::kTypeWorkbook);
+    QTest::newRow("CSV") << int(ExportThread::kTypeCsv);
+}
+
+// Quantitative tests of an item whose calibration hides its concentration (display flag bit 0): the overall result
+// shows neither the value nor its unit alone, and a failed test still reads as failed.
+void RecordExportTest::hiddenConcentrationShowsNoBareUnit()
+{
+    QFETCH(int, type);
+    m_bulkStored = 0;
+    QVERIFY(clearTests());
+    const QString unit = QStringLiteral("ng/ml");
+    TestSpec hidden;
+    hidden.cardType = 2;
+    hidden.unit = unit;
+    hidden.dispIndex = kDispNoConcentration;
+    // Stored oldest first. The test road empties a hidden concentration; a record from elsewhere may keep its text.
+    const struct
+    {
+        const char *sample;
+        uint8_t summary;
+        const char *concentration;
+    } tests[] = {{"passed", kSummaryNegative, ""},
+                 {"text left in place", kSummaryPositive, "12.5"},
+                 {"failed", kSummaryInvalid, ""}};
+    for (const auto &test : tests) {
+        hidden.sampleId = QString::fromLatin1(test.sample);
+        hidden.summary = test.summary;
+        hidden.concentration = QString::fromLatin1(test.concentration);
+        QVERIFY(store(hidden, 1) > 0);
+    }
+    const QString stick = newStick();
+    runExport({{3, 0}}, RecordFilter(), stick, type);
+    QCOMPARE(m_outcome->results, QList<bool>{true});
+    const QStringList files = filesIn(stick);
+    QCOMPARE(files.size(), 1);
+    const QString path = stick + QLatin1Char('/') + files[0];
+    QList<QStringList> rows;
+    if (type == ExportThread::kTypeCsv) {
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QCOMPARE(lines.size(), 5); // the header, three tests and the empty end
+        for (const QByteArray &line : lines.mid(1, 3))
+            rows << QString::fromUtf8(line).split(QLatin1Char(','));
+    } else {
+        const QList<Sheet> book = readBook(path);
+        QCOMPARE(book.size(), 1);
+        QCOMPARE(book[0].rows, 4);
+        for (int row = 1; row < 4; ++row)
+            rows << book[0].row(row);
+    }
+    QCOMPARE(rows.size(), 3);
+    const QStringList expected{"Invalid", "", ""}; // newest first
+    for (int n = 0; n < 3; ++n) {
+        QCOMPARE(rows[n].value(2), QString::fromLatin1(tests[2 - n].sample));
+        QCOMPARE(rows[n].value(8), expected[n]);
+        QVERIFY2(!rows[n].join(QLatin1Char(',')).contains(unit), qPrintable(rows[n].join(QLatin1Char(','))));
+    }
 }
 
 void RecordExportTest::csvMatchesGoldenFile_data()

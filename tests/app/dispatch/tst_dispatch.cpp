@@ -57,6 +57,7 @@ private slots:
     void firstReaderReportWithoutPortCreatesIdleReader();
     void importedCardUpdatesItems();
     void messagesShowOneBoxAtATime();
+    void messageLogLineCarriesPlainText();
     void repeatedPositiveTypeIsDroppedWhileOpen();
 
 private:
@@ -295,6 +296,18 @@ void DispatchTest::messagesShowOneBoxAtATime()
     QCOMPARE(openWhenSecondCame, QStringList{QStringLiteral("first")});
     QCOMPARE(m_boxes, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QCOMPARE(LUMOReader::onScreenMessageType(), -1);
+}
+
+// A message built for a right-to-left language sets its values apart with isolates: the box keeps them for its
+// layout, the log line reads as plain text.
+void DispatchTest::messageLogLineCarriesPlainText()
+{
+    const QChar fsi(0x2068), pdi(0x2069), lrm(0x200E);
+    const QString text = QStringLiteral("Item: ") + fsi + QStringLiteral("CRP") + pdi + QStringLiteral("  Batch: ") +
+                         fsi + lrm + QStringLiteral("B-2403") + pdi;
+    QTest::ignoreMessage(QtWarningMsg, "onShowMsg 0 \"Item: CRP  Batch: B-2403\"");
+    m_window->onShowMsg(0, text);
+    QCOMPARE(m_boxes, QStringList{text});
 }
 
 void DispatchTest::repeatedPositiveTypeIsDroppedWhileOpen()

@@ -61,6 +61,8 @@ private slots:
     void startTimeOfChoice();
     void allDigits_data();
     void allDigits();
+    void directionMarksAreRemovedAndNothingElse_data();
+    void directionMarksAreRemovedAndNothingElse();
     void storedWordsAreTranslated_data();
     void storedWordsAreTranslated();
 
@@ -143,6 +145,35 @@ void GeneralHelpersTest::allDigits()
     QFETCH(QString, text);
     QFETCH(bool, digits);
     QCOMPARE(isAllDigits(text), digits);
+}
+
+void GeneralHelpersTest::directionMarksAreRemovedAndNothingElse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    const auto text = [](std::initializer_list<char16_t> units) {
+        QString built;
+        for (const char16_t unit : units)
+            built += QChar(unit);
+        return built;
+    };
+    QTest::newRow("every mark") << text({0x200E, 'a', 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 'b', 0x2066,
+                                         0x2067, 0x2068, 0x2069})
+                                << QString("ab");
+    QTest::newRow("an isolated value in Arabic")
+        << text({0x0627, ':', ' ', 0x2068, '4', '0', '.', '0', 0x00B0, 'C', 0x2069})
+        << text({0x0627, ':', ' ', '4', '0', '.', '0', 0x00B0, 'C'});
+    // The joiners shape Arabic and Indic letters, the spaces are spaces: neighbours of the marks stay.
+    const QString neighbours = text({0x200C, 0x200D, 0x2029, 0x202F, 0x2060, 0x206A, 0xD83D, 0xDE00});
+    QTest::newRow("neighbouring characters") << neighbours << neighbours;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void GeneralHelpersTest::directionMarksAreRemovedAndNothingElse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    QCOMPARE(withoutDirectionMarks(text), plain);
 }
 
 void GeneralHelpersTest::storedWordsAreTranslated_data()

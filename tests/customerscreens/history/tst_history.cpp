@@ -104,6 +104,8 @@ private slots:
     void paging();
     void entryTypeDecidesThePage();
     void rowsShowTheirTestAndSyncedCount();
+    void hiddenConcentrationShowsNoBareUnit_data();
+    void hiddenConcentrationShowsNoBareUnit();
     void tapOnRowOpensTheTest();
     void goToPage_data();
     void goToPage();
@@ -356,6 +358,38 @@ void HistoryTest::rowsShowTheirTestAndSyncedCount()
     QVERIFY(SqlOperation::updateRecordUploaded(negative + 2, 201));
     history()->onUpdateGPRSUploadState();
     QCOMPARE(history()->label_synced->text(), QStringLiteral("3/4"));
+}
+
+void HistoryTest::hiddenConcentrationShowsNoBareUnit_data()
+{
+    QTest::addColumn<int>("summary");
+    QTest::addColumn<QString>("concentration"); // as stored
+    QTest::addColumn<QString>("shown");
+    // The test road empties a hidden concentration; a record from elsewhere may still hold its text.
+    QTest::newRow("passed") << int(kSummaryNegative) << QString() << QString();
+    QTest::newRow("passed, text left in place") << int(kSummaryPositive) << QStringLiteral("12.5") << QString();
+    QTest::newRow("failed") << int(kSummaryInvalid) << QString() << QStringLiteral("Invalid");
+}
+
+// A quantitative item whose calibration hides its concentration (display flag bit 0): the list shows neither the
+// value nor its unit alone, and a failed test still reads as failed.
+void HistoryTest::hiddenConcentrationShowsNoBareUnit()
+{
+    QFETCH(int, summary);
+    QFETCH(QString, concentration);
+    QFETCH(QString, shown);
+    exportfixtures::TestSpec spec;
+    spec.sampleId = QStringLiteral("hidden");
+    spec.testTime = QStringLiteral("2025-11-03 09:05:07");
+    spec.summary = uint8_t(summary);
+    spec.cardType = 2; // quantitative
+    spec.concentration = concentration;
+    spec.unit = QStringLiteral("ppb");
+    spec.dispIndex = kDispNoConcentration;
+    QVERIFY(exportfixtures::store(spec, 1) > 0);
+    openHistory();
+    QCOMPARE(rowTexts(history()->tableWidget, 0),
+             (QStringList{"03.11.2025 09:05", spec.cardName, shown, "hidden", "Original", QString::fromUtf8("〉")}));
 }
 
 void HistoryTest::tapOnRowOpensTheTest()

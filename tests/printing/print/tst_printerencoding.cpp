@@ -27,6 +27,8 @@ private slots:
     void encodesLineInCodePage();
     void controlCharactersNeverLeaveEncoder_data();
     void controlCharactersNeverLeaveEncoder();
+    void directionMarksNeverLeaveEncoder_data();
+    void directionMarksNeverLeaveEncoder();
     void noCharacterOfBasicPlaneBecomesControlByte();
     void cp860TableMatchesFrameworkCodec();
     void longLinesStopAtBufferLimits_data();
@@ -97,6 +99,28 @@ void PrinterEncodingTest::controlCharactersNeverLeaveEncoder()
     QCOMPARE(encodePrinterLine(line, page), QByteArray("A@BC"));
 }
 
+void PrinterEncodingTest::directionMarksNeverLeaveEncoder_data()
+{
+    QTest::addColumn<int>("page");
+    for (const int32_t page : kAllPages)
+        QTest::addRow("page %d", page) << int(page);
+}
+
+// A translated sentence sets its values apart with isolates, and a scanned or typed text may hold any mark: the
+// paper gets none of them, nor a stray byte in their place (the map pages once sent "h" and "i" for U+2068/9).
+void PrinterEncodingTest::directionMarksNeverLeaveEncoder()
+{
+    QFETCH(int, page);
+    const char16_t marks[] = {0x200E, 0x200F, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    QString line = QStringLiteral("T:");
+    QByteArray expected("T:");
+    for (int i = 0; i < int(std::size(marks)); ++i) {
+        line += QChar(marks[i]) + QString::number(i % 10);
+        expected += QByteArray::number(i % 10);
+    }
+    QCOMPARE(encodePrinterLine(line, page).toHex(' '), expected.toHex(' '));
+}
+
 void PrinterEncodingTest::noCharacterOfBasicPlaneBecomesControlByte()
 {
     constexpr int kChunk = 100;
@@ -148,6 +172,12 @@ void PrinterEncodingTest::longLinesStopAtBufferLimits_data()
                                     << QByteArray(kCp860MaxCodeUnits, char(0x87));
     QTest::newRow("866 code points") << int(kCodePageCp866) << QString(300, QChar('a'))
                                      << QByteArray(kCodePointMapMaxCharacters, 'a');
+    // Direction marks take no room on the paper, so none of the limits counts them.
+    const QString isolatedA = QChar(0x2068) + QStringLiteral("a") + QChar(0x2069);
+    QTest::newRow("866 code points, isolated")
+        << int(kCodePageCp866) << isolatedA.repeated(300) << QByteArray(kCodePointMapMaxCharacters, 'a');
+    QTest::newRow("1252 input buffer, isolated")
+        << int(kCodePageWin1252) << isolatedA.repeated(300) << QByteArray(kWin1252MaxOutputBytes, 'a');
 }
 
 void PrinterEncodingTest::longLinesStopAtBufferLimits()

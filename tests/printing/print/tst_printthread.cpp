@@ -264,6 +264,12 @@ void PrintThreadTest::lineGoesOutInCurrentPageWithLineFeed_data()
                                           << QString("ID\x1B@\x1D"
                                                      "d")
                                           << hex("49 44 40 64 0A");
+    // A value set apart by isolates, as a right-to-left sentence carries it: the paper gets the value alone.
+    const QString isolatedId = QString("ID: ") + QChar(0x2068) + QString("B-2403") + QChar(0x2069);
+    QTest::newRow("isolated value, Arabic page")
+        << int(kCodePageWin1256) << isolatedId << hex("49443A20 422D32343033 0A");
+    QTest::newRow("isolated value, Cyrillic page")
+        << int(kCodePageWin1251) << isolatedId << hex("49443A20 422D32343033 0A");
 }
 
 void PrintThreadTest::lineGoesOutInCurrentPageWithLineFeed()

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <numeric>
 
 using reporttest::hex;
 using reporttest::line;
@@ -171,6 +172,8 @@ private slots:
     void valueFormMovesImageBoxesUp();
     void pictureLinesStartAtTheirMargin_data();
     void pictureLinesStartAtTheirMargin();
+    void directionMarksLeaveNoInkOnThePicture_data();
+    void directionMarksLeaveNoInkOnThePicture();
     void imageFontsAreInstalled();
 
 private:
@@ -610,6 +613,47 @@ void TestReportTest::pictureLinesStartAtTheirMargin()
         QVERIFY2(fromStart >= -1 && fromStart <= 6,
                  qPrintable(QStringLiteral("%1: %2..%3").arg(QLatin1String(box.box)).arg(ink.first).arg(ink.second)));
     }
+}
+
+void TestReportTest::directionMarksLeaveNoInkOnThePicture_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Arabic") << kArabic;
+    QTest::newRow("Lithuanian") << kLithuanian;
+    QTest::newRow("Estonian") << kEstonian;
+}
+
+// The picture languages draw their texts through the framework's text layout, which keeps direction marks
+// invisible: a record whose texts carry every mark (placed so that none changes the order) prints the dots of the
+// plain record in every column, so no mark leaves a box or takes room. Rows are not compared: where the report's
+// font lacks the marks, the fallback font may set a line one pixel lower.
+void TestReportTest::directionMarksLeaveNoInkOnThePicture()
+{
+    QFETCH(int, language);
+    const QChar lrm(0x200E), rlm(0x200F), lre(0x202A), rle(0x202B), pdf(0x202C), lro(0x202D), rlo(0x202E);
+    const QChar lri(0x2066), rli(0x2067), fsi(0x2068), pdi(0x2069);
+    const Records plain = twoLineRecord();
+    Records marked = plain;
+    CustomerInfo &info = marked[0].CusInfo;
+    info.Tester = fsi + info.Tester + pdi;
+    info.IDNumber = lri + info.IDNumber + pdi + lrm + rli + pdi;
+    info.PetName = lre + QStringLiteral("Beta") + pdf + lro + QStringLiteral(" test") + pdf + rle + pdf + rlo + pdf;
+    marked[1].ItemName = rlm + marked[1].ItemName;
+    const TestReportTexts &texts = testReportTexts(language);
+    const auto dotsPerColumn = [&](const Records &records) {
+        const QImage canvas = renderTestReportCanvas(composeTestReport(records.data(), 2, texts), texts, language);
+        QVector<int> dots(canvas.width());
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QRgb pixel = canvas.pixel(x, y);
+                dots[x] += qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 500 ? 1 : 0;
+            }
+        }
+        return dots;
+    };
+    const QVector<int> expected = dotsPerColumn(plain);
+    QVERIFY(std::accumulate(expected.begin(), expected.end(), 0) > 0);
+    QCOMPARE(dotsPerColumn(marked), expected);
 }
 
 void TestReportTest::imageFontsAreInstalled()
