@@ -1,5 +1,6 @@
 #include "firmwarewaits.h"
 #include "loaderfaults.h"
+#include "lockedfolder.h"
 #include "logcapture.h"
 #include "modalwatcher.h"
 #include "screengrab.h"
@@ -59,6 +60,8 @@ private slots:
     void failedPresetFirmwareIsInstalledAtTheNextStart();
     void presetFirmwareNotInstalledIsSetAsideAndToldOnce_data();
     void presetFirmwareNotInstalledIsSetAsideAndToldOnce();
+    void presetFirmwareInALockedFolderIsOfferedNoMore_data();
+    void presetFirmwareInALockedFolderIsOfferedNoMore();
     void startsCutShortCountAsFailed_data();
     void startsCutShortCountAsFailed();
     void systemPagePortButtonOpensPortSettings();
@@ -542,6 +545,51 @@ void UpdateOpenerTest::presetFirmwareNotInstalledIsSetAsideAndToldOnce()
     buildWindow();
     QVERIFY(installing.closedItself());
     QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), imageBytes(900));
+}
+
+void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore_data()
+{
+    QTest::addColumn<bool>("takes"); // the board takes the image, or never answers
+    QTest::addColumn<int>("tries");  // starts that offer the image
+    QTest::newRow("the board takes the image") << true << 1;
+    QTest::newRow("the board never answers") << false << presetfirmware::kMaxFailedStarts;
+}
+
+// A folder that lets nothing in or out keeps an image installed or refused where it is: the next start passes it
+// by, and the user hears of it once if it was not installed.
+void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore()
+{
+    QFETCH(bool, takes);
+    QFETCH(int, tries);
+    g_DataEngine.g_accessLevel = 0;
+    m_link.board.setSilent(!takes);
+    const QString folder = m_root->file(QStringLiteral("/home/root/presetbin"));
+    const QString preset = folder + QStringLiteral("/reader.bin");
+    const QByteArray image = imageBytes(800);
+    QVERIFY(readertest::writeFileBytes(preset, image));
+    readertest::LockedFolder locked(folder);
+    if (!locked.isValid())
+        QSKIP("the preset folder cannot be locked on this file system");
+
+    for (int start = 1; start <= tries + 1; ++start) {
+        const bool offered = start <= tries;
+        readertest::ModalWatcher<updateProgram> dialog(
+            [takes](updateProgram &shown) {
+                readertest::shortenFirmwareWaits(shown, takes ? updateProgram::kBoardTakeOverMs : 200);
+            },
+            [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+        m_window.reset();
+        buildWindow();
+        QCOMPARE(dialog.seen(), offered);
+        QCOMPARE(dialog.closedItself(), offered);
+        QCOMPARE(boxesShownByNow().size(), takes || start < tries ? 0 : 1);
+    }
+    if (takes)
+        QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
+    else
+        QCOMPARE(m_boxes, QStringList{noticeOfSetAside(QStringLiteral("Its install failed at 3 starts in a row."))});
+    locked.unlock();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"reader.bin"});
 }
 
 void UpdateOpenerTest::startsCutShortCountAsFailed_data()
