@@ -404,15 +404,23 @@ void LUMOReader::updatePresetBin()
 {
     const QDir presetDir(platform::resolvePath(QString::fromLatin1(kPresetBinFolder)));
     const QFileInfoList bins = presetDir.entryInfoList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name);
-    if (bins.isEmpty())
+    QStringList images;
+    for (const QFileInfo &found : bins)
+        images << found.absoluteFilePath();
+    presetfirmware::forgetAllBut(images);
+    // Withdrawn images stay where they lie (their folder would not let them go) and are passed by.
+    const auto offered = std::find_if(images.cbegin(), images.cend(),
+                                      [](const QString &found) { return !presetfirmware::isWithdrawn(found); });
+    if (offered == images.cend())
         return;
-    const QFileInfo bin = bins.first();
+    const QFileInfo bin(*offered);
+    const QString image = bin.absoluteFilePath();
     if (bin.size() < kMinPresetBinSize || bin.size() > kMaxPresetBinSize) {
         qWarning() << "BIN文件格式错误!";
-        QFile::remove(bin.absoluteFilePath());
+        if (!QFile::remove(image))
+            presetfirmware::withdraw(image);
         return;
     }
-    const QString image = bin.absoluteFilePath();
     // Starts that were cut short while they tried it (a power cut) count as failed too.
     const int triedBefore = presetfirmware::failedStarts(image);
     const auto setAsideAfter = [this, &bin](int starts) {
@@ -443,8 +451,12 @@ void LUMOReader::updatePresetBin()
     // link drops every other message.
     const updateProgram::FirmwareOutcome outcome = updateProgram::runPresetFirmwareInstall();
     if (outcome.installed) {
-        QFile::remove(image);
         presetfirmware::forget(image);
+        // Installed once is enough: an image its folder keeps is not offered again.
+        if (!QFile::remove(image)) {
+            qWarning().noquote() << "preset firmware" << bin.fileName() << "installed but cannot be removed";
+            presetfirmware::withdraw(image);
+        }
         platform::syncDisks();
         return;
     }
@@ -467,13 +479,18 @@ void LUMOReader::updatePresetBin()
 void LUMOReader::setPresetBinAside(const QFileInfo &bin, const QString &reason)
 {
     const QString movedTo = presetfirmware::setAside(bin.absoluteFilePath());
-    platform::syncDisks();
-    if (movedTo.isEmpty()) {
+    if (!movedTo.isEmpty()) {
+        qWarning().noquote() << "preset firmware" << bin.fileName() << "set aside as" << movedTo << "-" << reason;
+    } else if (presetfirmware::withdraw(bin.absoluteFilePath())) {
+        // Its folder keeps it; to the user it is set aside all the same.
+        qWarning().noquote() << "preset firmware" << bin.fileName() << "cannot be moved, withdrawn where it lies -"
+                             << reason;
+    } else {
         qWarning().noquote() << "preset firmware" << bin.fileName()
                              << "not installed and cannot be set aside:" << reason;
         return;
     }
-    qWarning().noquote() << "preset firmware" << bin.fileName() << "set aside as" << movedTo << "-" << reason;
+    platform::syncDisks();
     // Told once: the image set aside is not offered again. Shown once the window is up, so the start goes on.
     emit showMsg(0, tr("The board firmware %1 was not installed: %2 It was set aside and will not be installed "
                        "again.")

@@ -282,8 +282,9 @@ private:
     void userLogin();
     void createUpdateButton();
     void updatePresetBin();
-    // Moves a preset firmware image that will not be installed out of start-up's way, logs it and tells
-    // the user why (`reason`, in the user's language).
+    // Moves a preset firmware image that will not be installed out of start-up's way (into the rejected
+    // folder, or withdrawn where it lies when its folder keeps it), logs it and tells the user why (`reason`,
+    // in the user's language).
     void setPresetBinAside(const QFileInfo &bin, const QString &reason);
     void initOthers();
     void startNetworkSetup();

@@ -1,11 +1,16 @@
 #include "presetfirmware.h"
 
+#include "core/settingskeys.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
+#include <QSettings>
+
+#include <algorithm>
 
 namespace presetfirmware {
 
@@ -15,6 +20,8 @@ constexpr char kRecordSuffix[] = ".failed-starts";
 // A preset image is at most 59392 bytes; a record is one short line.
 constexpr qint64 kMaxImageBytes = 1 << 20;
 constexpr qint64 kMaxRecordBytes = 200;
+// The settings value of a withdrawn image; a count is 1 or more.
+constexpr int kWithdrawn = -1;
 
 QString recordPath(const QString &image)
 {
@@ -29,9 +36,32 @@ QByteArray imageDigest(const QString &image)
     return QCryptographicHash::hash(file.read(kMaxImageBytes), QCryptographicHash::Sha256).toHex();
 }
 
-} // namespace
+QString settingsKey(const QByteArray &digest)
+{
+    return QLatin1String(settingskeys::kPresetBinGroup) + QLatin1Char('/') + QLatin1String(digest);
+}
 
-int failedStarts(const QString &image)
+// What the settings file holds on the image: a count of failed starts, kWithdrawn, or 0 for nothing.
+int settingsValue(const QByteArray &digest)
+{
+    if (digest.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = QSettings().value(settingsKey(digest)).toInt(&ok);
+    return ok && (value > 0 || value == kWithdrawn) ? value : 0;
+}
+
+bool writeSettingsValue(const QByteArray &digest, int value)
+{
+    if (digest.isEmpty())
+        return false;
+    QSettings settings;
+    settings.setValue(settingsKey(digest), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+int recordBeside(const QString &image, const QByteArray &digest)
 {
     QFile record(recordPath(image));
     if (!record.open(QIODevice::ReadOnly))
@@ -39,21 +69,36 @@ int failedStarts(const QString &image)
     const QList<QByteArray> fields = record.read(kMaxRecordBytes).simplified().split(' ');
     bool ok = false;
     const int count = fields.value(0).toInt(&ok);
-    if (!ok || count < 0 || fields.size() != 2 || fields.at(1) != imageDigest(image))
+    if (!ok || count < 0 || fields.size() != 2 || digest.isEmpty() || fields.at(1) != digest)
         return 0;
     return count;
 }
 
+void forgetDigest(const QString &image, const QByteArray &digest)
+{
+    if (!digest.isEmpty()) {
+        QSettings settings;
+        settings.remove(settingsKey(digest));
+    }
+    QFile::remove(recordPath(image));
+}
+
+} // namespace
+
+int failedStarts(const QString &image)
+{
+    const QByteArray digest = imageDigest(image);
+    return std::max(std::max(settingsValue(digest), 0), recordBeside(image, digest));
+}
+
 bool recordStart(const QString &image)
 {
-    const QByteArray line = QByteArray::number(failedStarts(image) + 1) + ' ' + imageDigest(image) + '\n';
-    QSaveFile record(recordPath(image));
-    return record.open(QIODevice::WriteOnly) && record.write(line) == line.size() && record.commit();
+    return writeSettingsValue(imageDigest(image), failedStarts(image) + 1);
 }
 
 void forget(const QString &image)
 {
-    QFile::remove(recordPath(image));
+    forgetDigest(image, imageDigest(image));
 }
 
 QString setAside(const QString &image)
@@ -66,12 +111,37 @@ QString setAside(const QString &image)
     QString target = folder.filePath(info.fileName());
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = folder.filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+    const QByteArray digest = imageDigest(image);
     if (!QFile::rename(image, target)) {
         qWarning() << "cannot move" << image << "to" << target;
         return {};
     }
-    forget(image);
+    forgetDigest(image, digest);
     return target;
+}
+
+bool withdraw(const QString &image)
+{
+    return writeSettingsValue(imageDigest(image), kWithdrawn);
+}
+
+bool isWithdrawn(const QString &image)
+{
+    return settingsValue(imageDigest(image)) == kWithdrawn;
+}
+
+void forgetAllBut(const QStringList &images)
+{
+    QSet<QString> kept;
+    for (const QString &image : images)
+        kept.insert(QLatin1String(imageDigest(image)));
+    QSettings settings;
+    settings.beginGroup(QLatin1String(settingskeys::kPresetBinGroup));
+    const QStringList recorded = settings.childKeys();
+    for (const QString &digest : recorded) {
+        if (!kept.contains(digest))
+            settings.remove(digest);
+    }
 }
 
 } // namespace presetfirmware

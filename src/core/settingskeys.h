@@ -115,6 +115,10 @@ inline constexpr char kRawRomVersion[] = "RAWROM/VERSION";
 inline constexpr char kInitKitDescramblerKey[] = "INIT/KitDescramblerKey";
 inline constexpr char kInitKitFactoryId[] = "INIT/KitFactoryId";
 
+// "PRESETBIN/" group: one key per preset board firmware image start-up has tried and not yet installed or set
+// aside, named by the image's SHA-256 in hex (app/presetfirmware.h).
+inline constexpr char kPresetBinGroup[] = "PRESETBIN";
+
 // "PORTSET/" group.
 inline constexpr char kPortsetReaderPort[] = "PORTSET/READERPORT";
 inline constexpr char kPortsetIcCardPort[] = "PORTSET/ICCARDPORT";

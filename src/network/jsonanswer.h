@@ -81,8 +81,10 @@ inline constexpr Budget kManifestAnswer{"manifest", kShortAnswerBytes, 64, 1024,
 // A sound chunk list names at most a 128 MiB package in chunks of 64 KiB: 2048 addresses of some 256 bytes
 // (512 KiB). Its values leave room for every chunk an offer may have (netupdate::kMaxChunks).
 inline constexpr Budget kChunkListAnswer{"chunk list", 2 << 20, 64, 65536 + 64, 8};
-// A sound site lists at most the 1000 test types of a page, a few members each (5,000 values and 80 KB with four).
-inline constexpr Budget kSiteAnswer{"site", 1 << 20, 8192, 65536, 16};
+// A sound site lists at most the 1000 test types of a page. The reader takes two members of each entry; the
+// service may add the rest, the whole test type among them: with one as a test-type page lists it at its
+// largest, 13,000 arrays and objects, 40,000 values, 680 KB. The budget (1.5 MiB) takes twice that.
+inline constexpr Budget kSiteAnswer{"site", 3 << 19, 32768, 98304, 16};
 // A sound test-type page (read by JsonCpp) has 1000 types of up to five substances: 12,000 arrays and objects,
 // 36,000 values, 620 KB.
 inline constexpr Budget kTestTypesAnswer{"test types", 2 << 20, 32768, 98304, 16, true};

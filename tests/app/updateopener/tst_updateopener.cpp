@@ -1,5 +1,6 @@
 #include "firmwarewaits.h"
 #include "loaderfaults.h"
+#include "lockedfolder.h"
 #include "logcapture.h"
 #include "modalwatcher.h"
 #include "screengrab.h"
@@ -23,6 +24,7 @@
 #include "widgets/messageboxdlg.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
@@ -56,7 +58,11 @@ private slots:
     void presetFirmwareRunsInCloseModeThenStartupGoesOn_data();
     void presetFirmwareRunsInCloseModeThenStartupGoesOn();
     void failedPresetFirmwareIsInstalledAtTheNextStart();
-    void presetFirmwareThatNeverGoesThroughIsSetAsideAfterAFewStarts();
+    void presetFirmwareNotInstalledIsSetAsideAndToldOnce_data();
+    void presetFirmwareNotInstalledIsSetAsideAndToldOnce();
+    void presetFirmwareInALockedFolderIsOfferedNoMore_data();
+    void presetFirmwareInALockedFolderIsOfferedNoMore();
+    void startsCutShortCountAsFailed_data();
     void startsCutShortCountAsFailed();
     void systemPagePortButtonOpensPortSettings();
     void systemPageNetworkButtonOpensTheOneNetworkMenu();
@@ -456,54 +462,162 @@ void UpdateOpenerTest::failedPresetFirmwareIsInstalledAtTheNextStart()
     QVERIFY2(boxesShownByNow().isEmpty(), qPrintable(m_boxes.join('|')));
 }
 
-// A board that keeps asking for one page never says it refuses the image: each start gives up on it within
-// the link's limits and goes on, and after the allowed number of starts the image is set aside; the user is
-// told once, and the next start offers nothing.
-void UpdateOpenerTest::presetFirmwareThatNeverGoesThroughIsSetAsideAfterAFewStarts()
+void UpdateOpenerTest::presetFirmwareNotInstalledIsSetAsideAndToldOnce_data()
 {
+    QTest::addColumn<QString>("fault"); // of the board's loader
+    // The image's folder takes neither a count beside the image nor the rejected folder: a test runs as
+    // root, which writes wherever it likes, so a folder stands where the count would go and a file where the
+    // rejected folder would.
+    QTest::addColumn<bool>("folderKeepsIt");
+    QTest::addColumn<int>("tries"); // starts that offer the image
+    QTest::addColumn<QString>("reason");
+    const QString starts = QStringLiteral("Its install failed at 3 starts in a row.");
+    QTest::newRow("the board keeps asking for one page") << "repeat" << false << 3 << starts;
+    QTest::newRow("the board never answers, the folder keeps the image") << "silent" << true << 3 << starts;
+    QTest::newRow("the board cannot erase its flash, the folder keeps the image")
+        << "erase" << true << 1 << QStringLiteral("The board could not erase its flash memory.");
+}
+
+// A board that keeps asking for one page or never answers does not say it refuses the image: each start gives
+// up on it within the link's limits and goes on, and after the allowed number of starts the image is set aside;
+// a board that refuses it has it set aside at once. The user is told once, and the next start offers nothing, also when
+// the image's folder keeps the image where it is.
+void UpdateOpenerTest::presetFirmwareNotInstalledIsSetAsideAndToldOnce()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, folderKeepsIt);
+    QFETCH(int, tries);
+    QFETCH(QString, reason);
     g_DataEngine.g_accessLevel = 0;
-    m_link.board.setFirmwareLoaderFaults(readertest::loaderFaults(QStringLiteral("repeat")));
+    const bool silent = fault == QLatin1String("silent");
+    m_link.board.setFirmwareLoaderFaults(readertest::loaderFaults(fault));
+    m_link.board.setSilent(silent);
     const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
+    const QString rejected = m_root->file(QStringLiteral("/home/root/presetbin/rejected"));
     const QByteArray image = imageBytes(1100);
     QVERIFY(readertest::writeFileBytes(preset, image));
+    if (folderKeepsIt) {
+        QVERIFY(QDir().mkpath(preset + QStringLiteral(".failed-starts")));
+        QVERIFY(readertest::writeFileBytes(rejected, "not a folder"));
+    }
     const int startsBefore = m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard);
 
-    for (int start = 1; start <= presetfirmware::kMaxFailedStarts + 1; ++start) {
-        const bool tries = start <= presetfirmware::kMaxFailedStarts;
+    for (int start = 1; start <= tries + 1; ++start) {
+        const bool offered = start <= tries;
+        // A board that answers at all takes the update over well within the real time.
         readertest::ModalWatcher<updateProgram> dialog(
-            [](updateProgram &shown) { readertest::shortenFirmwareWaits(shown); },
+            [silent](updateProgram &shown) {
+                readertest::shortenFirmwareWaits(shown, silent ? 200 : updateProgram::kBoardTakeOverMs);
+            },
             [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
         m_window.reset();
         buildWindow();
-        QCOMPARE(dialog.seen(), tries);
-        QCOMPARE(dialog.closedItself(), tries);
+        QCOMPARE(dialog.seen(), offered);
+        QCOMPARE(dialog.closedItself(), offered);
         QVERIFY(m_window->mainTimer() && m_window->mainTimer()->isActive());
         // Kept for the starts it may still have; set aside by the last of them, and told once.
-        QCOMPARE(QFile::exists(preset), start < presetfirmware::kMaxFailedStarts);
+        QCOMPARE(QFile::exists(preset), folderKeepsIt || start < tries);
         const QStringList boxes = boxesShownByNow();
-        QCOMPARE(boxes.size(), start < presetfirmware::kMaxFailedStarts ? 0 : 1);
+        QCOMPARE(boxes.size(), start < tries ? 0 : 1);
+        // A silent board's loader never starts.
         QCOMPARE(m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard),
-                 startsBefore + std::min(start, presetfirmware::kMaxFailedStarts));
+                 startsBefore + (silent ? 0 : std::min(start, tries)));
         // A loader that was left asking goes quiet before the next start.
         QTRY_VERIFY_WITH_TIMEOUT(!m_link.board.firmwareLoader().isActive(), kRunMs);
     }
-    QCOMPARE(m_boxes, QStringList{noticeOfSetAside(QStringLiteral("Its install failed at 3 starts in a row."))});
-    QCOMPARE(readertest::fileBytes(m_root->file(QStringLiteral("/home/root/presetbin/rejected/reader.bin"))), image);
-    QCOMPARE(QDir(m_root->file(QStringLiteral("/home/root/presetbin"))).entryList(QDir::Files), QStringList());
+    QCOMPARE(m_boxes, QStringList{noticeOfSetAside(reason)});
+    if (!folderKeepsIt) {
+        QCOMPARE(readertest::fileBytes(rejected + QStringLiteral("/reader.bin")), image);
+        QCOMPARE(QDir(m_root->file(QStringLiteral("/home/root/presetbin"))).entryList(QDir::Files), QStringList());
+        return;
+    }
+    QCOMPARE(readertest::fileBytes(preset), image);
+    QCOMPARE(readertest::fileBytes(rejected), QByteArray("not a folder"));
+
+    // Another image under the same name is offered again.
+    m_link.board.setFirmwareLoaderFaults(SimLoaderFaults());
+    m_link.board.setSilent(false);
+    QVERIFY(readertest::writeFileBytes(preset, imageBytes(900)));
+    readertest::ModalWatcher<updateProgram> installing(
+        [](updateProgram &shown) { readertest::shortenFirmwareWaits(shown); }, [](updateProgram &) { return false; },
+        nullptr, QString(), kRunMs);
+    m_window.reset();
+    buildWindow();
+    QVERIFY(installing.closedItself());
+    QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), imageBytes(900));
+}
+
+void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore_data()
+{
+    QTest::addColumn<bool>("takes"); // the board takes the image, or never answers
+    QTest::addColumn<int>("tries");  // starts that offer the image
+    QTest::newRow("the board takes the image") << true << 1;
+    QTest::newRow("the board never answers") << false << presetfirmware::kMaxFailedStarts;
+}
+
+// A folder that lets nothing in or out keeps an image installed or refused where it is: the next start passes it
+// by, and the user hears of it once if it was not installed.
+void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore()
+{
+    QFETCH(bool, takes);
+    QFETCH(int, tries);
+    g_DataEngine.g_accessLevel = 0;
+    m_link.board.setSilent(!takes);
+    const QString folder = m_root->file(QStringLiteral("/home/root/presetbin"));
+    const QString preset = folder + QStringLiteral("/reader.bin");
+    const QByteArray image = imageBytes(800);
+    QVERIFY(readertest::writeFileBytes(preset, image));
+    readertest::LockedFolder locked(folder);
+    if (!locked.isValid())
+        QSKIP("the preset folder cannot be locked on this file system");
+
+    for (int start = 1; start <= tries + 1; ++start) {
+        const bool offered = start <= tries;
+        readertest::ModalWatcher<updateProgram> dialog(
+            [takes](updateProgram &shown) {
+                readertest::shortenFirmwareWaits(shown, takes ? updateProgram::kBoardTakeOverMs : 200);
+            },
+            [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
+        m_window.reset();
+        buildWindow();
+        QCOMPARE(dialog.seen(), offered);
+        QCOMPARE(dialog.closedItself(), offered);
+        QCOMPARE(boxesShownByNow().size(), takes || start < tries ? 0 : 1);
+    }
+    if (takes)
+        QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
+    else
+        QCOMPARE(m_boxes, QStringList{noticeOfSetAside(QStringLiteral("Its install failed at 3 starts in a row."))});
+    locked.unlock();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"reader.bin"});
+}
+
+void UpdateOpenerTest::startsCutShortCountAsFailed_data()
+{
+    QTest::addColumn<bool>("countBeside"); // as earlier versions kept it
+    QTest::newRow("counted in the settings") << false;
+    QTest::newRow("counted beside the image") << true;
 }
 
 // A start cut short while it tried the image (a power cut, the program killed) counts as failed: the start
 // after the last allowed one sets the image aside without offering it again.
 void UpdateOpenerTest::startsCutShortCountAsFailed()
 {
+    QFETCH(bool, countBeside);
     g_DataEngine.g_accessLevel = 0;
     const QString preset = m_root->file(QStringLiteral("/home/root/presetbin/reader.bin"));
     QVERIFY(readertest::writeFileBytes(preset, imageBytes(900)));
     // An image set aside before under the same name stays beside the new one.
     const QString earlier = m_root->file(QStringLiteral("/home/root/presetbin/rejected/reader.bin"));
     QVERIFY(readertest::writeFileBytes(earlier, "earlier"));
-    for (int start = 0; start < presetfirmware::kMaxFailedStarts; ++start)
-        QVERIFY(presetfirmware::recordStart(preset));
+    if (countBeside) {
+        const QByteArray digest = QCryptographicHash::hash(imageBytes(900), QCryptographicHash::Sha256).toHex();
+        QVERIFY(readertest::writeFileBytes(preset + QStringLiteral(".failed-starts"),
+                                           QByteArray::number(presetfirmware::kMaxFailedStarts) + ' ' + digest + '\n'));
+    } else {
+        for (int start = 0; start < presetfirmware::kMaxFailedStarts; ++start)
+            QVERIFY(presetfirmware::recordStart(preset));
+    }
     const int startsBefore = m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard);
     QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
 

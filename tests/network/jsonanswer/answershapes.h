@@ -124,6 +124,24 @@ inline QByteArray withinBudget(Shape shape, const jsonanswer::Budget &budget)
     return costly(shape, count, budget.bytes, depth);
 }
 
+// A test type as a test-type page lists it, at its largest: five substances, long names.
+inline QByteArray largestTestType(int i)
+{
+    const auto substance = [i](int line) {
+        return "{\"readerIndex\":" + QByteArray::number(line) +
+               ",\"substance\":{\"id\":" + QByteArray::number(i * 5 + line) +
+               ",\"name\":\"Substance name of 29 bytes..\"}}";
+    };
+    QByteArrayList lines;
+    for (int line = 0; line < 5; ++line)
+        lines << substance(line);
+    return "{\"id\":" + QByteArray::number(i) +
+           ",\"name\":\"Test type name of 29 bytes...\",\"judgingDirection\":\"NormalJudgement\","
+           "\"positiveValue\":1.0,\"negativeValue\":0.5,\"category\":\"Strip\","
+           "\"qrIdString\":null,\"temperature\":null,\"incubationTime\":null,\"substances\":[" +
+           lines.join(',') + "]}";
+}
+
 // The largest sound answer of the answer type, each of its lists `scale` times as long.
 inline QByteArray largestSound(const jsonanswer::Budget &type, int scale)
 {
@@ -168,34 +186,17 @@ inline QByteArray largestSound(const jsonanswer::Budget &type, int scale)
                "}";
     }
     if (is(jsonanswer::kSiteAnswer)) {
+        // The members the reader takes, as the cloud simulator sends them, and the test type the service may add.
         return "{\"id\":3,\"name\":\"Site\",\"availableTestTypes\":" +
                list(1000 * scale,
                     [](int i) {
                         return "{\"testTypeId\":" + QByteArray::number(i) +
-                               ",\"qrActive\":true,\"name\":\"Test type of this site\",\"price\":null}";
+                               ",\"qrActive\":true,\"price\":null,\"testType\":" + largestTestType(i) + "}";
                     }) +
                "}";
     }
-    if (is(jsonanswer::kTestTypesAnswer)) {
-        return "{\"totalCount\":1000,\"pageSize\":1000,\"data\":" +
-               list(1000 * scale,
-                    [](int i) {
-                        const auto substance = [i](int line) {
-                            return "{\"readerIndex\":" + QByteArray::number(line) +
-                                   ",\"substance\":{\"id\":" + QByteArray::number(i * 5 + line) +
-                                   ",\"name\":\"Substance name of 29 bytes..\"}}";
-                        };
-                        QByteArrayList lines;
-                        for (int line = 0; line < 5; ++line)
-                            lines << substance(line);
-                        return "{\"id\":" + QByteArray::number(i) +
-                               ",\"name\":\"Test type name of 29 bytes...\",\"judgingDirection\":\"NormalJudgement\","
-                               "\"positiveValue\":1.0,\"negativeValue\":0.5,\"category\":\"Strip\","
-                               "\"qrIdString\":null,\"temperature\":null,\"incubationTime\":null,\"substances\":[" +
-                               lines.join(',') + "]}";
-                    }) +
-               "}";
-    }
+    if (is(jsonanswer::kTestTypesAnswer))
+        return "{\"totalCount\":1000,\"pageSize\":1000,\"data\":" + list(1000 * scale, largestTestType) + "}";
     if (is(jsonanswer::kPushInfo)) {
         return "{\"ROMID\":7,\"MSGID\":9,\"biaoqu\":" +
                list(16 * scale,

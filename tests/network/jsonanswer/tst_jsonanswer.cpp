@@ -349,6 +349,10 @@ void JsonAnswerTest::largestSoundAnswersFitTwice()
         const std::vector<answerfuzz::Reader> readers = answerfuzz::readers(m_readers->hub());
         const answerfuzz::Reader *const reader = readerNamed(readers, answer);
         QVERIFY(reader && reader->read(sound));
+        if (budget.answer == jsonanswer::kSiteAnswer.answer) {
+            QCOMPARE(readertest::queryRows(QStringLiteral("select itemid from SiteInfoItemTable")).size(),
+                     kTestTypesPerPage);
+        }
     }
     jsonanswer::Usage once;
     jsonanswer::Usage doubled;
