@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using readertest::FlowFixture;
@@ -20,6 +21,16 @@ using readertest::FlowFixture;
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// True once the thread of `receiver` has handled what was queued to `receiver` before the call: a marker queued
+// behind it ran within kWaitMs.
+bool handledQueued(QObject *receiver)
+{
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        receiver, [ran] { ran->store(true); }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&ran] { return ran->load(); }, kWaitMs);
+}
 
 } // namespace
 
@@ -48,6 +59,10 @@ void GainScreensTest::importButtonDrivesUsbIndicator()
     QLabel *usb = window.form()->label_usb;
     QVERIFY(!usb->isVisibleTo(&window));
     QVERIFY(QDir().mkpath(platform::resolvePath(QStringLiteral("/run/media/STICK"))));
+    // The built window queues its start-up item import into the worker, which drops a request that comes while
+    // it imports: the press waits until that import has been posted and has ended.
+    QVERIFY(handledQueued(&window));
+    QVERIFY(handledQueued(g_pImportThread));
 
     // The list runs modally as its opener runs it; the import is pressed inside that run.
     bool pressed = false;

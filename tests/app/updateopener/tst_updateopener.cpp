@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -69,6 +70,9 @@ private slots:
 
 private:
     void buildWindow();
+    // Returns once the board link and the board are done with what earlier windows sent them: a self-check
+    // asked after it has come back through the link. Their answers would otherwise reach the next window.
+    void settleEarlierWindows();
     // The message boxes shown so far, once the window's queued messages have run.
     QStringList boxesShownByNow();
 
@@ -96,6 +100,15 @@ constexpr int kRunMs = 120000; // a whole firmware update over the simulated boa
 QList<QVariant> message(int msg, int wparam, int lparam)
 {
     return {msg, wparam, lparam};
+}
+
+// A posted message as "msg:wparam:lparam", so a list that differs shows how.
+QString messageText(const QList<QVariant> &call)
+{
+    QStringList parts;
+    for (const QVariant &value : call)
+        parts << value.toString();
+    return parts.join(QLatin1Char(':'));
 }
 
 QByteArray imageBytes(int size)
@@ -149,6 +162,18 @@ void UpdateOpenerTest::buildWindow()
 {
     m_window = std::make_unique<LUMOReader>();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+void UpdateOpenerTest::settleEarlierWindows()
+{
+    QSignalSpy reports(g_pCanObject, &CanObject::postUiThreadMessage);
+    readertest::settleSimulatedBoard(m_link.board);
+    const auto selfCheckBack = [&reports] {
+        return std::any_of(reports.cbegin(), reports.cend(), [](const QList<QVariant> &report) {
+            return report.at(0).toInt() == boardcmd::CMD_SELF_CHECK_INFO;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(selfCheckBack(), 20000);
 }
 
 void UpdateOpenerTest::cleanup()
@@ -326,6 +351,7 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
     QFETCH(QString, image);
     const bool installed = image == QLatin1String("installed");
     const bool silent = fault == QLatin1String("silent");
+    settleEarlierWindows();
     // Start-up's access level: the dialog has no button, nobody can close it.
     g_DataEngine.g_accessLevel = 0;
     m_link.board.setFirmwareLoaderFaults(readertest::loaderFaults(fault));
@@ -397,14 +423,14 @@ void UpdateOpenerTest::presetFirmwareRunsInCloseModeThenStartupGoesOn()
     QVERIFY2(calls.filter(QRegularExpression(QStringLiteral("^reboot\\b"))).isEmpty(), qPrintable(calls.join('|')));
 
     // The update first, then the start-up commands in their order; the construction went on to the end.
-    QList<QList<QVariant>> messages;
+    QStringList messages;
     for (const QList<QVariant> &call : posted)
-        messages << call;
-    QCOMPARE(messages.mid(0, 5),
-             (QList<QList<QVariant>>{message(CanObject::kMsgUpdateRom, 0, 0), message(CanObject::kMsgStart, 0, 0),
-                                     message(CanObject::kMsgRequestMotorParams, 1, 0),
-                                     message(CanObject::kMsgRequestConstentParams, 0, 0),
-                                     message(CanObject::kMsgTempCtrl, 2, 0)}));
+        messages << messageText(call);
+    QCOMPARE(messages.mid(0, 5), (QStringList{messageText(message(CanObject::kMsgUpdateRom, 0, 0)),
+                                              messageText(message(CanObject::kMsgStart, 0, 0)),
+                                              messageText(message(CanObject::kMsgRequestMotorParams, 1, 0)),
+                                              messageText(message(CanObject::kMsgRequestConstentParams, 0, 0)),
+                                              messageText(message(CanObject::kMsgTempCtrl, 2, 0))}));
     QVERIFY(m_window->mainTimer() && m_window->mainTimer()->isActive());
 
     // The update was over when they were posted: the link passed them on to the board after the update

@@ -169,9 +169,14 @@ void CloudSignInTest::startupSignInReloadsItemsBehind()
 
     // Sign-in, its result on the sign-in page, the item download it posts, its end on the sync page.
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/TestTypes"), 1, kDeadlineMs);
-    // The item selection reloads behind the shown page: its own site request.
-    QTRY_COMPARE_WITH_TIMEOUT(itemPage()->refreshCount(), reloads + 1, kDeadlineMs);
-    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/sites/12"), 1, kDeadlineMs);
+    // The item selection reloads behind the shown page twice: as it asks for the site, then with the site's
+    // answer. Both may land between two looks, so the test waits for the second and counts once the cloud is idle:
+    // one site request, and the answer's refresh the last.
+    QTRY_VERIFY_WITH_TIMEOUT(itemPage()->refreshCount() >= reloads + 2, kDeadlineMs);
+    waitForCloudIdle();
+    QCOMPARE(requestsTo("/api/v2/sites/12"), 1);
+    QCOMPARE(itemPage()->refreshCount(), reloads + 2);
+    QCOMPARE(itemPage()->lastRefresh(), QStringLiteral("onUpdateItemList"));
     QCOMPARE(requestsTo(CloudSim::kTokenPath), 1);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), -1);
