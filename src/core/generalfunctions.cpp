@@ -2,6 +2,7 @@
 
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,7 @@ QString isolated(const QString &value)
 
 QString getAutoSampleID()
 {
-    return getAutoSampleID(QDate::currentDate());
+    return getAutoSampleID(platform::ReaderClock::currentDate());
 }
 
 QString getAutoSampleID(const QDate &today)
