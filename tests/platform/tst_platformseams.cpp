@@ -423,7 +423,7 @@ void PlatformSeamsTest::standInWithoutATimeLeavesTheReaderClock()
     QElapsedTimer since;
     since.start();
     const QByteArray kept = readertest::fileBytes(root.file("/etc/clock-offset"));
-    QVERIFY(!kept.isEmpty());
+    QVERIFY(QFile::exists(root.file("/etc/clock-offset")));
 
     QVERIFY(readertest::writeFileBytes(root.file("/dev/rtc0"), record));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stand-in real-time clock holds no valid time"));

@@ -266,6 +266,7 @@ void DateSetTest::dateSetOnEitherPageShowsEverywhere()
     QVERIFY2(clock.shows(bigClock, QStringLiteral("yyyy-MM-dd hh:mm:ss")), qPrintable(bigClock));
     if (!makersPage) {
         panels->show();
+        saveScreenGrab(*panels, QStringLiteral("dateset-time-page-800x480"));
         FlowFixture::tap(panels->label_date);
         saveScreenGrab(*panels, QStringLiteral("dateset-date-page-800x480"));
         FlowFixture::tap(panels->pushButton_back);
@@ -305,8 +306,10 @@ void DateSetTest::dateSetOnEitherPageShowsEverywhere()
 
     const QStringList workbooks = exportToStick();
     QCOMPARE(workbooks.size(), 1);
-    const QDateTime exported =
-        QDateTime::fromString(workbooks.first().mid(8, 14), QStringLiteral("yyyyMMddhhmmss")); // Records_<stamp>.xls
+    // "<stamp>TestRecords(1).xls", the stamp the export's moment.
+    const QString name = workbooks.first();
+    const QDateTime exported = QDateTime::fromString(name.left(name.indexOf(QLatin1String("TestRecords"))),
+                                                     QStringLiteral("yyyy-MM-dd hh'h'mm'm'ss's'"));
     QVERIFY2(clock.holds(exported), qPrintable(workbooks.first()));
 
     // A restart: the window built anew and the clock's offset read again from the root, after another root's.

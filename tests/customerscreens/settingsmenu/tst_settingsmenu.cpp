@@ -489,12 +489,11 @@ void SettingsMenuTest::savingDateKeepsTimeAndTimeKeepsDate()
     clock->timePicker()->setTime(7, 8, 9);
     const QDate day = platform::ReaderClock::currentDate();
     FlowFixture::tap(clock->pushButton_ok_3);
-    const QDate dayAfter = platform::ReaderClock::currentDate();
     QVERIFY(!clock->widget_time->isVisible());
     fields = clockFields();
     QCOMPARE(fields.mid(0, 3), (QVector<qint32>{9, 8, 7}));
     const QDate writtenDate(fields.at(5) + 1900, fields.at(4) + 1, fields.at(3));
-    QVERIFY2(writtenDate == day || writtenDate == dayAfter, qPrintable(writtenDate.toString(Qt::ISODate)));
+    QVERIFY2(writtenDate == day || writtenDate == day.addDays(1), qPrintable(writtenDate.toString(Qt::ISODate)));
     QVERIFY2(day == QDate(2024, 2, 29) || day == QDate(2024, 3, 1), qPrintable(day.toString(Qt::ISODate)));
     QCOMPARE(clockCalls(), QStringList{QStringLiteral("hwclock -s")});
     QVERIFY(m_flow->boxes.isEmpty());
