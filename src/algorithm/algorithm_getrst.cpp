@@ -8,6 +8,7 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -481,7 +482,7 @@ void ReagentAlgorithm::Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, 
     CDataEngine &engine = g_DataEngine;
     const uint16_t layout = record.version();
 
-    writeResultNumbers(p, record, card, row, QDateTime::currentDateTime().toString(QLatin1String(kTestTimeFormat)));
+    writeResultNumbers(p, record, card, row, platform::ReaderClock::now().toString(QLatin1String(kTestTimeFormat)));
     for (int i = 0; i < kResultsPerCard; ++i)
         row[i].TestResult.RetValid = 0;
 

@@ -1,4 +1,5 @@
 #include "loghandler.h"
+#include "platform/readerclock.h"
 
 #include <QFile>
 #include <QTextCodec>
@@ -84,7 +85,7 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         return;
 
     std::lock_guard<std::mutex> lock(g_logMutex);
-    const QString line = formatLogLine(type, QDateTime::currentDateTime(), message);
+    const QString line = formatLogLine(type, platform::ReaderClock::now(), message);
     QFile file{QLatin1String(kLogFileName)};
     if (!openLogFile(file))
         return;

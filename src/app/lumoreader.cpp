@@ -42,6 +42,7 @@
 #include "peripherals/innercodethread.h"
 #include "peripherals/scangunthread.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
@@ -537,7 +538,7 @@ void LUMOReader::loadCurrentCalibration()
     const bool loaded = SqlOperation::selectCaliDataByBatch(itemID, batchDay, batchYear, batchMonth, &g_EntireParams);
     qDebug() << "selectCaliData()" << (loaded ? "true" : "false") << itemID << batchDay << batchYear << batchMonth;
     if (!loaded)
-        g_EntireParams.setCalibrationStruct(defaultCalibrationRecord(QDateTime::currentDateTime()), false);
+        g_EntireParams.setCalibrationStruct(defaultCalibrationRecord(platform::ReaderClock::now()), false);
     g_EntireParamsOut = g_EntireParams;
     g_EntireParamsTemp = g_EntireParams;
     emit TestItem_Update();

@@ -23,6 +23,7 @@
 #include "network/wifithread.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/innercodethread.h"
+#include "platform/readerclock.h"
 #include "testengine/calibrationimport.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
@@ -203,7 +204,7 @@ void LUMOReader::onTimer()
     const uint32_t tick = m_runController->tickCount();
     const CDataEngine &engine = g_DataEngine;
     if (tick % kClockTicks == 0) {
-        ui->TopDateTime_Label->setText(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm")));
+        ui->TopDateTime_Label->setText(platform::ReaderClock::now().toString(QStringLiteral("hh:mm")));
         const bool ready =
             engine.data_bTempReady && engine.data_tempCtrl && !engine.g_bHeatingAsleep && engine.data_heatingFault == 0;
         ui->label_tem1->setStyleSheet(ready ? QStringLiteral("color:#C80021;") : QStringLiteral("color:#0085F2;"));

@@ -10,6 +10,7 @@
 #include "keyboards/keyboardopener.h"
 #include "peripherals/gpiohelpers.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 #include "widgets/buzzerhook.h"
 #include "widgets/frontwindows.h"
@@ -148,6 +149,8 @@ void prepareProcess(QTranslator &translator)
     QCoreApplication::setOrganizationDomain(QStringLiteral("dovek.example"));
     QCoreApplication::setApplicationName(QStringLiteral("lumoreader"));
     platform::prepareDesktopRoot();
+    // A date set in an earlier run of a desktop root holds from the first line logged.
+    platform::ReaderClock::reloadOffset();
 
     pwm_export();
     pwm_set_duty(kBuzzerStartupDutyNs);

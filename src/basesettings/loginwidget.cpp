@@ -9,6 +9,7 @@
 #include "core/settingskeys.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "platform/readerclock.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -235,7 +236,7 @@ void LoginWidget::on_Login_pushButton_clicked()
     g_curUser = loginInfo;
     g_curUser.rempw = m_rememberBox->isChecked() ? 1 : 0;
     g_curUser.autologin = m_autoLoginBox->isChecked() ? 1 : 0;
-    g_curUser.LoginTime = static_cast<int32_t>(packDateTime(QDateTime::currentDateTime()));
+    g_curUser.LoginTime = static_cast<int32_t>(packDateTime(platform::ReaderClock::now()));
     // The remembered login is a convenience: a failed store does not undo the login.
     SqlOperation::updateLoginTable(g_curUser);
     SqlOperation::updateUserLogin(g_curUser);

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "peripherals/gpiohelpers.h"
+#include "platform/readerclock.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -181,7 +182,7 @@ void TimeWidget::on_pushButton_save_clicked()
 
 void TimeWidget::get_time()
 {
-    m_lastRead = QDateTime::currentDateTime();
+    m_lastRead = platform::ReaderClock::now();
     QString text = m_lastRead.toString(QLatin1String(kDateTimeFormat));
     text.replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(':'), QLatin1Char('-'));
     const QStringList parts = text.split(QLatin1Char('-'));
@@ -209,14 +210,14 @@ int TimeWidget::get_diff_timezoon(const QString &country)
     const QDateTime probe(QDate(1970, 1, 2), QTime(0, 0));
     const int deviceOffset = 24 - int(probe.toSecsSinceEpoch() / 3600);
     const int difference = deviceOffset - zoneOfCountry(country);
-    const int hour = ((QTime::currentTime().hour() - difference) % 24 + 24) % 24;
+    const int hour = ((platform::ReaderClock::currentTime().hour() - difference) % 24 + 24) % 24;
     m_hour->setText(QString::number(hour));
     return difference;
 }
 
 void TimeWidget::Refresh()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = platform::ReaderClock::now();
     m_year->setText(now.toString(QStringLiteral("yyyy")));
     m_month->setText(now.toString(QStringLiteral("MM")));
     m_day->setText(now.toString(QStringLiteral("dd")));
@@ -227,7 +228,7 @@ void TimeWidget::Refresh()
 
 void TimeWidget::onTimer()
 {
-    showClock(QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)));
+    showClock(platform::ReaderClock::now().toString(QLatin1String(kDateTimeFormat)));
 }
 
 void TimeWidget::on_pushButton_back_clicked()

@@ -12,6 +12,7 @@
 #include "core/settingskeys.h"
 #include "hostlink/updatehelper.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -286,7 +287,7 @@ void ToolsWidget::exportLogs(LogTexts texts)
     const auto message = [texts](const char *text) {
         return texts == LogTexts::Translated ? trTools(text) : QString::fromUtf8(text);
     };
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString stamp = platform::ReaderClock::now().toString(QStringLiteral("yyyyMMddhhmmss"));
     bool copied = false;
     // Each file is copied on its own: a missing or failed one does not keep the other from the stick.
     const struct

@@ -2,6 +2,7 @@
 
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 
 #include <QCoreApplication>
@@ -138,7 +139,7 @@ QString withoutDirectionMarks(const QString &text)
 
 QString getAutoSampleID()
 {
-    return getAutoSampleID(QDate::currentDate());
+    return getAutoSampleID(platform::ReaderClock::currentDate());
 }
 
 QString getAutoSampleID(const QDate &today)

@@ -9,6 +9,7 @@
 #include "database/sqloperation.h"
 #include "network/http_pemzo.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
@@ -139,7 +140,7 @@ _QC_pemzo_Result evaluate(int card, const CDataEngine &engine)
 
     rec.TCTarget = kTCTarget;
     rec.TCThreshold = kTCThreshold;
-    rec.TestTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    rec.TestTime = platform::ReaderClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     rec.Uploaded = 0;
     rec.TestCount = engine.data_testCount;
     return rec;

@@ -4,6 +4,7 @@
 #include "customerscreens/pemzopage.h"
 #include "customerscreens/selectdatetimedialog.h"
 #include "database/sqloperation.h"
+#include "platform/readerclock.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
@@ -30,7 +31,7 @@ searchConditionDlg::searchConditionDlg() : StackDialog(QStringLiteral("searchCon
     PemzoPage::prepareTouchList(scrollArea);
     connect(label_time1, &KtLabel::labRelease, this, &searchConditionDlg::onTimeLabelClicked);
     connect(label_time2, &KtLabel::labRelease, this, &searchConditionDlg::onTimeLabelClicked);
-    const QString today = QDate::currentDate().toString(kLabelDateFormat);
+    const QString today = platform::ReaderClock::currentDate().toString(kLabelDateFormat);
     label_time1->setText(today);
     label_time2->setText(today);
     // A failed read leaves the list empty, and no button shows.
@@ -195,7 +196,7 @@ void searchConditionDlg::onTimeLabelClicked()
         return;
     selectDateTimeDialog picker;
     // The picker opens on today, whatever the label shows.
-    picker.setDateTime(QDateTime::currentDateTime().toString(kPickerFormat));
+    picker.setDateTime(platform::ReaderClock::now().toString(kPickerFormat));
     picker.exec();
     if (!picker.dateTimeStr().isEmpty())
         tapped->setText(picker.dateTimeStr());

@@ -1,5 +1,6 @@
 #include "customerscreens/selectdatetimedialog.h"
 
+#include "platform/readerclock.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/rollingboxhms.h"
@@ -147,7 +148,7 @@ void selectDateTimeDialog::buildForm()
 void selectDateTimeDialog::setDateTime(const QString &dateTime)
 {
     const QDateTime when =
-        dateTime.isEmpty() ? QDateTime::currentDateTime() : QDateTime::fromString(dateTime, kDateTimeFormat);
+        dateTime.isEmpty() ? platform::ReaderClock::now() : QDateTime::fromString(dateTime, kDateTimeFormat);
     label_date->setText(when.toString(kDateFormat));
     label_time->setText(when.toString(kTimeFormat));
 }

@@ -2,6 +2,7 @@
 
 #include "core/itemlistinfo.h"
 #include "customerscreens/itemlistpage.h"
+#include "platform/readerclock.h"
 
 #include <QDateTime>
 #include <QList>
@@ -40,7 +41,7 @@ public:
 
     // Parses one semicolon kit QR text and stores its calibration record (dated ten years after `now`)
     // unless the item is stored already: an ImportResult. Sets importItemName() once the name field was read.
-    int transQR(const QString &text, const QDateTime &now = QDateTime::currentDateTime());
+    int transQR(const QString &text, const QDateTime &now = platform::ReaderClock::now());
     // The user's message for a transQR result, naming importItemName().
     QString transQRMessage(int result) const;
 

@@ -1,6 +1,7 @@
 #include "timesetwgt.h"
 
 #include "peripherals/gpiohelpers.h"
+#include "platform/readerclock.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -113,7 +114,7 @@ QWidget *timeSetWgt::addPanel(const PanelNames &names, int y, KtPushButton **can
 
 void timeSetWgt::onTimer()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = platform::ReaderClock::now();
     if (widget_date->isHidden())
         label_date->setText(now.date().toString(QLatin1String(kDateFormat)));
     if (widget_time->isHidden())
@@ -158,7 +159,7 @@ void timeSetWgt::on_pushButton_ok_2_clicked()
     const int year = m_datePicker->year;
     const int month = m_datePicker->month;
     m_date = QDate(year, month, qMin(int(m_datePicker->day), RollingBoxYMD::monthLength(year, month)));
-    m_time = QTime::currentTime();
+    m_time = platform::ReaderClock::currentTime();
     setClock();
     widget_date->hide();
 }
@@ -166,7 +167,7 @@ void timeSetWgt::on_pushButton_ok_2_clicked()
 void timeSetWgt::on_pushButton_ok_3_clicked()
 {
     m_time = QTime(m_timePicker->hour, m_timePicker->minute, m_timePicker->second, 0);
-    m_date = QDate::currentDate();
+    m_date = platform::ReaderClock::currentDate();
     setClock();
     widget_time->hide();
 }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqlstatement.h"
+#include "platform/readerclock.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -536,7 +537,7 @@ bool SqlOperation::addRecordSimulative(const CustomerInfo &sampleData, int lineL
 {
     qCDebug(lcDatabase) << "bool SqlOperation::addRecordSimulative()";
     TestRecordStruct record;
-    record.TestTime = QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
+    record.TestTime = platform::ReaderClock::now().toString(QLatin1String(kTimeFormat));
     record.ItemID = 1;
     record.BatchID = 1;
     QStringToGBK(QStringLiteral("qwe123"), record.BatchStr);

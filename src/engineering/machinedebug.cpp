@@ -6,6 +6,7 @@
 #include "core/standincalibration.h"
 #include "engineering/boardpost.h"
 #include "peripherals/scangunthread.h"
+#include "platform/readerclock.h"
 #include "printing/printthread.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -230,7 +231,7 @@ CalibrationRecord::Bytes MachineDebug::idCardTestRecord(const QDateTime &now)
 
 void MachineDebug::on_pushButton_idcard_clicked()
 {
-    m_idCardTestRecord = idCardTestRecord(QDateTime::currentDateTime());
+    m_idCardTestRecord = idCardTestRecord(platform::ReaderClock::now());
     int32_t words[kCardRecordWords] = {};
     IINP::GetIINPLongFromStructData(words, m_idCardTestRecord.data(), int(m_idCardTestRecord.size()));
     char frame[IINP::kShortMaxBytes];

@@ -5,6 +5,7 @@
 #include "core/deviceserial.h"
 #include "core/globals.h"
 #include "database/sqloperation.h"
+#include "platform/readerclock.h"
 #include "workbook/workbook.h"
 
 #include <QDateTime>
@@ -40,7 +41,7 @@ void ExportThread::writeRecords(const RecordFilter &filter, QString pathStr)
         return;
     }
     m_totalCount = lines;
-    const QDateTime stamp = QDateTime::currentDateTime();
+    const QDateTime stamp = platform::ReaderClock::now();
     std::vector<sqlTestRecordStruct> rows(kRowsPerPage);
     int32_t curve[kCurvePoints];
     bool factory = false; // the layout of the workbook being filled

@@ -8,6 +8,7 @@
 #include "database/sqloperation.h"
 #include "network/servercommunication.h"
 #include "peripherals/gpiohelpers.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 #include "platform/ueventseam.h"
 
@@ -247,7 +248,7 @@ bool importThread::importQrFile(const QString &path, int &counter)
     }
     KitQrText kit;
     CalibrationRecord record;
-    if (convertKitQrText(text, QDateTime::currentDateTime(), kit, record) != KitQrConversion::Built)
+    if (convertKitQrText(text, platform::ReaderClock::now(), kit, record) != KitQrConversion::Built)
         return true;
     CalibrationStructHelper cal;
     if (!cal.setCalibrationStruct(record.bytes().data(), record.bytes().size(), true)) {

@@ -6,6 +6,7 @@
 
 #include "core/qcrecord.h"
 #include "database/sqloperation.h"
+#include "platform/readerclock.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -90,7 +91,7 @@ void ExportThread::onExportQCRecord(const intMap &map, QString condition, QVaria
     QStringList header;
     for (const char *column : kColumns)
         header << QLatin1String(column);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString stamp = platform::ReaderClock::now().toString(QStringLiteral("yyyyMMddhhmmss"));
     exportCsv(path, QStringLiteral("QCRecord_%1.csv").arg(stamp), header.join(QLatin1Char(',')), kLineEnd, read,
               [&page](QTextStream &out, int index) {
                   QStringList fields;

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "database/sqloperation.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "workbook/workbook.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,7 @@ ExportThread::PageReader ExportThread::linePageReader(const RecordFilter &filter
 void ExportThread::exportRecordWorkbooks(const RecordFilter &filter, const QString &dir)
 {
     const bool factory = factoryColumns();
-    const QDateTime stamp = QDateTime::currentDateTime();
+    const QDateTime stamp = platform::ReaderClock::now();
     const QVector<const char *> headers = recordcolumns::headers(factory);
     const std::unique_ptr<RecordGroup[]> groups(new RecordGroup[kRowsPerPage]);
     int32_t curve[kCurvePoints];
@@ -132,7 +133,7 @@ void ExportThread::exportResultLineWorkbooks(const RecordFilter &filter, const Q
         emit closeDialog();
         return;
     }
-    const QDateTime stamp = QDateTime::currentDateTime();
+    const QDateTime stamp = platform::ReaderClock::now();
     std::vector<sqlTestRecordStruct> rows(kRowsPerPage);
 
     WorkbookLayout layout;
@@ -170,7 +171,7 @@ void ExportThread::exportRecordCsv(const RecordFilter &filter, const QString &di
     const bool factory = factoryColumns();
     const std::unique_ptr<RecordGroup[]> groups(new RecordGroup[kRowsPerPage]);
     int32_t curve[kCurvePoints];
-    exportCsv(dir, recordFileName(QDateTime::currentDateTime(), 1, 1, ".csv"),
+    exportCsv(dir, recordFileName(platform::ReaderClock::now(), 1, 1, ".csv"),
               recordcolumns::csvHeader(recordcolumns::headers(factory)), recordcolumns::kCsvLineEnd,
               recordPageReader(filter, groups.get()), [&](QTextStream &out, int index) {
                   const RecordGroup &group = groups[index];

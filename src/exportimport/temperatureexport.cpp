@@ -3,6 +3,7 @@
 #include "exportimport/exportthread.h"
 
 #include "core/globals.h"
+#include "platform/readerclock.h"
 #include "workbook/workbook.h"
 
 #include <QDateTime>
@@ -30,7 +31,7 @@ void ExportThread::writeTemperture(const TemperatureLog &log, QString pathStr, i
         for (int r = 0; r < values; ++r)
             sheet->cell(r, 2)->setDouble(log.values[std::size_t(r)]);
         const QString name = tips == 1
-                                 ? QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh'h'mm'm'ss's'")) +
+                                 ? platform::ReaderClock::now().toString(QStringLiteral("yyyy-MM-dd hh'h'mm'm'ss's'")) +
                                        QStringLiteral(" Temperatue.xls")
                                  : QStringLiteral("Temperatue.xls");
         ok = book.save(filePath(pathStr, name));

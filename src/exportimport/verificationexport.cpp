@@ -9,6 +9,7 @@
 #include "core/qcrecord.h"
 #include "core/version.h"
 #include "database/sqloperation.h"
+#include "platform/readerclock.h"
 #include "workbook/workbook.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ void ExportThread::onExportRecord_qc(const intMap &map, QString condition, QVari
     m_totalCount_qc = std::max(0, map.firstKey());
     const bool factory = g_DataEngine.g_accessLevel != 0;
     const QString serial = deviceSerialText(g_DataEngine);
-    const QDateTime stamp = QDateTime::currentDateTime();
+    const QDateTime stamp = platform::ReaderClock::now();
     std::vector<_QC_pemzo_Result> page(kRowsPerPage);
     int32_t curve[kCurvePoints];
     const PageReader read = [&](int offset, int limit, int &count) {

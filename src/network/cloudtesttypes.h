@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calibrationrecord.h"
+#include "platform/readerclock.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -68,7 +69,7 @@ bool buildTestTypeCalibration(const Velmora_Item &item, const QDateTime &now, Ca
 // when storing failed (the remaining items are then not stored; those stored stay). Test type 20 is skipped
 // while a quantitative calibration of item 20 is stored. `now` dates the records.
 void saveTestTypeCalibrations(std::unique_ptr<Velmora_Item[]> items, int count,
-                              const QDateTime &now = QDateTime::currentDateTime());
+                              const QDateTime &now = platform::ReaderClock::now());
 
 // A TestTypes answer as it came: when it is JSON within the test types' budget (jsonanswer.h),
 // packetjson2VelmorStruct and saveTestTypeCalibrations run on it (which report the end of the download) and the

@@ -5,6 +5,7 @@
 #include "servercommunication.h"
 
 #include "core/globals.h"
+#include "platform/readerclock.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -120,7 +121,7 @@ bool HttpSocket::sendRequest(const char *method, char **headers, int headerCount
         ServerCommunication *hub = g_pServerCommunication;
         if (!hub || hub->write(request.constData(), request.size(), true) != 0)
             qWarning("http: request not sent");
-        qDebug() << "send len:" << request.size() << QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+        qDebug() << "send len:" << request.size() << platform::ReaderClock::now().toString("yyyy-MM-dd hh:mm:ss");
         qDebug() << "m_countTime" << m_countTime;
         for (int i = 0; !m_bRecvOver.load() && !m_bFailed.load();) {
             network::sleepMs(kPollMs);

@@ -14,11 +14,11 @@
 
 #include "core/dataengine.h"
 #include "core/globals.h"
+#include "platform/readerclock.h"
 
 #include <QDebug>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace modulecloud {
@@ -126,8 +126,7 @@ bool reportSignin(bool ret, const QString &text)
 // Seconds since the epoch × 1000 plus the microseconds of that second, from one clock reading.
 long long boundaryNumber()
 {
-    using namespace std::chrono;
-    const long long micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const long long micros = platform::ReaderClock::currentMicrosSinceEpoch();
     return micros / 1000000 * 1000 + micros % 1000000;
 }
 

@@ -10,6 +10,7 @@
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -192,7 +193,7 @@ void WiFiThread::resetIP()
     std::atomic<int32_t> &link = spressifat_ipstatus[WIFI_M].linkStat[0];
     if (result == AT_RES_OK) {
         qDebug() << "bool WiFiCmd::WifiTCPConnect()"
-                 << "AT_RES_OK" << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                 << "AT_RES_OK" << platform::ReaderClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         link.store('3');
         m_bLinkUp.store(true);
     } else {

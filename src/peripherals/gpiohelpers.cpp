@@ -1,9 +1,9 @@
 #include "gpiohelpers.h"
 
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 
@@ -267,7 +267,7 @@ void writeTimestamp()
 {
     // Equivalent of `date -u +%4Y%2m%2d%2H%2M%2S > /etc/timestamp`, read back at boot.
     QFile file(platform::resolvePath(kTimestampPath));
-    const QByteArray stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+    const QByteArray stamp = platform::ReaderClock::nowUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(stamp + '\n') != stamp.size() + 1)
         qWarning("cannot write %s", qPrintable(file.fileName()));
 }
@@ -370,7 +370,7 @@ int rtc_set_time(int hour, int min, int sec, int year, int month, int day)
     }
 
     // Their failures do not undo the clock that is already set.
-    platform::CommandRunner::run(QStringLiteral("hwclock"), {QStringLiteral("-s")});
+    platform::ReaderClock::setSystemClockFromRtc();
     writeTimestamp();
     platform::syncDisks();
     return 1;

@@ -4,6 +4,7 @@
 #include "core/textcodec.h"
 #include "peripherals/gpiohelpers.h"
 #include "peripherals/kitqrtext.h"
+#include "platform/readerclock.h"
 
 #include <QByteArray>
 #include <QMutexLocker>
@@ -83,7 +84,10 @@ int cassetteBatchYear(int yearCode, int currentYear)
     return year;
 }
 
-InnerCodeThread::InnerCodeThread(QObject *parent) : QObject(parent), m_clock([] { return QDate::currentDate(); }) {}
+InnerCodeThread::InnerCodeThread(QObject *parent)
+    : QObject(parent), m_clock([] { return platform::ReaderClock::currentDate(); })
+{
+}
 
 // The port closes with its transport.
 InnerCodeThread::~InnerCodeThread() = default;
@@ -100,7 +104,7 @@ int InnerCodeThread::initCom()
 
 void InnerCodeThread::setClock(Clock clock)
 {
-    m_clock = clock ? std::move(clock) : Clock([] { return QDate::currentDate(); });
+    m_clock = clock ? std::move(clock) : Clock([] { return platform::ReaderClock::currentDate(); });
 }
 
 void InnerCodeThread::onThreadMessage(int /*cmd*/, int /*param*/, int /*param2*/) {}

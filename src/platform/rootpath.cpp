@@ -1,5 +1,7 @@
 #include "rootpath.h"
 
+#include "platform/readerclock.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -51,8 +53,12 @@ QString rootPath()
 
 void setRootPath(const QString &root)
 {
-    QMutexLocker lock(&rootMutex());
-    rootOverride() = normalisedRoot(root);
+    {
+        QMutexLocker lock(&rootMutex());
+        rootOverride() = normalisedRoot(root);
+    }
+    // The clock's offset belongs to the root it is kept in.
+    ReaderClock::reloadOffset();
 }
 
 bool isDeviceRoot()

@@ -8,6 +8,7 @@
 namespace platform {
 
 QString rootPath();
+// Also reads the reader's clock offset kept in the new root (see ReaderClock).
 void setRootPath(const QString &root);
 
 // True on the instrument (root "/"): only then may the program touch the machine itself.

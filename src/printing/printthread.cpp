@@ -1,6 +1,7 @@
 #include "printthread.h"
 
 #include "core/globals.h"
+#include "platform/readerclock.h"
 #include "printing/reportbitimage.h"
 #include "printing/testreport.h"
 
@@ -292,7 +293,7 @@ void PrintThread::printTestPage()
 {
     writeToPrinter(kPrintoutOpen + kLineFeed);
     printLine(QStringLiteral("检测时间: ") +
-              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+              platform::ReaderClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     printLine(QStringLiteral("检测结论: JudgeResult"));
     printLine(QStringLiteral("检测项目: ItemName"));
     printLine(QStringLiteral("  "));

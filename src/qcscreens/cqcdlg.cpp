@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/packeddatetime.h"
 #include "database/sqloperation.h"
+#include "platform/readerclock.h"
 #include "printing/printthread.h"
 #include "qcscreens/qcrecordwidget.h"
 #include "qcscreens/qcresources.h"
@@ -335,7 +336,7 @@ void CQCDlg::onRecvQCInfo(int version)
     const _QC_Info info = qcInfoSnapshot();
     m_expirationDate = info.ExpirationDate;
     // The card expires at its packed instant itself.
-    if (packDateTime(QDateTime::currentDateTime()) >= m_expirationDate) {
+    if (packDateTime(platform::ReaderClock::now()) >= m_expirationDate) {
         informOk(tr("质检项目已过期！"));
         return;
     }
@@ -562,7 +563,7 @@ void CQCDlg::SetLineEditValue()
     rec.CValue = c;
     rec.TValue = t;
     rec.TCValue = ratio;
-    rec.TestTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    rec.TestTime = platform::ReaderClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     rec.Result = passed ? QStringLiteral("合格") : QStringLiteral("不合格");
     // The record and its curve go together or not at all.
     if (!SqlOperation::addQCRecord(rec, g_CurveData[s].CurveData, kCurvePoints))

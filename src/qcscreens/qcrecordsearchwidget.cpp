@@ -1,5 +1,6 @@
 #include "qcrecordsearchwidget.h"
 
+#include "platform/readerclock.h"
 #include "qcscreens/qcresources.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
@@ -44,7 +45,7 @@ QCRecordSearchWidget::QCRecordSearchWidget(QWidget *parent) : QDialog(parent)
         "QPushButton{background-color:rgb(255,255,255);border-radius:2px;} QPushButton:focus{outline: none;}"));
 
     // The range offered first: today 00:00 to tomorrow 00:00.
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = platform::ReaderClock::now();
     showDate(comboBox, comboBox_2, comboBox_3, now.date());
     showDate(comboBox_6, comboBox_7, comboBox_8, now.addDays(1).date());
     for (QWidget *hidden :
@@ -73,7 +74,7 @@ void QCRecordSearchWidget::buildForm()
 
     // Years from the first year of records to the next year, so a clock past any fixed list still finds its own.
     QStringList years;
-    for (int year = kFirstYear; year <= QDate::currentDate().year() + 1; ++year)
+    for (int year = kFirstYear; year <= platform::ReaderClock::currentDate().year() + 1; ++year)
         years << QString::number(year);
     const QStringList lists[] = {years, twoDigits(1, 12), twoDigits(1, 31), twoDigits(0, 23), twoDigits(0, 59)};
     const char *const units[] = {"年", "月", "日", "时", "分"};

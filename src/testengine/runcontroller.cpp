@@ -15,6 +15,7 @@
 #include "database/sqloperation.h"
 #include "hostlink/comobject_h0.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "testengine/calibrationimport.h"
 #include "testengine/ctestbase.h"
 
@@ -65,7 +66,7 @@ std::function<QTime()> &clockOverride()
 
 QTime currentTime()
 {
-    return clockOverride() ? clockOverride()() : QTime::currentTime();
+    return clockOverride() ? clockOverride()() : platform::ReaderClock::currentTime();
 }
 
 // These texts were the main window's when it handled the replies: the translations carry them under its name.

@@ -1,4 +1,5 @@
 #include "rollingbox.h"
+#include "platform/readerclock.h"
 
 #include <QDate>
 #include <QMouseEvent>
@@ -182,16 +183,26 @@ void RollingBox::paintNumber(QPainter &painter, int value, int offset) const
 }
 
 RollingBoxD::RollingBoxD(QWidget *parent)
-    : RollingBox(1, QDate::currentDate().daysInMonth(), QDate::currentDate().day(), 2, parent)
+    : RollingBox(1, platform::ReaderClock::currentDate().daysInMonth(), platform::ReaderClock::currentDate().day(), 2,
+                 parent)
 {
 }
 
-RollingBoxM::RollingBoxM(QWidget *parent) : RollingBox(1, 12, QDate::currentDate().month(), 2, parent) {}
+RollingBoxM::RollingBoxM(QWidget *parent) : RollingBox(1, 12, platform::ReaderClock::currentDate().month(), 2, parent)
+{
+}
 
-RollingBoxY::RollingBoxY(QWidget *parent) : RollingBox(1950, 2050, QDate::currentDate().year(), 0, parent) {}
+RollingBoxY::RollingBoxY(QWidget *parent)
+    : RollingBox(1950, 2050, platform::ReaderClock::currentDate().year(), 0, parent)
+{
+}
 
-RollingBoxh::RollingBoxh(QWidget *parent) : RollingBox(0, 23, QTime::currentTime().hour(), 2, parent) {}
+RollingBoxh::RollingBoxh(QWidget *parent) : RollingBox(0, 23, platform::ReaderClock::currentTime().hour(), 2, parent) {}
 
-RollingBoxm::RollingBoxm(QWidget *parent) : RollingBox(0, 59, QTime::currentTime().minute(), 2, parent) {}
+RollingBoxm::RollingBoxm(QWidget *parent) : RollingBox(0, 59, platform::ReaderClock::currentTime().minute(), 2, parent)
+{
+}
 
-RollingBoxs::RollingBoxs(QWidget *parent) : RollingBox(0, 59, QTime::currentTime().second(), 2, parent) {}
+RollingBoxs::RollingBoxs(QWidget *parent) : RollingBox(0, 59, platform::ReaderClock::currentTime().second(), 2, parent)
+{
+}

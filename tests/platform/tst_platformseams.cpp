@@ -1,12 +1,15 @@
+#include "testfiles.h"
 #include "testroot.h"
 
 #include "platform/canseam.h"
 #include "platform/commandrunner.h"
 #include "platform/devicefiles.h"
 #include "platform/networkprobe.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 #include "platform/serialportmap.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
 #include <QRegularExpression>
@@ -35,6 +38,39 @@ can_frame makeFrame(canid_t id, int seq)
     return frame;
 }
 
+// The kernel's rtc_time record of `when`, as the clock helpers write it into the stand-in clock.
+QByteArray rtcRecord(const QDateTime &when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    return readertest::rawWordsLe({t.second(), t.minute(), t.hour(), d.day(), d.month() - 1, d.year() - 1900, 0, 0, 0});
+}
+
+// Every read of the reader's clock gives `set` plus the time since `since` started (a second either way for the
+// clock's whole seconds and a loaded machine).
+QString readsAreAt(const QDateTime &set, const QElapsedTimer &since)
+{
+    using platform::ReaderClock;
+    const QDateTime earliest = set.addMSecs(-1000);
+    const auto late = [&] { return set.addMSecs(since.elapsed() + 1000); };
+    const auto check = [&](const char *what, const QDateTime &read) {
+        return read >= earliest && read <= late()
+                   ? QString()
+                   : QStringLiteral("%1 read %2, set %3; ")
+                         .arg(QLatin1String(what), read.toString(Qt::ISODateWithMs), set.toString(Qt::ISODate));
+    };
+    QString failures;
+    failures += check("now", ReaderClock::now());
+    failures += check("nowUtc", ReaderClock::nowUtc());
+    failures += check("date and time", QDateTime(ReaderClock::currentDate(), ReaderClock::currentTime()));
+    failures += check("msecs", QDateTime::fromMSecsSinceEpoch(ReaderClock::currentMSecsSinceEpoch()));
+    failures += check("secs", QDateTime::fromSecsSinceEpoch(ReaderClock::currentSecsSinceEpoch()).addSecs(1));
+    failures += check("micros", QDateTime::fromMSecsSinceEpoch(ReaderClock::currentMicrosSinceEpoch() / 1000));
+    if (ReaderClock::now().timeSpec() != Qt::LocalTime || ReaderClock::nowUtc().timeSpec() != Qt::UTC)
+        failures += QStringLiteral("wrong time specs; ");
+    return failures;
+}
+
 } // namespace
 
 class PlatformSeamsTest : public QObject
@@ -60,6 +96,12 @@ private slots:
     void byteWrittenToMappedPtyArrives();
 
     void deviceFilesWriteAndMissingOnesFail();
+
+    void readerClockTakesTheStandInClocksTime_data();
+    void readerClockTakesTheStandInClocksTime();
+    void standInWithoutATimeLeavesTheReaderClock_data();
+    void standInWithoutATimeLeavesTheReaderClock();
+    void instrumentRootReadsTheSystemClock();
 
     void lookUpAnswersOnlyLiveRequestsOnce();
 };
@@ -322,6 +364,99 @@ void PlatformSeamsTest::deviceFilesWriteAndMissingOnesFail()
     QVERIFY(!QFile::exists(root.file("/sys/class/gpio/gpio99/value")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device file not readable"));
     QVERIFY(!platform::readDeviceFile("/sys/class/gpio/gpio99/value", &value));
+}
+
+void PlatformSeamsTest::readerClockTakesTheStandInClocksTime_data()
+{
+    QTest::addColumn<QDateTime>("set");
+    QTest::newRow("years ahead") << QDateTime(QDate(2031, 7, 15), QTime(9, 30, 45));
+    QTest::newRow("years back") << QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
+    QTest::newRow("leap day at midnight") << QDateTime(QDate(2024, 2, 29), QTime(0, 0));
+}
+
+// "hwclock -s" in a desktop root: the machine's clock stays, the reader's takes the stand-in's time, at once
+// and when the root is entered again (as a restarted program reads it).
+void PlatformSeamsTest::readerClockTakesTheStandInClocksTime()
+{
+    using platform::ReaderClock;
+    QFETCH(QDateTime, set);
+    readertest::TestRoot root;
+    platform::CommandRunner::clearRecordedCalls();
+    QCOMPARE(ReaderClock::offsetMs(), qint64(0));
+    QVERIFY(readertest::writeFileBytes(root.file("/dev/rtc0"), rtcRecord(set)));
+
+    QVERIFY(ReaderClock::setSystemClockFromRtc());
+    QElapsedTimer since;
+    since.start();
+    QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList{QStringLiteral("hwclock -s")});
+    QString failures = readsAreAt(set, since);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    QVERIFY(qAbs(QDateTime::currentDateTime().msecsTo(set)) > 60000); // the machine's own clock is not set
+
+    {
+        // Another root keeps its own clock: none set there.
+        readertest::TestRoot other;
+        QCOMPARE(ReaderClock::offsetMs(), qint64(0));
+        QVERIFY(qAbs(ReaderClock::now().msecsTo(QDateTime::currentDateTime())) < 1000);
+    }
+    failures = readsAreAt(set, since);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+}
+
+void PlatformSeamsTest::standInWithoutATimeLeavesTheReaderClock_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("short") << QByteArray(20, '\0');
+    QTest::newRow("month 13") << readertest::rawWordsLe({0, 0, 12, 1, 12, 130, 0, 0, 0});
+    QTest::newRow("hour 24") << readertest::rawWordsLe({0, 0, 24, 1, 0, 130, 0, 0, 0});
+}
+
+void PlatformSeamsTest::standInWithoutATimeLeavesTheReaderClock()
+{
+    using platform::ReaderClock;
+    QFETCH(QByteArray, record);
+    readertest::TestRoot root;
+    const QDateTime set(QDate(2030, 1, 2), QTime(3, 4, 5));
+    QVERIFY(readertest::writeFileBytes(root.file("/dev/rtc0"), rtcRecord(set)));
+    QVERIFY(ReaderClock::setSystemClockFromRtc());
+    QElapsedTimer since;
+    since.start();
+    const QByteArray kept = readertest::fileBytes(root.file("/etc/clock-offset"));
+    QVERIFY(QFile::exists(root.file("/etc/clock-offset")));
+
+    QVERIFY(readertest::writeFileBytes(root.file("/dev/rtc0"), record));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stand-in real-time clock holds no valid time"));
+    QVERIFY(!ReaderClock::setSystemClockFromRtc());
+    const QString failures = readsAreAt(set, since);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    QCOMPARE(readertest::fileBytes(root.file("/etc/clock-offset")), kept);
+}
+
+// On the instrument the reader's clock is the system clock, whatever a desktop root kept; a recorded
+// "hwclock -s" there (a test that forces recording) changes nothing.
+void PlatformSeamsTest::instrumentRootReadsTheSystemClock()
+{
+    using platform::ReaderClock;
+    readertest::TestRoot root;
+    QVERIFY(readertest::writeFileBytes(root.file("/dev/rtc0"), rtcRecord(QDateTime(QDate(2030, 1, 2), QTime(3, 4)))));
+    QVERIFY(ReaderClock::setSystemClockFromRtc());
+    QVERIFY(ReaderClock::offsetMs() != 0);
+
+    const QString previous = platform::rootPath();
+    platform::setRootPath("/");
+    platform::CommandRunner::setRecordOnly(true);
+    platform::CommandRunner::clearRecordedCalls();
+    const bool set = ReaderClock::setSystemClockFromRtc();
+    const qint64 offset = ReaderClock::offsetMs();
+    const QDateTime read = ReaderClock::now();
+    platform::CommandRunner::setRecordOnly(false);
+    platform::setRootPath(previous);
+    QVERIFY(set);
+    QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList{QStringLiteral("hwclock -s")});
+    QCOMPARE(offset, qint64(0));
+    QVERIFY(qAbs(read.msecsTo(QDateTime::currentDateTime())) < 1000);
+    QVERIFY(ReaderClock::offsetMs() != 0); // the desktop root's own again
 }
 
 // An aborted look-up and one whose context is gone are not answered; the others once each.

@@ -19,6 +19,7 @@
 #include "peripherals/backlight.h"
 #include "peripherals/gpiohelpers.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "platform/rootpath.h"
 #include "screengrab.h"
 #include "widgets/ktlabel.h"
@@ -482,16 +483,18 @@ void SettingsMenuTest::savingDateKeepsTimeAndTimeKeepsDate()
     const QByteArray stamp = readertest::fileBytes(rooted(kTimestamp)).trimmed();
     QVERIFY2(QDateTime::fromString(QString::fromLatin1(stamp), QStringLiteral("yyyyMMddHHmmss")).isValid(), stamp);
 
+    // The time is saved on the date just saved (the next day only when the clock passed midnight meanwhile).
     platform::CommandRunner::clearRecordedCalls();
     FlowFixture::tap(clock->label_time);
     clock->timePicker()->setTime(7, 8, 9);
-    const QDate today = QDate::currentDate();
+    const QDate day = platform::ReaderClock::currentDate();
     FlowFixture::tap(clock->pushButton_ok_3);
     QVERIFY(!clock->widget_time->isVisible());
     fields = clockFields();
     QCOMPARE(fields.mid(0, 3), (QVector<qint32>{9, 8, 7}));
     const QDate writtenDate(fields.at(5) + 1900, fields.at(4) + 1, fields.at(3));
-    QVERIFY(writtenDate == today || writtenDate == QDate::currentDate());
+    QVERIFY2(writtenDate == day || writtenDate == day.addDays(1), qPrintable(writtenDate.toString(Qt::ISODate)));
+    QVERIFY2(day == QDate(2024, 2, 29) || day == QDate(2024, 3, 1), qPrintable(day.toString(Qt::ISODate)));
     QCOMPARE(clockCalls(), QStringList{QStringLiteral("hwclock -s")});
     QVERIFY(m_flow->boxes.isEmpty());
 }
