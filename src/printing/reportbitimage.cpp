@@ -136,7 +136,11 @@ QImage renderTestReportCanvas(const TestReportContent &content, const TestReport
     drawBox(painter, QRect(x, kSeparator1Y, inner, kSeparatorHeight), left, fonts.family, fonts.separator, separator);
     const QStringList information{content.testTypeLine, content.operatorIdLine, content.sampleIdLine,
                                   content.overallLine};
-    drawBox(painter, QRect(x, kInformationY, inner, kInformationHeight), left, fonts.family, fonts.body,
+    // Value lines hang from above the judgement lines' place: the information ends where they begin, or its last
+    // line's descenders would touch the first value.
+    const int informationHeight =
+        content.resultForm == ReportResultForm::Values ? kValueResultsY - kInformationY : kInformationHeight;
+    drawBox(painter, QRect(x, kInformationY, inner, informationHeight), left, fonts.family, fonts.body,
             information.join(QLatin1Char('\n')));
 
     // The judgement lines are indented from the start of the line.
