@@ -3,6 +3,8 @@
 #include "shippedtranslations.h"
 #include "textsfit.h"
 
+#include "app/lumoreader.h"
+#include "app/lumoreaderform.h"
 #include "app/startup.h"
 #include "basesettings/about.h"
 #include "basesettings/aboutdialog.h"
@@ -237,6 +239,8 @@ private slots:
     void captionsComeBeforeTheirValues();
     void valuesKeepTheirOrderInSentences_data() { languages(); }
     void valuesKeepTheirOrderInSentences();
+    void windowPiecesKeepOffTheListCaptions_data();
+    void windowPiecesKeepOffTheListCaptions();
 
 private:
     static void languages();
@@ -529,6 +533,66 @@ void RightToLeftTest::valuesKeepTheirOrderInSentences()
     const QStringList boxes = m_flow->boxes.filter(QStringLiteral("40.0°C"));
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(drawnLeftToRight(boxes[0], QStringLiteral("40.0°C"), boxFont), qPrintable(boxes[0]));
+}
+
+void RightToLeftTest::windowPiecesKeepOffTheListCaptions_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("page");
+    for (const auto &[name, language] : {std::pair{"ar", kArabic}, std::pair{"en", kEnglish}}) {
+        QTest::addRow("%s tests", name) << language << int(PEMZO_INTERFACE_TEST_RECORDS);
+        QTest::addRow("%s verifications", name) << language << int(PEMZO_QC_INTERFACE_HISTORY);
+    }
+}
+
+// The main window's pieces over a list page's header, every one shown as the factory level with a stick in and
+// the temperature on shows them: none lies over the synced caption or its count.
+void RightToLeftTest::windowPiecesKeepOffTheListCaptions()
+{
+    QFETCH(int, language);
+    QFETCH(int, page);
+    QVERIFY(useLanguage(language));
+    QVERIFY(storeTest() > 0);
+    m_flow->buildWindow();
+    m_flow->showPage(page, 1);
+    QWidget *list = m_flow->screen<QWidget>(page);
+    QCOMPARE(m_flow->currentPage(), page);
+    g_DataEngine.g_accessLevel = 2;
+    LUMOReader &window = *m_flow->window();
+    LUMOReaderForm &form = *window.form();
+    window.showTemperature(true);
+    form.label_tem1->setText(QStringLiteral("37.0°C"));
+    form.label_usb->show();
+    form.TopDateTime_Label->setText(QStringLiteral("15:44"));
+    QVERIFY(form.pushButton_temp->isVisibleTo(&window));
+
+    QList<QPair<QString, QRect>> pieces;
+    for (QWidget *piece : {static_cast<QWidget *>(form.TopDateTime_Label), static_cast<QWidget *>(form.label_tem1),
+                           static_cast<QWidget *>(form.label_usb), static_cast<QWidget *>(form.widget_2),
+                           static_cast<QWidget *>(form.pushButton_temp)}) {
+        if (piece->isVisibleTo(&window))
+            pieces.append({piece->objectName(), QRect(piece->mapTo(&window, QPoint(0, 0)), piece->size())});
+    }
+    QCOMPARE(pieces.size(), 5);
+    QStringList covered;
+    for (const char *name : {"label_2", "label_synced"}) {
+        const auto *caption = list->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(caption && caption->isVisibleTo(list) && !caption->text().isEmpty(), name);
+        const QRect text = textPlace(*caption, window);
+        for (const auto &piece : qAsConst(pieces)) {
+            if (piece.second.adjusted(-kTextGap, 0, kTextGap, 0).intersects(text))
+                covered << QStringLiteral("%1 \"%2\" %3..%4 under %5 %6..%7")
+                               .arg(QLatin1String(name), caption->text())
+                               .arg(text.left())
+                               .arg(text.right())
+                               .arg(piece.first)
+                               .arg(piece.second.left())
+                               .arg(piece.second.right());
+        }
+    }
+    grabWindow(page == PEMZO_INTERFACE_TEST_RECORDS ? QStringLiteral("history-factory")
+                                                    : QStringLiteral("verifications-factory"));
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
 }
 
 READER_TEST_MAIN(RightToLeftTest)
