@@ -123,6 +123,14 @@ QString isolated(const QString &value)
     return kFirstStrongIsolate + value + kPopDirectionalIsolate;
 }
 
+QString isolatedWithin(const QString &text, const QString &value)
+{
+    const QString apart = isolated(value);
+    if (apart == value)
+        return text;
+    return QString(text).replace(value, apart);
+}
+
 QString getAutoSampleID()
 {
     return getAutoSampleID(QDate::currentDate());

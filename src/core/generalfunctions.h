@@ -41,6 +41,9 @@ bool translationIsRightToLeft();
 // sentence's direction neither reorders it nor draws its neutral characters to its own side ("40.0°C" would
 // read "C°40.0", "B-2403" "2403-B"); unchanged where the language is written left to right.
 QString isolated(const QString &value);
+// `text` (a translated sentence) with each `value` in it isolated as isolated() sets it apart: a name that ends in a
+// neutral mark ("Vellumix™") keeps the mark on its own side in a right-to-left sentence.
+QString isolatedWithin(const QString &text, const QString &value);
 
 // The next automatic sample id of today: "yyyyMMdd" followed by the day's count with at least four digits
 // (202503050003 is the third of 5 March 2025). The count starts again at 1 on a new day (or when the clock
