@@ -15,6 +15,7 @@
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
+#include "curvescreens/refrangeexedit.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/qc_testresultwgt.h"
@@ -604,7 +605,7 @@ void RightToLeftTest::pagesKeepToTheReadingSide_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("screen");
-    for (const char *screen : {"about", "history", "date", "operator", "sample", "sign-in", "settings"}) {
+    for (const char *screen : {"about", "history", "date", "operator", "sample", "sign-in", "settings", "refrange"}) {
         QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
         QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
     }
@@ -698,6 +699,43 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
                                                              .arg(listField.right())
                                                              .arg(covered.left())
                                                              .arg(covered.right())));
+    } else if (screen == QLatin1String("refrange")) {
+        auto *dialog = new RefRangeExEdit;
+        own.reset(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        grabbed = dialog;
+        for (const auto &[caption, field] :
+             {std::pair{"label", "lineEdit_itemID"}, std::pair{"label_8", "comboBox_card"},
+              std::pair{"label_3", "comboBox_sampletype"}}) {
+            const auto *label = dialog->findChild<QLabel *>(QLatin1String(caption));
+            const auto *box = dialog->findChild<QWidget *>(QLatin1String(field));
+            QVERIFY2(label && box && label->isVisibleTo(dialog), caption);
+            const QRect text = textPlace(*label, *dialog);
+            const QRect place = box->geometry();
+            const int gap = arabic ? text.left() - place.right() : place.left() - text.right();
+            QVERIFY2(gap >= kTextGap,
+                     qPrintable(QStringLiteral("%1 \"%2\" %3").arg(QLatin1String(caption), label->text()).arg(gap)));
+        }
+        // The ID's digits keep off the field's borders.
+        auto *id = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_itemID"));
+        QVERIFY(id && !id->text().isEmpty());
+        const QImage image = id->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        constexpr int kFrame = 2;
+        int first = image.width();
+        int last = -1;
+        for (int y = kFrame + 1; y < image.height() - kFrame - 1; ++y) {
+            for (int x = kFrame; x < image.width() - kFrame; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 384) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        constexpr int kIdClearance = 6;
+        QVERIFY2(last >= 0 && first >= kIdClearance && last < image.width() - kIdClearance,
+                 qPrintable(QStringLiteral("ink %1..%2 of %3").arg(first).arg(last).arg(image.width())));
     } else {
         const bool signIn = screen == QLatin1String("sign-in");
         m_flow->showPage(signIn ? PEMZO_INTERFACE_SIGN_IN : PEMZO_INTERFACE_SETTINGS);
