@@ -56,7 +56,9 @@ struct ReportFonts
     int date;
 };
 
-constexpr ReportFonts kArabicFonts{"Sans Serif", 12, 14, 12, 12};
+// A named family of the installed fonts (fonts-dejavu-core), not the "Sans Serif" alias: the receipt looks the same
+// whatever family the machine's fontconfig prefers.
+constexpr ReportFonts kArabicFonts{"DejaVu Sans", 12, 14, 12, 12};
 constexpr ReportFonts kLithuanianFonts{"NanumBarunGothic", 12, 15, 11, 12};
 constexpr ReportFonts kEstonianFonts{"NanumBarunGothic", 12, 15, 12, 11};
 
