@@ -14,10 +14,7 @@
 
 namespace {
 
-QFont uiFont(int points)
-{
-    return widgets::screenFont(QString::fromUtf8(widgets::kUiFontFamily), points);
-}
+using widgets::uiFont;
 
 QFont pointSize(int points)
 {

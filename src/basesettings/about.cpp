@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -30,6 +31,11 @@ QString deviceIdentity()
     const char *text = g_DataEngine.data_deviceIdText;
     return QString::fromLatin1(text, int(qstrnlen(text, sizeof g_DataEngine.data_deviceIdText)));
 }
+
+// A page's title runs from here to its end, 41 pixels short of an 800-pixel page's right edge.
+constexpr int kTitleStart = 48;
+constexpr int kTitleEnd = 759;
+constexpr int kTitleEndMargin = 800 - kTitleEnd;
 
 void startSync()
 {
@@ -50,6 +56,32 @@ About::About(QWidget *parent) : QWidget(parent)
     initWidget();
     if (g_pComObject)
         connect(g_pComObject, &ComObject::recvProductInfo, this, &About::onRecvProductInfo);
+}
+
+void About::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeTitle();
+}
+
+void About::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeTitle();
+}
+
+void About::placeTitle()
+{
+    // The settings' stack is narrower than the page on one screen and moved right on the other: what shows of the
+    // page's width, cut by each parent, decides where its title may end.
+    int shownRight = width();
+    int offset = 0;
+    for (const QWidget *w = this; w->parentWidget(); w = w->parentWidget()) {
+        offset += w->x();
+        shownRight = std::min(shownRight, w->parentWidget()->width() - offset);
+    }
+    const int end = std::min(kTitleEnd, shownRight - kTitleEndMargin);
+    m_title->setGeometry(kTitleStart, m_title->y(), std::max(0, end - kTitleStart), m_title->height());
 }
 
 void About::buildForm()
@@ -104,12 +136,11 @@ void About::buildForm()
     back->setStyleSheet(QStringLiteral("background: transparent; background-image: url(:/res/back.png);"
                                        " background-position: center; background-repeat: no-repeat;"
                                        " color: white; border: none;"));
-    auto *title = new QLabel(tr("About"), this);
-    title->setObjectName(QStringLiteral("label"));
-    title->setGeometry(48, 72, 711, 36);
-    title->setFont(widgets::pageFont(24));
-    // Wider than the settings' page it lies in: a right-to-left title aligned at its right end would be cut off.
-    title->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    m_title = new QLabel(tr("About"), this);
+    m_title->setObjectName(QStringLiteral("label"));
+    m_title->setGeometry(kTitleStart, 72, kTitleEnd - kTitleStart, 36);
+    m_title->setFont(widgets::pageFont(24));
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -49,9 +49,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildForm();
+    // Ends a right-to-left title where the settings' page shows its right edge.
+    void placeTitle();
     void storeText(QString &member, const char *key, const QString &text);
 
     QLabel *m_version = nullptr;
@@ -61,5 +65,6 @@ private:
     QLabel *m_titleSim = nullptr;
     QLabel *m_sim = nullptr;
     QLabel *m_hosName = nullptr;
+    QLabel *m_title = nullptr;
     KtPushButton *m_snSet = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QComboBox>
@@ -27,9 +28,7 @@ LanguageWidget::LanguageWidget(QWidget *parent) : QDialog(parent)
     auto *title = new QLabel(tr("语言设置"), this);
     title->setObjectName(QStringLiteral("label"));
     title->setGeometry(70, 10, 301, 31);
-    QFont font(QStringLiteral("文泉驿微米黑"));
-    font.setPointSize(16);
-    title->setFont(font);
+    title->setFont(widgets::uiFont(16));
     title->setAlignment(Qt::AlignCenter);
 
     m_comboBox = new QComboBox(this);

@@ -12,6 +12,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/mycombobox.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QComboBox>
@@ -101,7 +102,7 @@ void SampleInfoWidget::buildForm()
     m_sampleType = new QComboBox(m_itemGroup);
     m_sampleType->setObjectName(QStringLiteral("comboBox_sampletype"));
     m_sampleType->setGeometry(0, 90, 171, 40);
-    m_sampleType->setFont(QFont(QStringLiteral("Sans Serif"), 12));
+    m_sampleType->setFont(widgets::uiFont(12));
     m_sampleType->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item {min-height: 40px}"));
 
     auto *layoutWidget = new QWidget(this);

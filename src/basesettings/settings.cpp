@@ -15,6 +15,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QResizeEvent>
@@ -168,7 +169,7 @@ void Settings::buildForm()
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("Settings_StackedWidget"));
     m_stack->setGeometry(0, 60, 700, 390);
-    m_stack->setFont(QFont(QStringLiteral("文泉驿微米黑")));
+    m_stack->setFont(widgets::uiFont(m_stack->font().pointSize()));
     m_stack->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     // The exit buttons reach into the stack's area: they lie on top of it, whole and within reach.
     m_leaveFactoryButton->raise();

@@ -137,6 +137,14 @@ QString withoutDirectionMarks(const QString &text)
     return plain;
 }
 
+QString isolatedWithin(const QString &text, const QString &value)
+{
+    const QString apart = isolated(value);
+    if (apart == value)
+        return text;
+    return QString(text).replace(value, apart);
+}
+
 QString getAutoSampleID()
 {
     return getAutoSampleID(platform::ReaderClock::currentDate());

@@ -46,6 +46,9 @@ QString isolated(const QString &value);
 // belong to the screen's layout only: a log line or a printer code page has no use for them and shows them as
 // escapes or stray bytes.
 QString withoutDirectionMarks(const QString &text);
+// `text` (a translated sentence) with each `value` in it isolated as isolated() sets it apart: a name that ends in a
+// neutral mark ("Vellumix™") keeps the mark on its own side in a right-to-left sentence.
+QString isolatedWithin(const QString &text, const QString &value);
 
 // The next automatic sample id of today: "yyyyMMdd" followed by the day's count with at least four digits
 // (202503050003 is the third of 5 March 2025). The count starts again at 1 on a new day (or when the clock

@@ -6,6 +6,7 @@
 #include "editorparts.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QCoreApplication>
@@ -138,7 +139,7 @@ void BoardChange_opt::buildForm()
     textEdit_optInfo = new QTextEdit(this);
     textEdit_optInfo->setObjectName(QStringLiteral("textEdit_optInfo"));
     textEdit_optInfo->setGeometry(180, 20, 331, 221);
-    textEdit_optInfo->setFont(QFont(QStringLiteral("文泉驿微米黑"), 9));
+    textEdit_optInfo->setFont(widgets::uiFont(9));
     textEdit_optInfo->setFocusPolicy(Qt::NoFocus);
 
     boardButton(this, QStringLiteral("pushButton_back_change"), tr("Back"), QRect(580, 374, 111, 41), false);

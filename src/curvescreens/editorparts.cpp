@@ -1,6 +1,7 @@
 #include "editorparts.h"
 
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QDialog>
@@ -99,7 +100,7 @@ QTableWidget *recordPage(QDialog *dialog, const QString &name, int fontPoints)
     auto *table = new QTableWidget(dialog);
     table->setObjectName(QStringLiteral("tableWidget_testItems"));
     table->setGeometry(0, 0, 800, 360);
-    table->setFont(QFont(QStringLiteral("Sans Serif"), fontPoints));
+    table->setFont(widgets::uiFont(fontPoints));
     return table;
 }
 

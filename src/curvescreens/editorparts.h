@@ -29,7 +29,7 @@ KtPushButton *blueButton(QWidget *parent, const QString &name, const QString &te
 // horizontal scroll bar or row header.
 void setUpRecordTable(QTableWidget *table, int rows, const QStringList &heads, int hiddenColumn);
 // The frame of an 800 x 480 page of calibration records: `dialog` named `name`, light grey, with the table
-// "tableWidget_testItems" (800 x 360 at the top, "Sans Serif" at `fontPoints`) returned.
+// "tableWidget_testItems" (800 x 360 at the top, the user-interface font at `fontPoints`) returned.
 QTableWidget *recordPage(QDialog *dialog, const QString &name, int fontPoints);
 // A row of buttons: "horizontalLayout" without margins in a "layoutWidget" placed at `geometry`.
 QHBoxLayout *buttonRow(QWidget *parent, const QRect &geometry);

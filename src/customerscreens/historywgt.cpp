@@ -50,7 +50,7 @@ historyWgt::historyWgt(QWidget *parent) : RecordListPage(PEMZO_INTERFACE_TEST_RE
 void historyWgt::buildForm()
 {
     pushButton_addComment = buildListForm(
-        {QRect(139, 0, 251, 56), QRect(400, 0, 231, 56), QRect(657, 0, 141, 56), QRect(20, 69, 631, 42), 110, 433},
+        {QRect(440, 69, 220, 42), QRect(670, 69, 110, 42), QRect(657, 0, 141, 56), QRect(20, 69, 410, 42), 110, 433},
         {tr("Synced:"), tr("Export"), tr("Test Results"), tr("Page Up"), tr("Page Down")},
         QStringLiteral("pushButton_addComment"));
 

@@ -26,7 +26,7 @@ qc_historyWgt::qc_historyWgt(QWidget *parent) : RecordListPage(PEMZO_QC_INTERFAC
 {
     // The export button ends at the page's right edge (the form's 660 would put its last pixel off the page).
     pushButton_export = buildListForm(
-        {QRect(99, 0, 291, 56), QRect(400, 0, 261, 56), QRect(657, 0, 141, 56), QRect(20, 57, 760, 42), 100, 430},
+        {QRect(440, 57, 220, 42), QRect(670, 57, 110, 42), QRect(657, 0, 141, 56), QRect(20, 57, 410, 42), 100, 430},
         {tr("Synced:"), tr("Export"), tr("Verification history"), tr("Page Up"), tr("Page Down")},
         QStringLiteral("pushButton_export"));
     connect(pushButton_back, &QPushButton::clicked, this, &qc_historyWgt::on_pushButton_back_clicked);

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kRowHeight = 45;
+constexpr int kPageWidth = 800;
+// Where a right-to-left title ends, as on every page (PemzoPage::addTitle).
+constexpr int kTitleEnd = 759;
 const QString kChevron = QStringLiteral("〉");
 
 } // namespace
@@ -27,9 +30,14 @@ KtPushButton *RecordListPage::buildListForm(const Layout &layout, const Texts &t
     pushButton_back = addBackButton();
     pushButton_back->setFont(pageFont(14));
 
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    auto mirrored = [rightToLeft](const QRect &rect) {
+        return rightToLeft ? QRect(kPageWidth - rect.right() - 1, rect.y(), rect.width(), rect.height()) : rect;
+    };
+
     // The caption against its count, in a row of their own (layCaptionAndValue).
     auto *syncedRow = named<QWidget>(this, QStringLiteral("label_2_row"));
-    syncedRow->setGeometry(layout.syncedCaption | layout.synced);
+    syncedRow->setGeometry(mirrored(layout.syncedCaption | layout.synced));
     label_2 = named<QLabel>(syncedRow, QStringLiteral("label_2"));
     label_2->setFixedWidth(layout.syncedCaption.width());
     label_2->setText(texts.synced);
@@ -51,7 +59,9 @@ KtPushButton *RecordListPage::buildListForm(const Layout &layout, const Texts &t
     exportButton->setText(texts.exportText);
 
     label = named<QLabel>(this, QStringLiteral("label"));
-    label->setGeometry(layout.title);
+    label->setGeometry(rightToLeft ? QRect(kTitleEnd - layout.title.width(), layout.title.y(), layout.title.width(),
+                                           layout.title.height())
+                                   : layout.title);
     label->setFont(pageFont(24));
     label->setText(texts.title);
 

@@ -44,6 +44,9 @@ public slots:
 
 protected:
     // Where a list's form differs: the synced caption and count, the title, the table and the pager row.
+    // Where the parts lie on a left-to-right screen. The title and the synced count share the row under the
+    // header (the header's middle is the main window's: its clock, status icons and curve button); a right-to-left
+    // screen mirrors that row, its title ending where every page's title ends.
     struct Layout
     {
         QRect syncedCaption;

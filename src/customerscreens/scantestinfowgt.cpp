@@ -35,12 +35,20 @@ scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SC
                        "QComboBox QAbstractItemView::item{min-height:64px;color:#ACACAC;background-color:#E8E8E8;}"
                        "QComboBox QAbstractItemView::item:selected{color:#FFFFFF;background-color:#0085F2;}"));
 
+    // A right-to-left screen puts the drop-down button at the box's left end: the line edit covers the rest of the
+    // box, its own text included, from the other side.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    constexpr int kDropDownWidth = 64;
+    constexpr int kBorder = 1;
+    constexpr int kFieldWidth = 400 - kDropDownWidth - kBorder;
     lineEdit_user = named<KtLineEdit>(this, QStringLiteral("lineEdit_user"));
-    lineEdit_user->setGeometry(232, 132, 336, 64);
+    lineEdit_user->setGeometry(rightToLeft ? 232 + 400 - kFieldWidth : 232, 132, kFieldWidth, 64);
     lineEdit_user->setFont(pageFont(12));
     lineEdit_user->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lineEdit_user->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #595959;border-right:none;color:#595959;"
-                                                "padding-left:10px;background-color:#FFFFFF;}"));
+    lineEdit_user->setStyleSheet(
+        QStringLiteral("QLineEdit{border:1px solid #595959;border-%1:none;color:#595959;padding-left:10px;"
+                       "padding-right:10px;background-color:#FFFFFF;}")
+            .arg(rightToLeft ? QStringLiteral("left") : QStringLiteral("right")));
 
     pushButton_continue = addFooterButton(tr("Continue"));
     pushButton_continue->setEnabled(false);

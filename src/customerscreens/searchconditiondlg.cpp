@@ -108,11 +108,10 @@ void searchConditionDlg::buildForm()
         // The mark sits in the right padding, so a long name is cut short of it instead of running under it;
         // left-aligned, a cut name still shows how it begins.
         QStringLiteral("QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
-                       "font:11pt \"%1\";text-align:left;padding-left:6px;padding-right:24px;}"
+                       "text-align:left;padding-left:6px;padding-right:24px;}"
                        "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;"
                        "background-image:url(:/res/itemSelected.png);background-position:right center;"
-                       "background-repeat:no-repeat;}")
-            .arg(widgets::screenFontFamily(QString::fromLatin1(widgets::kPageFontFamily))));
+                       "background-repeat:no-repeat;}"));
     scrollArea->setWidget(scrollAreaWidgetContents);
 
     label_3 = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "basesettings/settings.h"
 #include "basesettings/toolswidget.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/soundwgt.h"
@@ -38,6 +39,9 @@ enum OptionPage : int
     kOptionIncubator = 7,
     kOptionMicroSwitch = 8,
 };
+
+// The maker's brand, a trademark sign at its end, as the menu's captions name it.
+const QString kBrand = QStringLiteral("Vellumix\u2122");
 
 // An entry that asks for a page: page 0 marks the entries with a slot of their own.
 struct Entry
@@ -140,7 +144,8 @@ void settingsWgt::buildForm()
     for (const Entry &entry : kEntries) {
         if (row == kEmptyRow)
             ++row;
-        KtPushButton *button = makeMenuRow(widget, QString::fromLatin1(entry.name), tr(entry.caption));
+        KtPushButton *button =
+            makeMenuRow(widget, QString::fromLatin1(entry.name), isolatedWithin(tr(entry.caption), kBrand));
         gridLayout->addWidget(button, row++, 0);
         m_entries.append(button);
         if (entry.page != 0) {

@@ -98,7 +98,7 @@ void softwareUpdateWgt::buildForm()
     widget->setGeometry(232, 198, 336, 156);
     label_versionInfo = named<QLabel>(widget, QStringLiteral("label_versionInfo"));
     label_versionInfo->setGeometry(0, 0, 336, 84);
-    label_versionInfo->setFont(widgets::screenFont(QStringLiteral("NanumGothic"), 14));
+    label_versionInfo->setFont(pageFont(14));
     label_versionInfo->setStyleSheet(QStringLiteral("color:#111111;background-color:transparent;"));
     label_versionInfo->setWordWrap(true);
 

@@ -45,14 +45,16 @@ void timeSetWgt::buildForm()
     pushButton_back->setFont(pageFont(14));
     label = addTitle(tr("Date & Time Setup"));
 
+    // Each caption spans its field, so it starts where the field's text starts, at the right in a right-to-left
+    // language.
     label_5 = named<QLabel>(this, QStringLiteral("label_5"));
-    label_5->setGeometry(232, 140, 54, 30);
+    label_5->setGeometry(232, 140, 336, 30);
     label_5->setFont(pageFont(12));
     label_5->setText(tr("Date"));
     label_date = named<KtLabel>(this, QStringLiteral("label_date"));
     label_date->setGeometry(232, 170, 336, 64);
     label_6 = named<QLabel>(this, QStringLiteral("label_6"));
-    label_6->setGeometry(232, 234, 54, 30);
+    label_6->setGeometry(232, 234, 336, 30);
     label_6->setFont(pageFont(12));
     label_6->setText(tr("Time"));
     label_time = named<KtLabel>(this, QStringLiteral("label_time"));

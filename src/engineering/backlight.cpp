@@ -5,6 +5,7 @@
 #include "core/settingskeys.h"
 #include "peripherals/backlight.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QLabel>
@@ -28,7 +29,7 @@ void backlight::buildForm()
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setGeometry(10, 10, 371, 81);
-    m_label->setFont(QFont(QStringLiteral("文泉驿微米黑"), 20));
+    m_label->setFont(widgets::uiFont(20));
     m_label->setAlignment(Qt::AlignCenter);
 
     auto button = [this](const char *name, const QString &text, QRect geometry) {

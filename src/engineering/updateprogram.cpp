@@ -10,6 +10,7 @@
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QCoreApplication>
@@ -168,9 +169,7 @@ void updateProgram::buildForm()
     ui->textEdit = new QTextEdit(this);
     ui->textEdit->setObjectName(QStringLiteral("textEdit"));
     ui->textEdit->setGeometry(20, 40, 640, 185);
-    QFont logFont(QStringLiteral("文泉驿微米黑"));
-    logFont.setPointSize(16);
-    ui->textEdit->setFont(logFont);
+    ui->textEdit->setFont(widgets::uiFont(16));
     ui->textEdit->setFocusPolicy(Qt::NoFocus);
     ui->textEdit->setReadOnly(true);
 

@@ -4,6 +4,7 @@
 
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
 #include <QFrame>
@@ -49,9 +50,7 @@ ExportDialog::ExportDialog(QWidget *parent) : QDialog(parent)
     auto *cancel = new KtPushButton(this);
     cancel->setObjectName(QStringLiteral("pushButton_cancel"));
     cancel->setGeometry(150, 140, 100, 40);
-    QFont buttonFont(QStringLiteral("文泉驿微米黑"));
-    buttonFont.setPointSize(14);
-    cancel->setFont(buttonFont);
+    cancel->setFont(widgets::uiFont(14));
     cancel->setText(tr("Cancel"));
 
     setWindowFlags(Qt::FramelessWindowHint);

@@ -56,7 +56,9 @@ struct ReportFonts
     int date;
 };
 
-constexpr ReportFonts kArabicFonts{"Sans Serif", 12, 14, 12, 12};
+// A named family of the installed fonts (fonts-dejavu-core), not the "Sans Serif" alias: the receipt looks the same
+// whatever family the machine's fontconfig prefers.
+constexpr ReportFonts kArabicFonts{"DejaVu Sans", 12, 14, 12, 12};
 constexpr ReportFonts kLithuanianFonts{"NanumBarunGothic", 12, 15, 11, 12};
 constexpr ReportFonts kEstonianFonts{"NanumBarunGothic", 12, 15, 12, 11};
 
@@ -136,7 +138,11 @@ QImage renderTestReportCanvas(const TestReportContent &content, const TestReport
     drawBox(painter, QRect(x, kSeparator1Y, inner, kSeparatorHeight), left, fonts.family, fonts.separator, separator);
     const QStringList information{content.testTypeLine, content.operatorIdLine, content.sampleIdLine,
                                   content.overallLine};
-    drawBox(painter, QRect(x, kInformationY, inner, kInformationHeight), left, fonts.family, fonts.body,
+    // Value lines hang from above the judgement lines' place: the information ends where they begin, or its last
+    // line's descenders would touch the first value.
+    const int informationHeight =
+        content.resultForm == ReportResultForm::Values ? kValueResultsY - kInformationY : kInformationHeight;
+    drawBox(painter, QRect(x, kInformationY, inner, informationHeight), left, fonts.family, fonts.body,
             information.join(QLatin1Char('\n')));
 
     // The judgement lines are indented from the start of the line.

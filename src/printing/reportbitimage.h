@@ -22,7 +22,7 @@ int reportCanvasWidth(int32_t language);
 
 // The report drawn on its canvas (reportCanvasWidth x kReportCanvasHeight, black on white): title,
 // separator, the information box (test type, operator ID, sample ID, overall result), the results box,
-// separator, date. Fonts: "Sans Serif" for Arabic, "NanumBarunGothic" for the others. Everything lies inside a
+// separator, date. Fonts: "DejaVu Sans" for Arabic, "NanumBarunGothic" for the others. Everything lies inside a
 // small margin at both sides; Arabic runs right to left, its lines ending at the right margin. A line too wide for
 // its box is drawn in a smaller size, and the separator rule is shortened to fit.
 QImage renderTestReportCanvas(const TestReportContent &content, const TestReportTexts &texts, int32_t language);

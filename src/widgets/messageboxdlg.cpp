@@ -75,7 +75,9 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
 
     // A long text, or one the box's label cannot hold, gets the whole screen.
     if (m_text.size() > kLongTextChars || m_labelMsg->heightForWidth(m_labelMsg->width()) > m_labelMsg->height()) {
-        m_labelMsg->setFont(QFont(QStringLiteral("Ubuntu"), kLongMessageFontPt));
+        QFont longFont = m_labelMsg->font();
+        longFont.setPointSize(kLongMessageFontPt);
+        m_labelMsg->setFont(longFont);
         resize(800, 480);
         m_buttonRow->move(200, 420);
         m_labelMsg->resize(800, 400);

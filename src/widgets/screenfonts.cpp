@@ -1,15 +1,20 @@
 #include "screenfonts.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
+#include <QTextLayout>
 
 namespace widgets {
 
 namespace {
 
 // The families a screen falls back to, in order, when the family it names lacks a letter of the language: the
-// user-interface family, then the system's sans-serif family (the one the receipts name for Arabic).
-const char *const kFallbackFamilies[] = {kUiFontFamily, "Sans Serif"};
+// user-interface family, then DejaVu Sans (Latin, Greek, Cyrillic and Arabic). Both are named families of the fonts
+// the install script installs, never an alias such as "Sans Serif" that fontconfig resolves by the machine's
+// preferences.
+const char *const kFallbackFamilies[] = {kUiFontFamily, kLastFallbackFamily};
 
 QLocale g_screenLanguage = QLocale::c();
 // The family each named family is drawn in for the screen language, found on first use.
@@ -81,17 +86,20 @@ QString lettersBeyondAscii(QLocale::Language language)
     }
 }
 
-// Whether `family` draws every letter of `letters` and its capitals with glyphs of its own.
+// Whether `family` is installed under that name and draws every letter of `letters`, their capitals, the Latin
+// letters and the digits with glyphs of its own: the sample laid out as a screen lays it out, each glyph run drawn
+// from the family itself, none from a font that fontconfig or Qt merges in for a missing letter.
 bool holdsLetters(const QString &family, const QString &letters)
 {
-    const QRawFont font = QRawFont::fromFont(QFont(family));
-    if (!font.isValid())
+    if (!QFontDatabase().hasFamily(family))
         return false;
-    for (const QChar letter : letters) {
-        if (!font.supportsCharacter(letter) || !font.supportsCharacter(letter.toUpper()))
-            return false;
-    }
-    return true;
+    // Each letter's own capital (a letter such as "ΐ" has none of one character, and no text writes it so).
+    QString sample = QStringLiteral("ABCXYZ abcxyz 0123456789 ");
+    for (const QChar letter : letters)
+        sample += QString(letter) + letter.toUpper();
+    const QStringList drawn = drawnFamilies(sample, QFont(family));
+    const QRawFont primary = QRawFont::fromFont(QFont(family));
+    return primary.isValid() && drawn == QStringList{primary.familyName()};
 }
 
 bool servesLanguage(const QString &family)
@@ -103,6 +111,22 @@ bool servesLanguage(const QString &family)
 }
 
 } // namespace
+
+QStringList drawnFamilies(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (!families.contains(family))
+            families << family;
+    }
+    return families;
+}
 
 void setScreenLanguage(const QLocale &language)
 {
@@ -139,6 +163,11 @@ QFont screenFont(const QString &family, int points)
 QFont pageFont(int points)
 {
     return screenFont(QString::fromLatin1(kPageFontFamily), points);
+}
+
+QFont uiFont(int points)
+{
+    return screenFont(QString::fromUtf8(kUiFontFamily), points);
 }
 
 } // namespace widgets

@@ -3,11 +3,12 @@
 #include <QFont>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The font families the screens name, as they are asked for in the language the reader shows.
 //
 // A screen is drawn in the family it names when that family holds every letter of the language shown; otherwise
-// in the first of the user-interface family 文泉驿微米黑 and the system's sans-serif family that does, so a word
+// in the first of the user-interface family 文泉驿微米黑 and DejaVu Sans that does, so a word
 // never takes some of its letters from a fallback font. The customer pages' Nanum families hold no accented
 // Latin letter and no Arabic one; they also draw Cyrillic letters full-width ("В о й т и") and Greek ones slanted
 // with accents from another font, so a language written in Cyrillic or Greek never takes them either. English
@@ -18,6 +19,8 @@
 namespace widgets {
 
 inline constexpr char kUiFontFamily[] = "文泉驿微米黑";
+// The last family a screen falls back to (fonts-dejavu-core).
+inline constexpr char kLastFallbackFamily[] = "DejaVu Sans";
 // The customer pages' family.
 inline constexpr char kPageFontFamily[] = "NanumBarunGothic";
 
@@ -32,5 +35,12 @@ QFont screenFont(const QString &family, int points);
 
 // The customer pages' font at `points` points.
 QFont pageFont(int points);
+
+// The user-interface family's font (the settings' and the maker's screens) at `points` points.
+QFont uiFont(int points);
+
+// The families `text` is drawn from when laid out in `font`, in the order of its glyph runs: one family where
+// `font`'s own holds every character, more where fonts are merged in for the others.
+QStringList drawnFamilies(const QString &text, const QFont &font);
 
 } // namespace widgets

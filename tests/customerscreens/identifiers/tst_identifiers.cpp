@@ -91,7 +91,8 @@ void IdentifiersTest::init()
 void IdentifiersTest::formAndSetUpByTheWindow()
 {
     scanTestInfoWgt *info = page();
-    QCOMPARE(info->lineEdit_user->geometry(), QRect(232, 132, 336, 64));
+    // The line edit ends at the list's drop-down button, its 64 pixels inside the list's border left free.
+    QCOMPARE(info->lineEdit_user->geometry(), QRect(232, 132, 335, 64));
     QCOMPARE(info->comboBox->geometry(), QRect(232, 132, 400, 64));
     QCOMPARE(info->pushButton_continue->geometry(), QRect(408, 412, 368, 56));
     QVERIFY(qobject_cast<QListView *>(info->comboBox->view()));

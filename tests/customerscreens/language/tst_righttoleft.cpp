@@ -3,6 +3,8 @@
 #include "shippedtranslations.h"
 #include "textsfit.h"
 
+#include "app/lumoreader.h"
+#include "app/lumoreaderform.h"
 #include "app/startup.h"
 #include "basesettings/about.h"
 #include "basesettings/aboutdialog.h"
@@ -13,11 +15,13 @@
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
+#include "curvescreens/refrangeexedit.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/qc_testresultwgt.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/testresultwgt.h"
+#include "customerscreens/timesetwgt.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
@@ -25,11 +29,13 @@
 #include "widgets/messageboxdlg.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
 
 #include <QtTest>
@@ -237,6 +243,10 @@ private slots:
     void captionsComeBeforeTheirValues();
     void valuesKeepTheirOrderInSentences_data() { languages(); }
     void valuesKeepTheirOrderInSentences();
+    void windowPiecesKeepOffTheListCaptions_data();
+    void pagesKeepToTheReadingSide_data();
+    void pagesKeepToTheReadingSide();
+    void windowPiecesKeepOffTheListCaptions();
 
 private:
     static void languages();
@@ -529,6 +539,228 @@ void RightToLeftTest::valuesKeepTheirOrderInSentences()
     const QStringList boxes = m_flow->boxes.filter(QStringLiteral("40.0°C"));
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(drawnLeftToRight(boxes[0], QStringLiteral("40.0°C"), boxFont), qPrintable(boxes[0]));
+}
+
+void RightToLeftTest::windowPiecesKeepOffTheListCaptions_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("page");
+    for (const auto &[name, language] : {std::pair{"ar", kArabic}, std::pair{"en", kEnglish}}) {
+        QTest::addRow("%s tests", name) << language << int(PEMZO_INTERFACE_TEST_RECORDS);
+        QTest::addRow("%s verifications", name) << language << int(PEMZO_QC_INTERFACE_HISTORY);
+    }
+}
+
+// The main window's pieces over a list page's header, every one shown as the factory level with a stick in and
+// the temperature on shows them: none lies over the synced caption or its count.
+void RightToLeftTest::windowPiecesKeepOffTheListCaptions()
+{
+    QFETCH(int, language);
+    QFETCH(int, page);
+    QVERIFY(useLanguage(language));
+    QVERIFY(storeTest() > 0);
+    m_flow->buildWindow();
+    m_flow->showPage(page, 1);
+    QWidget *list = m_flow->screen<QWidget>(page);
+    QCOMPARE(m_flow->currentPage(), page);
+    g_DataEngine.g_accessLevel = 2;
+    LUMOReader &window = *m_flow->window();
+    LUMOReaderForm &form = *window.form();
+    window.showTemperature(true);
+    form.label_tem1->setText(QStringLiteral("37.0°C"));
+    form.label_usb->show();
+    form.TopDateTime_Label->setText(QStringLiteral("15:44"));
+    QVERIFY(form.pushButton_temp->isVisibleTo(&window));
+
+    QList<QPair<QString, QRect>> pieces;
+    for (QWidget *piece : {static_cast<QWidget *>(form.TopDateTime_Label), static_cast<QWidget *>(form.label_tem1),
+                           static_cast<QWidget *>(form.label_usb), static_cast<QWidget *>(form.widget_2),
+                           static_cast<QWidget *>(form.pushButton_temp)}) {
+        if (piece->isVisibleTo(&window))
+            pieces.append({piece->objectName(), QRect(piece->mapTo(&window, QPoint(0, 0)), piece->size())});
+    }
+    QCOMPARE(pieces.size(), 5);
+    QStringList covered;
+    for (const char *name : {"label_2", "label_synced"}) {
+        const auto *caption = list->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(caption && caption->isVisibleTo(list) && !caption->text().isEmpty(), name);
+        const QRect text = textPlace(*caption, window);
+        for (const auto &piece : qAsConst(pieces)) {
+            if (piece.second.adjusted(-kTextGap, 0, kTextGap, 0).intersects(text))
+                covered << QStringLiteral("%1 \"%2\" %3..%4 under %5 %6..%7")
+                               .arg(QLatin1String(name), caption->text())
+                               .arg(text.left())
+                               .arg(text.right())
+                               .arg(piece.first)
+                               .arg(piece.second.left())
+                               .arg(piece.second.right());
+        }
+    }
+    grabWindow(page == PEMZO_INTERFACE_TEST_RECORDS ? QStringLiteral("history-factory")
+                                                    : QStringLiteral("verifications-factory"));
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}
+
+void RightToLeftTest::pagesKeepToTheReadingSide_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"about", "history", "date", "operator", "sample", "sign-in", "settings", "refrange"}) {
+        QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
+        QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
+    }
+}
+
+// Titles and captions start at the side the language reads from: a title within a margin of the page's right edge
+// in Arabic (of its left one in English), a caption over its field where the field's text starts. The ID pages'
+// line edit covers the list's own field and leaves its drop-down button free, and the brand keeps its trademark
+// sign after it inside a translated sentence.
+void RightToLeftTest::pagesKeepToTheReadingSide()
+{
+    QFETCH(int, language);
+    QFETCH(QString, screen);
+    QVERIFY(useLanguage(language));
+    const bool arabic = language == kArabic;
+    // How far the page's titles keep from the edge they start at (48 pixels on every page).
+    constexpr int kTitleMargin = 50;
+    constexpr int kCaptionIndent = 12;
+    m_flow->buildWindow();
+    std::unique_ptr<QWidget> own;
+    QWidget *grabbed = m_flow->window();
+
+    // How far the text of `label` starts from the edge of `page` that its language reads from, as `page` shows
+    // it on `root`.
+    auto fromReadingEdge = [&](const QLabel &label, const QWidget &page, const QWidget &root) {
+        const QRect text = textPlace(label, root);
+        const QRect shown = readertest::shownRect(page, root).translated(page.mapTo(&root, QPoint(0, 0)));
+        return arabic ? shown.right() - text.right() : text.left() - shown.left();
+    };
+    if (screen == QLatin1String("about") || screen == QLatin1String("history")) {
+        QWidget *page = nullptr;
+        if (screen == QLatin1String("about")) {
+            auto *settings = new Settings;
+            own.reset(settings);
+            settings->resize(m_flow->window()->form()->stackedWidget->size());
+            settings->show();
+            QVERIFY(QMetaObject::invokeMethod(settings, "onChangeWidgetIndex", Q_ARG(int, Settings::kPageAbout)));
+            page = settings->findChild<About *>();
+            grabbed = settings;
+        } else {
+            QVERIFY(storeTest() > 0);
+            m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
+            page = m_flow->screen<QWidget>(PEMZO_INTERFACE_TEST_RECORDS);
+        }
+        QVERIFY(page);
+        const auto *title = page->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(title && title->isVisibleTo(page));
+        const int gap = fromReadingEdge(*title, *page, *grabbed);
+        QVERIFY2(gap >= 0 && gap <= kTitleMargin, qPrintable(QStringLiteral("\"%1\" %2").arg(title->text()).arg(gap)));
+    } else if (screen == QLatin1String("date")) {
+        auto *page = new timeSetWgt;
+        own.reset(page);
+        page->resize(800, 480);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        grabbed = page;
+        for (const auto &[caption, field] : {std::pair{"label_5", "label_date"}, std::pair{"label_6", "label_time"}}) {
+            const auto *label = page->findChild<QLabel *>(QLatin1String(caption));
+            const auto *box = page->findChild<QWidget *>(QLatin1String(field));
+            QVERIFY2(label && box, caption);
+            const QRect text = textPlace(*label, *page);
+            const QRect place = box->geometry();
+            const int indent = arabic ? place.right() - text.right() : text.left() - place.left();
+            QVERIFY2(indent >= 0 && indent <= kCaptionIndent,
+                     qPrintable(QStringLiteral("%1 \"%2\" %3").arg(QLatin1String(caption), label->text()).arg(indent)));
+        }
+    } else if (screen == QLatin1String("operator") || screen == QLatin1String("sample")) {
+        m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, screen == QLatin1String("operator") ? 0 : 1);
+        auto *page = m_flow->screen<QWidget>(PEMZO_INTERFACE_SCAN_TEST_INFO);
+        auto *list = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        auto *field = page->findChild<QLineEdit *>(QStringLiteral("lineEdit_user"));
+        QVERIFY(list && field && list->isVisibleTo(page));
+        list->addItems({QStringLiteral("AR-S-0001"), QStringLiteral("AR-S-0002")});
+        field->setText(QStringLiteral("AR-S-0002"));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.currentText = list->currentText();
+        option.subControls = QStyle::SC_All;
+        const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+        const QRect listField =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const QRect covered = field->geometry().translated(-list->pos());
+        QVERIFY2(!arrow.isEmpty() && !covered.intersects(arrow),
+                 qPrintable(QStringLiteral("arrow %1..%2, line edit %3..%4")
+                                .arg(arrow.left())
+                                .arg(arrow.right())
+                                .arg(covered.left())
+                                .arg(covered.right())));
+        QVERIFY2(covered.contains(listField), qPrintable(QStringLiteral("list's field %1..%2, line edit %3..%4")
+                                                             .arg(listField.left())
+                                                             .arg(listField.right())
+                                                             .arg(covered.left())
+                                                             .arg(covered.right())));
+    } else if (screen == QLatin1String("refrange")) {
+        auto *dialog = new RefRangeExEdit;
+        own.reset(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        grabbed = dialog;
+        for (const auto &[caption, field] :
+             {std::pair{"label", "lineEdit_itemID"}, std::pair{"label_8", "comboBox_card"},
+              std::pair{"label_3", "comboBox_sampletype"}}) {
+            const auto *label = dialog->findChild<QLabel *>(QLatin1String(caption));
+            const auto *box = dialog->findChild<QWidget *>(QLatin1String(field));
+            QVERIFY2(label && box && label->isVisibleTo(dialog), caption);
+            const QRect text = textPlace(*label, *dialog);
+            const QRect place = box->geometry();
+            const int gap = arabic ? text.left() - place.right() : place.left() - text.right();
+            QVERIFY2(gap >= kTextGap,
+                     qPrintable(QStringLiteral("%1 \"%2\" %3").arg(QLatin1String(caption), label->text()).arg(gap)));
+        }
+        // The ID's digits keep off the field's borders.
+        auto *id = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_itemID"));
+        QVERIFY(id && !id->text().isEmpty());
+        const QImage image = id->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        constexpr int kFrame = 2;
+        int first = image.width();
+        int last = -1;
+        for (int y = kFrame + 1; y < image.height() - kFrame - 1; ++y) {
+            for (int x = kFrame; x < image.width() - kFrame; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 384) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        constexpr int kIdClearance = 6;
+        QVERIFY2(last >= 0 && first >= kIdClearance && last < image.width() - kIdClearance,
+                 qPrintable(QStringLiteral("ink %1..%2 of %3").arg(first).arg(last).arg(image.width())));
+    } else {
+        const bool signIn = screen == QLatin1String("sign-in");
+        m_flow->showPage(signIn ? PEMZO_INTERFACE_SIGN_IN : PEMZO_INTERFACE_SETTINGS);
+        QWidget *page = m_flow->screen<QWidget>(signIn ? PEMZO_INTERFACE_SIGN_IN : PEMZO_INTERFACE_SETTINGS);
+        QString text;
+        QFont font;
+        if (signIn) {
+            const auto *title = page->findChild<QLabel *>(QStringLiteral("label_2"));
+            QVERIFY(title);
+            text = title->text();
+            font = title->font();
+        } else {
+            const auto *entry = page->findChild<QAbstractButton *>(QStringLiteral("pushButton_cloud"));
+            QVERIFY(entry);
+            text = entry->text();
+            font = entry->font();
+        }
+        const QString brand = QStringLiteral("Vellumix\u2122");
+        QVERIFY2(drawnLeftToRight(text, brand, font), qPrintable(text));
+    }
+    if (screen == QLatin1String("history") || screen == QLatin1String("operator") ||
+        screen == QLatin1String("sign-in") || screen == QLatin1String("settings"))
+        grabWindow(screen);
+    else
+        saveScreenGrab(*grabbed, QStringLiteral("%1-%2").arg(m_language->code(), screen));
 }
 
 READER_TEST_MAIN(RightToLeftTest)

@@ -19,6 +19,7 @@
 #include "widgets/screenfonts.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QRawFont>
 #include <QSet>
 #include <QStackedWidget>
@@ -104,18 +105,17 @@ void TextsFitDialogsTest::familiesHoldEveryLetter()
     }
     QVERIFY(letters.size() > 40);
 
-    for (const char *named : {widgets::kPageFontFamily, widgets::kUiFontFamily}) {
-        const QString family = widgets::screenFontFamily(QString::fromUtf8(named));
-        const QRawFont font = QRawFont::fromFont(QFont(family));
-        QVERIFY(font.isValid());
-        QString lacking;
-        for (const QChar letter : qAsConst(letters)) {
-            if (!font.supportsCharacter(letter))
-                lacking += letter;
-        }
-        QVERIFY2(lacking.isEmpty(),
-                 qPrintable(
-                     QStringLiteral("%1 (for %2) lacks %3").arg(font.familyName(), QString::fromUtf8(named), lacking)));
+    QString sample;
+    for (const QChar letter : qAsConst(letters))
+        sample += letter;
+    // The letters as a screen lays them out: every glyph run from the one family the screen asked for, a family
+    // installed under that name (an alias such as "Sans Serif" is whatever the machine's fontconfig prefers).
+    for (const QFont &font : {widgets::pageFont(12), widgets::uiFont(12)}) {
+        const QString family = font.family();
+        QVERIFY2(QFontDatabase().hasFamily(family), qPrintable(family));
+        const QStringList drawn = widgets::drawnFamilies(sample, font);
+        QVERIFY2(drawn.size() == 1 && drawn.first() == QRawFont::fromFont(font).familyName(),
+                 qPrintable(QStringLiteral("%1 draws from %2").arg(family, drawn.join(QStringLiteral(", ")))));
     }
 }
 

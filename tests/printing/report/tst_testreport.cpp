@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <numeric>
 
@@ -170,6 +171,8 @@ private slots:
     void imageFormIsOneBitImageOfBands();
     void bandsFollowDotRule();
     void valueFormMovesImageBoxesUp();
+    void valueLineKeepsClearOfTheLineAbove_data();
+    void valueLineKeepsClearOfTheLineAbove();
     void pictureLinesStartAtTheirMargin_data();
     void pictureLinesStartAtTheirMargin();
     void directionMarksLeaveNoInkOnThePicture_data();
@@ -546,6 +549,68 @@ void TestReportTest::valueFormMovesImageBoxesUp()
 
     const QImage picture = scaleReportPicture(judgements);
     QCOMPARE(picture.size(), QSize(360, 390));
+}
+
+void TestReportTest::valueLineKeepsClearOfTheLineAbove_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Arabic") << kArabic;
+    QTest::newRow("Lithuanian") << kLithuanian;
+    QTest::newRow("Estonian") << kEstonian;
+}
+
+// A quantitative picture receipt: the value line ("CRP 70.1mg/L") and the information line above it (the overall
+// result) are drawn with blank rows between the lowest descender of the one and the highest mark of the other.
+void TestReportTest::valueLineKeepsClearOfTheLineAbove()
+{
+    QFETCH(int, language);
+    Records records = twoLineRecord();
+    records[0].CardType = 2;
+    records[0].RetNum = 1;
+    records[0].ItemName = QStringLiteral("CRP");
+    records[0].ItemUnit = QStringLiteral("mg/L");
+    records[0].Concentration = QStringLiteral("70.1");
+    records[0].CusInfo.PetType = kSummaryPositive;
+    const TestReportTexts &texts = testReportTexts(language);
+    const TestReportContent content = composeTestReport(records.data(), 1, texts);
+    QCOMPARE(content.resultForm, ReportResultForm::Values);
+    QCOMPARE(content.resultLines.size(), 1);
+    // The same receipt with the value line left blank: what differs is the value's ink, the rest the information's.
+    TestReportContent blank = content;
+    blank.resultLines = QStringList{QString()};
+    const QImage full = renderTestReportCanvas(content, texts, language).convertToFormat(QImage::Format_RGB32);
+    const QImage information = renderTestReportCanvas(blank, texts, language).convertToFormat(QImage::Format_RGB32);
+    const QString grabs = qEnvironmentVariable("READER_GRAB_DIR");
+    if (!grabs.isEmpty())
+        scaleReportPicture(full).save(
+            QStringLiteral("%1/receipt-value-%2.png").arg(grabs, QString::fromLatin1(QTest::currentDataTag())));
+
+    auto rowHasInk = [](const QImage &image, int y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        return std::any_of(row, row + image.width(), [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 500; });
+    };
+    int valueTop = -1;
+    int valueBottom = -1;
+    for (int y = 0; y < full.height(); ++y) {
+        if (std::memcmp(full.constScanLine(y), information.constScanLine(y), full.bytesPerLine())) {
+            if (valueTop < 0)
+                valueTop = y;
+            valueBottom = y;
+        }
+    }
+    QVERIFY(valueTop > 0);
+    // The information's ink nearest above the value: the overall line's descenders.
+    int informationBottom = -1;
+    for (int y = 0; y <= valueBottom; ++y) {
+        if (rowHasInk(information, y))
+            informationBottom = y;
+    }
+    QVERIFY(informationBottom > 0);
+    constexpr int kBlankRows = 2;
+    QVERIFY2(
+        valueTop - informationBottom > kBlankRows,
+        qPrintable(
+            QStringLiteral("information ink to row %1, value ink from row %2").arg(informationBottom).arg(valueTop)));
 }
 
 void TestReportTest::pictureLinesStartAtTheirMargin_data()

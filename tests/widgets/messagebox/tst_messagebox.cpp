@@ -113,27 +113,29 @@ void MessageBoxTest::longTextGetsLargeLayout_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("family");
-    QTest::newRow("200 characters") << QString(200, QLatin1Char('x')) << QSize(471, 246) << QString();
-    QTest::newRow("201 characters") << QString(201, QLatin1Char('x')) << QSize(800, 480) << "Ubuntu";
+    QTest::addColumn<bool>("large");
+    QTest::newRow("200 characters") << QString(200, QLatin1Char('x')) << QSize(471, 246) << false;
+    QTest::newRow("201 characters") << QString(201, QLatin1Char('x')) << QSize(800, 480) << true;
     // Fewer characters than that, but more lines than the small box shows.
     QTest::newRow("199 characters on 100 lines")
-        << QStringLiteral("x\n").repeated(99) + QLatin1Char('x') << QSize(800, 480) << "Ubuntu";
+        << QStringLiteral("x\n").repeated(99) + QLatin1Char('x') << QSize(800, 480) << true;
 }
 
 void MessageBoxTest::longTextGetsLargeLayout()
 {
     QFETCH(QString, text);
     QFETCH(QSize, size);
-    QFETCH(QString, family);
+    QFETCH(bool, large);
     MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
     QCOMPARE(box.size(), size);
     const QLabel *label = box.findChild<QLabel *>("label_msg");
-    if (family.isEmpty()) {
+    if (!large) {
         QCOMPARE(label->font().pointSize(), 16);
         QCOMPARE(label->geometry(), QRect(20, 10, 431, 161));
     } else {
-        QCOMPARE(label->font().family(), family);
+        // Smaller, in the family of the small box: the screen's, not one named apart.
+        const MessageBoxDlg small(QStringLiteral("x"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        QCOMPARE(label->font().family(), small.findChild<QLabel *>("label_msg")->font().family());
         QCOMPARE(label->font().pointSize(), 12);
         QCOMPARE(label->size(), QSize(800, 400));
         QCOMPARE(box.findChild<QWidget *>("widget")->pos(), QPoint(200, 420));
