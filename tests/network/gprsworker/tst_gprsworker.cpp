@@ -673,7 +673,9 @@ void GprsWorkerTest::quectelCommandsFramed()
     }
     QCOMPARE(m_sim->commandCount("+++"), rows.size());
     QCOMPARE(m_sim->commandCount("ATO"), rows.size());
-    QCOMPARE(int(g_moduleInfo.netTimeSet), 1);
+    // The job's wait is scaled down: on a loaded machine it may end before the time line is read, which the
+    // reader thread then takes on its own.
+    QTRY_COMPARE_WITH_TIMEOUT(int(g_moduleInfo.netTimeSet), 1, kDeadlineMs);
     // Sub-command 5 while transparent only flips the standby choice.
     runJob(kCellModuleCommand, 5);
     QCOMPARE(int(g_quectelStandby.load()), 0);
