@@ -13,6 +13,7 @@
 #include "widgets/messageboxdlg.h"
 #include "widgets/mycombobox.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -57,6 +58,7 @@ void SampleInfoWidget::setItemChooser(ItemChooser chooser)
 
 SampleInfoWidget::SampleInfoWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureSettingsResources();
     buildForm();
     sampleform::frameDialog(this);

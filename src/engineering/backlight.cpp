@@ -6,6 +6,7 @@
 #include "peripherals/backlight.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -13,6 +14,7 @@
 
 backlight::backlight(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
 }
 

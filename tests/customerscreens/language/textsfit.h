@@ -361,6 +361,9 @@ inline QList<QPair<const QWidget *, QRect>> shownPictures(const QWidget &around)
 
 // Texts closer than this to a picture beside them read as crowded.
 constexpr int kPictureGap = 6;
+// No text of a customer's page is drawn smaller, nor one of the maker's screens smaller than kMakerReadablePt.
+constexpr int kReadablePt = 10;
+constexpr int kMakerReadablePt = 9;
 
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
@@ -374,8 +377,9 @@ constexpr int kPictureGap = 6;
 // - a label's rich text breaks a sentence between two paragraphs;
 // - a header section's title needs more than its section or lies beyond the table's edge, a table cell's text
 //   more than its column;
-// - an item of a combo box needs more than the box's field.
-inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr)
+// - an item of a combo box needs more than the box's field;
+// - any of these texts is drawn smaller than `smallest` points.
+inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
     for (QLayout *layout : root.findChildren<QLayout *>())
@@ -384,6 +388,10 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         around = &root;
     const QList<QPair<const QWidget *, QRect>> pictures = shownPictures(*around);
     QStringList cut;
+    auto tooSmall = [&](const QString &name, const QString &text, const QFont &font) {
+        if (font.pointSize() > 0 && font.pointSize() < smallest)
+            cut << QStringLiteral("%1 \"%2\" (%3 pt)").arg(name, text).arg(font.pointSize());
+    };
     auto check = [&](const QWidget &widget, const QString &text, int needs, int room) {
         // A widget its parents cut has only the part they show.
         room -= widget.width() - shownWidth(widget, *around);
@@ -406,6 +414,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         const QString text = label->text();
         if (text.trimmed().isEmpty() || !label->isVisibleTo(&root))
             continue;
+        tooSmall(label->objectName(), text, label->font());
         const QRect contents = labelContents(*label);
         const int room = contents.width();
         if (Qt::mightBeRichText(text)) {
@@ -447,6 +456,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         const auto *tool = qobject_cast<const QToolButton *>(button);
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             continue;
+        tooSmall(button->objectName(), button->text(), button->font());
         check(*button, button->text(), textWidth(button->text(), button->font(), true), captionRoom(*button));
         int flags = 0;
         const QRect place = captionRect(*button, flags);
@@ -467,6 +477,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
             if (text.trimmed().isEmpty() || header->isSectionHidden(section))
                 continue;
             const QString name = QStringLiteral("%1[%2]").arg(header->parentWidget()->objectName()).arg(section);
+            tooSmall(name, text, header->font());
             const int needs = header->sectionSizeHint(section);
             const int size = header->sectionSize(section);
             if (needs > size)
@@ -496,7 +507,8 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
                 if (text.trimmed().isEmpty() || table->isRowHidden(row) || table->isColumnHidden(column))
                     continue;
                 const QVariant itemFont = index.data(Qt::FontRole);
-                const QFontMetrics metrics(itemFont.isValid() ? itemFont.value<QFont>() : table->font());
+                const QFont font = itemFont.isValid() ? itemFont.value<QFont>() : table->font();
+                const QFontMetrics metrics(font);
                 const int room = table->columnWidth(column) - 2 * margin;
                 // A wrapping table breaks a text between its words onto the lines its row holds.
                 int needs = 0;
@@ -510,6 +522,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
                     metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text).height();
                 const QString name =
                     QStringLiteral("%1[%2,%3] \"%4\"").arg(table->objectName()).arg(row).arg(column).arg(text);
+                tooSmall(name, QString(), font);
                 if (needs > room)
                     cut << QStringLiteral("%1 (%2 > %3)").arg(name).arg(needs).arg(room);
                 else if (table->wordWrap() && high > table->rowHeight(row))
@@ -530,8 +543,10 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
             2;
         for (int item = 0; item < combo->count(); ++item) {
             const QString text = combo->itemText(item);
-            if (!text.trimmed().isEmpty())
-                check(*combo, text, combo->fontMetrics().horizontalAdvance(text), room);
+            if (text.trimmed().isEmpty())
+                continue;
+            tooSmall(combo->objectName(), text, combo->font());
+            check(*combo, text, combo->fontMetrics().horizontalAdvance(text), room);
         }
     }
     return cut;
@@ -578,9 +593,9 @@ public:
     // Looks at `screen` as 800 x 480 shows it, notes what does not fit under `name` (`shown`, the window the
     // screen lies in, cuts it at its edges and holds the pictures beside its texts), and saves a grab of `shown`
     // (the screen itself when null).
-    void look(QWidget &screen, const QString &name, QWidget *shown = nullptr)
+    void look(QWidget &screen, const QString &name, QWidget *shown = nullptr, int smallest = kReadablePt)
     {
-        const QString texts = overflowingTexts(screen, shown).join(QLatin1String(" | "));
+        const QString texts = overflowingTexts(screen, shown, smallest).join(QLatin1String(" | "));
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts;
         saveScreenGrab(shown ? *shown : screen, code() + QLatin1Char('-') + name);

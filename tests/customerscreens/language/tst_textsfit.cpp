@@ -40,14 +40,40 @@ int64_t storeJudgedTest(uint8_t summary)
     return id;
 }
 
+// The result words of a result page (its lines' names, values and verdicts, the concentration) drawn smaller than
+// the largest text of the page's rows: a verdict shrunk beside its neighbours.
+QStringList shrunkResultWords(const QWidget &page)
+{
+    static const QRegularExpression rows(
+        QStringLiteral("^label_(\\d+|testTime|user|operatorID|batchID|item\\d|con\\d?|rst\\d)$"));
+    static const QRegularExpression words(QStringLiteral("^label_(item\\d|con\\d?|rst\\d)$"));
+    const QList<QLabel *> labels = page.findChildren<QLabel *>(rows);
+    int pageSize = 0;
+    for (const QLabel *label : labels) {
+        if (label->isVisibleTo(&page) && !label->text().isEmpty())
+            pageSize = std::max(pageSize, label->font().pointSize());
+    }
+    QStringList shrunk;
+    for (const QLabel *label : labels) {
+        if (label->isVisibleTo(&page) && !label->text().isEmpty() && words.match(label->objectName()).hasMatch() &&
+            label->font().pointSize() < pageSize)
+            shrunk << QStringLiteral("%1 \"%2\" (%3 pt beside %4 pt)")
+                          .arg(label->objectName(), label->text())
+                          .arg(label->font().pointSize())
+                          .arg(pageSize);
+    }
+    return shrunk;
+}
+
 } // namespace
 
 // Every shipped language in the running reader: its customer pages in every state their texts change with (both
 // identifier steps, the result pages with their comment link, a stored test's result with every judgement and
 // its row in the history, each question of the options page, the version check's longest failure), the
 // history's date picker and the window's header with the maker's level on, as the 800 x 480 screen shows
-// them, cut or crowd no text (textsfit.h says what counts). Each text that does not fit is reported with its
-// page; with READER_GRAB_DIR set each page is also saved for a person to look at.
+// them, cut or crowd no text nor draw one below a readable size (textsfit.h says what counts); a stored result's
+// verdicts, values and item names keep the size of the page's other rows. Each text that does not fit is reported with
+// its page; with READER_GRAB_DIR set each page is also saved for a person to look at.
 class TextsFitTest : public QObject
 {
     Q_OBJECT
@@ -92,8 +118,9 @@ void TextsFitTest::customerPagesFit()
         m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
         g_DataEngine.g_nHistoryRecordID = int(test);
         m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
-        under.look(*pages.currentWidget(), QStringLiteral("page%1-stored%2").arg(PEMZO_INTERFACE_TEST_RESULT).arg(test),
-                   &window);
+        const QString name = QStringLiteral("page%1-stored%2").arg(PEMZO_INTERFACE_TEST_RESULT).arg(test);
+        under.look(*pages.currentWidget(), name, &window);
+        under.note(name, shrunkResultWords(*pages.currentWidget()));
     }
     m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
     under.look(*pages.currentWidget(), QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS), &window);
