@@ -363,6 +363,52 @@ inline QList<QPair<const QWidget *, QRect>> shownPictures(const QWidget &around)
     return pictures;
 }
 
+// Whether `piece` lies over `widget`: the branch that holds it comes later, so is drawn later, among the children
+// of the nearest parent the two share.
+inline bool liesOver(const QWidget &piece, const QWidget &widget)
+{
+    for (const QWidget *branch = &piece; branch->parentWidget(); branch = branch->parentWidget()) {
+        const QWidget *shared = branch->parentWidget();
+        if (!shared->isAncestorOf(&widget))
+            continue;
+        const QWidget *under = &widget;
+        while (under->parentWidget() != shared)
+            under = under->parentWidget();
+        return shared->children().indexOf(const_cast<QWidget *>(branch)) >
+               shared->children().indexOf(const_cast<QWidget *>(under));
+    }
+    return false;
+}
+
+// What the window `around` lays over `root` (a page): its visible labels' texts and pictures and its buttons, each
+// with its place in `around`'s coordinates, for a text of the page to keep clear of.
+inline QList<QPair<const QWidget *, QRect>> piecesOver(const QWidget &root, const QWidget &around)
+{
+    QList<QPair<const QWidget *, QRect>> pieces;
+    const QRect page(root.mapTo(&around, QPoint(0, 0)), root.size());
+    for (const QWidget *widget : around.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&around) || &root == widget || root.isAncestorOf(widget) ||
+            widget->isAncestorOf(&root) || !liesOver(*widget, root))
+            continue;
+        QRect place;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (!label->text().trimmed().isEmpty() && !Qt::mightBeRichText(label->text()))
+                place = drawnInk(label->text(), label->font(), labelContents(*label), int(labelAlignment(*label)),
+                                 label->layoutDirection())
+                            .toAlignedRect();
+            else if (!label->pixmap(Qt::ReturnByValue).isNull())
+                place = label->rect();
+        } else if (qobject_cast<const QAbstractButton *>(widget)) {
+            place = widget->rect();
+        }
+        place &= shownRect(*widget, around);
+        place.translate(widget->mapTo(&around, QPoint(0, 0)));
+        if (!place.isEmpty() && place.intersects(page))
+            pieces.append({widget, place});
+    }
+    return pieces;
+}
+
 // Texts closer than this to a picture beside them read as crowded.
 constexpr int kPictureGap = 6;
 // No text of a customer's page is drawn smaller, nor one of the maker's screens smaller than kMakerReadablePt.
@@ -533,7 +579,9 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         layout->activate();
     if (!around || !around->isAncestorOf(&root))
         around = &root;
-    const QList<QPair<const QWidget *, QRect>> pictures = shownPictures(*around);
+    QList<QPair<const QWidget *, QRect>> pictures = shownPictures(*around);
+    if (around != &root)
+        pictures << piecesOver(root, *around);
     QStringList cut;
     auto tooSmall = [&](const QString &name, const QString &text, const QFont &font) {
         if (font.pointSize() > 0 && font.pointSize() < smallest)
@@ -733,6 +781,25 @@ public:
     {
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts.join(QLatin1String(" | "));
+    }
+    // Takes out of what did not fit each text that `known` matches as "screen: text (why)": a fault whose mend
+    // comes from elsewhere, checked on its own.
+    QStringList take(const QRegularExpression &known)
+    {
+        QStringList taken;
+        for (QString &line : m_cut) {
+            const QString name = line.section(QStringLiteral(": "), 0, 0);
+            QStringList kept;
+            for (const QString &text : line.section(QStringLiteral(": "), 1).split(QStringLiteral(" | "))) {
+                if (known.match(name + QStringLiteral(": ") + text).hasMatch())
+                    taken << name + QStringLiteral(": ") + text;
+                else
+                    kept << text;
+            }
+            line = kept.isEmpty() ? QString() : name + QStringLiteral(": ") + kept.join(QStringLiteral(" | "));
+        }
+        m_cut.removeAll(QString());
+        return taken;
     }
     // What did not fit, one line per screen, each also logged with the language's code.
     QString report() const
