@@ -696,11 +696,13 @@ rikthim të dhënash</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Fluor. zgjidh. kohore</translation>
+        <translation>Fluor. zgjidh.
+kohore</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fluor. pikë kuant.</translation>
+        <translation>Fluor. pikë
+kuant.</translation>
     </message>
     <message>
         <source>设置配置参数</source>

@@ -696,11 +696,13 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Времево разд. фл.</translation>
+        <translation>Времево
+разд. фл.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Фл. квант. точки</translation>
+        <translation>Фл. квант.
+точки</translation>
     </message>
     <message>
         <source>设置配置参数</source>

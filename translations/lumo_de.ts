@@ -696,7 +696,8 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Zeitaufgel. Fl.</translation>
+        <translation>Zeitaufgel.
+Fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
@@ -704,7 +705,8 @@ Wiederherstellung</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation>Parameter schreiben</translation>
+        <translation>Parameter
+schreiben</translation>
     </message>
     <message>
         <source>获取配置参数</source>

@@ -696,7 +696,8 @@ andmete taastamine</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Ajalahutusega fl.</translation>
+        <translation>Ajalahutusega
+fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
@@ -704,7 +705,8 @@ andmete taastamine</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation>Kirjuta parameetrid</translation>
+        <translation>Kirjuta
+parameetrid</translation>
     </message>
     <message>
         <source>获取配置参数</source>

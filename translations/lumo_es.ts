@@ -696,15 +696,18 @@ restaurar datos</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Fl. resolución temp.</translation>
+        <translation>Fl. resolución
+temp.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fl. punto cuántico</translation>
+        <translation>Fl. punto
+cuántico</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation>Escribir parámetros</translation>
+        <translation>Escribir
+parámetros</translation>
     </message>
     <message>
         <source>获取配置参数</source>

@@ -696,7 +696,8 @@ tietojen palautus</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Aikaerott. fluor.</translation>
+        <translation>Aikaerott.
+fluor.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
@@ -704,7 +705,8 @@ tietojen palautus</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation>Kirjoita parametrit</translation>
+        <translation>Kirjoita
+parametrit</translation>
     </message>
     <message>
         <source>获取配置参数</source>

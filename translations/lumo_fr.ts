@@ -696,11 +696,13 @@ restauration données</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Fl. résolue en temps</translation>
+        <translation>Fl. résolue
+en temps</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fl. boîte quantique</translation>
+        <translation>Fl. boîte
+quantique</translation>
     </message>
     <message>
         <source>设置配置参数</source>

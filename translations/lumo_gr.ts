@@ -710,7 +710,8 @@ data recovery</source>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation>Ανάγνωση παραμέτρων</translation>
+        <translation>Ανάγνωση
+παραμέτρων</translation>
     </message>
     <message>
         <source>退出</source>

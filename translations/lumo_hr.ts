@@ -698,11 +698,13 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Vrem. razl. fl.</translation>
+        <translation>Vrem.
+razl. fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fl. kvantnih točaka</translation>
+        <translation>Fl. kvantnih
+točaka</translation>
     </message>
     <message>
         <source>设置配置参数</source>

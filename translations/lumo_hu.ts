@@ -694,11 +694,13 @@ visszaállítás</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Időfelb. fluor.</translation>
+        <translation>Időfelb.
+fluor.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Kvantump. fluor.</translation>
+        <translation>Kvantump.
+fluor.</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -706,7 +708,8 @@ visszaállítás</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation>Paraméterek olvasása</translation>
+        <translation>Paraméterek
+olvasása</translation>
     </message>
     <message>
         <source>退出</source>

@@ -696,11 +696,13 @@ scheda canali</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Fluor. tempo-risolta</translation>
+        <translation>Fluor.
+tempo-risolta</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fluor. punti quantici</translation>
+        <translation>Fluor. punti
+quantici</translation>
     </message>
     <message>
         <source>设置配置参数</source>

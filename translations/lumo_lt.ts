@@ -698,11 +698,13 @@ duomenų atkūrimas</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Laikinės skyros fl.</translation>
+        <translation>Laikinės
+skyros fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Kvant. taškų fl.</translation>
+        <translation>Kvant.
+taškų fl.</translation>
     </message>
     <message>
         <source>设置配置参数</source>
@@ -710,7 +712,8 @@ duomenų atkūrimas</translation>
     </message>
     <message>
         <source>获取配置参数</source>
-        <translation>Nuskaityti parametrus</translation>
+        <translation>Nuskaityti
+parametrus</translation>
     </message>
     <message>
         <source>退出</source>

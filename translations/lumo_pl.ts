@@ -698,11 +698,13 @@ płyty kanałów</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Fluor. rozdz. czas.</translation>
+        <translation>Fluor.
+rozdz. czas.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fluor. kropek kwant.</translation>
+        <translation>Fluor. kropek
+kwant.</translation>
     </message>
     <message>
         <source>设置配置参数</source>

@@ -701,11 +701,13 @@ no tempo</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fluor. pontos quânt.</translation>
+        <translation>Fluor. pontos
+quânt.</translation>
     </message>
     <message>
         <source>设置配置参数</source>
-        <translation>Escrever parâmetros</translation>
+        <translation>Escrever
+parâmetros</translation>
     </message>
     <message>
         <source>获取配置参数</source>
@@ -2047,11 +2049,11 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>男</source>
-        <translation>Masculino</translation>
+        <translation>Masc.</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Feminino</translation>
+        <translation>Fem.</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2118,11 +2120,11 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     </message>
     <message>
         <source>男</source>
-        <translation>Masculino</translation>
+        <translation>Masc.</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Feminino</translation>
+        <translation>Fem.</translation>
     </message>
     <message>
         <source>姓名：</source>

@@ -698,11 +698,13 @@ restaurare date</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Fl. rezolv. timp</translation>
+        <translation>Fl. rezolv.
+timp</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fl. punct cuantic</translation>
+        <translation>Fl. punct
+cuantic</translation>
     </message>
     <message>
         <source>设置配置参数</source>

@@ -698,7 +698,8 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Врем. разл. фл.</translation>
+        <translation>Врем.
+разл. фл.</translation>
     </message>
     <message>
         <source>量子点荧光</source>

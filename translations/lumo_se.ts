@@ -696,7 +696,8 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Tidsupplöst fl.</translation>
+        <translation>Tidsupplöst
+fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>

@@ -698,11 +698,13 @@ obnova dát</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Časovo rozl. fl.</translation>
+        <translation>Časovo
+rozl. fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Kvant. bodky fl.</translation>
+        <translation>Kvant.
+bodky fl.</translation>
     </message>
     <message>
         <source>设置配置参数</source>

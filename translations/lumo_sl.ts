@@ -700,11 +700,13 @@ obnovitev podatkov</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Čas. ločlj. fl.</translation>
+        <translation>Čas.
+ločlj. fl.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Fl. kvantnih pik</translation>
+        <translation>Fl. kvantnih
+pik</translation>
     </message>
     <message>
         <source>设置配置参数</source>

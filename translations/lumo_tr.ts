@@ -694,11 +694,13 @@ veri kurtarma</translation>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Zaman çöz. flor.</translation>
+        <translation>Zaman çöz.
+flor.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
-        <translation>Kuantum nokta flor.</translation>
+        <translation>Kuantum
+nokta flor.</translation>
     </message>
     <message>
         <source>设置配置参数</source>

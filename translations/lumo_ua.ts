@@ -698,7 +698,8 @@ data recovery</source>
     </message>
     <message>
         <source>时间分辨荧光</source>
-        <translation>Флуор. з час. розд.</translation>
+        <translation>Флуор. з
+час. розд.</translation>
     </message>
     <message>
         <source>量子点荧光</source>
@@ -2049,11 +2050,11 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>男</source>
-        <translation>Чоловіча</translation>
+        <translation>Чол.</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Жіноча</translation>
+        <translation>Жін.</translation>
     </message>
     <message>
         <source>样本编号：</source>
@@ -2120,11 +2121,11 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>男</source>
-        <translation>Чоловіча</translation>
+        <translation>Чол.</translation>
     </message>
     <message>
         <source>女</source>
-        <translation>Жіноча</translation>
+        <translation>Жін.</translation>
     </message>
     <message>
         <source>姓名：</source>

@@ -74,12 +74,12 @@ void LoginWidget::buildForm()
 
     m_rememberBox = new KtCheckBox(m_panel);
     m_rememberBox->setObjectName(QStringLiteral("RememberPassword_checkBox"));
-    m_rememberBox->setGeometry(20, 120, 230, 40);
+    m_rememberBox->setGeometry(10, 120, 245, 40);
     m_rememberBox->setFont(pointFont(12));
     m_rememberBox->setText(tr("记住密码"));
     m_autoLoginBox = new KtCheckBox(m_panel);
     m_autoLoginBox->setObjectName(QStringLiteral("AutoLogin_checkBox"));
-    m_autoLoginBox->setGeometry(255, 120, 235, 40);
+    m_autoLoginBox->setGeometry(260, 120, 235, 40);
     m_autoLoginBox->setFont(pointFont(12));
     m_autoLoginBox->setText(tr("自动登录"));
 

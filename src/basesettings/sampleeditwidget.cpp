@@ -7,6 +7,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 
 SampleEditWidget::SampleEditWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     setObjectName(QStringLiteral("SampleEditWidget"));
     resize(421, 310);
     setWindowTitle(QStringLiteral("Form"));

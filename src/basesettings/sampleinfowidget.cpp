@@ -14,6 +14,7 @@
 #include "widgets/mycombobox.h"
 #include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,6 +59,7 @@ void SampleInfoWidget::setItemChooser(ItemChooser chooser)
 
 SampleInfoWidget::SampleInfoWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureSettingsResources();
     buildForm();
     sampleform::frameDialog(this);

@@ -115,7 +115,7 @@ void Settings::keepExitButtonsInside()
     // The form is drawn for 800 x 480, but the window's base stack shows the container narrower and lower
     // (698 x 449): the exit buttons keep their place where it fits and move in by what would be cut off.
     const int x = std::min(kExitButtonX, width() - kExitButtonWidth - kExitButtonMargin);
-    m_leaveFactoryButton->move(x, m_leaveFactoryButton->y());
+    m_leaveFactoryButton->move(x + kExitButtonWidth - kLeaveButtonWidth, m_leaveFactoryButton->y());
     m_closeButton->move(x, std::min(kCloseButtonY, height() - kExitButtonHeight - kExitButtonMargin));
 }
 
@@ -133,7 +133,7 @@ void Settings::placeLargeScreenBars()
     const int gap = top - stackBottom;
     const int exitTop =
         gap >= kExitButtonHeight ? stackBottom + (gap - kExitButtonHeight) / 2 : top - kExitButtonHeight;
-    m_leaveFactoryButton->setGeometry(560, exitTop, kExitButtonWidth, kExitButtonHeight);
+    m_leaveFactoryButton->setGeometry(670 - kLeaveButtonWidth, exitTop, kLeaveButtonWidth, kExitButtonHeight);
     m_closeButton->setGeometry(680, exitTop, kExitButtonWidth, kExitButtonHeight);
 }
 
@@ -164,7 +164,8 @@ void Settings::buildForm()
     m_leaveFactoryButton = new KtPushButton(this);
     m_leaveFactoryButton->setObjectName(QStringLiteral("pushButton_2"));
     m_leaveFactoryButton->setText(tr("退出厂家模式"));
-    m_leaveFactoryButton->setGeometry(kExitButtonX, 350, kExitButtonWidth, kExitButtonHeight);
+    m_leaveFactoryButton->setGeometry(kExitButtonX + kExitButtonWidth - kLeaveButtonWidth, 350, kLeaveButtonWidth,
+                                      kExitButtonHeight);
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("Settings_StackedWidget"));

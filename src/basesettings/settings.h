@@ -56,6 +56,8 @@ public:
     // The large display's bottom bar of page buttons, and the exit buttons' size.
     static constexpr int kLargeBarHeight = 60;
     static constexpr int kExitButtonWidth = 111;
+    // The leave button's caption is a phrase in most languages: it is wider, its right edge on the close button's.
+    static constexpr int kLeaveButtonWidth = 140;
     static constexpr int kExitButtonHeight = 31;
     static constexpr int kExitButtonX = 680;
     static constexpr int kCloseButtonY = 435;

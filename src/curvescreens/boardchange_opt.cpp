@@ -8,6 +8,7 @@
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -91,6 +92,7 @@ void BoardChange_opt::runModal(CanObject *link)
 
 BoardChange_opt::BoardChange_opt(CanObject *link, QWidget *parent) : QDialog(parent), m_link(link)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(Qt::FramelessWindowHint);
@@ -130,11 +132,11 @@ void BoardChange_opt::buildForm()
     resize(700, 422);
 
     KtPushButton *turntableBackup = boardButton(this, QStringLiteral("pushButton_ControlStm32_backup"),
-                                                tr("转盘控制板数据备份"), QRect(10, 20, 151, 51), true);
+                                                tr("转盘控制板数据备份"), QRect(10, 20, 162, 51), true);
     boardButton(this, QStringLiteral("pushButton_TestStm32_bakeup"), tr("Test control board\ndata backup"),
-                QRect(10, 100, 151, 55), true);
+                QRect(10, 100, 162, 55), true);
     KtPushButton *channelBackup = boardButton(this, QStringLiteral("pushButton_Channel_bakeup"), tr("通道板数据备份"),
-                                              QRect(10, 180, 151, 55), false);
+                                              QRect(10, 180, 162, 55), false);
 
     textEdit_optInfo = new QTextEdit(this);
     textEdit_optInfo->setObjectName(QStringLiteral("textEdit_optInfo"));
@@ -144,11 +146,11 @@ void BoardChange_opt::buildForm()
 
     boardButton(this, QStringLiteral("pushButton_back_change"), tr("Back"), QRect(580, 374, 111, 41), false);
     KtPushButton *turntableRestore = boardButton(this, QStringLiteral("pushButton_ControlStm32_recovery"),
-                                                 tr("转盘控制板数据恢复"), QRect(530, 20, 151, 51), true);
+                                                 tr("转盘控制板数据恢复"), QRect(522, 20, 162, 51), true);
     boardButton(this, QStringLiteral("pushButton_TestStm32_recovery"), tr("Test control board\ndata recovery"),
-                QRect(530, 100, 151, 55), true);
+                QRect(522, 100, 162, 55), true);
     KtPushButton *channelRestore = boardButton(this, QStringLiteral("pushButton_Channel_recovery"),
-                                               tr("通道板数据恢复"), QRect(530, 180, 151, 55), false);
+                                               tr("通道板数据恢复"), QRect(522, 180, 162, 55), false);
 
     for (KtPushButton *hidden : {turntableBackup, channelBackup, turntableRestore, channelRestore})
         hidden->hide();

@@ -8,6 +8,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -87,6 +88,7 @@ void ConstentCali::runModal()
 
 ConstentCali::ConstentCali(CanObject *link, QWidget *parent) : QDialog(parent), m_link(link)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     m_buttonGroup1 = new QButtonGroup(this);
@@ -130,11 +132,11 @@ void ConstentCali::buildForm()
         auto *box = new QGroupBox(tr(m.title), this);
         box->setObjectName(QLatin1String(m.name));
         box->setGeometry(8, m.top, 560, m.height);
-        placedLabel(box, m.gainLabel, tr("增益"), QRect(8, 24, 85, kFieldHeight));
-        placedLabel(box, m.consisLabel, tr("一致性增益"), QRect(8, 60, 85, kFieldHeight));
+        placedLabel(box, m.gainLabel, tr("增益"), QRect(8, 24, 97, kFieldHeight));
+        placedLabel(box, m.consisLabel, tr("一致性增益"), QRect(8, 60, 97, kFieldHeight));
         for (int k = 1; k <= kGainChannels; ++k) {
-            placedField(box, constentGainFieldName(m.gain, k), true, QRect(95 + (k - 1) * 58, 24, 52, kFieldHeight));
-            placedField(box, constentGainFieldName(m.consis, k), true, QRect(95 + (k - 1) * 58, 60, 52, kFieldHeight));
+            placedField(box, constentGainFieldName(m.gain, k), true, QRect(107 + (k - 1) * 55, 24, 49, kFieldHeight));
+            placedField(box, constentGainFieldName(m.consis, k), true, QRect(107 + (k - 1) * 55, 60, 49, kFieldHeight));
         }
         placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(385, 24, 90, kFieldHeight));
         placedField(box, QLatin1String(m.da0), true, QRect(477, 24, 75, kFieldHeight));
@@ -155,8 +157,8 @@ void ConstentCali::buildForm()
     QStringList lags;
     for (int lag = 0; lag <= 10; ++lag)
         lags << QString::number(lag);
-    placedLabel(flu, "label_3", tr("相位滞后"), QRect(185, 98, 90, kFieldHeight));
-    placedCombo(flu, "comboBox_2", lags, QRect(277, 98, 70, kFieldHeight));
+    placedLabel(flu, "label_3", tr("相位滞后"), QRect(176, 98, 112, kFieldHeight));
+    placedCombo(flu, "comboBox_2", lags, QRect(290, 98, 56, kFieldHeight));
     placedLabel(flu, "label_2", tr("采样频率"), QRect(362, 98, 90, kFieldHeight));
     placedCombo(flu, "comboBox_3", {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
                 QRect(454, 98, 98, kFieldHeight));
@@ -176,25 +178,26 @@ void ConstentCali::buildForm()
                              {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep"}};
     int top = 10;
     for (const RightRow &row : rows) {
-        placedLabel(this, row.label, tr(row.text), QRect(576, top, 138, kFieldHeight));
-        placedField(this, QLatin1String(row.field), false, QRect(716, top, 76, kFieldHeight));
+        placedLabel(this, row.label, tr(row.text), QRect(576, top, 158, kFieldHeight));
+        placedField(this, QLatin1String(row.field), false, QRect(736, top, 56, kFieldHeight));
         top += 36;
     }
-    // The light sources' names are longer than their captions in every language: the row starts a little left of
-    // the column, and a caption takes two lines where it must.
-    placedLabel(this, "label_21", tr("光源1类型"), QRect(572, top, 74, kFieldHeight))->setWordWrap(true);
-    placedCombo(this, "comboBox_channelType_2", types, QRect(648, top, 144, kFieldHeight));
-    top += 36;
-    placedLabel(this, "label_20", tr("光源2类型"), QRect(572, top, 74, kFieldHeight))->setWordWrap(true);
-    placedCombo(this, "comboBox_channelType", types, QRect(648, top, 144, kFieldHeight));
+    // The light sources' names and their captions are long words in some languages: each caption stands over its
+    // box, which takes the column's width.
+    constexpr int kCaptionHeight = 20;
+    placedLabel(this, "label_21", tr("光源1类型"), QRect(576, top, 216, kCaptionHeight));
+    placedCombo(this, "comboBox_channelType_2", types, QRect(576, top + kCaptionHeight, 216, kFieldHeight));
+    top += kCaptionHeight + kFieldHeight + 2;
+    placedLabel(this, "label_20", tr("光源2类型"), QRect(576, top, 216, kCaptionHeight));
+    placedCombo(this, "comboBox_channelType", types, QRect(576, top + kCaptionHeight, 216, kFieldHeight));
 
     // The remaining settings in the lower half.
-    placedLabel(this, "label_14", tr("通道选择"), QRect(136, 258, 104, kFieldHeight));
-    placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(242, 258, 90, kFieldHeight));
-    placedLabel(this, "label_10", tr("采样点数"), QRect(136, 294, 104, kFieldHeight));
-    placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")}, QRect(242, 294, 90, kFieldHeight));
-    placedLabel(this, "label_11", tr("厂家信息"), QRect(136, 330, 104, kFieldHeight));
-    placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(242, 330, 90, kFieldHeight));
+    placedLabel(this, "label_14", tr("通道选择"), QRect(136, 258, 124, kFieldHeight));
+    placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(262, 258, 70, kFieldHeight));
+    placedLabel(this, "label_10", tr("采样点数"), QRect(136, 294, 124, kFieldHeight));
+    placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")}, QRect(262, 294, 70, kFieldHeight));
+    placedLabel(this, "label_11", tr("厂家信息"), QRect(136, 330, 124, kFieldHeight));
+    placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(262, 330, 70, kFieldHeight));
     placedLabel(this, "label_12", tr("条码采样频率"), QRect(345, 258, 120, kFieldHeight));
     placedField(this, QStringLiteral("lineEdit_codeFrequency"), true, QRect(467, 258, 96, kFieldHeight));
     placedLabel(this, "label_13", QStringLiteral("DA1"), QRect(345, 294, 120, kFieldHeight));
@@ -202,13 +205,13 @@ void ConstentCali::buildForm()
     placedLabel(this, "label_23", tr("双光源扫码延时"), QRect(345, 330, 120, kFieldHeight));
     placedField(this, QStringLiteral("lineEdit_codedelay_2led"), false, QRect(467, 330, 96, kFieldHeight));
 
-    placedRadio(this, "radioButton", tr("内限位"), QRect(140, 370, 90, kFieldHeight));
-    placedRadio(this, "radioButton_2", tr("外限位"), QRect(232, 370, 90, kFieldHeight));
+    placedRadio(this, "radioButton", tr("内限位"), QRect(136, 370, 100, kFieldHeight));
+    placedRadio(this, "radioButton_2", tr("外限位"), QRect(238, 370, 100, kFieldHeight));
     placedRadio(this, "radioButton_3", tr("板子动作"), QRect(345, 370, 100, kFieldHeight));
     placedRadio(this, "radioButton_4", tr("试剂条动作"), QRect(447, 370, 116, kFieldHeight));
-    placedRadio(this, "radioButton_5", tr("内置激光条码"), QRect(590, 294, 200, kFieldHeight));
-    placedRadio(this, "radioButton_6", tr("镜子一维码"), QRect(590, 330, 200, kFieldHeight));
-    placedRadio(this, "radioButton_7", tr("镜子二维码"), QRect(590, 366, 200, kFieldHeight));
+    placedRadio(this, "radioButton_5", tr("内置激光条码"), QRect(590, 294, 205, kFieldHeight));
+    placedRadio(this, "radioButton_6", tr("镜子一维码"), QRect(590, 330, 205, kFieldHeight));
+    placedRadio(this, "radioButton_7", tr("镜子二维码"), QRect(590, 366, 205, kFieldHeight));
 
     blueButton(this, QStringLiteral("pushButton"), tr("时间分辨荧光"))->setGeometry(8, 258, 122, 44);
     blueButton(this, QStringLiteral("pushButton_2"), tr("量子点荧光"))->setGeometry(8, 314, 122, 44);

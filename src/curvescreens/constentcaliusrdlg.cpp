@@ -8,6 +8,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -81,6 +82,7 @@ void ConstentCaliUsrDlg::runModal()
 
 ConstentCaliUsrDlg::ConstentCaliUsrDlg(CanObject *link, QWidget *parent) : QDialog(parent), m_link(link)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     initWidget();

@@ -12,6 +12,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ KtPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
 
 CTPosSetWgt::CTPosSetWgt() : QWidget(nullptr)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     for (KtLineEdit *edit : findChildren<KtLineEdit *>())
         edit->useFullKeyboard = 0;

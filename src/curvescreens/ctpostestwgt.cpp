@@ -6,6 +6,7 @@
 #include "widgets/busyanimation.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +33,8 @@ QLabel *valueCell(QWidget *parent, const QString &name)
     QLabel *cell = makeLabel(parent, name);
     cell->setFocusPolicy(Qt::NoFocus);
     cell->setFrameShape(QFrame::Box);
-    cell->setFixedWidth(90);
+    // Narrow enough that the row heads keep room for a long word ("Подразумевано").
+    cell->setFixedWidth(87);
     return cell;
 }
 
@@ -40,6 +42,7 @@ QLabel *valueCell(QWidget *parent, const QString &name)
 
 CTPosTestWgt::CTPosTestWgt() : QDialog(nullptr)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(Qt::FramelessWindowHint);

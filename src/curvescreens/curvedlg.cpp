@@ -13,6 +13,7 @@
 #include "peripherals/listhread.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -116,6 +117,7 @@ struct CurveDlg::View
 
 CurveDlg::CurveDlg(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     initWidget();
@@ -207,12 +209,12 @@ void CurveDlg::buildForm()
         pairs->addWidget(pairLabels[row][1], row, 1);
     }
     Barth_label_2 = makeLabel(this, "Barth_label_2", tr("Batch number"));
-    Barth_label_2->setGeometry(485, 370, 120, 30);
+    Barth_label_2->setGeometry(480, 370, 128, 30);
     Barth_line_2 = makeLabel(this, "Barth_line_2");
     Barth_line_2->setGeometry(610, 370, 180, 30);
 
     tableWidget_result = named<QTableWidget>(this, "tableWidget_result");
-    tableWidget_result->setGeometry(485, 165, 305, 241);
+    tableWidget_result->setGeometry(480, 165, 315, 241);
 
     // The button row.
     pushButton_uploadLis = makeButton(this, "pushButton_uploadLis", QStringLiteral("上传LIS"));
@@ -305,7 +307,10 @@ void CurveDlg::setupTable()
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // The first column's head is a long word in some languages ("Подпоказатель"); the others share the rest.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    table->setColumnWidth(0, 113);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setShowGrid(false);
     table->setFocusPolicy(Qt::NoFocus);

@@ -13,6 +13,7 @@
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -63,6 +64,7 @@ void FunctionExWidget::runModal()
 
 FunctionExWidget::FunctionExWidget(UserInfo *user, QWidget *parent) : QDialog(parent), m_pUser(user)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(Qt::FramelessWindowHint);

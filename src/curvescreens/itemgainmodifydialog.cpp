@@ -7,6 +7,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -63,6 +64,7 @@ bool hasOnlyGainCharacters(const QString &text)
 
 ItemGainModifyDialog::ItemGainModifyDialog(const CalibrationStructHelper &cali, bool batchGain) : QDialog(nullptr)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(Qt::FramelessWindowHint);

@@ -7,6 +7,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +43,8 @@ const RestoreStep kRestoreSteps[] = {
 KtPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
 {
     KtPushButton *button = blueButton(parent, name, text);
-    button->setMaximumSize(125, 40);
+    // Five share the row: each as wide as that lets it be, for the longer captions ("Konfig. importieren").
+    button->setMaximumSize(150, 40);
     QFont font = button->font();
     font.setPointSize(11);
     button->setFont(font);
@@ -65,6 +67,7 @@ void ItemGainWidget::runModal(int mode)
 
 ItemGainWidget::ItemGainWidget() : QDialog(nullptr)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     setUpTable();
     QMetaObject::connectSlotsByName(this);

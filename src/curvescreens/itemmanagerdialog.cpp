@@ -8,6 +8,7 @@
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,7 @@ bool ItemManagerDialog::choose(CalibrationStructHelper &calibration)
 
 ItemManagerDialog::ItemManagerDialog() : QDialog(nullptr)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(Qt::FramelessWindowHint);

@@ -6,6 +6,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,6 +38,7 @@ QString *rangeField(RefRangeExParams &params, int index)
 
 RefRangeExEdit::RefRangeExEdit() : QDialog(nullptr)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     QMetaObject::connectSlotsByName(this);
     setStyleSheet(QStringLiteral("#RefRangeExEdit{border: 1px solid rgb(0,0,0)}"));
@@ -73,9 +75,9 @@ void RefRangeExEdit::buildForm()
     // Wider than the field above it: the card's name is a word in most languages.
     comboBox_card->setGeometry(155, 76, 130, 28);
     label_3 = namedLabel(this, QStringLiteral("label_3"), tr("样本类型"));
-    label_3->setGeometry(290, 76, 112, 28);
+    label_3->setGeometry(290, 76, 120, 28);
     comboBox_sampletype = makeCombo(this, QStringLiteral("comboBox_sampletype"), {});
-    comboBox_sampletype->setGeometry(405, 76, 175, 28);
+    comboBox_sampletype->setGeometry(413, 76, 167, 28);
     // A right-to-left language reads each caption before its field: the two rows are mirrored, every caption at
     // the side it starts from, away from the field it names.
     if (layoutDirection() == Qt::RightToLeft) {

@@ -40,7 +40,7 @@ historyWgt::historyWgt(QWidget *parent) : RecordListPage(PEMZO_INTERFACE_TEST_RE
     m_findAllCount = 0;
     qRegisterMetaType<intMap>("intMap");
     qRegisterMetaType<RecordFilter>();
-    setUpTable({145, 175, 150, 135, 135, 20},
+    setUpTable({140, 175, 155, 135, 135, 20},
                {tr("Date/Time"), tr("Test"), tr("Results"), tr("Sample ID"), tr("Annotation"), tr(" ")},
                QStringLiteral("QTableWidget{background-color:#FFFFFF;border-bottom:1px solid #D6D6D6;}"
                               "QTableWidget::item{border-top:1px solid #D6D6D6;}"));

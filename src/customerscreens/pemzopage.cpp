@@ -213,10 +213,10 @@ QString PemzoPage::lowSignalText()
 QString PemzoPage::resultMarkStyle(const char *mark)
 {
     QString style = QStringLiteral("QLabel{background-color:#F3F3F3;border:none;");
-    // The mark lies in the padding, 10 pixels in from the cell's end, and keeps 12 from the text: a right-to-left
+    // The mark lies in the padding, 6 pixels in from the cell's end, and keeps 8 from the text: a right-to-left
     // verdict, which starts at the other end, would otherwise run into it.
     if (mark)
-        style += QStringLiteral("background-image:url(:/res/%1);border-right:10px solid #F3F3F3;padding-right:28px;"
+        style += QStringLiteral("background-image:url(:/res/%1);border-right:6px solid #F3F3F3;padding-right:24px;"
                                 "background-origin:padding;")
                      .arg(QLatin1String(mark));
     else

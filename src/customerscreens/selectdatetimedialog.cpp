@@ -92,13 +92,14 @@ void selectDateTimeDialog::buildForm()
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(20, 100, 66, 40);
+    // The field leaves its caption room for a long word ("ημερομηνία:") at a readable size.
+    label->setGeometry(20, 100, 86, 40);
     label->setFont(formFont(12));
     label->setText(tr("date:"));
 
     label_date = new KtLabel(this);
     label_date->setObjectName(QStringLiteral("label_date"));
-    label_date->setGeometry(90, 100, 241, 40);
+    label_date->setGeometry(110, 100, 221, 40);
     label_date->setFont(formFont(12));
     label_date->setStyleSheet(QStringLiteral("border: 1px solid #595959;\ncolor:#595959"));
 
@@ -110,7 +111,7 @@ void selectDateTimeDialog::buildForm()
 
     label_time = new KtLabel(this);
     label_time->setObjectName(QStringLiteral("label_time"));
-    label_time->setGeometry(90, 110, 241, 40);
+    label_time->setGeometry(110, 110, 221, 40);
     label_time->setFont(formFont(12));
     label_time->setStyleSheet(QStringLiteral("background-color: rgb(237, 241, 255);"));
 

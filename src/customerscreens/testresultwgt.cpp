@@ -178,13 +178,14 @@ void testResultWgt::buildForm()
         auto *row = new QHBoxLayout;
         row->setObjectName(i == 0 ? QStringLiteral("horizontalLayout")
                                   : QStringLiteral("horizontalLayout_%1").arg(i + 1));
-        m_itemLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_item%1").arg(i + 1), QSize(130, 30), f11);
+        // The verdict takes what the name and the value leave of the row: the longest verdicts keep the page's size.
+        m_itemLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_item%1").arg(i + 1), QSize(110, 30), f11);
         m_itemLabels[i]->setStyleSheet(QStringLiteral("background-color:#F3F3F3;padding-left:10px"));
         m_valueLabels[i] =
-            fixedLabel(layoutWidget, QStringLiteral("label_con%1").arg(i + 1), QSize(65, 30), f11, Qt::AlignCenter);
+            fixedLabel(layoutWidget, QStringLiteral("label_con%1").arg(i + 1), QSize(54, 30), f11, Qt::AlignCenter);
         m_valueLabels[i]->setStyleSheet(QStringLiteral("background-color:#F3F3F3;"));
         m_resultLabels[i] =
-            fixedLabel(layoutWidget, QStringLiteral("label_rst%1").arg(i + 1), QSize(160, 30), f11, kRight);
+            fixedLabel(layoutWidget, QStringLiteral("label_rst%1").arg(i + 1), QSize(197, 30), f11, kRight);
         m_resultLabels[i]->setStyleSheet(kPositiveStyle);
         row->addWidget(m_itemLabels[i]);
         row->addWidget(m_valueLabels[i]);

@@ -7,6 +7,7 @@
 #include "engineering/boardpost.h"
 #include "engineering/motorloadwidget.h"
 #include "keyboards/frminput.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -41,6 +42,7 @@ void showInRow(QTableWidget *table, int row, const QString &text)
 
 AutoTestWidget::AutoTestWidget(QWidget *parent) : QWidget(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     setObjectName(QStringLiteral("AutoTestWidget"));
     resize(300, 140);
     m_pendingLabel = new QLabel(this);

@@ -7,6 +7,7 @@
 #include "platform/commandrunner.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QFrame>
@@ -43,6 +44,7 @@ void storeOption(const char *key, int value)
 
 AutoUpdateDialog::AutoUpdateDialog(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureWidgetResources();
     buildForm();
     centreOnDesktop(this);

@@ -7,6 +7,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -14,6 +15,7 @@
 
 backlight::backlight(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
 }
 

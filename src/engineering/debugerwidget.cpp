@@ -18,6 +18,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QFile>
@@ -68,6 +69,7 @@ QWidget *DebugerWidget::createPage(Settings *settings)
 
 DebugerWidget::DebugerWidget(QWidget *parent) : QWidget(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     for (QPushButton *pushButton : findChildren<QPushButton *>())
         setBlueButtonStyle(pushButton);

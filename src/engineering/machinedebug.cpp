@@ -11,6 +11,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ void touchlag::on_pushButton_clicked()
 
 MachineDebug::MachineDebug(QWidget *parent) : QWidget(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureWidgetResources();
     buildForm();
     for (QPushButton *button : findChildren<QPushButton *>())
@@ -126,7 +128,7 @@ void MachineDebug::buildForm()
         {"pushButton_temp", QT_TRANSLATE_NOOP("MachineDebug", "温控模块"), {440, 69, 111, 51}, true, false},
         {"pushButton_scanPos", QT_TRANSLATE_NOOP("MachineDebug", "扫描位置调试"), {100, 159, 111, 51}, false, true},
         {"pushButton_touchscreen", QT_TRANSLATE_NOOP("MachineDebug", "触摸"), {270, 159, 111, 51}, true, true},
-        {"pushButton_IDCard", QT_TRANSLATE_NOOP("MachineDebug", "读身份证信息"), {440, 159, 111, 51}, true, true},
+        {"pushButton_IDCard", QT_TRANSLATE_NOOP("MachineDebug", "读身份证信息"), {440, 159, 121, 51}, true, true},
         {"pushButton_ledpos", QT_TRANSLATE_NOOP("MachineDebug", "光斑居中调试"), {520, -1, 111, 51}, false, true},
         {"pushButton_switch", QT_TRANSLATE_NOOP("MachineDebug", "到位开关调试"), {640, -1, 111, 51}, false, false},
         {"pushButton_clear", QT_TRANSLATE_NOOP("MachineDebug", "清空"), {690, 310, 91, 41}, true, true},

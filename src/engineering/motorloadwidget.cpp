@@ -8,6 +8,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -29,6 +30,7 @@ const QColor kCurveColours[MotorLoadWidget::kCurves] = {Qt::green, Qt::red, Qt::
 
 MotorLoadWidget::MotorLoadWidget(QWidget *parent) : QDialog(parent), m_autoTest(std::make_unique<AutoTestWidget>())
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     setupPlot();
     centreOnDesktop(this);

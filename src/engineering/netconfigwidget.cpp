@@ -7,6 +7,7 @@
 #include "engineering/portsettings.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QVBoxLayout>
 
@@ -39,6 +40,7 @@ constexpr MenuButton kButtons[] = {
 
 NetConfigWidget::NetConfigWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("#NetConfigWidget{border: 1px solid rgb(0,0,0)}"));

@@ -8,6 +8,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -33,6 +34,7 @@ bool lisConnected()
 
 NetConnectWidget::NetConnectWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("#NetConnectWidget{border: 1px solid rgb(0,0,0)}"));

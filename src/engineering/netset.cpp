@@ -11,6 +11,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -35,6 +36,7 @@ QString key(const char *name)
 
 netset::netset(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     for (KtLineEdit *edit : {m_addr, m_mask, m_gateway, m_serverAddrEdit, m_serverPortEdit})
         edit->useFullKeyboard = 0;
@@ -80,11 +82,11 @@ void netset::buildForm()
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1String(labelName));
         label->setFont(fieldFont);
-        label->setGeometry(x, y, 150, 30);
+        label->setGeometry(x, y, 165, 30);
         auto *edit = new KtLineEdit(this);
         edit->setObjectName(QLatin1String(editName));
         edit->setFont(fieldFont);
-        edit->setGeometry(x + 155, y, 170, 30);
+        edit->setGeometry(x + 170, y, 170, 30);
         return edit;
     };
     m_addr = row("label", tr("仪器IP地址"), "lineEdit_addr", 20, 100);

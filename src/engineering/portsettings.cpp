@@ -10,6 +10,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QComboBox>
@@ -78,6 +79,7 @@ std::function<void()> &modesChangedHook()
 
 PortSettings::PortSettings(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureWidgetResources();
     buildForm();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -7,6 +7,7 @@
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@ constexpr int kWideGridFrom = 11; // shown boxes from which the grid takes three
 
 PrintConfigWidget::PrintConfigWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     initWidget();
 }
@@ -44,7 +46,7 @@ void PrintConfigWidget::buildForm()
 
     auto *title = new QLabel(tr("打印内容配置"), this);
     title->setObjectName(QStringLiteral("label"));
-    title->setGeometry(140, 10, 171, 31);
+    title->setGeometry(100, 10, 260, 31);
     QFont titleFont = title->font();
     titleFont.setPointSize(13);
     title->setFont(titleFont);

@@ -10,6 +10,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -26,6 +27,7 @@ QString oneDecimal(float value)
 
 TemperatureCtrl::TemperatureCtrl(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     for (QPushButton *button : findChildren<QPushButton *>())
         setBlueButtonStyle(button);

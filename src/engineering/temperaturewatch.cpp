@@ -12,6 +12,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -32,7 +33,7 @@ constexpr uint8_t kPidSent = 4;
 
 constexpr int kFontPt = 10;
 // The buttons of the top row, 140 pixels apart.
-constexpr int kButtonWidth = 130;
+constexpr int kButtonWidth = 136;
 constexpr double kSampleAxisMax = TemperatureLog::kCapacity;
 constexpr double kTempAxisMin = 15.0;
 constexpr double kTempAxisMax = 50.0;
@@ -57,6 +58,7 @@ int showOk(const QString &text)
 
 temperatureWatch::temperatureWatch(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     buildForm();
     for (QPushButton *button : findChildren<QPushButton *>())
         setBlueButtonStyle(button);
@@ -95,7 +97,7 @@ void temperatureWatch::buildForm()
 
     // Captions of one letter sit beside their edit; the longer ones wrap over two lines above its middle.
     auto field = [this, &small](const char *labelName, const QString &caption, QRect labelPlace, const char *editName,
-                                int editX) {
+                                int editX, int editWidth = 61) {
         auto *label = new QLabel(caption, this);
         label->setObjectName(QLatin1String(labelName));
         label->setGeometry(labelPlace);
@@ -104,15 +106,16 @@ void temperatureWatch::buildForm()
         auto *edit = new KtLineEdit(this);
         edit->setObjectName(QLatin1String(editName));
         edit->setFont(small);
-        edit->setGeometry(editX, 44, 61, 25);
+        edit->setGeometry(editX, 44, editWidth, 25);
         return edit;
     };
     m_pid[0] = field("label", QStringLiteral("P"), {20, 44, 20, 25}, "lineEdit_P", 40);
     m_pid[1] = field("label_2", QStringLiteral("I"), {110, 44, 10, 25}, "lineEdit_I", 120);
     m_pid[2] = field("label_3", QStringLiteral("D"), {190, 44, 20, 25}, "lineEdit_D", 210);
-    m_pid[3] = field("label_4", tr("积分限幅"), {290, 34, 70, 45}, "lineEdit_P_maxlimit", 360);
-    m_heat = field("label_6", tr("加热效率"), {430, 34, 70, 45}, "lineEdit_Hot_IV", 500);
-    m_pid[4] = field("label_7", tr("温控差值"), {570, 34, 80, 45}, "lineEdit_PID_STARTAREA", 650);
+    // The longer captions take the room their edits, narrower than the gains', leave them.
+    m_pid[3] = field("label_4", tr("积分限幅"), {280, 34, 84, 45}, "lineEdit_P_maxlimit", 366, 55);
+    m_heat = field("label_6", tr("加热效率"), {426, 34, 86, 45}, "lineEdit_Hot_IV", 514, 55);
+    m_pid[4] = field("label_7", tr("温控差值"), {576, 34, 96, 45}, "lineEdit_PID_STARTAREA", 674, 55);
 
     auto *unit = new QLabel(QStringLiteral("℃"), this);
     unit->setObjectName(QStringLiteral("label_5"));

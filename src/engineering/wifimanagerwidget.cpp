@@ -18,6 +18,7 @@
 #include "widgets/labelwidget.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
 #include <QComboBox>
@@ -95,6 +96,7 @@ QFrame *horizontalLine(QWidget *parent, const char *name, int y)
 
 WifiManagerWidget::WifiManagerWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureWidgetResources();
     g_pWifiManagerWidget = this;
     buildForm();

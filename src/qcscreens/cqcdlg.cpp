@@ -14,6 +14,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -83,6 +84,7 @@ bool withinWindow(float value, float target, float thresholdPercent)
 
 CQCDlg::CQCDlg(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureQCScreenResources();
     buildForm();
     QMetaObject::connectSlotsByName(this);
@@ -178,7 +180,8 @@ void CQCDlg::buildForm()
         auto *button = new KtPushButton(layoutWidget);
         button->setObjectName(QLatin1String(entry.name));
         button->setText(tr(entry.text));
-        button->setMaximumSize(126, 40);
+        // The card import's caption is a phrase in most languages: it takes the room the short ones leave.
+        button->setMaximumSize(entry.button == &pushButton_loadID ? 160 : 126, 40);
         button->setMinimumHeight(40);
         QFont buttonFont = button->font();
         buttonFont.setPointSize(11);

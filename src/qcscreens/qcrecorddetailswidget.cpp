@@ -6,6 +6,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -35,6 +36,7 @@ QString gText(float value)
 
 QCRecordDetailsWidget::QCRecordDetailsWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureQCScreenResources();
     buildForm();
     QMetaObject::connectSlotsByName(this);
@@ -103,7 +105,7 @@ void QCRecordDetailsWidget::buildForm()
 
     // The position table under the plot: row heads at the left, then C and T1.
     auto *heads = named<QWidget>(this, "layoutWidget_2");
-    heads->setGeometry(0, 320, 80, 150);
+    heads->setGeometry(0, 320, 100, 150);
     auto *headColumn = new QVBoxLayout(heads);
     headColumn->setObjectName(QStringLiteral("verticalLayout"));
     headColumn->setContentsMargins(0, 0, 0, 0);
@@ -121,7 +123,7 @@ void QCRecordDetailsWidget::buildForm()
     }
 
     auto *cells = named<QWidget>(this, "layoutWidget_3");
-    cells->setGeometry(80, 320, 280, 150);
+    cells->setGeometry(100, 320, 260, 150);
     auto *cellGrid = new QGridLayout(cells);
     cellGrid->setObjectName(QStringLiteral("gridLayout_2"));
     cellGrid->setContentsMargins(0, 0, 0, 0);
@@ -143,13 +145,13 @@ void QCRecordDetailsWidget::buildForm()
         head->setAlignment(Qt::AlignCenter);
 
     pushButton_prepage = named<KtPushButton>(this, "pushButton_prepage");
-    pushButton_prepage->setGeometry(450, 420, 90, 41);
+    pushButton_prepage->setGeometry(440, 420, 100, 41);
     pushButton_prepage->setText(tr("上一条"));
     pushButton_nextpage = named<KtPushButton>(this, "pushButton_nextpage");
-    pushButton_nextpage->setGeometry(560, 420, 90, 41);
+    pushButton_nextpage->setGeometry(550, 420, 100, 41);
     pushButton_nextpage->setText(tr("下一条"));
     pushButton_cancel = named<KtPushButton>(this, "pushButton_cancel");
-    pushButton_cancel->setGeometry(670, 420, 90, 41);
+    pushButton_cancel->setGeometry(660, 420, 100, 41);
     pushButton_cancel->setText(tr("返回"));
 }
 

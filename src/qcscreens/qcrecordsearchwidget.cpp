@@ -6,6 +6,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -30,6 +31,7 @@ QStringList twoDigits(int first, int last)
 
 QCRecordSearchWidget::QCRecordSearchWidget(QWidget *parent) : QDialog(parent)
 {
+    setSmallestTextSize(*this, kMakerSmallestPt);
     ensureQCScreenResources();
     buildForm();
     QMetaObject::connectSlotsByName(this);

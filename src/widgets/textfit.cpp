@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kSmallestPt = 8;
+constexpr char kSmallestPointSize[] = "textSmallestPt";
 // Room a caption keeps to the edges of a button without a padding of its own.
 constexpr int kCaptionMargin = 4;
 // The check-box style's indicator is a 44-pixel touch target.
@@ -70,15 +70,27 @@ int linesHeight(const QString &text, const QFont &font, int width, bool wrap)
     return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, text).height();
 }
 
-// The smallest point size from `built` down to kSmallestPt at which `fits` holds (kSmallestPt when none does).
-int fittingPointSize(QFont font, int built, const std::function<bool(const QFont &)> &fits)
+// The smallest size `widget`'s screen lets a text be drawn in: the one setSmallestTextSize gave it or an
+// ancestor, a customer page's otherwise.
+int smallestPointSize(const QWidget &widget)
 {
-    for (int size = built; size > kSmallestPt; --size) {
+    for (const QWidget *place = &widget; place; place = place->parentWidget()) {
+        const QVariant smallest = place->property(kSmallestPointSize);
+        if (smallest.isValid())
+            return smallest.toInt();
+    }
+    return kCustomerSmallestPt;
+}
+
+// The largest point size from `built` down to `smallest` at which `fits` holds (`smallest` when none does).
+int fittingPointSize(QFont font, int built, int smallest, const std::function<bool(const QFont &)> &fits)
+{
+    for (int size = built; size > smallest; --size) {
         font.setPointSize(size);
         if (fits(font))
             return size;
     }
-    return std::min(kSmallestPt, built);
+    return std::min(smallest, built);
 }
 
 // `widget`'s font shrunk, one point at a time from the size it was built with, until `fits` holds.
@@ -93,7 +105,7 @@ void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits
         widget.setProperty(kBuiltPointSize, built);
     }
     QFont font = widget.font();
-    font.setPointSize(fittingPointSize(font, built.toInt(), fits));
+    font.setPointSize(fittingPointSize(font, built.toInt(), smallestPointSize(widget), fits));
     if (font != widget.font())
         widget.setFont(font);
 }
@@ -359,7 +371,7 @@ void fitCell(QTableWidgetItem &item)
     const int room = table->columnWidth(item.column()) - 2 * margin;
     const int height = table->rowHeight(item.row());
     const int built = table->font().pointSize();
-    const int size = fittingPointSize(table->font(), built, [&](const QFont &font) {
+    const int size = fittingPointSize(table->font(), built, smallestPointSize(*table), [&](const QFont &font) {
         return textWidth(text, font, false, wrap) <= room && (!wrap || linesHeight(text, font, room, true) <= height);
     });
     if (size == built) {
@@ -389,6 +401,11 @@ void fitTexts(QWidget &screen)
         if (combo->isVisibleTo(&screen))
             fitComboBox(*combo);
     }
+}
+
+void setSmallestTextSize(QWidget &screen, int pointSize)
+{
+    screen.setProperty(kSmallestPointSize, pointSize);
 }
 
 void fitTextsWhenShown(QCoreApplication &application)

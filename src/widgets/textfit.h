@@ -8,10 +8,15 @@ class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
 
+// The smallest size a text is drawn in on a customer's page, and on the maker's screens (which hold more to a
+// page and are read by a service engineer).
+constexpr int kCustomerSmallestPt = 10;
+constexpr int kMakerSmallestPt = 9;
+
 // Texts against the room their widgets give them: a text wider or taller than its place is drawn in a smaller
-// font, down to a readable size, and gets back the size it was built with once it fits again. Every screen is
-// fitted where a person first sees it (fitTextsWhenShown); a text that changes on a shown screen is fitted where
-// it changes. User-interface thread only.
+// font, down to its screen's smallest size, and gets back the size it was built with once it fits again. Every screen
+// is fitted where a person first sees it (fitTextsWhenShown); a text that changes on a shown screen is fitted where it
+// changes. User-interface thread only.
 
 // The room a button gives its caption: inside a push button's padding and border (its style's contents), beside a
 // check box's or radio button's indicator.
@@ -41,6 +46,10 @@ void fitCell(QTableWidgetItem &item);
 // fitCaption for every shown button under `screen`, fitLabel for every shown label and fitComboBox for every
 // shown combo box, once the screen's layouts have placed them: for texts that change while their screen is shown.
 void fitTexts(QWidget &screen);
+
+// Lets the texts under `screen` shrink down to `pointSize` (kMakerSmallestPt for a maker's screen); a customer
+// page's texts stop at kCustomerSmallestPt. Set before the screen is first shown.
+void setSmallestTextSize(QWidget &screen, int pointSize);
 
 // Installs on `application` the fitting of every label, button, combo box and table each time it is shown (its own
 // showing, its screen's or its window's), in the place its layout gives it and with the text its screen's constructor

@@ -10,6 +10,7 @@
 #include "widgets/textfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -26,10 +27,13 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -359,8 +363,198 @@ inline QList<QPair<const QWidget *, QRect>> shownPictures(const QWidget &around)
     return pictures;
 }
 
+// Whether `piece` lies over `widget`: the branch that holds it comes later, so is drawn later, among the children
+// of the nearest parent the two share.
+inline bool liesOver(const QWidget &piece, const QWidget &widget)
+{
+    for (const QWidget *branch = &piece; branch->parentWidget(); branch = branch->parentWidget()) {
+        const QWidget *shared = branch->parentWidget();
+        if (!shared->isAncestorOf(&widget))
+            continue;
+        const QWidget *under = &widget;
+        while (under->parentWidget() != shared)
+            under = under->parentWidget();
+        return shared->children().indexOf(const_cast<QWidget *>(branch)) >
+               shared->children().indexOf(const_cast<QWidget *>(under));
+    }
+    return false;
+}
+
+// What the window `around` lays over `root` (a page): its visible labels' texts and pictures and its buttons, each
+// with its place in `around`'s coordinates, for a text of the page to keep clear of.
+inline QList<QPair<const QWidget *, QRect>> piecesOver(const QWidget &root, const QWidget &around)
+{
+    QList<QPair<const QWidget *, QRect>> pieces;
+    const QRect page(root.mapTo(&around, QPoint(0, 0)), root.size());
+    for (const QWidget *widget : around.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&around) || &root == widget || root.isAncestorOf(widget) ||
+            widget->isAncestorOf(&root) || !liesOver(*widget, root))
+            continue;
+        QRect place;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (!label->text().trimmed().isEmpty() && !Qt::mightBeRichText(label->text()))
+                place = drawnInk(label->text(), label->font(), labelContents(*label), int(labelAlignment(*label)),
+                                 label->layoutDirection())
+                            .toAlignedRect();
+            else if (!label->pixmap(Qt::ReturnByValue).isNull())
+                place = label->rect();
+        } else if (qobject_cast<const QAbstractButton *>(widget)) {
+            place = widget->rect();
+        }
+        place &= shownRect(*widget, around);
+        place.translate(widget->mapTo(&around, QPoint(0, 0)));
+        if (!place.isEmpty() && place.intersects(page))
+            pieces.append({widget, place});
+    }
+    return pieces;
+}
+
 // Texts closer than this to a picture beside them read as crowded.
 constexpr int kPictureGap = 6;
+// No text of a customer's page is drawn smaller, nor one of the maker's screens smaller than kMakerReadablePt.
+constexpr int kReadablePt = 10;
+constexpr int kMakerReadablePt = 9;
+
+// Room to spare for a text drawn to see what it needs.
+constexpr int kRoomToSpare = 1000;
+// A wrapped text draws its glyphs at other places than on one line, whose edges anti-aliasing shades a little
+// differently; an ellipsis in place of even one letter of a word loses more.
+constexpr double kWrappedInkShare = 0.97;
+
+// The pixels in which `image` differs from `blank`, a picture drawn the same way without the text: the text's ink,
+// its bounds and how many pixels it covers.
+struct Ink
+{
+    QRect bounds;
+    int pixels = 0;
+};
+inline Ink addedInk(const QImage &image, const QImage &blank)
+{
+    const QImage a = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = blank.convertToFormat(QImage::Format_ARGB32);
+    int left = a.width();
+    int right = -1;
+    int top = a.height();
+    int bottom = -1;
+    int pixels = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        const auto *drawn = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *without = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            if (drawn[x] == without[x])
+                continue;
+            ++pixels;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)), pixels};
+}
+
+// What a text drawn in its place (`shown`, its ink there) lacks of the same text drawn on one line with room to
+// spare (`whole`): "shows 80 x 14 of 95 x 14 pixels", or "at the edge" when its ink reaches the edge of `place`. A
+// text that wraps in its place (`wrapped`) is compared by the pixels its ink covers, which a break between words
+// keeps and an elision or a cut loses.
+inline QString inkMissing(const Ink &shownInk, const Ink &wholeInk, const QRect &place, bool wrapped = false)
+{
+    const QRect &shown = shownInk.bounds;
+    const QRect &whole = wholeInk.bounds;
+    if (whole.isEmpty())
+        return QString();
+    if (wrapped) {
+        if (shownInk.pixels < wholeInk.pixels * kWrappedInkShare)
+            return QStringLiteral("shows %1 of %2 ink pixels").arg(shownInk.pixels).arg(wholeInk.pixels);
+    } else if (shown.width() < whole.width() || shown.height() < whole.height()) {
+        return QStringLiteral("shows %1 x %2 of %3 x %4 pixels")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(whole.width())
+            .arg(whole.height());
+    }
+    if (shown.left() <= place.left() || shown.right() >= place.right() || shown.top() <= place.top() ||
+        shown.bottom() >= place.bottom())
+        return QStringLiteral("at the edge");
+    return QString();
+}
+
+// A table cell as the table's own delegate paints it (its style, style sheet and elision), in its column's width
+// and row's height, against the same cell with room to spare. The cell's text is taken out for a moment to see
+// which pixels are its ink.
+inline QString cellInkMissing(QTableView &table, const QModelIndex &index)
+{
+    QAbstractItemModel &model = *table.model();
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    option.widget = &table;
+    option.font = table.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.textElideMode = table.textElideMode();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationSize = table.iconSize();
+    if (table.wordWrap())
+        option.features |= QStyleOptionViewItem::WrapText;
+    const QSize place(table.columnWidth(index.column()), table.rowHeight(index.row()));
+    const QSize roomy(place.width() + kRoomToSpare, place.height() * 10);
+    const auto paint = [&](const QSize &size) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(table.palette().base().color());
+        QPainter painter(&image);
+        option.rect = QRect(QPoint(0, 0), size);
+        table.itemDelegate(index)->paint(&painter, option, index);
+        return image;
+    };
+    const QImage shown = paint(place);
+    const QImage whole = paint(roomy);
+    const QVariant text = index.data(Qt::DisplayRole);
+    const QSignalBlocker viewBlocker(table);
+    const QSignalBlocker modelBlocker(model);
+    if (!model.setData(index, QString(), Qt::DisplayRole))
+        return QString();
+    const QImage blank = paint(place);
+    const QImage roomyBlank = paint(roomy);
+    model.setData(index, text, Qt::DisplayRole);
+    return inkMissing(addedInk(shown, blank), addedInk(whole, roomyBlank), QRect(QPoint(0, 0), place),
+                      table.wordWrap());
+}
+
+// Each item of `combo` as the box draws it when it is chosen, against the same box with room to spare: the box's
+// own style, style sheet and line edit draw both, so a padding, the arrow's place or a cut shows as ink the box
+// lacks. The box's choice and size are put back; its signals are held meanwhile.
+inline QStringList cutComboItems(QComboBox &combo)
+{
+    QStringList cut;
+    const QSignalBlocker blocker(combo);
+    const int chosen = combo.currentIndex();
+    const QSize size = combo.size();
+    combo.addItem(QString());
+    const int blank = combo.count() - 1;
+    const auto draw = [&](int width) {
+        combo.resize(width, size.height());
+        QList<QImage> images;
+        for (int item = 0; item <= blank; ++item) {
+            combo.setCurrentIndex(item);
+            images << combo.grab().toImage();
+        }
+        return images;
+    };
+    const QList<QImage> shown = draw(size.width());
+    const QList<QImage> whole = draw(size.width() + kRoomToSpare);
+    combo.removeItem(blank);
+    combo.resize(size);
+    combo.setCurrentIndex(chosen);
+    for (int item = 0; item < blank; ++item) {
+        const QString text = combo.itemText(item);
+        if (text.trimmed().isEmpty())
+            continue;
+        const QString missing = inkMissing(addedInk(shown.at(item), shown.at(blank)),
+                                           addedInk(whole.at(item), whole.at(blank)), QRect(QPoint(0, 0), size));
+        if (!missing.isEmpty())
+            cut << QStringLiteral("%1 \"%2\" (%3)").arg(combo.objectName(), text, missing);
+    }
+    return cut;
+}
 
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
@@ -372,18 +566,27 @@ constexpr int kPictureGap = 6;
 //   null);
 // - a label's text touches the picture its style sheet draws behind it;
 // - a label's rich text breaks a sentence between two paragraphs;
-// - a header section's title needs more than its section or lies beyond the table's edge, a table cell's text
-//   more than its column;
-// - an item of a combo box needs more than the box's field.
-inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr)
+// - a header section's title, laid out whole, leaves the place the header's style gives its label, or the
+//   section lies beyond the table's edge;
+// - a table cell's text or an item of a combo box, drawn by the table's delegate or by the box itself, shows less
+//   ink than with room to spare, or reaches its place's edge (the widgets are drawn, not measured, so what the
+//   fitting of texts assumes of them is not taken on trust);
+// - any of these texts is drawn smaller than `smallest` points.
+inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
     for (QLayout *layout : root.findChildren<QLayout *>())
         layout->activate();
     if (!around || !around->isAncestorOf(&root))
         around = &root;
-    const QList<QPair<const QWidget *, QRect>> pictures = shownPictures(*around);
+    QList<QPair<const QWidget *, QRect>> pictures = shownPictures(*around);
+    if (around != &root)
+        pictures << piecesOver(root, *around);
     QStringList cut;
+    auto tooSmall = [&](const QString &name, const QString &text, const QFont &font) {
+        if (font.pointSize() > 0 && font.pointSize() < smallest)
+            cut << QStringLiteral("%1 \"%2\" (%3 pt)").arg(name, text).arg(font.pointSize());
+    };
     auto check = [&](const QWidget &widget, const QString &text, int needs, int room) {
         // A widget its parents cut has only the part they show.
         room -= widget.width() - shownWidth(widget, *around);
@@ -406,6 +609,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         const QString text = label->text();
         if (text.trimmed().isEmpty() || !label->isVisibleTo(&root))
             continue;
+        tooSmall(label->objectName(), text, label->font());
         const QRect contents = labelContents(*label);
         const int room = contents.width();
         if (Qt::mightBeRichText(text)) {
@@ -447,6 +651,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         const auto *tool = qobject_cast<const QToolButton *>(button);
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             continue;
+        tooSmall(button->objectName(), button->text(), button->font());
         check(*button, button->text(), textWidth(button->text(), button->font(), true), captionRoom(*button));
         int flags = 0;
         const QRect place = captionRect(*button, flags);
@@ -460,35 +665,42 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         const QWidget &viewport = *header->viewport();
         const bool across = header->orientation() == Qt::Horizontal;
         const int edge = across ? viewport.width() : viewport.height();
-        // The section's style (its style sheet's font) sizes its title between two margins.
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int section = 0; section < header->count(); ++section) {
             const QString text = header->model()->headerData(section, header->orientation()).toString();
             if (text.trimmed().isEmpty() || header->isSectionHidden(section))
                 continue;
             const QString name = QStringLiteral("%1[%2]").arg(header->parentWidget()->objectName()).arg(section);
-            const int needs = header->sectionSizeHint(section);
+            tooSmall(name, text, header->font());
             const int size = header->sectionSize(section);
-            if (needs > size)
-                cut << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(name, text).arg(needs).arg(size);
             const int start = header->sectionViewportPosition(section);
             if (start < 0 || start + size > edge)
                 cut << QStringLiteral("%1 \"%2\" (beyond the edge at %3)").arg(name, text).arg(edge);
-            if (!across)
-                continue;
-            // The title's place in its section: a line of the header's font, its width as the style measures it.
-            const QRect place(start + margin, 0, size - 2 * margin, viewport.height());
-            const QSize title(std::min(needs - 2 * margin, place.width()), header->fontMetrics().height());
-            checkInk(viewport, name, text,
-                     QStyle::alignedRect(header->layoutDirection(), header->defaultAlignment(), title, place));
+            // The title laid out whole in the place the header's style (its style sheet's padding and border
+            // among it) gives a section's label: the header elides a title wider than that place; a letter that
+            // leans out of it shows over its neighbour's margin, but not beyond the header's ends.
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.section = section;
+            option.orientation = header->orientation();
+            option.text = text;
+            option.textAlignment = header->defaultAlignment();
+            option.rect = across ? QRect(start, 0, size, viewport.height()) : QRect(0, start, viewport.width(), size);
+            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            const QRectF ink =
+                drawnInk(text, header->font(), label, int(header->defaultAlignment()), header->layoutDirection());
+            const int needs = QFontMetrics(header->font()).horizontalAdvance(text);
+            if (needs > label.width())
+                cut << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(name, text).arg(needs).arg(label.width());
+            const QString edges = cutEdges(ink, across ? QRect(0, 0, edge, option.rect.height())
+                                                       : QRect(0, 0, option.rect.width(), edge));
+            if (!edges.isEmpty())
+                cut << QStringLiteral("%1 \"%2\" (cut %3)").arg(name, text, edges);
         }
     }
-    for (const QTableView *table : root.findChildren<QTableView *>()) {
+    for (QTableView *table : root.findChildren<QTableView *>()) {
         if (!table->isVisibleTo(&root) || !table->model())
             continue;
         const QAbstractItemModel &model = *table->model();
-        // A cell's text keeps the focus frame's margin and a pixel to each side.
-        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         for (int row = 0; row < model.rowCount(); ++row) {
             for (int column = 0; column < model.columnCount(); ++column) {
                 const QModelIndex index = model.index(row, column);
@@ -496,43 +708,23 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
                 if (text.trimmed().isEmpty() || table->isRowHidden(row) || table->isColumnHidden(column))
                     continue;
                 const QVariant itemFont = index.data(Qt::FontRole);
-                const QFontMetrics metrics(itemFont.isValid() ? itemFont.value<QFont>() : table->font());
-                const int room = table->columnWidth(column) - 2 * margin;
-                // A wrapping table breaks a text between its words onto the lines its row holds.
-                int needs = 0;
-                const QStringList parts =
-                    table->wordWrap()
-                        ? text.split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts)
-                        : QStringList{text};
-                for (const QString &part : parts)
-                    needs = std::max(needs, metrics.horizontalAdvance(part));
-                const int high =
-                    metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text).height();
                 const QString name =
                     QStringLiteral("%1[%2,%3] \"%4\"").arg(table->objectName()).arg(row).arg(column).arg(text);
-                if (needs > room)
-                    cut << QStringLiteral("%1 (%2 > %3)").arg(name).arg(needs).arg(room);
-                else if (table->wordWrap() && high > table->rowHeight(row))
-                    cut << QStringLiteral("%1 (%2 high > %3)").arg(name).arg(high).arg(table->rowHeight(row));
+                tooSmall(name, QString(), itemFont.isValid() ? itemFont.value<QFont>() : table->font());
+                const QString missing = cellInkMissing(*table, index);
+                if (!missing.isEmpty())
+                    cut << QStringLiteral("%1 (%2)").arg(name, missing);
             }
         }
     }
-    for (const QComboBox *combo : root.findChildren<QComboBox *>()) {
+    for (QComboBox *combo : root.findChildren<QComboBox *>()) {
         if (!combo->isVisibleTo(&root))
             continue;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        option.frame = combo->hasFrame();
-        // The label's text keeps a pixel to each side of the field.
-        const int room =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() -
-            2;
         for (int item = 0; item < combo->count(); ++item) {
-            const QString text = combo->itemText(item);
-            if (!text.trimmed().isEmpty())
-                check(*combo, text, combo->fontMetrics().horizontalAdvance(text), room);
+            if (!combo->itemText(item).trimmed().isEmpty())
+                tooSmall(combo->objectName(), combo->itemText(item), combo->font());
         }
+        cut << cutComboItems(*combo);
     }
     return cut;
 }
@@ -578,9 +770,9 @@ public:
     // Looks at `screen` as 800 x 480 shows it, notes what does not fit under `name` (`shown`, the window the
     // screen lies in, cuts it at its edges and holds the pictures beside its texts), and saves a grab of `shown`
     // (the screen itself when null).
-    void look(QWidget &screen, const QString &name, QWidget *shown = nullptr)
+    void look(QWidget &screen, const QString &name, QWidget *shown = nullptr, int smallest = kReadablePt)
     {
-        const QString texts = overflowingTexts(screen, shown).join(QLatin1String(" | "));
+        const QString texts = overflowingTexts(screen, shown, smallest).join(QLatin1String(" | "));
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts;
         saveScreenGrab(shown ? *shown : screen, code() + QLatin1Char('-') + name);
@@ -589,6 +781,25 @@ public:
     {
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts.join(QLatin1String(" | "));
+    }
+    // Takes out of what did not fit each text that `known` matches as "screen: text (why)": a fault whose mend
+    // comes from elsewhere, checked on its own.
+    QStringList take(const QRegularExpression &known)
+    {
+        QStringList taken;
+        for (QString &line : m_cut) {
+            const QString name = line.section(QStringLiteral(": "), 0, 0);
+            QStringList kept;
+            for (const QString &text : line.section(QStringLiteral(": "), 1).split(QStringLiteral(" | "))) {
+                if (known.match(name + QStringLiteral(": ") + text).hasMatch())
+                    taken << name + QStringLiteral(": ") + text;
+                else
+                    kept << text;
+            }
+            line = kept.isEmpty() ? QString() : name + QStringLiteral(": ") + kept.join(QStringLiteral(" | "));
+        }
+        m_cut.removeAll(QString());
+        return taken;
     }
     // What did not fit, one line per screen, each also logged with the language's code.
     QString report() const

@@ -132,7 +132,11 @@ void TextsFitSettingsTest::makerScreensFit()
     for (const auto &[name, make] : screens) {
         std::unique_ptr<QWidget> screen(make());
         screen->show();
-        under.look(*screen, QLatin1String(name));
+        // The sign-in and the start-up's firmware update are a customer's screens too.
+        const bool customer =
+            QLatin1String(name) == QLatin1String("login") || QLatin1String(name) == QLatin1String("updateprogram");
+        under.look(*screen, QLatin1String(name), nullptr,
+                   customer ? readertest::kReadablePt : readertest::kMakerReadablePt);
     }
 
     const QString cut = under.report();

@@ -32,6 +32,7 @@ private slots:
     void textThatFitsAgainGetsItsBuiltSize();
     void letterLeaningOutGetsIndent();
     void tableTitlesAndCellsFitTheirColumns();
+    void smallestSizeIsTheScreens();
 };
 
 void TextFitTest::textsAreFittedWhenShown_data()
@@ -45,16 +46,16 @@ void TextFitTest::textsAreFittedWhenShown_data()
     QTest::newRow("label that fits") << "label"
                                      << "Settings" << QRect(0, 0, 200, 40) << page << false;
     QTest::newRow("label wider than its place") << "label"
-                                                << "Verbindungseinstellungen" << QRect(0, 0, 150, 40) << page << true;
+                                                << "Verbindungseinstellungen" << QRect(0, 0, 190, 40) << page << true;
     QTest::newRow("label lower than its line") << "label"
-                                               << "Settings" << QRect(0, 0, 200, 16) << page << true;
+                                               << "Settings" << QRect(0, 0, 200, 20) << page << true;
     // A mark under a letter (kasratan) reaches far below the font's descent.
     QTest::newRow("mark under the line") << "label" << QString::fromUtf8("جارٍ التحقق") << QRect(0, 0, 400, 42)
                                          << fontOf("Sans Serif", 24) << true;
     QTest::newRow("button that fits") << "button"
                                       << "Cancel" << QRect(0, 0, 120, 40) << page << false;
     QTest::newRow("button wider than its place") << "button"
-                                                 << "Abbrechen" << QRect(0, 0, 80, 30) << page << true;
+                                                 << "Abbrechen" << QRect(0, 0, 100, 30) << page << true;
     QTest::newRow("combo item wider than its field") << "combo"
                                                      << "Resolución temporal" << QRect(0, 0, 120, 30) << page << true;
 }
@@ -86,7 +87,7 @@ void TextFitTest::textsAreFittedWhenShown()
     QCOMPARE(widget->font().pointSize() < font.pointSize(), shrinks);
     if (!shrinks)
         return;
-    QVERIFY(widget->font().pointSize() >= 8);
+    QVERIFY(widget->font().pointSize() >= kCustomerSmallestPt);
     // What shrank now fits where it failed before.
     const QFontMetrics metrics(widget->font());
     if (kind == QLatin1String("label"))
@@ -129,10 +130,10 @@ void TextFitTest::tableTitlesAndCellsFitTheirColumns()
     QTableWidget table(2, 2);
     table.setFont(fontOf("Sans Serif", 12));
     table.horizontalHeader()->setFont(fontOf("Sans Serif", 16));
-    table.setHorizontalHeaderLabels({QStringLiteral("Eredmények"), QStringLiteral("ID")});
+    table.setHorizontalHeaderLabels({QStringLiteral("Eredmények listája"), QStringLiteral("ID")});
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Wide enough for the long cell at a readable size, not at the table's.
-    table.setColumnWidth(0, 140);
+    table.setColumnWidth(0, 190);
     table.setColumnWidth(1, 90);
     table.setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("Слабоположительный")));
     table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("Ok")));
@@ -152,6 +153,23 @@ void TextFitTest::tableTitlesAndCellsFitTheirColumns()
     table.item(0, 0)->setText(QStringLiteral("Ok"));
     fitCell(*table.item(0, 0));
     QVERIFY(!table.item(0, 0)->data(Qt::FontRole).isValid());
+}
+
+// A text too wide even at the smallest size stops there: a customer's screen at kCustomerSmallestPt, a maker's
+// screen, which says so, at kMakerSmallestPt.
+void TextFitTest::smallestSizeIsTheScreens()
+{
+    for (const bool maker : {false, true}) {
+        QWidget window;
+        window.resize(300, 60);
+        if (maker)
+            setSmallestTextSize(window, kMakerSmallestPt);
+        auto *label = new QLabel(QStringLiteral("Verbindungseinstellungen"), &window);
+        label->setGeometry(0, 0, 40, 40);
+        label->setFont(fontOf("Sans Serif", 14));
+        window.show();
+        QCOMPARE(label->font().pointSize(), maker ? kMakerSmallestPt : kCustomerSmallestPt);
+    }
 }
 
 READER_TEST_MAIN(TextFitTest)
