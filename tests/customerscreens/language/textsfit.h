@@ -782,25 +782,6 @@ public:
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts.join(QLatin1String(" | "));
     }
-    // Takes out of what did not fit each text that `known` matches as "screen: text (why)": a fault whose mend
-    // comes from elsewhere, checked on its own.
-    QStringList take(const QRegularExpression &known)
-    {
-        QStringList taken;
-        for (QString &line : m_cut) {
-            const QString name = line.section(QStringLiteral(": "), 0, 0);
-            QStringList kept;
-            for (const QString &text : line.section(QStringLiteral(": "), 1).split(QStringLiteral(" | "))) {
-                if (known.match(name + QStringLiteral(": ") + text).hasMatch())
-                    taken << name + QStringLiteral(": ") + text;
-                else
-                    kept << text;
-            }
-            line = kept.isEmpty() ? QString() : name + QStringLiteral(": ") + kept.join(QStringLiteral(" | "));
-        }
-        m_cut.removeAll(QString());
-        return taken;
-    }
     // What did not fit, one line per screen, each also logged with the language's code.
     QString report() const
     {

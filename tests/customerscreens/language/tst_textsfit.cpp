@@ -189,16 +189,8 @@ void TextsFitTest::customerPagesFit()
         header << curve.text();
     under.note(QStringLiteral("header"), header);
 
-    // The records lists' synced caption lies in the header's middle, where the window puts its temperature-curve
-    // button at the maker's level; its mend comes with the right-to-left header of those pages.
-    const QStringList covered = under.take(QRegularExpression(
-        QStringLiteral("^page(%1|%2)[^:]*: label_(2|synced) .*\\(touches (pushButton_temp|TopDateTime_Label)\\)$")
-            .arg(PEMZO_INTERFACE_TEST_RECORDS)
-            .arg(PEMZO_QC_INTERFACE_HISTORY)));
     const QString cut = under.report();
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
-    QEXPECT_FAIL("", "the window's pieces over the records lists' synced caption", Continue);
-    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(" || "))));
 }
 
 READER_TEST_MAIN(TextsFitTest)
