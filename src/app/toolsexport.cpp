@@ -9,6 +9,22 @@
 
 #include <QProgressBar>
 
+namespace {
+
+// One dialog for the run of the program, connected once, so a second export finds no second connection to the
+// worker's signals.
+ExportDialog *toolsExportDialog()
+{
+    static ExportDialog *dialog = nullptr;
+    if (!dialog) {
+        dialog = new ExportDialog;
+        connectToExportWorker(dialog);
+    }
+    return dialog;
+}
+
+} // namespace
+
 void installToolsRecordExportHook()
 {
     ToolsWidget::setCreatedHook([](ToolsWidget *page) {
@@ -18,22 +34,16 @@ void installToolsRecordExportHook()
                 qWarning("record export asked for before the export worker exists");
                 return;
             }
+            // Connected before the request leaves: a short export can end before the dialog opens, and its end
+            // must still reach the dialog, or the dialog waits for ever.
+            toolsExportDialog()->progressBar()->setValue(0);
             QMetaObject::invokeMethod(
                 worker, [worker, filter, disk] { worker->writeRecords(filter, disk); }, Qt::QueuedConnection);
         });
     });
     ToolsWidget::setHook(ToolsWidget::Hook::RecordExport, [] {
-        // One dialog for the run of the program, connected once, so a second export finds no second
-        // connection to the worker's signals.
-        static ExportDialog *dialog = nullptr;
-        if (!g_pExportThread)
-            return;
-        if (!dialog) {
-            dialog = new ExportDialog;
-            connectToExportWorker(dialog);
-        }
-        dialog->progressBar()->setValue(0);
-        dialog->exec();
+        if (g_pExportThread)
+            toolsExportDialog()->exec();
     });
 }
 

@@ -16,12 +16,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
+#include <QSemaphore>
 #include <QTest>
 #include <QTextCodec>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+
+namespace {
+constexpr int kDeadlineMs = 60000;
+}
 
 // The Tools page's Export button as the user presses it: the export worker in its own thread, the page's
 // progress dialog run by the hook, the workbooks read back with xlrd.
@@ -88,8 +94,30 @@ void ToolsExportTest::exportWritesWorkbooksAndDialogClosesByItself()
     QVERIFY(QDir().mkpath(stick()));
     KtPushButton *button = m_page->button(QStringLiteral("Export_PushButton"));
     QVERIFY(button && !button->isHidden());
+    // A short export can end before its dialog opens: hold the page, after it has posted the request, until the
+    // worker has ended, so the end must reach a dialog connected before it (else the dialog would wait for ever;
+    // the guard closes it and fails).
+    QSemaphore ended;
+    const QMetaObject::Connection endSeen = connect(
+        g_pExportThread, &ExportThread::closeDialog, this, [&ended] { ended.release(); }, Qt::DirectConnection);
+    const QMetaObject::Connection held = connect(m_page.get(), &ToolsWidget::exportrecord, this,
+                                                 [&ended] { QVERIFY(ended.tryAcquire(1, kDeadlineMs)); });
+    bool guardClosed = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&guardClosed] {
+        if (QWidget *open = QApplication::activeModalWidget()) {
+            guardClosed = true;
+            open->close();
+        }
+    });
+    guard.start(kDeadlineMs);
     // Runs the dialog modally; it returns once the worker's end has closed the dialog after "sync".
     button->click();
+    guard.stop();
+    disconnect(held);
+    disconnect(endSeen);
+    QVERIFY2(!guardClosed, "the worker's end never reached the dialog");
     QVERIFY(m_messages.isEmpty());
     const QWidget *modal = QApplication::activeModalWidget();
     QVERIFY(!modal);
