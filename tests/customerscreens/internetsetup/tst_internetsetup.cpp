@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -221,7 +222,8 @@ void InternetSetupTest::cableCheckLeadsOn_data()
     const QString tooSlow = QStringLiteral("Network connection failed!");
     QTest::newRow("set-up path") << true << up << 0 << 10000 << false << int(PEMZO_INTERFACE_SIGN_IN) << QStringList();
     QTest::newRow("settings") << false << up << 0 << 10000 << false << int(PEMZO_INTERFACE_SETTINGS) << QStringList();
-    QTest::newRow("answer after back") << true << up << 500 << 10000 << true << int(PEMZO_INTERFACE_SIGN_IN)
+    // The answer must come after two taps, also on a loaded machine, and before the guard.
+    QTest::newRow("answer after back") << true << up << 3000 << 10000 << true << int(PEMZO_INTERFACE_SIGN_IN)
                                        << QStringList();
     QTest::newRow("no cable") << true << NetworkProbe::Interfaces::Down << 0 << 10000 << false
                               << int(PEMZO_INTERFACE_CONNECT_INTERNET) << QStringList{noCable};
@@ -247,6 +249,12 @@ void InternetSetupTest::cableCheckLeadsOn()
     m_flow->buildWindow();
     QVERIFY(g_http_pemzo);
     QSignalSpy answers(ServerCommunication::instance(), &ServerCommunication::netStateMsg);
+    // The window's own online check also writes the flag, and answers after the slow look-up too: the flag is
+    // read as the cable check answers, in the thread that sets it.
+    std::atomic<int> netAtAnswer{-1};
+    const QMetaObject::Connection atAnswer = connect(
+        ServerCommunication::instance(), &ServerCommunication::netStateMsg, this,
+        [&netAtAnswer] { netAtAnswer.store(g_netOK.load()); }, Qt::DirectConnection);
     m_flow->showPage(PEMZO_INTERFACE_CONNECT_INTERNET);
     FlowFixture::tap(choicePage()->pushButton2);
     FlowFixture::tap(choicePage()->pushButton_continue);
@@ -260,7 +268,9 @@ void InternetSetupTest::cableCheckLeadsOn()
     QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), page, kDeadlineMs);
     QCOMPARE(m_flow->boxes, boxes);
-    QCOMPARE(g_netOK.load(), uint8_t(boxes.isEmpty() ? 1 : 0));
+    disconnect(atAnswer);
+    QCOMPARE(answers.at(0).at(0).toBool(), boxes.isEmpty());
+    QCOMPARE(netAtAnswer.load(), boxes.isEmpty() ? 1 : 0);
 }
 
 void InternetSetupTest::startWifiModule()
