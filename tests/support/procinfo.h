@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,28 @@ inline qint64 cpuTimeMs()
         return -1;
     const qint64 ticks = fields[kUtime].toLongLong() + fields[kStime].toLongLong();
     return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// CPU time each thread used so far, in milliseconds, keyed "name (id)".
+inline QMap<QString, qint64> threadCpuTimesMs()
+{
+    QMap<QString, qint64> times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const int open = text.indexOf('(');
+        const int close = text.lastIndexOf(')');
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (open < 0 || fields.size() <= 12)
+            continue;
+        const QString name = QString::fromLatin1(text.mid(open + 1, close - open - 1));
+        times.insert(QStringLiteral("%1 (%2)").arg(name, task),
+                     (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / sysconf(_SC_CLK_TCK));
+    }
+    return times;
 }
 
 inline int threadsNamed(const QString &name)

@@ -458,17 +458,12 @@ void MainWindowTest::onlyFirstPresetFirmwareIsHandled()
 
 void MainWindowTest::startupCommandsArePostedToBoardLink()
 {
-    QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
     g_DataEngine.u16_MotordebugcountSend[0] = g_DataEngine.u16_MotordebugcountSend[1] = 7;
     g_DataEngine.u16_MotordebugcountRev[0] = g_DataEngine.u16_MotordebugcountRev[1] = 8;
-    // Commands of earlier windows may still be on their way to the board.
-    QMetaObject::invokeMethod(
-        g_pCanObject, [] {}, Qt::BlockingQueuedConnection);
-    int before = -1;
-    while (before != m_link.board.receivedCommands().size()) {
-        before = m_link.board.receivedCommands().size();
-        QTest::qWait(50);
-    }
+    // Commands of earlier windows may still be on their way to the board: count from where they have all arrived.
+    readertest::settleSimulatedBoard(m_link.board);
+    const int before = m_link.board.receivedCommands().size();
+    QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
 
     auto window = buildWindow();
 

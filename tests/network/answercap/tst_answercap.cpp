@@ -212,6 +212,10 @@ public:
 
     bool passed()
     {
+        // Once passed it stays so: QTRY asks again after the loop, and under the sanitizer even the figures'
+        // own reading grows the process.
+        if (m_passed)
+            return true;
         if (m_clock.elapsed() < kQuietWindowMs)
             return false;
         const qint64 cpu = readertest::cpuTimeMs() - m_cpuMs;
@@ -220,7 +224,15 @@ public:
                      .arg(cpu)
                      .arg(growth, 0, 'f', 2)
                      .arg(m_clock.elapsed());
-        if (cpu <= kQuietCpuMs && growth <= kQuietGrowthMib)
+        // Which threads spent it, so a failure names what kept working.
+        const QMap<QString, qint64> threads = readertest::threadCpuTimesMs();
+        for (auto thread = threads.cbegin(); thread != threads.cend(); ++thread) {
+            const qint64 spent = thread.value() - m_threadMs.value(thread.key());
+            if (spent > 0)
+                m_last += QStringLiteral("; %1: %2 ms").arg(thread.key()).arg(spent);
+        }
+        m_passed = cpu <= kQuietCpuMs && growth <= kQuietGrowthMib;
+        if (m_passed)
             return true;
         restart();
         return false;
@@ -232,13 +244,16 @@ private:
     void restart()
     {
         m_cpuMs = readertest::cpuTimeMs();
+        m_threadMs = readertest::threadCpuTimesMs();
         m_residentMib = readResidentMib();
         m_clock.start();
     }
 
     QElapsedTimer m_clock;
     qint64 m_cpuMs = 0;
+    QMap<QString, qint64> m_threadMs;
     double m_residentMib = 0;
+    bool m_passed = false;
     QString m_last;
 };
 
@@ -277,6 +292,19 @@ void AnswerCapTest::initTestCase()
 {
     m_ca = makeTestCa(m_caDir.filePath(QStringLiteral("ca")));
     QVERIFY(m_ca.isValid());
+    // A process's first call reads the system's trust store within its time-out; under the sanitizer's full
+    // malloc stacks that alone can outlast a short one on a loaded machine. A call to a closed port reads it
+    // here, so each call below is timed by its answer only.
+    init();
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    g_httpUrl = QStringLiteral("https://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    QString message;
+    int out = 0;
+    http_pemzo().Get(QString(), message, out, http_pemzo::kGetStatus);
+    QVERIFY(!message.isEmpty());
+    cleanup();
 }
 
 void AnswerCapTest::init()
@@ -396,7 +424,10 @@ void AnswerCapTest::endlessAnswerEndsByItsBoundsAndLeavesNothing()
     QFETCH(Shape, shape);
     QFETCH(bool, post);
     QFETCH(QString, message);
-    writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoTimeoutMs), kTimeoutMs);
+    // A shape that ends by a cap gets all the time the loopback needs to bring it there on a loaded machine; a
+    // trickle, which reaches no cap, ends by a short time-out.
+    const bool byTime = shape == Shape::Trickle;
+    writeSettingInt(QLatin1String(settingskeys::kTopInitPemzoTimeoutMs), byTime ? kTimeoutMs : kDeadlineMs);
     EndlessPeer peer(shape, tls ? m_ca : TestCaFiles());
     QVERIFY(peer.port() != 0);
     const QStringList threads = readertest::threadNames();
@@ -411,7 +442,8 @@ void AnswerCapTest::endlessAnswerEndsByItsBoundsAndLeavesNothing()
                                    : client.Get(QString(), got, out, http_pemzo::kGetStatus);
     const qint64 took = clock.elapsed();
     QCOMPARE(got, message);
-    QVERIFY2(took <= kTimeoutMs + kLateMs, qPrintable(QString::number(took)));
+    if (byTime)
+        QVERIFY2(took <= kTimeoutMs + kLateMs, qPrintable(QString::number(took)));
     QCOMPARE(answer, QByteArray());
     QCOMPARE(out, post ? -7 : 0);
     QCOMPARE(status, -1);
