@@ -4,14 +4,12 @@
 // or read only, the reading): a negative and a positive Beta-lactam, the cloud's test type, and a Demo CRP
 // level with its concentration. Each is stored, printed on the printer peer and uploaded to the test cloud,
 // and all three are found in the history and in its export to a USB stick.
-#include "flowfixture.h"
+#include "desktopflowfixture.h"
 #include "hometestrun.h"
-#include "linepositions.h"
 #include "screengrab.h"
 #include "testcloudaccount.h"
 #include "uploadgates.h"
 
-#include "board-sim/boardsimcontrol.h"
 #include "cloud-sim/cloudsim.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
@@ -22,14 +20,8 @@
 #include "customerscreens/stackdialog.h"
 #include "customerscreens/testresultwgt.h"
 #include "database/sqloperation.h"
-#include "keyboards/keyboardopener.h"
-#include "network/cloudtesttypes.h"
 #include "platform/networkprobe.h"
 #include "platform/rootpath.h"
-#include "platform/serialportmap.h"
-#include "printer-sim/printersession.h"
-#include "printing/printthread.h"
-#include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
@@ -46,6 +38,7 @@
 #include <memory>
 
 using platform::NetworkProbe;
+using readertest::DesktopFlowFixture;
 using readertest::FlowFixture;
 
 namespace {
@@ -53,8 +46,6 @@ namespace {
 constexpr int kWaitMs = 30000;
 // The re-upload looks every 20 s; the machine running the tests is loaded.
 constexpr int kUploadMs = 120000;
-constexpr int kBetaLactam = 31; // the test cloud's test type
-constexpr int kDemoCrp = 61;    // the README's kit
 const QString kOperator = QStringLiteral("OP-7");
 const QString kStick = QStringLiteral("/run/media/sda1");
 
@@ -94,12 +85,9 @@ private:
     void printShownResult(const QString &sampleId, const QString &verdict);
 
     QTemporaryDir m_caDir;
-    QTemporaryDir m_receiptDir;
     TestCaFiles m_ca;
     std::unique_ptr<CloudSim> m_cloud;
-    std::unique_ptr<PrinterSession> m_printer;
-    std::unique_ptr<FlowFixture> m_flow;
-    std::unique_ptr<BoardSimControl> m_boardControl;
+    std::unique_ptr<DesktopFlowFixture> m_flow;
     QList<std::function<void(QDialog &)>> m_dialogAnswers;
 };
 
@@ -109,14 +97,7 @@ void WholeRoadTest::initTestCase()
     QVERIFY(m_ca.isValid());
     m_cloud = std::make_unique<CloudSim>(m_ca);
     QVERIFY(m_cloud->isListening());
-    // The printer worker opens its port once, with the first window.
-    m_printer = std::make_unique<PrinterSession>(m_receiptDir.path());
-    QVERIFY(m_printer->isValid());
-    platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
-    m_flow = std::make_unique<FlowFixture>();
-    m_boardControl = std::make_unique<BoardSimControl>(m_flow->board());
-    setShowMessageBoxFunction(&showMessageBox);
-    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    m_flow = std::make_unique<DesktopFlowFixture>();
     StackDialog::setAnswerHook([this](QDialog &dialog) {
         if (!m_dialogAnswers.isEmpty())
             m_dialogAnswers.takeFirst()(dialog);
@@ -126,12 +107,8 @@ void WholeRoadTest::initTestCase()
 void WholeRoadTest::cleanupTestCase()
 {
     StackDialog::setAnswerHook(nullptr);
-    KtLineEdit::setKeyboardOpener(nullptr);
-    m_boardControl.reset();
     m_flow.reset();
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
-    platform::clearSerialPortOverrides();
-    m_printer.reset();
     m_cloud.reset();
     g_bLargeScreen = false;
 }
@@ -139,17 +116,17 @@ void WholeRoadTest::cleanupTestCase()
 void WholeRoadTest::runTest(const RoadTest &test, int64_t *id)
 {
     const readertest::HomeTest home{test.item, test.scenario, test.incubated, kOperator, test.sampleId, test.kept};
-    const QString failure = readertest::runHomeTest(*m_flow, *m_boardControl, home, kWaitMs, id);
+    const QString failure = readertest::runHomeTest(*m_flow, m_flow->control(), home, kWaitMs, id);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void WholeRoadTest::printShownResult(const QString &sampleId, const QString &verdict)
 {
     QCOMPARE(result()->pushButton_mark->text(), QStringLiteral("Print result"));
-    const int printed = m_printer->receipts().size();
-    FlowFixture::tap(result()->pushButton_mark);
-    QTRY_COMPARE_WITH_TIMEOUT(m_printer->receipts().size(), printed + 1, kWaitMs);
-    const QString receipt = m_printer->receipts().last().lines.join(QLatin1Char('\n'));
+    QString receipt;
+    m_flow->tapForReceipt(result()->pushButton_mark, kWaitMs, &receipt);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(receipt.contains(sampleId) && receipt.contains(verdict), qPrintable(receipt));
 }
 
@@ -167,20 +144,10 @@ void WholeRoadTest::firstHourOnTheDesktop()
     m_flow->begin();
     m_cloud->clearReceived();
     g_bLargeScreen = largeScreen;
-    CDataEngine &e = g_DataEngine;
-    // A device at its settings' defaults: temperature control on, the cassette switch waited for.
-    e.data_tempCtrl = 1;
-    e.data_microSwitch2 = 1;
-    readertest::useFactoryLinePositions();
-    m_flow->board().setConfig(BoardSimConfig());
-    // The test cloud's test types as the item download stores them, chosen for the site; the site asks no
-    // cassette code of its items.
-    QVERIFY(saveTestTypesAnswer(CloudSim::defaultTestTypes()));
-    QVERIFY(FlowFixture::selectItemForSite(kBetaLactam));
-    QVERIFY(FlowFixture::setSiteItem(kBetaLactam, false));
-    QVERIFY(FlowFixture::setSiteItem(kDemoCrp, false));
-    m_flow->buildWindow();
-    QVERIFY(m_flow->completeHandshake());
+    // A device at its settings' defaults; the site asks no cassette code of its items.
+    m_flow->buildDesktopWindow(DesktopFlowFixture::SiteItems::BetaLactamAndDemoCrp);
+    if (QTest::currentTestFailed())
+        return;
     const QString imported = readertest::importReadmeKit(*m_flow);
     QVERIFY2(imported.isEmpty(), qPrintable(imported));
     // The countdown box of an extra incubation stays up its time: the reading that sent it has ended before it
@@ -193,7 +160,7 @@ void WholeRoadTest::firstHourOnTheDesktop()
     readertest::signInToTestCloud(*m_cloud, m_ca);
     const QDir stick(platform::resolvePath(kStick));
     QVERIFY(stick.mkpath(QStringLiteral(".")));
-    const int receiptsBefore = m_printer->receipts().size();
+    const int receiptsBefore = m_flow->printerPeer().receipts().size();
 
     const RoadTest tests[] = {
         {QStringLiteral("Beta-lactam"), QStringLiteral("negative"), true, QStringLiteral("S-NEG-1"),
@@ -283,7 +250,7 @@ void WholeRoadTest::firstHourOnTheDesktop()
         FlowFixture::tap(result()->pushButton_back);
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RECORDS));
     }
-    QCOMPARE(m_printer->receipts().size(), receiptsBefore + 3);
+    QCOMPARE(m_flow->printerPeer().receipts().size(), receiptsBefore + 3);
 
     // And in the export to the stick: all data, as CSV.
     m_dialogAnswers << [](QDialog &dialog) { qobject_cast<exportSelectDlg *>(&dialog)->pushButton_export->click(); };

@@ -2,17 +2,14 @@
 // settings menu's date and time panels, one after the other, or the maker's time page with all six fields), they
 // show on the time pages, the home clock, the stored result, its result page, its receipt, its cloud record and its
 // export, and again after a restart. Through the real screens beside the simulated board and printer.
-#include "flowfixture.h"
+#include "desktopflowfixture.h"
 #include "hometestrun.h"
-#include "linepositions.h"
 #include "screengrab.h"
 #include "testfiles.h"
 
 #include "basesettings/settings.h"
 #include "basesettings/timewidget.h"
 #include "basesettings/toolswidget.h"
-#include "board-sim/boardsimcontrol.h"
-#include "cloud-sim/cloudsim.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/testrecord.h"
@@ -21,15 +18,10 @@
 #include "customerscreens/testresultwgt.h"
 #include "customerscreens/timesetwgt.h"
 #include "database/sqloperation.h"
-#include "keyboards/keyboardopener.h"
 #include "network/cloudrecordjson.h"
-#include "network/cloudtesttypes.h"
 #include "platform/commandrunner.h"
 #include "platform/readerclock.h"
 #include "platform/rootpath.h"
-#include "platform/serialportmap.h"
-#include "printer-sim/printersession.h"
-#include "printing/printthread.h"
 #include "widgets/ktlabel.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -46,12 +38,12 @@
 
 #include <memory>
 
+using readertest::DesktopFlowFixture;
 using readertest::FlowFixture;
 
 namespace {
 
 constexpr int kWaitMs = 30000;
-constexpr int kBetaLactam = 31; // the test cloud's test type
 constexpr int kClockTicks = 10; // the main timer's ticks per update of the home clock
 const QDate kSetDate(2031, 7, 15);
 const QString kStick = QStringLiteral("/run/media/sda1");
@@ -111,22 +103,12 @@ private:
     // "Export" on the Tools page to the stick; the workbook names written.
     QStringList exportToStick();
 
-    QTemporaryDir m_receiptDir;
-    std::unique_ptr<PrinterSession> m_printer;
-    std::unique_ptr<FlowFixture> m_flow;
-    std::unique_ptr<BoardSimControl> m_control;
+    std::unique_ptr<DesktopFlowFixture> m_flow;
 };
 
 void DateSetTest::initTestCase()
 {
-    // The printer worker opens its port once, with the first window.
-    m_printer = std::make_unique<PrinterSession>(m_receiptDir.path());
-    QVERIFY(m_printer->isValid());
-    platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
-    m_flow = std::make_unique<FlowFixture>();
-    m_control = std::make_unique<BoardSimControl>(m_flow->board());
-    setShowMessageBoxFunction(&showMessageBox);
-    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    m_flow = std::make_unique<DesktopFlowFixture>();
 }
 
 void DateSetTest::init()
@@ -143,26 +125,13 @@ void DateSetTest::cleanup()
 
 void DateSetTest::cleanupTestCase()
 {
-    KtLineEdit::setKeyboardOpener(nullptr);
-    m_control.reset();
     m_flow.reset();
-    platform::clearSerialPortOverrides();
-    m_printer.reset();
 }
 
 void DateSetTest::buildWindow()
 {
-    CDataEngine &e = g_DataEngine;
-    e.data_tempCtrl = 1;
-    e.data_microSwitch2 = 1;
-    e.data_qrActive = 0; // signed out, the items ask no cassette code
-    readertest::useFactoryLinePositions();
-    m_flow->board().setConfig(BoardSimConfig());
-    QVERIFY(saveTestTypesAnswer(CloudSim::defaultTestTypes()));
-    QVERIFY(FlowFixture::selectItemForSite(kBetaLactam));
-    QVERIFY(FlowFixture::setSiteItem(kBetaLactam, false));
-    m_flow->buildWindow();
-    QVERIFY(m_flow->completeHandshake());
+    g_DataEngine.data_qrActive = 0; // signed out, the items ask no cassette code
+    m_flow->buildDesktopWindow(DesktopFlowFixture::SiteItems::BetaLactam);
 }
 
 void DateSetTest::setOnTheMenusPanels(const QDate &date, const QTime &time)
@@ -281,7 +250,7 @@ void DateSetTest::dateSetOnEitherPageShowsEverywhere()
     int64_t id = -1;
     const readertest::HomeTest test{QStringLiteral("Beta-lactam"), QStringLiteral("negative"), false,
                                     QStringLiteral("OP-7"),        QStringLiteral("S-DATE"),   true};
-    const QString failure = readertest::runHomeTest(*m_flow, *m_control, test, kWaitMs, &id);
+    const QString failure = readertest::runHomeTest(*m_flow, m_flow->control(), test, kWaitMs, &id);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     sqlTestRecordStruct rows[kResultsPerCard];
     int count = 0;
@@ -291,10 +260,10 @@ void DateSetTest::dateSetOnEitherPageShowsEverywhere()
     QVERIFY2(clock.holds(stored), qPrintable(rows[0].TestTime));
     QCOMPARE(result()->label_testTime->text(), stored.toString(QStringLiteral("dd.MM.yy hh:mm")));
 
-    const int printed = m_printer->receipts().size();
-    FlowFixture::tap(result()->pushButton_mark);
-    QTRY_COMPARE_WITH_TIMEOUT(m_printer->receipts().size(), printed + 1, kWaitMs);
-    const QString receipt = m_printer->receipts().last().lines.join(QLatin1Char('\n'));
+    QString receipt;
+    m_flow->tapForReceipt(result()->pushButton_mark, kWaitMs, &receipt);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(receipt.contains(stored.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"))), qPrintable(receipt));
 
     TestRecordStruct lines[kResultsPerCard];

@@ -5,25 +5,18 @@
 // named. Each at both screen sizes, grabbed for a person to look at.
 #include "../language/shippedtranslations.h"
 #include "../language/textsfit.h"
-#include "flowfixture.h"
+#include "desktopflowfixture.h"
 #include "hometestrun.h"
-#include "linepositions.h"
 #include "screengrab.h"
 
 #include "app/startup.h"
-#include "board-sim/boardsimcontrol.h"
-#include "cloud-sim/cloudsim.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "customerscreens/pemzopage.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/testresultwgt.h"
-#include "keyboards/keyboardopener.h"
-#include "network/cloudtesttypes.h"
-#include "platform/serialportmap.h"
 #include "printer-sim/printersession.h"
-#include "printing/printthread.h"
 #include "queryrows.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -35,13 +28,12 @@
 
 #include <memory>
 
+using readertest::DesktopFlowFixture;
 using readertest::FlowFixture;
 
 namespace {
 
 constexpr int kWaitMs = 30000;
-constexpr int kBetaLactam = 31; // the test cloud's test type
-constexpr int kDemoCrp = 61;    // the README's kit
 
 int languageOf(const QString &code)
 {
@@ -102,24 +94,14 @@ private:
     // From the ready page: a fresh cassette put in, its C-line check and the incubation's countdown started.
     void startIncubation();
 
-    QTemporaryDir m_receiptDir;
-    std::unique_ptr<PrinterSession> m_printer;
-    std::unique_ptr<FlowFixture> m_flow;
-    std::unique_ptr<BoardSimControl> m_control;
+    std::unique_ptr<DesktopFlowFixture> m_flow;
     std::unique_ptr<QTranslator> m_translator;
 };
 
 void ReadingPagesTest::initTestCase()
 {
-    // The printer worker opens its port once, with the first window.
-    m_printer = std::make_unique<PrinterSession>(m_receiptDir.path());
-    QVERIFY(m_printer->isValid());
-    platform::setSerialPortOverride(kPrinterPortNumber, m_printer->slavePath());
-    m_flow = std::make_unique<FlowFixture>();
-    m_control = std::make_unique<BoardSimControl>(m_flow->board());
-    setShowMessageBoxFunction(&showMessageBox);
-    // The operator ID is typed on the on-screen keyboard the fixture answers.
-    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    // The operator ID is typed on the on-screen keyboard the fixture opens and answers.
+    m_flow = std::make_unique<DesktopFlowFixture>();
 }
 
 void ReadingPagesTest::init()
@@ -139,28 +121,16 @@ void ReadingPagesTest::cleanup()
 
 void ReadingPagesTest::cleanupTestCase()
 {
-    KtLineEdit::setKeyboardOpener(nullptr);
-    m_control.reset();
     m_flow.reset();
-    platform::clearSerialPortOverrides();
-    m_printer.reset();
 }
 
 void ReadingPagesTest::buildWindow(bool largeScreen, bool crp)
 {
     g_bLargeScreen = largeScreen;
-    CDataEngine &e = g_DataEngine;
-    e.data_tempCtrl = 1;
-    e.data_microSwitch2 = 1;
-    e.data_qrActive = 0; // signed out, the items ask no cassette code
-    readertest::useFactoryLinePositions();
-    m_flow->board().setConfig(BoardSimConfig());
-    QVERIFY(saveTestTypesAnswer(CloudSim::defaultTestTypes()));
-    QVERIFY(FlowFixture::selectItemForSite(kBetaLactam));
-    QVERIFY(FlowFixture::setSiteItem(kBetaLactam, false));
-    QVERIFY(FlowFixture::setSiteItem(kDemoCrp, false));
-    m_flow->buildWindow();
-    QVERIFY(m_flow->completeHandshake());
+    g_DataEngine.data_qrActive = 0; // signed out, the items ask no cassette code
+    m_flow->buildDesktopWindow(DesktopFlowFixture::SiteItems::BetaLactamAndDemoCrp);
+    if (QTest::currentTestFailed())
+        return;
     if (crp) {
         const QString imported = readertest::importReadmeKit(*m_flow);
         QVERIFY2(imported.isEmpty(), qPrintable(imported));
@@ -185,7 +155,7 @@ void ReadingPagesTest::startIncubation()
     m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
     readyTestWgt *page = ready();
     QVERIFY(page->waitsForCassette());
-    QCOMPARE(m_control->handle(QStringLiteral("insert")), QStringLiteral("ok"));
+    QCOMPARE(m_flow->control().handle(QStringLiteral("insert")), QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(!page->waitsForCassette(), kWaitMs);
     page->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)->stop();
     e.data_bTempReady = 1;
@@ -202,7 +172,7 @@ int64_t ReadingPagesTest::runTest(const QString &item, const QString &scenario, 
     const readertest::HomeTest home{item, scenario, incubated, QStringLiteral("OP-7"), QStringLiteral("S-") + scenario,
                                     kept};
     int64_t id = -1;
-    const QString failure = readertest::runHomeTest(*m_flow, *m_control, home, kWaitMs, &id);
+    const QString failure = readertest::runHomeTest(*m_flow, m_flow->control(), home, kWaitMs, &id);
     if (!failure.isEmpty())
         qWarning().noquote() << failure;
     return failure.isEmpty() ? id : -2;
@@ -321,7 +291,7 @@ void ReadingPagesTest::printedResultIsConfirmed()
     QVERIFY(runTest(QStringLiteral("Beta-lactam"), QStringLiteral("negative"), false, true) > 0);
     testResultWgt *page = result();
     QCOMPARE(page->pushButton_mark->text(), print);
-    const int receipts = m_printer->receipts().size();
+    const int receipts = m_flow->printerPeer().receipts().size();
 
     // The print thread has written the receipt when the tap returns: the button says so, then is the print
     // button again.
@@ -332,7 +302,8 @@ void ReadingPagesTest::printedResultIsConfirmed()
                    QStringLiteral("readingpages-%1-printed-%2").arg(sizeName(), language.isEmpty() ? "en" : language));
     QVERIFY(m_flow->boxes.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(page->pushButton_mark->text(), print, testResultWgt::kPrintedNoticeMs + kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(m_printer->receipts().size(), receipts + 1, PrinterSession::kQuietMs + kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->printerPeer().receipts().size(), receipts + 1,
+                              PrinterSession::kQuietMs + kWaitMs);
 }
 
 void ReadingPagesTest::cancelledIncubationWithTheCassetteOutWaitsForOne_data()
@@ -357,7 +328,7 @@ void ReadingPagesTest::cancelledIncubationWithTheCassetteOutWaitsForOne()
     readyTestWgt *page = ready();
 
     // Taken out during the countdown, then the incubation cancelled.
-    QCOMPARE(m_control->handle(QStringLiteral("remove")), QStringLiteral("ok"));
+    QCOMPARE(m_flow->control().handle(QStringLiteral("remove")), QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(!e.data_bCassetteIn, kWaitMs);
     const int stops = board.actionCount(20);
     m_flow->boxes.clear();
@@ -376,7 +347,7 @@ void ReadingPagesTest::cancelledIncubationWithTheCassetteOutWaitsForOne()
     QVERIFY(!page->pushButton_continue->isEnabled());
 
     // The next cassette makes both ways of running it available again.
-    QCOMPARE(m_control->handle(QStringLiteral("insert")), QStringLiteral("ok"));
+    QCOMPARE(m_flow->control().handle(QStringLiteral("insert")), QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(page->pushButton_continue->isEnabled(), kWaitMs);
     QVERIFY(page->pushButton_continue_2->isEnabled());
     QVERIFY(!page->waitsForCassette());
@@ -414,7 +385,7 @@ void ReadingPagesTest::cassetteLeftOutUntilTheReadIsNamed()
     const int reads = board.actionCount(15);
     const int stops = board.actionCount(20);
     const int scans = board.scansSent();
-    QCOMPARE(m_control->handle(QStringLiteral("remove")), QStringLiteral("ok"));
+    QCOMPARE(m_flow->control().handle(QStringLiteral("remove")), QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(!e.data_bCassetteIn, kWaitMs);
 
     const QString hint = QCoreApplication::translate("readyTestWgt", "Please insert the test properly!");
@@ -449,7 +420,7 @@ void ReadingPagesTest::cassetteLeftOutUntilTheReadIsNamed()
 
     // Put back, the cassette is read.
     m_flow->boxSeen = nullptr;
-    QCOMPARE(m_control->handle(QStringLiteral("insert developed")), QStringLiteral("ok"));
+    QCOMPARE(m_flow->control().handle(QStringLiteral("insert developed")), QStringLiteral("ok"));
     QTRY_VERIFY_WITH_TIMEOUT(page->pushButton_continue->isEnabled(), kWaitMs);
     QVERIFY(!page->waitsForCassette());
     // The reading reaches the result page (which may send it back here at once for more incubation).
