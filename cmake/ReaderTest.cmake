@@ -1,18 +1,19 @@
-# reader_add_test(<name> [WIDGETS] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>])
+# reader_add_test(<name> [WIDGETS] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>]
+#                 [ARGS <arguments...>])
 #
 # One Qt Test executable registered with CTest. Each run gets the offscreen platform; the test's
 # own main (READER_CORE_TEST_MAIN, READER_GUI_TEST_MAIN, or READER_TEST_MAIN for a test with WIDGETS) moves it
 # into a private temporary root before anything else runs. Only a test with WIDGETS links the widget half of
-# the test support.
+# the test support. ARGS are the run's command-line arguments (the test functions it runs, say).
 function(reader_add_test name)
-    cmake_parse_arguments(T "WIDGETS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "WIDGETS" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport Qt5::Test ${T_LIBS})
     if(T_WIDGETS)
         target_link_libraries(${name} PRIVATE widgettestsupport)
     endif()
     reader_target_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -27,6 +28,21 @@ function(reader_add_test name)
     if("sanitize" IN_LIST T_LABELS)
         set_property(GLOBAL APPEND PROPERTY READER_SANITIZE_TESTS ${name})
     endif()
+endfunction()
+
+# reader_add_test_run(<name> <program> [ARGS <arguments...>])
+#
+# One more CTest entry for a program reader_add_test made, with that program's environment, time-out and labels,
+# run with ARGS: a long test split into runs CTest can run side by side.
+function(reader_add_test_run name program)
+    cmake_parse_arguments(R "" "" "ARGS" ${ARGN})
+    add_test(NAME ${name} COMMAND ${program} ${R_ARGS})
+    foreach(property IN ITEMS ENVIRONMENT TIMEOUT LABELS)
+        get_test_property(${program} ${property} value)
+        if(value)
+            set_tests_properties(${name} PROPERTIES ${property} "${value}")
+        endif()
+    endforeach()
 endfunction()
 
 # Tests labelled "sanitize" (parsers of outside bytes, thread stress) are also run under AddressSanitizer

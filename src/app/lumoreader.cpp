@@ -58,6 +58,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -77,6 +78,10 @@ using namespace settingskeys;
 
 // Room the temperature-curve button keeps beside its caption.
 constexpr int kCurveCaptionMargin = 20;
+// Where the temperature-curve button's middle stands when the status group leaves it room, and how far it keeps
+// from the group's first shown piece.
+constexpr int kCurveCentre = 370;
+constexpr int kCurveGroupGap = 10;
 
 QString key(const char *name)
 {
@@ -182,7 +187,8 @@ void LUMOReader::initForm()
     KtPushButton *curve = ui->pushButton_temp;
     curve->ensurePolished();
     const int curveWidth = std::max(curve->minimumWidth(), captionWidth(*curve) + kCurveCaptionMargin);
-    curve->setGeometry(curve->geometry().center().x() - curveWidth / 2, curve->y(), curveWidth, curve->height());
+    curve->resize(curveWidth, curve->height());
+    placeCurveButton();
 
     connect(ui->pushButton_singleTest, &QToolButton::clicked, this, &LUMOReader::on_pushButton_singleTest_clicked);
     connect(ui->pushButton_batchTest, &QToolButton::clicked, this, &LUMOReader::on_pushButton_batchTest_clicked);
@@ -593,6 +599,24 @@ void LUMOReader::showTemperature(bool show)
         g_DataEngine.data_curTemperature = 0.0f;
         ui->label_tem1->setText(QStringLiteral("- -°C"));
     }
+    placeCurveButton();
+}
+
+void LUMOReader::placeCurveButton()
+{
+    // The button keeps the header's middle unless the status group reaches it. The group's row is packed against
+    // its right end, so what it shows (the temperature, a stick) decides where it begins, and each page puts the
+    // group where its own header leaves room.
+    ui->horizontalLayout->activate();
+    int groupStart = ui->widget->mapTo(this, QPoint(ui->widget->width(), 0)).x();
+    for (int i = 0; i < ui->horizontalLayout->count(); ++i) {
+        const QWidget *piece = ui->horizontalLayout->itemAt(i)->widget();
+        if (piece && !piece->isHidden())
+            groupStart = std::min(groupStart, piece->mapTo(this, QPoint(0, 0)).x());
+    }
+    KtPushButton *curve = ui->pushButton_temp;
+    const int left = std::min(kCurveCentre - curve->width() / 2, groupStart - kCurveGroupGap - curve->width());
+    curve->move(left, curve->y());
 }
 
 void LUMOReader::setWifiLinkStateReader(std::function<WifiLinkState()> reader)
@@ -674,6 +698,7 @@ void LUMOReader::on_checkNetConnect()
 void LUMOReader::on_hasUDisk(bool ret)
 {
     ui->label_usb->setVisible(ret);
+    placeCurveButton();
 }
 
 void LUMOReader::onImportDone(int msg)

@@ -303,6 +303,10 @@ private:
     // onShowMsg's cassette messages: 255 taken out during a run (a minute to put it back), 254 put back.
     void showCassetteMessage(int type, const QString &text);
 
+    // The temperature-curve button in the header's middle, moved left of the status group where the group's
+    // shown pieces reach that far; called whenever the group moves or shows a piece more or less.
+    void placeCurveButton();
+
     // Moves from the current page to `page` on the base stack.
     void switchBasePage(int page);
     // The tool-bar button of a base page id, nullptr for other ids; its icons and signal.

@@ -65,17 +65,90 @@ QStringList shrunkResultWords(const QWidget &page)
     return shrunk;
 }
 
+// The header as crowded as a running reader shows it: the clock, the block's temperature (shown although the
+// pages' entry hides it on a reader without temperature control) and a stick put in beside the network icon.
+void crowdHeader(LUMOReader &window)
+{
+    LUMOReaderForm &form = *window.form();
+    window.showTemperature(true);
+    window.on_hasUDisk(true);
+    form.TopDateTime_Label->setText(QTime(23, 58).toString(QStringLiteral("hh:mm")));
+    // The wider of what the tick writes: no reading yet, or a reading.
+    const QString noReading = QStringLiteral("- -°C");
+    const QString reading = QStringLiteral("%1°C").arg(37.5, 0, 'f', 1);
+    const QFontMetrics metrics(form.label_tem1->font());
+    form.label_tem1->setText(metrics.horizontalAdvance(reading) > metrics.horizontalAdvance(noReading) ? reading
+                                                                                                       : noReading);
+}
+
+// The window's pieces over `page` as the window places them (the curve button, and each place of the status
+// group's row: the clock, the temperature, the stick, the network icon with the mark set on it by hand), each
+// with what a person sees of it (a label's text, a picture, a button's face) in the window's coordinates.
+QList<QPair<const QWidget *, QRect>> placedPieces(const QWidget &page, const QWidget &window)
+{
+    QList<QPair<const QWidget *, QRect>> seen = readertest::piecesOver(page, window);
+    const QRect shown(page.mapTo(&window, QPoint(0, 0)), page.size());
+    for (const auto &[widget, place] : readertest::shownPictures(window)) {
+        if (widget != &page && !page.isAncestorOf(widget) && !widget->isAncestorOf(&page) &&
+            readertest::liesOver(*widget, page) && place.intersects(shown))
+            seen.append({widget, place});
+    }
+    QList<QPair<const QWidget *, QRect>> pieces;
+    for (const auto &[widget, place] : seen) {
+        const QWidget *placed = widget;
+        while (placed->parentWidget() != &window && !placed->parentWidget()->layout())
+            placed = placed->parentWidget();
+        const auto same = std::find_if(pieces.begin(), pieces.end(), [&](const auto &p) { return p.first == placed; });
+        if (same == pieces.end())
+            pieces.append({placed, place});
+        else
+            same->second |= place;
+    }
+    return pieces;
+}
+
+// The window's pieces over `page` that come nearer one another, or a picture of the page (its back arrow, a
+// header button's icon), than a text may come to a picture; the page's texts are the fit check's own.
+QStringList crowdedPieces(const QWidget &page, const QWidget &window)
+{
+    const QList<QPair<const QWidget *, QRect>> pieces = placedPieces(page, window);
+    QList<QPair<const QWidget *, QRect>> pagePictures;
+    for (const auto &picture : readertest::shownPictures(window)) {
+        if (page.isAncestorOf(picture.first))
+            pagePictures << picture;
+    }
+    const auto near = [](const QRect &a, const QRect &b) {
+        const int gap = readertest::kPictureGap;
+        return a.adjusted(-gap, -gap, gap, gap).intersects(b);
+    };
+    QStringList crowded;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const auto &[piece, place] = pieces.at(i);
+        for (int j = i + 1; j < pieces.size(); ++j) {
+            if (near(place, pieces.at(j).second))
+                crowded << QStringLiteral("%1 touches %2").arg(piece->objectName(), pieces.at(j).first->objectName());
+        }
+        for (const auto &[picture, at] : pagePictures) {
+            if (near(place, at))
+                crowded << QStringLiteral("%1 touches the page's %2").arg(piece->objectName(), picture->objectName());
+        }
+    }
+    return crowded;
+}
+
 } // namespace
 
-// Every shipped language in the running reader: its customer pages in every state their texts change with (both
-// identifier steps, the result pages with their comment link, a stored test's result with every judgement and
-// its row in the history, each question of the options page, the version check's longest failure), the
-// history's date picker and the window's header with the maker's level on, as the 800 x 480 screen and the
+// Every shipped language in the running reader at each access level: its customer pages in every state their
+// texts change with (both identifier steps, the result pages with their comment link, a stored test's result
+// with every judgement and its row in the history, each question of the options page, the version check's
+// longest failure), the history's date picker and the window's header, as the 800 x 480 screen and the
 // instrument's 800 x 600 one show them, cut or crowd no text nor draw one below a readable size (textsfit.h says
-// what counts), and nothing the window lays over a page (its clock, status icons, temperature-curve button) comes
-// near a text of the page; a stored result's verdicts, values and item names keep the size of the page's other
-// rows. The maker's level shows every piece of the window that a customer's level shows, and more. Each text that does
-// not fit is reported with its page; with READER_GRAB_DIR set each page is also saved for a person to look at.
+// what counts); what the window lays over a page (its clock, temperature, status icons and, above the customer's
+// level, its temperature-curve button) as crowded as a running reader shows it comes near neither a text of the
+// page nor another of its pieces; a stored result's verdicts, values and item names keep the size of the page's
+// other rows. Each text that does not fit is reported with its page; with READER_GRAB_DIR set each page is also
+// saved for a person to look at. One function per level, so each can run on its own (CTest runs them side by
+// side).
 class TextsFitTest : public QObject
 {
     Q_OBJECT
@@ -84,15 +157,26 @@ private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
 
-    void customerPagesFit_data();
-    void customerPagesFit();
-    void cleanup() { g_bLargeScreen = false; }
+    void customerPagesFitAsCustomer_data() { addRows(); }
+    void customerPagesFitAsCustomer() { walkCustomerPages(0); }
+    void customerPagesFitAsAdministrator_data() { addRows(); }
+    void customerPagesFitAsAdministrator() { walkCustomerPages(1); }
+    void customerPagesFitAsMaker_data() { addRows(); }
+    void customerPagesFitAsMaker() { walkCustomerPages(2); }
+    void cleanup()
+    {
+        g_bLargeScreen = false;
+        g_DataEngine.g_accessLevel = 0;
+    }
 
 private:
+    static void addRows();
+    void walkCustomerPages(int level);
+
     std::unique_ptr<FlowFixture> m_flow;
 };
 
-void TextsFitTest::customerPagesFit_data()
+void TextsFitTest::addRows()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("largeScreen");
@@ -103,7 +187,7 @@ void TextsFitTest::customerPagesFit_data()
     }
 }
 
-void TextsFitTest::customerPagesFit()
+void TextsFitTest::walkCustomerPages(int level)
 {
     QFETCH(int, language);
     QFETCH(bool, largeScreen);
@@ -111,45 +195,51 @@ void TextsFitTest::customerPagesFit()
     QVERIFY(under.installed());
     // The instrument's taller screen: the window and its pages are built for it.
     g_bLargeScreen = largeScreen;
-    const QString size = largeScreen ? QStringLiteral("-600") : QString();
-    // The states that add texts: the comment link of both result pages, the header's temperature curve.
+    const QString suffix = QStringLiteral("-level%1").arg(level) + (largeScreen ? QStringLiteral("-600") : QString());
+    // The states that add texts: the comment link of both result pages; the level shows or hides the header's
+    // temperature curve and chooses what the pages tell.
     g_DataEngine.data_commenting = 1;
-    g_DataEngine.g_accessLevel = 2;
+    g_DataEngine.g_accessLevel = level;
     const int64_t positive = storeJudgedTest(kSummaryPositive);
     const int64_t invalid = storeJudgedTest(kSummaryInvalid);
     QVERIFY(positive > 0 && invalid > 0 && storeJudgedTest(kSummaryWeakPositive) > 0);
     LUMOReader &window = m_flow->buildWindow();
     QStackedWidget &pages = *window.form()->stackedWidget_2;
+    // The page shown under the crowded header, against the window's pieces.
+    const auto look = [&](const QString &name) {
+        crowdHeader(window);
+        QWidget &page = *pages.currentWidget();
+        under.look(page, name + suffix, &window);
+        under.note(name + suffix, crowdedPieces(page, window));
+    };
 
     for (int pageId = kPemzoFirstPage; pageId <= kPemzoLastPage; ++pageId) {
         if (window.pemzoPageIndex(pageId) < 0)
             continue;
         m_flow->showPage(pageId);
-        under.look(*pages.currentWidget(), QStringLiteral("page%1").arg(pageId) + size, &window);
+        look(QStringLiteral("page%1").arg(pageId));
     }
     // The sample-id step of the identifier page (the walk showed the operator's).
     m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 1);
-    under.look(*pages.currentWidget(), QStringLiteral("page%1-sample").arg(PEMZO_INTERFACE_SCAN_TEST_INFO) + size,
-               &window);
+    look(QStringLiteral("page%1-sample").arg(PEMZO_INTERFACE_SCAN_TEST_INFO));
 
     // The stored tests as the history opens them, and their rows in the list.
     for (const int64_t test : {positive, invalid}) {
         m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
         g_DataEngine.g_nHistoryRecordID = int(test);
         m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
-        const QString name = QStringLiteral("page%1-stored%2").arg(PEMZO_INTERFACE_TEST_RESULT).arg(test) + size;
-        under.look(*pages.currentWidget(), name, &window);
-        under.note(name, shrunkResultWords(*pages.currentWidget()));
+        const QString name = QStringLiteral("page%1-stored%2").arg(PEMZO_INTERFACE_TEST_RESULT).arg(test);
+        look(name);
+        under.note(name + suffix, shrunkResultWords(*pages.currentWidget()));
     }
     m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
-    under.look(*pages.currentWidget(), QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS) + size, &window);
+    look(QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS));
     // Each question of the options page is its title, asked from the settings menu.
     for (const int option : {setupPrintWgt::kCommenting, setupPrintWgt::kQrScanning, setupPrintWgt::kLisExport, 5, 6,
                              setupPrintWgt::kIncubator, setupPrintWgt::kMicroSwitch}) {
         m_flow->showPage(PEMZO_INTERFACE_SETTINGS);
         m_flow->showPage(PEMZO_INTERFACE_SETUP_OPTIONS, option);
-        under.look(*pages.currentWidget(),
-                   QStringLiteral("page%1-%2").arg(PEMZO_INTERFACE_SETUP_OPTIONS).arg(option) + size, &window);
+        look(QStringLiteral("page%1-%2").arg(PEMZO_INTERFACE_SETUP_OPTIONS).arg(option));
     }
 
     // The history's date picker with its date drums open.
@@ -157,7 +247,7 @@ void TextsFitTest::customerPagesFit()
     picker.setDateTime(QString());
     picker.show();
     picker.widget_date->show();
-    under.look(picker, QStringLiteral("datepicker") + size);
+    under.look(picker, QStringLiteral("datepicker") + suffix);
 
     // The version check's longest failure at this level: a transport cause of the framework road.
     m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE);
@@ -176,18 +266,17 @@ void TextsFitTest::customerPagesFit()
             longest = text;
     }
     update.onNetUpdateMsg(false, longest);
-    const QString failure = QStringLiteral("page%1-versionfailure").arg(PEMZO_INTERFACE_SOFTWARE_UPDATE);
-    under.look(update, failure + size, &window);
+    look(QStringLiteral("page%1-versionfailure").arg(PEMZO_INTERFACE_SOFTWARE_UPDATE));
 
-    // What the window lays over every page: the temperature-curve button and the status group.
+    // The status group's own texts, and the temperature-curve button above the customer's level.
     m_flow->showPage(PEMZO_INTERFACE_HOME);
-    window.showTemperature(true);
+    crowdHeader(window);
     KtPushButton &curve = *window.form()->pushButton_temp;
-    QVERIFY(curve.isVisibleTo(&window));
+    QCOMPARE(curve.isVisibleTo(&window), level != 0);
     QStringList header = readertest::overflowingTexts(*window.form()->widget);
-    if (readertest::textWidth(curve.text(), curve.font(), true) > captionRoom(curve))
+    if (level != 0 && readertest::textWidth(curve.text(), curve.font(), true) > captionRoom(curve))
         header << curve.text();
-    under.note(QStringLiteral("header"), header);
+    under.note(QStringLiteral("header") + suffix, header);
 
     const QString cut = under.report();
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
