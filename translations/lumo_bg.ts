@@ -2107,7 +2107,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Информация за показателя</translation>
+        <translation>Данни за показател</translation>
     </message>
     <message>
         <source>样本编号：</source>

@@ -2108,7 +2108,7 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Información del analito</translation>
+        <translation>Datos del analito</translation>
     </message>
     <message>
         <source>样本编号：</source>

@@ -2109,7 +2109,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>项目信息</source>
-        <translation>Податоци за аналитот</translation>
+        <translation>Податоци за аналит</translation>
     </message>
     <message>
         <source>样本编号：</source>

@@ -99,11 +99,13 @@ void SampleInfoWidget::buildForm()
 
     m_itemGroup = new QGroupBox(tr("项目信息"), this);
     m_itemGroup->setObjectName(QStringLiteral("groupBox_2"));
-    m_itemGroup->setGeometry(410, 30, 171, 131);
-    m_item = button(m_itemGroup, "pushButton_item", QString(), {0, 30, 171, 41});
+    // As wide as the fields beside it let it be: its title is one line.
+    m_itemGroup->setGeometry(390, 30, 191, 131);
+    setGroupBoxTitleLook(m_itemGroup);
+    m_item = button(m_itemGroup, "pushButton_item", QString(), {0, 30, 191, 41});
     m_sampleType = new QComboBox(m_itemGroup);
     m_sampleType->setObjectName(QStringLiteral("comboBox_sampletype"));
-    m_sampleType->setGeometry(0, 90, 171, 40);
+    m_sampleType->setGeometry(0, 90, 191, 40);
     m_sampleType->setFont(widgets::uiFont(12));
     m_sampleType->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item {min-height: 40px}"));
 

@@ -31,6 +31,8 @@ constexpr char kSystemIcon[] = ":/res/ba.png";
 constexpr char kFunctionsIcon[] = ":/res/bb.png";
 constexpr char kToolsIcon[] = ":/res/bc.png";
 constexpr char kDebugIcon[] = ":/res/bd.png";
+// The pages' area as the form draws it for 800 x 480; the pages themselves are drawn 800 pixels wide.
+constexpr int kStackWidth = 700;
 
 const char *iconOfButton(int pageId)
 {
@@ -106,8 +108,12 @@ void Settings::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (g_bLargeScreen && m_stack)
         placeLargeScreenBars();
-    else if (m_stack)
+    else if (m_stack) {
+        // Opened over the whole screen the pages show as wide as the customer's pages, so a title ends where
+        // theirs does; the exit buttons lie over them.
+        m_stack->resize(std::max(kStackWidth, width()), m_stack->height());
         keepExitButtonsInside();
+    }
 }
 
 void Settings::keepExitButtonsInside()
@@ -169,7 +175,7 @@ void Settings::buildForm()
 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("Settings_StackedWidget"));
-    m_stack->setGeometry(0, 60, 700, 390);
+    m_stack->setGeometry(0, 60, kStackWidth, 390);
     m_stack->setFont(widgets::uiFont(m_stack->font().pointSize()));
     m_stack->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     // The exit buttons reach into the stack's area: they lie on top of it, whole and within reach.

@@ -131,6 +131,7 @@ void ConstentCali::buildForm()
     const auto modeBox = [this](const ModeBox &m) {
         auto *box = new QGroupBox(tr(m.title), this);
         box->setObjectName(QLatin1String(m.name));
+        setGroupBoxTitleLook(box);
         box->setGeometry(8, m.top, 560, m.height);
         placedLabel(box, m.gainLabel, tr("增益"), QRect(8, 24, 97, kFieldHeight));
         placedLabel(box, m.consisLabel, tr("一致性增益"), QRect(8, 60, 97, kFieldHeight));

@@ -90,6 +90,7 @@ void RefRangeExEdit::buildForm()
 
     groupBox = new QGroupBox(tr("参考范围"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
+    setGroupBoxTitleLook(groupBox);
     groupBox->setGeometry(10, 112, 580, 200);
     QGridLayout *gridLayout = rowGrid(groupBox, QRect(10, 24, 560, 168));
     QWidget *layoutWidget = gridLayout->parentWidget();

@@ -149,6 +149,7 @@ void PortSettings::buildForm()
     auto group = [this, &font](const char *name, const QString &title, int height) {
         auto *box = new QGroupBox(title, this);
         box->setObjectName(QLatin1String(name));
+        setGroupBoxTitleLook(box);
         box->setFont(font);
         box->setFixedHeight(height);
         return box;

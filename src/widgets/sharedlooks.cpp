@@ -1,5 +1,6 @@
 #include "sharedlooks.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -66,6 +67,13 @@ void centerDialog(QWidget *widget)
 {
     widget->setWindowFlags(Qt::FramelessWindowHint);
     centreOnDesktop(widget);
+}
+
+void setGroupBoxTitleLook(QGroupBox *box)
+{
+    // A title with a box model of its own is placed by the style sheet's style, which measures the line as it is
+    // drawn; the room above it keeps a mark over an Arabic letter inside the box.
+    box->setStyleSheet(QStringLiteral("QGroupBox::title { padding: 3px 1px 0px 1px; }"));
 }
 
 void keepTextInLayoutDirection(QLabel *label)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -32,6 +33,11 @@ void centreOnDesktop(QWidget *widget);
 
 // The small dialogs that centre themselves: frameless (that flag alone), then centreOnDesktop.
 void centerDialog(QWidget *widget);
+
+// Gives `box`'s title the room its whole text takes: the platform style sizes the title's place by the glyphs'
+// outline, narrower than a line of Cyrillic needs, and puts it at the box's top edge, above which a mark over an
+// Arabic letter reaches; it clips the title to that place. Replaces the box's style sheet.
+void setGroupBoxTitleLook(QGroupBox *box);
 
 // Where a caption's or a value's text sits in its label: where a line of the layout's direction starts, or where
 // it ends.

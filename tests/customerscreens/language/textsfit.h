@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGlyphRun>
+#include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
@@ -32,6 +33,7 @@
 #include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -247,6 +249,31 @@ inline QString cutEdges(const QRectF &ink, const QRect &shown)
     edge("top", shown.top() - ink.top());
     edge("bottom", ink.bottom() - (shown.bottom() + 1));
     return edges.join(QLatin1Char(' '));
+}
+
+// Where a group box's style draws its title, in the box's coordinates, with the flags it draws it with: the
+// style's own place for the label (a style sheet's "QGroupBox::title" among it).
+inline QRect groupBoxTitleRect(const QGroupBox &box, int &flags)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box.isCheckable()) {
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        option.state |= box.isChecked() ? QStyle::State_On : QStyle::State_Off;
+    }
+    if (box.isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    option.textColor =
+        QColor::fromRgba(QRgb(box.style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, &box)));
+    flags = Qt::TextShowMnemonic | int(box.alignment());
+    if (!(flags & Qt::AlignHorizontal_Mask))
+        flags |= Qt::AlignLeft;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
 }
 
 // The rectangle `button` draws its caption in, with the flags it draws it with; an empty rectangle for the kinds
@@ -566,6 +593,8 @@ inline QStringList cutComboItems(QComboBox &combo)
 //   null);
 // - a label's text touches the picture its style sheet draws behind it;
 // - a label's rich text breaks a sentence between two paragraphs;
+// - a group box's title, laid out whole, is wider or taller than the place its style draws it in, which then
+//   clips it, and a glyph leaves that place;
 // - a header section's title, laid out whole, leaves the place the header's style gives its label, or the
 //   section lies beyond the table's edge;
 // - a table cell's text or an item of a combo box, drawn by the table's delegate or by the box itself, shows less
@@ -593,9 +622,11 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         if (needs > room)
             cut << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(widget.objectName(), text).arg(needs).arg(room);
     };
-    // `ink` in `widget`'s coordinates; `name` names the text.
-    auto checkInk = [&](const QWidget &widget, const QString &name, const QString &text, const QRectF &ink) {
-        const QString edges = cutEdges(ink, shownRect(widget, *around));
+    // `ink` in `widget`'s coordinates; `name` names the text; `clip`, where the widget's drawing clips the text.
+    auto checkInk = [&](const QWidget &widget, const QString &name, const QString &text, const QRectF &ink,
+                        const QRect &clip = QRect()) {
+        const QRect shown = shownRect(widget, *around);
+        const QString edges = cutEdges(ink, clip.isNull() ? shown : shown & clip);
         if (!edges.isEmpty())
             cut << QStringLiteral("%1 \"%2\" (cut %3)").arg(name, text, edges);
         const QRectF near = ink.adjusted(-kPictureGap, -kPictureGap, kPictureGap, kPictureGap)
@@ -658,6 +689,22 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         if (!place.isEmpty())
             checkInk(*button, button->objectName(), button->text(),
                      drawnInk(button->text(), button->font(), place, flags, button->layoutDirection()));
+    }
+    // A group box's title, laid out whole where its style draws it.
+    for (const QGroupBox *box : root.findChildren<QGroupBox *>()) {
+        if (box->title().trimmed().isEmpty() || !box->isVisibleTo(&root))
+            continue;
+        tooSmall(box->objectName(), box->title(), box->font());
+        int flags = 0;
+        const QRect place = groupBoxTitleRect(*box, flags);
+        // The painter clips a text to its place only when the line, in whole pixels, is wider or taller than the
+        // place; a mark that reaches out of a place the line fits is drawn, as far as the box shows.
+        QString line = box->title();
+        line.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const QFontMetrics metrics(box->font());
+        const bool clipped = metrics.horizontalAdvance(line) > place.width() || metrics.height() > place.height();
+        checkInk(*box, box->objectName(), box->title(),
+                 drawnInk(box->title(), box->font(), place, flags, box->layoutDirection()), clipped ? place : QRect());
     }
     for (const QHeaderView *header : root.findChildren<QHeaderView *>()) {
         if (!header->isVisibleTo(&root) || !header->model())

@@ -605,7 +605,8 @@ void RightToLeftTest::pagesKeepToTheReadingSide_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("screen");
-    for (const char *screen : {"about", "history", "date", "operator", "sample", "sign-in", "settings", "refrange"}) {
+    for (const char *screen :
+         {"about", "about-full-screen", "history", "date", "operator", "sample", "sign-in", "settings", "refrange"}) {
         QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
         QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
     }
@@ -655,6 +656,35 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
         QVERIFY(title && title->isVisibleTo(page));
         const int gap = fromReadingEdge(*title, *page, *grabbed);
         QVERIFY2(gap >= 0 && gap <= kTitleMargin, qPrintable(QStringLiteral("\"%1\" %2").arg(title->text()).arg(gap)));
+    } else if (screen == QLatin1String("about-full-screen")) {
+        // The customer's settings open the maker's settings over the whole screen, their pages in an area narrower
+        // than the screen: About's title ends (starts, in English) where the settings page's own title does.
+        m_flow->showPage(PEMZO_INTERFACE_SETTINGS);
+        QWidget *menu = m_flow->screen<QWidget>(PEMZO_INTERFACE_SETTINGS);
+        const auto *menuTitle = menu->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(menuTitle && menuTitle->isVisibleTo(menu) && !menuTitle->text().isEmpty());
+        auto *settings = new Settings;
+        own.reset(settings);
+        settings->resize(800, 480);
+        settings->show();
+        QVERIFY(QMetaObject::invokeMethod(settings, "onChangeWidgetIndex", Q_ARG(int, Settings::kPageAbout)));
+        grabbed = settings;
+        const auto *title = settings->findChild<About *>()->findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(title && title->isVisibleTo(settings));
+        // What shows of each title on the screen: the window and the settings both cover it from its top left.
+        const QRect shown = readertest::shownRect(*title, *settings).translated(title->mapTo(settings, QPoint(0, 0)));
+        const QRect about = textPlace(*title, *settings) & shown;
+        const QRect customer = textPlace(*menuTitle, *m_flow->window());
+        constexpr int kSameEdge = 4;
+        const int apart = arabic ? customer.right() - about.right() : about.left() - customer.left();
+        QVERIFY2(!about.isEmpty() && std::abs(apart) <= kSameEdge,
+                 qPrintable(QStringLiteral("\"%1\" %2..%3, \"%4\" %5..%6")
+                                .arg(title->text())
+                                .arg(about.left())
+                                .arg(about.right())
+                                .arg(menuTitle->text())
+                                .arg(customer.left())
+                                .arg(customer.right())));
     } else if (screen == QLatin1String("date")) {
         auto *page = new timeSetWgt;
         own.reset(page);
