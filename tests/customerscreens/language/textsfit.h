@@ -743,6 +743,39 @@ inline void addLanguageRows()
         QTest::newRow(qPrintable(languageCode(language))) << language;
 }
 
+// Two rows per shipped language, the columns "language" and "largeScreen": "<code>" as the 800 x 480 screen shows
+// its screens, "<code>-600" as the instrument's 800 x 600 one does (g_bLargeScreen set before they are built).
+inline void addLanguageAndScreenRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("largeScreen");
+    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
+        const QString code = languageCode(language);
+        QTest::newRow(qPrintable(code)) << language << false;
+        QTest::newRow(qPrintable(code + QStringLiteral("-600"))) << language << true;
+    }
+}
+
+// The suffix of the names a screen is noted and saved under at the screen size g_bLargeScreen gives.
+inline QString screenSuffix()
+{
+    return g_bLargeScreen ? QStringLiteral("-600") : QString();
+}
+
+// A screen wider or taller than the screen g_bLargeScreen gives: a person sees only what lies on the screen.
+inline QStringList beyondScreen(const QWidget &screen)
+{
+    const QSize room(800, g_bLargeScreen ? 600 : 480);
+    if (screen.width() <= room.width() && screen.height() <= room.height())
+        return {};
+    return {QStringLiteral("%1 is %2 x %3, the screen %4 x %5")
+                .arg(screen.objectName())
+                .arg(screen.width())
+                .arg(screen.height())
+                .arg(room.width())
+                .arg(room.height())};
+}
+
 // A fit check's world per language: the flow fixture begun with the shipped translations in the root, and the
 // language's translation installed as start-up installs it (g_Language set) for as long as it lives.
 class LanguageUnderTest

@@ -41,8 +41,9 @@ using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
 // Every shipped language: the base-settings pages and the maker's translated screens (engineering dialogs,
-// curve, gain and position screens, QC screens) as they first show, cut no label's or button's text. Each text
-// that does not fit is reported with its screen; with READER_GRAB_DIR set each screen is saved.
+// curve, gain and position screens, QC screens) as they first show, as the 800 x 480 screen and the instrument's
+// 800 x 600 one lay them out, cut no label's or button's text. Each text that does not fit is reported with its
+// screen; with READER_GRAB_DIR set each screen is saved.
 class TextsFitSettingsTest : public QObject
 {
     Q_OBJECT
@@ -51,12 +52,13 @@ private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
 
-    void settingsPagesFit_data() { readertest::addLanguageRows(); }
+    void settingsPagesFit_data() { readertest::addLanguageAndScreenRows(); }
     void settingsPagesFit();
-    void makerScreensFit_data() { readertest::addLanguageRows(); }
+    void makerScreensFit_data() { readertest::addLanguageAndScreenRows(); }
     void makerScreensFit();
     void firmwareFailureShowsWhole_data() { readertest::addLanguageRows(); }
     void firmwareFailureShowsWhole();
+    void cleanup() { g_bLargeScreen = false; }
 
 private:
     std::unique_ptr<FlowFixture> m_flow;
@@ -65,24 +67,28 @@ private:
 void TextsFitSettingsTest::settingsPagesFit()
 {
     QFETCH(int, language);
+    QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
+    g_bLargeScreen = largeScreen;
+    const QString size = readertest::screenSuffix();
     LUMOReader &window = m_flow->buildWindow();
 
-    // The base settings as the window's base stack holds them.
+    // The base settings as the window's base stack holds them, on the taller screen over the whole screen as the
+    // customer settings open them.
     Settings settings;
-    settings.resize(window.form()->stackedWidget->size());
+    settings.resize(largeScreen ? QSize(800, 600) : window.form()->stackedWidget->size());
     settings.show();
     for (const int pageId : {Settings::kPageSystem, Settings::kPageFunctions, Settings::kPageTime, Settings::kPageTools,
                              Settings::kPageAbout}) {
         QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, pageId)));
         QCOMPARE(settings.curPage(), pageId);
-        under.look(settings, QStringLiteral("settings%1").arg(pageId));
+        under.look(settings, QStringLiteral("settings%1").arg(pageId) + size);
     }
     // The maker's level shows its leave button.
     g_DataEngine.g_accessLevel = 2;
     QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, int(Settings::kPageTools))));
-    under.look(settings, QStringLiteral("settings-maker"));
+    under.look(settings, QStringLiteral("settings-maker") + size);
 
     const QString cut = under.report();
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
@@ -91,8 +97,11 @@ void TextsFitSettingsTest::settingsPagesFit()
 void TextsFitSettingsTest::makerScreensFit()
 {
     QFETCH(int, language);
+    QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
+    // The screens that have a taller layout take it when they are built.
+    g_bLargeScreen = largeScreen;
     g_DataEngine.g_accessLevel = 2;
     CalibrationStructHelper calibration;
     QVERIFY(calibration.setCalibrationStruct(FlowFixture::item(7, false, QStringLiteral("Beta")).bytes(), false));
@@ -114,7 +123,8 @@ void TextsFitSettingsTest::makerScreensFit()
         {"batchgainmodify", [&] { return new ItemGainModifyDialog(calibration, true); }},
         {"itemgain", [] { return new ItemGainWidget; }},
         {"itemmanager", [] { return new ItemManagerDialog; }},
-        {"login", [] { return new LoginWidget; }},
+        // As start-up opens it: laid out for the screen's size, its boxes styled.
+        {"login", [] { return LoginWidget::open(nullptr); }},
         {"machinedebug", [] { return new MachineDebug; }},
         {"netconfig", [] { return new NetConfigWidget; }},
         {"netconnect", [] { return new NetConnectWidget; }},
@@ -135,7 +145,7 @@ void TextsFitSettingsTest::makerScreensFit()
         // The sign-in and the start-up's firmware update are a customer's screens too.
         const bool customer =
             QLatin1String(name) == QLatin1String("login") || QLatin1String(name) == QLatin1String("updateprogram");
-        under.look(*screen, QLatin1String(name), nullptr,
+        under.look(*screen, QLatin1String(name) + readertest::screenSuffix(), nullptr,
                    customer ? readertest::kReadablePt : readertest::kMakerReadablePt);
     }
 
