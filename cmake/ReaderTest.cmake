@@ -1,18 +1,29 @@
-# reader_add_test(<name> [WIDGETS] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>])
+# reader_add_test(<name> [WIDGETS] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>]
+#                 [FUNCTIONS <test functions...>])
 #
-# One Qt Test executable registered with CTest. Each run gets the offscreen platform; the test's
-# own main (READER_CORE_TEST_MAIN, READER_GUI_TEST_MAIN, or READER_TEST_MAIN for a test with WIDGETS) moves it
+# One Qt Test executable registered with CTest; with FUNCTIONS, one CTest entry per test function instead
+# (<name>_<function>, the program run with that function alone), so the long parts of one program run side by
+# side. Each run gets the offscreen platform; the test's own main (READER_CORE_TEST_MAIN, READER_GUI_TEST_MAIN, or READER_TEST_MAIN for a test with WIDGETS) moves it
 # into a private temporary root before anything else runs. Only a test with WIDGETS links the widget half of
 # the test support.
 function(reader_add_test name)
-    cmake_parse_arguments(T "WIDGETS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "WIDGETS" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport Qt5::Test ${T_LIBS})
     if(T_WIDGETS)
         target_link_libraries(${name} PRIVATE widgettestsupport)
     endif()
     reader_target_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    set(entries)
+    if(T_FUNCTIONS)
+        foreach(function IN LISTS T_FUNCTIONS)
+            add_test(NAME ${name}_${function} COMMAND ${name} ${function})
+            list(APPEND entries ${name}_${function})
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(entries ${name})
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
@@ -20,7 +31,7 @@ function(reader_add_test name)
         # AddressSanitizer builds run several times slower, most of all around SQLite and its cipher.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
     endif()
-    set_tests_properties(${name} PROPERTIES
+    set_tests_properties(${entries} PROPERTIES
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0"
         LABELS "${T_LABELS}")

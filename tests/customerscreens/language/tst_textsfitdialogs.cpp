@@ -76,6 +76,7 @@ class TextsFitDialogsTest : public QObject
 {
     Q_OBJECT
 
+    // CMakeLists.txt names each test function: CTest runs each one apart.
 private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }

@@ -40,14 +40,37 @@ using readertest::CalibrationBuilder;
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
+namespace {
+
+// The labels' and buttons' texts a person sees under `root` that are still in the Chinese sources: a widget kept
+// for its name below what a page shows comes into sight on a taller screen, untranslated.
+QStringList sourceTexts(const QWidget &root)
+{
+    QStringList shown;
+    const auto add = [&](const QWidget &widget, const QString &text) {
+        if (widget.isVisibleTo(&root) && !readertest::shownRect(widget, root).isEmpty() &&
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+            shown << QStringLiteral("%1 \"%2\" (not translated)").arg(widget.objectName(), text);
+    };
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        add(*label, label->text());
+    for (const QAbstractButton *button : root.findChildren<QAbstractButton *>())
+        add(*button, button->text());
+    return shown;
+}
+
+} // namespace
+
 // Every shipped language: the base-settings pages and the maker's translated screens (engineering dialogs,
 // curve, gain and position screens, QC screens) as they first show, as the 800 x 480 screen and the instrument's
-// 800 x 600 one lay them out, cut no label's or button's text. Each text that does not fit is reported with its
-// screen; with READER_GRAB_DIR set each screen is saved.
+// 800 x 600 one lay them out, cut no label's or button's text and lie on the screen; a customer's settings pages
+// show no text still in the Chinese sources. Each text that does not fit is reported with its screen; with
+// READER_GRAB_DIR set each screen is saved.
 class TextsFitSettingsTest : public QObject
 {
     Q_OBJECT
 
+    // CMakeLists.txt names each test function: CTest runs each one apart.
 private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
@@ -84,6 +107,7 @@ void TextsFitSettingsTest::settingsPagesFit()
         QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, pageId)));
         QCOMPARE(settings.curPage(), pageId);
         under.look(settings, QStringLiteral("settings%1").arg(pageId) + size);
+        under.note(QStringLiteral("settings%1").arg(pageId) + size, sourceTexts(settings));
     }
     // The maker's level shows its leave button.
     g_DataEngine.g_accessLevel = 2;
@@ -147,6 +171,7 @@ void TextsFitSettingsTest::makerScreensFit()
             QLatin1String(name) == QLatin1String("login") || QLatin1String(name) == QLatin1String("updateprogram");
         under.look(*screen, QLatin1String(name) + readertest::screenSuffix(), nullptr,
                    customer ? readertest::kReadablePt : readertest::kMakerReadablePt);
+        under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::beyondScreen(*screen));
     }
 
     const QString cut = under.report();
