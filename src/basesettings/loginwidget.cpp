@@ -142,12 +142,6 @@ void LoginWidget::initWidget()
         m_panel->move(m_panel->x(), m_panel->y() + 50);
         m_loginButton->move(m_loginButton->x(), m_loginButton->y() + 70);
     }
-    if (g_Language == 2) {
-        const QRect remember = m_rememberBox->geometry();
-        m_rememberBox->setGeometry(remember.x() - 30, remember.y(), remember.width() + 5, remember.height());
-        const QRect autoLogin = m_autoLoginBox->geometry();
-        m_autoLoginBox->setGeometry(autoLogin.x() - 25, autoLogin.y(), autoLogin.width() + 20, autoLogin.height());
-    }
     setCheckBoxQss(m_rememberBox);
     setCheckBoxQss(m_autoLoginBox);
     setBlueButtonStyle(m_loginButton);
