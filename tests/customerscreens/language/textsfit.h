@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -760,6 +761,31 @@ inline void addLanguageAndScreenRows()
 inline QString screenSuffix()
 {
     return g_bLargeScreen ? QStringLiteral("-600") : QString();
+}
+
+// The fields and buttons under `root` that a person sees cut by an edge of their screen or of a parent: part of a
+// field or a box beside its caption is missing. One a screen keeps wholly out of view is not seen at all; children of
+// a scroll area's viewport are a scroll away.
+inline QStringList cutWidgets(const QWidget &root)
+{
+    QStringList out;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root) ||
+            !(qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+              qobject_cast<const QAbstractButton *>(widget)))
+            continue;
+        const QRect place(widget->mapTo(&root, QPoint(0, 0)), widget->size());
+        const QRect shown = shownRect(*widget, root);
+        if (shown.isEmpty() || shown == widget->rect())
+            continue;
+        out << QStringLiteral("%1 at %2,%3 %4 x %5 cut by an edge")
+                   .arg(widget->objectName())
+                   .arg(place.x())
+                   .arg(place.y())
+                   .arg(place.width())
+                   .arg(place.height());
+    }
+    return out;
 }
 
 // A screen wider or taller than the screen g_bLargeScreen gives: a person sees only what lies on the screen.

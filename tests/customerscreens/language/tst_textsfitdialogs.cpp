@@ -190,7 +190,7 @@ void TextsFitDialogsTest::customerDialogsFit()
     for (const auto &[name, dialog] : dialogs) {
         dialog->show();
         under.look(*dialog, QLatin1String(name) + size);
-        under.note(QLatin1String(name) + size, readertest::beyondScreen(*dialog));
+        under.note(QLatin1String(name) + size, readertest::beyondScreen(*dialog) + readertest::cutWidgets(*dialog));
     }
 
     const QString report = under.report();
@@ -209,7 +209,7 @@ void TextsFitDialogsTest::keyboardsFit()
     frmNum keypad;
     keypad.show();
     under.look(keypad, QStringLiteral("keypad") + size);
-    under.note(QStringLiteral("keypad") + size, readertest::beyondScreen(keypad));
+    under.note(QStringLiteral("keypad") + size, readertest::beyondScreen(keypad) + readertest::cutWidgets(keypad));
 
     frmInput keyboard;
     keyboard.show();
@@ -221,6 +221,7 @@ void TextsFitDialogsTest::keyboardsFit()
             pages->setCurrentIndex(0);
             under.look(keyboard,
                        QStringLiteral("keyboard-%1-%2").arg(QLatin1String(layout), QLatin1String(letterCase)) + size);
+            under.note(QStringLiteral("keyboard") + size, readertest::cutWidgets(keyboard));
             FlowFixture::tap(key(keyboard, "btnNumKey"));
             QCOMPARE(pages->currentIndex(), 1);
             under.look(keyboard,

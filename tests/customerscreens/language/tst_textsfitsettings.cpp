@@ -32,8 +32,6 @@
 #include "qcscreens/qcrecorddetailswidget.h"
 #include "widgets/messageboxdlg.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTextEdit>
 
 #include <functional>
@@ -59,31 +57,6 @@ QStringList sourceTexts(const QWidget &root)
     for (const QAbstractButton *button : root.findChildren<QAbstractButton *>())
         add(*button, button->text());
     return shown;
-}
-
-// The fields and buttons under `root` that a person sees cut by an edge of their screen or of a parent: part of a
-// field or a box beside its caption is missing. One a screen keeps wholly out of view is not seen at all; children of
-// a scroll area's viewport are a scroll away.
-QStringList cutWidgets(const QWidget &root)
-{
-    QStringList out;
-    for (const QWidget *widget : root.findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(&root) ||
-            !(qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
-              qobject_cast<const QAbstractButton *>(widget)))
-            continue;
-        const QRect place(widget->mapTo(&root, QPoint(0, 0)), widget->size());
-        const QRect shown = readertest::shownRect(*widget, root);
-        if (shown.isEmpty() || shown == widget->rect())
-            continue;
-        out << QStringLiteral("%1 at %2,%3 %4 x %5 cut by an edge")
-                   .arg(widget->objectName())
-                   .arg(place.x())
-                   .arg(place.y())
-                   .arg(place.width())
-                   .arg(place.height());
-    }
-    return out;
 }
 
 } // namespace
@@ -135,6 +108,7 @@ void TextsFitSettingsTest::settingsPagesFit()
         QCOMPARE(settings.curPage(), pageId);
         under.look(settings, QStringLiteral("settings%1").arg(pageId) + size);
         under.note(QStringLiteral("settings%1").arg(pageId) + size, sourceTexts(settings));
+        under.note(QStringLiteral("settings%1").arg(pageId) + size, readertest::cutWidgets(settings));
     }
     // The maker's level shows its leave button.
     g_DataEngine.g_accessLevel = 2;
@@ -199,7 +173,7 @@ void TextsFitSettingsTest::makerScreensFit()
         under.look(*screen, QLatin1String(name) + readertest::screenSuffix(), nullptr,
                    customer ? readertest::kReadablePt : readertest::kMakerReadablePt);
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::beyondScreen(*screen));
-        under.note(QLatin1String(name) + readertest::screenSuffix(), cutWidgets(*screen));
+        under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::cutWidgets(*screen));
     }
 
     const QString cut = under.report();
