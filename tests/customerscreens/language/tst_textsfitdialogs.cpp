@@ -165,6 +165,7 @@ void TextsFitDialogsTest::customerDialogsFit()
     QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
+    // No dialog lays itself out for the taller screen yet; its rows hold one that starts to.
     g_bLargeScreen = largeScreen;
     const QString size = readertest::screenSuffix();
 
