@@ -142,6 +142,12 @@ void LoginWidget::initWidget()
         m_panel->move(m_panel->x(), m_panel->y() + 50);
         m_loginButton->move(m_loginButton->x(), m_loginButton->y() + 70);
     }
+    // The panel's places are fixed, which Qt does not turn about: a right-to-left language reads each caption
+    // right of its field, the user name's drop-down button on the field's left.
+    if (layoutDirection() == Qt::RightToLeft) {
+        for (QWidget *child : m_panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->move(m_panel->width() - child->x() - child->width(), child->y());
+    }
     setCheckBoxQss(m_rememberBox);
     setCheckBoxQss(m_autoLoginBox);
     setBlueButtonStyle(m_loginButton);

@@ -59,6 +59,29 @@ QStringList sourceTexts(const QWidget &root)
     return shown;
 }
 
+// The sign-in's captions on the side of their fields a reader starts from: the left in a left-to-right language,
+// the right in a right-to-left one.
+QStringList captionsBesideFields(const QWidget &login)
+{
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QStringList wrong;
+    for (const auto &[caption, field] : {std::pair<const char *, const char *>{"UserName_label", "UserName_comboBox"},
+                                         {"Password_label", "Password_lineEdit"}}) {
+        const auto *label = login.findChild<QWidget *>(QLatin1String(caption));
+        const auto *edit = login.findChild<QWidget *>(QLatin1String(field));
+        if (!label || !edit) {
+            wrong << QStringLiteral("%1 or %2 missing").arg(QLatin1String(caption), QLatin1String(field));
+            continue;
+        }
+        const QRect place(label->mapTo(&login, QPoint(0, 0)), label->size());
+        const QRect fieldPlace(edit->mapTo(&login, QPoint(0, 0)), edit->size());
+        if (rightToLeft ? place.left() <= fieldPlace.right() : place.right() >= fieldPlace.left())
+            wrong << QStringLiteral("%1 on the %2 of its field")
+                         .arg(QLatin1String(caption), rightToLeft ? QStringLiteral("left") : QStringLiteral("right"));
+    }
+    return wrong;
+}
+
 } // namespace
 
 // Every shipped language: the base-settings pages and the maker's translated screens (engineering dialogs,
@@ -174,6 +197,8 @@ void TextsFitSettingsTest::makerScreensFit()
                    customer ? readertest::kReadablePt : readertest::kMakerReadablePt);
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::beyondScreen(*screen));
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::cutWidgets(*screen));
+        if (QLatin1String(name) == QLatin1String("login"))
+            under.note(QLatin1String(name) + readertest::screenSuffix(), captionsBesideFields(*screen));
     }
 
     const QString cut = under.report();
