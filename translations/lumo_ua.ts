@@ -4292,7 +4292,7 @@ anyway</source>
     </message>
     <message>
         <source>温控差值</source>
-        <translation>Зона регулювання</translation>
+        <translation>Зона регулюв.</translation>
     </message>
     <message>
         <source>发送出错,请重新发送。</source>

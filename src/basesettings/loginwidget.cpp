@@ -142,11 +142,11 @@ void LoginWidget::initWidget()
         m_panel->move(m_panel->x(), m_panel->y() + 50);
         m_loginButton->move(m_loginButton->x(), m_loginButton->y() + 70);
     }
-    if (g_Language == 2) {
-        const QRect remember = m_rememberBox->geometry();
-        m_rememberBox->setGeometry(remember.x() - 30, remember.y(), remember.width() + 5, remember.height());
-        const QRect autoLogin = m_autoLoginBox->geometry();
-        m_autoLoginBox->setGeometry(autoLogin.x() - 25, autoLogin.y(), autoLogin.width() + 20, autoLogin.height());
+    // The panel's places are fixed, which Qt does not turn about: a right-to-left language reads each caption
+    // right of its field, the user name's drop-down button on the field's left.
+    if (layoutDirection() == Qt::RightToLeft) {
+        for (QWidget *child : m_panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->move(m_panel->width() - child->x() - child->width(), child->y());
     }
     setCheckBoxQss(m_rememberBox);
     setCheckBoxQss(m_autoLoginBox);

@@ -81,7 +81,7 @@ constexpr GridButton kGrid[5][3] = {
 constexpr const char *kAlwaysHidden[] = {
     "pushButton_itemGain",       "pushButton_Account",  "pushButton_logout",           "pushButton_test",
     "pushButton_params",         "pushButton_language", "pushButton_importSampleInfo", "pushButton_factoryReset",
-    "QualityControl_PushButton",
+    "QualityControl_PushButton", "pushButton_about",
 };
 
 KtPushButton *makeButton(QWidget *parent, const char *name, const char *text, int pointSize)
@@ -143,7 +143,7 @@ void ToolsWidget::buildForm()
     KtPushButton *itemGain = makeButton(this, "pushButton_itemGain", "增益", 12);
     itemGain->setGeometry(490, 330, 131, 61);
     itemGain->setMinimumSize(120, 60);
-    // Below the page's visible area: kept for its name only.
+    // Kept for its name only, hidden: the taller screen's page shows this place.
     makeButton(this, "pushButton_about", "关于仪器", 12)->setGeometry(60, 410, 121, 50);
 }
 

@@ -115,7 +115,8 @@ void temperatureWatch::buildForm()
     // The longer captions take the room their edits, narrower than the gains', leave them.
     m_pid[3] = field("label_4", tr("积分限幅"), {280, 34, 84, 45}, "lineEdit_P_maxlimit", 366, 55);
     m_heat = field("label_6", tr("加热效率"), {426, 34, 86, 45}, "lineEdit_Hot_IV", 514, 55);
-    m_pid[4] = field("label_7", tr("温控差值"), {576, 34, 96, 45}, "lineEdit_PID_STARTAREA", 674, 55);
+    // The last edit ends inside the dialog's border, under the last button's right edge.
+    m_pid[4] = field("label_7", tr("温控差值"), {574, 34, 89, 45}, "lineEdit_PID_STARTAREA", 665, 55);
 
     auto *unit = new QLabel(QStringLiteral("℃"), this);
     unit->setObjectName(QStringLiteral("label_5"));

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -788,6 +789,64 @@ inline void addLanguageRows()
     QTest::addColumn<int>("language");
     for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language)
         QTest::newRow(qPrintable(languageCode(language))) << language;
+}
+
+// Two rows per shipped language, the columns "language" and "largeScreen": "<code>" as the 800 x 480 screen shows
+// its screens, "<code>-600" as the instrument's 800 x 600 one does (g_bLargeScreen set before they are built).
+inline void addLanguageAndScreenRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("largeScreen");
+    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
+        const QString code = languageCode(language);
+        QTest::newRow(qPrintable(code)) << language << false;
+        QTest::newRow(qPrintable(code + QStringLiteral("-600"))) << language << true;
+    }
+}
+
+// The suffix of the names a screen is noted and saved under at the screen size g_bLargeScreen gives.
+inline QString screenSuffix()
+{
+    return g_bLargeScreen ? QStringLiteral("-600") : QString();
+}
+
+// The fields and buttons under `root` that a person sees cut by an edge of their screen or of a parent: part of a
+// field or a box beside its caption is missing. One a screen keeps wholly out of view is not seen at all; children of
+// a scroll area's viewport are a scroll away.
+inline QStringList cutWidgets(const QWidget &root)
+{
+    QStringList out;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root) ||
+            !(qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+              qobject_cast<const QAbstractButton *>(widget)))
+            continue;
+        const QRect place(widget->mapTo(&root, QPoint(0, 0)), widget->size());
+        const QRect shown = shownRect(*widget, root);
+        if (shown.isEmpty() || shown == widget->rect())
+            continue;
+        out << QStringLiteral("%1 at %2,%3 %4 x %5 cut by an edge")
+                   .arg(widget->objectName())
+                   .arg(place.x())
+                   .arg(place.y())
+                   .arg(place.width())
+                   .arg(place.height());
+    }
+    return out;
+}
+
+// A screen wider or taller than the screen g_bLargeScreen gives: a person sees only what lies on the screen.
+inline QStringList beyondScreen(const QWidget &screen)
+{
+    const QSize room(800, g_bLargeScreen ? 600 : 480);
+    if (screen.width() <= room.width() && screen.height() <= room.height())
+        return {};
+    return {QStringLiteral("%1 is %2 x %3, the screen %4 x %5")
+                .arg(screen.objectName())
+                .arg(screen.width())
+                .arg(screen.height())
+                .arg(room.width())
+                .arg(room.height())};
 }
 
 // A fit check's world per language: the flow fixture begun with the shipped translations in the root, and the

@@ -68,12 +68,15 @@ QAbstractButton *key(QWidget &keyboard, const char *name)
 // Every shipped language: the customer pages' family and the window's (the header's) draw every letter of the
 // language's texts with glyphs of their own; a message box with each of the language's texts (and the captions its
 // buttons take), the customer pages' dialogs with the texts their pages give them, the keypad, and the full keyboard's
-// letter and symbol pages in both cases of the national and English layouts cut no label's or button's text. With
-// READER_GRAB_DIR set the dialogs, the keypad and the keyboard pages are saved.
+// letter and symbol pages in both cases of the national and English layouts cut no label's or button's text, and the
+// dialogs and keyboards lie on the screen, as the 800 x 480 screen and the instrument's 800 x 600 one show them. A
+// message box lays itself out by its text alone, the same on both. With READER_GRAB_DIR set the dialogs, the keypad
+// and the keyboard pages are saved.
 class TextsFitDialogsTest : public QObject
 {
     Q_OBJECT
 
+    // CMakeLists.txt names each test function: CTest runs each one apart.
 private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
@@ -82,10 +85,11 @@ private slots:
     void familiesHoldEveryLetter();
     void messageBoxesFit_data() { readertest::addLanguageRows(); }
     void messageBoxesFit();
-    void customerDialogsFit_data() { readertest::addLanguageRows(); }
+    void customerDialogsFit_data() { readertest::addLanguageAndScreenRows(); }
     void customerDialogsFit();
-    void keyboardsFit_data() { readertest::addLanguageRows(); }
+    void keyboardsFit_data() { readertest::addLanguageAndScreenRows(); }
     void keyboardsFit();
+    void cleanup() { g_bLargeScreen = false; }
 
 private:
     std::unique_ptr<FlowFixture> m_flow;
@@ -158,8 +162,12 @@ void TextsFitDialogsTest::messageBoxesFit()
 void TextsFitDialogsTest::customerDialogsFit()
 {
     QFETCH(int, language);
+    QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
+    // No dialog lays itself out for the taller screen yet; its rows hold one that starts to.
+    g_bLargeScreen = largeScreen;
+    const QString size = readertest::screenSuffix();
 
     auto mark = std::make_unique<markCheckDlg>();
     // The result page asks its own question.
@@ -182,7 +190,8 @@ void TextsFitDialogsTest::customerDialogsFit()
     };
     for (const auto &[name, dialog] : dialogs) {
         dialog->show();
-        under.look(*dialog, QLatin1String(name));
+        under.look(*dialog, QLatin1String(name) + size);
+        under.note(QLatin1String(name) + size, readertest::beyondScreen(*dialog) + readertest::cutWidgets(*dialog));
     }
 
     const QString report = under.report();
@@ -192,26 +201,33 @@ void TextsFitDialogsTest::customerDialogsFit()
 void TextsFitDialogsTest::keyboardsFit()
 {
     QFETCH(int, language);
+    QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
+    g_bLargeScreen = largeScreen;
+    const QString size = readertest::screenSuffix();
 
     frmNum keypad;
     keypad.show();
-    under.look(keypad, QStringLiteral("keypad"));
+    under.look(keypad, QStringLiteral("keypad") + size);
+    under.note(QStringLiteral("keypad") + size, readertest::beyondScreen(keypad) + readertest::cutWidgets(keypad));
 
     frmInput keyboard;
     keyboard.show();
+    under.note(QStringLiteral("keyboard") + size, readertest::beyondScreen(keyboard));
     auto *pages = keyboard.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QVERIFY(pages);
     for (const char *layout : {"national", "english"}) {
         for (const char *letterCase : {"lower", "upper"}) {
             pages->setCurrentIndex(0);
             under.look(keyboard,
-                       QStringLiteral("keyboard-%1-%2").arg(QLatin1String(layout), QLatin1String(letterCase)));
+                       QStringLiteral("keyboard-%1-%2").arg(QLatin1String(layout), QLatin1String(letterCase)) + size);
+            under.note(QStringLiteral("keyboard") + size, readertest::cutWidgets(keyboard));
             FlowFixture::tap(key(keyboard, "btnNumKey"));
             QCOMPARE(pages->currentIndex(), 1);
             under.look(keyboard,
-                       QStringLiteral("keyboard-%1-%2-symbols").arg(QLatin1String(layout), QLatin1String(letterCase)));
+                       QStringLiteral("keyboard-%1-%2-symbols").arg(QLatin1String(layout), QLatin1String(letterCase)) +
+                           size);
             FlowFixture::tap(key(keyboard, "btnFullKey"));
             FlowFixture::tap(key(keyboard, "btnCapsLock"));
         }

@@ -40,23 +40,71 @@ using readertest::CalibrationBuilder;
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
+namespace {
+
+// The labels' and buttons' texts a person sees under `root` that are still in the Chinese sources: a widget kept
+// for its name below what a page shows comes into sight on a taller screen, untranslated.
+QStringList sourceTexts(const QWidget &root)
+{
+    QStringList shown;
+    const auto add = [&](const QWidget &widget, const QString &text) {
+        if (widget.isVisibleTo(&root) && !readertest::shownRect(widget, root).isEmpty() &&
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+            shown << QStringLiteral("%1 \"%2\" (not translated)").arg(widget.objectName(), text);
+    };
+    for (const QLabel *label : root.findChildren<QLabel *>())
+        add(*label, label->text());
+    for (const QAbstractButton *button : root.findChildren<QAbstractButton *>())
+        add(*button, button->text());
+    return shown;
+}
+
+// The sign-in's captions on the side of their fields a reader starts from: the left in a left-to-right language,
+// the right in a right-to-left one.
+QStringList captionsBesideFields(const QWidget &login)
+{
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QStringList wrong;
+    for (const auto &[caption, field] : {std::pair<const char *, const char *>{"UserName_label", "UserName_comboBox"},
+                                         {"Password_label", "Password_lineEdit"}}) {
+        const auto *label = login.findChild<QWidget *>(QLatin1String(caption));
+        const auto *edit = login.findChild<QWidget *>(QLatin1String(field));
+        if (!label || !edit) {
+            wrong << QStringLiteral("%1 or %2 missing").arg(QLatin1String(caption), QLatin1String(field));
+            continue;
+        }
+        const QRect place(label->mapTo(&login, QPoint(0, 0)), label->size());
+        const QRect fieldPlace(edit->mapTo(&login, QPoint(0, 0)), edit->size());
+        if (rightToLeft ? place.left() <= fieldPlace.right() : place.right() >= fieldPlace.left())
+            wrong << QStringLiteral("%1 on the %2 of its field")
+                         .arg(QLatin1String(caption), rightToLeft ? QStringLiteral("left") : QStringLiteral("right"));
+    }
+    return wrong;
+}
+
+} // namespace
+
 // Every shipped language: the base-settings pages and the maker's translated screens (engineering dialogs,
-// curve, gain and position screens, QC screens) as they first show, cut no label's or button's text. Each text
-// that does not fit is reported with its screen; with READER_GRAB_DIR set each screen is saved.
+// curve, gain and position screens, QC screens) as they first show, as the 800 x 480 screen and the instrument's
+// 800 x 600 one lay them out, cut no label's or button's text and lie on the screen; a customer's settings pages
+// show no text still in the Chinese sources. Each text that does not fit is reported with its screen; with
+// READER_GRAB_DIR set each screen is saved.
 class TextsFitSettingsTest : public QObject
 {
     Q_OBJECT
 
+    // CMakeLists.txt names each test function: CTest runs each one apart.
 private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
 
-    void settingsPagesFit_data() { readertest::addLanguageRows(); }
+    void settingsPagesFit_data() { readertest::addLanguageAndScreenRows(); }
     void settingsPagesFit();
-    void makerScreensFit_data() { readertest::addLanguageRows(); }
+    void makerScreensFit_data() { readertest::addLanguageAndScreenRows(); }
     void makerScreensFit();
     void firmwareFailureShowsWhole_data() { readertest::addLanguageRows(); }
     void firmwareFailureShowsWhole();
+    void cleanup() { g_bLargeScreen = false; }
 
 private:
     std::unique_ptr<FlowFixture> m_flow;
@@ -65,24 +113,30 @@ private:
 void TextsFitSettingsTest::settingsPagesFit()
 {
     QFETCH(int, language);
+    QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
+    g_bLargeScreen = largeScreen;
+    const QString size = readertest::screenSuffix();
     LUMOReader &window = m_flow->buildWindow();
 
-    // The base settings as the window's base stack holds them.
+    // The base settings as the window's base stack holds them, on the taller screen over the whole screen as the
+    // customer settings open them.
     Settings settings;
-    settings.resize(window.form()->stackedWidget->size());
+    settings.resize(largeScreen ? QSize(800, 600) : window.form()->stackedWidget->size());
     settings.show();
     for (const int pageId : {Settings::kPageSystem, Settings::kPageFunctions, Settings::kPageTime, Settings::kPageTools,
                              Settings::kPageAbout}) {
         QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, pageId)));
         QCOMPARE(settings.curPage(), pageId);
-        under.look(settings, QStringLiteral("settings%1").arg(pageId));
+        under.look(settings, QStringLiteral("settings%1").arg(pageId) + size);
+        under.note(QStringLiteral("settings%1").arg(pageId) + size, sourceTexts(settings));
+        under.note(QStringLiteral("settings%1").arg(pageId) + size, readertest::cutWidgets(settings));
     }
     // The maker's level shows its leave button.
     g_DataEngine.g_accessLevel = 2;
     QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, int(Settings::kPageTools))));
-    under.look(settings, QStringLiteral("settings-maker"));
+    under.look(settings, QStringLiteral("settings-maker") + size);
 
     const QString cut = under.report();
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
@@ -91,8 +145,11 @@ void TextsFitSettingsTest::settingsPagesFit()
 void TextsFitSettingsTest::makerScreensFit()
 {
     QFETCH(int, language);
+    QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
+    // The screens that have a taller layout take it when they are built.
+    g_bLargeScreen = largeScreen;
     g_DataEngine.g_accessLevel = 2;
     CalibrationStructHelper calibration;
     QVERIFY(calibration.setCalibrationStruct(FlowFixture::item(7, false, QStringLiteral("Beta")).bytes(), false));
@@ -114,7 +171,8 @@ void TextsFitSettingsTest::makerScreensFit()
         {"batchgainmodify", [&] { return new ItemGainModifyDialog(calibration, true); }},
         {"itemgain", [] { return new ItemGainWidget; }},
         {"itemmanager", [] { return new ItemManagerDialog; }},
-        {"login", [] { return new LoginWidget; }},
+        // As start-up opens it: laid out for the screen's size, its boxes styled.
+        {"login", [] { return LoginWidget::open(nullptr); }},
         {"machinedebug", [] { return new MachineDebug; }},
         {"netconfig", [] { return new NetConfigWidget; }},
         {"netconnect", [] { return new NetConnectWidget; }},
@@ -135,8 +193,12 @@ void TextsFitSettingsTest::makerScreensFit()
         // The sign-in and the start-up's firmware update are a customer's screens too.
         const bool customer =
             QLatin1String(name) == QLatin1String("login") || QLatin1String(name) == QLatin1String("updateprogram");
-        under.look(*screen, QLatin1String(name), nullptr,
+        under.look(*screen, QLatin1String(name) + readertest::screenSuffix(), nullptr,
                    customer ? readertest::kReadablePt : readertest::kMakerReadablePt);
+        under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::beyondScreen(*screen));
+        under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::cutWidgets(*screen));
+        if (QLatin1String(name) == QLatin1String("login"))
+            under.note(QLatin1String(name) + readertest::screenSuffix(), captionsBesideFields(*screen));
     }
 
     const QString cut = under.report();
