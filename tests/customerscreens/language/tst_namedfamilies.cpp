@@ -33,7 +33,7 @@ QString familyOf(const QFont &font)
 }
 
 // Each shown text of `root` (labels, buttons, line edits with their placeholders, combo boxes' items, item views'
-// cells) with the font it is drawn in.
+// cells, headers' titles) with the font it is drawn in.
 QList<QPair<QString, QFont>> shownTexts(const QWidget &root)
 {
     QList<QPair<QString, QFont>> texts;
@@ -60,6 +60,13 @@ QList<QPair<QString, QFont>> shownTexts(const QWidget &root)
         } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
                 add(combo->itemText(i), combo->font());
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+            const QAbstractItemModel *model = header->model();
+            const int sections = !model                                    ? 0
+                                 : header->orientation() == Qt::Horizontal ? model->columnCount()
+                                                                           : model->rowCount();
+            for (int section = 0; section < sections; ++section)
+                add(model->headerData(section, header->orientation()).toString(), header->font());
         } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
             const QAbstractItemModel *model = view->model();
             for (int row = 0; model && row < model->rowCount(); ++row) {
@@ -94,10 +101,10 @@ QStringList strayTexts(const QWidget &root, const QSet<QString> &named)
 } // namespace
 
 // A machine whose fontconfig prefers another family (FONTCONFIG_FILE, set for this test, puts DejaVu Serif first for
-// "Sans Serif", "sans-serif" and the default font, and first among the fallbacks): every text of the customer pages
-// and the keyboards, in every shipped language, is still drawn from the families the screen fonts name for the
-// language, and the receipt picture's texts from the picture's own family. None takes a glyph from the family the
-// machine prefers, so the screens and the receipt look as they do anywhere.
+// "Sans Serif" and "sans-serif" and first among the fallbacks of a family that lacks a letter): every text of the
+// customer pages and the keyboards, in every shipped language, is still drawn from the families the screen fonts name
+// for the language, and the receipt picture's texts from the picture's own family alone. None takes a glyph from a
+// family fontconfig picks, so the screens and the receipt look as they do on any machine.
 class NamedFamiliesTest : public QObject
 {
     Q_OBJECT
@@ -169,8 +176,8 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
     }
 
     const QString report = under.report();
-    // Two glyphs no named family of these languages holds: the record lists' chevron (CJK "〉", missing from DejaVu
-    // Sans, the Arabic and Romanian pages' family) and the lira key (missing from the user-interface family).
+    // Two glyphs that no family named for these languages holds: the record lists' chevron (CJK "〉", missing from
+    // DejaVu Sans, the Arabic and Romanian pages' family) and the lira key (missing from the user-interface family).
     static const QRegularExpression knownGaps(QStringLiteral("^(page18: (historyWgt \"〉\" \\([^)]*\\)( \\| )?)+|"
                                                              "keyboard-[a-z-]+: frmInput \"₺\" \\([^)]*\\))$"));
     QStringList unknown;
