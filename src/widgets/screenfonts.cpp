@@ -176,8 +176,7 @@ void useUiFamily(QWidget &screen)
     const QString family = screenFontFamily(QString::fromUtf8(kUiFontFamily));
     // Each widget's own font names the family: a style-sheeted child resolves its font when polished and does not
     // follow a later change of its parent's.
-    QList<QWidget *> widgets = screen.findChildren<QWidget *>();
-    widgets.prepend(&screen);
+    const QList<QWidget *> widgets = screen.findChildren<QWidget *>();
     for (QWidget *widget : qAsConst(widgets)) {
         QFont font = widget->font();
         font.setFamily(family);

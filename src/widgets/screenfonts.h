@@ -41,9 +41,10 @@ QFont pageFont(int points);
 // The user-interface family's font (the settings' and the maker's screens) at `points` points.
 QFont uiFont(int points);
 
-// Gives `screen` and the widgets it holds now the user-interface family, each at the size it has: a form whose fonts
-// give sizes only (the keyboards') draws in that family, never in the application's default font, which is whatever
-// family the machine's fontconfig prefers.
+// Gives the widgets `screen` holds now the user-interface family, each at the size it has: a form whose fonts give
+// sizes only (the keyboards') draws in that family, never in the application's default font, which is whatever
+// family the machine's fontconfig prefers. `screen`'s own font stays: set on the style-sheeted keyboard window, it
+// changed the colours the window's sheet gives the keys.
 void useUiFamily(QWidget &screen);
 
 // The families `text` is drawn from when laid out in `font`, in the order of its glyph runs: one family where
