@@ -11,7 +11,9 @@
 #include "pinyin/xydatabaseoperation.h"
 #include "pinyin/xyinputsearchinterface.h"
 
+#include "widgets/screenfonts.h"
 #include "widgets/textfit.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHash>
@@ -90,6 +92,9 @@ frmInput::frmInput(const QString &placeholder) : QDialog(nullptr), ui(new Ui_frm
 {
     registerKeyboardResources();
     ui->setupUi(this);
+    // The keys' captions, the input line and the pinyin candidates (Chinese, which the customer pages' family
+    // lacks) take the user-interface family; the form gives their sizes only.
+    widgets::useUiFamily(*this);
     initPinyinDictionary();
     initProperty();
     initForm();

@@ -4,6 +4,7 @@
 
 #include "keyboards/answerhook.h"
 #include "keyboards/colourschemes.h"
+#include "widgets/screenfonts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,6 +33,8 @@ constexpr keyboards::ColourSchemeTable kColourSchemes = {{
 frmNum::frmNum(QWidget *parent) : QDialog(parent), ui(new Ui_frmNum), m_repeatTimer(new QTimer(this))
 {
     ui->setupUi(this);
+    // The form gives the keys' sizes only; the family is the full keyboard's.
+    widgets::useUiFamily(*this);
     // A keypad's keys sit where the fingers expect them in every language; only the input line follows it.
     ui->keyArea->setLayoutDirection(Qt::LeftToRight);
     setWindowModality(Qt::ApplicationModal);

@@ -56,11 +56,13 @@ struct ReportFonts
     int date;
 };
 
-// A named family of the installed fonts (fonts-dejavu-core), not the "Sans Serif" alias: the receipt looks the same
-// whatever family the machine's fontconfig prefers.
-constexpr ReportFonts kArabicFonts{"DejaVu Sans", 12, 14, 12, 12};
-constexpr ReportFonts kLithuanianFonts{"NanumBarunGothic", 12, 15, 11, 12};
-constexpr ReportFonts kEstonianFonts{"NanumBarunGothic", 12, 15, 12, 11};
+// A named family of the installed fonts (fonts-dejavu-core) that holds every letter of the three languages, not the
+// "Sans Serif" alias: the receipt looks the same whatever family the machine's fontconfig prefers. NanumBarunGothic
+// lacks Lithuanian's and Estonian's accented letters, which fontconfig would then take from its preferred family.
+constexpr char kReportFamily[] = "DejaVu Sans";
+constexpr ReportFonts kArabicFonts{kReportFamily, 12, 14, 12, 12};
+constexpr ReportFonts kLithuanianFonts{kReportFamily, 12, 15, 11, 12};
+constexpr ReportFonts kEstonianFonts{kReportFamily, 12, 15, 12, 11};
 
 const ReportFonts &fontsOf(int32_t language)
 {
@@ -108,6 +110,11 @@ bool isDark(QRgb pixel)
 }
 
 } // namespace
+
+QFont reportPictureFont(int32_t language, int pointSize)
+{
+    return QFont(QString::fromLatin1(fontsOf(language).family), pointSize);
+}
 
 int reportCanvasWidth(int32_t language)
 {

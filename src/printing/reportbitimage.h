@@ -3,6 +3,7 @@
 #include "printing/testreport.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 
 #include <cstdint>
@@ -22,10 +23,15 @@ int reportCanvasWidth(int32_t language);
 
 // The report drawn on its canvas (reportCanvasWidth x kReportCanvasHeight, black on white): title,
 // separator, the information box (test type, operator ID, sample ID, overall result), the results box,
-// separator, date. Fonts: "DejaVu Sans" for Arabic, "NanumBarunGothic" for the others. Everything lies inside a
+// separator, date, in "DejaVu Sans" (see reportPictureFont). Everything lies inside a
 // small margin at both sides; Arabic runs right to left, its lines ending at the right margin. A line too wide for
 // its box is drawn in a smaller size, and the separator rule is shortened to fit.
 QImage renderTestReportCanvas(const TestReportContent &content, const TestReportTexts &texts, int32_t language);
+
+// The font the picture of `language` draws its texts in at `pointSize` (before a line too wide is drawn smaller): a
+// family installed under its own name that holds every letter of the language, so no glyph comes from a family that
+// fontconfig picks by the machine's preferences.
+QFont reportPictureFont(int32_t language, int pointSize);
 
 // The canvas scaled smoothly to fit kReportImageMaxWidth x kReportImageMaxHeight (240 x 260 -> 360 x 390).
 QImage scaleReportPicture(const QImage &canvas);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QWidget>
 
 namespace widgets {
 
@@ -168,6 +169,19 @@ QFont pageFont(int points)
 QFont uiFont(int points)
 {
     return screenFont(QString::fromUtf8(kUiFontFamily), points);
+}
+
+void useUiFamily(QWidget &screen)
+{
+    const QString family = screenFontFamily(QString::fromUtf8(kUiFontFamily));
+    // Each widget's own font names the family: a style-sheeted child resolves its font when polished and does not
+    // follow a later change of its parent's.
+    const QList<QWidget *> widgets = screen.findChildren<QWidget *>();
+    for (QWidget *widget : qAsConst(widgets)) {
+        QFont font = widget->font();
+        font.setFamily(family);
+        widget->setFont(font);
+    }
 }
 
 } // namespace widgets

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // The font families the screens name, as they are asked for in the language the reader shows.
 //
 // A screen is drawn in the family it names when that family holds every letter of the language shown; otherwise
@@ -38,6 +40,12 @@ QFont pageFont(int points);
 
 // The user-interface family's font (the settings' and the maker's screens) at `points` points.
 QFont uiFont(int points);
+
+// Gives the widgets `screen` holds now the user-interface family, each at the size it has: a form whose fonts give
+// sizes only (the keyboards') draws in that family, never in the application's default font, which is whatever
+// family the machine's fontconfig prefers. `screen`'s own font stays: set on the style-sheeted keyboard window, it
+// changed the colours the window's sheet gives the keys.
+void useUiFamily(QWidget &screen);
 
 // The families `text` is drawn from when laid out in `font`, in the order of its glyph runs: one family where
 // `font`'s own holds every character, more where fonts are merged in for the others.
