@@ -18,6 +18,8 @@
 #include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -50,6 +52,18 @@ const char *iconOfButton(int pageId)
     default:
         return nullptr;
     }
+}
+
+// The page icons' pictures keep 4 empty rows above and below their ink. The caption goes under the icon's whole
+// height: without those rows it has the room for its descenders in the 60 pixel high bar.
+constexpr int kPageIconEmptyRows = 4;
+constexpr QSize kPageIconSize(40, 40 - 2 * kPageIconEmptyRows);
+
+void setPageButtonLook(QToolButton *button, const char *pixmapPath, int type)
+{
+    setToolButtonLook(button, QLatin1String(pixmapPath), type);
+    const QPixmap picture{QLatin1String(pixmapPath)};
+    button->setIcon(QIcon(picture.copy(0, kPageIconEmptyRows, picture.width(), kPageIconSize.height())));
 }
 
 // Pages whose screens belong to other parts of the interface: an empty page of the right name holds their
@@ -217,12 +231,12 @@ void Settings::add_Widget()
     m_aboutIndex = m_stack->insertWidget(4, m_about);
     m_debugIndex = m_stack->insertWidget(5, m_debug);
 
-    setToolButtonLook(m_systemButton, QLatin1String(kSystemIcon), ToolButtonBlue);
-    setToolButtonLook(m_functionsButton, QLatin1String(kFunctionsIcon), ToolButtonGrey);
-    setToolButtonLook(m_toolsButton, QLatin1String(kToolsIcon), ToolButtonGrey);
-    setToolButtonLook(m_debugButton, QLatin1String(kDebugIcon), ToolButtonGrey);
+    setPageButtonLook(m_systemButton, kSystemIcon, ToolButtonBlue);
+    setPageButtonLook(m_functionsButton, kFunctionsIcon, ToolButtonGrey);
+    setPageButtonLook(m_toolsButton, kToolsIcon, ToolButtonGrey);
+    setPageButtonLook(m_debugButton, kDebugIcon, ToolButtonGrey);
     for (KtToolButton *button : {m_systemButton, m_functionsButton, m_toolsButton, m_debugButton})
-        button->setIconSize(QSize(40, 40));
+        button->setIconSize(kPageIconSize);
 
     m_curPage = kPageSystem;
     m_prePage = 0;
@@ -412,14 +426,16 @@ void Settings::showWidget()
     } else {
         m_debugButton->show();
     }
+    // A customer's level is no mode to leave.
+    m_leaveFactoryButton->setVisible(g_DataEngine.g_accessLevel > 0);
 
     if (KtToolButton *previous = pageButton(m_prePage))
-        setToolButtonLook(previous, QLatin1String(iconOfButton(m_prePage)), ToolButtonGrey);
+        setPageButtonLook(previous, iconOfButton(m_prePage), ToolButtonGrey);
 
     KtToolButton *current = pageButton(m_curPage);
     if (!current)
         return;
-    setToolButtonLook(current, QLatin1String(iconOfButton(m_curPage)), ToolButtonBlue);
+    setPageButtonLook(current, iconOfButton(m_curPage), ToolButtonBlue);
     m_stack->setCurrentIndex(stackIndex(m_curPage));
     switch (m_curPage) {
     case kPageFunctions:

@@ -172,6 +172,8 @@ void SettingsContainerTest::pageIdShowsItsPageAtAccessLevel()
     QCOMPARE(settings.stack()->currentWidget()->objectName(), pageName);
     QVERIFY(isLit(settings.pageButton(shownPage)));
     QCOMPARE(settings.pageButton(Settings::kPageDebug)->isHidden(), level < 2);
+    // Only a raised level has a mode to leave.
+    QCOMPARE(settings.findChild<KtPushButton *>(QStringLiteral("pushButton_2"))->isHidden(), level == 0);
     QCOMPARE(functionsShown.count(), shownPage == Settings::kPageFunctions ? 1 : 0);
     QCOMPARE(debugShown.count(), shownPage == Settings::kPageDebug ? 1 : 0);
     if (shownPage != Settings::kPageSystem && shownPage != Settings::kPageTime && shownPage != Settings::kPageAbout)

@@ -584,6 +584,29 @@ inline QStringList cutComboItems(QComboBox &combo)
     return cut;
 }
 
+// A tool button's caption under its icon, as the button's own style draws it (its style sheet and the clip the
+// painter sets where the caption is taller than the place under the icon), against the same button with room to
+// spare: a descender clipped under the icon shows as ink the button lacks. Its caption and size are put back.
+inline QString toolCaptionInkMissing(QToolButton &button)
+{
+    const QSignalBlocker blocker(button);
+    const QString text = button.text();
+    const QSize size = button.size();
+    const QSize roomy(size.width() + kRoomToSpare, size.height() * 10);
+    const auto draw = [&](const QSize &at, const QString &caption) {
+        button.resize(at);
+        button.setText(caption);
+        return button.grab().toImage();
+    };
+    const QImage shown = draw(size, text);
+    const QImage blank = draw(size, QString());
+    const QImage whole = draw(roomy, text);
+    const QImage roomyBlank = draw(roomy, QString());
+    button.setText(text);
+    button.resize(size);
+    return inkMissing(addedInk(shown, blank), addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
+}
+
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
 // - a label's or button's text needs more room than its contents give (a wrapped label: a word wider than its
@@ -690,6 +713,15 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         if (!place.isEmpty())
             checkInk(*button, button->objectName(), button->text(),
                      drawnInk(button->text(), button->font(), place, flags, button->layoutDirection()));
+    }
+    // A tool button draws its caption under its icon in a place its style sets; the button is drawn, not measured.
+    for (QToolButton *tool : root.findChildren<QToolButton *>()) {
+        if (!tool->text().trimmed().isEmpty() && tool->isVisibleTo(&root) &&
+            tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+            const QString missing = toolCaptionInkMissing(*tool);
+            if (!missing.isEmpty())
+                cut << QStringLiteral("%1 \"%2\" (%3)").arg(tool->objectName(), tool->text(), missing);
+        }
     }
     // A group box's title, laid out whole where its style draws it.
     for (const QGroupBox *box : root.findChildren<QGroupBox *>()) {
