@@ -2,6 +2,7 @@
 // faster than the loopback takes it, an endless status line, endless header lines, an endless chunk-size line,
 // and a status line that trickles in. Each call ends by its cap or its deadline with its transport message and
 // no status, and once it is over the process keeps no thread of it, spends no CPU and grows no memory.
+#include "cloudtruststore.h"
 #include "procinfo.h"
 #include "testroot.h"
 
@@ -292,19 +293,9 @@ void AnswerCapTest::initTestCase()
 {
     m_ca = makeTestCa(m_caDir.filePath(QStringLiteral("ca")));
     QVERIFY(m_ca.isValid());
-    // A process's first call reads the system's trust store within its time-out; under the sanitizer's full
-    // malloc stacks that alone can outlast a short one on a loaded machine. A call to a closed port reads it
-    // here, so each call below is timed by its answer only.
-    init();
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    g_httpUrl = QStringLiteral("https://127.0.0.1:%1/").arg(closed.serverPort());
-    closed.close();
-    QString message;
-    int out = 0;
-    http_pemzo().Get(QString(), message, out, http_pemzo::kGetStatus);
-    QVERIFY(!message.isEmpty());
-    cleanup();
+    m_root = std::make_unique<readertest::TestRoot>();
+    QVERIFY(readertest::readCloudTrustStore());
+    m_root.reset();
 }
 
 void AnswerCapTest::init()

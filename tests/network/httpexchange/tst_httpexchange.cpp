@@ -1,6 +1,7 @@
 // The framework road's exchange against loopback peers, plain and TLS, that end their answers each way a peer can:
 // a whole answer, one cut in its length, and one that states no length and ends with the connection, by the TLS
 // close or by a TCP close that cuts the session. A cut answer never passes for a whole one.
+#include "cloudtruststore.h"
 #include "testroot.h"
 
 #include "core/globals.h"
@@ -59,6 +60,9 @@ void HttpExchangeTest::initTestCase()
 {
     m_ca = makeTestCa(m_caDir.filePath(QStringLiteral("ca")));
     QVERIFY(m_ca.isValid());
+    m_root = std::make_unique<readertest::TestRoot>();
+    QVERIFY(readertest::readCloudTrustStore());
+    m_root.reset();
 }
 
 void HttpExchangeTest::init()
