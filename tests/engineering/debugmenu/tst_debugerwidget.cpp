@@ -396,7 +396,8 @@ void DebugerWidgetTest::transportModeRunsFourMovesAndRefusesMeanwhile()
     transport->click();
     QCOMPARE(g_nBusyMode.load(), kBusyTransportMode);
     QCOMPARE(g_DataEngine.data_TransportStep, 1);
-    QCOMPARE(motorMoves(sim.commands(kCmdMotorDebug)), (QList<int>{1, 60000, 1}));
+    // The board takes what the link sent in a thread of its own.
+    QTRY_COMPARE_WITH_TIMEOUT(motorMoves(sim.commands(kCmdMotorDebug)), (QList<int>{1, 60000, 1}), 20000);
     QVERIFY(m_messages.isEmpty());
 
     transport->click();
