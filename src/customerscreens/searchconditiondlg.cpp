@@ -113,6 +113,16 @@ void searchConditionDlg::buildForm()
                        "background-image:url(:/res/itemSelected.png);background-position:right center;"
                        "background-repeat:no-repeat;}"));
     scrollArea->setWidget(scrollAreaWidgetContents);
+    // The places above are fixed, which Qt does not turn about: a right-to-left language starts each check box
+    // at the right edge and reads "from", its date, "to", its date from right to left, each caption right of its
+    // date, and the name list under its check box.
+    if (layoutDirection() == Qt::RightToLeft) {
+        for (QWidget *part :
+             {static_cast<QWidget *>(checkBox_time), static_cast<QWidget *>(label_2),
+              static_cast<QWidget *>(label_time1), static_cast<QWidget *>(label_4), static_cast<QWidget *>(label_time2),
+              static_cast<QWidget *>(checkBox_itemName), static_cast<QWidget *>(scrollArea)})
+            part->move(width() - part->x() - part->width(), part->y());
+    }
 
     label_3 = new QLabel(this);
     label_3->setObjectName(QStringLiteral("label_3"));
