@@ -7,6 +7,7 @@
 #include "core/languagepacks.h"
 #include "core/settingskeys.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/qc_resultguidancedlg.h"
 #include "customerscreens/selectlanguagewgt.h"
 #include "keyboards/frmnum.h"
 #include "logcapture.h"
@@ -115,6 +116,7 @@ private slots:
 
     void chosenLanguageShowsAfterRestart_data();
     void chosenLanguageShowsAfterRestart();
+    void tolerancesStayOnOneLine();
 
 private:
     // What the language screen's reboot leads to: a new start that reads the settings, installs the chosen
@@ -243,6 +245,46 @@ void ShippedLanguagesTest::chosenLanguageShowsAfterRestart()
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
     QCOMPARE(m_flow->window()->layoutDirection(), direction);
     QCOMPARE(keypad.layoutDirection(), direction);
+}
+
+// The verification guidance in every shipped language: a value with its tolerance ("1,0 +/- 0,1", "+/- 2,0")
+// holds no space a line may break at, so the word-wrapped text never splits it over two lines.
+void ShippedLanguagesTest::tolerancesStayOnOneLine()
+{
+    const QDir built(QStringLiteral(TRANSLATION_DIRECTORY));
+    const QStringList files = built.entryList({QStringLiteral("lumo_*.qm")}, QDir::Files);
+    constexpr int kShippedLanguages = 27;
+    QCOMPARE(files.size(), kShippedLanguages);
+    const QString number = QStringLiteral("\\d+(?:[.,]\\d+)?");
+    const QString tolerance = QStringLiteral("(?:\\+/-|\\x{00B1})");
+    const QRegularExpression expression(QStringLiteral("(?:%1\\s+)?%2\\s+%1").arg(number, tolerance),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    // Any space but the non-breaking ones.
+    const QRegularExpression breakable(QStringLiteral("[^\\S\\x{00A0}\\x{2007}\\x{202F}]"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    QStringList split;
+    for (const QString &file : files) {
+        QTranslator translator;
+        QVERIFY2(translator.load(built.filePath(file)), qPrintable(file));
+        QCoreApplication::installTranslator(&translator);
+        QStringList expressions;
+        {
+            qc_resultGuidanceDlg dialog;
+            for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+                for (auto it = expression.globalMatch(label->text()); it.hasNext();)
+                    expressions << it.next().captured();
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+        // The ratio with its tolerance and the temperature's tolerance.
+        QVERIFY2(expressions.size() >= 2,
+                 qPrintable(file + QLatin1String(": ") + expressions.join(QLatin1String(" | "))));
+        for (const QString &found : qAsConst(expressions)) {
+            if (found.contains(breakable))
+                split << QStringLiteral("%1: \"%2\"").arg(file, found);
+        }
+    }
+    QVERIFY2(split.isEmpty(), qPrintable(split.join(QLatin1Char('\n'))));
 }
 
 READER_TEST_MAIN(ShippedLanguagesTest)
