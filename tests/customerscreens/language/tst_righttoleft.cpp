@@ -484,6 +484,9 @@ void RightToLeftTest::captionsComeBeforeTheirValues()
         dialog->show();
         root = dialog;
         pairs = QStringList{"label_2", "label_time1", "label_4", "label_time2"};
+        // A chosen name, so the grab shows its mark.
+        QVERIFY(!dialog->buttons().isEmpty());
+        dialog->buttons().first()->setChecked(true);
         // Each check box starts its row at the reading side, "from" and its date before "to" and its date, and
         // the name list lies under its check box.
         for (const QStringList &row : {QStringList{"checkBox_time", "label_2", "label_time1", "label_4", "label_time2"},
