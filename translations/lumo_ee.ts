@@ -3188,7 +3188,7 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Eduka verifitseerimise jaoks peavad temperatuur ja näit olema nõutud piirides. &#x2028;&#x2028;Iga testjoone suhe peab olema vahemikus 1,0 ± 0,1 ja temperatuur peab jääma ± 2,0 kraadi piiresse.</translation>
+        <translation>Eduka verifitseerimise jaoks peavad temperatuur ja näit olema nõutud piirides. &#x2028;&#x2028;Iga testjoone suhe peab olema vahemikus 1,0&#xa0;±&#xa0;0,1 ja temperatuur peab jääma ±&#xa0;2,0 kraadi piiresse.</translation>
     </message>
     <message>
         <source>OK</source>

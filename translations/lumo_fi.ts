@@ -3188,7 +3188,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Onnistuneessa tarkistuksessa lämpötilan ja lukeman on oltava vaadituissa rajoissa. &#x2028;&#x2028;Lukulaitteen suhdeluvun on oltava välillä 1,0 ± 0,1 jokaisella testiviivalla, ja lämpötilan on oltava ± 2,0 asteen sisällä.</translation>
+        <translation>Onnistuneessa tarkistuksessa lämpötilan ja lukeman on oltava vaadituissa rajoissa. &#x2028;&#x2028;Lukulaitteen suhdeluvun on oltava välillä 1,0&#xa0;±&#xa0;0,1 jokaisella testiviivalla, ja lämpötilan on oltava ±&#xa0;2,0 asteen sisällä.</translation>
     </message>
     <message>
         <source>OK</source>

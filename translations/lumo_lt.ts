@@ -3191,7 +3191,7 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Kad patikra būtų sėkminga, temperatūra ir rodmenys turi būti nustatytų ribų. &#x2028;&#x2028;Kiekvienos testo linijos santykis turi būti intervale 1,0 ± 0,1, o temperatūra neturi nukrypti daugiau kaip ± 2,0 laipsnio.</translation>
+        <translation>Kad patikra būtų sėkminga, temperatūra ir rodmenys turi būti nustatytų ribų. &#x2028;&#x2028;Kiekvienos testo linijos santykis turi būti intervale 1,0&#xa0;±&#xa0;0,1, o temperatūra neturi nukrypti daugiau kaip ±&#xa0;2,0 laipsnio.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -3190,7 +3190,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>За успешна проверка, температурата и отчитувањето мора да бидат во пропишаните граници. &#x2028;&#x2028;Читачот мора да биде во опсег 1,0 ± 0,1 од односот за секоја тест линија, а температурата во рамки од ± 2,0 степени.</translation>
+        <translation>За успешна проверка, температурата и отчитувањето мора да бидат во пропишаните граници. &#x2028;&#x2028;Читачот мора да биде во опсег 1,0&#xa0;±&#xa0;0,1 од односот за секоја тест линија, а температурата во рамки од ±&#xa0;2,0 степени.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -22,6 +22,7 @@
 #include "core/textcodec.h"
 #include "customerscreens/chooseitemwgt.h"
 #include "customerscreens/historywgt.h"
+#include "customerscreens/pemzopage.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/qc_historywgt.h"
 #include "customerscreens/qc_testresultwgt.h"
@@ -615,7 +616,17 @@ void LUMOReader::placeCurveButton()
             groupStart = std::min(groupStart, piece->mapTo(this, QPoint(0, 0)).x());
     }
     KtPushButton *curve = ui->pushButton_temp;
-    const int left = std::min(kCurveCentre - curve->width() / 2, groupStart - kCurveGroupGap - curve->width());
+    int left = std::min(kCurveCentre - curve->width() / 2, groupStart - kCurveGroupGap - curve->width());
+    // Nor does it lie near the shown page's header picture (a result's verdict mark under the middle): it moves
+    // left of it.
+    if (const auto *page = qobject_cast<const PemzoPage *>(ui->stackedWidget_2->currentWidget())) {
+        if (const QRect picture = page->headerPicture(); !picture.isEmpty()) {
+            const QRect shown(page->mapTo(this, picture.topLeft()), picture.size());
+            const QRect place(QPoint(left, curve->y()), curve->size());
+            if (place.adjusted(-kCurveGroupGap, -kCurveGroupGap, kCurveGroupGap, kCurveGroupGap).intersects(shown))
+                left = std::min(left, shown.left() - kCurveGroupGap - curve->width());
+        }
+    }
     curve->move(left, curve->y());
 }
 

@@ -286,6 +286,8 @@ void LUMOReader::showWidget_pemzo(int type1, int type2)
     }
     screen->onEntry(type1, type2);
     ui->stackedWidget_2->setCurrentWidget(screen);
+    // The shown page's header picture, as its entry left it.
+    placeCurveButton();
     screen->onRaised();
     // Texts are fitted as they are shown; a page that refreshes once it is raised changed them since.
     fitTexts(*screen);

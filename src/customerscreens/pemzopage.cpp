@@ -52,6 +52,11 @@ std::optional<QPoint> PemzoPage::statusGroupPlace() const
     return std::nullopt;
 }
 
+QRect PemzoPage::headerPicture() const
+{
+    return QRect();
+}
+
 void PemzoPage::onEntry(int, int) {}
 
 void PemzoPage::onRaised() {}

@@ -80,6 +80,9 @@ public:
     // shown page stays current. The base stays in front, keeps the group where it is and is only raised.
     virtual bool refreshedBehind(int type1, int type2) const;
     virtual std::optional<QPoint> statusGroupPlace() const;
+    // The picture in the page's header, in the page's coordinates, that the window's pieces keep clear of
+    // (the window's curve button leaves it room); empty when the header has none.
+    virtual QRect headerPicture() const;
     virtual void onEntry(int type1, int type2);
     // For a refresh that must find the page already current.
     virtual void onRaised();

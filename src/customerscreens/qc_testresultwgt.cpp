@@ -417,6 +417,12 @@ std::optional<QPoint> qc_testResultWgt::statusGroupPlace() const
     return g_DataEngine.data_commenting ? kStatusCommenting : kStatusHome;
 }
 
+QRect qc_testResultWgt::headerPicture() const
+{
+    // The verdict's mark sits under the header's middle.
+    return label_judgeResult->isVisibleTo(this) ? label_judgeResult->geometry() : QRect();
+}
+
 void qc_testResultWgt::onEntry(int type1, int)
 {
     setTypeAndRefresh(type1);

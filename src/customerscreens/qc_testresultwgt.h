@@ -36,6 +36,7 @@ public:
     explicit qc_testResultWgt(QWidget *parent = nullptr);
 
     std::optional<QPoint> statusGroupPlace() const override;
+    QRect headerPicture() const override;
     void onEntry(int type1, int type2) override;
 
     // Entry with the type set: reads the record and its curve, then shows them. A record or curve that

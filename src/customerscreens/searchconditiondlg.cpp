@@ -104,15 +104,28 @@ void searchConditionDlg::buildForm()
     widget = new QWidget(scrollAreaWidgetContents);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setFont(formFont(11));
+    // The mark sits in the padding at the end of the reading, so a long name is cut short of it instead of running
+    // under it; aligned to the start, a cut name still shows how it begins. A right-to-left language turns the
+    // alignment and the paddings about, not the picture's place.
+    const QString markSide = layoutDirection() == Qt::RightToLeft ? QStringLiteral("left") : QStringLiteral("right");
     widget->setStyleSheet(
-        // The mark sits in the right padding, so a long name is cut short of it instead of running under it;
-        // left-aligned, a cut name still shows how it begins.
         QStringLiteral("QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
                        "text-align:left;padding-left:6px;padding-right:24px;}"
                        "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;"
-                       "background-image:url(:/res/itemSelected.png);background-position:right center;"
-                       "background-repeat:no-repeat;}"));
+                       "background-image:url(:/res/itemSelected.png);background-position:%1 center;"
+                       "background-repeat:no-repeat;}")
+            .arg(markSide));
     scrollArea->setWidget(scrollAreaWidgetContents);
+    // The places above are fixed, which Qt does not turn about: a right-to-left language starts each check box
+    // at the right edge and reads "from", its date, "to", its date from right to left, each caption right of its
+    // date, and the name list under its check box.
+    if (layoutDirection() == Qt::RightToLeft) {
+        for (QWidget *part :
+             {static_cast<QWidget *>(checkBox_time), static_cast<QWidget *>(label_2),
+              static_cast<QWidget *>(label_time1), static_cast<QWidget *>(label_4), static_cast<QWidget *>(label_time2),
+              static_cast<QWidget *>(checkBox_itemName), static_cast<QWidget *>(scrollArea)})
+            part->move(width() - part->x() - part->width(), part->y());
+    }
 
     label_3 = new QLabel(this);
     label_3->setObjectName(QStringLiteral("label_3"));

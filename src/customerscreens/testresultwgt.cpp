@@ -211,6 +211,12 @@ std::optional<QPoint> testResultWgt::statusGroupPlace() const
     return g_DataEngine.data_commenting ? kStatusCommenting : kStatusHome;
 }
 
+QRect testResultWgt::headerPicture() const
+{
+    // The verdict's mark sits under the header's middle.
+    return label_judgeResult->isVisibleTo(this) ? label_judgeResult->geometry() : QRect();
+}
+
 void testResultWgt::onEntry(int type1, int)
 {
     setTypeAndRefresh(type1);

@@ -32,6 +32,7 @@ public:
     explicit testResultWgt(QWidget *parent = nullptr);
 
     std::optional<QPoint> statusGroupPlace() const override;
+    QRect headerPicture() const override;
     void onEntry(int type1, int type2) override;
 
     // Fills the page for `type` (0 the test just read, 1 and 2 a stored record; any other type only hides the

@@ -20,6 +20,7 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/qc_testresultwgt.h"
 #include "customerscreens/readytestwgt.h"
+#include "customerscreens/searchconditiondlg.h"
 #include "customerscreens/testresultwgt.h"
 #include "customerscreens/timesetwgt.h"
 #include "database/sqloperation.h"
@@ -418,7 +419,7 @@ void RightToLeftTest::captionsComeBeforeTheirValues_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("screen");
-    for (const char *screen : {"ready", "history", "about", "about-dialog", "verification"}) {
+    for (const char *screen : {"ready", "history", "about", "about-dialog", "verification", "export-filter"}) {
         QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
         QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
     }
@@ -474,6 +475,33 @@ void RightToLeftTest::captionsComeBeforeTheirValues()
         dialog->show();
         root = dialog;
         pairs = QStringList{"label", "label_version", "label_3", "label_sncode"};
+    } else if (screen == QLatin1String("export-filter")) {
+        // A stored test, so the name list shows.
+        QVERIFY(storeTest() > 0);
+        m_flow->buildWindow();
+        auto *dialog = new searchConditionDlg;
+        own.reset(dialog);
+        dialog->show();
+        root = dialog;
+        pairs = QStringList{"label_2", "label_time1", "label_4", "label_time2"};
+        // A chosen name, so the grab shows its mark.
+        QVERIFY(!dialog->buttons().isEmpty());
+        dialog->buttons().first()->setChecked(true);
+        // Each check box starts its row at the reading side, "from" and its date before "to" and its date, and
+        // the name list lies under its check box.
+        for (const QStringList &row : {QStringList{"checkBox_time", "label_2", "label_time1", "label_4", "label_time2"},
+                                       QStringList{"checkBox_itemName", "scrollArea"}}) {
+            QList<QWidget *> parts = widgetsNamed(*dialog, row);
+            QCOMPARE(parts.size(), row.size());
+            QStringList inReadingOrder;
+            std::stable_sort(parts.begin(), parts.end(), [&](const QWidget *a, const QWidget *b) {
+                return language == kArabic ? a->geometry().right() > b->geometry().right()
+                                           : a->geometry().left() < b->geometry().left();
+            });
+            for (const QWidget *part : qAsConst(parts))
+                inReadingOrder << part->objectName();
+            QCOMPARE(inReadingOrder, row);
+        }
     } else {
         const int id = storeVerification();
         QVERIFY(id > 0);

@@ -7,6 +7,7 @@
 #include "core/languagepacks.h"
 #include "core/settingskeys.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/qc_resultguidancedlg.h"
 #include "customerscreens/selectlanguagewgt.h"
 #include "keyboards/frmnum.h"
 #include "logcapture.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTextBoundaryFinder>
 #include <QTranslator>
 
 #include <QtTest>
@@ -115,6 +117,7 @@ private slots:
 
     void chosenLanguageShowsAfterRestart_data();
     void chosenLanguageShowsAfterRestart();
+    void tolerancesStayOnOneLine();
 
 private:
     // What the language screen's reboot leads to: a new start that reads the settings, installs the chosen
@@ -243,6 +246,56 @@ void ShippedLanguagesTest::chosenLanguageShowsAfterRestart()
     QCOMPARE(QGuiApplication::layoutDirection(), direction);
     QCOMPARE(m_flow->window()->layoutDirection(), direction);
     QCOMPARE(keypad.layoutDirection(), direction);
+}
+
+// The verification guidance in every shipped language: a value with its tolerance ("1,0 +/- 0,1", "+/- 2,0")
+// offers a line no place to break, so the word-wrapped text never splits it over two lines.
+void ShippedLanguagesTest::tolerancesStayOnOneLine()
+{
+    const QDir built(QStringLiteral(TRANSLATION_DIRECTORY));
+    const QStringList files = built.entryList({QStringLiteral("lumo_*.qm")}, QDir::Files);
+    constexpr int kShippedLanguages = 27;
+    QCOMPARE(files.size(), kShippedLanguages);
+    // Numbers, the tolerance sign and what may join them: spaces of any kind and the word joiner.
+    const QString number = QStringLiteral("\\d+(?:[.,]\\d+)?");
+    const QString tolerance = QStringLiteral("(?:\\+/-|\\x{00B1})");
+    const QString joint = QStringLiteral("[\\s\\x{2060}]+");
+    const QRegularExpression expression(QStringLiteral("(?:%1%3)?%2%3%1").arg(number, tolerance, joint),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList split;
+    for (const QString &file : files) {
+        QTranslator translator;
+        QVERIFY2(translator.load(built.filePath(file)), qPrintable(file));
+        QCoreApplication::installTranslator(&translator);
+        QStringList texts;
+        {
+            qc_resultGuidanceDlg dialog;
+            for (const QLabel *label : dialog.findChildren<QLabel *>())
+                texts << label->text();
+        }
+        QCoreApplication::removeTranslator(&translator);
+        int found = 0;
+        for (const QString &text : qAsConst(texts)) {
+            // The breaks a label's line layout may take, by the Unicode line-breaking rules.
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+            for (auto it = expression.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                ++found;
+                for (int at = match.capturedStart() + 1; at < match.capturedEnd(); ++at) {
+                    lines.setPosition(at);
+                    if (lines.isAtBoundary() &&
+                        lines.boundaryReasons().testFlag(QTextBoundaryFinder::BreakOpportunity)) {
+                        split << QStringLiteral("%1: \"%2\" breaks before \"%3\"")
+                                     .arg(file, match.captured(), text.mid(at, match.capturedEnd() - at));
+                        break;
+                    }
+                }
+            }
+        }
+        // The ratio with its tolerance and the temperature's tolerance.
+        QVERIFY2(found >= 2, qPrintable(file + QLatin1String(": ") + texts.join(QLatin1String(" | "))));
+    }
+    QVERIFY2(split.isEmpty(), qPrintable(split.join(QLatin1Char('\n'))));
 }
 
 READER_TEST_MAIN(ShippedLanguagesTest)

@@ -232,6 +232,18 @@ void TextsFitTest::walkCustomerPages(int level)
         look(name);
         under.note(name + suffix, shrunkResultWords(*pages.currentWidget()));
     }
+    // Without the comment link the result pages leave the status group at its home place, and the curve button,
+    // which the window shows above the customer's level, has to find room beside the pages' own header pictures.
+    if (level != 0) {
+        g_DataEngine.data_commenting = 0;
+        m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
+        g_DataEngine.g_nHistoryRecordID = int(positive);
+        m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
+        look(QStringLiteral("page%1-stored%2-nocomment").arg(PEMZO_INTERFACE_TEST_RESULT).arg(positive));
+        m_flow->showPage(PEMZO_QC_INTERFACE_TEST_RESULT);
+        look(QStringLiteral("page%1-nocomment").arg(PEMZO_QC_INTERFACE_TEST_RESULT));
+        g_DataEngine.data_commenting = 1;
+    }
     m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
     look(QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS));
     // Each question of the options page is its title, asked from the settings menu.
