@@ -127,6 +127,18 @@ void Settings::resizeEvent(QResizeEvent *event)
         // theirs does; the exit buttons lie over them.
         m_stack->resize(std::max(kStackWidth, width()), m_stack->height());
         keepExitButtonsInside();
+        placePageButtons(0, 176, 175, 0, 60);
+    }
+}
+
+void Settings::placePageButtons(int firstX, int step, int buttonWidth, int top, int buttonHeight)
+{
+    // In a right-to-left language the first page's button stands at the right, as the pages' texts start.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    int x = firstX;
+    for (KtToolButton *button : {m_systemButton, m_functionsButton, m_toolsButton, m_debugButton}) {
+        button->setGeometry(rightToLeft ? width() - x - buttonWidth : x, top, buttonWidth, buttonHeight);
+        x += step;
     }
 }
 
@@ -145,10 +157,7 @@ void Settings::placeLargeScreenBars()
     // shown at (full screen), not the size it was built at. The two exit buttons sit between the stack and
     // that bar (under the stack nobody could leave the container).
     const int top = height() - kLargeBarHeight;
-    m_systemButton->setGeometry(81, top, 160, kLargeBarHeight);
-    m_functionsButton->setGeometry(241, top, 160, kLargeBarHeight);
-    m_toolsButton->setGeometry(401, top, 160, kLargeBarHeight);
-    m_debugButton->setGeometry(561, top, 160, kLargeBarHeight);
+    placePageButtons(81, 160, 160, top, kLargeBarHeight);
     const int stackBottom = m_stack->y() + m_stack->height();
     const int gap = top - stackBottom;
     const int exitTop =

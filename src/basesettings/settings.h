@@ -120,6 +120,7 @@ private:
     // The large display: the page buttons on a bar along the lower edge, the exit buttons above it.
     void placeLargeScreenBars();
     void keepExitButtonsInside();
+    void placePageButtons(int firstX, int step, int buttonWidth, int top, int buttonHeight);
     void goToPage(int pageId);
     // Raises the access level from the factory-mode prompt; false when the prompt was cancelled or refused.
     bool raiseAccessLevel();

@@ -231,7 +231,11 @@ class RightToLeftTest : public QObject
 
 private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
-    void cleanup() { m_language.reset(); }
+    void cleanup()
+    {
+        m_language.reset();
+        g_bLargeScreen = false;
+    }
     void cleanupTestCase() { m_flow.reset(); }
 
     void keyboardsKeepTheirKeyOrder_data() { languages(); }
@@ -633,8 +637,8 @@ void RightToLeftTest::pagesKeepToTheReadingSide_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("screen");
-    for (const char *screen :
-         {"about", "about-full-screen", "history", "date", "operator", "sample", "sign-in", "settings", "refrange"}) {
+    for (const char *screen : {"about", "about-full-screen", "history", "date", "operator", "sample", "sign-in",
+                               "settings", "refrange", "settings-bar", "settings-bar-600"}) {
         QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
         QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
     }
@@ -794,6 +798,28 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
         constexpr int kIdClearance = 6;
         QVERIFY2(last >= 0 && first >= kIdClearance && last < image.width() - kIdClearance,
                  qPrintable(QStringLiteral("ink %1..%2 of %3").arg(first).arg(last).arg(image.width())));
+    } else if (screen.startsWith(QLatin1String("settings-bar"))) {
+        // The settings' page buttons read from the language's side: System first, on the top bar of the small
+        // screen and the bottom bar of the large one.
+        const bool large = screen.endsWith(QLatin1String("-600"));
+        g_bLargeScreen = large;
+        auto *settings = new Settings;
+        own.reset(settings);
+        settings->resize(800, large ? 600 : 480);
+        settings->show();
+        grabbed = settings;
+        QList<int> starts;
+        QStringList shown;
+        for (const char *name :
+             {"pushButton_SystemSettings", "pushButton_functions", "pushButton_tools", "pushButton_debugMode"}) {
+            const auto *button = settings->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(button && settings->rect().contains(button->geometry()), name);
+            starts << (arabic ? -button->geometry().right() : button->geometry().left());
+            shown << QStringLiteral("%1 at %2").arg(button->text()).arg(button->x());
+        }
+        QVERIFY2(std::is_sorted(starts.cbegin(), starts.cend()) &&
+                     std::adjacent_find(starts.cbegin(), starts.cend()) == starts.cend(),
+                 qPrintable(shown.join(QLatin1String(", "))));
     } else {
         const bool signIn = screen == QLatin1String("sign-in");
         m_flow->showPage(signIn ? PEMZO_INTERFACE_SIGN_IN : PEMZO_INTERFACE_SETTINGS);
