@@ -52,6 +52,24 @@ void chooseItemWgt::onUpdateItemList()
     noteRefresh("onUpdateItemList");
 }
 
+void chooseItemWgt::refreshKeepingChoice()
+{
+    // A site answer or an import can rebuild the list while the user is on the page: the item they tapped
+    // stays chosen, and one that is no longer offered leaves nothing chosen rather than the last test's item,
+    // so Continue never runs an item they did not pick.
+    const int chosen = checkedIndex();
+    if (chosen < 0) {
+        onUpdateItemList();
+        return;
+    }
+    const int chosenItem = m_items.at(chosen).itemID;
+    addItemToBtns(g_DataEngine.data_pemzo_itemList);
+    for (int i = 0; i < buttons().size(); ++i)
+        buttons().at(i)->setChecked(m_items.at(i).itemID == chosenItem);
+    onBtnClicked();
+    noteRefresh("refreshKeepingChoice");
+}
+
 void chooseItemWgt::onBtnClicked()
 {
     ItemListPage::onBtnClicked();
@@ -91,12 +109,12 @@ void chooseItemWgt::on_addImportInfo(const itemListInfo_pemzo &imported)
         g_DataEngine.data_pemzo_itemList.append(imported);
     qWarning() << "void chooseItemWgt::on_addImportInfo()"
                << "item id:" << imported.itemID << "bFind:" << found;
-    onUpdateItemList();
+    refreshKeepingChoice();
 }
 
 void chooseItemWgt::on_updateSelectItemInfo()
 {
-    onUpdateItemList();
+    refreshKeepingChoice();
 }
 
 void chooseItemWgt::on_pushButton_back_clicked()

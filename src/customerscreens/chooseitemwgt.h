@@ -41,6 +41,8 @@ public slots:
     void on_pushButton_back_clicked();
 
 private:
+    // Rebuilds the buttons like onUpdateItemList, but a button the user has checked keeps its item chosen.
+    void refreshKeepingChoice();
     // The item's first calibration row into `record` (its item id first set to 0); false when there is
     // none or it is not a loadable record.
     static bool loadItemRecord(int itemID, CalibrationStructHelper &record);

@@ -121,6 +121,7 @@ struct CloudSimState
     QList<QPair<QByteArray, CloudSimAnswer>> scripted;
     QList<CloudSimRequest> received;
     QByteArray testTypes;
+    bool siteQrActive = true;
     QJsonObject manifest;
     QList<QByteArray> chunks;
     int versionId = 7;
@@ -234,7 +235,7 @@ CloudSimAnswer CloudSimState::answer(CloudSimRequest &request)
         const QJsonArray types = QJsonDocument::fromJson(testTypes).object().value(QStringLiteral("data")).toArray();
         for (const QJsonValue &type : types) {
             available.append(QJsonObject{{QStringLiteral("testTypeId"), type.toObject().value(QStringLiteral("id"))},
-                                         {QStringLiteral("qrActive"), true}});
+                                         {QStringLiteral("qrActive"), siteQrActive}});
         }
         return {200,
                 json({{QStringLiteral("id"), path.mid(14).toInt()}, {QStringLiteral("availableTestTypes"), available}}),
@@ -496,6 +497,12 @@ void CloudSim::setTestTypes(const QByteArray &json)
 {
     QMutexLocker guard(&m_state->mutex);
     m_state->testTypes = json;
+}
+
+void CloudSim::setSiteQrActive(bool qrActive)
+{
+    QMutexLocker guard(&m_state->mutex);
+    m_state->siteQrActive = qrActive;
 }
 
 void CloudSim::setFirmware(const QString &versionName, const QString &versionNumber, const QByteArray &image,

@@ -86,6 +86,8 @@ public:
     // The test types set at the start: Beta-lactam (id 31), a cassette of one substance judged negative up to
     // T/C 0.5 and positive above.
     static QByteArray defaultTestTypes();
+    // Whether the site's answer asks a cassette QR code of each of its test types (at the start: it does).
+    void setSiteQrActive(bool qrActive);
     // The package the firmware endpoints offer as build `versionId`, cut into chunks of partSize bytes; a
     // non-empty signature is served Base64-encoded as the manifest's "Signature".
     void setFirmware(const QString &versionName, const QString &versionNumber, const QByteArray &image, int partSize,

@@ -144,7 +144,10 @@ void WholeRoadTest::firstHourOnTheDesktop()
     m_flow->begin();
     m_cloud->clearReceived();
     g_bLargeScreen = largeScreen;
-    // A device at its settings' defaults; the site asks no cassette code of its items.
+    // A device at its settings' defaults; the site, as stored and as the test cloud answers it, asks no cassette
+    // code of its items: the reader's start-up sign-in and item sync, held back while a record upload is pending,
+    // may land between two tests of the road.
+    m_cloud->setSiteQrActive(false);
     m_flow->buildDesktopWindow(DesktopFlowFixture::SiteItems::BetaLactamAndDemoCrp);
     if (QTest::currentTestFailed())
         return;

@@ -81,6 +81,8 @@ private slots:
     void itemContinueFollowsTheDecisionTable();
     void unloadableRecordAndBusyBoardAreRefused();
     void importsUpdateOrAppendOfferedItems();
+    void refreshKeepsTheTappedItem_data();
+    void refreshKeepsTheTappedItem();
     void batchPageLoadsTheChosenBatch_data();
     void batchPageLoadsTheChosenBatch();
     void batchContinueRefusesUnreadableBatchAndBusyBoard();
@@ -455,6 +457,59 @@ void ItemChoiceTest::importsUpdateOrAppendOfferedItems()
     emit window.revImportItemInfo();
     QCOMPARE(texts(*itemPage()), QStringList({"Imported", "New name", "Other"}));
     QCOMPARE(g_DataEngine.data_pemzo_itemList.size(), 3);
+}
+
+void ItemChoiceTest::refreshKeepsTheTappedItem_data()
+{
+    QTest::addColumn<bool>("bySite");    // the site's answer refreshes the list, else an import
+    QTest::addColumn<bool>("withdrawn"); // the site no longer offers the tapped item
+    QTest::newRow("site answer") << true << false;
+    QTest::newRow("import") << false << false;
+    QTest::newRow("site answer withdraws the item") << true << true;
+}
+
+void ItemChoiceTest::refreshKeepsTheTappedItem()
+{
+    QFETCH(bool, bySite);
+    QFETCH(bool, withdrawn);
+    // The last test ran Alpha; the user taps Beta, and the list is rebuilt before their Continue.
+    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(51, false, "Alpha")));
+    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(52, false, "Beta")));
+    QVERIFY(SqlOperation::replaceSelectedItems({51, 52}));
+    QVERIFY(g_EntireParams.setCalibrationStruct(FlowFixture::item(51, false, "Alpha").bytes(), true));
+    LUMOReader &window = m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+    QCOMPARE(chosen(*itemPage()), QList<bool>({true, false}));
+    FlowFixture::tap(itemPage()->buttons().at(1));
+
+    if (bySite) {
+        if (withdrawn)
+            QVERIFY(SqlOperation::replaceSelectedItems({51}));
+        g_DataEngine.g_bSiteInfoNeedShow = 0;
+        m_flow->screen<selectItem>(PEMZO_INTERFACE_SELECT_ITEM)->on_getSiteInfoFinish(true, QString());
+    } else {
+        QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(53, false, "Gamma")));
+        QVERIFY(SqlOperation::selectItemInfo(53, g_DataEngine.data_curItemInfo));
+        emit window.revImportItemInfo();
+    }
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_CHOOSE_ITEM));
+
+    if (withdrawn) {
+        // Not the last test's item in its place: the user chooses again.
+        QCOMPARE(texts(*itemPage()), QStringList({"Alpha"}));
+        QCOMPARE(chosen(*itemPage()), QList<bool>({false}));
+        QVERIFY(!itemPage()->pushButton_continue->isEnabled());
+        return;
+    }
+    const int beta = texts(*itemPage()).indexOf(QStringLiteral("Beta"));
+    QVERIFY(beta >= 0);
+    QList<bool> expected;
+    for (int i = 0; i < itemPage()->buttons().size(); ++i)
+        expected << (i == beta);
+    QCOMPARE(chosen(*itemPage()), expected);
+    FlowFixture::tap(itemPage()->pushButton_continue);
+    QCOMPARE(g_EntireParams.itemID(), 52);
+    QVERIFY(m_flow->currentPage() != int(PEMZO_INTERFACE_CHOOSE_ITEM));
 }
 
 void ItemChoiceTest::batchPageLoadsTheChosenBatch_data()
