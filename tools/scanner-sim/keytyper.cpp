@@ -109,21 +109,23 @@ QString KeyTyper::typeLine(const QString &text)
 // Stops before the first key once an X error is seen: the window it concerns may be the one to type into.
 QString KeyTyper::typeInto(const QString &text)
 {
-    const QVector<ReaderWindow> windows = readerWindows();
+    unsigned long focus = 0;
+    bool inReader = false;
+    const QVector<ReaderWindow> windows = lookAtTheDisplay(&focus, &inReader);
     XSync(m_display, False);
     if (!lineXError().isEmpty())
         return QString();
     if (windows.isEmpty())
         return QStringLiteral("no window of %1 is shown on the display").arg(QString::fromLatin1(m_windowClass));
-    unsigned long focus = 0;
-    if (!focusIn(windows, &focus)) {
+    if (!inReader) {
         // The focus is elsewhere (another program, the root, or wherever the pointer is): the window in front
         // takes it, where it is in the stack.
         XSetInputFocus(m_display, windows.first().named, RevertToParent, CurrentTime);
         XSync(m_display, False);
         if (!lineXError().isEmpty())
             return QString();
-        if (!focusIn(windows, &focus))
+        lookAtTheDisplay(&focus, &inReader);
+        if (!inReader)
             return QStringLiteral("the reader's window 0x%1 did not take the input focus (it is on 0x%2)")
                 .arg(windows.first().named, 0, 16)
                 .arg(focus, 0, 16);
@@ -150,10 +152,25 @@ QString KeyTyper::typeInto(const QString &text)
     if (!lineXError().isEmpty())
         return QString();
     // The server has handed every key out by now; had the focus left the reader meanwhile, some went elsewhere.
-    if (!focusIn(readerWindows(), &focus))
+    // The reader may already have answered the Return with a window of its own that took the focus.
+    lookAtTheDisplay(&focus, &inReader);
+    if (!inReader)
         return QStringLiteral("the input focus left the reader while the keys were typed (it is on 0x%1)")
             .arg(focus, 0, 16);
     return QString();
+}
+
+// With the server held, no other client maps, unmaps or destroys a window or moves the focus between the
+// requests: looked at one by one, a window the reader maps and focuses meanwhile would count as elsewhere.
+QVector<KeyTyper::ReaderWindow> KeyTyper::lookAtTheDisplay(unsigned long *focus, bool *inReader) const
+{
+    XGrabServer(m_display);
+    const QVector<ReaderWindow> windows = readerWindows();
+    *inReader = focusIn(windows, focus);
+    XUngrabServer(m_display);
+    // Held unsent, the grab would freeze every other client.
+    XFlush(m_display);
+    return windows;
 }
 
 QVector<KeyTyper::ReaderWindow> KeyTyper::readerWindows() const

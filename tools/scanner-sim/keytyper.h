@@ -11,11 +11,12 @@ struct _XDisplay;
 // DISPLAY variable) as key presses and releases through the XTest extension, then Return, as such a scanner
 // does. The keys go where the reader takes them: to its window that has the input focus, or, when the focus
 // is elsewhere, to its topmost shown window (the dialog in front), which is given the focus; nothing is
-// raised. The focus is checked before and after typing, and a line whose keys cannot land (no shown window
-// of the reader, the focus refused or gone, an X error such as a window that vanished meanwhile) is answered
-// with why, and the next line is served as usual. Windows are those whose WM_CLASS names `windowClass`.
-// A character that no key of the keyboard map gives is put on a key that has none for as long as the typer
-// lives, so that the reader reads it after the typer has gone on (the destructor gives those keys back).
+// raised. The focus is checked before and after typing (the display held still while it looks), and a line
+// whose keys cannot land (no shown window of the reader, the focus refused or gone, an X error such as a
+// window that vanished meanwhile) is answered with why, and the next line is served as usual. Windows are
+// those whose WM_CLASS names `windowClass`. A character that no key of the keyboard map gives is put on a key
+// that has none for as long as the typer lives, so that the reader reads it after the typer has gone on (the
+// destructor gives those keys back).
 //
 // Threads: one at a time; the display is opened on the first line and kept. It installs the process's X
 // error handler.
@@ -40,6 +41,8 @@ private:
         unsigned long named = 0;
         unsigned long topLevel = 0;
     };
+    // The reader's shown windows and the input focus at one moment, and whether the focus is in one of them.
+    QVector<ReaderWindow> lookAtTheDisplay(unsigned long *focus, bool *inReader) const;
     QVector<ReaderWindow> readerWindows() const;
     unsigned long findNamed(unsigned long under) const;
     // The top-level window (a child of the root) that holds `window`; 0 for the root, None or PointerRoot.

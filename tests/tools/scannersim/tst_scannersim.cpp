@@ -55,6 +55,8 @@ private slots:
     void keysGoToTheReadersWindowInFront_data();
     void keysGoToTheReadersWindowInFront();
     void linesThatCannotLandAreAnsweredWithWhy();
+    void windowsTheReaderOpensMeanwhileMayTakeTheFocus_data();
+    void windowsTheReaderOpensMeanwhileMayTakeTheFocus();
 };
 
 void ScannerSimTest::initTestCase()
@@ -347,6 +349,69 @@ void ScannerSimTest::linesThatCannotLandAreAnsweredWithWhy()
     XSync(desk.x(), False);
     QCOMPARE(desk.ask("H-2"), QByteArray("ok\n"));
     QCOMPARE(desk.typedUntilReturn(), (QMap<Window, QString>{{hidden, QStringLiteral("H-2\r")}}));
+}
+
+// The reader's windows come and go while a line is typed, each taking the focus from the one before, as its
+// boxes do when it answers one scan after another; they are opened from the reader's connection while the
+// scanner looks where the focus is. The focus never left the reader: the line is ok.
+void ScannerSimTest::windowsTheReaderOpensMeanwhileMayTakeTheFocus_data()
+{
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("the box before hidden") << false;
+    QTest::newRow("the box before destroyed") << true;
+}
+
+void ScannerSimTest::windowsTheReaderOpensMeanwhileMayTakeTheFocus()
+{
+    QFETCH(bool, destroyed);
+    KeysDesk desk;
+    if (desk.missing())
+        QSKIP(qPrintable(desk.failure()));
+    QVERIFY2(desk.started(), qPrintable(desk.failure()));
+    const Window prompt = desk.window(true);
+    XSetInputFocus(desk.x(), prompt, RevertToParent, CurrentTime);
+    // A long stack under it, each window one more question for the scanner.
+    for (int i = 0; i < 400; ++i)
+        XLowerWindow(desk.x(), XCreateSimpleWindow(desk.x(), DefaultRootWindow(desk.x()), 0, 0, 20, 20, 0, 0, 0));
+    XSync(desk.x(), False);
+
+    std::atomic<bool> answering{true};
+    std::atomic<int> opened{0};
+    const QByteArray display = desk.display().toLatin1();
+    std::thread reader([&answering, &opened, display, destroyed] {
+        Display *x = XOpenDisplay(display.constData());
+        if (!x)
+            return;
+        char name[] = "lumoreader";
+        XClassHint hint{name, name};
+        Window shown = None;
+        while (answering) {
+            const Window box = XCreateSimpleWindow(x, DefaultRootWindow(x), 100, 100, 200, 100, 0, 0, 0);
+            XSetClassHint(x, box, &hint);
+            XMapWindow(x, box);
+            XSetInputFocus(x, box, RevertToParent, CurrentTime);
+            // Gone only once the next has the focus, which so never falls back to the root.
+            if (shown != None && destroyed)
+                XDestroyWindow(x, shown);
+            else if (shown != None)
+                XUnmapWindow(x, shown);
+            XSync(x, False);
+            shown = box;
+            ++opened;
+        }
+        XCloseDisplay(x);
+    });
+    const auto stop = qScopeGuard([&] {
+        answering = false;
+        reader.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(opened > 0, kWaitMs);
+
+    for (const QByteArray &line : {QByteArray("K-1"), QByteArray("K-2")}) {
+        const int before = opened;
+        QCOMPARE(desk.ask(line), QByteArray("ok\n"));
+        QVERIFY(opened > before);
+    }
 }
 
 READER_CORE_TEST_MAIN(ScannerSimTest)
