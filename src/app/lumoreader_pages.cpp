@@ -280,10 +280,8 @@ void LUMOReader::showWidget_pemzo(int type1, int type2)
         m_nCurPage = m_nPrePage;
         return;
     }
-    if (const std::optional<QPoint> place = screen->statusGroupPlace()) {
+    if (const std::optional<QPoint> place = screen->statusGroupPlace())
         ui->widget->move(*place);
-        placeCurveButton();
-    }
     screen->onEntry(type1, type2);
     ui->stackedWidget_2->setCurrentWidget(screen);
     // The shown page's header picture, as its entry left it.
