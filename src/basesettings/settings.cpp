@@ -35,6 +35,10 @@ constexpr char kToolsIcon[] = ":/res/bc.png";
 constexpr char kDebugIcon[] = ":/res/bd.png";
 // The pages' area as the form draws it for 800 x 480; the pages themselves are drawn 800 pixels wide.
 constexpr int kStackWidth = 700;
+// The page buttons' top bar on the 800 x 480 screen: each button's width and height, and from one to the next.
+constexpr int kBarButtonWidth = 175;
+constexpr int kBarButtonHeight = 60;
+constexpr int kBarStep = 176;
 
 const char *iconOfButton(int pageId)
 {
@@ -127,7 +131,7 @@ void Settings::resizeEvent(QResizeEvent *event)
         // theirs does; the exit buttons lie over them.
         m_stack->resize(std::max(kStackWidth, width()), m_stack->height());
         keepExitButtonsInside();
-        placePageButtons(0, 176, 175, 0, 60);
+        placePageButtons(0, kBarStep, kBarButtonWidth, 0, kBarButtonHeight);
     }
 }
 
@@ -173,18 +177,18 @@ void Settings::buildForm()
     setWindowTitle(QStringLiteral("Form"));
     setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
 
-    auto toolButton = [this](const char *name, const QString &text, int x) {
+    auto toolButton = [this](const char *name, const QString &text) {
         auto *button = new KtToolButton(this);
         button->setObjectName(QLatin1String(name));
         button->setText(text);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setGeometry(x, 0, 175, 60);
         return button;
     };
-    m_systemButton = toolButton("pushButton_SystemSettings", tr("系统设置"), 0);
-    m_functionsButton = toolButton("pushButton_functions", tr("功能设置"), 176);
-    m_toolsButton = toolButton("pushButton_tools", tr("常用工具"), 352);
-    m_debugButton = toolButton("pushButton_debugMode", QStringLiteral("厂家模式"), 528);
+    m_systemButton = toolButton("pushButton_SystemSettings", tr("系统设置"));
+    m_functionsButton = toolButton("pushButton_functions", tr("功能设置"));
+    m_toolsButton = toolButton("pushButton_tools", tr("常用工具"));
+    m_debugButton = toolButton("pushButton_debugMode", QStringLiteral("厂家模式"));
+    placePageButtons(0, kBarStep, kBarButtonWidth, 0, kBarButtonHeight);
 
     m_closeButton = new KtPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("pushButton"));
