@@ -1,10 +1,13 @@
 #include "screenfonts.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QVector>
 #include <QWidget>
 
 namespace widgets {
@@ -16,6 +19,8 @@ namespace {
 // the install script installs, never an alias such as "Sans Serif" that fontconfig resolves by the machine's
 // preferences.
 const char *const kFallbackFamilies[] = {kUiFontFamily, kLastFallbackFamily};
+// The families a symbol that a text's family lacks is drawn from, in order.
+const char *const kSymbolFamilies[] = {kUiFontFamily, kLastFallbackFamily, kPageFontFamily};
 
 QLocale g_screenLanguage = QLocale::c();
 // The family each named family is drawn in for the screen language, found on first use.
@@ -103,6 +108,37 @@ bool holdsLetters(const QString &family, const QString &letters)
     return primary.isValid() && drawn == QStringList{primary.familyName()};
 }
 
+// Whether `family`'s own font has a glyph for each character of `text` that draws one (spaces, line separators and
+// joiners need none).
+bool holdsCharacters(const QString &family, const QString &text)
+{
+    // Answers kept by family and character, not the raw fonts: a raw font kept past the application would outlive
+    // its engine.
+    static QHash<QString, QHash<uint, bool>> answers;
+    QHash<uint, bool> &known = answers[family];
+    QRawFont raw;
+    const QVector<uint> characters = text.toUcs4();
+    return std::all_of(characters.cbegin(), characters.cend(), [&](uint character) {
+        switch (QChar::category(character)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+            return true;
+        default:
+            break;
+        }
+        auto answer = known.constFind(character);
+        if (answer == known.constEnd()) {
+            if (!raw.isValid())
+                raw = QRawFont::fromFont(QFont(family));
+            answer = known.insert(character, raw.supportsCharacter(character));
+        }
+        return *answer;
+    });
+}
+
 bool servesLanguage(const QString &family)
 {
     const QLocale::Script script = g_screenLanguage.script();
@@ -113,20 +149,42 @@ bool servesLanguage(const QString &family)
 
 } // namespace
 
-QStringList drawnFamilies(const QString &text, const QFont &font)
+QList<QRawFont> drawnFonts(const QString &text, const QFont &font)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
+    QList<QRawFont> fonts;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        fonts << run.rawFont();
+    return fonts;
+}
+
+QStringList drawnFamilies(const QString &text, const QFont &font)
+{
     QStringList families;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QString family = run.rawFont().familyName();
-        if (!families.contains(family))
-            families << family;
+    for (const QRawFont &raw : drawnFonts(text, font)) {
+        if (!families.contains(raw.familyName()))
+            families << raw.familyName();
     }
     return families;
+}
+
+QFont fontHolding(const QString &text, const QFont &font)
+{
+    if (holdsCharacters(font.family(), text))
+        return font;
+    for (const char *family : kSymbolFamilies) {
+        const QString candidate = QString::fromUtf8(family);
+        if (candidate != font.family() && QFontDatabase().hasFamily(candidate) && holdsCharacters(candidate, text)) {
+            QFont holding = font;
+            holding.setFamily(candidate);
+            return holding;
+        }
+    }
+    return font;
 }
 
 void setScreenLanguage(const QLocale &language)

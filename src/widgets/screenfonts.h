@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QLocale>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -47,8 +49,17 @@ QFont uiFont(int points);
 // changed the colours the window's sheet gives the keys.
 void useUiFamily(QWidget &screen);
 
-// The families `text` is drawn from when laid out in `font`, in the order of its glyph runs: one family where
-// `font`'s own holds every character, more where fonts are merged in for the others.
+// `font`, or where its family lacks a character of `text` (a symbol such as "〉" or "₺"), `font` in the first of
+// the families the screens name that holds them all: the user-interface family, DejaVu Sans, the customer pages'.
+// A text keeps `font` where none does. Never a family fontconfig picks for the missing glyph by the machine's
+// preferences, so a symbol looks the same on every machine.
+QFont fontHolding(const QString &text, const QFont &font);
+
+// The fonts `text` is drawn from when laid out in `font`, in the order of its glyph runs: `font`'s own where it
+// holds every character, more where fonts are merged in for the others.
+QList<QRawFont> drawnFonts(const QString &text, const QFont &font);
+
+// drawnFonts' family names, each once.
 QStringList drawnFamilies(const QString &text, const QFont &font);
 
 } // namespace widgets

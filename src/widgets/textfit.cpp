@@ -1,5 +1,7 @@
 #include "widgets/textfit.h"
 
+#include "widgets/screenfonts.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +37,9 @@ constexpr int kCaptionMargin = 4;
 // The check-box style's indicator is a 44-pixel touch target.
 constexpr int kCheckIndicator = 44;
 constexpr char kBuiltPointSize[] = "textBuiltPt";
+// The family a text's symbol took its widget to, and the family the widget had before.
+constexpr char kSymbolFamily[] = "textSymbolFamily";
+constexpr char kOwnFamily[] = "textOwnFamily";
 // Fittings of a button that its layout places anew after each.
 constexpr int kLayoutPasses = 3;
 
@@ -93,8 +98,23 @@ int fittingPointSize(QFont font, int built, int smallest, const std::function<bo
     return std::min(smallest, built);
 }
 
-// `widget`'s font shrunk, one point at a time from the size it was built with, until `fits` holds.
-void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits)
+// `widget`'s font for `text`: its own family's, or another named family's where its own lacks a symbol of `text`
+// (screenfonts). A widget whose text no longer needs the other family gets its own back.
+QFont fontForText(QWidget &widget, const QString &text)
+{
+    QFont own = widget.font();
+    if (widget.property(kSymbolFamily).toString() == own.family())
+        own.setFamily(widget.property(kOwnFamily).toString());
+    const QFont chosen = widgets::fontHolding(text, own);
+    const bool other = chosen.family() != own.family();
+    widget.setProperty(kSymbolFamily, other ? chosen.family() : QVariant());
+    widget.setProperty(kOwnFamily, other ? own.family() : QVariant());
+    return chosen;
+}
+
+// `widget`'s font shrunk, one point at a time from the size it was built with, until `fits` holds; in a family
+// that holds `text`'s symbols where it is given.
+void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits, const QString &text = QString())
 {
     widget.ensurePolished();
     QVariant built = widget.property(kBuiltPointSize);
@@ -104,7 +124,7 @@ void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits
         built = widget.font().pointSize();
         widget.setProperty(kBuiltPointSize, built);
     }
-    QFont font = widget.font();
+    QFont font = text.isNull() ? widget.font() : fontForText(widget, text);
     font.setPointSize(fittingPointSize(font, built.toInt(), smallestPointSize(widget), fits));
     if (font != widget.font())
         widget.setFont(font);
@@ -288,9 +308,12 @@ void fitCaption(QAbstractButton &button)
         const int height =
             tool && tool->toolButtonStyle() != Qt::ToolButtonTextOnly ? 1 << 20 : button.contentsRect().height();
         const QFont before = button.font();
-        shrinkToFit(button, [&](const QFont &font) {
-            return textWidth(text, font, true) <= room && linesHeight(text, font, room, false) <= height;
-        });
+        shrinkToFit(
+            button,
+            [&](const QFont &font) {
+                return textWidth(text, font, true) <= room && linesHeight(text, font, room, false) <= height;
+            },
+            text);
         if (!layout || button.font() == before)
             return;
         layout->activate();
@@ -310,11 +333,14 @@ void fitLabel(QLabel &label)
     keepBearingsInside(label);
     const QRect contents = labelContents(label);
     const bool wrap = label.wordWrap();
-    shrinkToFit(label, [&](const QFont &font) {
-        const int lines = linesHeight(text, font, contents.width(), wrap);
-        return inkWidth(text, font, wrap, label.layoutDirection()) <= contents.width() && lines <= contents.height() &&
-               inkFitsHeight(text, font, lines, contents, label.alignment());
-    });
+    shrinkToFit(
+        label,
+        [&](const QFont &font) {
+            const int lines = linesHeight(text, font, contents.width(), wrap);
+            return inkWidth(text, font, wrap, label.layoutDirection()) <= contents.width() &&
+                   lines <= contents.height() && inkFitsHeight(text, font, lines, contents, label.alignment());
+        },
+        text);
 }
 
 void fitComboBox(QComboBox &combo)
@@ -371,16 +397,15 @@ void fitCell(QTableWidgetItem &item)
     const int room = table->columnWidth(item.column()) - 2 * margin;
     const int height = table->rowHeight(item.row());
     const int built = table->font().pointSize();
-    const int size = fittingPointSize(table->font(), built, smallestPointSize(*table), [&](const QFont &font) {
-        return textWidth(text, font, false, wrap) <= room && (!wrap || linesHeight(text, font, room, true) <= height);
-    });
-    if (size == built) {
+    QFont font = widgets::fontHolding(text, table->font());
+    font.setPointSize(fittingPointSize(font, built, smallestPointSize(*table), [&](const QFont &candidate) {
+        return textWidth(text, candidate, false, wrap) <= room &&
+               (!wrap || linesHeight(text, candidate, room, true) <= height);
+    }));
+    if (font == table->font())
         item.setData(Qt::FontRole, QVariant());
-        return;
-    }
-    QFont font = table->font();
-    font.setPointSize(size);
-    item.setFont(font);
+    else
+        item.setFont(font);
 }
 
 void fitTexts(QWidget &screen)

@@ -8,9 +8,12 @@
 #include "widgets/screenfonts.h"
 
 #include <QAbstractItemView>
+#include <QByteArray>
 #include <QLineEdit>
 #include <QSet>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
@@ -81,19 +84,39 @@ QList<QPair<QString, QFont>> shownTexts(const QWidget &root)
     return texts;
 }
 
-// The texts of `root` that draw a glyph from a family outside `named`, each with the families it draws from.
-QStringList strayTexts(const QWidget &root, const QSet<QString> &named)
+// A face whatever name a request gave it ("WenQuanYi Micro Hei" and "文泉驿微米黑" are one face): its name table.
+QByteArray faceOf(const QRawFont &raw)
 {
+    return raw.fontTable("name");
+}
+
+QByteArray faceOf(const QString &family)
+{
+    return faceOf(QRawFont::fromFont(QFont(family)));
+}
+
+// The faces a screen may draw from: a language's letters from its page and user-interface families; a text of
+// symbols alone (the record lists' "〉", the lira key) from any family the screen fonts name.
+struct NamedFaces
+{
+    QSet<QByteArray> letters;
+    QSet<QByteArray> symbols;
+};
+
+// The texts of `root` that draw a glyph from a face outside `named`, each with the families it draws from.
+QStringList strayTexts(const QWidget &root, const NamedFaces &named)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QStringList stray;
     for (const auto &[text, font] : shownTexts(root)) {
-        const QStringList drawn = widgets::drawnFamilies(text, font);
-        for (const QString &family : drawn) {
-            if (!named.contains(familyName(family))) {
-                stray << QStringLiteral("%1 \"%2\" (%3)")
-                             .arg(root.objectName(), text.left(40), drawn.join(QStringLiteral(", ")));
-                break;
-            }
-        }
+        const QSet<QByteArray> &allowed = text.contains(letter) ? named.letters : named.symbols;
+        const QList<QRawFont> drawn = widgets::drawnFonts(text, font);
+        if (std::all_of(drawn.cbegin(), drawn.cend(),
+                        [&](const QRawFont &raw) { return allowed.contains(faceOf(raw)); }))
+            continue;
+        stray << QStringLiteral("%1 \"%2\" (%3)")
+                     .arg(root.objectName(), text.left(40),
+                          widgets::drawnFamilies(text, font).join(QStringLiteral(", ")));
     }
     return stray;
 }
@@ -103,8 +126,9 @@ QStringList strayTexts(const QWidget &root, const QSet<QString> &named)
 // A machine whose fontconfig prefers another family (FONTCONFIG_FILE, set for this test, puts DejaVu Serif first for
 // "Sans Serif" and "sans-serif" and first among the fallbacks of a family that lacks a letter): every text of the
 // customer pages and the keyboards, in every shipped language, is still drawn from the families the screen fonts name
-// for the language, and the receipt picture's texts from the picture's own family alone. None takes a glyph from a
-// family fontconfig picks, so the screens and the receipt look as they do on any machine.
+// for the language (a text of symbols that those lack, from another family they name), and the receipt picture's texts
+// from the picture's own family alone. None takes a glyph from a family fontconfig picks, so the screens and the
+// receipt look as they do on any machine.
 class NamedFamiliesTest : public QObject
 {
     Q_OBJECT
@@ -139,8 +163,13 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
     QFETCH(int, language);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
-    const QSet<QString> named{familyOf(widgets::pageFont(12)), familyOf(widgets::uiFont(12))};
-    QVERIFY2(!named.contains(kPreferredFamily), qPrintable(QStringList(named.values()).join(QStringLiteral(", "))));
+    NamedFaces named;
+    named.letters = {faceOf(QRawFont::fromFont(widgets::pageFont(12))),
+                     faceOf(QRawFont::fromFont(widgets::uiFont(12)))};
+    named.symbols = named.letters;
+    for (const char *family : {widgets::kUiFontFamily, widgets::kLastFallbackFamily, widgets::kPageFontFamily})
+        named.symbols << faceOf(QString::fromUtf8(family));
+    QVERIFY(!named.symbols.contains(faceOf(kPreferredFamily)));
 
     LUMOReader &window = m_flow->buildWindow();
     QStackedWidget &pages = *window.form()->stackedWidget_2;
@@ -175,20 +204,7 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
         tap("btnType");
     }
 
-    const QString report = under.report();
-    // Two glyphs that no family named for these languages holds: the record lists' chevron (CJK "〉", missing from
-    // DejaVu Sans, the Arabic and Romanian pages' family) and the lira key (missing from the user-interface family).
-    static const QRegularExpression knownGaps(QStringLiteral("^(page18: (historyWgt \"〉\" \\([^)]*\\)( \\| )?)+|"
-                                                             "keyboard-[a-z-]+: frmInput \"₺\" \\([^)]*\\))$"));
-    QStringList unknown;
-    for (const QString &line : report.split(QStringLiteral(" || "), Qt::SkipEmptyParts)) {
-        if (!knownGaps.match(line).hasMatch())
-            unknown << line;
-    }
-    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(" || "))));
-    if (!report.isEmpty())
-        QEXPECT_FAIL("", "the chevron and the lira key still take a glyph fontconfig chooses", Continue);
-    QVERIFY2(report.isEmpty(), qPrintable(report));
+    QVERIFY2(under.report().isEmpty(), qPrintable(under.report()));
 }
 
 void NamedFamiliesTest::receiptPictureDrawsItsFamily_data()

@@ -1,11 +1,13 @@
 #include "widgettest.h"
 
+#include "widgets/screenfonts.h"
 #include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -33,6 +35,8 @@ private slots:
     void letterLeaningOutGetsIndent();
     void tableTitlesAndCellsFitTheirColumns();
     void smallestSizeIsTheScreens();
+    void symbolTakesANamedFamilyHoldingIt_data();
+    void symbolTakesANamedFamilyHoldingIt();
 };
 
 void TextFitTest::textsAreFittedWhenShown_data()
@@ -170,6 +174,77 @@ void TextFitTest::smallestSizeIsTheScreens()
         window.show();
         QCOMPARE(label->font().pointSize(), maker ? kMakerSmallestPt : kCustomerSmallestPt);
     }
+}
+
+void TextFitTest::symbolTakesANamedFamilyHoldingIt_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("holding");
+    const QString ui = QString::fromUtf8(widgets::kUiFontFamily);
+    const QString dejaVu = QString::fromUtf8(widgets::kLastFallbackFamily);
+    // The user-interface family lacks the lira sign, DejaVu Sans the CJK angle bracket.
+    QTest::newRow("key") << "button" << ui << QStringLiteral("₺") << dejaVu;
+    QTest::newRow("label") << "label" << dejaVu << QStringLiteral("〉") << ui;
+    QTest::newRow("cell") << "cell" << dejaVu << QStringLiteral("〉") << ui;
+}
+
+// A symbol its widget's family lacks is drawn in the first family the screens name that holds it, at the widget's
+// size, never in one fontconfig merges in; a text the widget's family holds again takes that family back.
+void TextFitTest::symbolTakesANamedFamilyHoldingIt()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, family);
+    QFETCH(QString, symbol);
+    QFETCH(QString, holding);
+    QVERIFY(!QRawFont::fromFont(QFont(family)).supportsCharacter(symbol.toUcs4().first()));
+
+    QWidget window;
+    window.resize(200, 100);
+    auto *button = new QPushButton(&window);
+    auto *label = new QLabel(&window);
+    auto *table = new QTableWidget(1, 1, &window);
+    table->setGeometry(0, 40, 200, 60);
+    table->setItem(0, 0, new QTableWidgetItem);
+    button->setFont(fontOf(family.toUtf8(), 14));
+    label->setFont(fontOf(family.toUtf8(), 14));
+    table->setFont(fontOf(family.toUtf8(), 14));
+    const auto setText = [&](const QString &text) {
+        if (kind == QLatin1String("button")) {
+            button->setText(text);
+            fitCaption(*button);
+        } else if (kind == QLatin1String("label")) {
+            label->setText(text);
+            fitLabel(*label);
+        } else {
+            table->item(0, 0)->setText(text);
+            fitCell(*table->item(0, 0));
+        }
+    };
+    const auto drawnFont = [&] {
+        return kind == QLatin1String("button")  ? button->font()
+               : kind == QLatin1String("label") ? label->font()
+                                                : table->item(0, 0)->font();
+    };
+    setText(symbol);
+    window.show();
+
+    QFont drawn = drawnFont();
+    QCOMPARE(drawn.family(), holding);
+    QCOMPARE(drawn.pointSize(), 14);
+    QCOMPARE(widgets::drawnFonts(symbol, drawn).size(), 1);
+    QVERIFY(widgets::drawnFonts(symbol, drawn).first().supportsCharacter(symbol.toUcs4().first()));
+
+    setText(QStringLiteral("$"));
+    if (kind == QLatin1String("cell")) {
+        // The cell is drawn in the table's font again.
+        QVERIFY(!table->item(0, 0)->data(Qt::FontRole).isValid());
+        return;
+    }
+    drawn = drawnFont();
+    QCOMPARE(drawn.family(), family);
+    QCOMPARE(drawn.pointSize(), 14);
 }
 
 READER_TEST_MAIN(TextFitTest)
