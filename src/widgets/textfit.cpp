@@ -107,8 +107,13 @@ QFont fontForText(QWidget &widget, const QString &text)
         own.setFamily(widget.property(kOwnFamily).toString());
     const QFont chosen = widgets::fontHolding(text, own);
     const bool other = chosen.family() != own.family();
-    widget.setProperty(kSymbolFamily, other ? chosen.family() : QVariant());
-    widget.setProperty(kOwnFamily, other ? own.family() : QVariant());
+    // Set only when they change: each setting sends the widget an event.
+    const QVariant symbolFamily = other ? QVariant(chosen.family()) : QVariant();
+    const QVariant ownFamily = other ? QVariant(own.family()) : QVariant();
+    if (widget.property(kSymbolFamily) != symbolFamily || widget.property(kOwnFamily) != ownFamily) {
+        widget.setProperty(kSymbolFamily, symbolFamily);
+        widget.setProperty(kOwnFamily, ownFamily);
+    }
     return chosen;
 }
 
