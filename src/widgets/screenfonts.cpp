@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include <QFontDatabase>
-#include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
-#include <QTextLayout>
 #include <QVector>
 #include <QWidget>
 
@@ -92,22 +90,6 @@ QString lettersBeyondAscii(QLocale::Language language)
     }
 }
 
-// Whether `family` is installed under that name and draws every letter of `letters`, their capitals, the Latin
-// letters and the digits with glyphs of its own: the sample laid out as a screen lays it out, each glyph run drawn
-// from the family itself, none from a font that fontconfig or Qt merges in for a missing letter.
-bool holdsLetters(const QString &family, const QString &letters)
-{
-    if (!QFontDatabase().hasFamily(family))
-        return false;
-    // Each letter's own capital (a letter such as "ΐ" has none of one character, and no text writes it so).
-    QString sample = QStringLiteral("ABCXYZ abcxyz 0123456789 ");
-    for (const QChar letter : letters)
-        sample += QString(letter) + letter.toUpper();
-    const QStringList drawn = drawnFamilies(sample, QFont(family));
-    const QRawFont primary = QRawFont::fromFont(QFont(family));
-    return primary.isValid() && drawn == QStringList{primary.familyName()};
-}
-
 // Whether `family`'s own font has a glyph for each character of `text` that draws one (spaces, line separators and
 // joiners need none).
 bool holdsCharacters(const QString &family, const QString &text)
@@ -139,6 +121,20 @@ bool holdsCharacters(const QString &family, const QString &text)
     });
 }
 
+// Whether `family` is installed under that name and draws every letter of `letters`, their capitals, the Latin
+// letters and the digits with glyphs of its own, none from a font that fontconfig or Qt merges in for a missing
+// letter.
+bool holdsLetters(const QString &family, const QString &letters)
+{
+    if (!QFontDatabase().hasFamily(family))
+        return false;
+    // Each letter's own capital (a letter such as "ΐ" has none of one character, and no text writes it so).
+    QString sample = QStringLiteral("ABCXYZ abcxyz 0123456789 ");
+    for (const QChar letter : letters)
+        sample += QString(letter) + letter.toUpper();
+    return holdsCharacters(family, sample);
+}
+
 bool servesLanguage(const QString &family)
 {
     const QLocale::Script script = g_screenLanguage.script();
@@ -148,29 +144,6 @@ bool servesLanguage(const QString &family)
 }
 
 } // namespace
-
-QList<QRawFont> drawnFonts(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    QList<QRawFont> fonts;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        fonts << run.rawFont();
-    return fonts;
-}
-
-QStringList drawnFamilies(const QString &text, const QFont &font)
-{
-    QStringList families;
-    for (const QRawFont &raw : drawnFonts(text, font)) {
-        if (!families.contains(raw.familyName()))
-            families << raw.familyName();
-    }
-    return families;
-}
 
 QFont fontHolding(const QString &text, const QFont &font)
 {

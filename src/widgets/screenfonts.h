@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QFont>
-#include <QList>
 #include <QLocale>
-#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -54,12 +52,5 @@ void useUiFamily(QWidget &screen);
 // A text keeps `font` where none does. Never a family fontconfig picks for the missing glyph by the machine's
 // preferences, so a symbol looks the same on every machine.
 QFont fontHolding(const QString &text, const QFont &font);
-
-// The fonts `text` is drawn from when laid out in `font`, in the order of its glyph runs: `font`'s own where it
-// holds every character, more where fonts are merged in for the others.
-QList<QRawFont> drawnFonts(const QString &text, const QFont &font);
-
-// drawnFonts' family names, each once.
-QStringList drawnFamilies(const QString &text, const QFont &font);
 
 } // namespace widgets

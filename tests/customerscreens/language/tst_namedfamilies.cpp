@@ -1,3 +1,4 @@
+#include "drawnfonts.h"
 #include "textsfit.h"
 
 #include "customerscreens/pemzopageids.h"
@@ -110,13 +111,13 @@ QStringList strayTexts(const QWidget &root, const NamedFaces &named)
     QStringList stray;
     for (const auto &[text, font] : shownTexts(root)) {
         const QSet<QByteArray> &allowed = text.contains(letter) ? named.letters : named.symbols;
-        const QList<QRawFont> drawn = widgets::drawnFonts(text, font);
+        const QList<QRawFont> drawn = readertest::drawnFonts(text, font);
         if (std::all_of(drawn.cbegin(), drawn.cend(),
                         [&](const QRawFont &raw) { return allowed.contains(faceOf(raw)); }))
             continue;
         stray << QStringLiteral("%1 \"%2\" (%3)")
                      .arg(root.objectName(), text.left(40),
-                          widgets::drawnFamilies(text, font).join(QStringLiteral(", ")));
+                          readertest::drawnFamilies(text, font).join(QStringLiteral(", ")));
     }
     return stray;
 }
@@ -153,7 +154,7 @@ void NamedFamiliesTest::initTestCase()
     QCOMPARE(familyOf(QFont(QStringLiteral("sans-serif"))), kPreferredFamily);
     // A letter the family lacks comes from the preferred family (glyph runs come in no set order).
     const QStringList merged =
-        widgets::drawnFamilies(QStringLiteral("Pavyzdžio"), QFont(QString::fromLatin1(widgets::kPageFontFamily)));
+        readertest::drawnFamilies(QStringLiteral("Pavyzdžio"), QFont(QString::fromLatin1(widgets::kPageFontFamily)));
     QVERIFY2(merged.size() == 2 && merged.contains(kPreferredFamily), qPrintable(merged.join(QStringLiteral(", "))));
     m_flow = std::make_unique<FlowFixture>();
 }
@@ -237,7 +238,7 @@ void NamedFamiliesTest::receiptPictureDrawsItsFamily()
     const QString family = familyOf(font);
     QCOMPARE(font.family(), family);
     QVERIFY(family != kPreferredFamily);
-    const QStringList drawn = widgets::drawnFamilies(sample, font);
+    const QStringList drawn = readertest::drawnFamilies(sample, font);
     QVERIFY2(drawn.size() == 1 && familyName(drawn.first()) == family, qPrintable(drawn.join(QStringLiteral(", "))));
 }
 

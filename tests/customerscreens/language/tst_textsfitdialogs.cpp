@@ -1,3 +1,4 @@
+#include "drawnfonts.h"
 #include "textsfit.h"
 
 #include "customerscreens/exportselectdlg.h"
@@ -117,7 +118,7 @@ void TextsFitDialogsTest::familiesHoldEveryLetter()
     for (const QFont &font : {widgets::pageFont(12), widgets::uiFont(12)}) {
         const QString family = font.family();
         QVERIFY2(QFontDatabase().hasFamily(family), qPrintable(family));
-        const QStringList drawn = widgets::drawnFamilies(sample, font);
+        const QStringList drawn = readertest::drawnFamilies(sample, font);
         QVERIFY2(drawn.size() == 1 && drawn.first() == QRawFont::fromFont(font).familyName(),
                  qPrintable(QStringLiteral("%1 draws from %2").arg(family, drawn.join(QStringLiteral(", ")))));
     }

@@ -1,3 +1,4 @@
+#include "drawnfonts.h"
 #include "widgettest.h"
 
 #include "widgets/screenfonts.h"
@@ -233,8 +234,8 @@ void TextFitTest::symbolTakesANamedFamilyHoldingIt()
     QFont drawn = drawnFont();
     QCOMPARE(drawn.family(), holding);
     QCOMPARE(drawn.pointSize(), 14);
-    QCOMPARE(widgets::drawnFonts(symbol, drawn).size(), 1);
-    QVERIFY(widgets::drawnFonts(symbol, drawn).first().supportsCharacter(symbol.toUcs4().first()));
+    QCOMPARE(readertest::drawnFonts(symbol, drawn).size(), 1);
+    QVERIFY(readertest::drawnFonts(symbol, drawn).first().supportsCharacter(symbol.toUcs4().first()));
 
     setText(QStringLiteral("$"));
     if (kind == QLatin1String("cell")) {
