@@ -1,13 +1,15 @@
-# reader_add_test(<name> [WIDGETS] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>] [LABELS <labels...>]
-#                 [FUNCTIONS <test functions...>])
+# reader_add_test(<name> [WIDGETS] [ON_DISPLAY] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>]
+#                 [LABELS <labels...>] [FUNCTIONS <test functions...>])
 #
 # One Qt Test executable registered with CTest; with FUNCTIONS, one CTest entry per test function instead
 # (<name>_<function>, the program run with that function alone), so the long parts of one program run side by
 # side. Each run gets the offscreen platform; the test's own main (READER_CORE_TEST_MAIN, READER_GUI_TEST_MAIN,
 # or READER_TEST_MAIN for a test with WIDGETS) moves it into a private temporary root before anything else runs.
-# Only a test with WIDGETS links the widget half of the test support.
+# Only a test with WIDGETS links the widget half of the test support. ON_DISPLAY (with WIDGETS) runs each entry a
+# second time as <entry>_xcb, on the xcb platform and an X server of the test's own (READER_TEST_DISPLAY=xvfb), as
+# the screens look on a display.
 function(reader_add_test name)
-    cmake_parse_arguments(T "WIDGETS" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS" ${ARGN})
+    cmake_parse_arguments(T "WIDGETS;ON_DISPLAY" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport Qt5::Test ${T_LIBS})
     if(T_WIDGETS)
@@ -31,10 +33,25 @@ function(reader_add_test name)
         # AddressSanitizer builds run several times slower, most of all around SQLite and its cipher.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
     endif()
-    set_tests_properties(${entries} PROPERTIES
-        TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0"
-        LABELS "${T_LABELS}")
+    set(environment "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    set_tests_properties(${entries} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment}" LABELS "${T_LABELS}")
+    if(T_ON_DISPLAY)
+        if(NOT T_WIDGETS)
+            message(FATAL_ERROR "reader_add_test(${name}): ON_DISPLAY needs WIDGETS")
+        endif()
+        set(shown)
+        if(T_FUNCTIONS)
+            foreach(function IN LISTS T_FUNCTIONS)
+                add_test(NAME ${name}_${function}_xcb COMMAND ${name} ${function})
+                list(APPEND shown ${name}_${function}_xcb)
+            endforeach()
+        else()
+            add_test(NAME ${name}_xcb COMMAND ${name})
+            set(shown ${name}_xcb)
+        endif()
+        set_tests_properties(${shown} PROPERTIES TIMEOUT ${T_TIMEOUT}
+                             ENVIRONMENT "${environment};READER_TEST_DISPLAY=xvfb" LABELS "${T_LABELS};display")
+    endif()
     if("sanitize" IN_LIST T_LABELS)
         set_property(GLOBAL APPEND PROPERTY READER_SANITIZE_TESTS ${name})
     endif()

@@ -4,6 +4,7 @@
 #include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -55,6 +56,11 @@ ItemListPage::ItemListPage(int pageId, const QString &title, QWidget *parent)
     m_group->setExclusive(true);
 }
 
+QFont ItemListPage::buttonFont()
+{
+    return pageFont(widgets::kApplicationPt);
+}
+
 int ItemListPage::checkedIndex() const
 {
     for (int i = 0; i < m_buttons.size(); ++i) {
@@ -88,6 +94,7 @@ void ItemListPage::setButtonTexts(const QStringList &texts, bool exclusive)
     for (int i = 0; i < texts.size(); ++i) {
         auto *button = named<KtPushButton>(widget, QStringLiteral("pushButton%1").arg(i + 1));
         button->moveCancelsClick = true;
+        button->setFont(buttonFont());
         button->setText(texts.at(i));
         button->setFixedSize(kButtonWidth, kButtonHeight);
         button->move(1, kButtonPitch * i);

@@ -28,6 +28,9 @@ public:
     static constexpr int kButtonHeight = 45;
     static constexpr int kButtonPitch = 65;
     static constexpr int kListWidth = 335;
+    // The choice buttons' font as they are built: under the page's style sheet a widget inherits no font, so the
+    // page's family is named.
+    static QFont buttonFont();
 
     // The choice buttons in display order.
     const QList<KtPushButton *> &buttons() const { return m_buttons; }

@@ -10,7 +10,9 @@
 #include "network/wifithread.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -31,13 +33,23 @@ QString caption(const QString &ssid, int rssi)
 // Room for a caption: the button less the tick of a marked network and the frame.
 constexpr int kCaptionRoom = ItemListPage::kButtonWidth - 28;
 
-// A caption too wide for its button (a long SSID) loses the middle of its SSID; the signal stays.
-QString fittedCaption(const QFontMetrics &metrics, const QString &caption, const QString &ssid)
+// A caption too wide for `button` in `font` (a long SSID) loses the middle of its SSID; the signal stays. It is
+// measured as the button draws it: in the family it takes once it holds the ellipsis, which the button's family may
+// lack, and at the button's resolution.
+QString fittedCaption(const QWidget &button, const QFont &font, const QString &caption, const QString &ssid)
 {
-    if (metrics.horizontalAdvance(caption) <= kCaptionRoom)
+    if (QFontMetrics(font, &button).horizontalAdvance(caption) <= kCaptionRoom)
         return caption;
+    const QFontMetrics metrics(widgets::fontHolding(caption + QChar(0x2026), font), &button);
     const QString suffix = caption.mid(ssid.size());
-    return metrics.elidedText(ssid, Qt::ElideMiddle, kCaptionRoom - metrics.horizontalAdvance(suffix)) + suffix;
+    // The shortened name and the signal measured apart may come out narrower than drawn together.
+    QString fitted;
+    for (int room = kCaptionRoom - metrics.horizontalAdvance(suffix); room > 0; --room) {
+        fitted = metrics.elidedText(ssid, Qt::ElideMiddle, room) + suffix;
+        if (metrics.horizontalAdvance(fitted) <= kCaptionRoom)
+            break;
+    }
+    return fitted;
 }
 
 ESPCONNECTCONFIG joinConfig()
@@ -176,7 +188,9 @@ void selectWifiWgt::addBtnToWidget(const QStringList &captions, const QStringLis
         KtPushButton *button = buttons().at(i);
         button->setCheckable(false);
         button->setProperty(kSsidProperty, ssids.value(i));
-        button->setText(fittedCaption(button->fontMetrics(), captions.at(i), ssids.value(i)));
+        // Shortened for the size it was built with; shown with the whole caption, it was fitted to that.
+        button->setText(fittedCaption(*button, buttonFont(), captions.at(i), ssids.value(i)));
+        fitCaption(*button);
     }
     label_info->show();
 }

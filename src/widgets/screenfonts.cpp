@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QRawFont>
@@ -164,6 +165,8 @@ void setScreenLanguage(const QLocale &language)
 {
     g_screenLanguage = language;
     g_chosenFamilies.clear();
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setFont(uiFont(kApplicationPt));
 }
 
 QString screenFontFamily(const QString &family)

@@ -26,7 +26,14 @@ inline constexpr char kLastFallbackFamily[] = "DejaVu Sans";
 // The customer pages' family.
 inline constexpr char kPageFontFamily[] = "NanumBarunGothic";
 
-// The language of the installed translation (the C locale when there is none: the Chinese source texts).
+// The size a text is drawn in where neither its widget nor a parent names one: the size the screens were laid out
+// for.
+constexpr int kApplicationPt = 12;
+
+// The language of the installed translation (the C locale when there is none: the Chinese source texts). With an
+// application object, it also makes uiFont(kApplicationPt) the application's default font: a widget that names no
+// family or size draws in the user-interface family at the laid-out size on every platform, never in the family and
+// size the platform's theme and the machine's fontconfig prefer ("Sans Serif" at 9 pt on an X display).
 void setScreenLanguage(const QLocale &language);
 
 // The family a screen asks for when it names `family` (found once per family and language).

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -251,6 +252,20 @@ bool inkFitsHeight(const QString &text, const QFont &font, int lines, const QRec
            top + lines - metrics.descent() + ink.bottom() < contents.height() + 1;
 }
 
+// The width the style of `table` gives an item's text in a cell of `width` x `height`: the cell inside its style
+// sheet's item border and padding. The style gives a text the width it needs up to that, so a text wider than any
+// cell asks for it all.
+int cellTextWidth(const QTableWidget &table, int width, int height)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    option.rect = QRect(0, 0, width, height);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.font = table.font();
+    option.text = QString(width, QLatin1Char('W'));
+    return table.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &table).width();
+}
+
 // Fits each label and button as it is shown (its own showing or its window's), with its layout's place. Lives
 // on the user-interface thread with the application that owns it.
 class ShownTextFitter : public QObject
@@ -394,17 +409,23 @@ void fitCell(QTableWidgetItem &item)
     const QTableWidget *table = item.tableWidget();
     if (!table || table->font().pointSize() <= 0)
         return;
-    // A cell's text keeps the focus frame's margin and a pixel to each side, and wraps between its words when the
-    // table wraps.
+    // A cell's text keeps the focus frame's margin and a pixel to each side of the place the table's style gives an
+    // item's text (inside its style sheet's item border and padding), and wraps between its words when the table
+    // wraps.
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     const bool wrap = table->wordWrap();
     const QString text = item.text();
-    const int room = table->columnWidth(item.column()) - 2 * margin;
+    const int room =
+        cellTextWidth(*table, table->columnWidth(item.column()), table->rowHeight(item.row())) - 2 * margin;
     const int height = table->rowHeight(item.row());
     const int built = table->font().pointSize();
     QFont font = widgets::fontHolding(text, table->font());
+    // The delegate elides a line whose width in fractions of a pixel exceeds its place.
     font.setPointSize(fittingPointSize(font, built, smallestPointSize(*table), [&](const QFont &candidate) {
-        return textWidth(text, candidate, false, wrap) <= room &&
+        const QFontMetricsF metrics(candidate);
+        const QStringList parts = textParts(text, wrap);
+        return std::all_of(parts.cbegin(), parts.cend(),
+                           [&](const QString &part) { return metrics.horizontalAdvance(part) <= room; }) &&
                (!wrap || linesHeight(text, candidate, room, true) <= height);
     }));
     if (font == table->font())

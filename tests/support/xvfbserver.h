@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +40,8 @@ public:
         const QByteArray screen = QByteArray::number(width) + 'x' + QByteArray::number(height) + "x24";
         m_pid = fork();
         if (m_pid == 0) {
+            // A test killed at its time-out leaves no server behind.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(numberPipe[0]);
             const char *argv[] = {path.constData(), "-displayfd", fd.constData(),     "-nolisten", "tcp",
                                   "-screen",        "0",          screen.constData(), nullptr};

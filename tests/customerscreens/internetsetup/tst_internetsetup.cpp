@@ -287,7 +287,7 @@ void InternetSetupTest::startWifiModule()
     };
     config.accessPoints = {accessPoint("Lab", -45, "s3cret"), accessPoint("实验室二楼无线网络", -52, "pw"),
                            accessPoint("Office", -60, "office"), accessPoint("Guest", -77, "pw"),
-                           accessPoint("A-very-long-network-name-32-byt", -88, "pw")};
+                           accessPoint("WLAN-MEDICAL-DEVICES-WARD-B-2.4G", -88, "pw")};
     m_module = std::make_unique<WifiSim>(config);
     m_session = std::make_unique<WifiSimSession>(*m_module);
     QVERIFY(m_session->isValid());
@@ -380,7 +380,7 @@ void InternetSetupTest::screensAsTheUserSeesThem()
         QScrollBar *scroll = wifi->scrollArea->verticalScrollBar();
         scroll->setValue(scroll->maximum());
         saveScreenGrab(*m_flow->window(), QStringLiteral("60-select-wifi-end-%1").arg(language));
-        // A 31-byte name loses its middle, not its signal.
+        // A name of 32 bytes, the most an SSID holds, loses its middle, not its signal.
         QVERIFY(wifi->buttons().at(4)->text().contains(QStringLiteral("…")));
         QVERIFY(wifi->buttons().at(4)->text().endsWith(QStringLiteral("(88)")));
         for (const KtPushButton *button : wifi->buttons()) {
