@@ -159,6 +159,7 @@ void searchConditionDlg::addItemToBtns(const QStringList &names)
     for (int i = 0; i < names.size(); ++i) {
         auto *button = new KtPushButton(widget);
         button->moveCancelsClick = true; // a drag over the list scrolls it
+        button->captionInOwnDirection = true;
         button->setText(names.at(i));
         button->setObjectName(QStringLiteral("pushButton%1").arg(i + 1));
         button->setFixedSize(kButtonWidth, kButtonHeight);
