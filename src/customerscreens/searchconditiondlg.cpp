@@ -19,9 +19,10 @@ namespace {
 const QString kLabelDateFormat = QStringLiteral("dd-MM-yyyy");
 const QString kPickerFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 constexpr int kButtonPitch = 40;
-constexpr int kButtonWidth = 219;
+// A kit's name of the 30 bytes it holds shows whole: the list takes the dates' row, less its scroll bar.
+constexpr int kButtonWidth = 458;
 constexpr int kButtonHeight = 30;
-constexpr int kListWidth = 221;
+constexpr int kListWidth = 460;
 
 } // namespace
 
@@ -95,7 +96,7 @@ void searchConditionDlg::buildForm()
 
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setGeometry(60, 220, 241, 161);
+    scrollArea->setGeometry(60, 220, kListWidth + 20, 161);
     scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background-color:#FFFFFF;border:none;}"));
     scrollArea->setWidgetResizable(false);
     scrollAreaWidgetContents = new QWidget;
