@@ -209,9 +209,11 @@ void testResultWgt::buildForm()
                                  QLabel *&value, const char *valueName) {
         auto *row = new QHBoxLayout;
         row->setObjectName(QString::fromLatin1(layoutName));
-        caption = fixedLabel(layoutWidget, QString::fromLatin1(captionName), QSize(120, 30), f11);
+        // The caption takes what the value, as wide as a header row's, leaves of the column.
+        caption =
+            fixedLabel(layoutWidget, QString::fromLatin1(captionName), QSize(kLinesWidth - kHeaderValueWidth, 30), f11);
         caption->setText(text);
-        value = fixedLabel(layoutWidget, QString::fromLatin1(valueName), QSize(216, 30), f11, kRight);
+        value = fixedLabel(layoutWidget, QString::fromLatin1(valueName), QSize(kHeaderValueWidth, 30), f11, kRight);
         value->setStyleSheet(QStringLiteral("padding-right: 5px;"));
         row->addWidget(caption);
         row->addWidget(value);
