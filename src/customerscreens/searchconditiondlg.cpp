@@ -19,7 +19,7 @@ namespace {
 const QString kLabelDateFormat = QStringLiteral("dd-MM-yyyy");
 const QString kPickerFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 constexpr int kButtonPitch = 40;
-// A kit's name of the 30 bytes it holds shows whole: the list takes the dates' row, less its scroll bar.
+// A kit's name of the 29 bytes it holds shows whole: the list takes the dates' row, less its scroll bar.
 constexpr int kButtonWidth = 458;
 constexpr int kButtonHeight = 30;
 constexpr int kListWidth = 460;

@@ -21,9 +21,9 @@ inline QStringList lineNames()
     return {QStringLiteral("SARS-CoV-2 Nucleocapsid Ag"), QStringLiteral("Influenza A Antigen"),
             QStringLiteral("Influenza B Antigen"), QStringLiteral("Respiratory Syncytial Virus A")};
 }
-// Card names of the 30 bytes a kit record's UTF-8 name holds.
-inline const QString kCardName = QStringLiteral("SARS-CoV-2/Flu/RSV Antigen Kit");
-inline const QString kQuantitativeCardName = QStringLiteral("Procalcitonin Quantitative Kit");
+// Card names of the 29 bytes a kit record's UTF-8 name keeps before its terminating zero.
+inline const QString kCardName = QStringLiteral("SARS-CoV-2/Flu A+B/RSV Ag Kit");
+inline const QString kQuantitativeCardName = QStringLiteral("Procalcitonin (PCT) Quant Kit");
 inline const QString kQuantitativeLineName = QStringLiteral("Procalcitonin (PCT)");
 // A concentration above the calibration's range, with its unit.
 inline const QString kConcentration = QStringLiteral(">100.00");
