@@ -1,4 +1,5 @@
 #include "drawnfonts.h"
+#include "realtexts.h"
 #include "textsfit.h"
 
 #include "customerscreens/exportselectdlg.h"
@@ -169,6 +170,8 @@ void TextsFitDialogsTest::customerDialogsFit()
     // No dialog lays itself out for the taller screen yet; its rows hold one that starts to.
     g_bLargeScreen = largeScreen;
     const QString size = readertest::screenSuffix();
+    // Stored tests, whose card names the export filter lists.
+    QVERIFY(realtexts::storeJudgedTest(kSummaryPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
 
     auto mark = std::make_unique<markCheckDlg>();
     // The result page asks its own question.

@@ -1,3 +1,4 @@
+#include "realtexts.h"
 #include "textsfit.h"
 
 #include "basesettings/loginwidget.h"
@@ -151,9 +152,12 @@ void TextsFitSettingsTest::makerScreensFit()
     // The screens that have a taller layout take it when they are built.
     g_bLargeScreen = largeScreen;
     g_DataEngine.g_accessLevel = 2;
+    // A kit whose name is as long as a kit's name holds: the item lists and the gain dialogs show it.
+    const CalibrationBuilder kit =
+        FlowFixture::item(realtexts::kItem, false, QString()).utf8CardName(realtexts::kCardName);
     CalibrationStructHelper calibration;
-    QVERIFY(calibration.setCalibrationStruct(FlowFixture::item(7, false, QStringLiteral("Beta")).bytes(), false));
-    QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(7, false, QStringLiteral("Beta"))));
+    QVERIFY(calibration.setCalibrationStruct(kit.bytes(), false));
+    QVERIFY(FlowFixture::storeCalibration(kit));
 
     const std::pair<const char *, std::function<QWidget *()>> screens[] = {
         {"autotest", [] { return new AutoTestWidget; }},
