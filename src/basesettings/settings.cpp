@@ -39,6 +39,15 @@ constexpr int kStackWidth = 700;
 constexpr int kBarButtonWidth = 175;
 constexpr int kBarButtonHeight = 60;
 constexpr int kBarStep = 176;
+// The large screen's layout: the window's size and the pages' area above the exit buttons and the bottom bar.
+constexpr QSize kLargeScreenSize(800, 600);
+constexpr QRect kLargeStackPlace(50, 0, 800, 487);
+// The bottom bar's page buttons: the first one's left edge, each one's width and from one to the next.
+constexpr int kLargeBarFirstX = 81;
+constexpr int kLargeBarStep = 160;
+// The exit buttons on the large screen: the leave button's right edge and the close button's left edge.
+constexpr int kLargeLeaveRight = 670;
+constexpr int kLargeCloseX = 680;
 
 const char *iconOfButton(int pageId)
 {
@@ -112,7 +121,11 @@ Settings::Settings(QWidget *parent) : QWidget(parent)
         QPalette white = palette();
         white.setColor(QPalette::Window, Qt::white);
         setPalette(white);
-        m_stack->setGeometry(50, 0, 800, 487);
+        // The window has the large layout's size before it is shown: showFullScreen() covers the screen only
+        // where the window system grants it (the instrument's, a window manager's); an X display without a
+        // window manager shows a window at the size it has, and the bottom bar would lie below its edge.
+        setGeometry(QRect(QPoint(0, 0), kLargeScreenSize));
+        m_stack->setGeometry(kLargeStackPlace);
         placeLargeScreenBars();
     }
     add_Widget();
@@ -158,16 +171,18 @@ void Settings::keepExitButtonsInside()
 void Settings::placeLargeScreenBars()
 {
     // The page buttons' bottom bar keeps its lower edge on the container's, at the size the container is
-    // shown at (full screen), not the size it was built at. The two exit buttons sit between the stack and
-    // that bar (under the stack nobody could leave the container).
+    // shown at, not the size it was built at. The two exit buttons sit between the stack and that bar, and the
+    // stack ends above them: in a window shorter than the layout the pages give up their lower part, never the
+    // buttons that lead to the other pages or out (under the stack no finger reaches them).
     const int top = height() - kLargeBarHeight;
-    placePageButtons(81, 160, 160, top, kLargeBarHeight);
+    placePageButtons(kLargeBarFirstX, kLargeBarStep, kLargeBarStep, top, kLargeBarHeight);
+    const int stackHeight = std::clamp(top - kExitButtonHeight - m_stack->y(), 0, kLargeStackPlace.height());
+    m_stack->resize(m_stack->width(), stackHeight);
     const int stackBottom = m_stack->y() + m_stack->height();
-    const int gap = top - stackBottom;
-    const int exitTop =
-        gap >= kExitButtonHeight ? stackBottom + (gap - kExitButtonHeight) / 2 : top - kExitButtonHeight;
-    m_leaveFactoryButton->setGeometry(670 - kLeaveButtonWidth, exitTop, kLeaveButtonWidth, kExitButtonHeight);
-    m_closeButton->setGeometry(680, exitTop, kExitButtonWidth, kExitButtonHeight);
+    const int exitTop = stackBottom + (top - stackBottom - kExitButtonHeight) / 2;
+    m_leaveFactoryButton->setGeometry(kLargeLeaveRight - kLeaveButtonWidth, exitTop, kLeaveButtonWidth,
+                                      kExitButtonHeight);
+    m_closeButton->setGeometry(kLargeCloseX, exitTop, kExitButtonWidth, kExitButtonHeight);
 }
 
 void Settings::buildForm()

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,6 +66,13 @@ TimeWidget::TimeWidget(QWidget *parent) : QWidget(parent)
     m_clockTimer->setInterval(kClockMs);
     connect(m_clockTimer, &QTimer::timeout, this, &TimeWidget::onTimer);
     m_clockTimer->start();
+    // A field's text that the page did not set is the user's: from then on the fields keep it.
+    for (KtLineEdit *edit : {m_year, m_month, m_day, m_hour, m_minute, m_second}) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (!m_settingFields)
+                m_fieldsEdited = true;
+        });
+    }
     Refresh();
 }
 
@@ -151,12 +159,39 @@ TimeWidget::Fields TimeWidget::clampFields(const Fields &fields)
 
 void TimeWidget::showFields(const Fields &fields)
 {
+    m_settingFields = true;
     m_year->setText(QString::number(fields.year));
     m_month->setText(twoDigits(fields.month));
     m_day->setText(twoDigits(fields.day));
     m_hour->setText(twoDigits(fields.hour));
     m_minute->setText(twoDigits(fields.minute));
     m_second->setText(twoDigits(fields.second));
+    m_settingFields = false;
+}
+
+void TimeWidget::showFieldsOf(const QDateTime &time)
+{
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    showFields({date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second()});
+}
+
+void TimeWidget::followClock()
+{
+    const QDateTime now = platform::ReaderClock::now();
+    showClock(now.toString(QLatin1String(kDateTimeFormat)));
+    if (!m_fieldsEdited)
+        showFieldsOf(now);
+}
+
+void TimeWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window system's own show (a window brought back) is no new visit: an edit in progress stays.
+    if (event->spontaneous())
+        return;
+    m_fieldsEdited = false;
+    followClock();
 }
 
 void TimeWidget::set_time()
@@ -166,6 +201,9 @@ void TimeWidget::set_time()
 
 void TimeWidget::on_pushButton_save_clicked()
 {
+    // Unedited fields show the last tick's second: the clock is set to the time of the save, not a moment ago.
+    if (!m_fieldsEdited)
+        showFieldsOf(platform::ReaderClock::now());
     // A text that is no number reads as 0 and is then raised to the field's lowest value.
     Fields typed;
     typed.year = m_year->text().trimmed().toInt();
@@ -176,19 +214,19 @@ void TimeWidget::on_pushButton_save_clicked()
     typed.second = m_second->text().trimmed().toInt();
     const Fields valid = clampFields(typed);
     showFields(valid);
-    if (rtc_set_time(valid.hour, valid.minute, valid.second, valid.year, valid.month, valid.day) == 0)
+    if (rtc_set_time(valid.hour, valid.minute, valid.second, valid.year, valid.month, valid.day) == 0) {
+        // The typed time stays for another try.
         showMessageBox(tr("systime set failed!"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        return;
+    }
+    // The clock now holds the time saved: the fields run on from it.
+    m_fieldsEdited = false;
 }
 
 void TimeWidget::get_time()
 {
     m_lastRead = platform::ReaderClock::now();
-    QString text = m_lastRead.toString(QLatin1String(kDateTimeFormat));
-    text.replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(':'), QLatin1Char('-'));
-    const QStringList parts = text.split(QLatin1Char('-'));
-    KtLineEdit *const edits[] = {m_year, m_month, m_day, m_hour, m_minute, m_second};
-    for (int i = 0; i < 6 && i < parts.size(); ++i)
-        edits[i]->setText(parts.at(i));
+    showFieldsOf(m_lastRead);
 }
 
 void TimeWidget::changeString(const QString &text)
@@ -217,18 +255,12 @@ int TimeWidget::get_diff_timezoon(const QString &country)
 
 void TimeWidget::Refresh()
 {
-    const QDateTime now = platform::ReaderClock::now();
-    m_year->setText(now.toString(QStringLiteral("yyyy")));
-    m_month->setText(now.toString(QStringLiteral("MM")));
-    m_day->setText(now.toString(QStringLiteral("dd")));
-    m_hour->setText(now.toString(QStringLiteral("hh")));
-    m_minute->setText(now.toString(QStringLiteral("mm")));
-    m_second->setText(now.toString(QStringLiteral("ss")));
+    showFieldsOf(platform::ReaderClock::now());
 }
 
 void TimeWidget::onTimer()
 {
-    showClock(platform::ReaderClock::now().toString(QLatin1String(kDateTimeFormat)));
+    followClock();
 }
 
 void TimeWidget::on_pushButton_back_clicked()

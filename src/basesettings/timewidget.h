@@ -10,9 +10,10 @@ class QLabel;
 class QTimer;
 
 // The date and time page of the base settings (page 9 of the container): a large clock refreshed every
-// second and six number fields; "保存" brings the fields into their real ranges and sets the hardware clock
-// (which sets the system clock), "返回" goes back to the system page. Owns its form and its clock timer.
-// User-interface thread only.
+// second and six number fields that show the reader's clock from the moment the page is shown and run with it
+// until the user changes one; "保存" brings the fields into their real ranges and sets the hardware clock
+// (which sets the system clock): the edited time, or the time it is when nothing was edited. "返回" goes back
+// to the system page. Owns its form and its clock timer. User-interface thread only.
 class TimeWidget : public QWidget
 {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
 
     QTimer *clockTimer() const { return m_clockTimer; }
     QDateTime lastRead() const { return m_lastRead; }
+    // True once a field holds a text the user gave it: the fields stop following the clock until the page is
+    // shown again or saved.
+    bool fieldsEdited() const { return m_fieldsEdited; }
 
 signals:
     void changeWidgetIndex(int index);
@@ -55,13 +59,21 @@ public slots:
     void on_pushButton_save_clicked();
     void on_pushButton_back_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildForm();
+    // The fields' texts set by the page itself, not by the user.
     void showFields(const Fields &fields);
+    void showFieldsOf(const QDateTime &time);
+    void followClock();
     void showClock(const QString &text);
 
     QTimer *m_clockTimer = nullptr;
     QDateTime m_lastRead;
+    bool m_fieldsEdited = false;
+    bool m_settingFields = false;
 
     QLabel *m_nowTime = nullptr;
     KtLineEdit *m_year = nullptr;

@@ -40,6 +40,7 @@ private slots:
     void cleanupTestCase();
 
     void constructedOnToolsPageWithFactoryButtonHidden();
+    void largeLayoutWindowHasTheScreensSize();
     void buildingAgainKeepsOnePageSet();
     void pageIdShowsItsPageAtAccessLevel_data();
     void pageIdShowsItsPageAtAccessLevel();
@@ -116,6 +117,16 @@ void SettingsContainerTest::constructedOnToolsPageWithFactoryButtonHidden()
     QVERIFY(isLit(settings.pageButton(Settings::kPageTools)));
     QVERIFY(!isLit(settings.pageButton(Settings::kPageSystem)));
     QVERIFY(settings.findChild<KtPushButton *>(QStringLiteral("pushButton_2")));
+}
+
+// Built for the large screen, the window has its size before it is shown: where nothing makes it full screen (an
+// X display without a window manager) it still covers the screen, its bottom bar on the lower edge.
+void SettingsContainerTest::largeLayoutWindowHasTheScreensSize()
+{
+    g_bLargeScreen = true;
+    Settings settings;
+    QCOMPARE(settings.geometry(), QRect(0, 0, 800, 600));
+    QCOMPARE(settings.pageButton(Settings::kPageSystem)->geometry().bottom(), settings.rect().bottom());
 }
 
 void SettingsContainerTest::buildingAgainKeepsOnePageSet()
@@ -308,24 +319,35 @@ void SettingsContainerTest::leavingFactoryModeDropsLevelAndTellsTopBar()
 void SettingsContainerTest::everyButtonStaysWithinReach_data()
 {
     QTest::addColumn<bool>("large");
-    QTest::newRow("800x480") << false;
-    QTest::newRow("800x600, shown full screen") << true;
+    // The window's size where it is not shown full screen; empty: shown full screen.
+    QTest::addColumn<QSize>("shownAt");
+    QTest::newRow("800x480") << false << QSize(800, 480);
+    QTest::newRow("800x600, shown full screen") << true << QSize();
+    // The large screen's layout shown as the window is built, where nothing makes it full screen.
+    QTest::newRow("800x600, shown as built") << true << QSize(800, 600);
+    // Shorter than the layout (a window system that shows it so): the pages give way, not the buttons.
+    QTest::newRow("800x600 layout in a window of 800x480") << true << QSize(800, 480);
 }
 
 void SettingsContainerTest::everyButtonStaysWithinReach()
 {
     QFETCH(bool, large);
+    QFETCH(QSize, shownAt);
     g_bLargeScreen = large;
     g_DataEngine.g_accessLevel = 2; // every page button shown
     Settings settings;
     settings.showWidget();
-    if (large)
+    if (shownAt.isEmpty()) {
         settings.showFullScreen();
-    else
+    } else {
+        settings.resize(shownAt);
         settings.show();
+    }
     QVERIFY(QTest::qWaitForWindowExposed(&settings));
-    QCOMPARE(settings.size(), large ? QSize(800, 600) : QSize(800, 480));
-    saveScreenGrab(settings, QStringLiteral("settings-container-%1").arg(large ? 600 : 480));
+    QCOMPARE(settings.size(), shownAt.isEmpty() ? QSize(800, 600) : shownAt);
+    saveScreenGrab(settings, QStringLiteral("settings-container-%1%2")
+                                 .arg(settings.height())
+                                 .arg(large ? QStringLiteral("-large") : QString()));
 
     // Each button lies whole on top: a finger anywhere on it reaches it, not the page stack.
     const QStringList names{"pushButton_SystemSettings", "pushButton_functions", "pushButton_tools",
@@ -348,7 +370,9 @@ void SettingsContainerTest::everyButtonStaysWithinReach()
 
 void SettingsContainerTest::timePageShowsItsClockWholeAndButtonsToTouch_data()
 {
-    everyButtonStaysWithinReach_data();
+    QTest::addColumn<bool>("large");
+    QTest::newRow("800x480") << false;
+    QTest::newRow("800x600, shown full screen") << true;
 }
 
 void SettingsContainerTest::timePageShowsItsClockWholeAndButtonsToTouch()

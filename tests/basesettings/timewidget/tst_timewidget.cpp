@@ -1,6 +1,9 @@
 #include "basesettings/timewidget.h"
 #include "core/globals.h"
+#include "keyboards/answerhook.h"
+#include "keyboards/keyboardopener.h"
 #include "platform/commandrunner.h"
+#include "platform/readerclock.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -32,16 +35,42 @@ private slots:
     void backReturnsToSystemPage();
     void clockLabelAndFieldsShowNow();
     void nonChineseDateSeparators();
+    void savingWithoutAnEditKeepsTheClock_data();
+    void savingWithoutAnEditKeepsTheClock();
+    void savingAnEditSetsTheEditedTime();
 
 private:
     static void typeFields(TimeWidget &page, const QStringList &texts);
     static QStringList fieldTexts(const TimeWidget &page);
+    // The date and time the six fields show; invalid when they show none.
+    static QDateTime fieldTime(const TimeWidget &page);
     QStringList m_messages;
 };
 
 namespace {
 
 const char *const kFields[] = {"line_year_3", "line_month_3", "line_day_3", "line_hour_3", "line_min_3", "line_sec_3"};
+
+// How far the tests move the reader's clock on: as long as a user may look at the page before saving.
+constexpr qint64 kClockMoveMs = 20000;
+// A wait for the page's one-second clock on a loaded machine.
+constexpr int kTickWaitMs = 20000;
+
+// Moves the test root's reader clock on by `ms`, as a date set earlier in the root does: through the offset the
+// root keeps. False when the clock did not take it.
+bool moveReaderClock(const readertest::TestRoot &root, qint64 ms)
+{
+    const qint64 moved = platform::ReaderClock::offsetMs() + ms;
+    if (!readertest::writeFileBytes(root.file(QStringLiteral("/etc/clock-offset")), QByteArray::number(moved) + '\n'))
+        return false;
+    platform::ReaderClock::reloadOffset();
+    return platform::ReaderClock::offsetMs() == moved;
+}
+
+QDateTime wholeSeconds(const QDateTime &time)
+{
+    return time.addMSecs(-time.time().msec());
+}
 
 } // namespace
 
@@ -77,6 +106,11 @@ QStringList TimeWidgetTest::fieldTexts(const TimeWidget &page)
     for (const char *name : kFields)
         texts << page.findChild<KtLineEdit *>(QLatin1String(name))->text();
     return texts;
+}
+
+QDateTime TimeWidgetTest::fieldTime(const TimeWidget &page)
+{
+    return QDateTime::fromString(fieldTexts(page).join(QLatin1Char(' ')), QStringLiteral("yyyy MM dd hh mm ss"));
 }
 
 void TimeWidgetTest::savingClampsFieldsAndSetsTheClock_data()
@@ -183,6 +217,112 @@ void TimeWidgetTest::nonChineseDateSeparators()
     g_Language = kLanguageChinese;
     TimeWidget chinese;
     QCOMPARE(chinese.findChild<QLabel *>(QStringLiteral("lab_day_3"))->text(), QStringLiteral("D"));
+}
+
+namespace {
+enum class ClockMoves
+{
+    ByItself,
+    BeforeThePageShows,
+    WhileItShows,
+    JustBeforeTheSave,
+};
+} // namespace
+Q_DECLARE_METATYPE(ClockMoves)
+
+void TimeWidgetTest::savingWithoutAnEditKeepsTheClock_data()
+{
+    QTest::addColumn<ClockMoves>("moves");
+    // The clock as it runs: the page shown, a second or more passes, then Save.
+    QTest::newRow("clock runs on while the page shows") << ClockMoves::ByItself;
+    // The container builds its pages when it is first opened, long before its user goes to the time page.
+    QTest::newRow("clock moved before the page shows") << ClockMoves::BeforeThePageShows;
+    // The user looks at the page a while before pressing Save.
+    QTest::newRow("clock moved while the page shows") << ClockMoves::WhileItShows;
+    // Between the page's last tick and the press.
+    QTest::newRow("clock moved just before the save") << ClockMoves::JustBeforeTheSave;
+}
+
+// A save without an edit sets the clock to the time it is: the fields show the reader's clock from the moment
+// the page shows and run with it, and the clock does not go back to the moment the page was built or last ticked.
+void TimeWidgetTest::savingWithoutAnEditKeepsTheClock()
+{
+    QFETCH(ClockMoves, moves);
+    readertest::TestRoot root;
+    TimeWidget page;
+    if (moves == ClockMoves::BeforeThePageShows)
+        QVERIFY(moveReaderClock(root, kClockMoveMs));
+    page.show();
+    switch (moves) {
+    case ClockMoves::ByItself: {
+        const QDateTime shown = fieldTime(page);
+        QVERIFY(shown.isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(wholeSeconds(platform::ReaderClock::now()) > shown, kTickWaitMs);
+        break;
+    }
+    case ClockMoves::BeforeThePageShows:
+        // At once, before any tick of the page's clock.
+        QVERIFY2(fieldTime(page) >= wholeSeconds(platform::ReaderClock::now().addSecs(-1)),
+                 qPrintable(fieldTexts(page).join(' ')));
+        break;
+    case ClockMoves::WhileItShows: {
+        QVERIFY(moveReaderClock(root, kClockMoveMs));
+        const QDateTime moved = wholeSeconds(platform::ReaderClock::now());
+        QTRY_VERIFY_WITH_TIMEOUT(fieldTime(page) >= moved, kTickWaitMs);
+        break;
+    }
+    case ClockMoves::JustBeforeTheSave:
+        QVERIFY(moveReaderClock(root, kClockMoveMs));
+        break;
+    }
+
+    const QDateTime before = platform::ReaderClock::now();
+    page.findChild<KtPushButton *>(QStringLiteral("pushButton_save"))->click();
+    const QDateTime after = platform::ReaderClock::now();
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList{QStringLiteral("hwclock -s")});
+    // The clock holds whole seconds: it is set to the second of the press and loses no more than its fraction.
+    const QDateTime set = readertest::clockRecordTime(readertest::fileBytes(root.file("/dev/rtc0")));
+    QVERIFY2(
+        set >= wholeSeconds(before) && set <= after,
+        qPrintable(QStringLiteral("set %1, pressed %2").arg(set.toString(Qt::ISODate), before.toString(Qt::ISODate))));
+    QVERIFY2(
+        after >= before.addSecs(-1),
+        qPrintable(
+            QStringLiteral("%1 after %2").arg(after.toString(Qt::ISODateWithMs), before.toString(Qt::ISODateWithMs))));
+}
+
+// A field the user changed on the keypad holds its text while the clock ticks on, and Save sets the clock to
+// the fields' time; from then on the fields run with the clock again.
+void TimeWidgetTest::savingAnEditSetsTheEditedTime()
+{
+    readertest::TestRoot root;
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard); // as start-up installs it
+    TimeWidget page;
+    page.show();
+    auto *minute = page.findChild<KtLineEdit *>(QStringLiteral("line_min_3"));
+    const QString typed = QStringLiteral("%1").arg((minute->text().toInt() + 30) % 60, 2, 10, QLatin1Char('0'));
+    keyboards::setAnswerHook([&typed](const keyboards::KeyboardRequest &) { return std::optional<QString>(typed); });
+    QTest::mouseClick(minute, Qt::LeftButton);
+    keyboards::setAnswerHook({});
+    KtLineEdit::setKeyboardOpener(nullptr);
+    QCOMPARE(minute->text(), typed);
+    QVERIFY(page.fieldsEdited());
+    const QStringList edited = fieldTexts(page);
+    const QDateTime editedTime = fieldTime(page);
+    QVERIFY(editedTime.isValid());
+
+    QVERIFY(moveReaderClock(root, kClockMoveMs));
+    QSignalSpy ticks(page.clockTimer(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, kTickWaitMs);
+    QCOMPARE(fieldTexts(page), edited);
+
+    page.findChild<KtPushButton *>(QStringLiteral("pushButton_save"))->click();
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QCOMPARE(readertest::clockRecordTime(readertest::fileBytes(root.file("/dev/rtc0"))), editedTime);
+    QVERIFY(qAbs(platform::ReaderClock::now().secsTo(editedTime)) <= 1);
+    QVERIFY(!page.fieldsEdited());
+    QTRY_VERIFY_WITH_TIMEOUT(fieldTime(page) > editedTime, kTickWaitMs);
 }
 
 READER_TEST_MAIN(TimeWidgetTest)
