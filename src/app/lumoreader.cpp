@@ -416,17 +416,27 @@ void LUMOReader::updatePresetBin()
     for (const QFileInfo &found : bins)
         images << found.absoluteFilePath();
     presetfirmware::forgetAllBut(images);
-    // Withdrawn images stay where they lie (their folder would not let them go) and are passed by.
-    const auto offered = std::find_if(images.cbegin(), images.cend(),
-                                      [](const QString &found) { return !presetfirmware::isWithdrawn(found); });
-    if (offered == images.cend())
+    // Withdrawn images stay where they lie (their folder would not let them go) and are passed by. Each start
+    // says why: the start that withdrew one may be long gone from the log.
+    QString image;
+    for (const QString &found : images) {
+        if (!presetfirmware::isWithdrawn(found)) {
+            image = found;
+            break;
+        }
+        const QString reason = presetfirmware::withdrawalReason(found);
+        qWarning().noquote() << "preset firmware" << QFileInfo(found).fileName()
+                             << "passed by, withdrawn where it lies at an earlier start -"
+                             << (reason.isEmpty() ? QStringLiteral("no reason recorded") : reason);
+    }
+    if (image.isEmpty())
         return;
-    const QFileInfo bin(*offered);
-    const QString image = bin.absoluteFilePath();
+    const QFileInfo bin(image);
     if (bin.size() < kMinPresetBinSize || bin.size() > kMaxPresetBinSize) {
         qWarning() << "BIN文件格式错误!";
         if (!QFile::remove(image))
-            presetfirmware::withdraw(image);
+            presetfirmware::withdraw(image, QStringLiteral("not the size of a firmware image, and it cannot be "
+                                                           "removed"));
         return;
     }
     // Starts that were cut short while they tried it (a power cut) count as failed too.
@@ -463,7 +473,7 @@ void LUMOReader::updatePresetBin()
         // Installed once is enough: an image its folder keeps is not offered again.
         if (!QFile::remove(image)) {
             qWarning().noquote() << "preset firmware" << bin.fileName() << "installed but cannot be removed";
-            presetfirmware::withdraw(image);
+            presetfirmware::withdraw(image, QStringLiteral("installed already"));
         }
         platform::syncDisks();
         return;
@@ -489,7 +499,7 @@ void LUMOReader::setPresetBinAside(const QFileInfo &bin, const QString &reason)
     const QString movedTo = presetfirmware::setAside(bin.absoluteFilePath());
     if (!movedTo.isEmpty()) {
         qWarning().noquote() << "preset firmware" << bin.fileName() << "set aside as" << movedTo << "-" << reason;
-    } else if (presetfirmware::withdraw(bin.absoluteFilePath())) {
+    } else if (presetfirmware::withdraw(bin.absoluteFilePath(), reason)) {
         // Its folder keeps it; to the user it is set aside all the same.
         qWarning().noquote() << "preset firmware" << bin.fileName() << "cannot be moved, withdrawn where it lies -"
                              << reason;

@@ -36,9 +36,14 @@ QByteArray imageDigest(const QString &image)
     return QCryptographicHash::hash(file.read(kMaxImageBytes), QCryptographicHash::Sha256).toHex();
 }
 
-QString settingsKey(const QByteArray &digest)
+QString settingsKey(const QByteArray &digest, const char *group = settingskeys::kPresetBinGroup)
 {
-    return QLatin1String(settingskeys::kPresetBinGroup) + QLatin1Char('/') + QLatin1String(digest);
+    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(digest);
+}
+
+QString reasonKey(const QByteArray &digest)
+{
+    return settingsKey(digest, settingskeys::kPresetBinWithdrawnGroup);
 }
 
 // What the settings file holds on the image: a count of failed starts, kWithdrawn, or 0 for nothing.
@@ -51,12 +56,15 @@ int settingsValue(const QByteArray &digest)
     return ok && (value > 0 || value == kWithdrawn) ? value : 0;
 }
 
-bool writeSettingsValue(const QByteArray &digest, int value)
+// Writes the image's value and, when it withdraws the image, why (`reason`).
+bool writeSettingsValue(const QByteArray &digest, int value, const QString &reason = QString())
 {
     if (digest.isEmpty())
         return false;
     QSettings settings;
     settings.setValue(settingsKey(digest), value);
+    if (value == kWithdrawn)
+        settings.setValue(reasonKey(digest), reason);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
@@ -79,6 +87,7 @@ void forgetDigest(const QString &image, const QByteArray &digest)
     if (!digest.isEmpty()) {
         QSettings settings;
         settings.remove(settingsKey(digest));
+        settings.remove(reasonKey(digest));
     }
     QFile::remove(recordPath(image));
 }
@@ -120,14 +129,20 @@ QString setAside(const QString &image)
     return target;
 }
 
-bool withdraw(const QString &image)
+bool withdraw(const QString &image, const QString &reason)
 {
-    return writeSettingsValue(imageDigest(image), kWithdrawn);
+    return writeSettingsValue(imageDigest(image), kWithdrawn, reason);
 }
 
 bool isWithdrawn(const QString &image)
 {
     return settingsValue(imageDigest(image)) == kWithdrawn;
+}
+
+QString withdrawalReason(const QString &image)
+{
+    const QByteArray digest = imageDigest(image);
+    return digest.isEmpty() ? QString() : QSettings().value(reasonKey(digest)).toString();
 }
 
 void forgetAllBut(const QStringList &images)
@@ -136,11 +151,14 @@ void forgetAllBut(const QStringList &images)
     for (const QString &image : images)
         kept.insert(QLatin1String(imageDigest(image)));
     QSettings settings;
-    settings.beginGroup(QLatin1String(settingskeys::kPresetBinGroup));
-    const QStringList recorded = settings.childKeys();
-    for (const QString &digest : recorded) {
-        if (!kept.contains(digest))
-            settings.remove(digest);
+    for (const char *group : {settingskeys::kPresetBinGroup, settingskeys::kPresetBinWithdrawnGroup}) {
+        settings.beginGroup(QLatin1String(group));
+        const QStringList recorded = settings.childKeys();
+        for (const QString &digest : recorded) {
+            if (!kept.contains(digest))
+                settings.remove(digest);
+        }
+        settings.endGroup();
     }
 }
 

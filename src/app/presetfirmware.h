@@ -8,7 +8,8 @@
 // the settings file, under the image's SHA-256 (a new image under the same name starts over): start-up can
 // write there even when the image's folder is read-only. It is written before the board is asked, so that a
 // start cut short by a power cut counts too. An image that cannot be moved out of the way is withdrawn there
-// instead: it stays where it is and start-up passes it by. Start-up (user-interface thread) only.
+// instead, with the reason: it stays where it is and start-up passes it by, saying why each time. Start-up
+// (user-interface thread) only.
 namespace presetfirmware {
 
 // Starts in a row that may try an image before it is set aside.
@@ -27,9 +28,12 @@ void forget(const QString &image);
 // Moves `image` into kRejectedFolder beside it under a name not taken there, drops its record and returns
 // the new path; empty when it could not be moved.
 QString setAside(const QString &image);
-// Keeps `image` from being offered again where it lies; false when the settings file could not be written.
-bool withdraw(const QString &image);
+// Keeps `image` from being offered again where it lies, with why (`reason`); false when the settings file could
+// not be written.
+bool withdraw(const QString &image, const QString &reason);
 bool isWithdrawn(const QString &image);
+// Why `image` was withdrawn; empty when the settings file holds no reason (an earlier version withdrew it).
+QString withdrawalReason(const QString &image);
 // Drops what the settings file holds on images other than `images` (the ones start-up still finds).
 void forgetAllBut(const QStringList &images);
 

@@ -118,6 +118,8 @@ inline constexpr char kInitKitFactoryId[] = "INIT/KitFactoryId";
 // "PRESETBIN/" group: one key per preset board firmware image start-up has tried and not yet installed or set
 // aside, named by the image's SHA-256 in hex (app/presetfirmware.h).
 inline constexpr char kPresetBinGroup[] = "PRESETBIN";
+// "PRESETBINWITHDRAWN/" group: why each image start-up keeps passing by was withdrawn, under the same names.
+inline constexpr char kPresetBinWithdrawnGroup[] = "PRESETBINWITHDRAWN";
 
 // "PORTSET/" group.
 inline constexpr char kPortsetReaderPort[] = "PORTSET/READERPORT";

@@ -28,6 +28,43 @@ trap 'exit 0' TERM INT
 while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
 )sh";
 
+// Whether `script` has its pause running: a child "sleep", which /proc/<pid>/stat names with its parent.
+bool pauseRuns(qint64 script)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent …"; the name may hold spaces and parentheses of its own.
+        const QByteArray line = stat.readAll();
+        const int nameStart = line.indexOf('(') + 1;
+        const int nameEnd = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
+        if (line.mid(nameStart, nameEnd - nameStart) == "sleep" && fields.value(1).toLongLong() == script)
+            return true;
+    }
+    return false;
+}
+
+// The script as a terminal or a service manager starts it: a stop signal neither ignored nor blocked. A program
+// started in the background of a non-interactive shell (a test run beside others) ignores SIGINT, and so would the
+// script, whose trap then never runs.
+class StartScript : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        sigset_t stops;
+        sigemptyset(&stops);
+        for (const int stop : {SIGINT, SIGTERM}) {
+            std::signal(stop, SIG_DFL);
+            sigaddset(&stops, stop);
+        }
+        sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+    }
+};
+
 } // namespace
 
 class RestartLoopTest : public QObject
@@ -43,14 +80,14 @@ private slots:
 
 private:
     // Starts scripts/start on the stand-in, whose first `reboots` starts ask for a reboot.
-    bool start(QProcess &script, int reboots, const QString &pause);
+    bool start(StartScript &script, int reboots, const QString &pause);
     QList<qint64> startTimes() const;
 
     // The stand-in's build folder and the root, new for each test.
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-bool RestartLoopTest::start(QProcess &script, int reboots, const QString &pause)
+bool RestartLoopTest::start(StartScript &script, int reboots, const QString &pause)
 {
     const QString build = m_dir->path() + QStringLiteral("/build");
     const QString reader = build + QStringLiteral("/src/app/lumoreader");
@@ -97,18 +134,20 @@ void RestartLoopTest::stopBetweenStartsEndsTheLoop_data()
 void RestartLoopTest::stopBetweenStartsEndsTheLoop()
 {
     QFETCH(int, signal);
-    QProcess script;
+    StartScript script;
     QVERIFY(start(script, 1, QStringLiteral("120")));
-    QByteArray out;
+    // One deadline for the whole run, so that a stop not taken fails the test well within its own time-out.
     const QDeadlineTimer deadline(kWaitMs);
-    while (!out.contains("starting it again") && !deadline.hasExpired() && script.state() == QProcess::Running) {
-        script.waitForReadyRead(50);
+    QByteArray out;
+    while (!out.contains("starting it again") && script.waitForReadyRead(int(deadline.remainingTime())))
         out += script.readAllStandardOutput();
-    }
     QVERIFY2(out.contains("starting it again"), out.constData());
+    // The line comes just before the pause starts: the stop waits for the pause itself.
+    const int pauseWaitMs = int(deadline.remainingTime());
+    QTRY_VERIFY_WITH_TIMEOUT(pauseRuns(script.processId()), pauseWaitMs);
 
     QCOMPARE(::kill(pid_t(script.processId()), signal), 0);
-    QVERIFY(script.waitForFinished(kWaitMs));
+    QVERIFY(script.waitForFinished(int(deadline.remainingTime())));
     QCOMPARE(script.exitStatus(), QProcess::NormalExit);
     QCOMPARE(script.exitCode(), 0);
     QCOMPARE(startTimes().size(), 1);
@@ -119,7 +158,7 @@ void RestartLoopTest::stopBetweenStartsEndsTheLoop()
 void RestartLoopTest::restartsArePausedAndLimitedPerMinute()
 {
     constexpr qint64 kPauseMs = 300;
-    QProcess script;
+    StartScript script;
     QVERIFY(start(script, 100, QStringLiteral("0.3")));
     QVERIFY(script.waitForFinished(kWaitMs));
     QCOMPARE(script.exitStatus(), QProcess::NormalExit);

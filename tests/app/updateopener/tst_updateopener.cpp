@@ -126,6 +126,18 @@ QString noticeOfSetAside(const QString &reason)
         .arg(reason);
 }
 
+// The lines of `log` that tell of reader.bin passed by at a start, withdrawn at an earlier one.
+QStringList passedByLines(const QString &log)
+{
+    return log.split(QLatin1Char('\n')).filter(QStringLiteral("passed by"));
+}
+
+QString passedByLine(const QString &reason)
+{
+    return QStringLiteral("preset firmware reader.bin passed by, withdrawn where it lies at an earlier start - ") +
+           reason;
+}
+
 // The board link reports a started firmware update from its own thread, as its parser does.
 void reportUpdateStarted()
 {
@@ -528,7 +540,8 @@ void UpdateOpenerTest::presetFirmwareNotInstalledIsSetAsideAndToldOnce()
     }
     const int startsBefore = m_link.board.firmwareLoader().startedRuns(CanObject::kTestBoard);
 
-    for (int start = 1; start <= tries + 1; ++start) {
+    // Two starts after the last that offers it: each passes by an image its folder keeps and says why.
+    for (int start = 1; start <= tries + 2; ++start) {
         const bool offered = start <= tries;
         // A board that answers at all takes the update over well within the real time.
         readertest::ModalWatcher<updateProgram> dialog(
@@ -537,7 +550,10 @@ void UpdateOpenerTest::presetFirmwareNotInstalledIsSetAsideAndToldOnce()
             },
             [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
         m_window.reset();
+        const readertest::LogCapture log;
         buildWindow();
+        QCOMPARE(passedByLines(log.warnings()),
+                 folderKeepsIt && !offered ? QStringList{passedByLine(reason)} : QStringList());
         QCOMPARE(dialog.seen(), offered);
         QCOMPARE(dialog.closedItself(), offered);
         QVERIFY(m_window->mainTimer() && m_window->mainTimer()->isActive());
@@ -575,18 +591,21 @@ void UpdateOpenerTest::presetFirmwareNotInstalledIsSetAsideAndToldOnce()
 
 void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore_data()
 {
-    QTest::addColumn<bool>("takes"); // the board takes the image, or never answers
-    QTest::addColumn<int>("tries");  // starts that offer the image
-    QTest::newRow("the board takes the image") << true << 1;
-    QTest::newRow("the board never answers") << false << presetfirmware::kMaxFailedStarts;
+    QTest::addColumn<bool>("takes");     // the board takes the image, or never answers
+    QTest::addColumn<int>("tries");      // starts that offer the image
+    QTest::addColumn<QString>("reason"); // the log gives at each start that passes it by
+    QTest::newRow("the board takes the image") << true << 1 << QStringLiteral("installed already");
+    QTest::newRow("the board never answers")
+        << false << presetfirmware::kMaxFailedStarts << QStringLiteral("Its install failed at 3 starts in a row.");
 }
 
-// A folder that lets nothing in or out keeps an image installed or refused where it is: the next start passes it
-// by, and the user hears of it once if it was not installed.
+// A folder that lets nothing in or out keeps an image installed or refused where it is: each later start passes
+// it by and logs why, and the user hears of it once if it was not installed.
 void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore()
 {
     QFETCH(bool, takes);
     QFETCH(int, tries);
+    QFETCH(QString, reason);
     g_DataEngine.g_accessLevel = 0;
     m_link.board.setSilent(!takes);
     const QString folder = m_root->file(QStringLiteral("/home/root/presetbin"));
@@ -597,7 +616,7 @@ void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore()
     if (!locked.isValid())
         QSKIP("the preset folder cannot be locked on this file system");
 
-    for (int start = 1; start <= tries + 1; ++start) {
+    for (int start = 1; start <= tries + 2; ++start) {
         const bool offered = start <= tries;
         readertest::ModalWatcher<updateProgram> dialog(
             [takes](updateProgram &shown) {
@@ -605,7 +624,9 @@ void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore()
             },
             [](updateProgram &) { return false; }, nullptr, QString(), kRunMs);
         m_window.reset();
+        const readertest::LogCapture log;
         buildWindow();
+        QCOMPARE(passedByLines(log.warnings()), offered ? QStringList() : QStringList{passedByLine(reason)});
         QCOMPARE(dialog.seen(), offered);
         QCOMPARE(dialog.closedItself(), offered);
         QCOMPARE(boxesShownByNow().size(), takes || start < tries ? 0 : 1);
@@ -613,7 +634,7 @@ void UpdateOpenerTest::presetFirmwareInALockedFolderIsOfferedNoMore()
     if (takes)
         QCOMPARE(m_link.board.firmwareLoader().image(CanObject::kTestBoard), image);
     else
-        QCOMPARE(m_boxes, QStringList{noticeOfSetAside(QStringLiteral("Its install failed at 3 starts in a row."))});
+        QCOMPARE(m_boxes, QStringList{noticeOfSetAside(reason)});
     locked.unlock();
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"reader.bin"});
 }

@@ -139,6 +139,13 @@ void HttpAnswerTest::readsAnswers_data()
     // The continuation would be a field of its own to a reader that took folded lines.
     QTest::newRow("folded field") << QByteArray("HTTP/1.1 200 OK\r\nX: a\r\n b: c\r\n\r\n") << false << State::Failed
                                   << Failure::NotHttp << 200 << none << 0;
+    QTest::newRow("field folded with a tab")
+        << QByteArray("HTTP/1.1 200 OK\r\nX: a\r\n\tContent-Length: 5\r\n\r\nhello") << false << State::Failed
+        << Failure::NotHttp << 200 << none << 0;
+    // Taken for an interim head, it would let the final head after it through.
+    QTest::newRow("status below 100")
+        << QByteArray("HTTP/1.1 099 Odd\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << false
+        << State::Failed << Failure::NotHttp << 0 << none << 0;
     QTest::newRow("status 600") << QByteArray("HTTP/1.1 600 Odd\r\nContent-Length: 0\r\n\r\n") << false << State::Failed
                                 << Failure::NotHttp << 0 << none << 0;
     QTest::newRow("version 1.2") << QByteArray("HTTP/1.2 200 OK\r\nContent-Length: 0\r\n\r\n") << false << State::Failed
@@ -200,6 +207,10 @@ void HttpAnswerTest::refusesCodings_data()
     QTest::newRow("chunked in capitals") << QByteArray("Transfer-Encoding: Chunked\r\n") << chunkedOk << none;
     QTest::newRow("compressed content") << QByteArray("Content-Encoding: gzip\r\nContent-Length: 2\r\n")
                                         << QByteArray("ok") << QByteArray("gzip");
+    // A later identity undoes nothing of the coding before it.
+    QTest::newRow("compressed content, then identity")
+        << QByteArray("Content-Encoding: gzip\r\nContent-Encoding: identity\r\nContent-Length: 2\r\n")
+        << QByteArray("ok") << QByteArray("gzip");
     QTest::newRow("compressed content, chunked")
         << QByteArray("Transfer-Encoding: chunked\r\nContent-Encoding: identity, br\r\n") << chunkedOk
         << QByteArray("identity, br");

@@ -1,0 +1,58 @@
+// scripts/check-clock-reads on small source trees: each way of reading the machine's clock around the reader's
+// clock is named by file and line, and a tree that reads it only in the seam, or only seems to elsewhere (in a
+// comment, a text, a declaration, a monotonic clock), passes.
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+} // namespace
+
+class CheckClockReadsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesEachReadAroundTheReadersClock_data();
+    void namesEachReadAroundTheReadersClock();
+};
+
+void CheckClockReadsTest::namesEachReadAroundTheReadersClock_data()
+{
+    QTest::addColumn<QString>("tree"); // under trees/
+    QTest::addColumn<QStringList>("breaches");
+    QTest::newRow("time() given a place for its answer")
+        << "timeaddress" << QStringList{"src/screens/clockpage.cpp:8", "src/screens/clockpage.cpp:14"};
+    QTest::newRow("a call over two lines")
+        << "twolines"
+        << QStringList{"src/screens/resultpage.cpp:9", "src/screens/resultpage.cpp:16",
+                       "src/screens/resultpage.cpp:22"};
+    QTest::newRow("a static read called on an object")
+        << "onanobject"
+        << QStringList{"src/screens/historypage.cpp:7", "src/screens/historypage.cpp:12",
+                       "src/screens/historypage.cpp:17", "src/screens/historypage.cpp:22"};
+    QTest::newRow("only the seam reads it") << "clean" << QStringList();
+}
+
+void CheckClockReadsTest::namesEachReadAroundTheReadersClock()
+{
+    QFETCH(QString, tree);
+    QFETCH(QStringList, breaches);
+    QProcess check;
+    check.start(QStringLiteral(PYTHON3), {QStringLiteral(CHECK_SCRIPT), QStringLiteral(TREES "/") + tree});
+    QVERIFY(check.waitForFinished(kWaitMs));
+    const QString errors = QString::fromUtf8(check.readAllStandardError());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+    // Each breach is reported as "file:line: the line (what to read instead)".
+    QStringList named;
+    for (const QString &line : QString::fromUtf8(check.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        named << line.section(QLatin1Char(':'), 0, 1);
+    QCOMPARE(named, breaches);
+    QCOMPARE(check.exitCode(), breaches.isEmpty() ? 0 : 1);
+}
+
+QTEST_APPLESS_MAIN(CheckClockReadsTest)
+#include "tst_checkclockreads.moc"
