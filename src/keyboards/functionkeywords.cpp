@@ -21,34 +21,37 @@ struct Words
 };
 
 // Index 0 is language 1. Some captions mix scripts on purpose (a Latin "i" in "Пробiл", Latin "P" and "a" in
-// "Paзмaк", Latin "p" and "a" in "Пpaзно"): they are the texts the users know from the device.
+// "Paзмaк", Latin "p" and "a" in "Пpaзно"): they are the texts the users know from the device. A caption never
+// breaks inside a word: the digit page's narrower space key takes a shorter word where the letter page's does not
+// fit it at the smallest size, and a caption of two words breaks after the space between them, which its first
+// line keeps (the line-breaking rules let a line end only there).
 constexpr std::array<Words, 26> kWords = {{
-    {"Cancel", "Space", nullptr, "Enter", "Shift"},                     // 1 English
-    {"Chiudere", "spazio", nullptr, "Invio", "Maiusc"},                 // 2 Italian
-    {"Cierre", "espacio", nullptr, "Entrar", "Mays"},                   // 3 Spanish
-    {"Закрыть", "Пробел", nullptr, "Enter", "Shift"},                   // 4 Russian
-    {"Fermer", "espace", nullptr, "Entrée", "Maj"},                     // 5 French
-    {"Fecho", "espaço", nullptr, "Enter", "Shift"},                     // 6 Portuguese
-    {"Schließung", "Leerzeichen", "Leerze\nichen", "Eingabe", "Umsch"}, // 7 German
-    {"Kapatma", "Boşluk", nullptr, "Giriş\nTuşu", "Üst"},               // 8 Turkish
-    {"zamknięcie", "spacja", nullptr, "Enter", "Shift"},                // 9 Polish
-    {"κλείσιμο", "διάστημα", nullptr, "Enter", "Shift"},                // 10 Greek
-    {"Uzavretie", "Medzerník", nullptr, "Enter", "Shift"},              // 11 Slovak
-    {"إنهاء", "الفراغ", nullptr, "Enter", "Shift"},                     // 12 Arabic
-    {"Mbyll", "Hapësirë", nullptr, "Enter", "Shift"},                   // 13 Albanian
-    {"Закрити", "Пробiл", nullptr, "Enter", "Shift"},                   // 14 Ukrainian
-    {"Uždaryti", "Tarpas", nullptr, "Įrašyti", "Lyg2"},                 // 15 Lithuanian
-    {"Sulge", "Tühik", nullptr, "Enter", "Shift"},                      // 16 Estonian
-    {"Zárás", "Szóköz", nullptr, "Enter", "Shift"},                     // 17 Hungarian
-    {"Închide", "Spaţiu", nullptr, "Enter", "Shift"},                   // 18 Romanian
-    {"Zapri", "Preslednica", "Presle\ndnica", "Enter", "Shift"},        // 19 Slovenian
-    {"Zatvoriti", "Razmaknica", "Razmak\nnica", "Enter", "Shift"},      // 20 Croatian
-    {"Близу", "Paзмaк", nullptr, "Enter", "Shift"},                     // 21 Serbian
+    {"Cancel", "Space", nullptr, "Enter", "Shift"},                 // 1 English
+    {"Chiudere", "spazio", nullptr, "Invio", "Maiusc"},             // 2 Italian
+    {"Cierre", "espacio", nullptr, "Entrar", "Mays"},               // 3 Spanish
+    {"Закрыть", "Пробел", nullptr, "Enter", "Shift"},               // 4 Russian
+    {"Fermer", "espace", nullptr, "Entrée", "Maj"},                 // 5 French
+    {"Fecho", "espaço", nullptr, "Enter", "Shift"},                 // 6 Portuguese
+    {"Schließung", "Leerzeichen", "Leertaste", "Eingabe", "Umsch"}, // 7 German
+    {"Kapatma", "Boşluk", nullptr, "Giriş \nTuşu", "Üst"},          // 8 Turkish
+    {"zamknięcie", "spacja", nullptr, "Enter", "Shift"},            // 9 Polish
+    {"κλείσιμο", "διάστημα", nullptr, "Enter", "Shift"},            // 10 Greek
+    {"Uzavretie", "Medzerník", nullptr, "Enter", "Shift"},          // 11 Slovak
+    {"إنهاء", "الفراغ", nullptr, "Enter", "Shift"},                 // 12 Arabic
+    {"Mbyll", "Hapësirë", nullptr, "Enter", "Shift"},               // 13 Albanian
+    {"Закрити", "Пробiл", nullptr, "Enter", "Shift"},               // 14 Ukrainian
+    {"Uždaryti", "Tarpas", nullptr, "Įrašyti", "Lyg2"},             // 15 Lithuanian
+    {"Sulge", "Tühik", nullptr, "Enter", "Shift"},                  // 16 Estonian
+    {"Zárás", "Szóköz", nullptr, "Enter", "Shift"},                 // 17 Hungarian
+    {"Închide", "Spaţiu", nullptr, "Enter", "Shift"},               // 18 Romanian
+    {"Zapri", "Preslednica", "Presledek", "Enter", "Shift"},        // 19 Slovenian
+    {"Zatvoriti", "Razmaknica", "Razmak", "Enter", "Shift"},        // 20 Croatian
+    {"Близу", "Paзмaк", nullptr, "Enter", "Shift"},                 // 21 Serbian
     {"Близо", "Интервал", nullptr, "Enter", "Shift"}, // 22 Bulgarian: the digit page shows the word on one line too
-    {"Затвори", "Пpaзно Место", "Пpaзно\nМесто", "Enter", "Shift"}, // 23 Macedonian
-    {"Sulje", "Väli", nullptr, "Enter", "Vaihto"},                  // 24 Finnish
-    {"Luk", "Mellemrum", "Melle\nmrum", "Enter", "Skift"},          // 25 Danish
-    {"Stäng", "Mellanslag", "Mellan\nslag", "Retur", "Skift"},      // 26 Swedish
+    {"Затвори", "Пpaзно Место", "Пpaзно \nМесто", "Enter", "Shift"}, // 23 Macedonian
+    {"Sulje", "Väli", nullptr, "Enter", "Vaihto"},                   // 24 Finnish
+    {"Luk", "Mellemrum", "Mellemr.", "Enter", "Skift"},              // 25 Danish
+    {"Stäng", "Mellanslag", nullptr, "Retur", "Skift"},              // 26 Swedish
 }};
 
 FunctionKeyWords toWords(const Words &words)

@@ -13,7 +13,7 @@ struct FunctionKeyWords
 {
     QString close;       // both close keys
     QString space;       // the letter page's space key
-    QString spaceDigits; // the digit page's narrower space key ("\n" breaks a long word)
+    QString spaceDigits; // the digit page's narrower space key (a shorter word, or two words on two lines)
     QString enter;       // both enter keys
     QString shift;
 };

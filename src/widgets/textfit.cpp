@@ -38,6 +38,8 @@ constexpr int kCaptionMargin = 4;
 // The check-box style's indicator is a 44-pixel touch target.
 constexpr int kCheckIndicator = 44;
 constexpr char kBuiltPointSize[] = "textBuiltPt";
+// The size the fitting last gave a widget: one its screen sets after that is its new built size.
+constexpr char kFittedPointSize[] = "textFittedPt";
 // The family a text's symbol took its widget to, and the family the widget had before.
 constexpr char kSymbolFamily[] = "textSymbolFamily";
 constexpr char kOwnFamily[] = "textOwnFamily";
@@ -124,7 +126,8 @@ void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits
 {
     widget.ensurePolished();
     QVariant built = widget.property(kBuiltPointSize);
-    if (!built.isValid()) {
+    const QVariant fitted = widget.property(kFittedPointSize);
+    if (!built.isValid() || (fitted.isValid() && fitted.toInt() != widget.font().pointSize())) {
         if (widget.font().pointSize() <= 0)
             return;
         built = widget.font().pointSize();
@@ -134,6 +137,9 @@ void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits
     font.setPointSize(fittingPointSize(font, built.toInt(), smallestPointSize(widget), fits));
     if (font != widget.font())
         widget.setFont(font);
+    // Set only when it changes: each setting sends the widget an event.
+    if (fitted.toInt() != font.pointSize())
+        widget.setProperty(kFittedPointSize, font.pointSize());
 }
 
 // The alignment a label draws its text with: a plain text's turned about by the direction of the text itself.

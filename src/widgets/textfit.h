@@ -14,9 +14,9 @@ constexpr int kCustomerSmallestPt = 10;
 constexpr int kMakerSmallestPt = 9;
 
 // Texts against the room their widgets give them: a text wider or taller than its place is drawn in a smaller
-// font, down to its screen's smallest size, and gets back the size it was built with once it fits again. Every screen
-// is fitted where a person first sees it (fitTextsWhenShown); a text that changes on a shown screen is fitted where it
-// changes. User-interface thread only.
+// font, down to its screen's smallest size, and gets back the size it was built with once it fits again (a size its
+// screen sets after a fitting counts as built from then on). Every screen is fitted where a person first sees it
+// (fitTextsWhenShown); a text that changes on a shown screen is fitted where it changes. User-interface thread only.
 
 // The room a button gives its caption: inside a push button's padding and border (its style's contents), beside a
 // check box's or radio button's indicator.

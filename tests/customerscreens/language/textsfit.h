@@ -86,9 +86,8 @@ inline QRect shownRect(const QWidget &widget, const QWidget &root)
     return shown;
 }
 
-// The widest line of `text` drawn in `font`, a rich text as laid out without wrapping. A button's "&&" is one
-// ampersand.
-inline int textWidth(const QString &text, const QFont &font, bool button = false)
+// The widest line of `text` drawn in `font`, a rich text as laid out without wrapping.
+inline int textWidth(const QString &text, const QFont &font)
 {
     if (Qt::mightBeRichText(text)) {
         QTextDocument document;
@@ -99,11 +98,8 @@ inline int textWidth(const QString &text, const QFont &font, bool button = false
     }
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (QString line : text.split(QRegularExpression(QStringLiteral("[\n\\x{2028}]")))) {
-        if (button)
-            line.replace(QLatin1String("&&"), QLatin1String("&"));
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\n\\x{2028}]"))))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
     return widest;
 }
 
@@ -275,34 +271,6 @@ inline QRect groupBoxTitleRect(const QGroupBox &box, int &flags)
     if (!(flags & Qt::AlignHorizontal_Mask))
         flags |= Qt::AlignLeft;
     return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-}
-
-// The rectangle `button` draws its caption in, with the flags it draws it with; an empty rectangle for the kinds
-// whose caption shares its place with an icon (measured by width only).
-inline QRect captionRect(const QAbstractButton &button, int &flags)
-{
-    flags = Qt::TextShowMnemonic | Qt::AlignVCenter;
-    const bool rightToLeft = button.layoutDirection() == Qt::RightToLeft;
-    if (qobject_cast<const QCheckBox *>(&button) || qobject_cast<const QRadioButton *>(&button)) {
-        flags |= Qt::AlignLeft;
-        const QRect contents = button.contentsRect();
-        const int room = captionRoom(button);
-        return rightToLeft ? QRect(contents.left(), contents.top(), room, contents.height())
-                           : QRect(contents.right() + 1 - room, contents.top(), room, contents.height());
-    }
-    const auto *push = qobject_cast<const QPushButton *>(&button);
-    if (!push || !push->icon().isNull())
-        return QRect();
-    const QString sheet = push->styleSheet();
-    if (sheet.contains(QRegularExpression(QStringLiteral("text-align\\s*:\\s*left"))))
-        flags |= Qt::AlignLeft;
-    else if (sheet.contains(QRegularExpression(QStringLiteral("text-align\\s*:\\s*right"))))
-        flags |= Qt::AlignRight;
-    else
-        flags |= Qt::AlignHCenter;
-    QStyleOptionButton option;
-    option.initFrom(push);
-    return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
 }
 
 // What a person sees of a picture on `widget`: a label's pixmap or a style sheet's picture (a "border-image"
@@ -593,15 +561,36 @@ inline QStringList cutComboItems(QComboBox &combo)
     return cut;
 }
 
-// A tool button's caption under its icon, as the button's own style draws it (its style sheet and the clip the
-// painter sets where the caption is taller than the place under the icon), against the same button with room to
-// spare: a descender clipped under the icon shows as ink the button lacks. Its caption and size are put back.
-inline QString toolCaptionInkMissing(QToolButton &button)
+// A button's caption as the button's own style draws it (its style sheet's padding and border, a check box's or
+// radio button's indicator, an icon beside or above it, the clip the painter sets to the caption's place), against
+// the same button with room to spare: a caption cut at its place's edge shows as ink the button lacks. The button
+// is drawn, not measured, so what the fitting of captions assumes of it is not taken on trust. Its icon is drawn
+// blank of the same size meanwhile, so that only the caption's pixels differ between the drawings. Its caption,
+// icon, size and largest size are put back; `shownInk`, where given, is given the caption's ink as shown.
+inline QString captionInkMissing(QAbstractButton &button, Ink *shownInk = nullptr)
 {
     const QSignalBlocker blocker(button);
+    // A widget not shown yet is laid out again as it is drawn: the layouts that place the button and its parents
+    // are held still meanwhile, and place it as before once its caption and sizes are back.
+    QList<QLayout *> held;
+    for (QWidget *parent = button.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent->layout() && parent->layout()->isEnabled())
+            held << parent->layout();
+    }
+    for (QLayout *layout : held)
+        layout->setEnabled(false);
     const QString text = button.text();
+    const QIcon icon = button.icon();
     const QSize size = button.size();
-    const QSize roomy(size.width() + kRoomToSpare, size.height() * 10);
+    const QSize largest = button.maximumSize();
+    button.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Room to spare: twice the caption's own size beside what the button has.
+    const QSize roomy = size + 2 * button.fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, text).size();
+    if (!icon.isNull()) {
+        QPixmap clear(icon.pixmap(button.iconSize()).size());
+        clear.fill(Qt::transparent);
+        button.setIcon(QIcon(clear));
+    }
     const auto draw = [&](const QSize &at, const QString &caption) {
         button.resize(at);
         button.setText(caption);
@@ -612,14 +601,21 @@ inline QString toolCaptionInkMissing(QToolButton &button)
     const QImage whole = draw(roomy, text);
     const QImage roomyBlank = draw(roomy, QString());
     button.setText(text);
+    button.setIcon(icon);
     button.resize(size);
-    return inkMissing(addedInk(shown, blank), addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
+    button.setMaximumSize(largest);
+    for (QLayout *layout : held)
+        layout->setEnabled(true);
+    const Ink ink = addedInk(shown, blank);
+    if (shownInk)
+        *shownInk = ink;
+    return inkMissing(ink, addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
 }
 
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
-// - a label's or button's text needs more room than its contents give (a wrapped label: a word wider than its
-//   width), or than its parents let show;
+// - a label's text needs more room than its contents give (a wrapped label: a word wider than its width), or
+//   than its parents let show;
 // - a glyph reaches out of what shows of its widget at any edge: side bearings, a centred line taller than its
 //   label (descenders), the lines of a wrapped label below its bottom;
 // - a text touches a picture beside it (`around`, the window the root lies in, holds the pictures; the root when
@@ -630,9 +626,9 @@ inline QString toolCaptionInkMissing(QToolButton &button)
 //   clips it, and a glyph leaves that place;
 // - a header section's title, laid out whole, leaves the place the header's style gives its label, or the
 //   section lies beyond the table's edge;
-// - a table cell's text or an item of a combo box, drawn by the table's delegate or by the box itself, shows less
-//   ink than with room to spare, or reaches its place's edge (the widgets are drawn, not measured, so what the
-//   fitting of texts assumes of them is not taken on trust);
+// - a button's caption, a table cell's text or an item of a combo box, drawn by the button, the table's delegate
+//   or the box itself, shows less ink than with room to spare, or reaches its place's edge (the widgets are
+//   drawn, not measured, so what the fitting of texts assumes of them is not taken on trust);
 // - any of these texts is drawn smaller than `smallest` points.
 inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
@@ -709,28 +705,18 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
             widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
         check(*label, text, widestWord, room);
     }
-    for (const QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
         if (button->text().trimmed().isEmpty() || !button->isVisibleTo(&root))
             continue;
         const auto *tool = qobject_cast<const QToolButton *>(button);
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             continue;
         tooSmall(button->objectName(), button->text(), button->font());
-        check(*button, button->text(), textWidth(button->text(), button->font(), true), captionRoom(*button));
-        int flags = 0;
-        const QRect place = captionRect(*button, flags);
-        if (!place.isEmpty())
-            checkInk(*button, button->objectName(), button->text(),
-                     drawnInk(button->text(), button->font(), place, flags, button->layoutDirection()));
-    }
-    // A tool button draws its caption under its icon in a place its style sets; the button is drawn, not measured.
-    for (QToolButton *tool : root.findChildren<QToolButton *>()) {
-        if (!tool->text().trimmed().isEmpty() && tool->isVisibleTo(&root) &&
-            tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
-            const QString missing = toolCaptionInkMissing(*tool);
-            if (!missing.isEmpty())
-                cut << QStringLiteral("%1 \"%2\" (%3)").arg(tool->objectName(), tool->text(), missing);
-        }
+        Ink ink;
+        const QString missing = captionInkMissing(*button, &ink);
+        if (!missing.isEmpty())
+            cut << QStringLiteral("%1 \"%2\" (%3)").arg(button->objectName(), button->text(), missing);
+        checkInk(*button, button->objectName(), button->text(), QRectF(ink.bounds));
     }
     // A group box's title, laid out whole where its style draws it.
     for (const QGroupBox *box : root.findChildren<QGroupBox *>()) {

@@ -300,8 +300,9 @@ void TextsFitTest::walkCustomerPages(int level)
     KtPushButton &curve = *window.form()->pushButton_temp;
     QCOMPARE(curve.isVisibleTo(&window), level != 0);
     QStringList header = readertest::overflowingTexts(*window.form()->widget);
-    if (level != 0 && readertest::textWidth(curve.text(), curve.font(), true) > captionRoom(curve))
-        header << curve.text();
+    const QString curveMissing = level != 0 ? readertest::captionInkMissing(curve) : QString();
+    if (!curveMissing.isEmpty())
+        header << QStringLiteral("%1 \"%2\" (%3)").arg(curve.objectName(), curve.text(), curveMissing);
     under.note(QStringLiteral("header") + suffix, header);
 
     const QString cut = under.report();

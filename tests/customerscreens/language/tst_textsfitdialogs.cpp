@@ -1,3 +1,4 @@
+#include "../../exportimport/exportfixtures.h"
 #include "drawnfonts.h"
 #include "realtexts.h"
 #include "textsfit.h"
@@ -25,6 +26,7 @@
 #include <QRawFont>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
 
 using readertest::FlowFixture;
@@ -65,15 +67,38 @@ QAbstractButton *key(QWidget &keyboard, const char *name)
     return keyboard.findChild<QAbstractButton *>(QLatin1String(name));
 }
 
+// The shown keys under `keyboard` whose caption ends a line where the line-breaking rules let no line end: inside a
+// word ("Leerze" / "ichen"). Two words break after the space between them, which the first line keeps.
+QStringList captionsBrokenInWords(const QWidget &keyboard)
+{
+    QStringList broken;
+    for (const QAbstractButton *key : keyboard.findChildren<QAbstractButton *>()) {
+        if (!key->isVisibleTo(&keyboard))
+            continue;
+        const QStringList lines = key->text().split(QRegularExpression(QStringLiteral("[\n\\x{2028}]")));
+        const QString reading = lines.join(QString());
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, reading);
+        int end = 0;
+        for (int line = 0; line + 1 < lines.size(); ++line) {
+            end += lines.at(line).size();
+            breaks.setPosition(end);
+            if (!breaks.isAtBoundary() || !breaks.boundaryReasons().testFlag(QTextBoundaryFinder::BreakOpportunity))
+                broken << QStringLiteral("%1 \"%2\" (a word broken after \"%3\")")
+                              .arg(key->objectName(), key->text(), lines.at(line));
+        }
+    }
+    return broken;
+}
+
 } // namespace
 
 // Every shipped language: the customer pages' family and the window's (the header's) draw every letter of the
 // language's texts with glyphs of their own; a message box with each of the language's texts (and the captions its
 // buttons take), the customer pages' dialogs with the texts their pages give them, the keypad, and the full keyboard's
-// letter and symbol pages in both cases of the national and English layouts cut no label's or button's text, and the
-// dialogs and keyboards lie on the screen, as the 800 x 480 screen and the instrument's 800 x 600 one show them. A
-// message box lays itself out by its text alone, the same on both. With READER_GRAB_DIR set the dialogs, the keypad
-// and the keyboard pages are saved.
+// letter and symbol pages in both cases of the national and English layouts cut no label's or button's text, break
+// no key's caption inside a word, and the dialogs and keyboards lie on the screen, as the 800 x 480 screen and the
+// instrument's 800 x 600 one show them. A message box lays itself out by its text alone, the same on both. With
+// READER_GRAB_DIR set the dialogs, the keypad and the keyboard pages are saved.
 class TextsFitDialogsTest : public QObject
 {
     Q_OBJECT
@@ -173,6 +198,14 @@ void TextsFitDialogsTest::customerDialogsFit()
     // Stored tests, whose card names the export filter lists.
     QVERIFY(realtexts::storeJudgedTest(kSummaryPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
 
+    // Stored tests, so the export filter lists their names; the longer fits its button, inside the padding its
+    // style sheet gives the name, only at a smaller size.
+    for (const char *name : {"Strep A", "Beta-lactams/Tetracycline"}) {
+        exportfixtures::TestSpec spec;
+        spec.sampleId = QStringLiteral("2025-1103-LAB-0042");
+        spec.cardName = QString::fromLatin1(name);
+        QVERIFY(exportfixtures::store(spec, 1) > 0);
+    }
     auto mark = std::make_unique<markCheckDlg>();
     // The result page asks its own question.
     mark->setMsgText(testResultWgt::tr("Are you sure you want to mark test as one of the following?"));
@@ -214,7 +247,8 @@ void TextsFitDialogsTest::keyboardsFit()
     frmNum keypad;
     keypad.show();
     under.look(keypad, QStringLiteral("keypad") + size);
-    under.note(QStringLiteral("keypad") + size, readertest::beyondScreen(keypad) + readertest::cutWidgets(keypad));
+    under.note(QStringLiteral("keypad") + size,
+               readertest::beyondScreen(keypad) + readertest::cutWidgets(keypad) + captionsBrokenInWords(keypad));
 
     frmInput keyboard;
     keyboard.show();
@@ -224,14 +258,16 @@ void TextsFitDialogsTest::keyboardsFit()
     for (const char *layout : {"national", "english"}) {
         for (const char *letterCase : {"lower", "upper"}) {
             pages->setCurrentIndex(0);
-            under.look(keyboard,
-                       QStringLiteral("keyboard-%1-%2").arg(QLatin1String(layout), QLatin1String(letterCase)) + size);
-            under.note(QStringLiteral("keyboard") + size, readertest::cutWidgets(keyboard));
+            const QString letters =
+                QStringLiteral("keyboard-%1-%2").arg(QLatin1String(layout), QLatin1String(letterCase)) + size;
+            under.look(keyboard, letters);
+            under.note(letters, readertest::cutWidgets(keyboard) + captionsBrokenInWords(keyboard));
             FlowFixture::tap(key(keyboard, "btnNumKey"));
             QCOMPARE(pages->currentIndex(), 1);
-            under.look(keyboard,
-                       QStringLiteral("keyboard-%1-%2-symbols").arg(QLatin1String(layout), QLatin1String(letterCase)) +
-                           size);
+            const QString symbols =
+                QStringLiteral("keyboard-%1-%2-symbols").arg(QLatin1String(layout), QLatin1String(letterCase)) + size;
+            under.look(keyboard, symbols);
+            under.note(symbols, readertest::cutWidgets(keyboard) + captionsBrokenInWords(keyboard));
             FlowFixture::tap(key(keyboard, "btnFullKey"));
             FlowFixture::tap(key(keyboard, "btnCapsLock"));
         }

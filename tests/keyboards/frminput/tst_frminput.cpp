@@ -181,17 +181,17 @@ void FrmInputTest::functionKeyCaptionsFollowLanguage_data()
                              << "Enter"
                              << "Shift" << true;
     QTest::newRow("German") << 7 << QStringLiteral("Schließung") << "Leerzeichen"
-                            << "Leerze\nichen"
+                            << "Leertaste"
                             << "Eingabe"
                             << "Umsch" << true;
     QTest::newRow("customer") << 27 << QStringLiteral("Schließung") << "Leerzeichen"
-                              << "Leerze\nichen"
+                              << "Leertaste"
                               << "Eingabe"
                               << "Umsch" << true;
     QTest::newRow("Turkish") << 8 << "Kapatma" << QStringLiteral("Boşluk") << QStringLiteral("Boşluk")
-                             << QStringLiteral("Giriş\nTuşu") << QStringLiteral("Üst") << true;
+                             << QStringLiteral("Giriş \nTuşu") << QStringLiteral("Üst") << true;
     QTest::newRow("Swedish") << 26 << QStringLiteral("Stäng") << "Mellanslag"
-                             << "Mellan\nslag"
+                             << "Mellanslag"
                              << "Retur"
                              << "Skift" << true;
 }

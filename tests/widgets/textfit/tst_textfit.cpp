@@ -33,6 +33,7 @@ private slots:
     void textsAreFittedWhenShown_data();
     void textsAreFittedWhenShown();
     void textThatFitsAgainGetsItsBuiltSize();
+    void sizeSetAfterAFittingCountsAsBuilt();
     void letterLeaningOutGetsIndent();
     void tableTitlesAndCellsFitTheirColumns();
     void smallestSizeIsTheScreens();
@@ -114,6 +115,23 @@ void TextFitTest::textThatFitsAgainGetsItsBuiltSize()
     label.setText(QStringLiteral("Ok"));
     label.show();
     QCOMPARE(label.font().pointSize(), 14);
+}
+
+// A screen that gives a fitted caption another size (a message box's caption of two lines) keeps that size where
+// it fits; the size the button was first built with does not come back.
+void TextFitTest::sizeSetAfterAFittingCountsAsBuilt()
+{
+    QPushButton button(QStringLiteral("Ok"));
+    button.setFont(fontOf("Sans Serif", 16));
+    button.resize(140, 50);
+    button.show();
+    QCOMPARE(button.font().pointSize(), 16);
+
+    button.hide();
+    button.setFont(fontOf("Sans Serif", 12));
+    button.setText(QStringLiteral("Update\nanyway"));
+    button.show();
+    QCOMPARE(button.font().pointSize(), 12);
 }
 
 void TextFitTest::letterLeaningOutGetsIndent()
