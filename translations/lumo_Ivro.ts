@@ -3185,7 +3185,7 @@ To prevent the data loss, please export your Test Records before restart.</trans
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0&#xa0;+/-⁠&#xa0;0.1 ratio for each test line, and the temperature needs to be within +/-⁠&#xa0;2.0 degrees.</translation>
+        <translation>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0&#xa0;±&#xa0;0.1 ratio for each test line, and the temperature needs to be within ±&#xa0;2.0 degrees.</translation>
     </message>
     <message>
         <source>OK</source>

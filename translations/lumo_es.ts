@@ -3190,7 +3190,7 @@ registro</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Para superar la prueba de verificación, la temperatura y la verificación deben estar dentro de los límites requeridos. &#x2028;&#x2028;El lector debe estar dentro del rango requerido de relación 1,0&#xa0;+/-⁠&#xa0;0,1 en cada línea de prueba, y la temperatura dentro de +/-⁠&#xa0;2,0 grados.</translation>
+        <translation>Para superar la prueba de verificación, la temperatura y la verificación deben estar dentro de los límites requeridos. &#x2028;&#x2028;El lector debe estar dentro del rango requerido de relación 1,0&#xa0;±&#xa0;0,1 en cada línea de prueba, y la temperatura dentro de ±&#xa0;2,0 grados.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -3189,7 +3189,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Για επιτυχή επαλήθευση, η θερμοκρασία και η επαλήθευση πρέπει να είναι εντός των απαιτούμενων ορίων. &#x2028;&#x2028;Η συσκευή πρέπει να είναι εντός εύρους λόγου 1,0&#xa0;+/-⁠&#xa0;0,1 για κάθε γραμμή εξέτασης και η θερμοκρασία εντός +/-⁠&#xa0;2,0 βαθμών.</translation>
+        <translation>Για επιτυχή επαλήθευση, η θερμοκρασία και η επαλήθευση πρέπει να είναι εντός των απαιτούμενων ορίων. &#x2028;&#x2028;Η συσκευή πρέπει να είναι εντός εύρους λόγου 1,0&#xa0;±&#xa0;0,1 για κάθε γραμμή εξέτασης και η θερμοκρασία εντός ±&#xa0;2,0 βαθμών.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -3188,7 +3188,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Per un test di verifica riuscito, temperatura e verifica devono rientrare nei limiti richiesti. &#x2028;&#x2028;Il lettore deve rientrare nell&apos;intervallo di 1,0&#xa0;+/-⁠&#xa0;0,1 di rapporto per ogni linea del test e la temperatura entro +/-⁠&#xa0;2,0 gradi.</translation>
+        <translation>Per un test di verifica riuscito, temperatura e verifica devono rientrare nei limiti richiesti. &#x2028;&#x2028;Il lettore deve rientrare nell&apos;intervallo di 1,0&#xa0;±&#xa0;0,1 di rapporto per ogni linea del test e la temperatura entro ±&#xa0;2,0 gradi.</translation>
     </message>
     <message>
         <source>OK</source>

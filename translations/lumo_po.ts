@@ -3190,7 +3190,7 @@ registo</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Para uma verificação bem-sucedida, a temperatura e a verificação têm de estar dentro dos limites. &#x2028;&#x2028;O leitor tem de estar dentro do intervalo de rácio 1,0&#xa0;+/-⁠&#xa0;0,1 para cada linha de teste e a temperatura dentro de +/-⁠&#xa0;2,0 graus.</translation>
+        <translation>Para uma verificação bem-sucedida, a temperatura e a verificação têm de estar dentro dos limites. &#x2028;&#x2028;O leitor tem de estar dentro do intervalo de rácio 1,0&#xa0;±&#xa0;0,1 para cada linha de teste e a temperatura dentro de ±&#xa0;2,0 graus.</translation>
     </message>
     <message>
         <source>OK</source>

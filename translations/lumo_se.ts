@@ -3187,7 +3187,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>För ett godkänt verifieringstest måste temperatur och verifiering ligga inom de krävda gränserna. &#x2028;&#x2028;Läsaren måste ligga inom det krävda intervallet 1,0&#xa0;+/-⁠&#xa0;0,1 i kvot för varje testlinje, och temperaturen måste ligga inom +/-⁠&#xa0;2,0 grader.</translation>
+        <translation>För ett godkänt verifieringstest måste temperatur och verifiering ligga inom de krävda gränserna. &#x2028;&#x2028;Läsaren måste ligga inom det krävda intervallet 1,0&#xa0;±&#xa0;0,1 i kvot för varje testlinje, och temperaturen måste ligga inom ±&#xa0;2,0 grader.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -3192,7 +3192,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Za uspešen preverjalni test morata biti temperatura in preverjanje znotraj zahtevanih mej. &#x2028;&#x2028;Čitalnik mora biti za vsako testno črto znotraj zahtevanega razmerja 1,0&#xa0;+/-⁠&#xa0;0,1, temperatura pa znotraj +/-⁠&#xa0;2,0 stopinje.</translation>
+        <translation>Za uspešen preverjalni test morata biti temperatura in preverjanje znotraj zahtevanih mej. &#x2028;&#x2028;Čitalnik mora biti za vsako testno črto znotraj zahtevanega razmerja 1,0&#xa0;±&#xa0;0,1, temperatura pa znotraj ±&#xa0;2,0 stopinje.</translation>
     </message>
     <message>
         <source>OK</source>
