@@ -819,6 +819,10 @@ data recovery</translation>
         <source>Invalid</source>
         <translation>Invalid</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2183,6 +2187,10 @@ To prevent the data loss, please export your Test Records before restart.</trans
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Wrong password, please enter it again!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Factory mode</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,10 @@ kuant.</translation>
         <source>Invalid</source>
         <translation>I pavlefshëm</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Emri</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Fjalëkalim i gabuar, futeni përsëri!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modaliteti i fabrikës</translation>
     </message>
 </context>
 <context>

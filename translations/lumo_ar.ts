@@ -827,6 +827,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>غير صالح</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>الاسم</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2192,6 +2196,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>كلمة المرور غير صحيحة، يرجى إدخالها مرة أخرى!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>وضع المصنع</translation>
     </message>
 </context>
 <context>

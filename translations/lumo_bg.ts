@@ -821,6 +821,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>Невалиден</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Име</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Грешна парола, въведете я отново!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Фабричен режим</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,10 @@ schreiben</translation>
         <source>Invalid</source>
         <translation>Ungültig</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2185,6 +2189,10 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Falsches Passwort, bitte erneut eingeben!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Werksmodus</translation>
     </message>
 </context>
 <context>

@@ -819,6 +819,10 @@ datagendannelse</translation>
         <source>Invalid</source>
         <translation>Ugyldig</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Navn</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2184,6 +2188,10 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Forkert adgangskode, indtast igen!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Fabrikstilstand</translation>
     </message>
 </context>
 <context>

@@ -822,6 +822,10 @@ parámetros</translation>
         <source>Invalid</source>
         <translation>No válido</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2187,6 +2191,10 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Contraseña incorrecta, ¡vuelva a introducirla!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modo fábrica</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,10 @@ quantique</translation>
         <source>Invalid</source>
         <translation>Non valide</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Mot de passe incorrect, veuillez le ressaisir&#xa0;!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Mode usine</translation>
     </message>
 </context>
 <context>

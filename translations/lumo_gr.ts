@@ -822,6 +822,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>Άκυρο</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Όνομα</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2187,6 +2191,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Λάθος κωδικός, εισαγάγετε τον ξανά!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Λειτ. εργοστασίου</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,10 @@ točaka</translation>
         <source>Invalid</source>
         <translation>Nevažeći</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ime</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Pogrešna lozinka, unesite je ponovno!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tvornički način</translation>
     </message>
 </context>
 <context>

@@ -820,6 +820,10 @@ olvasása</translation>
         <source>Invalid</source>
         <translation>Érvénytelen</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Név</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2185,6 +2189,10 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Hibás jelszó, adja meg újra!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Gyári mód</translation>
     </message>
 </context>
 <context>

@@ -821,6 +821,10 @@ quantici</translation>
         <source>Invalid</source>
         <translation>Non valido</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Password errata, reinseriscila!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modalità fabbrica</translation>
     </message>
 </context>
 <context>

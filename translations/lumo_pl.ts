@@ -823,6 +823,10 @@ kwant.</translation>
         <source>Invalid</source>
         <translation>Nieważny</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nazwisko</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Błędne hasło, wprowadź ponownie!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tryb fabryczny</translation>
     </message>
 </context>
 <context>

@@ -822,6 +822,10 @@ parâmetros</translation>
         <source>Invalid</source>
         <translation>Inválido</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2187,6 +2191,10 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Palavra-passe errada, introduza-a novamente!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modo de fábrica</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,10 @@ cuantic</translation>
         <source>Invalid</source>
         <translation>Invalid</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nume</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Parolă greșită, introduceți-o din nou!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Mod fabrică</translation>
     </message>
 </context>
 <context>

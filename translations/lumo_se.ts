@@ -820,6 +820,10 @@ fl.</translation>
         <source>Invalid</source>
         <translation>Ogiltig</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Namn</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2185,6 +2189,10 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Fel lösenord, ange det igen!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Fabriksläge</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,10 @@ bodky fl.</translation>
         <source>Invalid</source>
         <translation>Neplatný</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Meno</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Nesprávne heslo, zadajte ho znova!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Výrobný režim</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,10 @@ pik</translation>
         <source>Invalid</source>
         <translation>Neveljavno</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ime</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2190,6 +2194,10 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Napačno geslo, vnesite ga znova!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tovarniški način</translation>
     </message>
 </context>
 <context>

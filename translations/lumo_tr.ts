@@ -819,6 +819,10 @@ nokta flor.</translation>
         <source>Invalid</source>
         <translation>Geçersiz</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ad</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2183,6 +2187,10 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Yanlış şifre, lütfen tekrar girin!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Fabrika modu</translation>
     </message>
 </context>
 <context>
