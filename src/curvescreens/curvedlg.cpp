@@ -12,6 +12,7 @@
 #include "network/servercommunication.h"
 #include "peripherals/listhread.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/owndirection.h"
 #include "widgets/sharedlooks.h"
 #include "widgets/textfit.h"
 
@@ -319,6 +320,8 @@ void CurveDlg::setupTable()
     table->horizontalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->setAutoScroll(false);
+    // A line's name and its value with its unit read as written on a right-to-left screen too.
+    table->setItemDelegate(new OwnDirectionDelegate(table));
     table->setStyleSheet(QStringLiteral(
         "QTableWidget::Item{/*border:0.5px solid rgb(210,210,210);*/border-bottom:1px solid "
         "rgb(210,210,210);border-right:1px solid rgb(210,210,210);}QTableWidget{border-top:1px solid "

@@ -1,6 +1,7 @@
 #include "editorparts.h"
 
 #include "widgets/ktpushbutton.h"
+#include "widgets/owndirection.h"
 #include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
 
@@ -63,6 +64,8 @@ void setUpRecordTable(QTableWidget *table, int rows, const QStringList &heads, i
         table->setRowHeight(row, 45);
     }
     table->setColumnHidden(hiddenColumn, true);
+    // An item's name, its batch and its dates read as written on a right-to-left screen too.
+    table->setItemDelegate(new OwnDirectionDelegate(table));
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

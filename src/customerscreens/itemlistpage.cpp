@@ -94,6 +94,7 @@ void ItemListPage::setButtonTexts(const QStringList &texts, bool exclusive)
     for (int i = 0; i < texts.size(); ++i) {
         auto *button = named<KtPushButton>(widget, QStringLiteral("pushButton%1").arg(i + 1));
         button->moveCancelsClick = true;
+        button->captionInOwnDirection = true;
         button->setFont(buttonFont());
         button->setText(texts.at(i));
         button->setFixedSize(kButtonWidth, kButtonHeight);

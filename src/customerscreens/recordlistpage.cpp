@@ -2,6 +2,7 @@
 
 #include "widgets/ktlabel.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/owndirection.h"
 #include "widgets/sharedlooks.h"
 #include "widgets/textfit.h"
 
@@ -120,6 +121,8 @@ void RecordListPage::setUpTable(const QVector<int> &widths, const QStringList &l
                                          "color:rgb(0,0,0);};"));
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->setStyleSheet(style);
+    // A date, an ID or a value reads as written on a right-to-left screen too, on the column's side.
+    table->setItemDelegate(new OwnDirectionDelegate(table));
     for (int row = 0; row < kRecordRowsPerPage; ++row) {
         for (int column = 0; column < columns; ++column) {
             auto *item = new QTableWidgetItem;

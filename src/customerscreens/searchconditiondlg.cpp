@@ -19,9 +19,10 @@ namespace {
 const QString kLabelDateFormat = QStringLiteral("dd-MM-yyyy");
 const QString kPickerFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 constexpr int kButtonPitch = 40;
-constexpr int kButtonWidth = 219;
+// A kit's name of the 29 bytes it holds shows whole: the list takes the dates' row, less its scroll bar.
+constexpr int kButtonWidth = 458;
 constexpr int kButtonHeight = 30;
-constexpr int kListWidth = 221;
+constexpr int kListWidth = 460;
 
 } // namespace
 
@@ -95,7 +96,7 @@ void searchConditionDlg::buildForm()
 
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setGeometry(60, 220, 241, 161);
+    scrollArea->setGeometry(60, 220, kListWidth + 20, 161);
     scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background-color:#FFFFFF;border:none;}"));
     scrollArea->setWidgetResizable(false);
     scrollAreaWidgetContents = new QWidget;
@@ -159,6 +160,7 @@ void searchConditionDlg::addItemToBtns(const QStringList &names)
     for (int i = 0; i < names.size(); ++i) {
         auto *button = new KtPushButton(widget);
         button->moveCancelsClick = true; // a drag over the list scrolls it
+        button->captionInOwnDirection = true;
         button->setText(names.at(i));
         button->setObjectName(QStringLiteral("pushButton%1").arg(i + 1));
         button->setFixedSize(kButtonWidth, kButtonHeight);

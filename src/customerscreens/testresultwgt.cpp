@@ -54,6 +54,27 @@ const QString kRoleSecondConfirmation = QStringLiteral("2nd confirmation");
 
 constexpr uint32_t kSignalFloor = 100; // a stored line value below this on every line means no signal
 
+// The header rows on the left: a caption and its value.
+constexpr int kHeaderLeft = 48;
+constexpr int kCaptionWidth = 120;
+constexpr int kHeaderValueWidth = 204;
+// The column of the result lines on the right, each line a row of its name, its value and its verdict (a
+// quantitative line's concentration in the value's place and the verdict's), from under the header's separator to
+// the footer band, or to the QR row where that shows.
+constexpr int kLinesLeft = 384;
+constexpr int kLinesTop = 192;
+constexpr int kLinesWidth = 377;
+constexpr int kFooterTop = 400;
+constexpr int kQrRowTop = 360;
+constexpr int kLineHeight = 30;
+// The size of the header rows and the lines.
+constexpr int kLineFontPt = 11;
+constexpr int kValueWidth = 54;
+// A name keeps at least this much of the row for the verdict's sake.
+constexpr int kNarrowestName = 110;
+// A name that wraps onto more lines keeps this much of the row above and below them.
+constexpr int kWrappedNameMargin = 2;
+
 QLabel *dataLabel(QWidget *parent, const QString &name, const QRect &place, const QFont &font,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
@@ -71,6 +92,35 @@ QLabel *fixedLabel(QWidget *parent, const QString &name, const QSize &size, cons
     QLabel *label = dataLabel(parent, name, QRect(QPoint(), size), font, alignment);
     label->setFixedSize(size);
     return label;
+}
+
+// The width a verdict label takes for the longest of the language's verdicts in its font and style: the text, the
+// label's border and padding (its mark's room), and an "x" for the half one a framed label indents its text by and
+// the letters' bearings; no more than leaves a name its narrowest room. A right-to-left screen turns the padding
+// about but not the mark, which then lies at the end of the text: the text keeps the mark's room there too.
+int verdictRoom(QLabel &verdict)
+{
+    verdict.ensurePolished();
+    const QFontMetrics metrics(verdict.font());
+    int widest = 0;
+    for (const uint8_t summary : {kSummaryNegative, kSummaryPositive, kSummaryWeakPositive, kSummaryInvalid})
+        widest = std::max(widest, metrics.horizontalAdvance(trJudgement(recordSummaryText(summary))));
+    const int markRoom = verdict.width() - verdict.contentsRect().width();
+    const int needed = widest + markRoom * (verdict.layoutDirection() == Qt::RightToLeft ? 2 : 1) +
+                       metrics.horizontalAdvance(QLatin1Char('x'));
+    return std::min(needed, kLinesWidth - kValueWidth - kNarrowestName);
+}
+
+// The height of the row of a line whose name `name` shows: one line's, or the lines a longer name wraps onto with
+// a margin above and below, each in its row's size `font`.
+int lineRowHeight(const QLabel &name, const QFont &font)
+{
+    name.ensurePolished();
+    const QFontMetrics metrics(font);
+    // The text's place: inside the padding, less the half "x" a framed label indents it by.
+    const int room = std::max(name.contentsRect().width() - metrics.horizontalAdvance(QLatin1Char('x')) / 2, 1);
+    const int lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, name.text()).height();
+    return lines <= metrics.height() ? kLineHeight : std::max(kLineHeight, lines + 2 * kWrappedNameMargin);
 }
 
 bool isInvalidConcentration(const ShownLine &line)
@@ -100,7 +150,7 @@ void testResultWgt::buildForm()
 {
     prepareForm();
     setWindowTitle(QStringLiteral("Form"));
-    const QFont f11 = pageFont(11);
+    const QFont f11 = pageFont(kLineFontPt);
     const QFont f14 = pageFont(14);
     const QFont f24 = pageFont(24);
     constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
@@ -127,10 +177,10 @@ void testResultWgt::buildForm()
     const auto headerRow = [&](const char *captionName, const QString &caption, QLabel *&value, const char *valueName,
                                int y) {
         auto *row = named<QWidget>(this, QString::fromLatin1(captionName) + QStringLiteral("_row"));
-        row->setGeometry(48, y, 336, 30);
-        QLabel *title = fixedLabel(row, QString::fromLatin1(captionName), QSize(120, 30), f11);
+        row->setGeometry(kHeaderLeft, y, kCaptionWidth + kHeaderValueWidth, 30);
+        QLabel *title = fixedLabel(row, QString::fromLatin1(captionName), QSize(kCaptionWidth, 30), f11);
         title->setText(caption);
-        value = fixedLabel(row, QString::fromLatin1(valueName), QSize(216, 30), f11, kRight);
+        value = fixedLabel(row, QString::fromLatin1(valueName), QSize(kHeaderValueWidth, 30), f11, kRight);
         layCaptionAndValue(row, title, value, ValueAt::LineEnd);
         return title;
     };
@@ -141,7 +191,7 @@ void testResultWgt::buildForm()
     label_8 = headerRow("label_8", tr("Upload status:"), label_uploadState, "label_uploadState", 328);
     label_9 = headerRow("label_9", tr("Annotation:"), label_annotation, "label_annotation", 360);
     auto *qrRow = named<QWidget>(this, QStringLiteral("label_qr_row"));
-    qrRow->setGeometry(415, 360, 345, 30);
+    qrRow->setGeometry(415, kQrRowTop, 345, 30);
     label_qr_title = fixedLabel(qrRow, QStringLiteral("label_qr_title"), QSize(50, 30), f11);
     label_qr_title->setText(tr("QR:"));
     label_qr = fixedLabel(qrRow, QStringLiteral("label_qr"), QSize(295, 30), f11, kRight);
@@ -149,7 +199,7 @@ void testResultWgt::buildForm()
     layCaptionAndValue(qrRow, label_qr_title, label_qr, ValueAt::LineEnd);
 
     layoutWidget = named<QWidget>(this, QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(400, 197, 361, 230);
+    layoutWidget->setGeometry(kLinesLeft, kLinesTop, kLinesWidth, kFooterTop - kLinesTop);
     auto *column = new QVBoxLayout(layoutWidget);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
@@ -159,9 +209,11 @@ void testResultWgt::buildForm()
                                  QLabel *&value, const char *valueName) {
         auto *row = new QHBoxLayout;
         row->setObjectName(QString::fromLatin1(layoutName));
-        caption = fixedLabel(layoutWidget, QString::fromLatin1(captionName), QSize(120, 30), f11);
+        // The caption takes what the value, as wide as a header row's, leaves of the column.
+        caption =
+            fixedLabel(layoutWidget, QString::fromLatin1(captionName), QSize(kLinesWidth - kHeaderValueWidth, 30), f11);
         caption->setText(text);
-        value = fixedLabel(layoutWidget, QString::fromLatin1(valueName), QSize(216, 30), f11, kRight);
+        value = fixedLabel(layoutWidget, QString::fromLatin1(valueName), QSize(kHeaderValueWidth, 30), f11, kRight);
         value->setStyleSheet(QStringLiteral("padding-right: 5px;"));
         row->addWidget(caption);
         row->addWidget(value);
@@ -178,14 +230,17 @@ void testResultWgt::buildForm()
         auto *row = new QHBoxLayout;
         row->setObjectName(i == 0 ? QStringLiteral("horizontalLayout")
                                   : QStringLiteral("horizontalLayout_%1").arg(i + 1));
-        // The verdict takes what the name and the value leave of the row: the longest verdicts keep the page's size.
-        m_itemLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_item%1").arg(i + 1), QSize(110, 30), f11);
-        m_itemLabels[i]->setStyleSheet(QStringLiteral("background-color:#F3F3F3;padding-left:10px"));
-        m_valueLabels[i] =
-            fixedLabel(layoutWidget, QStringLiteral("label_con%1").arg(i + 1), QSize(54, 30), f11, Qt::AlignCenter);
-        m_valueLabels[i]->setStyleSheet(QStringLiteral("background-color:#F3F3F3;"));
-        m_resultLabels[i] =
-            fixedLabel(layoutWidget, QStringLiteral("label_rst%1").arg(i + 1), QSize(197, 30), f11, kRight);
+        // The verdict has the room the language's longest verdict takes; a name the rest, on as many lines as it
+        // needs (showLine), so neither is drawn smaller than the page's rows.
+        m_itemLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_item%1").arg(i + 1),
+                                     QSize(kNarrowestName, kLineHeight), f11);
+        m_itemLabels[i]->setStyleSheet(kItemStyle);
+        m_itemLabels[i]->setWordWrap(true);
+        m_valueLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_con%1").arg(i + 1),
+                                      QSize(kValueWidth, kLineHeight), f11, Qt::AlignCenter);
+        m_valueLabels[i]->setStyleSheet(kValueStyle);
+        m_resultLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_rst%1").arg(i + 1),
+                                       QSize(kLinesWidth - kValueWidth - kNarrowestName, kLineHeight), f11, kRight);
         m_resultLabels[i]->setStyleSheet(kPositiveStyle);
         row->addWidget(m_itemLabels[i]);
         row->addWidget(m_valueLabels[i]);
@@ -195,7 +250,12 @@ void testResultWgt::buildForm()
     }
     column->addLayout(lines);
     column->addStretch();
-    // The column's lower part lies over the QR row, and the page stack's style sheet paints it white.
+    const int verdictWidth = verdictRoom(*m_resultLabels[0]);
+    for (int i = 0; i < kLines; ++i) {
+        m_itemLabels[i]->setFixedWidth(kLinesWidth - kValueWidth - verdictWidth);
+        m_resultLabels[i]->setFixedWidth(verdictWidth);
+    }
+    // The column ends above the QR row where that shows (showHeader); the page stack's style sheet paints it white.
     qrRow->raise();
     // The transparent curve area takes the presses over the title and the card name it lies on.
     label_curve->raise();
@@ -296,6 +356,7 @@ void testResultWgt::showHeader(const ShownRecord &record, bool stored)
     label_qr_title->setVisible(showQr);
     label_qr->setVisible(showQr);
     label_qr->setText(showQr ? record.qrText : QString());
+    layoutWidget->resize(kLinesWidth, (showQr ? kQrRowTop : kFooterTop) - kLinesTop);
     setQuantitativeLayout(record.quantitative());
     if (!record.quantitative())
         return;
@@ -346,10 +407,16 @@ bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
     item->setVisible(!hidden);
     value->setVisible(!hidden && !quantitative);
     result->setVisible(!hidden);
+    // A quantitative line has no value of its own: its concentration takes the value's place too.
+    result->setFixedWidth(kLinesWidth - item->width() - (quantitative ? 0 : kValueWidth));
 
     const bool negative = shown.judgeResult == QLatin1String("Negative");
     item->setStyleSheet(kItemStyle);
     value->setStyleSheet(kValueStyle);
+    // A long name wraps between its words: its row takes the lines it needs at the row's size.
+    const int height = lineRowHeight(*item, pageFont(kLineFontPt));
+    for (QLabel *label : {item, value, result})
+        label->setFixedHeight(height);
     if (quantitative || (shown.dispIndex & kDispNoJudgement))
         result->setStyleSheet(kNeutralStyle);
     else
@@ -360,9 +427,10 @@ bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
 void testResultWgt::clearLines()
 {
     for (int i = 0; i < kLines; ++i) {
-        m_itemLabels[i]->clear();
-        m_valueLabels[i]->clear();
-        m_resultLabels[i]->clear();
+        for (QLabel *label : {m_itemLabels[i], m_valueLabels[i], m_resultLabels[i]}) {
+            label->clear();
+            label->setFixedHeight(kLineHeight);
+        }
         m_itemLabels[i]->setStyleSheet(kItemStyle);
         m_valueLabels[i]->setStyleSheet(kValueStyle);
         m_resultLabels[i]->setStyleSheet(kNeutralStyle);

@@ -11,6 +11,7 @@
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/owndirection.h"
 #include "widgets/sharedlooks.h"
 
 #include <QDebug>
@@ -127,6 +128,8 @@ void QCRecordWidget::setUpTable()
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setShowGrid(true);
+    // A verification's time reads as written on a right-to-left screen too.
+    table->setItemDelegate(new OwnDirectionDelegate(table));
     table->setStyleSheet(
         QStringLiteral("QTableWidget::Item{border:0px solid rgb(213,213,213);border-bottom:0px solid rgb(213,213,213);}"
                        "QTableWidget{background-color: rgb(255,255,255);}QTableWidget{selection-background-color: "

@@ -1,6 +1,7 @@
 #include "ktpushbutton.h"
 
 #include "widgets/buzzerhook.h"
+#include "widgets/owndirection.h"
 
 #include <QMouseEvent>
 #include <QStyleOption>
@@ -40,5 +41,7 @@ void KtPushButton::paintEvent(QPaintEvent *event)
     painter.setLayoutDirection(layoutDirection());
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (captionInOwnDirection)
+        option.text = embeddedInOwnDirection(option.text, layoutDirection());
     painter.drawControl(QStyle::CE_PushButton, option);
 }

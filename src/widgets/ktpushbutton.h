@@ -14,6 +14,9 @@ public:
 
     bool moved = false;            // a move was seen since the last release (only with moveCancelsClick)
     bool moveCancelsClick = false; // set by the owner after its form is built
+    // A caption that is a name or a value (an item's, a network's) reads in its own letters' direction
+    // (embeddedInOwnDirection), on the side the button's direction gives it.
+    bool captionInOwnDirection = false;
 
 protected:
     // Draws the caption in the button's own layout direction (see the .cpp).

@@ -266,6 +266,29 @@ int cellTextWidth(const QTableWidget &table, int width, int height)
     return table.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &table).width();
 }
 
+// The largest size from `table`'s own down to its screen's smallest at which `item`'s text, in the family that holds
+// it, fits its cell: it keeps the focus frame's margin and a pixel to each side of the place the table's style gives
+// an item's text (inside its style sheet's item border and padding), and wraps between its words when the table
+// wraps.
+int cellPointSize(const QTableWidget &table, const QTableWidgetItem &item)
+{
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const bool wrap = table.wordWrap();
+    const QString text = item.text();
+    const int room = cellTextWidth(table, table.columnWidth(item.column()), table.rowHeight(item.row())) - 2 * margin;
+    const int height = table.rowHeight(item.row());
+    const QStringList parts = textParts(text, wrap);
+    // The delegate elides a line whose width in fractions of a pixel exceeds its place.
+    const auto fits = [&](const QFont &font) {
+        const QFontMetricsF metrics(font);
+        return std::all_of(parts.cbegin(), parts.cend(),
+                           [&](const QString &part) { return metrics.horizontalAdvance(part) <= room; }) &&
+               (!wrap || linesHeight(text, font, room, true) <= height);
+    };
+    return fittingPointSize(widgets::fontHolding(text, table.font()), table.font().pointSize(),
+                            smallestPointSize(table), fits);
+}
+
 // Fits each label and button as it is shown (its own showing or its window's), with its layout's place. Lives
 // on the user-interface thread with the application that owns it.
 class ShownTextFitter : public QObject
@@ -396,42 +419,38 @@ void fitTable(QTableWidget &table)
         return true;
     });
 
+    for (int column = 0; column < table.columnCount(); ++column)
+        fitColumn(table, column);
+}
+
+void fitColumn(QTableWidget &table, int column)
+{
+    if (table.font().pointSize() <= 0)
+        return;
+    // The size the column's widest text needs.
+    int shared = table.font().pointSize();
     for (int row = 0; row < table.rowCount(); ++row) {
-        for (int column = 0; column < table.columnCount(); ++column) {
-            if (QTableWidgetItem *item = table.item(row, column))
-                fitCell(*item);
-        }
+        const QTableWidgetItem *item = table.item(row, column);
+        if (item && !item->text().isEmpty())
+            shared = std::min(shared, cellPointSize(table, *item));
+    }
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QTableWidgetItem *item = table.item(row, column);
+        if (!item)
+            continue;
+        QFont font = widgets::fontHolding(item->text(), table.font());
+        font.setPointSize(shared);
+        if (item->text().isEmpty() || font == table.font())
+            item->setData(Qt::FontRole, QVariant());
+        else
+            item->setFont(font);
     }
 }
 
 void fitCell(QTableWidgetItem &item)
 {
-    const QTableWidget *table = item.tableWidget();
-    if (!table || table->font().pointSize() <= 0)
-        return;
-    // A cell's text keeps the focus frame's margin and a pixel to each side of the place the table's style gives an
-    // item's text (inside its style sheet's item border and padding), and wraps between its words when the table
-    // wraps.
-    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    const bool wrap = table->wordWrap();
-    const QString text = item.text();
-    const int room =
-        cellTextWidth(*table, table->columnWidth(item.column()), table->rowHeight(item.row())) - 2 * margin;
-    const int height = table->rowHeight(item.row());
-    const int built = table->font().pointSize();
-    QFont font = widgets::fontHolding(text, table->font());
-    // The delegate elides a line whose width in fractions of a pixel exceeds its place.
-    font.setPointSize(fittingPointSize(font, built, smallestPointSize(*table), [&](const QFont &candidate) {
-        const QFontMetricsF metrics(candidate);
-        const QStringList parts = textParts(text, wrap);
-        return std::all_of(parts.cbegin(), parts.cend(),
-                           [&](const QString &part) { return metrics.horizontalAdvance(part) <= room; }) &&
-               (!wrap || linesHeight(text, candidate, room, true) <= height);
-    }));
-    if (font == table->font())
-        item.setData(Qt::FontRole, QVariant());
-    else
-        item.setFont(font);
+    if (QTableWidget *table = item.tableWidget())
+        fitColumn(*table, item.column());
 }
 
 void fitTexts(QWidget &screen)

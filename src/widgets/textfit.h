@@ -39,10 +39,13 @@ void fitLabel(QLabel &label);
 void fitComboBox(QComboBox &combo);
 
 // fitCaption for a table: its header's titles in a smaller font where one is wider than its section, and each
-// cell's text in a smaller font of its own where a word is wider than its column or its wrapped lines are taller
-// than its row.
+// column's texts in one size (fitColumn).
 void fitTable(QTableWidget &table);
-// fitTable's part for one cell, whose text changed while its table is shown.
+// fitTable's part for one column: its cells' texts drawn in one size, the largest at which each fits its cell (no
+// word wider than the column, no wrapped lines taller than the row), so the words of a column never stand at two
+// sizes side by side; a cell whose text has a symbol the table's family lacks takes a named family holding it.
+void fitColumn(QTableWidget &table, int column);
+// fitColumn for the column of a cell whose text changed while its table is shown.
 void fitCell(QTableWidgetItem &item);
 
 // fitCaption for every shown button under `screen`, fitLabel for every shown label and fitComboBox for every

@@ -518,7 +518,7 @@ void HistoryTest::searchBuildsFilter()
     QStringList shown;
     for (const KtPushButton *button : dialog.buttons()) {
         shown << button->text();
-        QCOMPARE(button->geometry(), QRect(1, 40 * (shown.size() - 1), 219, 30));
+        QCOMPARE(button->geometry(), QRect(1, 40 * (shown.size() - 1), 458, 30));
     }
     QCOMPARE(shown, (QStringList{"B", "A", "C"}));
     QCOMPARE(dialog.widget->height(), 120);

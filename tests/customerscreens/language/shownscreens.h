@@ -1,5 +1,6 @@
 #pragma once
 
+#include "realtexts.h"
 #include "textsfit.h"
 
 #include "basesettings/loginwidget.h"
@@ -114,12 +115,14 @@ public:
         std::function<QWidget *()> make;
     };
 
-    // Sets the stage: the maker's level and the stored item. Whether the item was stored.
+    // Sets the stage: the maker's level and a stored kit whose name is as long as a kit's name holds (the item lists
+    // and the gain dialogs show it). Whether the kit was stored.
     bool prepare()
     {
         g_DataEngine.g_accessLevel = 2;
-        const auto item = FlowFixture::item(7, false, QStringLiteral("Beta"));
-        return m_calibration.setCalibrationStruct(item.bytes(), false) && FlowFixture::storeCalibration(item);
+        const CalibrationBuilder kit =
+            FlowFixture::item(realtexts::kItem, false, QString()).utf8CardName(realtexts::kCardName);
+        return m_calibration.setCalibrationStruct(kit.bytes(), false) && FlowFixture::storeCalibration(kit);
     }
 
     std::vector<Screen> screens()

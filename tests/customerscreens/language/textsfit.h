@@ -445,16 +445,18 @@ constexpr int kMakerReadablePt = 9;
 
 // Room to spare for a text drawn to see what it needs.
 constexpr int kRoomToSpare = 1000;
-// A wrapped text draws its glyphs at other places than on one line, whose edges anti-aliasing shades a little
-// differently; an ellipsis in place of even one letter of a word loses more.
+// A wrapped text draws its glyphs at other places than on one line, over which anti-aliasing spreads the same
+// amount of ink a little differently; an ellipsis in place of even one letter of a word loses more.
 constexpr double kWrappedInkShare = 0.97;
 
 // The pixels in which `image` differs from `blank`, a picture drawn the same way without the text: the text's ink,
-// its bounds and how many pixels it covers.
+// its bounds, how many pixels it covers and its amount (each pixel's largest change of a colour channel, a whole
+// change counting 1), which does not depend on where between two pixels a glyph lands.
 struct Ink
 {
     QRect bounds;
     int pixels = 0;
+    double amount = 0;
 };
 inline Ink addedInk(const QImage &image, const QImage &blank)
 {
@@ -465,6 +467,7 @@ inline Ink addedInk(const QImage &image, const QImage &blank)
     int top = a.height();
     int bottom = -1;
     int pixels = 0;
+    double amount = 0;
     for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
         const auto *drawn = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *without = reinterpret_cast<const QRgb *>(b.constScanLine(y));
@@ -472,19 +475,23 @@ inline Ink addedInk(const QImage &image, const QImage &blank)
             if (drawn[x] == without[x])
                 continue;
             ++pixels;
+            amount +=
+                std::max({std::abs(qRed(drawn[x]) - qRed(without[x])), std::abs(qGreen(drawn[x]) - qGreen(without[x])),
+                          std::abs(qBlue(drawn[x]) - qBlue(without[x]))}) /
+                255.0;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
     }
-    return {right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)), pixels};
+    return {right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)), pixels, amount};
 }
 
 // What a text drawn in its place (`shown`, its ink there) lacks of the same text drawn on one line with room to
 // spare (`whole`): "shows 80 x 14 of 95 x 14 pixels", or "at the edge" when its ink reaches the edge of `place`. A
-// text that wraps in its place (`wrapped`) is compared by the pixels its ink covers, which a break between words
-// keeps and an elision or a cut loses.
+// text that wraps in its place (`wrapped`) is compared by the amount of its ink, which a break between words keeps
+// and an elision or a cut loses.
 inline QString inkMissing(const Ink &shownInk, const Ink &wholeInk, const QRect &place, bool wrapped = false)
 {
     const QRect &shown = shownInk.bounds;
@@ -492,8 +499,10 @@ inline QString inkMissing(const Ink &shownInk, const Ink &wholeInk, const QRect 
     if (whole.isEmpty())
         return QString();
     if (wrapped) {
-        if (shownInk.pixels < wholeInk.pixels * kWrappedInkShare)
-            return QStringLiteral("shows %1 of %2 ink pixels").arg(shownInk.pixels).arg(wholeInk.pixels);
+        if (shownInk.amount < wholeInk.amount * kWrappedInkShare)
+            return QStringLiteral("shows %1 of %2 of its ink")
+                .arg(qRound(shownInk.amount))
+                .arg(qRound(wholeInk.amount));
     } else if (shown.width() < whole.width() || shown.height() < whole.height()) {
         return QStringLiteral("shows %1 x %2 of %3 x %4 pixels")
             .arg(shown.width())

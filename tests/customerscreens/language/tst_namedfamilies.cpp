@@ -243,6 +243,9 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
     QVERIFY(under.installed());
     const NamedFaces named = namedFaces();
     QVERIFY(!named.symbols.contains(faceOf(kPreferredFamily)));
+    // Stored tests and kits with the longest realistic texts, which the lists and the result pages show.
+    QVERIFY(realtexts::storeJudgedTest(kSummaryWeakPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
+    QVERIFY(realtexts::storeKits());
 
     LUMOReader &window = m_flow->buildWindow();
     QStackedWidget &pages = *window.form()->stackedWidget_2;
@@ -292,6 +295,8 @@ void NamedFamiliesTest::dialogsDrawNamedFamilies()
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
     const NamedFaces named = namedFaces();
+    // Stored tests, whose card names the export filter lists.
+    QVERIFY(realtexts::storeJudgedTest(kSummaryPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
     m_flow->buildWindow();
 
     for (const auto &[name, dialog] : readertest::customerDialogs()) {

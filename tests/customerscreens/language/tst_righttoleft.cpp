@@ -1,4 +1,5 @@
 #include "flowfixture.h"
+#include "realtexts.h"
 #include "screengrab.h"
 #include "shippedtranslations.h"
 #include "textsfit.h"
@@ -18,6 +19,7 @@
 #include "core/textcodec.h"
 #include "curvescreens/refrangeexedit.h"
 #include "customerscreens/homepagewgt.h"
+#include "customerscreens/itemlistpage.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/qc_testresultwgt.h"
 #include "customerscreens/readytestwgt.h"
@@ -37,9 +39,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTextLayout>
 
 #include <QtTest>
@@ -199,6 +204,117 @@ QString visualOrder(const QString &text, const QFont &font)
     return order;
 }
 
+// A run of glyphs as a painter draws it: where it starts, its characters in the order they were written and
+// whether it runs right to left.
+struct DrawnRun
+{
+    QPointF at;
+    QString text;
+    bool rightToLeft = false;
+};
+
+// A paint device that keeps the runs of glyphs painted on it (with the transform they were painted under) and
+// draws nothing else: what a widget's painting lays out, not what its code meant to.
+class RunRecorder : public QPaintDevice
+{
+public:
+    explicit RunRecorder(const QSize &size) : m_size(size), m_engine(*this) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QList<DrawnRun> runs;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        const QScreen &screen = *QGuiApplication::primaryScreen();
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return qRound(screen.logicalDotsPerInchX());
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return qRound(screen.logicalDotsPerInchY());
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(RunRecorder &recorder) : QPaintEngine(AllFeatures), m_recorder(recorder) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            m_recorder.runs.append(
+                {m_transform.map(at), item.text(), bool(item.renderFlags() & QTextItem::RightToLeft)});
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF *, int) override {}
+        void drawLines(const QLineF *, int) override {}
+        void drawEllipse(const QRectF &) override {}
+        Type type() const override { return User; }
+
+    private:
+        RunRecorder &m_recorder;
+        QTransform m_transform;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+// The runs of glyphs `widget` and its children draw, in `widget`'s coordinates.
+QList<DrawnRun> drawnRuns(QWidget &widget)
+{
+    RunRecorder recorder(widget.size());
+    widget.render(&recorder);
+    return recorder.runs;
+}
+
+// How the runs drawn inside `place` read from left to right, line under line: each line's runs in the order they
+// lie, a right-to-left run's characters from its last to its first; without the marks that steer direction.
+QString readingOf(const QList<DrawnRun> &runs, const QRect &place, int *lineCount = nullptr)
+{
+    QMap<int, QMap<qreal, QString>> lines; // baseline, left end, characters as they lie
+    for (const DrawnRun &run : runs) {
+        if (!place.contains(run.at.toPoint()))
+            continue;
+        QString shown = run.text;
+        if (run.rightToLeft)
+            std::reverse(shown.begin(), shown.end());
+        lines[qRound(run.at.y())][run.at.x()] += shown;
+    }
+    if (lineCount)
+        *lineCount = int(lines.size());
+    QString reading;
+    for (const QMap<qreal, QString> &line : qAsConst(lines)) {
+        for (const QString &part : line)
+            reading += part;
+    }
+    return withoutDirectionMarks(reading);
+}
+
 // A stored verification of a three-line card that passed, as the verification run leaves it; its id.
 int storeVerification()
 {
@@ -287,6 +403,8 @@ private slots:
     void pagesKeepToTheReadingSide_data();
     void pagesKeepToTheReadingSide();
     void windowPiecesKeepOffTheListCaptions();
+    void listsReadValuesAsWritten_data();
+    void listsReadValuesAsWritten();
 
 private:
     static void languages();
@@ -929,6 +1047,102 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
         grabWindow(screen);
     else
         saveScreenGrab(*grabbed, QStringLiteral("%1-%2").arg(m_language->code(), screen));
+}
+
+void RightToLeftTest::listsReadValuesAsWritten_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("list");
+    for (const char *list : {"history", "verifications", "items"}) {
+        QTest::addRow("ar %s", list) << kArabic << QString::fromLatin1(list);
+        QTest::addRow("en %s", list) << kEnglish << QString::fromLatin1(list);
+    }
+}
+
+// A list's values, IDs, dates and names written left to right read as written on a right-to-left screen too, wrapped
+// or not, as the result page's labels show them (">100.00ng/mL", not "100.00ng/mL<"; "2025-1103-LAB-0042" over two
+// lines, not "-2025-1103" over "LAB-0042"): the history's and the verifications' cells and the item list's
+// buttons, each read back from the runs of glyphs it draws.
+void RightToLeftTest::listsReadValuesAsWritten()
+{
+    QFETCH(int, language);
+    QFETCH(QString, list);
+    QVERIFY(useLanguage(language));
+    // The drawn widget, the place of one text in it, and the text.
+    struct Shown
+    {
+        QWidget *widget;
+        QRect place;
+        QString text;
+    };
+    QList<Shown> shown;
+    const auto writtenLeftToRight = [](const QString &text) {
+        return !text.isRightToLeft() && text.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
+    };
+    if (list == QLatin1String("items")) {
+        // A name that begins with a number and ends with a bracket, and one at the length a kit's name holds.
+        const QString vitamin = QStringLiteral("25-OH Vitamin D (25-OHD)");
+        QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(21, true, QString()).utf8CardName(vitamin)));
+        QVERIFY(
+            FlowFixture::storeCalibration(FlowFixture::item(22, false, QString()).utf8CardName(realtexts::kCardName)));
+        QVERIFY(FlowFixture::selectItemForSite(21) && FlowFixture::selectItemForSite(22));
+        m_flow->buildWindow();
+        m_flow->showPage(PEMZO_INTERFACE_CHOOSE_ITEM);
+        auto *page = m_flow->screen<ItemListPage>(PEMZO_INTERFACE_CHOOSE_ITEM);
+        QVERIFY(page);
+        for (KtPushButton *button : page->buttons())
+            shown.append({button, button->rect(), button->text()});
+        QCOMPARE(shown.size(), 2);
+    } else {
+        const bool history = list == QLatin1String("history");
+        if (history) {
+            QVERIFY(realtexts::storeQuantitativeTest() > 0);
+            QVERIFY(realtexts::storeJudgedTest(kSummaryWeakPositive) > 0);
+        } else {
+            QVERIFY(storeVerification() > 0);
+        }
+        m_flow->buildWindow();
+        const int pageId = history ? PEMZO_INTERFACE_TEST_RECORDS : PEMZO_QC_INTERFACE_HISTORY;
+        m_flow->showPage(pageId, 1);
+        auto *table = m_flow->screen<QWidget>(pageId)->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QVERIFY(table);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                if (item && writtenLeftToRight(item->text()) && !table->isColumnHidden(column))
+                    shown.append({table->viewport(), table->visualItemRect(item), item->text()});
+            }
+        }
+        // The values the result page shows left to right are among them.
+        QStringList texts;
+        for (const Shown &text : qAsConst(shown))
+            texts << text.text;
+        const QStringList values = history ? QStringList{realtexts::kConcentration + realtexts::kUnit,
+                                                         realtexts::kSampleId, realtexts::kCardName}
+                                           : QStringList{QStringLiteral("15.03.2024 12:30")};
+        for (const QString &value : values)
+            QVERIFY2(texts.contains(value), qPrintable(texts.join(QLatin1String(" | "))));
+    }
+
+    QStringList misread;
+    bool wrapped = false;
+    QHash<QWidget *, QList<DrawnRun>> drawn;
+    for (const Shown &text : qAsConst(shown)) {
+        if (!drawn.contains(text.widget))
+            drawn.insert(text.widget, drawnRuns(*text.widget));
+        int lines = 0;
+        const QString reading = readingOf(drawn.value(text.widget), text.place, &lines);
+        wrapped = wrapped || lines > 1;
+        // A line ends at a space it does not draw.
+        const QRegularExpression spaces(QStringLiteral("\\s"));
+        if (QString(reading).remove(spaces) != QString(text.text).remove(spaces))
+            misread << QStringLiteral("\"%1\" reads \"%2\" over %3 lines").arg(text.text, reading).arg(lines);
+    }
+    grabWindow(list + QStringLiteral("-values"));
+    QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char('\n'))));
+    // The history's sample IDs take two lines of their column: the wrapped case is read too.
+    if (list == QLatin1String("history"))
+        QVERIFY(wrapped);
 }
 
 READER_TEST_MAIN(RightToLeftTest)

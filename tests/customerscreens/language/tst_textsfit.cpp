@@ -1,4 +1,4 @@
-#include "../../exportimport/exportfixtures.h"
+#include "realtexts.h"
 #include "textsfit.h"
 
 #include "customerscreens/pemzopageids.h"
@@ -8,37 +8,14 @@
 #include "network/httpanswer.h"
 #include "widgets/ktpushbutton.h"
 
+#include <QMap>
 #include <QStackedWidget>
+#include <QTableWidget>
 
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
 namespace {
-
-// A stored qualitative test of verdict `summary` whose lines carry every judgement the result page and the
-// history show; its id.
-int64_t storeJudgedTest(uint8_t summary)
-{
-    exportfixtures::TestSpec spec;
-    spec.sampleId = QStringLiteral("S-0017");
-    spec.cardName = QStringLiteral("Strep A");
-    spec.lines = 4;
-    spec.summary = summary;
-    exportfixtures::Card card = exportfixtures::card(spec);
-    const char *const judgements[] = {"Positive", "WeakPositive", "Negative", "Invalid"};
-    for (int line = 0; line < spec.lines; ++line)
-        QStringToGBK(QString::fromLatin1(judgements[line]), card[std::size_t(line)].TestResult.JudgeResult);
-    int32_t curve[kCurvePoints];
-    exportfixtures::fillCurve(curve, 1);
-    int64_t id = -1;
-    if (!SqlOperation::addTestRecord(card.data(), kResultsPerCard, 1, curve, id))
-        return -1;
-    // A signal on the lines, so the result page shows them.
-    if (!SqlOperation::sqlQueryExec(QStringLiteral("update TestRecord set CTValue1 = 5000 where id = ?"),
-                                    {qlonglong(id)}))
-        return -1;
-    return id;
-}
 
 // The result words of a result page (its lines' names, values and verdicts, the concentration) drawn smaller than
 // the largest text of the page's rows: a verdict shrunk beside its neighbours.
@@ -63,6 +40,37 @@ QStringList shrunkResultWords(const QWidget &page)
                           .arg(pageSize);
     }
     return shrunk;
+}
+
+// The columns of the lists' tables whose texts are drawn at more than one size: a verdict shrunk beside a value of its
+// column.
+QStringList columnsAtTwoSizes(const QWidget &page)
+{
+    QStringList uneven;
+    for (const QTableWidget *table : page.findChildren<QTableWidget *>()) {
+        if (!table->isVisibleTo(&page))
+            continue;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QMap<int, QString> sizes;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *item = table->item(row, column);
+                if (!item || item->text().trimmed().isEmpty() || table->isRowHidden(row))
+                    continue;
+                const QVariant font = item->data(Qt::FontRole);
+                sizes.insert((font.isValid() ? font.value<QFont>() : table->font()).pointSize(), item->text());
+            }
+            if (sizes.size() > 1) {
+                QStringList seen;
+                for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+                    seen << QStringLiteral("\"%1\" %2 pt").arg(it.value()).arg(it.key());
+                uneven << QStringLiteral("%1 column %2: %3")
+                              .arg(table->objectName())
+                              .arg(column)
+                              .arg(seen.join(QLatin1String(" beside ")));
+            }
+        }
+    }
+    return uneven;
 }
 
 // The header as crowded as a running reader shows it: the clock, the block's temperature (shown although the
@@ -140,15 +148,16 @@ QStringList crowdedPieces(const QWidget &page, const QWidget &window)
 
 // Every shipped language in the running reader at each access level: its customer pages in every state their
 // texts change with (both identifier steps, the result pages with their comment link, a stored test's result
-// with every judgement and its row in the history, each question of the options page, the version check's
-// longest failure), the history's date picker and the window's header, as the 800 x 480 screen and the
+// with every judgement, a quantitative one, and their rows in the history, each question of the options page, the
+// version check's longest failure), the history's date picker and the window's header, as the 800 x 480 screen and the
 // instrument's 800 x 600 one show them, cut or crowd no text nor draw one below a readable size (textsfit.h says
 // what counts); what the window lays over a page (its clock, temperature, status icons and, above the customer's
 // level, its temperature-curve button) as crowded as a running reader shows it comes near neither a text of the
 // page nor another of its pieces; a stored result's verdicts, values and item names keep the size of the page's
-// other rows. Each text that does not fit is reported with its page; with READER_GRAB_DIR set each page is also
-// saved for a person to look at. One function per level, so each can run on its own (CTest runs them side by
-// side).
+// other rows, and the words of one column of the history's rows share one size. The stored tests and kits carry the
+// longest realistic texts their fields hold (realtexts.h). Each text that does not fit is reported with its page; with
+// READER_GRAB_DIR set each page is also saved for a person to look at. One function per level, so each can run on its
+// own (CTest runs them side by side).
 class TextsFitTest : public QObject
 {
     Q_OBJECT
@@ -200,9 +209,12 @@ void TextsFitTest::walkCustomerPages(int level)
     // temperature curve and chooses what the pages tell.
     g_DataEngine.data_commenting = 1;
     g_DataEngine.g_accessLevel = level;
-    const int64_t positive = storeJudgedTest(kSummaryPositive);
-    const int64_t invalid = storeJudgedTest(kSummaryInvalid);
-    QVERIFY(positive > 0 && invalid > 0 && storeJudgedTest(kSummaryWeakPositive) > 0);
+    const int64_t positive = realtexts::storeJudgedTest(kSummaryPositive);
+    const int64_t invalid = realtexts::storeJudgedTest(kSummaryInvalid);
+    QVERIFY(positive > 0 && invalid > 0 && realtexts::storeJudgedTest(kSummaryWeakPositive) > 0);
+    const int64_t quantitative = realtexts::storeQuantitativeTest();
+    QVERIFY(quantitative > 0);
+    QVERIFY(realtexts::storeKits());
     LUMOReader &window = m_flow->buildWindow();
     QStackedWidget &pages = *window.form()->stackedWidget_2;
     // The page shown under the crowded header, against the window's pieces.
@@ -224,7 +236,7 @@ void TextsFitTest::walkCustomerPages(int level)
     look(QStringLiteral("page%1-sample").arg(PEMZO_INTERFACE_SCAN_TEST_INFO));
 
     // The stored tests as the history opens them, and their rows in the list.
-    for (const int64_t test : {positive, invalid}) {
+    for (const int64_t test : {positive, invalid, quantitative}) {
         m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
         g_DataEngine.g_nHistoryRecordID = int(test);
         m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
@@ -246,6 +258,8 @@ void TextsFitTest::walkCustomerPages(int level)
     }
     m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
     look(QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS));
+    under.note(QStringLiteral("page%1-rows").arg(PEMZO_INTERFACE_TEST_RECORDS) + suffix,
+               columnsAtTwoSizes(*pages.currentWidget()));
     // Each question of the options page is its title, asked from the settings menu.
     for (const int option : {setupPrintWgt::kCommenting, setupPrintWgt::kQrScanning, setupPrintWgt::kLisExport, 5, 6,
                              setupPrintWgt::kIncubator, setupPrintWgt::kMicroSwitch}) {

@@ -126,6 +126,8 @@ void TextsFitDialogsTest::customerDialogsFit()
     // No dialog lays itself out for the taller screen yet; its rows hold one that starts to.
     g_bLargeScreen = largeScreen;
     const QString size = readertest::screenSuffix();
+    // Stored tests, whose card names the export filter lists.
+    QVERIFY(realtexts::storeJudgedTest(kSummaryPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
 
     const auto dialogs = readertest::customerDialogs();
     for (const auto &[name, dialog] : dialogs) {

@@ -130,8 +130,12 @@ void TextFitTest::letterLeaningOutGetsIndent()
     QVERIFY(label->indent() >= int(-ink.left()));
 }
 
+// A column's words are drawn at one size, the largest at which its widest fits, never a shrunk verdict beside a value
+// at the table's size; another column keeps its own.
 void TextFitTest::tableTitlesAndCellsFitTheirColumns()
 {
+    const QString verdict = QString::fromUtf8("Слабоположительный");
+    const QString value = QStringLiteral(">100.00ng/mL");
     QTableWidget table(2, 2);
     table.setFont(fontOf("Sans Serif", 12));
     table.horizontalHeader()->setFont(fontOf("Sans Serif", 16));
@@ -140,24 +144,44 @@ void TextFitTest::tableTitlesAndCellsFitTheirColumns()
     // Wide enough for the long cell at a readable size, not at the table's.
     table.setColumnWidth(0, 190);
     table.setColumnWidth(1, 90);
-    table.setItem(0, 0, new QTableWidgetItem(QString::fromUtf8("Слабоположительный")));
-    table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("Ok")));
+    table.setItem(0, 0, new QTableWidgetItem(verdict));
+    table.setItem(1, 0, new QTableWidgetItem(value));
+    table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("S-17")));
     table.resize(320, 200);
+    // The value alone fits at the table's size.
+    QVERIFY(QFontMetrics(table.font()).horizontalAdvance(value) < table.columnWidth(0) - 20);
 
     table.show();
     QHeaderView &header = *table.horizontalHeader();
     QVERIFY(header.font().pointSize() < 16);
     QVERIFY(header.sectionSizeHint(0) <= header.sectionSize(0));
-    // The long cell has a smaller font of its own; the short one keeps the table's.
+    const auto sizeOf = [&](int row, int column) {
+        const QVariant font = table.item(row, column)->data(Qt::FontRole);
+        return (font.isValid() ? font.value<QFont>() : table.font()).pointSize();
+    };
     const QFont cell = table.item(0, 0)->font();
     QVERIFY(cell.pointSize() < 12);
-    QVERIFY(QFontMetrics(cell).horizontalAdvance(table.item(0, 0)->text()) < table.columnWidth(0));
-    QVERIFY(!table.item(1, 0)->data(Qt::FontRole).isValid());
+    QVERIFY(QFontMetrics(cell).horizontalAdvance(verdict) < table.columnWidth(0));
+    QCOMPARE(sizeOf(1, 0), cell.pointSize());
+    // The size the verdict takes in a column of its own.
+    QTableWidget alone(1, 1);
+    alone.setFont(table.font());
+    alone.setColumnWidth(0, table.columnWidth(0));
+    alone.setItem(0, 0, new QTableWidgetItem(verdict));
+    fitTable(alone);
+    QCOMPARE(alone.item(0, 0)->font().pointSize(), cell.pointSize());
+    QVERIFY(!table.item(0, 1)->data(Qt::FontRole).isValid());
 
-    // A cell changed on a shown table is fitted where it changes.
+    // A cell changed on a shown table is fitted where it changes, and its column with it: both ways.
     table.item(0, 0)->setText(QStringLiteral("Ok"));
     fitCell(*table.item(0, 0));
     QVERIFY(!table.item(0, 0)->data(Qt::FontRole).isValid());
+    QVERIFY(!table.item(1, 0)->data(Qt::FontRole).isValid());
+    table.item(1, 0)->setText(verdict);
+    fitCell(*table.item(1, 0));
+    QCOMPARE(sizeOf(1, 0), cell.pointSize());
+    QCOMPARE(sizeOf(0, 0), cell.pointSize());
+    QVERIFY(!table.item(0, 1)->data(Qt::FontRole).isValid());
 }
 
 // A text too wide even at the smallest size stops there: a customer's screen at kCustomerSmallestPt, a maker's

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "../../exportimport/exportfixtures.h"
+#include "flowfixture.h"
+
+#include "core/testrecord.h"
+#include "core/textcodec.h"
+#include "database/sqloperation.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the fit checks store and show: tests, kits and identifiers with the longest realistic texts their fields hold,
+// so a screen that cuts or shrinks one of them fails its check. Latin in every language, as a kit and a laboratory
+// write them.
+namespace realtexts {
+
+// Line names up to the 29 bytes a line's name holds (TestResult::ItemName).
+inline QStringList lineNames()
+{
+    return {QStringLiteral("SARS-CoV-2 Nucleocapsid Ag"), QStringLiteral("Influenza A Antigen"),
+            QStringLiteral("Influenza B Antigen"), QStringLiteral("Respiratory Syncytial Virus A")};
+}
+// Card names of the 29 bytes a kit record's UTF-8 name keeps before its terminating zero.
+inline const QString kCardName = QStringLiteral("SARS-CoV-2/Flu A+B/RSV Ag Kit");
+inline const QString kQuantitativeCardName = QStringLiteral("Procalcitonin (PCT) Quant Kit");
+inline const QString kQuantitativeLineName = QStringLiteral("Procalcitonin (PCT)");
+// A concentration above the calibration's range, with its unit.
+inline const QString kConcentration = QStringLiteral(">100.00");
+inline const QString kUnit = QStringLiteral("ng/mL");
+// Identifiers of up to the 19 bytes the ID pages' field keeps, and a user name of the 19 the host's record carries.
+inline const QString kSampleId = QStringLiteral("2025-1103-LAB-0042");
+inline const QString kOperatorId = QStringLiteral("M.Schmidt-Lindqvist");
+inline const QString kUser = QStringLiteral("Anna-Lena Kowalczyk");
+// The items of those kits.
+constexpr int kItem = 7;
+constexpr int kQuantitativeItem = 8;
+
+// A stored test of `spec` with these identifiers, each line named from `names` and judged `judgements` (a
+// quantitative line: not judged); its id, -1 on failure.
+inline int64_t store(exportfixtures::TestSpec spec, const QStringList &names, const QStringList &judgements)
+{
+    spec.sampleId = kSampleId;
+    spec.lines = int(names.size());
+    exportfixtures::Card card = exportfixtures::card(spec);
+    for (int line = 0; line < kResultsPerCard; ++line) {
+        TestRecordStruct &result = card[std::size_t(line)];
+        result.CusInfo.OwnerName = kUser;
+        result.CusInfo.IDNumber = kOperatorId;
+        if (line < spec.lines) {
+            QStringToGBK(names.at(line), result.TestResult.ItemName);
+            QStringToGBK(judgements.value(line), result.TestResult.JudgeResult);
+        }
+    }
+    int32_t curve[kCurvePoints];
+    exportfixtures::fillCurve(curve, 1);
+    int64_t id = -1;
+    if (!SqlOperation::addTestRecord(card.data(), kResultsPerCard, 1, curve, id))
+        return -1;
+    // A signal on the lines, so the result page shows them.
+    if (!SqlOperation::sqlQueryExec(QStringLiteral("update TestRecord set CTValue1 = 5000 where id = ?"),
+                                    {qlonglong(id)}))
+        return -1;
+    return id;
+}
+
+// A stored qualitative test of verdict `summary` whose lines carry every judgement the result page and the history
+// show; its id.
+inline int64_t storeJudgedTest(uint8_t summary)
+{
+    exportfixtures::TestSpec spec;
+    spec.cardName = kCardName;
+    spec.summary = summary;
+    return store(spec, lineNames(),
+                 {QStringLiteral("Positive"), QStringLiteral("WeakPositive"), QStringLiteral("Negative"),
+                  QStringLiteral("Invalid")});
+}
+
+// A stored quantitative test whose concentration lies above its calibration's range; its id.
+inline int64_t storeQuantitativeTest()
+{
+    exportfixtures::TestSpec spec;
+    spec.cardName = kQuantitativeCardName;
+    spec.cardType = 2;
+    spec.concentration = kConcentration;
+    spec.unit = kUnit;
+    return store(spec, {kQuantitativeLineName}, {});
+}
+
+// The two kits, stored and chosen for the site, so the item lists show their names.
+inline bool storeKits()
+{
+    return readertest::FlowFixture::storeCalibration(
+               readertest::FlowFixture::item(kItem, false, QString()).utf8CardName(kCardName)) &&
+           readertest::FlowFixture::storeCalibration(
+               readertest::FlowFixture::item(kQuantitativeItem, true, QString()).utf8CardName(kQuantitativeCardName)) &&
+           readertest::FlowFixture::selectItemForSite(kItem) &&
+           readertest::FlowFixture::selectItemForSite(kQuantitativeItem);
+}
+
+} // namespace realtexts
