@@ -819,6 +819,10 @@ data recovery</translation>
         <source>Invalid</source>
         <translation>Invalid</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2184,6 +2188,10 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <source>密码输入错误,请重新输入!</source>
         <translation>Wrong password, please enter it again!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Factory mode</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3185,7 +3193,7 @@ To prevent the data loss, please export your Test Records before restart.</trans
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0&#xa0;+/-⁠&#xa0;0.1 ratio for each test line, and the temperature needs to be within +/-⁠&#xa0;2.0 degrees.</translation>
+        <translation>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0&#xa0;±&#xa0;0.1 ratio for each test line, and the temperature needs to be within ±&#xa0;2.0 degrees.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -821,6 +821,10 @@ kuant.</translation>
         <source>Invalid</source>
         <translation>I pavlefshëm</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Emri</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2187,6 +2191,10 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <source>密码输入错误,请重新输入!</source>
         <translation>Fjalëkalim i gabuar, futeni përsëri!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modaliteti i fabrikës</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3188,7 +3196,7 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Për një verifikim të suksesshëm, temperatura dhe leximi duhet të jenë brenda kufijve të kërkuar. &#x2028;&#x2028;Lexuesi duhet të jetë brenda intervalit 1,0&#xa0;+/-⁠&#xa0;0,1 të raportit për çdo vijë testi, dhe temperatura brenda +/-⁠&#xa0;2,0 gradëve.</translation>
+        <translation>Për një verifikim të suksesshëm, temperatura dhe leximi duhet të jenë brenda kufijve të kërkuar. &#x2028;&#x2028;Lexuesi duhet të jetë brenda intervalit 1,0&#xa0;±&#xa0;0,1 të raportit për çdo vijë testi, dhe temperatura brenda ±&#xa0;2,0 gradëve.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -827,6 +827,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>غير صالح</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>الاسم</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2193,6 +2197,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>密码输入错误,请重新输入!</source>
         <translation>كلمة المرور غير صحيحة، يرجى إدخالها مرة أخرى!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>وضع المصنع</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3194,7 +3202,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>لنجاح اختبار التحقق، يجب أن تكون درجة الحرارة والتحقق ضمن الحدود المطلوبة. &#x2028;&#x2028;يجب أن تكون نسبة كل خط اختبار ضمن النطاق المطلوب 1.0&#xa0;+/-⁠&#xa0;0.1، وأن تكون درجة الحرارة ضمن +/-⁠&#xa0;2.0 درجة.</translation>
+        <translation>لنجاح اختبار التحقق، يجب أن تكون درجة الحرارة والتحقق ضمن الحدود المطلوبة. &#x2028;&#x2028;يجب أن تكون نسبة كل خط اختبار ضمن النطاق المطلوب 1.0&#xa0;±&#xa0;0.1، وأن تكون درجة الحرارة ضمن ±&#xa0;2.0 درجة.</translation>
     </message>
     <message>
         <source>OK</source>

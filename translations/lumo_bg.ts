@@ -821,6 +821,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>Невалиден</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Име</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2187,6 +2191,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>密码输入错误,请重新输入!</source>
         <translation>Грешна парола, въведете я отново!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Фабричен режим</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3188,7 +3196,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>За успешен тест за проверка температурата и проверката трябва да са в изискваните граници. &#x2028;&#x2028;Четецът трябва да е в изисквания диапазон на съотношение 1,0&#xa0;+/-⁠&#xa0;0,1 за всяка тестова линия, а температурата – в рамките на +/-⁠&#xa0;2,0 градуса.</translation>
+        <translation>За успешен тест за проверка температурата и проверката трябва да са в изискваните граници. &#x2028;&#x2028;Четецът трябва да е в изисквания диапазон на съотношение 1,0&#xa0;±&#xa0;0,1 за всяка тестова линия, а температурата – в рамките на ±&#xa0;2,0 градуса.</translation>
     </message>
     <message>
         <source>OK</source>

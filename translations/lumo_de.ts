@@ -821,6 +821,10 @@ schreiben</translation>
         <source>Invalid</source>
         <translation>Ungültig</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
         <source>密码输入错误,请重新输入!</source>
         <translation>Falsches Passwort, bitte erneut eingeben!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Werksmodus</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3188,7 +3196,7 @@ exportieren</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Für eine erfolgreiche Verifikation müssen Temperatur und Verifikation innerhalb der Grenzwerte liegen. &#x2028;&#x2028;Das Lesegerät muss für jede Testlinie im Bereich von 1,0&#xa0;+/-⁠&#xa0;0,1 (Verhältnis) liegen, die Temperatur innerhalb von +/-⁠&#xa0;2,0 Grad.</translation>
+        <translation>Für eine erfolgreiche Verifikation müssen Temperatur und Verifikation innerhalb der Grenzwerte liegen. &#x2028;&#x2028;Das Lesegerät muss für jede Testlinie im Bereich von 1,0&#xa0;±&#xa0;0,1 (Verhältnis) liegen, die Temperatur innerhalb von ±&#xa0;2,0 Grad.</translation>
     </message>
     <message>
         <source>OK</source>

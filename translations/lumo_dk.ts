@@ -819,6 +819,10 @@ datagendannelse</translation>
         <source>Invalid</source>
         <translation>Ugyldig</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Navn</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2185,6 +2189,10 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <source>密码输入错误,请重新输入!</source>
         <translation>Forkert adgangskode, indtast igen!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Fabrikstilstand</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3186,7 +3194,7 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>For en vellykket verifikationstest skal temperatur og verifikation være inden for de krævede grænser. &#x2028;&#x2028;Læseren skal ligge inden for det krævede område på 1,0&#xa0;+/-⁠&#xa0;0,1 i forhold for hver testlinje, og temperaturen skal være inden for +/-⁠&#xa0;2,0 grader.</translation>
+        <translation>For en vellykket verifikationstest skal temperatur og verifikation være inden for de krævede grænser. &#x2028;&#x2028;Læseren skal ligge inden for det krævede område på 1,0&#xa0;±&#xa0;0,1 i forhold for hver testlinje, og temperaturen skal være inden for ±&#xa0;2,0 grader.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -821,6 +821,10 @@ parameetrid</translation>
         <source>Invalid</source>
         <translation>Kehtetu</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nimi</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Vale parool, sisestage uuesti!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tehaserežiim</translation>
     </message>
 </context>
 <context>

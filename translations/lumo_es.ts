@@ -822,6 +822,10 @@ parámetros</translation>
         <source>Invalid</source>
         <translation>No válido</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
         <source>密码输入错误,请重新输入!</source>
         <translation>Contraseña incorrecta, ¡vuelva a introducirla!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modo fábrica</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3190,7 +3198,7 @@ registro</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Para superar la prueba de verificación, la temperatura y la verificación deben estar dentro de los límites requeridos. &#x2028;&#x2028;El lector debe estar dentro del rango requerido de relación 1,0&#xa0;+/-⁠&#xa0;0,1 en cada línea de prueba, y la temperatura dentro de +/-⁠&#xa0;2,0 grados.</translation>
+        <translation>Para superar la prueba de verificación, la temperatura y la verificación deben estar dentro de los límites requeridos. &#x2028;&#x2028;El lector debe estar dentro del rango requerido de relación 1,0&#xa0;±&#xa0;0,1 en cada línea de prueba, y la temperatura dentro de ±&#xa0;2,0 grados.</translation>
     </message>
     <message>
         <source>OK</source>

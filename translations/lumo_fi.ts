@@ -821,6 +821,10 @@ parametrit</translation>
         <source>Invalid</source>
         <translation>Mitätön</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nimi</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Väärä salasana, syötä uudelleen!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tehdastila</translation>
     </message>
 </context>
 <context>

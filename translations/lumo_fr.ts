@@ -821,6 +821,10 @@ quantique</translation>
         <source>Invalid</source>
         <translation>Non valide</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2187,6 +2191,10 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <source>密码输入错误,请重新输入!</source>
         <translation>Mot de passe incorrect, veuillez le ressaisir&#xa0;!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Mode usine</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3188,7 +3196,7 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Pour réussir le test de vérification, la température et la vérification doivent respecter les limites requises. &#x2028;&#x2028;Le lecteur doit se situer dans la plage requise de 1,0&#xa0;+/-⁠&#xa0;0,1 (ratio) pour chaque ligne de test, et la température à +/-⁠&#xa0;2,0 degrés près.</translation>
+        <translation>Pour réussir le test de vérification, la température et la vérification doivent respecter les limites requises. &#x2028;&#x2028;Le lecteur doit se situer dans la plage requise de 1,0&#xa0;±&#xa0;0,1 (ratio) pour chaque ligne de test, et la température à ±&#xa0;2,0 degrés près.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -822,6 +822,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>Άκυρο</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Όνομα</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>密码输入错误,请重新输入!</source>
         <translation>Λάθος κωδικός, εισαγάγετε τον ξανά!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Λειτ. εργοστασίου</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3189,7 +3197,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Για επιτυχή επαλήθευση, η θερμοκρασία και η επαλήθευση πρέπει να είναι εντός των απαιτούμενων ορίων. &#x2028;&#x2028;Η συσκευή πρέπει να είναι εντός εύρους λόγου 1,0&#xa0;+/-⁠&#xa0;0,1 για κάθε γραμμή εξέτασης και η θερμοκρασία εντός +/-⁠&#xa0;2,0 βαθμών.</translation>
+        <translation>Για επιτυχή επαλήθευση, η θερμοκρασία και η επαλήθευση πρέπει να είναι εντός των απαιτούμενων ορίων. &#x2028;&#x2028;Η συσκευή πρέπει να είναι εντός εύρους λόγου 1,0&#xa0;±&#xa0;0,1 για κάθε γραμμή εξέτασης και η θερμοκρασία εντός ±&#xa0;2,0 βαθμών.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -823,6 +823,10 @@ točaka</translation>
         <source>Invalid</source>
         <translation>Nevažeći</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ime</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2189,6 +2193,10 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <source>密码输入错误,请重新输入!</source>
         <translation>Pogrešna lozinka, unesite je ponovno!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tvornički način</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3190,7 +3198,7 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Za uspješan test provjere temperatura i provjera moraju biti unutar zadanih granica. &#x2028;&#x2028;Čitač mora za svaku testnu liniju biti unutar zadanog raspona omjera 1,0&#xa0;+/-⁠&#xa0;0,1, a temperatura unutar +/-⁠&#xa0;2,0 stupnja.</translation>
+        <translation>Za uspješan test provjere temperatura i provjera moraju biti unutar zadanih granica. &#x2028;&#x2028;Čitač mora za svaku testnu liniju biti unutar zadanog raspona omjera 1,0&#xa0;±&#xa0;0,1, a temperatura unutar ±&#xa0;2,0 stupnja.</translation>
     </message>
     <message>
         <source>OK</source>

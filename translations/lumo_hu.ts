@@ -820,6 +820,10 @@ olvasása</translation>
         <source>Invalid</source>
         <translation>Érvénytelen</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Név</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <source>密码输入错误,请重新输入!</source>
         <translation>Hibás jelszó, adja meg újra!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Gyári mód</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3187,7 +3195,7 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>A sikeres ellenőrzéshez a hőmérsékletnek és az ellenőrzésnek az előírt határokon belül kell lennie. &#x2028;&#x2028;A leolvasónak minden tesztvonalnál az 1,0&#xa0;+/-⁠&#xa0;0,1 arány tartományán belül kell lennie, a hőmérsékletnek pedig +/-⁠&#xa0;2,0 fokon belül.</translation>
+        <translation>A sikeres ellenőrzéshez a hőmérsékletnek és az ellenőrzésnek az előírt határokon belül kell lennie. &#x2028;&#x2028;A leolvasónak minden tesztvonalnál az 1,0&#xa0;±&#xa0;0,1 arány tartományán belül kell lennie, a hőmérsékletnek pedig ±&#xa0;2,0 fokon belül.</translation>
     </message>
     <message>
         <source>OK</source>

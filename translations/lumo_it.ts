@@ -821,6 +821,10 @@ quantici</translation>
         <source>Invalid</source>
         <translation>Non valido</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2187,6 +2191,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <source>密码输入错误,请重新输入!</source>
         <translation>Password errata, reinseriscila!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modalità fabbrica</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3188,7 +3196,7 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Per un test di verifica riuscito, temperatura e verifica devono rientrare nei limiti richiesti. &#x2028;&#x2028;Il lettore deve rientrare nell&apos;intervallo di 1,0&#xa0;+/-⁠&#xa0;0,1 di rapporto per ogni linea del test e la temperatura entro +/-⁠&#xa0;2,0 gradi.</translation>
+        <translation>Per un test di verifica riuscito, temperatura e verifica devono rientrare nei limiti richiesti. &#x2028;&#x2028;Il lettore deve rientrare nell&apos;intervallo di 1,0&#xa0;±&#xa0;0,1 di rapporto per ogni linea del test e la temperatura entro ±&#xa0;2,0 gradi.</translation>
     </message>
     <message>
         <source>OK</source>

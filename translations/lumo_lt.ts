@@ -824,6 +824,10 @@ parametrus</translation>
         <source>Invalid</source>
         <translation>Negaliojantis</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Vardas</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2189,6 +2193,10 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Neteisingas slaptažodis, įveskite iš naujo!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Gamyklinis režimas</translation>
     </message>
 </context>
 <context>

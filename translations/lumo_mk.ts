@@ -823,6 +823,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>Неважечки</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Име</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>密码输入错误,请重新输入!</source>
         <translation>Погрешна лозинка, внесете ја повторно!</translation>
+    </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Фабрички режим</translation>
     </message>
 </context>
 <context>

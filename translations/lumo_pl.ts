@@ -823,6 +823,10 @@ kwant.</translation>
         <source>Invalid</source>
         <translation>Nieważny</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nazwisko</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2189,6 +2193,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <source>密码输入错误,请重新输入!</source>
         <translation>Błędne hasło, wprowadź ponownie!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tryb fabryczny</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3190,7 +3198,7 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Aby test weryfikacyjny się powiódł, temperatura i weryfikacja muszą mieścić się w wymaganych granicach. &#x2028;&#x2028;Czytnik musi mieścić się w zakresie stosunku 1,0&#xa0;+/-⁠&#xa0;0,1 dla każdej linii testowej, a temperatura w zakresie +/-⁠&#xa0;2,0 stopnia.</translation>
+        <translation>Aby test weryfikacyjny się powiódł, temperatura i weryfikacja muszą mieścić się w wymaganych granicach. &#x2028;&#x2028;Czytnik musi mieścić się w zakresie stosunku 1,0&#xa0;±&#xa0;0,1 dla każdej linii testowej, a temperatura w zakresie ±&#xa0;2,0 stopnia.</translation>
     </message>
     <message>
         <source>OK</source>

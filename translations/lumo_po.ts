@@ -822,6 +822,10 @@ parâmetros</translation>
         <source>Invalid</source>
         <translation>Inválido</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2188,6 +2192,10 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
         <source>密码输入错误,请重新输入!</source>
         <translation>Palavra-passe errada, introduza-a novamente!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Modo de fábrica</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3190,7 +3198,7 @@ registo</translation>
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Para uma verificação bem-sucedida, a temperatura e a verificação têm de estar dentro dos limites. &#x2028;&#x2028;O leitor tem de estar dentro do intervalo de rácio 1,0&#xa0;+/-⁠&#xa0;0,1 para cada linha de teste e a temperatura dentro de +/-⁠&#xa0;2,0 graus.</translation>
+        <translation>Para uma verificação bem-sucedida, a temperatura e a verificação têm de estar dentro dos limites. &#x2028;&#x2028;O leitor tem de estar dentro do intervalo de rácio 1,0&#xa0;±&#xa0;0,1 para cada linha de teste e a temperatura dentro de ±&#xa0;2,0 graus.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -823,6 +823,10 @@ cuantic</translation>
         <source>Invalid</source>
         <translation>Invalid</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nume</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2189,6 +2193,10 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <source>密码输入错误,请重新输入!</source>
         <translation>Parolă greșită, introduceți-o din nou!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Mod fabrică</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3190,7 +3198,7 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Pentru un test de verificare reușit, temperatura și verificarea trebuie să fie în limitele cerute. &#x2028;&#x2028;Cititorul trebuie să se încadreze în intervalul cerut de raport 1,0&#xa0;+/-⁠&#xa0;0,1 pentru fiecare linie de test, iar temperatura în +/-⁠&#xa0;2,0 grade.</translation>
+        <translation>Pentru un test de verificare reușit, temperatura și verificarea trebuie să fie în limitele cerute. &#x2028;&#x2028;Cititorul trebuie să se încadreze în intervalul cerut de raport 1,0&#xa0;±&#xa0;0,1 pentru fiecare linie de test, iar temperatura în ±&#xa0;2,0 grade.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -823,6 +823,10 @@ data recovery</source>
         <source>Invalid</source>
         <translation>Недействительный</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2189,6 +2193,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>密码输入错误,请重新输入!</source>
         <translation>Неверный пароль, введите снова!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Заводской режим</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3190,7 +3198,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Для успешной верификации температура и результаты верификации должны быть в допустимых пределах. &#x2028;&#x2028;Отношение для каждой тестовой линии должно быть в диапазоне 1,0&#xa0;+/-⁠&#xa0;0,1, а температура — в пределах +/-⁠&#xa0;2,0 градуса.</translation>
+        <translation>Для успешной верификации температура и результаты верификации должны быть в допустимых пределах. &#x2028;&#x2028;Отношение для каждой тестовой линии должно быть в диапазоне 1,0&#xa0;±&#xa0;0,1, а температура — в пределах ±&#xa0;2,0 градуса.</translation>
     </message>
     <message>
         <source>OK</source>

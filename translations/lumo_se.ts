@@ -820,6 +820,10 @@ fl.</translation>
         <source>Invalid</source>
         <translation>Ogiltig</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Namn</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2186,6 +2190,10 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <source>密码输入错误,请重新输入!</source>
         <translation>Fel lösenord, ange det igen!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Fabriksläge</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3187,7 +3195,7 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>För ett godkänt verifieringstest måste temperatur och verifiering ligga inom de krävda gränserna. &#x2028;&#x2028;Läsaren måste ligga inom det krävda intervallet 1,0&#xa0;+/-⁠&#xa0;0,1 i kvot för varje testlinje, och temperaturen måste ligga inom +/-⁠&#xa0;2,0 grader.</translation>
+        <translation>För ett godkänt verifieringstest måste temperatur och verifiering ligga inom de krävda gränserna. &#x2028;&#x2028;Läsaren måste ligga inom det krävda intervallet 1,0&#xa0;±&#xa0;0,1 i kvot för varje testlinje, och temperaturen måste ligga inom ±&#xa0;2,0 grader.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -823,6 +823,10 @@ bodky fl.</translation>
         <source>Invalid</source>
         <translation>Neplatný</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Meno</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2189,6 +2193,10 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <source>密码输入错误,请重新输入!</source>
         <translation>Nesprávne heslo, zadajte ho znova!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Výrobný režim</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3190,7 +3198,7 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Na úspešné overenie musia byť teplota aj overenie v požadovaných medziach. &#x2028;&#x2028;Čítačka musí byť pre každú testovaciu líniu v požadovanom rozsahu pomeru 1,0&#xa0;+/-⁠&#xa0;0,1 a teplota v rozsahu +/-⁠&#xa0;2,0 stupňa.</translation>
+        <translation>Na úspešné overenie musia byť teplota aj overenie v požadovaných medziach. &#x2028;&#x2028;Čítačka musí byť pre každú testovaciu líniu v požadovanom rozsahu pomeru 1,0&#xa0;±&#xa0;0,1 a teplota v rozsahu ±&#xa0;2,0 stupňa.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -825,6 +825,10 @@ pik</translation>
         <source>Invalid</source>
         <translation>Neveljavno</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ime</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2191,6 +2195,10 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <source>密码输入错误,请重新输入!</source>
         <translation>Napačno geslo, vnesite ga znova!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Tovarniški način</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3192,7 +3200,7 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Za uspešen preverjalni test morata biti temperatura in preverjanje znotraj zahtevanih mej. &#x2028;&#x2028;Čitalnik mora biti za vsako testno črto znotraj zahtevanega razmerja 1,0&#xa0;+/-⁠&#xa0;0,1, temperatura pa znotraj +/-⁠&#xa0;2,0 stopinje.</translation>
+        <translation>Za uspešen preverjalni test morata biti temperatura in preverjanje znotraj zahtevanih mej. &#x2028;&#x2028;Čitalnik mora biti za vsako testno črto znotraj zahtevanega razmerja 1,0&#xa0;±&#xa0;0,1, temperatura pa znotraj ±&#xa0;2,0 stopinje.</translation>
     </message>
     <message>
         <source>OK</source>

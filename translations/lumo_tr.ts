@@ -819,6 +819,10 @@ nokta flor.</translation>
         <source>Invalid</source>
         <translation>Geçersiz</translation>
     </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ad</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>
@@ -2184,6 +2188,10 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <source>密码输入错误,请重新输入!</source>
         <translation>Yanlış şifre, lütfen tekrar girin!</translation>
     </message>
+    <message>
+        <source>厂家模式</source>
+        <translation>Fabrika modu</translation>
+    </message>
 </context>
 <context>
     <name>SystemSettings</name>
@@ -3185,7 +3193,7 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
     <message>
         <source>For a successful verification test, temperature and verification need to be within the required limits. &#x2028;&#x2028;The reader needs to be inside the required range of 1.0 +/- 0.1 ratio for each test line, and the temperature needs to be within a +/- 2.0 degrees.</source>
-        <translation>Başarılı bir doğrulama testi için sıcaklık ve doğrulama gerekli sınırlar içinde olmalıdır. &#x2028;&#x2028;Okuyucu her test çizgisi için 1,0&#xa0;+/-⁠&#xa0;0,1 oran aralığında, sıcaklık ise +/-⁠&#xa0;2,0 derece içinde olmalıdır.</translation>
+        <translation>Başarılı bir doğrulama testi için sıcaklık ve doğrulama gerekli sınırlar içinde olmalıdır. &#x2028;&#x2028;Okuyucu her test çizgisi için 1,0&#xa0;±&#xa0;0,1 oran aralığında, sıcaklık ise ±&#xa0;2,0 derece içinde olmalıdır.</translation>
     </message>
     <message>
         <source>OK</source>

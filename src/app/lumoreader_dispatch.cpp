@@ -252,7 +252,7 @@ void LUMOReader::onShowMsg(int type, QString err)
     PendingMessage next{type, err};
     for (;;) {
         g_onScreenMessageType = next.type;
-        // The isolates that set values apart in a right-to-left sentence would reach the log as \u2068 escapes.
+        // The marks that set values apart in a right-to-left sentence would reach the log as \u202A escapes.
         qWarning() << "onShowMsg" << next.type << withoutDirectionMarks(next.text);
         showMessageBox(next.text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         g_onScreenMessageType = -1;

@@ -202,7 +202,7 @@ void Settings::buildForm()
     m_systemButton = toolButton("pushButton_SystemSettings", tr("系统设置"));
     m_functionsButton = toolButton("pushButton_functions", tr("功能设置"));
     m_toolsButton = toolButton("pushButton_tools", tr("常用工具"));
-    m_debugButton = toolButton("pushButton_debugMode", QStringLiteral("厂家模式"));
+    m_debugButton = toolButton("pushButton_debugMode", tr("厂家模式"));
     placePageButtons(0, kBarStep, kBarButtonWidth, 0, kBarButtonHeight);
 
     m_closeButton = new KtPushButton(this);

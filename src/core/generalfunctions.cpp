@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QObject>
+#include <QVector>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -117,11 +119,27 @@ bool translationIsRightToLeft()
 
 QString isolated(const QString &value)
 {
-    constexpr QChar kFirstStrongIsolate(0x2068);
-    constexpr QChar kPopDirectionalIsolate(0x2069);
+    // The isolates (U+2066..U+2069) would say this in two characters, but none of the families the screens name holds
+    // them: fontconfig would pick a face for them by the machine's preferences, and its ascent and descent would set
+    // the line's height. DejaVu Sans, an Arabic screen's family, holds the embeddings and marks used instead.
+    constexpr QChar kRightToLeftMark(0x200F);
+    constexpr QChar kLeftToRightEmbedding(0x202A);
+    constexpr QChar kRightToLeftEmbedding(0x202B);
+    constexpr QChar kPopDirectionalFormatting(0x202C);
     if (value.isEmpty() || !translationIsRightToLeft())
         return value;
-    return kFirstStrongIsolate + value + kPopDirectionalIsolate;
+    // The embedding gives the value a level of its own in the direction of its first letter (left to right where it
+    // has none), as a first-strong isolate does. To the sentence around it an embedding is a letter of that direction
+    // where an isolate is a neutral: the marks outside it show the sentence its own direction, so a space between two
+    // values keeps the sentence's order and a label that starts with a value still reads from the right.
+    const QVector<uint> characters = value.toUcs4();
+    const auto strong = std::find_if(characters.cbegin(), characters.cend(), [](uint character) {
+        const QChar::Direction direction = QChar::direction(character);
+        return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    const bool rightToLeft = strong != characters.cend() && QChar::direction(*strong) != QChar::DirL;
+    return QString(kRightToLeftMark) + (rightToLeft ? kRightToLeftEmbedding : kLeftToRightEmbedding) + value +
+           kPopDirectionalFormatting + kRightToLeftMark;
 }
 
 QString withoutDirectionMarks(const QString &text)

@@ -37,14 +37,15 @@ QString trJudgement(const QString &word);
 // translation file, where each language answers "LTR" or "RTL".
 bool translationIsRightToLeft();
 // `value` as it goes into a translated sentence (a number with its unit, a time, an ID, a version, a name): in a
-// right-to-left language set apart by Unicode isolates (first strong isolate .. pop directional isolate), so the
-// sentence's direction neither reorders it nor draws its neutral characters to its own side ("40.0°C" would
-// read "C°40.0", "B-2403" "2403-B"); unchanged where the language is written left to right.
+// right-to-left language set apart as a first-strong isolate would set it, so the sentence's direction neither
+// reorders it nor draws its neutral characters to its own side ("40.0°C" would read "C°40.0", "B-2403" "2403-B"):
+// an embedding in the direction of its first letter between two right-to-left marks, characters the screens' families
+// hold; unchanged where the language is written left to right.
 QString isolated(const QString &value);
-// `text` without the invisible marks that steer its direction: the isolates isolated() adds (U+2066..U+2069), the
-// embeddings and overrides (U+202A..U+202E) and the left-to-right and right-to-left marks (U+200E, U+200F). They
-// belong to the screen's layout only: a log line or a printer code page has no use for them and shows them as
-// escapes or stray bytes.
+// `text` without the invisible marks that steer its direction: the isolates (U+2066..U+2069), the embeddings and
+// overrides (U+202A..U+202E) and the left-to-right and right-to-left marks (U+200E, U+200F), as isolated() and a
+// scanned or typed text may carry them. They belong to the screen's layout only: a log line or a printer code page
+// has no use for them and shows them as escapes or stray bytes.
 QString withoutDirectionMarks(const QString &text);
 // `text` (a translated sentence) with each `value` in it isolated as isolated() sets it apart: a name that ends in a
 // neutral mark ("Vellumix™") keeps the mark on its own side in a right-to-left sentence.

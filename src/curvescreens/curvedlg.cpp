@@ -291,7 +291,7 @@ void CurveDlg::initWidget()
     for (QWidget *hidden : {static_cast<QWidget *>(label_6), static_cast<QWidget *>(label_8),
                             static_cast<QWidget *>(Value_X), static_cast<QWidget *>(Value_Y)})
         hidden->hide();
-    label_text_owner->setText(QStringLiteral("姓名"));
+    label_text_owner->setText(tr("姓名"));
     for (QLabel *hidden : {label_text_petname, label_petname, label_title1, label_text1, label_title2, label_text2,
                            label_7, CTPos5_2, CTRealPos5_2, CTValue5_2})
         hidden->hide();

@@ -298,13 +298,13 @@ void DispatchTest::messagesShowOneBoxAtATime()
     QCOMPARE(LUMOReader::onScreenMessageType(), -1);
 }
 
-// A message built for a right-to-left language sets its values apart with isolates: the box keeps them for its
-// layout, the log line reads as plain text.
+// A message built for a right-to-left language sets its values apart with embeddings and marks (and a scanned value
+// may bring an isolate): the box keeps them for its layout, the log line reads as plain text.
 void DispatchTest::messageLogLineCarriesPlainText()
 {
-    const QChar fsi(0x2068), pdi(0x2069), lrm(0x200E);
-    const QString text = QStringLiteral("Item: ") + fsi + QStringLiteral("CRP") + pdi + QStringLiteral("  Batch: ") +
-                         fsi + lrm + QStringLiteral("B-2403") + pdi;
+    const QChar rlm(0x200F), lre(0x202A), pdf(0x202C), fsi(0x2068), pdi(0x2069);
+    const QString text = QStringLiteral("Item: ") + rlm + lre + QStringLiteral("CRP") + pdf + rlm +
+                         QStringLiteral("  Batch: ") + rlm + lre + fsi + QStringLiteral("B-2403") + pdi + pdf + rlm;
     QTest::ignoreMessage(QtWarningMsg, "onShowMsg 0 \"Item: CRP  Batch: B-2403\"");
     m_window->onShowMsg(0, text);
     QCOMPARE(m_boxes, QStringList{text});

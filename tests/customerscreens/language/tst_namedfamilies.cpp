@@ -1,11 +1,14 @@
 #include "drawnfonts.h"
-#include "textsfit.h"
+#include "shownscreens.h"
 
+#include "app/lumoreaderform.h"
+#include "core/generalfunctions.h"
 #include "customerscreens/pemzopageids.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "printing/reportbitimage.h"
 #include "printing/testreport.h"
+#include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
 
 #include <QAbstractItemView>
@@ -13,6 +16,8 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -36,18 +41,26 @@ QString familyOf(const QFont &font)
     return familyName(QRawFont::fromFont(font).familyName());
 }
 
-// Each shown text of `root` (labels, buttons, line edits with their placeholders, combo boxes' items, item views'
-// cells, headers' titles) with the font it is drawn in.
-QList<QPair<QString, QFont>> shownTexts(const QWidget &root)
+// A text a person sees, with the widget that shows it and the font it is drawn in.
+struct ShownText
 {
-    QList<QPair<QString, QFont>> texts;
-    const auto add = [&texts](const QString &text, const QFont &font) {
-        if (!text.trimmed().isEmpty())
-            texts.append({text, font});
-    };
+    QString widget;
+    QString text;
+    QFont font;
+};
+
+// Each shown text of `root` (labels, buttons, line edits with their placeholders, combo boxes' items, item views'
+// cells, headers' titles, group boxes' titles, tabs' captions, text boxes' contents) with the font it is drawn in.
+QList<ShownText> shownTexts(const QWidget &root)
+{
+    QList<ShownText> texts;
     for (const QWidget *widget : root.findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(&root))
             continue;
+        const auto add = [&texts, widget](const QString &text, const QFont &font) {
+            if (!text.trimmed().isEmpty())
+                texts.append({widget->objectName(), text, font});
+        };
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             if (Qt::mightBeRichText(label->text())) {
                 QTextDocument document;
@@ -64,6 +77,13 @@ QList<QPair<QString, QFont>> shownTexts(const QWidget &root)
         } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
                 add(combo->itemText(i), combo->font());
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
+            add(QString(box->title()).remove(QRegularExpression(QStringLiteral("&(?=.)"))), box->font());
+        } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i), tabs->font());
+        } else if (const auto *textBox = qobject_cast<const QTextEdit *>(widget)) {
+            add(textBox->toPlainText(), textBox->font());
         } else if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
             const QAbstractItemModel *model = header->model();
             const int sections = !model                                    ? 0
@@ -109,37 +129,94 @@ QStringList strayTexts(const QWidget &root, const NamedFaces &named)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QStringList stray;
-    for (const auto &[text, font] : shownTexts(root)) {
+    for (const auto &[widget, text, font] : shownTexts(root)) {
         const QSet<QByteArray> &allowed = text.contains(letter) ? named.letters : named.symbols;
         const QList<QRawFont> drawn = readertest::drawnFonts(text, font);
         if (std::all_of(drawn.cbegin(), drawn.cend(),
                         [&](const QRawFont &raw) { return allowed.contains(faceOf(raw)); }))
             continue;
         stray << QStringLiteral("%1 \"%2\" (%3)")
-                     .arg(root.objectName(), text.left(40),
-                          readertest::drawnFamilies(text, font).join(QStringLiteral(", ")));
+                     .arg(widget, text.left(40), readertest::drawnFamilies(text, font).join(QStringLiteral(", ")));
     }
     return stray;
+}
+
+// The texts of `root` with a format character (Unicode's category Cf: a direction mark, an embedding, an isolate, a
+// joiner) that the font the text is drawn in lacks, each with the characters it lacks. Such a character draws
+// nothing, yet Qt takes it from a face that has one, which the machine's fontconfig finds among whatever fonts are
+// installed: that face's ascent and descent then set the line's height.
+QStringList formatCharactersOutsideTheirFont(const QWidget &root)
+{
+    QStringList outside;
+    for (const auto &[widget, text, font] : shownTexts(root)) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        QStringList lacked;
+        for (const uint character : text.toUcs4()) {
+            const QString code = QStringLiteral("U+%1").arg(character, 4, 16, QLatin1Char('0')).toUpper();
+            if (QChar::category(character) == QChar::Other_Format && !raw.supportsCharacter(character) &&
+                !lacked.contains(code))
+                lacked << code;
+        }
+        if (!lacked.isEmpty())
+            outside << QStringLiteral("%1 \"%2\" (%3 lacks %4)")
+                           .arg(widget, text.left(40), familyName(raw.familyName()), lacked.join(QLatin1Char(' ')));
+    }
+    return outside;
+}
+
+// The faces the screens of the language under test may draw from, as the screen fonts name them now.
+NamedFaces namedFaces()
+{
+    NamedFaces named;
+    named.letters = {faceOf(QRawFont::fromFont(widgets::pageFont(12))),
+                     faceOf(QRawFont::fromFont(widgets::uiFont(12)))};
+    named.symbols = named.letters;
+    for (const char *family : {widgets::kUiFontFamily, widgets::kLastFallbackFamily, widgets::kPageFontFamily})
+        named.symbols << faceOf(QString::fromUtf8(family));
+    return named;
+}
+
+// Notes under `name` the texts of `screen` drawn from a face the screen fonts do not name, and those whose format
+// characters their font lacks.
+void lookAt(readertest::LanguageUnderTest &under, const QString &name, const QWidget &screen, const NamedFaces &named)
+{
+    under.note(name, strayTexts(screen, named));
+    under.note(name, formatCharactersOutsideTheirFont(screen));
+}
+
+// `text` with each placeholder filled as the program fills it: a value set apart from the sentence.
+QString filled(QString text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
+    return text.replace(placeholder, isolated(QStringLiteral("2025-1103-LAB-0042")));
 }
 
 } // namespace
 
 // A machine whose fontconfig prefers another family (FONTCONFIG_FILE, set for this test, puts DejaVu Serif first for
 // "Sans Serif" and "sans-serif" and first among the fallbacks of a family that lacks a letter): every text of the
-// customer pages and the keyboards, in every shipped language, is still drawn from the families the screen fonts name
-// for the language (a text of symbols that those lack, from another family they name), and the receipt picture's texts
-// from the picture's own family alone. None takes a glyph from a family fontconfig picks, so the screens and the
-// receipt look as they do on any machine.
+// customer pages and the window's header, the keyboards, the customer pages' dialogs, a message box with each of the
+// language's texts, the base settings' pages, the sign-in and the maker's screens, in every shipped language, is still
+// drawn from the families the screen fonts name for the language (a text of symbols that those lack, from another
+// family they name), and the receipt picture's texts from the picture's own family alone. None takes a glyph from a
+// family fontconfig picks, so the screens and the receipt look as they do on any machine. Nor does any of those texts
+// hold a format character (a direction mark, a joiner) that its own font lacks, which Qt would take from whatever
+// face holds it on the machine, letting that face set the line's height: a check that needs no other fonts installed.
 class NamedFamiliesTest : public QObject
 {
     Q_OBJECT
 
+    // CMakeLists.txt names each test function: CTest runs each one apart.
 private slots:
     void initTestCase();
     void cleanupTestCase() { m_flow.reset(); }
 
     void screensDrawNamedFamilies_data() { readertest::addLanguageRows(); }
     void screensDrawNamedFamilies();
+    void dialogsDrawNamedFamilies_data() { readertest::addLanguageRows(); }
+    void dialogsDrawNamedFamilies();
+    void makerScreensDrawNamedFamilies_data() { readertest::addLanguageRows(); }
+    void makerScreensDrawNamedFamilies();
     void receiptPictureDrawsItsFamily_data();
     void receiptPictureDrawsItsFamily();
 
@@ -164,13 +241,11 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
     QFETCH(int, language);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
-    NamedFaces named;
-    named.letters = {faceOf(QRawFont::fromFont(widgets::pageFont(12))),
-                     faceOf(QRawFont::fromFont(widgets::uiFont(12)))};
-    named.symbols = named.letters;
-    for (const char *family : {widgets::kUiFontFamily, widgets::kLastFallbackFamily, widgets::kPageFontFamily})
-        named.symbols << faceOf(QString::fromUtf8(family));
+    const NamedFaces named = namedFaces();
     QVERIFY(!named.symbols.contains(faceOf(kPreferredFamily)));
+    // Stored tests and kits with the longest realistic texts, which the lists and the result pages show.
+    QVERIFY(realtexts::storeJudgedTest(kSummaryWeakPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
+    QVERIFY(realtexts::storeKits());
 
     LUMOReader &window = m_flow->buildWindow();
     QStackedWidget &pages = *window.form()->stackedWidget_2;
@@ -178,12 +253,17 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
         if (window.pemzoPageIndex(pageId) < 0)
             continue;
         m_flow->showPage(pageId);
-        under.note(QStringLiteral("page%1").arg(pageId), strayTexts(*pages.currentWidget(), named));
+        lookAt(under, QStringLiteral("page%1").arg(pageId), *pages.currentWidget(), named);
     }
+    // The header's clock and temperature.
+    window.showTemperature(true);
+    window.form()->TopDateTime_Label->setText(QStringLiteral("23:58"));
+    window.form()->label_tem1->setText(QStringLiteral("37.5°C"));
+    lookAt(under, QStringLiteral("window"), window, named);
 
     frmNum keypad;
     keypad.show();
-    under.note(QStringLiteral("keypad"), strayTexts(keypad, named));
+    lookAt(under, QStringLiteral("keypad"), keypad, named);
     frmInput keyboard;
     keyboard.show();
     auto *keys = keyboard.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -195,17 +275,72 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
         for (const char *letterCase : {"lower", "upper"}) {
             keys->setCurrentIndex(0);
             const QString name = QStringLiteral("keyboard-%1-%2").arg(QLatin1String(layout), QLatin1String(letterCase));
-            under.note(name, strayTexts(keyboard, named));
+            lookAt(under, name, keyboard, named);
             tap("btnNumKey");
             QCOMPARE(keys->currentIndex(), 1);
-            under.note(name + QStringLiteral("-symbols"), strayTexts(keyboard, named));
+            lookAt(under, name + QStringLiteral("-symbols"), keyboard, named);
             tap("btnFullKey");
             tap("btnCapsLock");
         }
         tap("btnType");
     }
 
-    QVERIFY2(under.report().isEmpty(), qPrintable(under.report()));
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void NamedFamiliesTest::dialogsDrawNamedFamilies()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    const NamedFaces named = namedFaces();
+    // Stored tests, whose card names the export filter lists.
+    QVERIFY(realtexts::storeJudgedTest(kSummaryPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
+    m_flow->buildWindow();
+
+    for (const auto &[name, dialog] : readertest::customerDialogs()) {
+        dialog->show();
+        lookAt(under, QLatin1String(name), *dialog, named);
+    }
+    const auto texts = readertest::translatedTexts(under.code());
+    QVERIFY(texts.size() > 500);
+    for (const auto &[context, text] : texts) {
+        MessageBoxDlg box(filled(text), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
+        box.show();
+        lookAt(under, QStringLiteral("message box of %1").arg(context), box, named);
+    }
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void NamedFamiliesTest::makerScreensDrawNamedFamilies()
+{
+    QFETCH(int, language);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    const NamedFaces named = namedFaces();
+    LUMOReader &window = m_flow->buildWindow();
+
+    // The base settings as the customer's settings open them, over the whole screen.
+    Settings settings;
+    settings.resize(window.size());
+    readertest::walkSettingsPages(settings, [&](const QString &name) { lookAt(under, name, settings, named); });
+    if (QTest::currentTestFailed())
+        return;
+    settings.hide();
+
+    readertest::MakerScreens maker;
+    QVERIFY(maker.prepare());
+    for (const auto &[name, make] : maker.screens()) {
+        std::unique_ptr<QWidget> screen(make());
+        screen->show();
+        lookAt(under, QLatin1String(name), *screen, named);
+    }
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
 }
 
 void NamedFamiliesTest::receiptPictureDrawsItsFamily_data()

@@ -31,9 +31,11 @@
 #include "keyboards/frmnum.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/screenfonts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +172,36 @@ bool drawnLeftToRight(const QString &text, const QString &value, const QFont &fo
     line.setLineWidth(10000);
     layout.endLayout();
     return line.cursorToX(at) < line.cursorToX(at + value.size() - 1);
+}
+
+// The characters of `text` other than its format characters (its direction marks) in the order a right-to-left line
+// shows them, from left to right, in `font`.
+QString visualOrder(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    QVector<QPair<qreal, QChar>> placed;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).category() == QChar::Other_Format)
+            continue;
+        const QList<QGlyphRun> runs = line.glyphRuns(i, 1);
+        if (runs.isEmpty() || runs.first().positions().isEmpty())
+            return QString();
+        placed.append({runs.first().positions().first().x(), text.at(i)});
+    }
+    // A ligature's letters share their glyph's place; they keep their order.
+    std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QString order;
+    for (const auto &character : qAsConst(placed))
+        order += character.second;
+    return order;
 }
 
 // A run of glyphs as a painter draws it: where it starts, its characters in the order they were written and
@@ -365,6 +397,8 @@ private slots:
     void captionsComeBeforeTheirValues();
     void valuesKeepTheirOrderInSentences_data() { languages(); }
     void valuesKeepTheirOrderInSentences();
+    void valuesReadAsIsolatesSetThem_data();
+    void valuesReadAsIsolatesSetThem();
     void windowPiecesKeepOffTheListCaptions_data();
     void pagesKeepToTheReadingSide_data();
     void pagesKeepToTheReadingSide();
@@ -690,6 +724,55 @@ void RightToLeftTest::valuesKeepTheirOrderInSentences()
     const QStringList boxes = m_flow->boxes.filter(QStringLiteral("40.0°C"));
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(drawnLeftToRight(boxes[0], QStringLiteral("40.0°C"), boxFont), qPrintable(boxes[0]));
+}
+
+void RightToLeftTest::valuesReadAsIsolatesSetThem_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QStringList>("values");
+    // Whether the first value reads as it is typed, left to right.
+    QTest::addColumn<bool>("asTyped");
+    QTest::newRow("temperature") << QString("درجة الحرارة المستهدفة: %1، يرجى الانتظار...")
+                                 << QStringList{QString("40.0°C")} << true;
+    QTest::newRow("quantity") << QString("النتيجة %1 في العينة") << QStringList{QString(">100.00ng/mL")} << true;
+    QTest::newRow("sample id") << QString("رقم العينة: %1") << QStringList{QString("2025-1103-LAB-0042")} << true;
+    QTest::newRow("brand at the end") << QString("تسجيل الدخول إلى سحابة %1") << QStringList{QString("Vellumix™")}
+                                      << true;
+    QTest::newRow("value first") << QString("%1  متصل") << QStringList{QString("Lab WiFi-5G")} << true;
+    QTest::newRow("number after the value") << QString("الصنف %1 12 دقيقة") << QStringList{QString("CRP")} << true;
+    QTest::newRow("Arabic value") << QString("تم استيراد %1 بنجاح") << QStringList{QString("شبكة-2")} << false;
+    QTest::newRow("value of both directions, Latin first")
+        << QString("الصنف: %1") << QStringList{QString("CRP شبكة 2.0 mg")} << false;
+    QTest::newRow("value of both directions, Arabic first")
+        << QString("تم الاتصال بـ %1") << QStringList{QString("شبكة 2 Lab")} << false;
+    QTest::newRow("two values") << QString("الصنف: %1  الدفعة: %2")
+                                << QStringList{QString("Strep A"), QString("B-240301")} << true;
+    QTest::newRow("two values apart by a space")
+        << QString("%1 %2") << QStringList{QString("B-2403"), QString("CRP")} << true;
+}
+
+// A value that isolated() sets apart in an Arabic sentence is drawn where a first-strong isolate would draw it, in
+// the order an isolate gives its characters, and the sentence around it as around an isolate: the marks it uses in
+// their place, which the screens' families hold, change nothing a person sees.
+void RightToLeftTest::valuesReadAsIsolatesSetThem()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, values);
+    QFETCH(bool, asTyped);
+    QVERIFY(useLanguage(kArabic));
+    QString marked = sentence;
+    QString isolates = sentence;
+    for (const QString &value : qAsConst(values)) {
+        QVERIFY(isolated(value) != value);
+        marked = marked.arg(isolated(value));
+        isolates = isolates.arg(QChar(0x2068) + value + QChar(0x2069));
+    }
+    const QFont font = widgets::pageFont(16);
+    const QString seen = visualOrder(marked, font);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen, visualOrder(isolates, font));
+    if (asTyped)
+        QVERIFY2(seen.contains(values.first()), qPrintable(seen));
 }
 
 void RightToLeftTest::windowPiecesKeepOffTheListCaptions_data()

@@ -1,66 +1,22 @@
 #include "../../exportimport/exportfixtures.h"
 #include "drawnfonts.h"
-#include "realtexts.h"
-#include "textsfit.h"
+#include "shownscreens.h"
 
-#include "customerscreens/exportselectdlg.h"
-#include "customerscreens/historywgt.h"
-#include "customerscreens/markcheckdlg.h"
-#include "customerscreens/pageinfodialog.h"
-#include "customerscreens/qc_resultguidancedlg.h"
-#include "customerscreens/searchconditiondlg.h"
-#include "customerscreens/selectwifiwgt.h"
-#include "customerscreens/skipnetconnectdlg.h"
-#include "customerscreens/skipsigndlg.h"
-#include "customerscreens/testresultwgt.h"
-#include "customerscreens/verificationtestdlg.h"
-#include "customerscreens/wifipwinputdlg.h"
-#include "customerscreens/writecommentwgt.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTextBoundaryFinder>
-#include <QXmlStreamReader>
 
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
 namespace {
-
-// The finished translations of the language's source file, each with its context: any of them may be what a
-// message box says.
-QList<QPair<QString, QString>> translatedTexts(const QString &code)
-{
-    QList<QPair<QString, QString>> texts;
-    QFile file(qEnvironmentVariable("READER_TEST_SOURCE_DIR") +
-               QStringLiteral("/../translations/lumo_%1.ts").arg(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!text.isEmpty())
-                texts.append({context, text});
-        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
-                   xml.name() != QLatin1String("message")) {
-            xml.skipCurrentElement();
-        }
-    }
-    return texts;
-}
 
 QAbstractButton *key(QWidget &keyboard, const char *name)
 {
@@ -128,7 +84,7 @@ void TextsFitDialogsTest::familiesHoldEveryLetter()
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
     QSet<QChar> letters;
-    for (const auto &text : translatedTexts(under.code())) {
+    for (const auto &text : readertest::translatedTexts(under.code())) {
         for (const QChar c : text.second) {
             if (c.isLetter())
                 letters.insert(c);
@@ -155,7 +111,7 @@ void TextsFitDialogsTest::messageBoxesFit()
     QFETCH(int, language);
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
-    const auto texts = translatedTexts(under.code());
+    const auto texts = readertest::translatedTexts(under.code());
     QVERIFY(texts.size() > 500);
 
     QStringList cut;
@@ -206,25 +162,7 @@ void TextsFitDialogsTest::customerDialogsFit()
         spec.cardName = QString::fromLatin1(name);
         QVERIFY(exportfixtures::store(spec, 1) > 0);
     }
-    auto mark = std::make_unique<markCheckDlg>();
-    // The result page asks its own question.
-    mark->setMsgText(testResultWgt::tr("Are you sure you want to mark test as one of the following?"));
-    auto exportChoice = std::make_unique<exportSelectDlg>();
-    exportChoice->setChoiceTexts(historyWgt::tr("Select export data"), historyWgt::tr("All data"),
-                                 historyWgt::tr("Select data"));
-    const std::pair<const char *, std::unique_ptr<QWidget>> dialogs[] = {
-        {"exportchoice", std::move(exportChoice)},
-        {"exportformat", std::make_unique<exportSelectDlg>()},
-        {"markcheck", std::move(mark)},
-        {"pageinfo", std::make_unique<pageInfoDialog>()},
-        {"qcguidance", std::make_unique<qc_resultGuidanceDlg>()},
-        {"searchcondition", std::make_unique<searchConditionDlg>()},
-        {"skipnetconnect", std::make_unique<skipNetConnectDlg>()},
-        {"skipsign", std::make_unique<skipSignDlg>()},
-        {"verificationtest", std::make_unique<verificationTestDlg>()},
-        {"wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("    wi-fi password"))},
-        {"writecomment", std::make_unique<writeCommentWgt>()},
-    };
+    const auto dialogs = readertest::customerDialogs();
     for (const auto &[name, dialog] : dialogs) {
         dialog->show();
         under.look(*dialog, QLatin1String(name) + size);

@@ -1,36 +1,5 @@
-#include "realtexts.h"
-#include "textsfit.h"
+#include "shownscreens.h"
 
-#include "basesettings/loginwidget.h"
-#include "basesettings/sampleeditwidget.h"
-#include "basesettings/sampleinfowidget.h"
-#include "basesettings/settings.h"
-#include "core/calibrationstructhelper.h"
-#include "curvescreens/boardchange_opt.h"
-#include "curvescreens/constentcali.h"
-#include "curvescreens/constentcaliusrdlg.h"
-#include "curvescreens/ctpossetwgt.h"
-#include "curvescreens/ctpostestwgt.h"
-#include "curvescreens/curvedlg.h"
-#include "curvescreens/functionexwidget.h"
-#include "curvescreens/itemgainmodifydialog.h"
-#include "curvescreens/itemgainwidget.h"
-#include "curvescreens/itemmanagerdialog.h"
-#include "curvescreens/refrangeexedit.h"
-#include "engineering/autotestwidget.h"
-#include "engineering/autoupdatedialog.h"
-#include "engineering/backlight.h"
-#include "engineering/machinedebug.h"
-#include "engineering/netconfigwidget.h"
-#include "engineering/netconnectwidget.h"
-#include "engineering/netset.h"
-#include "engineering/portsettings.h"
-#include "engineering/printconfigwidget.h"
-#include "engineering/temperaturectrl.h"
-#include "engineering/temperaturewatch.h"
-#include "engineering/updateprogram.h"
-#include "qcscreens/cqcdlg.h"
-#include "qcscreens/qcrecorddetailswidget.h"
 #include "widgets/messageboxdlg.h"
 
 #include <QTextEdit>
@@ -125,19 +94,16 @@ void TextsFitSettingsTest::settingsPagesFit()
     // customer settings open them.
     Settings settings;
     settings.resize(largeScreen ? QSize(800, 600) : window.form()->stackedWidget->size());
-    settings.show();
-    for (const int pageId : {Settings::kPageSystem, Settings::kPageFunctions, Settings::kPageTime, Settings::kPageTools,
-                             Settings::kPageAbout}) {
-        QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, pageId)));
-        QCOMPARE(settings.curPage(), pageId);
-        under.look(settings, QStringLiteral("settings%1").arg(pageId) + size);
-        under.note(QStringLiteral("settings%1").arg(pageId) + size, sourceTexts(settings));
-        under.note(QStringLiteral("settings%1").arg(pageId) + size, readertest::cutWidgets(settings));
-    }
-    // The maker's level shows its leave button.
-    g_DataEngine.g_accessLevel = 2;
-    QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, int(Settings::kPageTools))));
-    under.look(settings, QStringLiteral("settings-maker") + size);
+    readertest::walkSettingsPages(settings, [&](const QString &name) {
+        under.look(settings, name + size);
+        // The maker's level is looked at for its texts alone.
+        if (name == QLatin1String("settings-maker"))
+            return;
+        under.note(name + size, sourceTexts(settings));
+        under.note(name + size, readertest::cutWidgets(settings));
+    });
+    if (QTest::currentTestFailed())
+        return;
 
     const QString cut = under.report();
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
@@ -151,54 +117,14 @@ void TextsFitSettingsTest::makerScreensFit()
     QVERIFY(under.installed());
     // The screens that have a taller layout take it when they are built.
     g_bLargeScreen = largeScreen;
-    g_DataEngine.g_accessLevel = 2;
-    // A kit whose name is as long as a kit's name holds: the item lists and the gain dialogs show it.
-    const CalibrationBuilder kit =
-        FlowFixture::item(realtexts::kItem, false, QString()).utf8CardName(realtexts::kCardName);
-    CalibrationStructHelper calibration;
-    QVERIFY(calibration.setCalibrationStruct(kit.bytes(), false));
-    QVERIFY(FlowFixture::storeCalibration(kit));
-
-    const std::pair<const char *, std::function<QWidget *()>> screens[] = {
-        {"autotest", [] { return new AutoTestWidget; }},
-        {"autoupdate", [] { return new AutoUpdateDialog; }},
-        {"backlight", [] { return new backlight; }},
-        {"boardchange", [] { return new BoardChange_opt(g_pCanObject); }},
-        {"constentcali", [] { return new ConstentCali(g_pCanObject); }},
-        {"constentcaliusr", [] { return new ConstentCaliUsrDlg(g_pCanObject); }},
-        {"cqc", [] { return new CQCDlg; }},
-        {"ctposset", [] { return new CTPosSetWgt; }},
-        {"ctpostest", [] { return new CTPosTestWgt; }},
-        {"curve", [] { return new CurveDlg; }},
-        {"functionex", [] { return new FunctionExWidget(&g_curUser); }},
-        {"itemgainmodify", [&] { return new ItemGainModifyDialog(calibration, false); }},
-        {"batchgainmodify", [&] { return new ItemGainModifyDialog(calibration, true); }},
-        {"itemgain", [] { return new ItemGainWidget; }},
-        {"itemmanager", [] { return new ItemManagerDialog; }},
-        // As start-up opens it: laid out for the screen's size, its boxes styled.
-        {"login", [] { return LoginWidget::open(nullptr); }},
-        {"machinedebug", [] { return new MachineDebug; }},
-        {"netconfig", [] { return new NetConfigWidget; }},
-        {"netconnect", [] { return new NetConnectWidget; }},
-        {"netset", [] { return new netset; }},
-        {"portsettings", [] { return new PortSettings; }},
-        {"printconfig", [] { return new PrintConfigWidget; }},
-        {"qcrecorddetails", [] { return new QCRecordDetailsWidget; }},
-        {"refrange", [] { return new RefRangeExEdit; }},
-        {"sampleedit", [] { return new SampleEditWidget; }},
-        {"sampleinfo", [] { return new SampleInfoWidget; }},
-        {"temperaturectrl", [] { return new TemperatureCtrl; }},
-        {"temperaturewatch", [] { return new temperatureWatch; }},
-        {"updateprogram", [] { return new updateProgram; }},
-    };
-    for (const auto &[name, make] : screens) {
+    readertest::MakerScreens maker;
+    QVERIFY(maker.prepare());
+    for (const auto &[name, make] : maker.screens()) {
         std::unique_ptr<QWidget> screen(make());
         screen->show();
-        // The sign-in and the start-up's firmware update are a customer's screens too.
-        const bool customer =
-            QLatin1String(name) == QLatin1String("login") || QLatin1String(name) == QLatin1String("updateprogram");
         under.look(*screen, QLatin1String(name) + readertest::screenSuffix(), nullptr,
-                   customer ? readertest::kReadablePt : readertest::kMakerReadablePt);
+                   readertest::MakerScreens::isCustomerScreen(name) ? readertest::kReadablePt
+                                                                    : readertest::kMakerReadablePt);
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::beyondScreen(*screen));
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::cutWidgets(*screen));
         if (QLatin1String(name) == QLatin1String("login"))

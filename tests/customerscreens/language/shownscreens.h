@@ -1,0 +1,198 @@
+#pragma once
+
+#include "realtexts.h"
+#include "textsfit.h"
+
+#include "basesettings/loginwidget.h"
+#include "basesettings/sampleeditwidget.h"
+#include "basesettings/sampleinfowidget.h"
+#include "basesettings/settings.h"
+#include "core/calibrationstructhelper.h"
+#include "curvescreens/boardchange_opt.h"
+#include "curvescreens/constentcali.h"
+#include "curvescreens/constentcaliusrdlg.h"
+#include "curvescreens/ctpossetwgt.h"
+#include "curvescreens/ctpostestwgt.h"
+#include "curvescreens/curvedlg.h"
+#include "curvescreens/functionexwidget.h"
+#include "curvescreens/itemgainmodifydialog.h"
+#include "curvescreens/itemgainwidget.h"
+#include "curvescreens/itemmanagerdialog.h"
+#include "curvescreens/refrangeexedit.h"
+#include "customerscreens/exportselectdlg.h"
+#include "customerscreens/historywgt.h"
+#include "customerscreens/markcheckdlg.h"
+#include "customerscreens/pageinfodialog.h"
+#include "customerscreens/qc_resultguidancedlg.h"
+#include "customerscreens/searchconditiondlg.h"
+#include "customerscreens/selectwifiwgt.h"
+#include "customerscreens/skipnetconnectdlg.h"
+#include "customerscreens/skipsigndlg.h"
+#include "customerscreens/testresultwgt.h"
+#include "customerscreens/verificationtestdlg.h"
+#include "customerscreens/wifipwinputdlg.h"
+#include "customerscreens/writecommentwgt.h"
+#include "engineering/autotestwidget.h"
+#include "engineering/autoupdatedialog.h"
+#include "engineering/backlight.h"
+#include "engineering/machinedebug.h"
+#include "engineering/netconfigwidget.h"
+#include "engineering/netconnectwidget.h"
+#include "engineering/netset.h"
+#include "engineering/portsettings.h"
+#include "engineering/printconfigwidget.h"
+#include "engineering/temperaturectrl.h"
+#include "engineering/temperaturewatch.h"
+#include "engineering/updateprogram.h"
+#include "qcscreens/cqcdlg.h"
+#include "qcscreens/qcrecorddetailswidget.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The screens the language checks look at besides the customer pages, each as it first shows: the base settings'
+// pages, the maker's screens, the customer pages' dialogs, and the texts a message box may say.
+namespace readertest {
+
+// The finished translations of the language's source file, each with its context: any of them may be what a
+// message box says.
+inline QList<QPair<QString, QString>> translatedTexts(const QString &code)
+{
+    QList<QPair<QString, QString>> texts;
+    QFile file(qEnvironmentVariable("READER_TEST_SOURCE_DIR") +
+               QStringLiteral("/../translations/lumo_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.isEmpty())
+                texts.append({context, text});
+        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
+                   xml.name() != QLatin1String("message")) {
+            xml.skipCurrentElement();
+        }
+    }
+    return texts;
+}
+
+// Shows `settings` on each of the base settings' pages, then on the tools page at the maker's level (which shows
+// its leave button), and hands each to `look` with its name ("settings<page>", "settings-maker").
+inline void walkSettingsPages(Settings &settings, const std::function<void(const QString &name)> &look)
+{
+    settings.show();
+    for (const int pageId : {Settings::kPageSystem, Settings::kPageFunctions, Settings::kPageTime, Settings::kPageTools,
+                             Settings::kPageAbout}) {
+        QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, pageId)));
+        QCOMPARE(settings.curPage(), pageId);
+        look(QStringLiteral("settings%1").arg(pageId));
+    }
+    g_DataEngine.g_accessLevel = 2;
+    QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, int(Settings::kPageTools))));
+    look(QStringLiteral("settings-maker"));
+}
+
+// The maker's translated screens (engineering dialogs, curve, gain and position screens, QC screens) with the
+// sign-in and the start-up's firmware update, each with its name and how it is built, at the maker's level with a
+// stored item whose calibration the gain screens edit. Built before the screens, after the language.
+class MakerScreens
+{
+public:
+    struct Screen
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+
+    // Sets the stage: the maker's level and a stored kit whose name is as long as a kit's name holds (the item lists
+    // and the gain dialogs show it). Whether the kit was stored.
+    bool prepare()
+    {
+        g_DataEngine.g_accessLevel = 2;
+        const CalibrationBuilder kit =
+            FlowFixture::item(realtexts::kItem, false, QString()).utf8CardName(realtexts::kCardName);
+        return m_calibration.setCalibrationStruct(kit.bytes(), false) && FlowFixture::storeCalibration(kit);
+    }
+
+    std::vector<Screen> screens()
+    {
+        return {
+            {"autotest", [] { return new AutoTestWidget; }},
+            {"autoupdate", [] { return new AutoUpdateDialog; }},
+            {"backlight", [] { return new backlight; }},
+            {"boardchange", [] { return new BoardChange_opt(g_pCanObject); }},
+            {"constentcali", [] { return new ConstentCali(g_pCanObject); }},
+            {"constentcaliusr", [] { return new ConstentCaliUsrDlg(g_pCanObject); }},
+            {"cqc", [] { return new CQCDlg; }},
+            {"ctposset", [] { return new CTPosSetWgt; }},
+            {"ctpostest", [] { return new CTPosTestWgt; }},
+            {"curve", [] { return new CurveDlg; }},
+            {"functionex", [] { return new FunctionExWidget(&g_curUser); }},
+            {"itemgainmodify", [this] { return new ItemGainModifyDialog(m_calibration, false); }},
+            {"batchgainmodify", [this] { return new ItemGainModifyDialog(m_calibration, true); }},
+            {"itemgain", [] { return new ItemGainWidget; }},
+            {"itemmanager", [] { return new ItemManagerDialog; }},
+            // As start-up opens it: laid out for the screen's size, its boxes styled.
+            {"login", [] { return LoginWidget::open(nullptr); }},
+            {"machinedebug", [] { return new MachineDebug; }},
+            {"netconfig", [] { return new NetConfigWidget; }},
+            {"netconnect", [] { return new NetConnectWidget; }},
+            {"netset", [] { return new netset; }},
+            {"portsettings", [] { return new PortSettings; }},
+            {"printconfig", [] { return new PrintConfigWidget; }},
+            {"qcrecorddetails", [] { return new QCRecordDetailsWidget; }},
+            {"refrange", [] { return new RefRangeExEdit; }},
+            {"sampleedit", [] { return new SampleEditWidget; }},
+            {"sampleinfo", [] { return new SampleInfoWidget; }},
+            {"temperaturectrl", [] { return new TemperatureCtrl; }},
+            {"temperaturewatch", [] { return new temperatureWatch; }},
+            {"updateprogram", [] { return new updateProgram; }},
+        };
+    }
+
+    // The sign-in and the start-up's firmware update are a customer's screens too.
+    static bool isCustomerScreen(const char *name)
+    {
+        return QLatin1String(name) == QLatin1String("login") || QLatin1String(name) == QLatin1String("updateprogram");
+    }
+
+private:
+    CalibrationStructHelper m_calibration;
+};
+
+// The customer pages' dialogs, each with its name, with the texts their pages give them.
+inline std::vector<std::pair<const char *, std::unique_ptr<QWidget>>> customerDialogs()
+{
+    auto mark = std::make_unique<markCheckDlg>();
+    // The result page asks its own question.
+    mark->setMsgText(testResultWgt::tr("Are you sure you want to mark test as one of the following?"));
+    auto exportChoice = std::make_unique<exportSelectDlg>();
+    exportChoice->setChoiceTexts(historyWgt::tr("Select export data"), historyWgt::tr("All data"),
+                                 historyWgt::tr("Select data"));
+    std::vector<std::pair<const char *, std::unique_ptr<QWidget>>> dialogs;
+    dialogs.emplace_back("exportchoice", std::move(exportChoice));
+    dialogs.emplace_back("exportformat", std::make_unique<exportSelectDlg>());
+    dialogs.emplace_back("markcheck", std::move(mark));
+    dialogs.emplace_back("pageinfo", std::make_unique<pageInfoDialog>());
+    dialogs.emplace_back("qcguidance", std::make_unique<qc_resultGuidanceDlg>());
+    dialogs.emplace_back("searchcondition", std::make_unique<searchConditionDlg>());
+    dialogs.emplace_back("skipnetconnect", std::make_unique<skipNetConnectDlg>());
+    dialogs.emplace_back("skipsign", std::make_unique<skipSignDlg>());
+    dialogs.emplace_back("verificationtest", std::make_unique<verificationTestDlg>());
+    dialogs.emplace_back("wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("    wi-fi password")));
+    dialogs.emplace_back("writecomment", std::make_unique<writeCommentWgt>());
+    return dialogs;
+}
+
+} // namespace readertest
