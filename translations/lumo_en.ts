@@ -3519,12 +3519,12 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Scan or manually type in test related info</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operator ID</translation>
+        <source>Operator ID</source>
+        <translation>Operator ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Sample ID</translation>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
     </message>
 </context>
 <context>
@@ -3538,8 +3538,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Enter the number of tests you want to perform between each verification</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Number of tests</translation>
+        <source>Number of tests</source>
+        <translation>Number of tests</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3873,8 +3873,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Connect to</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi password for %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi password for %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3889,8 +3889,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Wi-Fi connection failed, please check the password</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi password</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi password</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4074,12 +4074,12 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Sign in to the Vellumix™ Cloud</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Username</translation>
+        <source>Username</source>
+        <translation>Username</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Password</translation>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4239,8 +4239,8 @@ anyway</translation>
         <translation>Manually type in the temperature displayed on the external thermometer</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Measured temperature</translation>
+        <source>Measured temperature</source>
+        <translation>Measured temperature</translation>
     </message>
     <message>
         <source>Continue</source>

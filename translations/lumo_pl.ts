@@ -3524,12 +3524,12 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Zeskanuj lub wpisz ręcznie dane testu</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID operatora</translation>
+        <source>Operator ID</source>
+        <translation>ID operatora</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID próbki</translation>
+        <source>Sample ID</source>
+        <translation>ID próbki</translation>
     </message>
 </context>
 <context>
@@ -3543,8 +3543,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Wprowadź liczbę testów do wykonania między weryfikacjami</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Liczba testów</translation>
+        <source>Number of tests</source>
+        <translation>Liczba testów</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3878,8 +3878,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Połącz z</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Hasło Wi-Fi do %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Hasło Wi-Fi do %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3894,8 +3894,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Połączenie Wi-Fi nieudane, sprawdź hasło</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Hasło Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Hasło Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4079,12 +4079,12 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Zaloguj się do chmury Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Nazwa użytkownika</translation>
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Hasło</translation>
+        <source>Password</source>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4244,8 +4244,8 @@ mimo to</translation>
         <translation>Wpisz ręcznie temperaturę wyświetlaną na termometrze zewnętrznym</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Zmierzona temperatura</translation>
+        <source>Measured temperature</source>
+        <translation>Zmierzona temperatura</translation>
     </message>
     <message>
         <source>Continue</source>

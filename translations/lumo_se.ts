@@ -3521,12 +3521,12 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Skanna eller ange testinformation manuellt</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operatörs-ID</translation>
+        <source>Operator ID</source>
+        <translation>Operatörs-ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Prov-ID</translation>
+        <source>Sample ID</source>
+        <translation>Prov-ID</translation>
     </message>
 </context>
 <context>
@@ -3540,8 +3540,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Ange antalet tester som ska utföras mellan varje verifiering</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Antal tester</translation>
+        <source>Number of tests</source>
+        <translation>Antal tester</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3875,8 +3875,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Anslut till</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi-lösenord för %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi-lösenord för %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3891,8 +3891,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Wi-Fi-anslutningen misslyckades, kontrollera lösenordet</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi-lösenord</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi-lösenord</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4076,12 +4076,12 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Logga in på Vellumix™-molnet</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Användarnamn</translation>
+        <source>Username</source>
+        <translation>Användarnamn</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Lösenord</translation>
+        <source>Password</source>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4241,8 +4241,8 @@ anyway</source>
         <translation>Ange manuellt temperaturen som visas på den externa termometern</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Uppmätt temperatur</translation>
+        <source>Measured temperature</source>
+        <translation>Uppmätt temperatur</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3519,12 +3519,12 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Test bilgilerini tarayın veya elle girin</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operatör ID</translation>
+        <source>Operator ID</source>
+        <translation>Operatör ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Numune ID</translation>
+        <source>Sample ID</source>
+        <translation>Numune ID</translation>
     </message>
 </context>
 <context>
@@ -3538,8 +3538,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Her doğrulama arasında yapmak istediğiniz test sayısını girin</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Test sayısı</translation>
+        <source>Number of tests</source>
+        <translation>Test sayısı</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3873,8 +3873,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Bağlan:</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    %1 için Wi-Fi şifresi</translation>
+        <source>wi-fi password for %1</source>
+        <translation>%1 için Wi-Fi şifresi</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3889,8 +3889,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Wi-Fi bağlantısı başarısız, lütfen şifreyi kontrol edin</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi şifresi</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi şifresi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4074,12 +4074,12 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Vellumix™ buluta oturum açın</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Kullanıcı adı</translation>
+        <source>Username</source>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Şifre</translation>
+        <source>Password</source>
+        <translation>Şifre</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4239,8 +4239,8 @@ güncelle</translation>
         <translation>Harici termometrede görüntülenen sıcaklığı elle girin</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Ölçülen sıcaklık</translation>
+        <source>Measured temperature</source>
+        <translation>Ölçülen sıcaklık</translation>
     </message>
     <message>
         <source>Continue</source>

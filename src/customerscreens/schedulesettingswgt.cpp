@@ -44,7 +44,7 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
     lineEdit_number->setFont(pageFont(12));
     lineEdit_number->setStyleSheet(QStringLiteral("border: 1px solid #595959;\ncolor:#595959"));
     lineEdit_number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lineEdit_number->setPlaceholderText(tr("    Number of tests"));
+    lineEdit_number->setPlaceholderText(tr("Number of tests"));
     lineEdit_number->useFullKeyboard = 1;
 
     pushButton_save = named<KtPushButton>(this, QStringLiteral("pushButton_save"));

@@ -61,7 +61,7 @@ void tempCheckWgt::buildForm()
     lineEdit_temp->useFullKeyboard = 0;
     lineEdit_temp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lineEdit_temp->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #595959;color:#595959;}"));
-    lineEdit_temp->setPlaceholderText(tr("    Measured temperature"));
+    lineEdit_temp->setPlaceholderText(tr("Measured temperature"));
 
     pushButton_continue = addFooterButton(tr("Continue"));
 

@@ -4,6 +4,7 @@
 
 #include "customerscreens/exportselectdlg.h"
 #include "customerscreens/historywgt.h"
+#include "customerscreens/homepagewgt.h"
 #include "customerscreens/markcheckdlg.h"
 #include "customerscreens/pageinfodialog.h"
 #include "customerscreens/qc_resultguidancedlg.h"
@@ -189,7 +190,7 @@ void TextsFitDialogsTest::customerDialogsFit()
         {"skipnetconnect", std::make_unique<skipNetConnectDlg>()},
         {"skipsign", std::make_unique<skipSignDlg>()},
         {"verificationtest", std::make_unique<verificationTestDlg>()},
-        {"wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("    wi-fi password"))},
+        {"wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("wi-fi password"))},
         {"writecomment", std::make_unique<writeCommentWgt>()},
     };
     for (const auto &[name, dialog] : dialogs) {
@@ -216,7 +217,8 @@ void TextsFitDialogsTest::keyboardsFit()
     under.look(keypad, QStringLiteral("keypad") + size);
     under.note(QStringLiteral("keypad") + size, readertest::beyondScreen(keypad) + readertest::cutWidgets(keypad));
 
-    frmInput keyboard;
+    // With the hint of the home page's code prompt, which a right-to-left language draws at the line's right end.
+    frmInput keyboard(homePageWgt::tr("Input the password"));
     keyboard.show();
     under.note(QStringLiteral("keyboard") + size, readertest::beyondScreen(keyboard));
     auto *pages = keyboard.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
