@@ -371,6 +371,8 @@ private slots:
     void windowPiecesKeepOffTheListCaptions();
     void listsReadValuesAsWritten_data();
     void listsReadValuesAsWritten();
+    void paragraphLinesUpWithItsTitle_data() { languages(); }
+    void paragraphLinesUpWithItsTitle();
 
 private:
     static void languages();
@@ -1060,6 +1062,53 @@ void RightToLeftTest::listsReadValuesAsWritten()
     // The history's sample IDs take two lines of their column: the wrapped case is read too.
     if (list == QLatin1String("history"))
         QVERIFY(wrapped);
+}
+
+// The verification schedule's paragraph shows whole, as its label draws it (no glyph cut at the label's edges), and
+// starts where the page's title starts: its right edge at the title's in Arabic, its left edge in English.
+void RightToLeftTest::paragraphLinesUpWithItsTitle()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_QC_INTERFACE_SCHEDULE);
+    QWidget *page = m_flow->screen<QWidget>(PEMZO_QC_INTERFACE_SCHEDULE);
+    auto *title = page->findChild<QLabel *>(QStringLiteral("label"));
+    auto *paragraph = page->findChild<QLabel *>(QStringLiteral("label_3"));
+    QVERIFY(title && paragraph && paragraph->isVisibleTo(page) && !paragraph->text().isEmpty());
+    // The ink a label draws, in its own coordinates: its grab against the label drawn without its text.
+    const auto inkOf = [](QLabel &label) {
+        const QString text = label.text();
+        const QImage drawn = label.grab().toImage();
+        label.setText(QString());
+        const QImage blank = label.grab().toImage();
+        label.setText(text);
+        return readertest::addedInk(drawn, blank).bounds;
+    };
+    const QRect ink = inkOf(*paragraph);
+    QVERIFY(!ink.isEmpty());
+    // The same lines drawn with room beside them (the label wider by as much as its contents' margins grow, so its
+    // lines are laid out in the same width): ink out of the label's own place is what the label cuts.
+    constexpr int kRoom = 40;
+    const QRect place = paragraph->geometry();
+    const QMargins margins = paragraph->contentsMargins();
+    paragraph->setContentsMargins(margins + QMargins(kRoom, 0, kRoom, 0));
+    paragraph->setGeometry(place.adjusted(-kRoom, 0, kRoom, 0));
+    const QRect whole = inkOf(*paragraph).translated(-kRoom, 0);
+    paragraph->setGeometry(place);
+    paragraph->setContentsMargins(margins);
+    QVERIFY2(QRect(QPoint(0, 0), place.size()).contains(whole),
+             qPrintable(QStringLiteral("ink %1..%2 of %3").arg(whole.left()).arg(whole.right()).arg(place.width())));
+    const QRect drawn = ink.translated(paragraph->mapTo(page, QPoint(0, 0)));
+    const QRect titleInk = inkOf(*title).translated(title->mapTo(page, QPoint(0, 0)));
+    constexpr int kSameEdge = 4;
+    const int apart = language == kArabic ? titleInk.right() - drawn.right() : drawn.left() - titleInk.left();
+    QVERIFY2(std::abs(apart) <= kSameEdge, qPrintable(QStringLiteral("paragraph %1..%2, title %3..%4")
+                                                          .arg(drawn.left())
+                                                          .arg(drawn.right())
+                                                          .arg(titleInk.left())
+                                                          .arg(titleInk.right())));
+    grabWindow(QStringLiteral("schedule"));
 }
 
 READER_TEST_MAIN(RightToLeftTest)
