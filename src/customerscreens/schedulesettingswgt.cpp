@@ -36,7 +36,8 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
     pushButton_back->setFont(pageFont(14));
     label = addTitle(tr("Schedule verification test"));
 
-    // The paragraph under the title and as wide, so it starts where the title starts in either direction.
+    // The paragraph under the title and as wide, so it starts where the title starts in either direction; the
+    // field's caption over the field, in the size of the texts beside the field.
     const QRect title = label->geometry();
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setGeometry(title.x(), 112, title.width(), 104);
@@ -45,10 +46,9 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
                             "thermometer and standard cassette at hand before running test."));
 
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
-    label_4->setGeometry(228, 232, 331, 39);
-    label_4->setFont(pageFont(11));
-    label_4->setWordWrap(true);
-    label_4->setText(tr("Enter the number of tests you want to perform between each verification"));
+    label_4->setGeometry(228, 216, 336, 60);
+    label_4->setFont(pageFont(14));
+    showWrapped(label_4, tr("Enter the number of tests you want to perform between each verification"));
 
     lineEdit_number = named<KtLineEdit>(this, QStringLiteral("lineEdit_number"));
     lineEdit_number->setGeometry(228, 280, 336, 64);

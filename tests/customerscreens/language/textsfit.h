@@ -16,6 +16,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QHash>
@@ -617,6 +618,75 @@ inline QString toolCaptionInkMissing(QToolButton &button)
     return inkMissing(addedInk(shown, blank), addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
 }
 
+// A caption stands at most this far over its field, and starts within kCaptionAlign of where the field starts.
+constexpr int kCaptionReach = 24;
+constexpr int kCaptionAlign = 4;
+
+// The size a text is drawn in, in points.
+inline qreal drawnPointSize(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+}
+
+// Captions drawn smaller than the texts they are read with. A field's caption is a visible label with a word in its
+// text that stands over a visible line edit, as the pages stack a caption on its field: its box's bottom at most
+// kCaptionReach above the field's top, its left or its right edge within kCaptionAlign of the field's. The field's
+// row is the field itself and every other visible label and button with a text whose box overlaps the field's down
+// (the button that takes the value, a unit). A caption is drawn no smaller than the largest text of its field's row:
+// read with the value under it and the button beside that, a smaller caption reads as a footnote. A label beside a
+// field is not judged: its place alone does not tell a caption from a unit or a separator ("-" between a date's
+// fields), and the maker's forms set their captions beside their values.
+inline QStringList smallCaptions(const QWidget &root)
+{
+    const auto place = [&](const QWidget &widget) { return QRect(widget.mapTo(&root, QPoint(0, 0)), widget.size()); };
+    const auto shown = [&](const QWidget &widget) {
+        return widget.isVisibleTo(&root) && !shownRect(widget, root).isEmpty();
+    };
+    QList<const QWidget *> texts;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (!text.trimmed().isEmpty() && shown(*widget))
+            texts << widget;
+    }
+    static const QRegularExpression word(QStringLiteral("\\p{L}"));
+    QStringList small;
+    for (const QLineEdit *field : root.findChildren<QLineEdit *>()) {
+        if (!shown(*field) || qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) ||
+            qobject_cast<const QComboBox *>(field->parentWidget()))
+            continue;
+        const QRect box = place(*field);
+        QList<const QLabel *> captions;
+        qreal rowSize = drawnPointSize(field->font());
+        QString largest = field->objectName();
+        for (const QWidget *widget : qAsConst(texts)) {
+            const QRect other = place(*widget);
+            const auto *label = qobject_cast<const QLabel *>(widget);
+            if (label && label->text().contains(word) && other.bottom() < box.top() &&
+                other.bottom() >= box.top() - kCaptionReach &&
+                (std::abs(other.left() - box.left()) <= kCaptionAlign ||
+                 std::abs(other.right() - box.right()) <= kCaptionAlign)) {
+                captions << label;
+            } else if (other.top() <= box.bottom() && other.bottom() >= box.top() &&
+                       drawnPointSize(widget->font()) > rowSize) {
+                rowSize = drawnPointSize(widget->font());
+                largest = widget->objectName();
+            }
+        }
+        for (const QLabel *caption : qAsConst(captions)) {
+            if (drawnPointSize(caption->font()) < rowSize)
+                small << QStringLiteral("%1 \"%2\" (%3 pt, the caption of %4, beside %5 pt of %6)")
+                             .arg(caption->objectName(), caption->text())
+                             .arg(drawnPointSize(caption->font()))
+                             .arg(field->objectName())
+                             .arg(rowSize)
+                             .arg(largest);
+        }
+    }
+    return small;
+}
+
 // Clear pixels a person needs between a field's border and its text to see the text inside the field.
 constexpr int kFieldInkClearance = 3;
 
@@ -725,6 +795,7 @@ inline QStringList textsOnFieldBorders(const QWidget &root)
 //   ink than with room to spare, or reaches its place's edge (the widgets are drawn, not measured, so what the
 //   fitting of texts assumes of them is not taken on trust);
 // - any of these texts is drawn smaller than `smallest` points;
+// - a field's caption is drawn smaller than the texts of its field's row (smallCaptions);
 // - a line edit's text or grey hint comes within kFieldInkClearance of its border (textsOnFieldBorders).
 inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
@@ -907,6 +978,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         }
         cut << cutComboItems(*combo);
     }
+    cut << smallCaptions(root);
     cut << textsOnFieldBorders(root);
     return cut;
 }
