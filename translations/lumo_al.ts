@@ -3530,12 +3530,12 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Skanoni ose shkruani të dhënat e testit</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID e operatorit</translation>
+        <source>Operator ID</source>
+        <translation>ID e operatorit</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID e mostrës</translation>
+        <source>Sample ID</source>
+        <translation>ID e mostrës</translation>
     </message>
 </context>
 <context>
@@ -3549,8 +3549,8 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Fusni numrin e testeve që doni të kryeni midis verifikimeve</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Numri i testeve</translation>
+        <source>Number of tests</source>
+        <translation>Numri i testeve</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3884,8 +3884,8 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Lidhu me</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Fjalëkalimi Wi-Fi për %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Fjalëkalimi Wi-Fi për %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3900,8 +3900,8 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Lidhja Wi-Fi dështoi, kontrolloni fjalëkalimin</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Fjalëkalimi Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Fjalëkalimi Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4085,12 +4085,12 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Hyni në Vellumix™ Cloud</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Emri i përdoruesit</translation>
+        <source>Username</source>
+        <translation>Emri i përdoruesit</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Fjalëkalimi</translation>
+        <source>Password</source>
+        <translation>Fjalëkalimi</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4250,8 +4250,8 @@ gjithsesi</translation>
         <translation>Shkruani me dorë temperaturën e shfaqur në termometrin e jashtëm</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Temperatura e matur</translation>
+        <source>Measured temperature</source>
+        <translation>Temperatura e matur</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3536,12 +3536,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>امسح معلومات الاختبار أو أدخلها يدويًا</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    معرف المشغل</translation>
+        <source>Operator ID</source>
+        <translation>معرف المشغل</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    معرف العينة</translation>
+        <source>Sample ID</source>
+        <translation>معرف العينة</translation>
     </message>
 </context>
 <context>
@@ -3555,8 +3555,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>أدخل عدد الاختبارات التي تريد إجراءها بين كل تحقق وآخر</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    عدد الاختبارات</translation>
+        <source>Number of tests</source>
+        <translation>عدد الاختبارات</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3890,8 +3890,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>الاتصال بـ</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    كلمة مرور Wi-Fi لـ %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>كلمة مرور Wi-Fi لـ %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3906,8 +3906,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>فشل الاتصال بـ Wi-Fi، يرجى التحقق من كلمة المرور</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    كلمة مرور Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>كلمة مرور Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4091,12 +4091,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>تسجيل الدخول إلى سحابة Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    اسم المستخدم</translation>
+        <source>Username</source>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    كلمة المرور</translation>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4256,8 +4256,8 @@ anyway</source>
         <translation>أدخل يدويًا درجة الحرارة المعروضة على مقياس الحرارة الخارجي</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    درجة الحرارة المقيسة</translation>
+        <source>Measured temperature</source>
+        <translation>درجة الحرارة المقيسة</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3530,12 +3530,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Сканирайте или въведете данни за теста</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ИД на оператор</translation>
+        <source>Operator ID</source>
+        <translation>ИД на оператор</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ИД на проба</translation>
+        <source>Sample ID</source>
+        <translation>ИД на проба</translation>
     </message>
 </context>
 <context>
@@ -3549,8 +3549,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Въведете броя тестове между две проверки</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Брой тестове</translation>
+        <source>Number of tests</source>
+        <translation>Брой тестове</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3884,8 +3884,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Свързване към</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi парола за %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi парола за %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3900,8 +3900,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Неуспешна Wi-Fi връзка, проверете паролата</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi парола</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi парола</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4085,12 +4085,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Вход в облака Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Потребителско име</translation>
+        <source>Username</source>
+        <translation>Потребителско име</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Парола</translation>
+        <source>Password</source>
+        <translation>Парола</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4250,8 +4250,8 @@ anyway</source>
         <translation>Въведете ръчно температурата, показана на външния термометър</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Измерена температура</translation>
+        <source>Measured temperature</source>
+        <translation>Измерена температура</translation>
     </message>
     <message>
         <source>Continue</source>

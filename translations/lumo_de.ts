@@ -3530,12 +3530,12 @@ exportieren</translation>
         <translation>Testdaten scannen oder manuell eingeben</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Bediener-ID</translation>
+        <source>Operator ID</source>
+        <translation>Bediener-ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Proben-ID</translation>
+        <source>Sample ID</source>
+        <translation>Proben-ID</translation>
     </message>
 </context>
 <context>
@@ -3549,8 +3549,8 @@ exportieren</translation>
         <translation>Anzahl der Tests zwischen zwei Verifikationen eingeben</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Anzahl Tests</translation>
+        <source>Number of tests</source>
+        <translation>Anzahl Tests</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3884,8 +3884,8 @@ exportieren</translation>
         <translation>Verbinden mit</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi-Passwort für %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi-Passwort für %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3900,8 +3900,8 @@ exportieren</translation>
         <translation>Wi-Fi-Verbindung fehlgeschlagen, bitte Passwort prüfen</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi-Passwort</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi-Passwort</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4085,12 +4085,12 @@ exportieren</translation>
         <translation>Bei der Vellumix™ Cloud anmelden</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Benutzername</translation>
+        <source>Username</source>
+        <translation>Benutzername</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Passwort</translation>
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4250,8 +4250,8 @@ aktualisieren</translation>
         <translation>Am externen Thermometer angezeigte Temperatur manuell eingeben</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Gemessene Temperatur</translation>
+        <source>Measured temperature</source>
+        <translation>Gemessene Temperatur</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3528,12 +3528,12 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Scan eller indtast testoplysninger manuelt</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operatør-ID</translation>
+        <source>Operator ID</source>
+        <translation>Operatør-ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Prøve-ID</translation>
+        <source>Sample ID</source>
+        <translation>Prøve-ID</translation>
     </message>
 </context>
 <context>
@@ -3547,8 +3547,8 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Indtast antallet af tests, der skal udføres mellem hver verifikation</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Antal tests</translation>
+        <source>Number of tests</source>
+        <translation>Antal tests</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3882,8 +3882,8 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Forbind til</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi-adgangskode til %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi-adgangskode til %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3898,8 +3898,8 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Wi-Fi-forbindelse mislykkedes, kontroller adgangskoden</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi-adgangskode</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi-adgangskode</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4083,12 +4083,12 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Log ind på Vellumix™ Cloud</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Brugernavn</translation>
+        <source>Username</source>
+        <translation>Brugernavn</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Adgangskode</translation>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4248,8 +4248,8 @@ alligevel</translation>
         <translation>Indtast manuelt temperaturen vist på det eksterne termometer</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Målt temperatur</translation>
+        <source>Measured temperature</source>
+        <translation>Målt temperatur</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3530,12 +3530,12 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Skannige või sisestage käsitsi testi andmed</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operaatori ID</translation>
+        <source>Operator ID</source>
+        <translation>Operaatori ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Proovi ID</translation>
+        <source>Sample ID</source>
+        <translation>Proovi ID</translation>
     </message>
 </context>
 <context>
@@ -3549,8 +3549,8 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Sisestage, mitu testi soovite kahe verifitseerimise vahel teha</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Testide arv</translation>
+        <source>Number of tests</source>
+        <translation>Testide arv</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3884,8 +3884,8 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Ühenda võrguga</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Võrgu %1 Wi-Fi parool</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Võrgu %1 Wi-Fi parool</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3900,8 +3900,8 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Wi-Fi-ühendus ebaõnnestus, kontrollige parooli</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi parool</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi parool</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4085,12 +4085,12 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Logi sisse Vellumix™ pilve</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Kasutajanimi</translation>
+        <source>Username</source>
+        <translation>Kasutajanimi</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Parool</translation>
+        <source>Password</source>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4250,8 +4250,8 @@ ikkagi</translation>
         <translation>Sisestage käsitsi välisel termomeetril kuvatud temperatuur</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Mõõdetud temperatuur</translation>
+        <source>Measured temperature</source>
+        <translation>Mõõdetud temperatuur</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3527,12 +3527,12 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Scan or manually type in test related info</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operator ID</translation>
+        <source>Operator ID</source>
+        <translation>Operator ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Sample ID</translation>
+        <source>Sample ID</source>
+        <translation>Sample ID</translation>
     </message>
 </context>
 <context>
@@ -3546,8 +3546,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Enter the number of tests you want to perform between each verification</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Number of tests</translation>
+        <source>Number of tests</source>
+        <translation>Number of tests</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3881,8 +3881,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Connect to</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi password for %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi password for %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3897,8 +3897,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Wi-Fi connection failed, please check the password</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi password</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi password</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4082,12 +4082,12 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Sign in to the Vellumix™ Cloud</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Username</translation>
+        <source>Username</source>
+        <translation>Username</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Password</translation>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4247,8 +4247,8 @@ anyway</translation>
         <translation>Manually type in the temperature displayed on the external thermometer</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Measured temperature</translation>
+        <source>Measured temperature</source>
+        <translation>Measured temperature</translation>
     </message>
     <message>
         <source>Continue</source>

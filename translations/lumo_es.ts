@@ -3532,12 +3532,12 @@ registro</translation>
         <translation>Escanee o escriba la información de la prueba</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID de operador</translation>
+        <source>Operator ID</source>
+        <translation>ID de operador</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID de muestra</translation>
+        <source>Sample ID</source>
+        <translation>ID de muestra</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ registro</translation>
         <translation>Introduzca el número de pruebas entre cada verificación</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Número de pruebas</translation>
+        <source>Number of tests</source>
+        <translation>Número de pruebas</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ registro</translation>
         <translation>Conectar a</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Contraseña Wi-Fi de %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Contraseña Wi-Fi de %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ registro</translation>
         <translation>Error de conexión Wi-Fi, compruebe la contraseña</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Contraseña Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Contraseña Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ registro</translation>
         <translation>Iniciar sesión en la nube Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Usuario</translation>
+        <source>Username</source>
+        <translation>Usuario</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Contraseña</translation>
+        <source>Password</source>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ igualmente</translation>
         <translation>Escriba la temperatura que muestra el termómetro externo</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Temperatura medida</translation>
+        <source>Measured temperature</source>
+        <translation>Temperatura medida</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3530,12 +3530,12 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Skannaa tai kirjoita testin tiedot</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Käyttäjätunnus</translation>
+        <source>Operator ID</source>
+        <translation>Käyttäjätunnus</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Näytteen tunnus</translation>
+        <source>Sample ID</source>
+        <translation>Näytteen tunnus</translation>
     </message>
 </context>
 <context>
@@ -3549,8 +3549,8 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Syötä, montako testiä haluat tehdä tarkistusten välillä</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Testien määrä</translation>
+        <source>Number of tests</source>
+        <translation>Testien määrä</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3884,8 +3884,8 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Yhdistä verkkoon</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Verkon %1 Wi-Fi-salasana</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Verkon %1 Wi-Fi-salasana</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3900,8 +3900,8 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Wi-Fi-yhteys epäonnistui, tarkista salasana</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi-salasana</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi-salasana</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4085,12 +4085,12 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Kirjaudu Vellumix™-pilveen</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Käyttäjänimi</translation>
+        <source>Username</source>
+        <translation>Käyttäjänimi</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Salasana</translation>
+        <source>Password</source>
+        <translation>Salasana</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4250,8 +4250,8 @@ silti</translation>
         <translation>Kirjoita ulkoisen lämpömittarin näyttämä lämpötila</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Mitattu lämpötila</translation>
+        <source>Measured temperature</source>
+        <translation>Mitattu lämpötila</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3530,12 +3530,12 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Scannez ou saisissez les infos du test</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID opérateur</translation>
+        <source>Operator ID</source>
+        <translation>ID opérateur</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID échantillon</translation>
+        <source>Sample ID</source>
+        <translation>ID échantillon</translation>
     </message>
 </context>
 <context>
@@ -3549,8 +3549,8 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Saisissez le nombre de tests à effectuer entre deux vérifications</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Nombre de tests</translation>
+        <source>Number of tests</source>
+        <translation>Nombre de tests</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3884,8 +3884,8 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Se connecter à</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Mot de passe Wi-Fi pour %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Mot de passe Wi-Fi pour %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3900,8 +3900,8 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Échec de la connexion Wi-Fi, vérifiez le mot de passe</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Mot de passe Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Mot de passe Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4085,12 +4085,12 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Se connecter au cloud Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Nom d&apos;utilisateur</translation>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Mot de passe</translation>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4250,8 +4250,8 @@ quand même</translation>
         <translation>Saisissez la température affichée sur le thermomètre externe</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Température mesurée</translation>
+        <source>Measured temperature</source>
+        <translation>Température mesurée</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3531,12 +3531,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Σαρώστε ή πληκτρολογήστε στοιχεία τεστ</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID χειριστή</translation>
+        <source>Operator ID</source>
+        <translation>ID χειριστή</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID δείγματος</translation>
+        <source>Sample ID</source>
+        <translation>ID δείγματος</translation>
     </message>
 </context>
 <context>
@@ -3550,8 +3550,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Εισαγάγετε τον αριθμό τεστ μεταξύ δύο επαληθεύσεων</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Αριθμός τεστ</translation>
+        <source>Number of tests</source>
+        <translation>Αριθμός τεστ</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3885,8 +3885,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Σύνδεση σε</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Κωδικός Wi-Fi για %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Κωδικός Wi-Fi για %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3901,8 +3901,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Αποτυχία σύνδεσης Wi-Fi, ελέγξτε τον κωδικό</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Κωδικός Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Κωδικός Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4086,12 +4086,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Σύνδεση στο Vellumix™ Cloud</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Όνομα χρήστη</translation>
+        <source>Username</source>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Κωδικός</translation>
+        <source>Password</source>
+        <translation>Κωδικός</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4251,8 +4251,8 @@ anyway</source>
         <translation>Πληκτρολογήστε τη θερμοκρασία που δείχνει το εξωτερικό θερμόμετρο</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Μετρημένη θερμοκρασία</translation>
+        <source>Measured temperature</source>
+        <translation>Μετρημένη θερμοκρασία</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3532,12 +3532,12 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Skenirajte ili ručno unesite podatke o testu</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID operatera</translation>
+        <source>Operator ID</source>
+        <translation>ID operatera</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID uzorka</translation>
+        <source>Sample ID</source>
+        <translation>ID uzorka</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Unesite broj testova koje želite provesti između dviju provjera</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Broj testova</translation>
+        <source>Number of tests</source>
+        <translation>Broj testova</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Povezati se s</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi lozinka za %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi lozinka za %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Wi-Fi povezivanje nije uspjelo, provjerite lozinku</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi lozinka</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi lozinka</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Prijava u Vellumix™ oblak</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Korisničko ime</translation>
+        <source>Username</source>
+        <translation>Korisničko ime</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Lozinka</translation>
+        <source>Password</source>
+        <translation>Lozinka</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ ažuriraj</translation>
         <translation>Ručno unesite temperaturu prikazanu na vanjskom termometru</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Izmjerena temperatura</translation>
+        <source>Measured temperature</source>
+        <translation>Izmjerena temperatura</translation>
     </message>
     <message>
         <source>Continue</source>

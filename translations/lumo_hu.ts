@@ -3529,12 +3529,12 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Olvassa be vagy írja be kézzel a teszt adatait</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Kezelőazonosító</translation>
+        <source>Operator ID</source>
+        <translation>Kezelőazonosító</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Mintaazonosító</translation>
+        <source>Sample ID</source>
+        <translation>Mintaazonosító</translation>
     </message>
 </context>
 <context>
@@ -3548,8 +3548,8 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Adja meg, hány tesztet szeretne végezni két ellenőrzés között</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Tesztek száma</translation>
+        <source>Number of tests</source>
+        <translation>Tesztek száma</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3883,8 +3883,8 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Csatlakozik ehhez:</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    %1 Wi-Fi-jelszava</translation>
+        <source>wi-fi password for %1</source>
+        <translation>%1 Wi-Fi-jelszava</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3899,8 +3899,8 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Wi-Fi-csatlakozás sikertelen, ellenőrizze a jelszót</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi-jelszó</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi-jelszó</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4084,12 +4084,12 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Bejelentkezés a Vellumix™ felhőbe</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Felhasználónév</translation>
+        <source>Username</source>
+        <translation>Felhasználónév</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Jelszó</translation>
+        <source>Password</source>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4249,8 +4249,8 @@ mindenképp</translation>
         <translation>Írja be kézzel a külső hőmérőn megjelenő hőmérsékletet</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Mért hőmérséklet</translation>
+        <source>Measured temperature</source>
+        <translation>Mért hőmérséklet</translation>
     </message>
     <message>
         <source>Continue</source>

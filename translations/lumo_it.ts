@@ -3530,12 +3530,12 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Scansiona o digita le info del test</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID operatore</translation>
+        <source>Operator ID</source>
+        <translation>ID operatore</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID campione</translation>
+        <source>Sample ID</source>
+        <translation>ID campione</translation>
     </message>
 </context>
 <context>
@@ -3549,8 +3549,8 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Inserisci il numero di test da eseguire tra una verifica e l&apos;altra</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Numero di test</translation>
+        <source>Number of tests</source>
+        <translation>Numero di test</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3884,8 +3884,8 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Connetti a</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Password Wi-Fi per %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Password Wi-Fi per %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3900,8 +3900,8 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Connessione Wi-Fi non riuscita, controlla la password</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Password Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Password Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4085,12 +4085,12 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Accedi al cloud Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Nome utente</translation>
+        <source>Username</source>
+        <translation>Nome utente</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Password</translation>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4250,8 +4250,8 @@ comunque</translation>
         <translation>Digita la temperatura mostrata dal termometro esterno</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Temperatura misurata</translation>
+        <source>Measured temperature</source>
+        <translation>Temperatura misurata</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3533,12 +3533,12 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Nuskaitykite arba įveskite testo informaciją</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operatoriaus ID</translation>
+        <source>Operator ID</source>
+        <translation>Operatoriaus ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Mėginio ID</translation>
+        <source>Sample ID</source>
+        <translation>Mėginio ID</translation>
     </message>
 </context>
 <context>
@@ -3552,8 +3552,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Įveskite, kiek testų norite atlikti tarp patikrų</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Testų skaičius</translation>
+        <source>Number of tests</source>
+        <translation>Testų skaičius</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3887,8 +3887,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Prisijungti prie</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi slaptažodis tinklui %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi slaptažodis tinklui %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3903,8 +3903,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Nepavyko prisijungti prie Wi-Fi, patikrinkite slaptažodį</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi slaptažodis</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi slaptažodis</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4088,12 +4088,12 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Prisijunkite prie Vellumix™ debesies</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Naudotojo vardas</translation>
+        <source>Username</source>
+        <translation>Naudotojo vardas</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Slaptažodis</translation>
+        <source>Password</source>
+        <translation>Slaptažodis</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4253,8 +4253,8 @@ atnaujinti</translation>
         <translation>Ranka įveskite išorinio termometro rodomą temperatūrą</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Išmatuota temperatūra</translation>
+        <source>Measured temperature</source>
+        <translation>Išmatuota temperatūra</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3532,12 +3532,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Скенирајте или внесете податоци за тестот</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ИД на оператор</translation>
+        <source>Operator ID</source>
+        <translation>ИД на оператор</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ИД на примерок</translation>
+        <source>Sample ID</source>
+        <translation>ИД на примерок</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Внесете колку тестови да се направат меѓу две проверки</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Број на тестови</translation>
+        <source>Number of tests</source>
+        <translation>Број на тестови</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Поврзи се со</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi лозинка за %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi лозинка за %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Wi-Fi поврзувањето не успеа, проверете ја лозинката</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi лозинка</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi лозинка</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Најава во облакот Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Корисничко име</translation>
+        <source>Username</source>
+        <translation>Корисничко име</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Лозинка</translation>
+        <source>Password</source>
+        <translation>Лозинка</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ anyway</source>
         <translation>Рачно внесете ја температурата прикажана на надворешниот термометар</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Измерена температура</translation>
+        <source>Measured temperature</source>
+        <translation>Измерена температура</translation>
     </message>
     <message>
         <source>Continue</source>

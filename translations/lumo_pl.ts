@@ -3532,12 +3532,12 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Zeskanuj lub wpisz ręcznie dane testu</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID operatora</translation>
+        <source>Operator ID</source>
+        <translation>ID operatora</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID próbki</translation>
+        <source>Sample ID</source>
+        <translation>ID próbki</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Wprowadź liczbę testów do wykonania między weryfikacjami</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Liczba testów</translation>
+        <source>Number of tests</source>
+        <translation>Liczba testów</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Połącz z</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Hasło Wi-Fi do %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Hasło Wi-Fi do %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Połączenie Wi-Fi nieudane, sprawdź hasło</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Hasło Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Hasło Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Zaloguj się do chmury Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Nazwa użytkownika</translation>
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Hasło</translation>
+        <source>Password</source>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ mimo to</translation>
         <translation>Wpisz ręcznie temperaturę wyświetlaną na termometrze zewnętrznym</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Zmierzona temperatura</translation>
+        <source>Measured temperature</source>
+        <translation>Zmierzona temperatura</translation>
     </message>
     <message>
         <source>Continue</source>

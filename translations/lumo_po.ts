@@ -3532,12 +3532,12 @@ registo</translation>
         <translation>Digitalize ou introduza a info do teste</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID do operador</translation>
+        <source>Operator ID</source>
+        <translation>ID do operador</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID da amostra</translation>
+        <source>Sample ID</source>
+        <translation>ID da amostra</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ registo</translation>
         <translation>Introduza o número de testes a efetuar entre cada verificação</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Número de testes</translation>
+        <source>Number of tests</source>
+        <translation>Número de testes</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ registo</translation>
         <translation>Ligar a</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Palavra-passe Wi-Fi de %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Palavra-passe Wi-Fi de %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ registo</translation>
         <translation>Falha na ligação Wi-Fi, verifique a palavra-passe</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Palavra-passe Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Palavra-passe Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ registo</translation>
         <translation>Iniciar sessão na nuvem Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Utilizador</translation>
+        <source>Username</source>
+        <translation>Utilizador</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Palavra-passe</translation>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ assim mesmo</translation>
         <translation>Introduza a temperatura indicada no termómetro externo</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Temperatura medida</translation>
+        <source>Measured temperature</source>
+        <translation>Temperatura medida</translation>
     </message>
     <message>
         <source>Continue</source>

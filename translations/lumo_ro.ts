@@ -3532,12 +3532,12 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Scanați sau introduceți informațiile testului</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID operator</translation>
+        <source>Operator ID</source>
+        <translation>ID operator</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID probă</translation>
+        <source>Sample ID</source>
+        <translation>ID probă</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Introduceți numărul de teste de efectuat între două verificări</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Număr de teste</translation>
+        <source>Number of tests</source>
+        <translation>Număr de teste</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Conectare la</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Parolă Wi-Fi pentru %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Parolă Wi-Fi pentru %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Conectarea Wi-Fi a eșuat, verificați parola</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Parolă Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Parolă Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Autentificare în Vellumix™ Cloud</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Nume utilizator</translation>
+        <source>Username</source>
+        <translation>Nume utilizator</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Parolă</translation>
+        <source>Password</source>
+        <translation>Parolă</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ oricum</translation>
         <translation>Introduceți manual temperatura afișată pe termometrul extern</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Temperatură măsurată</translation>
+        <source>Measured temperature</source>
+        <translation>Temperatură măsurată</translation>
     </message>
     <message>
         <source>Continue</source>

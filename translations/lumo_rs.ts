@@ -3532,12 +3532,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Скенирајте или унесите податке о тесту</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ИД оператера</translation>
+        <source>Operator ID</source>
+        <translation>ИД оператера</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ИД узорка</translation>
+        <source>Sample ID</source>
+        <translation>ИД узорка</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Унесите број тестова које желите да спроведете између две провере</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Број тестова</translation>
+        <source>Number of tests</source>
+        <translation>Број тестова</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Повезати се са</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi лозинка за %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi лозинка за %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Wi-Fi повезивање није успело, проверите лозинку</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi лозинка</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi лозинка</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Пријава у Vellumix™ облак</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Корисничко име</translation>
+        <source>Username</source>
+        <translation>Корисничко име</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Лозинка</translation>
+        <source>Password</source>
+        <translation>Лозинка</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ anyway</source>
         <translation>Ручно унесите температуру приказану на спољном термометру</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Измерена температура</translation>
+        <source>Measured temperature</source>
+        <translation>Измерена температура</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3532,12 +3532,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Отсканируйте или введите данные теста</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID оператора</translation>
+        <source>Operator ID</source>
+        <translation>ID оператора</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID пробы</translation>
+        <source>Sample ID</source>
+        <translation>ID пробы</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Введите число тестов между верификациями</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Число тестов</translation>
+        <source>Number of tests</source>
+        <translation>Число тестов</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Подключиться к</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Пароль Wi-Fi для %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Пароль Wi-Fi для %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Ошибка подключения к Wi-Fi, проверьте пароль</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Пароль Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Пароль Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Вход в облако Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Имя пользователя</translation>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Пароль</translation>
+        <source>Password</source>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ anyway</source>
         <translation>Введите вручную температуру, показанную на внешнем термометре</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Измеренная температура</translation>
+        <source>Measured temperature</source>
+        <translation>Измеренная температура</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3529,12 +3529,12 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Skanna eller ange testinformation manuellt</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operatörs-ID</translation>
+        <source>Operator ID</source>
+        <translation>Operatörs-ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Prov-ID</translation>
+        <source>Sample ID</source>
+        <translation>Prov-ID</translation>
     </message>
 </context>
 <context>
@@ -3548,8 +3548,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Ange antalet tester som ska utföras mellan varje verifiering</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Antal tester</translation>
+        <source>Number of tests</source>
+        <translation>Antal tester</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3883,8 +3883,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Anslut till</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Wi-Fi-lösenord för %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Wi-Fi-lösenord för %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3899,8 +3899,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Wi-Fi-anslutningen misslyckades, kontrollera lösenordet</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi-lösenord</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi-lösenord</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4084,12 +4084,12 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Logga in på Vellumix™-molnet</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Användarnamn</translation>
+        <source>Username</source>
+        <translation>Användarnamn</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Lösenord</translation>
+        <source>Password</source>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4249,8 +4249,8 @@ anyway</source>
         <translation>Ange manuellt temperaturen som visas på den externa termometern</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Uppmätt temperatur</translation>
+        <source>Measured temperature</source>
+        <translation>Uppmätt temperatur</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3532,12 +3532,12 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Naskenujte alebo ručne zadajte údaje o teste</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID operátora</translation>
+        <source>Operator ID</source>
+        <translation>ID operátora</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID vzorky</translation>
+        <source>Sample ID</source>
+        <translation>ID vzorky</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Zadajte počet testov medzi dvoma overeniami</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Počet testov</translation>
+        <source>Number of tests</source>
+        <translation>Počet testov</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Pripojiť k</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Heslo Wi-Fi pre %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Heslo Wi-Fi pre %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Pripojenie Wi-Fi zlyhalo, skontrolujte heslo</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Heslo Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Heslo Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Prihláste sa do Vellumix™ Cloud</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Používateľské meno</translation>
+        <source>Username</source>
+        <translation>Používateľské meno</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Heslo</translation>
+        <source>Password</source>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ aktualizovať</translation>
         <translation>Ručne zadajte teplotu zobrazenú na externom teplomere</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Nameraná teplota</translation>
+        <source>Measured temperature</source>
+        <translation>Nameraná teplota</translation>
     </message>
     <message>
         <source>Continue</source>

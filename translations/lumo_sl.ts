@@ -3534,12 +3534,12 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Skenirajte ali ročno vnesite podatke o testu</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID operaterja</translation>
+        <source>Operator ID</source>
+        <translation>ID operaterja</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID vzorca</translation>
+        <source>Sample ID</source>
+        <translation>ID vzorca</translation>
     </message>
 </context>
 <context>
@@ -3553,8 +3553,8 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Vnesite število testov med dvema preverjanjema</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Število testov</translation>
+        <source>Number of tests</source>
+        <translation>Število testov</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3888,8 +3888,8 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Poveži z</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Geslo Wi-Fi za %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Geslo Wi-Fi za %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3904,8 +3904,8 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Povezava Wi-Fi ni uspela, preverite geslo</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Geslo Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Geslo Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4089,12 +4089,12 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Prijava v oblak Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Uporabniško ime</translation>
+        <source>Username</source>
+        <translation>Uporabniško ime</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Geslo</translation>
+        <source>Password</source>
+        <translation>Geslo</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4254,8 +4254,8 @@ posodobi</translation>
         <translation>Ročno vnesite temperaturo, prikazano na zunanjem termometru</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Izmerjena temperatura</translation>
+        <source>Measured temperature</source>
+        <translation>Izmerjena temperatura</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3527,12 +3527,12 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Test bilgilerini tarayın veya elle girin</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    Operatör ID</translation>
+        <source>Operator ID</source>
+        <translation>Operatör ID</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    Numune ID</translation>
+        <source>Sample ID</source>
+        <translation>Numune ID</translation>
     </message>
 </context>
 <context>
@@ -3546,8 +3546,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Her doğrulama arasında yapmak istediğiniz test sayısını girin</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Test sayısı</translation>
+        <source>Number of tests</source>
+        <translation>Test sayısı</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3881,8 +3881,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Bağlan:</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    %1 için Wi-Fi şifresi</translation>
+        <source>wi-fi password for %1</source>
+        <translation>%1 için Wi-Fi şifresi</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3897,8 +3897,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Wi-Fi bağlantısı başarısız, lütfen şifreyi kontrol edin</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Wi-Fi şifresi</translation>
+        <source>wi-fi password</source>
+        <translation>Wi-Fi şifresi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4082,12 +4082,12 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Vellumix™ buluta oturum açın</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Kullanıcı adı</translation>
+        <source>Username</source>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Şifre</translation>
+        <source>Password</source>
+        <translation>Şifre</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4247,8 +4247,8 @@ güncelle</translation>
         <translation>Harici termometrede görüntülenen sıcaklığı elle girin</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Ölçülen sıcaklık</translation>
+        <source>Measured temperature</source>
+        <translation>Ölçülen sıcaklık</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -3532,12 +3532,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Відскануйте або введіть вручну дані тесту</translation>
     </message>
     <message>
-        <source>    Operator ID</source>
-        <translation>    ID оператора</translation>
+        <source>Operator ID</source>
+        <translation>ID оператора</translation>
     </message>
     <message>
-        <source>    Sample ID</source>
-        <translation>    ID проби</translation>
+        <source>Sample ID</source>
+        <translation>ID проби</translation>
     </message>
 </context>
 <context>
@@ -3551,8 +3551,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Введіть кількість тестів між верифікаціями</translation>
     </message>
     <message>
-        <source>    Number of tests</source>
-        <translation>    Кількість тестів</translation>
+        <source>Number of tests</source>
+        <translation>Кількість тестів</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3886,8 +3886,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Під&apos;єднати до</translation>
     </message>
     <message>
-        <source>    wi-fi password for %1</source>
-        <translation>    Пароль Wi-Fi для %1</translation>
+        <source>wi-fi password for %1</source>
+        <translation>Пароль Wi-Fi для %1</translation>
     </message>
     <message>
         <source>password error!</source>
@@ -3902,8 +3902,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Не вдалося під&apos;єднатися до Wi-Fi, перевірте пароль</translation>
     </message>
     <message>
-        <source>    wi-fi password</source>
-        <translation>    Пароль Wi-Fi</translation>
+        <source>wi-fi password</source>
+        <translation>Пароль Wi-Fi</translation>
     </message>
     <message>
         <source>密码错误!</source>
@@ -4087,12 +4087,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Увійти в хмару Vellumix™</translation>
     </message>
     <message>
-        <source>    Username</source>
-        <translation>    Ім&apos;я користувача</translation>
+        <source>Username</source>
+        <translation>Ім&apos;я користувача</translation>
     </message>
     <message>
-        <source>    Password</source>
-        <translation>    Пароль</translation>
+        <source>Password</source>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Wrong username or password, please try again</source>
@@ -4252,8 +4252,8 @@ anyway</source>
         <translation>Введіть вручну температуру, показану на зовнішньому термометрі</translation>
     </message>
     <message>
-        <source>    Measured temperature</source>
-        <translation>    Виміряна температура</translation>
+        <source>Measured temperature</source>
+        <translation>Виміряна температура</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -23,10 +23,6 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, const QStringList &it
     return combo;
 }
 
-// Room between a field's border and its text, at either end: a number or a Latin ID drawn at the left end of a
-// right-to-left field would touch the border.
-constexpr int kFieldTextMargin = 4;
-
 QString *rangeField(RefRangeExParams &params, int index)
 {
     QString *fields[RefRangeExParams::kRangeCount] = {&params.RefRange1, &params.RefRange2, &params.RefRange3,
@@ -63,7 +59,6 @@ void RefRangeExEdit::buildForm()
     lineEdit_itemID = new KtLineEdit(this);
     lineEdit_itemID->setObjectName(QStringLiteral("lineEdit_itemID"));
     lineEdit_itemID->setGeometry(205, 40, 80, 28);
-    lineEdit_itemID->setTextMargins(kFieldTextMargin, 0, kFieldTextMargin, 0);
     label_2 = namedLabel(this, QStringLiteral("label_2"), tr("结果数"));
     label_2->setGeometry(300, 40, 100, 28);
     comboBox_retnum = makeCombo(this, QStringLiteral("comboBox_retnum"), {"1", "2", "3"});
@@ -101,7 +96,6 @@ void RefRangeExEdit::buildForm()
         label_item[i]->setMinimumWidth(80);
         lineEdit_refrange[i] = new KtLineEdit(layoutWidget);
         lineEdit_refrange[i]->setObjectName(QStringLiteral("lineEdit_refrange") + n);
-        lineEdit_refrange[i]->setTextMargins(kFieldTextMargin, 0, kFieldTextMargin, 0);
         gridLayout->addWidget(label_item[i], r, 0);
         gridLayout->addWidget(lineEdit_refrange[i], r, 1);
     }

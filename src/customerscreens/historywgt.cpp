@@ -162,7 +162,6 @@ void historyWgt::onLabelClicked()
     dialog.m_page = m_curPage;
     dialog.m_maxPage = pages;
     dialog.lineEdit_pageNum->setText(QString::number(m_curPage));
-    dialog.lineEdit_pageNum->setTextMargins(10, 0, 0, 0);
     dialog.label_range->setText(QStringLiteral("(%1~%2)").arg(1).arg(pages));
     dialog.placeOnDesktop(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     dialog.exec();

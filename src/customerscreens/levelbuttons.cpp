@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 namespace levelbuttons {
@@ -35,6 +37,18 @@ QButtonGroup *arrange(QWidget *form, const QRect &geometry, const QList<QPushBut
         group->addButton(button);
     }
     return group;
+}
+
+void placeCaption(QLabel *caption, const QRect &row, const QRect &geometry, Qt::Alignment side)
+{
+    const Qt::LayoutDirection direction = caption->layoutDirection();
+    QRect place = geometry;
+    if (direction == Qt::RightToLeft)
+        place.moveLeft(row.left() + row.right() - geometry.right());
+    caption->setGeometry(place);
+    // Absolute: a plain label would turn its alignment about by the direction of its own text, not the screen's.
+    caption->setAlignment(QStyle::visualAlignment(direction, side & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute |
+                          Qt::AlignVCenter);
 }
 
 int indexOf(const QObject *button)

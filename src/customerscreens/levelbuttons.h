@@ -4,6 +4,7 @@
 #include <QRect>
 
 class QButtonGroup;
+class QLabel;
 class QObject;
 class QPushButton;
 class QWidget;
@@ -16,6 +17,12 @@ namespace levelbuttons {
 // Lays `buttons` (created by the caller under `form`, in level order) out in the layout widget
 // "layoutWidget" at `geometry`, checkable and unchecked, in a new exclusive group owned by `form`.
 QButtonGroup *arrange(QWidget *form, const QRect &geometry, const QList<QPushButton *> &buttons);
+
+// Places `caption`, which names a level of the row `row` (the geometry `arrange` was given), at `geometry` with its
+// text at the `side` of that place (Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter), as a left-to-right screen
+// shows it. A right-to-left screen mirrors the row's buttons: the place and its side are mirrored with them about the
+// row's middle, so the caption stays over the level it names, whatever the direction of its own text.
+void placeCaption(QLabel *caption, const QRect &row, const QRect &geometry, Qt::Alignment side);
 
 // The index of a level button from its object name ("pushButton3" -> 2); -1 for any other name.
 int indexOf(const QObject *button);

@@ -46,8 +46,7 @@ scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SC
     lineEdit_user->setFont(pageFont(12));
     lineEdit_user->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lineEdit_user->setStyleSheet(
-        QStringLiteral("QLineEdit{border:1px solid #595959;border-%1:none;color:#595959;padding-left:10px;"
-                       "padding-right:10px;background-color:#FFFFFF;}")
+        QStringLiteral("QLineEdit{border:1px solid #595959;border-%1:none;color:#595959;background-color:#FFFFFF;}")
             .arg(rightToLeft ? QStringLiteral("left") : QStringLiteral("right")));
 
     pushButton_continue = addFooterButton(tr("Continue"));
@@ -106,7 +105,7 @@ void scanTestInfoWgt::updateWgt()
         comboBox->show();
         label->setText(operatorStep ? tr("Scan or manually type in your operator ID")
                                     : tr("Scan or manually type in test related info"));
-        lineEdit_user->setPlaceholderText(operatorStep ? tr("    Operator ID") : tr("    Sample ID"));
+        lineEdit_user->setPlaceholderText(operatorStep ? tr("Operator ID") : tr("Sample ID"));
         lineEdit_user->setText(operatorStep ? m_operatorText : m_sampleText);
     }
     if (lineEdit_user->text().isEmpty())

@@ -17,6 +17,16 @@ namespace {
 constexpr int kFromSchedule = 0;         // the thermometer page's Back leads back here
 constexpr int kFiveLineVerification = 3; // the standard cassette's type when the thermometer pages are skipped
 
+// Shows `text` wrapped in `label`, laid out as a document: a plain label draws each wrapped line of a right-to-left
+// text a space's width towards its left end, which leaves the line's start short of the label's right edge and cuts
+// the end of a line that fills the label.
+void showWrapped(QLabel *label, const QString &text)
+{
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    label->setText(text.toHtmlEscaped());
+}
+
 } // namespace
 
 scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_INTERFACE_SCHEDULE, parent)
@@ -26,25 +36,26 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
     pushButton_back->setFont(pageFont(14));
     label = addTitle(tr("Schedule verification test"));
 
+    // The paragraph under the title and as wide, so it starts where the title starts in either direction; the
+    // field's caption over the field, in the size of the texts beside the field.
+    const QRect title = label->geometry();
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
-    label_3->setGeometry(50, 112, 652, 111);
+    label_3->setGeometry(title.x(), 112, title.width(), 104);
     label_3->setFont(pageFont(14));
-    label_3->setWordWrap(true);
-    label_3->setText(tr("A verification test is recommended at least once a month. Make sure you have a thermometer "
-                        "and standard cassette at hand before running test."));
+    showWrapped(label_3, tr("A verification test is recommended at least once a month. Make sure you have a "
+                            "thermometer and standard cassette at hand before running test."));
 
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
-    label_4->setGeometry(228, 232, 331, 39);
-    label_4->setFont(pageFont(11));
-    label_4->setWordWrap(true);
-    label_4->setText(tr("Enter the number of tests you want to perform between each verification"));
+    label_4->setGeometry(228, 216, 336, 60);
+    label_4->setFont(pageFont(14));
+    showWrapped(label_4, tr("Enter the number of tests you want to perform between each verification"));
 
     lineEdit_number = named<KtLineEdit>(this, QStringLiteral("lineEdit_number"));
     lineEdit_number->setGeometry(228, 280, 336, 64);
     lineEdit_number->setFont(pageFont(12));
     lineEdit_number->setStyleSheet(QStringLiteral("border: 1px solid #595959;\ncolor:#595959"));
     lineEdit_number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lineEdit_number->setPlaceholderText(tr("    Number of tests"));
+    lineEdit_number->setPlaceholderText(tr("Number of tests"));
     lineEdit_number->useFullKeyboard = 1;
 
     pushButton_save = named<KtPushButton>(this, QStringLiteral("pushButton_save"));

@@ -33,22 +33,22 @@ void screenLightWgt::buildForm()
     pushButton_back = addBackButton();
     pushButton_back->setFont(pageFont(14));
 
+    for (int level = kMinBrightness; level <= kMaxBrightness; ++level)
+        m_buttons.append(named<KtPushButton>(this, QStringLiteral("pushButton%1").arg(level)));
+    const QRect row(155, 240, 491, 42);
+    levelbuttons::arrange(this, row, m_buttons);
+
+    // Each over its end of the row.
     label_cardName = named<QLabel>(this, QStringLiteral("label_cardName"));
-    label_cardName->setGeometry(184, 200, 200, 20);
     label_cardName->setText(tr("Less bright"));
-    label_cardName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    levelbuttons::placeCaption(label_cardName, row, QRect(184, 200, 200, 20), Qt::AlignLeft);
     label_cardName_2 = named<QLabel>(this, QStringLiteral("label_cardName_2"));
-    label_cardName_2->setGeometry(455, 200, 161, 20);
     label_cardName_2->setText(tr("More bright"));
-    label_cardName_2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    levelbuttons::placeCaption(label_cardName_2, row, QRect(455, 200, 161, 20), Qt::AlignRight);
     for (QLabel *caption : {label_cardName, label_cardName_2}) {
         caption->setFont(pageFont(12));
         caption->setStyleSheet(QStringLiteral("color:#595959;"));
     }
-
-    for (int level = kMinBrightness; level <= kMaxBrightness; ++level)
-        m_buttons.append(named<KtPushButton>(this, QStringLiteral("pushButton%1").arg(level)));
-    levelbuttons::arrange(this, QRect(155, 240, 491, 42), m_buttons);
     connect(pushButton_back, &QPushButton::clicked, this, &screenLightWgt::on_pushButton_back_clicked);
 }
 

@@ -288,8 +288,7 @@ void selectWifiWgt::onAPListClick()
             return;
     } else {
         QByteArray password;
-        if (!askPassword(tr("    wi-fi password for %1").arg(isolated(m_selectedSSID)), tr("password error!"),
-                         &password))
+        if (!askPassword(tr("wi-fi password for %1").arg(isolated(m_selectedSSID)), tr("password error!"), &password))
             return;
         ESPCONNECTCONFIG config;
         std::memcpy(config.ssid, candidate.ssid, sizeof(config.ssid));
@@ -398,7 +397,7 @@ void selectWifiWgt::joinAPFail()
     }
     showMessageBox(tr("连接WiFi失败，请确认密码"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
     QByteArray password;
-    if (!askPassword(tr("    wi-fi password"), tr("密码错误!"), &password)) {
+    if (!askPassword(tr("wi-fi password"), tr("密码错误!"), &password)) {
         m_bJoining = false;
         return;
     }

@@ -32,7 +32,8 @@ void soundWgt::buildForm()
     pushButton2 = named<QPushButton>(this, QStringLiteral("pushButton2"));
     pushButton3 = named<QPushButton>(this, QStringLiteral("pushButton3"));
     m_buttons = {pushButton1, pushButton2, pushButton3};
-    levelbuttons::arrange(this, QRect(265, 240, 271, 42), m_buttons);
+    const QRect row(265, 240, 271, 42);
+    levelbuttons::arrange(this, row, m_buttons);
 
     const struct
     {
@@ -46,10 +47,9 @@ void soundWgt::buildForm()
     };
     for (const auto &caption : captions) {
         auto *text = named<QLabel>(this, QString::fromLatin1(caption.name));
-        text->setGeometry(caption.x, 200, 81, 20);
+        levelbuttons::placeCaption(text, row, QRect(caption.x, 200, 81, 20), Qt::AlignHCenter);
         text->setFont(pageFont(12));
         text->setStyleSheet(QStringLiteral("color:#595959;"));
-        text->setAlignment(Qt::AlignCenter);
         text->setText(caption.text);
         *caption.label = text;
     }

@@ -46,9 +46,11 @@ void tempCheckWgt::buildForm()
     label_3->setText(tr("Please make sure the temperature is stabilised on the external thermometer before entering "
                         "the displayed temperature. This may take 1-2 minutes."));
 
+    // The field's caption, in its size and standing on it: three lines of it fit where a language needs them.
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
-    label_4->setGeometry(228, 232, 331, 39);
-    label_4->setFont(pageFont(11));
+    label_4->setGeometry(228, 196, 336, 80);
+    label_4->setFont(pageFont(12));
+    label_4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label_4->setTextFormat(Qt::AutoText);
     label_4->setWordWrap(true);
     label_4->setText(tr("Manually type in the temperature displayed on the external thermometer"));
@@ -61,7 +63,7 @@ void tempCheckWgt::buildForm()
     lineEdit_temp->useFullKeyboard = 0;
     lineEdit_temp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lineEdit_temp->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #595959;color:#595959;}"));
-    lineEdit_temp->setPlaceholderText(tr("    Measured temperature"));
+    lineEdit_temp->setPlaceholderText(tr("Measured temperature"));
 
     pushButton_continue = addFooterButton(tr("Continue"));
 

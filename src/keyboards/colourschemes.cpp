@@ -16,7 +16,7 @@ QString sharedStyleRules(const QString &border, const QString &text)
     return QStringLiteral("QLabel,QPushButton{color:%1;}").arg(text) +
            QStringLiteral("QPushButton#btnPre,QPushButton#btnNext,QPushButton#btnClose{padding:5px;}") +
            QStringLiteral("QPushButton{border:1px solid %1;}").arg(border) +
-           QStringLiteral("QLineEdit{border:1px solid %1;border-radius:5px;padding:2px;background:none;"
+           QStringLiteral("QLineEdit{border:1px solid %1;border-radius:5px;background:none;"
                           "selection-background-color:#1E90FF;selection-color:#FFFFFF;}")
                .arg(border);
 }

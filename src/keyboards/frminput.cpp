@@ -11,6 +11,7 @@
 #include "pinyin/xydatabaseoperation.h"
 #include "pinyin/xyinputsearchinterface.h"
 
+#include "widgets/ktlineedit.h"
 #include "widgets/screenfonts.h"
 #include "widgets/textfit.h"
 
@@ -95,6 +96,7 @@ frmInput::frmInput(const QString &placeholder) : QDialog(nullptr), ui(new Ui_frm
     // The keys' captions, the input line and the pinyin candidates (Chinese, which the customer pages' family
     // lacks) take the user-interface family; the form gives their sizes only.
     widgets::useUiFamily(*this);
+    KtLineEdit::keepTextOffBorder(*ui->Input_lineEdit);
     initPinyinDictionary();
     initProperty();
     initForm();

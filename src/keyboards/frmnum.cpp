@@ -4,6 +4,7 @@
 
 #include "keyboards/answerhook.h"
 #include "keyboards/colourschemes.h"
+#include "widgets/ktlineedit.h"
 #include "widgets/screenfonts.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ frmNum::frmNum(QWidget *parent) : QDialog(parent), ui(new Ui_frmNum), m_repeatTi
     widgets::useUiFamily(*this);
     // A keypad's keys sit where the fingers expect them in every language; only the input line follows it.
     ui->keyArea->setLayoutDirection(Qt::LeftToRight);
+    KtLineEdit::keepTextOffBorder(*ui->lineEdit);
     setWindowModality(Qt::ApplicationModal);
     connect(m_repeatTimer, &QTimer::timeout, this, &frmNum::reClicked);
 

@@ -12,7 +12,15 @@ KtLineEdit::KeyboardOpener &keyboardOpener()
 
 } // namespace
 
-KtLineEdit::KtLineEdit(QWidget *parent) : QLineEdit(parent) {}
+KtLineEdit::KtLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+    keepTextOffBorder(*this);
+}
+
+void KtLineEdit::keepTextOffBorder(QLineEdit &field)
+{
+    field.setTextMargins(kTextMargin, 0, kTextMargin, 0);
+}
 
 void KtLineEdit::setKeyboardOpener(KeyboardOpener opener)
 {

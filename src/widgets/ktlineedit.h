@@ -18,6 +18,14 @@ class KtLineEdit : public QLineEdit
 public:
     explicit KtLineEdit(QWidget *parent = nullptr);
 
+    // The room every field keeps between its border and its text at both ends, in pixels: a typed or scanned text, a
+    // value and the grey hint of an empty field all start that far in, from the end the language reads from, and a
+    // text longer than the field scrolls within it.
+    static constexpr int kTextMargin = 10;
+    // Gives `field` that room as its text margins, which its style's border and padding add to. A KtLineEdit has it
+    // from its construction; a keyboard's own input line is given it.
+    static void keepTextOffBorder(QLineEdit &field);
+
     int32_t useFullKeyboard = 1; // non-zero: full keyboard; 0: numeric keypad (set by the owner)
     bool noKeyboard = false;     // no keyboard at all, and the release is not handled either
 

@@ -100,7 +100,7 @@ void IdentifiersTest::formAndSetUpByTheWindow()
     QVERIFY(info->children().indexOf(info->lineEdit_user) > info->children().indexOf(info->comboBox));
     m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 0);
     QCOMPARE(info->label->text(), QStringLiteral("Scan or manually type in your operator ID"));
-    QCOMPARE(info->lineEdit_user->placeholderText(), QStringLiteral("    Operator ID"));
+    QCOMPARE(info->lineEdit_user->placeholderText(), QStringLiteral("Operator ID"));
     QVERIFY(!info->pushButton_continue->isEnabled());
     QVERIFY(info->comboBox->isVisible());
     info->lineEdit_user->setText(QStringLiteral("x"));
@@ -117,7 +117,7 @@ void IdentifiersTest::bothStepsKeepTheirTexts()
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
     QCOMPARE(page()->type(), 1);
     QCOMPARE(page()->label->text(), QStringLiteral("Scan or manually type in test related info"));
-    QCOMPARE(page()->lineEdit_user->placeholderText(), QStringLiteral("    Sample ID"));
+    QCOMPARE(page()->lineEdit_user->placeholderText(), QStringLiteral("Sample ID"));
     QCOMPARE(page()->lineEdit_user->text(), QStringLiteral("S-earlier"));
     QCOMPARE(g_DataEngine.g_strOperatorID, QStringLiteral("OP-7"));
 

@@ -391,7 +391,7 @@ void InternetSetupTest::screensAsTheUserSeesThem()
         QVERIFY(wifi->label_info->fontMetrics().horizontalAdvance(wifi->label_info->text()) <
                 wifi->label_info->width());
 
-        wifiPwInputDlg prompt(QStringLiteral("    wi-fi password for 实验室二楼无线网络"));
+        wifiPwInputDlg prompt(QStringLiteral("wi-fi password for 实验室二楼无线网络"));
         prompt.show();
         saveScreenGrab(prompt, QStringLiteral("60-wifi-password-%1").arg(language));
         QVERIFY(prompt.lineEdit->fontMetrics().horizontalAdvance(prompt.lineEdit->placeholderText()) <

@@ -190,7 +190,7 @@ inline std::vector<std::pair<const char *, std::unique_ptr<QWidget>>> customerDi
     dialogs.emplace_back("skipnetconnect", std::make_unique<skipNetConnectDlg>());
     dialogs.emplace_back("skipsign", std::make_unique<skipSignDlg>());
     dialogs.emplace_back("verificationtest", std::make_unique<verificationTestDlg>());
-    dialogs.emplace_back("wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("    wi-fi password")));
+    dialogs.emplace_back("wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("wi-fi password")));
     dialogs.emplace_back("writecomment", std::make_unique<writeCommentWgt>());
     return dialogs;
 }

@@ -12,9 +12,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
 #include <QHash>
@@ -612,6 +614,165 @@ inline QString captionInkMissing(QAbstractButton &button, Ink *shownInk = nullpt
     return inkMissing(ink, addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
 }
 
+// A caption stands at most this far over its field, and starts within kCaptionAlign of where the field starts.
+constexpr int kCaptionReach = 24;
+constexpr int kCaptionAlign = 4;
+
+// The size a text is drawn in, in points.
+inline qreal drawnPointSize(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+}
+
+// Captions drawn smaller than the texts they are read with. A field's caption is a visible label with a word in its
+// text that stands over a visible line edit, as the pages stack a caption on its field: its box's bottom at most
+// kCaptionReach above the field's top, its left or its right edge within kCaptionAlign of the field's. The field's
+// row is the field itself and every other visible label and button with a text whose box overlaps the field's down
+// (the button that takes the value, a unit). A caption is drawn no smaller than the largest text of its field's row:
+// read with the value under it and the button beside that, a smaller caption reads as a footnote. A label beside a
+// field is not judged: its place alone does not tell a caption from a unit or a separator ("-" between a date's
+// fields), and the maker's forms set their captions beside their values.
+inline QStringList smallCaptions(const QWidget &root)
+{
+    const auto place = [&](const QWidget &widget) { return QRect(widget.mapTo(&root, QPoint(0, 0)), widget.size()); };
+    const auto shown = [&](const QWidget &widget) {
+        return widget.isVisibleTo(&root) && !shownRect(widget, root).isEmpty();
+    };
+    QList<const QWidget *> texts;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (!text.trimmed().isEmpty() && shown(*widget))
+            texts << widget;
+    }
+    static const QRegularExpression word(QStringLiteral("\\p{L}"));
+    QStringList small;
+    for (const QLineEdit *field : root.findChildren<QLineEdit *>()) {
+        if (!shown(*field) || qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) ||
+            qobject_cast<const QComboBox *>(field->parentWidget()))
+            continue;
+        const QRect box = place(*field);
+        QList<const QLabel *> captions;
+        qreal rowSize = drawnPointSize(field->font());
+        QString largest = field->objectName();
+        for (const QWidget *widget : qAsConst(texts)) {
+            const QRect other = place(*widget);
+            const auto *label = qobject_cast<const QLabel *>(widget);
+            if (label && label->text().contains(word) && other.bottom() < box.top() &&
+                other.bottom() >= box.top() - kCaptionReach &&
+                (std::abs(other.left() - box.left()) <= kCaptionAlign ||
+                 std::abs(other.right() - box.right()) <= kCaptionAlign)) {
+                captions << label;
+            } else if (other.top() <= box.bottom() && other.bottom() >= box.top() &&
+                       drawnPointSize(widget->font()) > rowSize) {
+                rowSize = drawnPointSize(widget->font());
+                largest = widget->objectName();
+            }
+        }
+        for (const QLabel *caption : qAsConst(captions)) {
+            if (drawnPointSize(caption->font()) < rowSize)
+                small << QStringLiteral("%1 \"%2\" (%3 pt, the caption of %4, beside %5 pt of %6)")
+                             .arg(caption->objectName(), caption->text())
+                             .arg(drawnPointSize(caption->font()))
+                             .arg(field->objectName())
+                             .arg(rowSize)
+                             .arg(largest);
+        }
+    }
+    return small;
+}
+
+// Clear pixels a person needs between a field's border and its text to see the text inside the field.
+constexpr int kFieldInkClearance = 3;
+
+// The clear pixels between the ink `field` draws in `drawn` and its border at the nearer end, against the field
+// drawn empty (`blank`): going out from the middle of the empty field's middle row, its border is where the colour
+// first changes (the field's edge where it draws none). -1 when `drawn` shows no ink.
+inline int fieldInkClearance(const QImage &drawn, const QImage &blank)
+{
+    const QRect ink = addedInk(drawn, blank).bounds;
+    if (ink.isEmpty())
+        return -1;
+    const QImage empty = blank.convertToFormat(QImage::Format_ARGB32);
+    const int y = empty.height() / 2;
+    const QRgb ground = empty.pixel(empty.width() / 2, y);
+    int left = empty.width() / 2;
+    while (left > 0 && empty.pixel(left - 1, y) == ground)
+        --left;
+    int right = empty.width() / 2;
+    while (right < empty.width() - 1 && empty.pixel(right + 1, y) == ground)
+        ++right;
+    return std::min(ink.left() - left, right - ink.right());
+}
+
+// A value longer than `field` shows, of the characters a scanner types: the field scrolls it, and its ends meet the
+// field's margins.
+inline QString longValue(const QLineEdit &field)
+{
+    QString value = QStringLiteral("S-");
+    const QFontMetrics metrics(field.font());
+    for (int digit = 0; metrics.horizontalAdvance(value) <= 2 * field.width(); ++digit)
+        value += QChar(QLatin1Char('0' + digit % 10));
+    return value;
+}
+
+// The line edits under `root` whose text comes within kFieldInkClearance of their border at either end, as each
+// draws it (its style, style sheet, margins, alignment and the direction of the screen): its value, or its grey hint
+// when it is empty, and a value longer than it shows typed in where it takes typed or scanned text. The field is drawn
+// without a cursor (read-only for a moment) and its text, hint, cursor and state are put back; its signals are held
+// meanwhile. A spin box's or combo box's own line edit is part of that box, not a field of its own.
+inline QStringList textsOnFieldBorders(const QWidget &root)
+{
+    QStringList near;
+    for (QLineEdit *field : root.findChildren<QLineEdit *>()) {
+        if (!field->isVisibleTo(&root) || shownRect(*field, root).isEmpty() ||
+            qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) ||
+            qobject_cast<const QComboBox *>(field->parentWidget()))
+            continue;
+        const QSignalBlocker blocker(field);
+        const QString text = field->text();
+        const QString hint = field->placeholderText();
+        const int cursor = field->cursorPosition();
+        const int selectionStart = field->selectionStart();
+        const int selected = field->selectedText().size();
+        const bool modified = field->isModified();
+        const bool readOnly = field->isReadOnly();
+        const bool typed = !readOnly && field->isEnabled();
+        field->setReadOnly(true);
+        const auto draw = [&](const QString &value, const QString &placeholder) {
+            field->setText(value);
+            field->setPlaceholderText(placeholder);
+            return field->grab().toImage();
+        };
+        const QImage blank = draw(QString(), QString());
+        QList<QPair<QString, QImage>> shown;
+        if (!text.isEmpty())
+            shown.append({text, draw(text, QString())});
+        else if (!hint.isEmpty())
+            shown.append({hint, draw(QString(), hint)});
+        if (typed) {
+            const QString value = longValue(*field);
+            shown.append({value, draw(value, QString())});
+        }
+        field->setReadOnly(readOnly);
+        field->setText(text);
+        field->setPlaceholderText(hint);
+        field->setCursorPosition(cursor);
+        if (selected > 0)
+            field->setSelection(selectionStart, selected);
+        field->setModified(modified);
+        for (const auto &[value, image] : qAsConst(shown)) {
+            const int clearance = fieldInkClearance(image, blank);
+            if (clearance >= 0 && clearance < kFieldInkClearance)
+                near << QStringLiteral("%1 \"%2\" (%3 px from its border)")
+                            .arg(field->objectName(), value)
+                            .arg(clearance);
+        }
+    }
+    return near;
+}
+
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
 // - a label's text needs more room than its contents give (a wrapped label: a word wider than its width), or
@@ -629,7 +790,9 @@ inline QString captionInkMissing(QAbstractButton &button, Ink *shownInk = nullpt
 // - a button's caption, a table cell's text or an item of a combo box, drawn by the button, the table's delegate
 //   or the box itself, shows less ink than with room to spare, or reaches its place's edge (the widgets are
 //   drawn, not measured, so what the fitting of texts assumes of them is not taken on trust);
-// - any of these texts is drawn smaller than `smallest` points.
+// - any of these texts is drawn smaller than `smallest` points;
+// - a field's caption is drawn smaller than the texts of its field's row (smallCaptions);
+// - a line edit's text or grey hint comes within kFieldInkClearance of its border (textsOnFieldBorders).
 inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
@@ -801,6 +964,8 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         }
         cut << cutComboItems(*combo);
     }
+    cut << smallCaptions(root);
+    cut << textsOnFieldBorders(root);
     return cut;
 }
 

@@ -24,6 +24,7 @@
 #include "customerscreens/qc_testresultwgt.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/searchconditiondlg.h"
+#include "customerscreens/soundwgt.h"
 #include "customerscreens/testresultwgt.h"
 #include "customerscreens/timesetwgt.h"
 #include "database/sqloperation.h"
@@ -52,6 +53,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 using readertest::FlowFixture;
 
@@ -405,6 +407,10 @@ private slots:
     void windowPiecesKeepOffTheListCaptions();
     void listsReadValuesAsWritten_data();
     void listsReadValuesAsWritten();
+    void levelCaptionsStandOverTheirEnds_data();
+    void levelCaptionsStandOverTheirEnds();
+    void paragraphLinesUpWithItsTitle_data() { languages(); }
+    void paragraphLinesUpWithItsTitle();
 
 private:
     static void languages();
@@ -1143,6 +1149,114 @@ void RightToLeftTest::listsReadValuesAsWritten()
     // The history's sample IDs take two lines of their column: the wrapped case is read too.
     if (list == QLatin1String("history"))
         QVERIFY(wrapped);
+}
+
+void RightToLeftTest::levelCaptionsStandOverTheirEnds_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"brightness", "volume"}) {
+        QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
+        QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
+    }
+}
+
+// The captions at the ends of a row of levels (the brightness page's "Less bright" and "More bright", the volume
+// window's "off" and "on") each stand over the level they name: their text nearer that end's button than the other
+// end's, also in a right-to-left language, whose row starts at the right.
+void RightToLeftTest::levelCaptionsStandOverTheirEnds()
+{
+    QFETCH(int, language);
+    QFETCH(QString, screen);
+    QVERIFY(useLanguage(language));
+    m_flow->buildWindow();
+    std::unique_ptr<QWidget> own;
+    QWidget *root = nullptr;
+    if (screen == QLatin1String("brightness")) {
+        m_flow->showPage(PEMZO_INTERFACE_SCREEN_LIGHT);
+        root = m_flow->screen<QWidget>(PEMZO_INTERFACE_SCREEN_LIGHT);
+    } else {
+        own = std::make_unique<soundWgt>();
+        own->show();
+        root = own.get();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(root->window()));
+    // The shown level buttons in level order: the first and the last are the row's ends.
+    QList<const QWidget *> levels;
+    for (int level = 1;; ++level) {
+        const auto *button = root->findChild<QAbstractButton *>(QStringLiteral("pushButton%1").arg(level));
+        if (!button)
+            break;
+        if (button->isVisibleTo(root))
+            levels << button;
+    }
+    QVERIFY(levels.size() >= 2);
+    const auto middle = [&](const QWidget &widget) { return widget.mapTo(root, widget.rect().center()).x(); };
+    for (const auto &[name, end, other] : {std::tuple{"label_cardName", levels.first(), levels.last()},
+                                           std::tuple{"label_cardName_2", levels.last(), levels.first()}}) {
+        const auto *caption = root->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(caption && caption->isVisibleTo(root) && !caption->text().isEmpty(), name);
+        const int text = textPlace(*caption, *root).center().x();
+        QVERIFY2(std::abs(text - middle(*end)) < std::abs(text - middle(*other)),
+                 qPrintable(QStringLiteral("\"%1\" at %2, its level %3 at %4, the other end %5 at %6")
+                                .arg(caption->text())
+                                .arg(text)
+                                .arg(end->objectName())
+                                .arg(middle(*end))
+                                .arg(other->objectName())
+                                .arg(middle(*other))));
+    }
+    if (own)
+        grabOverWindow(*own, screen);
+    else
+        grabWindow(screen);
+}
+
+// The verification schedule's paragraph shows whole, as its label draws it (no glyph cut at the label's edges), and
+// starts where the page's title starts: its right edge at the title's in Arabic, its left edge in English.
+void RightToLeftTest::paragraphLinesUpWithItsTitle()
+{
+    QFETCH(int, language);
+    QVERIFY(useLanguage(language));
+    m_flow->buildWindow();
+    m_flow->showPage(PEMZO_QC_INTERFACE_SCHEDULE);
+    QWidget *page = m_flow->screen<QWidget>(PEMZO_QC_INTERFACE_SCHEDULE);
+    auto *title = page->findChild<QLabel *>(QStringLiteral("label"));
+    auto *paragraph = page->findChild<QLabel *>(QStringLiteral("label_3"));
+    QVERIFY(title && paragraph && paragraph->isVisibleTo(page) && !paragraph->text().isEmpty());
+    // The ink a label draws, in its own coordinates: its grab against the label drawn without its text.
+    const auto inkOf = [](QLabel &label) {
+        const QString text = label.text();
+        const QImage drawn = label.grab().toImage();
+        label.setText(QString());
+        const QImage blank = label.grab().toImage();
+        label.setText(text);
+        return readertest::addedInk(drawn, blank).bounds;
+    };
+    const QRect ink = inkOf(*paragraph);
+    QVERIFY(!ink.isEmpty());
+    // The same lines drawn with room beside them (the label wider by as much as its contents' margins grow, so its
+    // lines are laid out in the same width): ink out of the label's own place is what the label cuts.
+    constexpr int kRoom = 40;
+    const QRect place = paragraph->geometry();
+    const QMargins margins = paragraph->contentsMargins();
+    paragraph->setContentsMargins(margins + QMargins(kRoom, 0, kRoom, 0));
+    paragraph->setGeometry(place.adjusted(-kRoom, 0, kRoom, 0));
+    const QRect whole = inkOf(*paragraph).translated(-kRoom, 0);
+    paragraph->setGeometry(place);
+    paragraph->setContentsMargins(margins);
+    QVERIFY2(QRect(QPoint(0, 0), place.size()).contains(whole),
+             qPrintable(QStringLiteral("ink %1..%2 of %3").arg(whole.left()).arg(whole.right()).arg(place.width())));
+    const QRect drawn = ink.translated(paragraph->mapTo(page, QPoint(0, 0)));
+    const QRect titleInk = inkOf(*title).translated(title->mapTo(page, QPoint(0, 0)));
+    constexpr int kSameEdge = 4;
+    const int apart = language == kArabic ? titleInk.right() - drawn.right() : drawn.left() - titleInk.left();
+    QVERIFY2(std::abs(apart) <= kSameEdge, qPrintable(QStringLiteral("paragraph %1..%2, title %3..%4")
+                                                          .arg(drawn.left())
+                                                          .arg(drawn.right())
+                                                          .arg(titleInk.left())
+                                                          .arg(titleInk.right())));
+    grabWindow(QStringLiteral("schedule"));
 }
 
 READER_TEST_MAIN(RightToLeftTest)

@@ -2,6 +2,7 @@
 #include "drawnfonts.h"
 #include "shownscreens.h"
 
+#include "customerscreens/homepagewgt.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
@@ -188,7 +189,8 @@ void TextsFitDialogsTest::keyboardsFit()
     under.note(QStringLiteral("keypad") + size,
                readertest::beyondScreen(keypad) + readertest::cutWidgets(keypad) + captionsBrokenInWords(keypad));
 
-    frmInput keyboard;
+    // With the hint of the home page's code prompt, which a right-to-left language draws at the line's right end.
+    frmInput keyboard(homePageWgt::tr("Input the password"));
     keyboard.show();
     under.note(QStringLiteral("keyboard") + size, readertest::beyondScreen(keyboard));
     auto *pages = keyboard.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));

@@ -362,7 +362,7 @@ void SelectWifiTest::dragSelectsNothing()
     QTest::mouseClick(target, Qt::LeftButton);
     QCOMPARE(taps.count(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(m_prompts.size(), 1, kDeadlineMs);
-    QCOMPARE(m_prompts.first(), QStringLiteral("    wi-fi password for %1").arg(target->property("ssid").toString()));
+    QCOMPARE(m_prompts.first(), QStringLiteral("wi-fi password for %1").arg(target->property("ssid").toString()));
     QVERIFY(!m_page->isJoining());
 }
 
@@ -389,7 +389,7 @@ void SelectWifiTest::joinsNewNetworkWithItsPassword()
     const int commands = m_sim->commandLines().size();
 
     joinByTap(kLab, QString::fromUtf8(password));
-    QCOMPARE(m_prompts, QStringList{"    wi-fi password for Lab"});
+    QCOMPARE(m_prompts, QStringList{"wi-fi password for Lab"});
     if (!joins) {
         QCOMPARE(m_boxes, QStringList{"password error!"});
         QCOMPARE(m_sim->commandLines().size(), commands);
@@ -544,7 +544,7 @@ void SelectWifiTest::failedJoinAsksForPasswordAgainWhileShown()
     joinByTap(kLab, QString::fromLatin1(kLabPassword));
 
     QCOMPARE(m_boxes, QStringList{"连接WiFi失败，请确认密码"});
-    QCOMPARE(m_prompts, QStringList({"    wi-fi password for Lab", "    wi-fi password"}));
+    QCOMPARE(m_prompts, QStringList({"wi-fi password for Lab", "wi-fi password"}));
     QVERIFY(count(joinLine(kLab, "guess")) == 1 && count(joinLine(kLab, kLabPassword)) == 1);
     QCOMPARE(m_sim->joinedSsid(), kLab);
     QCOMPARE(storedPassword(kLab), kLabPassword);

@@ -396,7 +396,7 @@ void TemperaturePagesTest::screensAsTheUserSeesThem()
          QString::fromUtf8("请确认外部温度计的读数已稳定后再输入显示的温度，这可能需要1-2分钟。")},
         {QStringLiteral("Manually type in the temperature displayed on the external thermometer"),
          QString::fromUtf8("请手动输入外部温度计显示的温度")},
-        {QStringLiteral("    Measured temperature"), QString::fromUtf8("    测量温度")},
+        {QStringLiteral("Measured temperature"), QString::fromUtf8("测量温度")},
         {QStringLiteral("Incubator Setup"), QString::fromUtf8("孵育器设置")},
         {QStringLiteral("Set Incubation Start Time"), QString::fromUtf8("设置孵育开始时间")},
         {QStringLiteral("Set Incubation Sleep Timer"), QString::fromUtf8("设置孵育休眠时间")},

@@ -714,7 +714,7 @@ void VerificationTest::screensAsTheUserSeesThem()
         {QStringLiteral("Temperature check in"), QString::fromUtf8("温度检查")},
         {QStringLiteral("Manually type in the temperature displayed on the external thermometer"),
          QString::fromUtf8("请手动输入外部温度计显示的温度")},
-        {QStringLiteral("    Measured temperature"), QString::fromUtf8("    测量温度")},
+        {QStringLiteral("Measured temperature"), QString::fromUtf8("测量温度")},
         {QStringLiteral("Please remove the thermometer and insert the verification strip"),
          QString::fromUtf8("请取出温度计并插入校验试纸条")},
         {QStringLiteral("Choose test type"), QString::fromUtf8("选择测试类型")},

@@ -992,7 +992,7 @@ void VerificationScreensTest::screensAsTheUserSeesThem()
          QString::fromUtf8("建议每月至少进行一次验证测试。测试前请准备好温度计和标准卡。")},
         {QStringLiteral("Enter the number of tests you want to perform between each verification"),
          QString::fromUtf8("输入两次验证之间要进行的测试次数")},
-        {QStringLiteral("    Number of tests"), QString::fromUtf8("    测试次数")},
+        {QStringLiteral("Number of tests"), QString::fromUtf8("测试次数")},
         {QStringLiteral("Save"), QString::fromUtf8("保存")},
         {QStringLiteral("Start verification now"), QString::fromUtf8("立即开始验证")},
     });

@@ -191,7 +191,7 @@ void FrmNumTest::schemeSheetsHoldTheirRulesInOrder()
                             "QLabel,QPushButton{color:#CACAD0;}"
                             "QPushButton#btnPre,QPushButton#btnNext,QPushButton#btnClose{padding:5px;}"
                             "QPushButton{border:1px solid #D9D9D9;}"
-                            "QLineEdit{border:1px solid #D9D9D9;border-radius:5px;padding:2px;background:none;"
+                            "QLineEdit{border:1px solid #D9D9D9;border-radius:5px;background:none;"
                             "selection-background-color:#1E90FF;selection-color:#FFFFFF;}"));
     frmNum keypad;
     QVERIFY(keypad.styleSheet().isEmpty()); // no scheme until Init
@@ -203,7 +203,7 @@ void FrmNumTest::schemeSheetsHoldTheirRulesInOrder()
                             "QLabel,QPushButton{color:#FFFFFF;}"
                             "QPushButton#btnPre,QPushButton#btnNext,QPushButton#btnClose{padding:5px;}"
                             "QPushButton{border:1px solid #A9ACB5;}"
-                            "QLineEdit{border:1px solid #A9ACB5;border-radius:5px;padding:2px;background:none;"
+                            "QLineEdit{border:1px solid #A9ACB5;border-radius:5px;background:none;"
                             "selection-background-color:#1E90FF;selection-color:#FFFFFF;}"));
 
     // The same name gives the two keyboards their own colours.
