@@ -241,7 +241,7 @@ void KeyHandlingTest::pinyinTypeChangesOnlyTheFunctionWords()
     QCOMPARE(caption("btnType"), kSentinel);
     QCOMPARE(caption("btnOther1"), kSentinel);
     QCOMPARE(caption("btnClose"), QStringLiteral("Schließung"));
-    QCOMPARE(caption("btnSpace_2"), QStringLiteral("Leerze\nichen"));
+    QCOMPARE(caption("btnSpace_2"), QStringLiteral("Leertaste"));
 }
 
 void KeyHandlingTest::capsIconIsFilledExactlyInUpperCase_data()
