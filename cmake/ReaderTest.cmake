@@ -33,7 +33,10 @@ function(reader_add_test name)
         # AddressSanitizer builds run several times slower, most of all around SQLite and its cipher.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
     endif()
-    set(environment "QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    # Qt Test ends a test function after 300 s of its own; the entry's timeout is the one limit, so a long
+    # function on a loaded machine is given what its entry is given.
+    math(EXPR function_ms "${T_TIMEOUT} * 1000")
+    set(environment "QTEST_FUNCTION_TIMEOUT=${function_ms};QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0")
     set_tests_properties(${entries} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment}" LABELS "${T_LABELS}")
     if(T_ON_DISPLAY)
         if(NOT T_WIDGETS)
