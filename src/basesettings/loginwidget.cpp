@@ -10,6 +10,7 @@
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
 #include "platform/readerclock.h"
+#include "widgets/bytelimit.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -107,6 +108,9 @@ void LoginWidget::buildForm()
     m_userEdit->setObjectName(QStringLiteral("UserName_lineEdit"));
     m_userEdit->setGeometry(190, 19, 220, 41);
     m_userEdit->setFont(pointFont(14));
+    // The account table keeps no more of a name or a password.
+    for (KtLineEdit *field : {m_userEdit, m_passwordEdit})
+        widgets::limitToBytes(*field, widgets::StoredEncoding::Local8Bit, kUserTextSize - 1);
 
     m_loginButton = new KtPushButton(loginArea);
     m_loginButton->setObjectName(QStringLiteral("Login_pushButton"));

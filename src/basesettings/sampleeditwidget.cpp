@@ -88,6 +88,7 @@ SampleEditWidget::SampleEditWidget(QWidget *parent) : QDialog(parent)
     setBlueButtonStyle(m_ageUnit);
     idNumberLabel->hide();
     m_idNumber->hide();
+    sampleform::limitToRecordText(*m_name);
 }
 
 void SampleEditWidget::on_getCustomerInfo(CustomerInfo &info)

@@ -1,5 +1,7 @@
 #include "basesettings/sampleformparts.h"
 
+#include "hostlink/hostrecordlayout.h"
+#include "widgets/bytelimit.h"
 #include "widgets/sharedlooks.h"
 
 #include <QAbstractButton>
@@ -71,6 +73,11 @@ void styleGenderBoxes(QCheckBox *male, QCheckBox *female)
                                        "QCheckBox::indicator:checked { image: url(:/res/checked3.bmp); }");
     male->setStyleSheet(qss);
     female->setStyleSheet(qss);
+}
+
+void limitToRecordText(QLineEdit &field)
+{
+    widgets::limitToBytes(field, widgets::StoredEncoding::Gbk, hostrecord::kAttachTextBytes - 1);
 }
 
 } // namespace sampleform

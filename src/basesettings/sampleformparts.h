@@ -32,5 +32,7 @@ uint16_t ageFromText(const QString &text);
 void frameDialog(QWidget *dialog);
 // The gender boxes' 30 x 30 indicators.
 void styleGenderBoxes(QCheckBox *male, QCheckBox *female);
+// Stops a sample text (the name, the tester) at what the host PC's record keeps of it.
+void limitToRecordText(QLineEdit &field);
 
 } // namespace sampleform

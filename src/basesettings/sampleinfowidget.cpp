@@ -76,6 +76,8 @@ SampleInfoWidget::SampleInfoWidget(QWidget *parent) : QDialog(parent)
     m_idNumber->hide();
     m_readIdCard->hide();
     m_tester->setAccountSource(&SqlOperation::selectTesters);
+    sampleform::limitToRecordText(*m_name);
+    sampleform::limitToRecordText(*m_tester->lineEdit());
     connect(m_tester, &MyComboBox::SignalRemoveItem, this, &SampleInfoWidget::onRemoveItem);
 }
 

@@ -1,5 +1,7 @@
 #include "customerscreens/wifipwinputdlg.h"
 
+#include "core/espconnectconfig.h"
+#include "widgets/bytelimit.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 
@@ -16,6 +18,8 @@ wifiPwInputDlg::wifiPwInputDlg(const QString &placeholder)
     lineEdit->setFont(promptFont(12));
     lineEdit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #595959;color:#595959;}"));
     lineEdit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    // The module's join command and the stored network keep one byte less than the field.
+    widgets::limitToBytes(*lineEdit, widgets::StoredEncoding::Utf8, ESPCONNECTCONFIG::kPasswordSize - 1);
     lineEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lineEdit->setPlaceholderText(placeholder);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/bytelimit.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -22,6 +24,8 @@ public:
     writeCommentWgt();
 
     void setComment(const QString &text);
+    // The keyboard stops the comment at what its record keeps: `maxBytes` bytes of `encoding`.
+    void limitComment(widgets::StoredEncoding encoding, int maxBytes);
     // Lays the dialog exactly over `page`, the page it stands for (centred on the desktop, it would sit lower
     // than the page on a screen taller than the page).
     void placeOver(const QWidget &page);
@@ -45,4 +49,5 @@ private:
     void buildForm();
 
     QString m_comment;
+    const QValidator *m_limit = nullptr;
 };

@@ -7,13 +7,13 @@
 #include "engineering/boardpost.h"
 #include "engineering/motorloadwidget.h"
 #include "keyboards/frminput.h"
+#include "widgets/bytelimit.h"
 #include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTextCodec>
 
 std::atomic<bool> WaitCardAdd{false};
 
@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kPendingRows = 2;
 constexpr int kAddCardInnerCode = 1;
-
-int gbkByteCount(const QString &text)
-{
-    const QTextCodec *gbk = QTextCodec::codecForName("GBK");
-    return gbk ? gbk->fromUnicode(text).size() : text.toLocal8Bit().size();
-}
 
 void showInRow(QTableWidget *table, int row, const QString &text)
 {
@@ -78,13 +72,15 @@ void AutoTestWidget::on_pushButton_add_clicked()
             engine.data_bSampleIDUsed = 1;
             queueSampleNo(readGbkField(engine.data_curSampleID));
         } else if (engine.data_IDMakeMode == 0) {
+            // The keyboard stops at what the record's field keeps.
+            const widgets::ByteLimitValidator limit(widgets::StoredEncoding::Gbk, kMaxSampleNoBytes);
             frmInput prompt(tr("请输入样本编号"));
+            prompt.setInputValidator(&limit);
             if (prompt.exec() != QDialog::Accepted)
                 return;
             const QString typed = prompt.resultText();
-            // Not queued when it does not fit the record's field; the card is taken in all the same.
-            const int bytes = gbkByteCount(typed);
-            if (bytes >= 1 && bytes <= kMaxSampleNoBytes)
+            // An empty number is not queued; the card is taken in all the same.
+            if (!typed.isEmpty())
                 queueSampleNo(typed);
         }
     }

@@ -13,6 +13,7 @@
 #include "network/wifithread.h"
 #include "platform/commandrunner.h"
 #include "widgets/buzzerhook.h"
+#include "widgets/bytelimit.h"
 #include "widgets/jpushbutton.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/labelwidget.h"
@@ -309,7 +310,9 @@ void WifiManagerWidget::onAPListClick()
                                        MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
             return;
     } else {
+        const widgets::ByteLimitValidator limit(widgets::StoredEncoding::Utf8, kMaxPasswordBytes);
         frmInput prompt(tr("password for %1").arg(isolated(m_selectedSsid)));
+        prompt.setInputValidator(&limit);
         if (prompt.exec() != QDialog::Accepted) {
             qDebug("frm rejected");
             return;

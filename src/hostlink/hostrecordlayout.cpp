@@ -24,7 +24,7 @@ constexpr int kRangeLen = 20;
 // RecordAttachStruct offsets.
 constexpr std::size_t kOwner = 0x00, kIdNumber = 0x14, kTester = 0x28, kBirth = 0x3C, kNation = 0x50, kAddress = 0x64,
                       kPetName = 0xC8, kJudgeText = 0xE6, kCardType = 0xFA;
-constexpr int kShortText = 20, kAddressLen = 100, kPetNameLen = 30;
+constexpr int kShortText = kAttachTextBytes, kAddressLen = kAttachCommentBytes, kPetNameLen = 30;
 
 constexpr uint8_t kQuantitative = 2;
 

@@ -15,6 +15,11 @@ constexpr int kAttachSize = 252;
 constexpr int kItemsSize = kItemSize * kResultsPerCard;    // 1360
 constexpr int kCombineSize = kItemsSize + kAttachSize + 4; // 1616
 
+// Widths of the sample texts in the attachment: GBK, zero-terminated, so a text keeps one byte less. The
+// comment has a field of its own; the user, sample and operator texts the short one.
+constexpr int kAttachTextBytes = 20;
+constexpr int kAttachCommentBytes = 100;
+
 using ItemBytes = std::array<uint8_t, kItemSize>;
 using AttachBytes = std::array<uint8_t, kAttachSize>;
 using CombineBytes = std::array<uint8_t, kCombineSize>;

@@ -148,16 +148,34 @@ void frmInput::setInputEchoMode(QLineEdit::EchoMode mode)
     ui->Input_lineEdit->setEchoMode(mode);
 }
 
+void frmInput::setInputValidator(const QValidator *validator)
+{
+    ui->Input_lineEdit->setValidator(validator);
+}
+
 void frmInput::insertText(const QString &text)
 {
     ui->Input_lineEdit->insert(text);
 }
 
+void frmInput::typeAnswer(const QString &text)
+{
+    // Key by key, as the user would have typed it: a limit on the line refuses each key that does not fit
+    // (a surrogate pair is one key).
+    ui->Input_lineEdit->clear();
+    for (int i = 0; i < text.size();) {
+        const int units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        insertText(text.mid(i, units));
+        i += units;
+    }
+}
+
 void frmInput::bindTo(QLineEdit *edit)
 {
     m_targetEdit = edit;
-    // A masked field stays masked on the keyboard.
+    // A masked field stays masked on the keyboard, and a limited one stops where the field would.
     ui->Input_lineEdit->setEchoMode(edit->echoMode());
+    ui->Input_lineEdit->setValidator(edit->validator());
     ui->Input_lineEdit->setText(edit->echoMode() == QLineEdit::PasswordEchoOnEdit ? QString() : edit->text());
     ui->Input_lineEdit->selectAll();
 
@@ -182,7 +200,7 @@ bool frmInput::answerByHook()
     return keyboards::answerByHook(
         *this, keyboards::requestFor(keyboards::KeyboardRequest::Kind::Text, *ui->Input_lineEdit),
         [this](const QString &text) {
-            ui->Input_lineEdit->setText(text);
+            typeAnswer(text);
             confirmInput();
         },
         [this] { cancelInput(); });

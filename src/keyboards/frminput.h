@@ -42,10 +42,15 @@ public:
     // Unbinds the keyboard and puts text into the input line, all selected (a prompt editing a value).
     void setInputText(const QString &text);
     void setInputEchoMode(QLineEdit::EchoMode mode);
-    // Inserts at the cursor of the input line, replacing a selection.
+    // A prompt's limit on its input line (a text that a record keeps in so many bytes); null for none. The
+    // validator is only watched.
+    void setInputValidator(const QValidator *validator);
+    // Inserts at the cursor of the input line, replacing a selection. A validator on the line refuses the
+    // whole insertion when the result would not be acceptable.
     void insertText(const QString &text);
     // Binds the keyboard to edit and shows it: edit's text is copied in, all selected (a password typed anew
-    // for a PasswordEchoOnEdit field); Enter writes the input line back into edit.
+    // for a PasswordEchoOnEdit field), and edit's validator limits the input line as it limits edit; Enter
+    // writes the input line back into edit.
     void bindTo(QLineEdit *edit);
     // Applies the scheme named by the last Init; an unknown name changes nothing.
     void setStyle();
@@ -71,6 +76,8 @@ private slots:
     void on_btnSep_clicked();
 
 private:
+    // The answer hook's text put into the input line as typed keys.
+    void typeAnswer(const QString &text);
     void initPinyinDictionary();
     void initProperty();
     void initForm();

@@ -41,6 +41,8 @@ private slots:
     void autoLoginImpliesRememberedPassword();
     void choosingAccountFillsItsRememberedState();
     void releasedPasswordFieldIsTypedOnFullKeyboard();
+    void typedNameAndPasswordStopAtWhatTheAccountKeeps_data();
+    void typedNameAndPasswordStopAtWhatTheAccountKeeps();
     void atMostTwentyAccountsOffered();
     void loginReplacesCurrentUserAndStoresRememberedLogin();
     void wrongPasswordKeepsWindowAndUser();
@@ -191,6 +193,43 @@ void LoginTest::releasedPasswordFieldIsTypedOnFullKeyboard()
     QVERIFY(seen[0].text.isEmpty()); // a password is typed anew
     QCOMPARE(seen[0].echoMode, QLineEdit::PasswordEchoOnEdit);
     QCOMPARE(m_window->passwordEdit()->text(), QStringLiteral("typed"));
+}
+
+void LoginTest::typedNameAndPasswordStopAtWhatTheAccountKeeps_data()
+{
+    // The account keeps 49 bytes of each in UTF-8: a Chinese character takes three.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString ascii = QString(48, QLatin1Char('n'));
+    QTest::newRow("49 bytes, whole") << ascii + "Z" << ascii + "Z";
+    QTest::newRow("50 bytes: the last key refused") << ascii + "YZ" << ascii + "Y";
+    QTest::newRow("Chinese character at the limit")
+        << ascii.left(46) + QString::fromUtf8("护") << ascii.left(46) + QString::fromUtf8("护");
+    QTest::newRow("Chinese character not split") << ascii.left(47) + QString::fromUtf8("护") << ascii.left(47);
+}
+
+void LoginTest::typedNameAndPasswordStopAtWhatTheAccountKeeps()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    addAccount(kept, kept, 0);
+    openWindow();
+    QSignalSpy shown(m_window.data(), &LoginWidget::showMainWindow);
+    frmInput::setAnswerHook([&](const keyboards::KeyboardRequest &) { return std::optional<QString>(typed); });
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    QTest::mouseClick(m_window->userNameEdit(), Qt::LeftButton);
+    QTest::mouseClick(m_window->passwordEdit(), Qt::LeftButton);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    frmInput::setAnswerHook(nullptr);
+    QCOMPARE(m_window->userNameEdit()->text(), kept);
+    QCOMPARE(m_window->passwordEdit()->text(), kept);
+
+    m_window->rememberBox()->click();
+    m_window->loginButton()->click();
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(readLocal8BitField(g_curUser.Username), kept);
+    QCOMPARE(readertest::queryRows(QStringLiteral("select Username, Password from login")),
+             QStringList{kept + "|" + kept});
 }
 
 void LoginTest::atMostTwentyAccountsOffered()

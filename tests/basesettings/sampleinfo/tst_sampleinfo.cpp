@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "hostlink/hostrecordlayout.h"
 #include "keyboards/frminput.h"
 #include "keyboards/keyboardopener.h"
 #include "widgets/ktcheckbox.h"
@@ -40,6 +41,8 @@ private slots:
     void manualNumberModeShowsCurrentNumber();
     void confirmCopiesFormIntoNextTest_data();
     void confirmCopiesFormIntoNextTest();
+    void typedNameAndTesterStopAtWhatTheHostRecordKeeps_data();
+    void typedNameAndTesterStopAtWhatTheHostRecordKeeps();
     void newTesterNameIsStoredCaseSensitively();
     void removingTesterAsksThenDeletes();
     void ageUnitCyclesAndUnknownUnitKeepsFormText();
@@ -173,6 +176,48 @@ void SampleInfoTest::confirmCopiesFormIntoNextTest()
     QCOMPARE(info.Tester, QStringLiteral("Eve"));
     QCOMPARE(info.IDNumber, QStringLiteral("hidden-id")); // the hidden field carries it through
     QCOMPARE(info.SampleNum, 9);
+}
+
+void SampleInfoTest::typedNameAndTesterStopAtWhatTheHostRecordKeeps_data()
+{
+    // The host PC's record keeps 19 GBK bytes of each; a Chinese character takes two.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("19 bytes, whole") << "Bartholomew-Smithso"
+                                     << "Bartholomew-Smithso";
+    QTest::newRow("20 bytes: the last key refused") << "Bartholomew-Smithson"
+                                                    << "Bartholomew-Smithso";
+    QTest::newRow("Chinese character at the limit")
+        << QString::fromUtf8("Bartholomew-Smith张") << QString::fromUtf8("Bartholomew-Smith张");
+    QTest::newRow("Chinese character not split") << QString::fromUtf8("Bartholomew-Smiths张") << "Bartholomew-Smiths";
+}
+
+void SampleInfoTest::typedNameAndTesterStopAtWhatTheHostRecordKeeps()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    SampleInfoWidget form;
+    form.on_updateCustomerInfo(g_DataEngine.data_sampleInfo2);
+    frmInput::setAnswerHook([&](const keyboards::KeyboardRequest &) { return std::optional<QString>(typed); });
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    QTest::mouseClick(form.nameEdit(), Qt::LeftButton);
+    QTest::mouseClick(form.testerBox()->lineEdit(), Qt::LeftButton);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    frmInput::setAnswerHook(nullptr);
+    QCOMPARE(form.nameEdit()->text(), kept);
+    QCOMPARE(form.testerBox()->currentText(), kept);
+    form.confirmButton()->click();
+
+    TestRecordStruct first;
+    first.CusInfo = g_DataEngine.data_sampleInfo2;
+    QCOMPARE(first.CusInfo.OwnerName, kept);
+    QCOMPARE(first.CusInfo.Tester, kept);
+    // What the host PC is sent holds both whole.
+    const hostrecord::AttachBytes attach = hostrecord::recordAttach(first);
+    constexpr int kOwnerOffset = 0x00, kTesterOffset = 0x28;
+    const char *bytes = reinterpret_cast<const char *>(attach.data());
+    QCOMPARE(GBKToQString(bytes + kOwnerOffset, hostrecord::kAttachTextBytes), kept);
+    QCOMPARE(GBKToQString(bytes + kTesterOffset, hostrecord::kAttachTextBytes), kept);
 }
 
 void SampleInfoTest::newTesterNameIsStoredCaseSensitively()

@@ -38,8 +38,8 @@ class AutoTestWidgetTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void typedNumberIsQueuedWhenItFitsTheField_data();
-    void typedNumberIsQueuedWhenItFitsTheField();
+    void typedNumberStopsAtTheField_data();
+    void typedNumberStopsAtTheField();
     void cancelledPromptAddsNothing();
     void turntableTurnsToTheFirstFreeSlot();
     void noFreeSlotSendsNothing();
@@ -77,21 +77,29 @@ void AutoTestWidgetTest::cleanup()
     m_root.reset();
 }
 
-void AutoTestWidgetTest::typedNumberIsQueuedWhenItFitsTheField_data()
+void AutoTestWidgetTest::typedNumberStopsAtTheField_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("queued");
-    QTest::newRow("19 bytes") << "S12345678901234567X" << true;
-    QTest::newRow("20 bytes") << "S123456789012345678X" << false;
-    QTest::newRow("Chinese character counts two: 19") << QString::fromUtf8("样12345678901234567") << true;
-    QTest::newRow("Chinese character counts two: 20") << QString::fromUtf8("样123456789012345678") << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<QString>("kept"); // what the keyboard took of the keys; empty: nothing queued
+    QTest::newRow("19 bytes") << "S12345678901234567X"
+                              << "S12345678901234567X";
+    QTest::newRow("20 bytes: the last key refused") << "S123456789012345678X"
+                                                    << "S123456789012345678";
+    QTest::newRow("Chinese character counts two: 19")
+        << QString::fromUtf8("样12345678901234567") << QString::fromUtf8("样12345678901234567");
+    QTest::newRow("Chinese character counts two: 20")
+        << QString::fromUtf8("样123456789012345678") << QString::fromUtf8("样12345678901234567");
+    QTest::newRow("Chinese character not split at the limit")
+        << QString::fromUtf8("123456789012345678样") << QString::fromUtf8("123456789012345678");
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
-void AutoTestWidgetTest::typedNumberIsQueuedWhenItFitsTheField()
+void AutoTestWidgetTest::typedNumberStopsAtTheField()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, queued);
+    QFETCH(QString, kept);
+    const bool queued = !kept.isEmpty();
     SimBoardLink sim(false);
     QStringList placeholders;
     frmInput::setAnswerHook([&](const keyboards::KeyboardRequest &request) -> std::optional<QString> {
@@ -102,7 +110,7 @@ void AutoTestWidgetTest::typedNumberIsQueuedWhenItFitsTheField()
     test.on_pushButton_add_clicked();
 
     QCOMPARE(placeholders, QStringList{QString::fromUtf8("请输入样本编号")});
-    QCOMPARE(test.pendingSampleNos(), queued ? QVector<QString>{typed} : QVector<QString>());
+    QCOMPARE(test.pendingSampleNos(), queued ? QVector<QString>{kept} : QVector<QString>());
     QCOMPARE(test.pendingLabel()->text(), QString::fromUtf8("待检样本编号( %1 )").arg(queued ? 1 : 0));
     // The card is taken in either way.
     QVERIFY(WaitCardAdd.load());

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "keyboards/frminput.h"
 #include "keyboards/keyboardopener.h"
+#include "widgets/bytelimit.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/kttoolbutton.h"
@@ -38,6 +39,8 @@ private slots:
     void boundFieldIsEditedAndWrittenBackOnEnter();
     void closeLeavesBoundFieldAsItWas();
     void passwordFieldStartsEmptyAndStaysMasked();
+    void limitedFieldStopsKeysAtItsBytes_data();
+    void limitedFieldStopsKeysAtItsBytes();
     void enterAfterFieldWasDeletedWritesNowhere();
     void promptExecReturnsEnterOrClose_data();
     void promptExecReturnsEnterOrClose();
@@ -331,6 +334,60 @@ void FrmInputTest::boundFieldIsEditedAndWrittenBackOnEnter()
     QCOMPARE(field.text(), QStringLiteral("7"));
     QCOMPARE(keyboard->resultText(), QStringLiteral("7"));
     QVERIFY(inputLine(keyboard)->text().isEmpty());
+}
+
+void FrmInputTest::limitedFieldStopsKeysAtItsBytes_data()
+{
+    QTest::addColumn<int>("encoding"); // widgets::StoredEncoding
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const int gbk = int(widgets::StoredEncoding::Gbk);
+    const int utf8 = int(widgets::StoredEncoding::Utf8);
+    // Six bytes: a Chinese character takes two in GBK, three in UTF-8.
+    QTest::newRow("GBK at the limit, whole") << gbk << "abcdef"
+                                             << "abcdef";
+    QTest::newRow("GBK one past: refused") << gbk << "abcdefg"
+                                           << "abcdef";
+    QTest::newRow("GBK double-byte at the limit") << gbk << QString::fromUtf8("abcd你") << QString::fromUtf8("abcd你");
+    QTest::newRow("GBK double-byte not split") << gbk << QString::fromUtf8("abcde你") << "abcde";
+    QTest::newRow("UTF-8 at the limit") << utf8 << QString::fromUtf8("abc你") << QString::fromUtf8("abc你");
+    QTest::newRow("UTF-8 not split") << utf8 << QString::fromUtf8("abcd你") << "abcd";
+}
+
+void FrmInputTest::limitedFieldStopsKeysAtItsBytes()
+{
+    QFETCH(int, encoding);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    KtLineEdit field;
+    widgets::limitToBytes(field, widgets::StoredEncoding(encoding), 6);
+
+    // Keys of a connected keyboard, one character each, on the shown keyboard.
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    QTest::mouseClick(&field, Qt::LeftButton);
+    frmInput *keyboard = frmInput::Instance();
+    QVERIFY(keyboard->isVisible());
+    for (const QChar c : typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(keyboard, &press);
+    }
+    QCOMPARE(inputLine(keyboard)->text(), kept);
+    QTest::mouseClick(key(keyboard, "btnEnter"), Qt::LeftButton);
+    QCOMPARE(field.text(), kept);
+
+    // The answer hook types its text key by key as well.
+    field.clear();
+    frmInput::setAnswerHook([&](const keyboards::KeyboardRequest &) { return std::optional<QString>(typed); });
+    QTest::mouseClick(&field, Qt::LeftButton);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    QCOMPARE(field.text(), kept);
+
+    // An unlimited field bound next takes the whole text.
+    KtLineEdit open;
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    QTest::mouseClick(&open, Qt::LeftButton);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    QCOMPARE(open.text(), typed);
 }
 
 void FrmInputTest::closeLeavesBoundFieldAsItWas()
