@@ -1,10 +1,13 @@
 #include "basesettings/sampleformparts.h"
 
+#include "core/idfield.h"
+#include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace sampleform {
@@ -71,6 +74,14 @@ void styleGenderBoxes(QCheckBox *male, QCheckBox *female)
                                        "QCheckBox::indicator:checked { image: url(:/res/checked3.bmp); }");
     male->setStyleSheet(qss);
     female->setStyleSheet(qss);
+}
+
+bool idsFitRecord(const QLineEdit *sampleId, const QLineEdit *idNumber)
+{
+    if (idfield::fits(sampleId->text()) && idfield::fits(idNumber->text()))
+        return true;
+    showMessageBox(idfield::tooLongMessage(), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    return false;
 }
 
 } // namespace sampleform

@@ -32,5 +32,8 @@ uint16_t ageFromText(const QString &text);
 void frameDialog(QWidget *dialog);
 // The gender boxes' 30 x 30 indicators.
 void styleGenderBoxes(QCheckBox *male, QCheckBox *female);
+// True when the record keeps the sample number and the ID number whole (idfield.h); otherwise says so in a
+// message box and answers false, and the dialog keeps the texts for the user to correct.
+bool idsFitRecord(const QLineEdit *sampleId, const QLineEdit *idNumber);
 
 } // namespace sampleform
