@@ -1091,6 +1091,13 @@ kuant.</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID-ja është shumë e gjatë. Hyjnë më së shumti %1 shenja; një shenjë kineze, greke ose cirilike zë vendin e dy shenjave.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

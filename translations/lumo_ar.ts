@@ -1097,6 +1097,13 @@ data recovery</source>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>المعرف طويل جدًا. يتسع لـ %1 حرفًا على الأكثر، ويشغل الحرف الصيني أو اليوناني أو السيريلي مكان حرفين.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1091,6 +1091,13 @@ schreiben</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Die ID ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

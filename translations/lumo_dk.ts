@@ -1089,6 +1089,13 @@ datagendannelse</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID&apos;et er for langt. Der er plads til højst %1 tegn; et kinesisk, græsk eller kyrillisk tegn fylder som to.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

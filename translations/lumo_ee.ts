@@ -1091,6 +1091,13 @@ parameetrid</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID on liiga pikk. Mahub kõige rohkem %1 märki; hiina, kreeka või kirillitsa märk võtab kahe märgi koha.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1092,6 +1092,13 @@ parámetros</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>El ID es demasiado largo. Caben como máximo %1 caracteres; un carácter chino, griego o cirílico ocupa el espacio de dos.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

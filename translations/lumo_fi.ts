@@ -1091,6 +1091,13 @@ parametrit</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Tunnus on liian pitkä. Siihen mahtuu enintään %1 merkkiä; kiinalainen, kreikkalainen tai kyrillinen merkki vie kahden merkin tilan.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

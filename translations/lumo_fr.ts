@@ -1091,6 +1091,13 @@ quantique</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>L&apos;ID est trop long. Au plus %1 caractères y tiennent ; un caractère chinois, grec ou cyrillique prend la place de deux.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1092,6 +1092,13 @@ data recovery</source>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Το ID είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες· ένας κινεζικός, ελληνικός ή κυριλλικός χαρακτήρας πιάνει τη θέση δύο.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1093,6 +1093,13 @@ točaka</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID je predug. Stane najviše %1 znakova; kineski, grčki ili ćirilični znak zauzima mjesto dvaju.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

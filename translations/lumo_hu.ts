@@ -1090,6 +1090,13 @@ olvasása</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Az azonosító túl hosszú. Legfeljebb %1 karakter fér el; egy kínai, görög vagy cirill karakter kettő helyét foglalja el.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1091,6 +1091,13 @@ quantici</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>L&apos;ID è troppo lungo. Entrano al massimo %1 caratteri; un carattere cinese, greco o cirillico occupa lo spazio di due.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

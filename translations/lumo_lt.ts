@@ -1094,6 +1094,13 @@ parametrus</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID per ilgas. Telpa ne daugiau kaip %1 simbolių; kinų, graikų ar kirilicos simbolis užima dviejų simbolių vietą.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1093,6 +1093,13 @@ kwant.</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID jest za długi. Mieści się najwyżej %1 znaków; znak chiński, grecki lub cyrylicki zajmuje miejsce dwóch.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

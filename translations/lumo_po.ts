@@ -1092,6 +1092,13 @@ parâmetros</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>O ID é demasiado longo. Cabem no máximo %1 caracteres; um carácter chinês, grego ou cirílico ocupa o espaço de dois.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1090,6 +1090,13 @@ fl.</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID:t är för långt. Det får plats högst %1 tecken; ett kinesiskt, grekiskt eller kyrilliskt tecken tar upp platsen för två.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

@@ -1093,6 +1093,13 @@ bodky fl.</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID je príliš dlhé. Zmestí sa najviac %1 znakov; čínsky, grécky alebo cyrilský znak zaberie miesto dvoch.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

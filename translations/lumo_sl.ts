@@ -1095,6 +1095,13 @@ pik</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID je predolg. Vanj gre največ %1 znakov; kitajski, grški ali cirilični znak zasede prostor dveh.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

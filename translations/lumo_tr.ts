@@ -1089,6 +1089,13 @@ nokta flor.</translation>
     </message>
 </context>
 <context>
+    <name>IdField</name>
+    <message>
+        <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID çok uzun. En fazla %1 karakter sığar; Çince, Yunanca veya Kiril bir karakter iki karakterin yerini kaplar.</translation>
+    </message>
+</context>
+<context>
     <name>ItemGainModifyDialog</name>
     <message>
         <source>浓度增益</source>

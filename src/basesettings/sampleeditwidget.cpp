@@ -116,6 +116,8 @@ void SampleEditWidget::on_updateCustomerInfo(CustomerInfo &info, QString sampleI
 
 void SampleEditWidget::on_pushButton_confirm_clicked()
 {
+    if (!sampleform::idsFitRecord(m_sampleId, m_idNumber))
+        return;
     on_getCustomerInfo(cusInfo);
     const bool attachStored = SqlOperation::updateRecordAttach(cusInfo);
     const QString entered = m_sampleId->text();

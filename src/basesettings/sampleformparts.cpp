@@ -1,12 +1,15 @@
 #include "basesettings/sampleformparts.h"
 
+#include "core/idfield.h"
 #include "hostlink/hostrecordlayout.h"
 #include "widgets/bytelimit.h"
+#include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace sampleform {
@@ -78,6 +81,14 @@ void styleGenderBoxes(QCheckBox *male, QCheckBox *female)
 void limitToRecordText(QLineEdit &field)
 {
     widgets::limitToBytes(field, widgets::StoredEncoding::Gbk, hostrecord::kAttachTextBytes - 1);
+}
+
+bool idsFitRecord(const QLineEdit *sampleId, const QLineEdit *idNumber)
+{
+    if (idfield::fits(sampleId->text()) && idfield::fits(idNumber->text()))
+        return true;
+    showMessageBox(idfield::tooLongMessage(), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    return false;
 }
 
 } // namespace sampleform

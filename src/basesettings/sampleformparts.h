@@ -34,5 +34,8 @@ void frameDialog(QWidget *dialog);
 void styleGenderBoxes(QCheckBox *male, QCheckBox *female);
 // Stops a sample text (the name, the tester) at what the host PC's record keeps of it.
 void limitToRecordText(QLineEdit &field);
+// True when the record keeps the sample number and the ID number whole (idfield.h); otherwise says so in a
+// message box and answers false, and the dialog keeps the texts for the user to correct.
+bool idsFitRecord(const QLineEdit *sampleId, const QLineEdit *idNumber);
 
 } // namespace sampleform

@@ -238,6 +238,9 @@ void SampleInfoWidget::on_updateCustomerInfo(CustomerInfo &info, bool bItemInfo)
 
 void SampleInfoWidget::on_pushButton_confirm_clicked()
 {
+    // The sample number goes to the record's 20-byte field, the ID number to the host PC's: never cut there.
+    if (!sampleform::idsFitRecord(m_sampleId, m_idNumber))
+        return;
     on_getCustomerInfo(g_DataEngine.data_sampleInfo2);
     const QString tester = m_tester->currentText();
     // Case-sensitive: a name typed in another case is a new tester.

@@ -1,18 +1,19 @@
 #include "scantestinfowgt.h"
 
 #include "core/globals.h"
+#include "core/idfield.h"
 #include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/messageboxdlg.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTextCodec>
 
 scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_TEST_INFO, parent)
 {
@@ -73,22 +74,6 @@ void scanTestInfoWgt::clearRememberedIds()
     m_sampleText.clear();
 }
 
-QString scanTestInfoWgt::keepWithinIdField(const QString &text)
-{
-    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
-    const int room = kIdFieldBytes - 1; // the field stays zero-terminated
-    int bytes = 0;
-    int kept = 0;
-    while (kept < text.size()) {
-        const int width = text.at(kept).isHighSurrogate() && kept + 1 < text.size() ? 2 : 1;
-        bytes += gbk ? gbk->fromUnicode(text.constData() + kept, width).size() : text.mid(kept, width).toUtf8().size();
-        if (bytes > room)
-            break;
-        kept += width;
-    }
-    return text.left(kept);
-}
-
 void scanTestInfoWgt::updateWgt()
 {
     noteRefresh("updateWgt");
@@ -115,12 +100,25 @@ void scanTestInfoWgt::updateWgt()
 
 void scanTestInfoWgt::on_lineEdit_user_textChanged(const QString &text)
 {
-    const QString kept = keepWithinIdField(text);
-    if (kept != text) {
-        lineEdit_user->setText(kept); // comes back here with the kept text
-        return;
-    }
     pushButton_continue->setEnabled(!text.isEmpty());
+    if (idfield::fits(text) || m_tellPending)
+        return;
+    // The field changes only by whole entries (a scan's Enter, the keyboard's confirm, a pick): the message waits
+    // until the entry is done, so that it does not open inside the keyboard's confirm or the scanner's keys.
+    m_tellPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_tellPending = false;
+            if (isVisible() && !idfield::fits(lineEdit_user->text()))
+                tellIdTooLong();
+        },
+        Qt::QueuedConnection);
+}
+
+void scanTestInfoWgt::tellIdTooLong()
+{
+    showMessageBox(idfield::tooLongMessage(), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
 }
 
 void scanTestInfoWgt::on_comboBox_activated(const QString &text)
@@ -146,9 +144,10 @@ bool scanTestInfoWgt::eventFilter(QObject *watched, QEvent *event)
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         lineEdit_user->setText(m_scanBuffer);
         m_scanBuffer.clear();
-    } else {
-        // Bounded: what the field cannot keep is dropped.
-        m_scanBuffer = keepWithinIdField(m_scanBuffer + key->text());
+    } else if (m_scanBuffer.size() < lineEdit_user->maxLength()) {
+        // Bounded by what the field can show; an id too long for the record still reaches the field whole, to be
+        // refused there with a word.
+        m_scanBuffer += key->text();
     }
     return true;
 }
@@ -157,6 +156,11 @@ void scanTestInfoWgt::on_pushButton_continue_clicked()
 {
     CDataEngine &engine = g_DataEngine;
     const QString text = lineEdit_user->text();
+    // Nothing is taken that the record would keep cut: the text stays in the field to be corrected.
+    if (!idfield::fits(text)) {
+        tellIdTooLong();
+        return;
+    }
     if (m_nType == 0) {
         m_operatorText = text;
         SqlOperation::addOperatorID(text);

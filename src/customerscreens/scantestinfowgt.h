@@ -13,7 +13,8 @@ class QLabel;
 // scanner that types like a keyboard (the page grabs the keyboard and filters its own key presses; each step
 // starts with an empty scan, and while a window lies over the page the scan goes to the on-screen keyboard or
 // nowhere), or picked from the two newest ids used. It remembers the texts confirmed on it; the page switch clears them
-// when the test flow is left. Ids are kept within the 20-byte sample-id field of the record (cut at a character).
+// when the test flow is left. An id the record cannot keep whole (idfield.h) is not taken: the page says so as soon as
+// it is in the field and again at Continue, and the field keeps it for the user to correct.
 //
 // Owns its form. User-interface thread only.
 class scanTestInfoWgt : public PemzoPage
@@ -21,9 +22,6 @@ class scanTestInfoWgt : public PemzoPage
     Q_OBJECT
 
 public:
-    // Bytes of an id in the record's GBK field (20 bytes, zero-terminated).
-    static constexpr int kIdFieldBytes = 20;
-
     explicit scanTestInfoWgt(QWidget *parent = nullptr);
 
     void onEntry(int type1, int type2) override;
@@ -34,9 +32,6 @@ public:
     void clearRememberedIds();
     // The characters the scanner typed since its last Enter.
     QString scanBuffer() const { return m_scanBuffer; }
-
-    // The longest start of `text` that fits the record's id field, never ending inside a character.
-    static QString keepWithinIdField(const QString &text);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -55,7 +50,10 @@ public slots:
     void on_comboBox_activated(const QString &text);
 
 private:
+    void tellIdTooLong();
+
     QString m_scanBuffer;
+    bool m_tellPending = false; // an id too long is to be told once the entry that brought it is done
     QString m_operatorText;
     QString m_sampleText;
 };

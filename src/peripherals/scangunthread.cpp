@@ -3,6 +3,7 @@
 #include "core/calibrationstructhelper.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "core/idfield.h"
 #include "core/kitorigin.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
@@ -44,6 +45,15 @@ QString rawTextMessage(const QString &text)
             shown.insert(pos, QLatin1Char('\n'));
     }
     return shown;
+}
+
+QString idTooLongMessage(const QString &text)
+{
+    // Each line of the scanned text apart, so that a right-to-left message keeps its order around it.
+    QStringList lines = rawTextMessage(text).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = isolated(line);
+    return idfield::tooLongMessage() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -107,14 +117,14 @@ bool ScanGunThread::tranceframe(char *buf, int len)
         ++start;
     const char *text = buf + start; // zero-terminated at buf[len] at the latest
     if (start == len)
-        return takePlainText(text, len);
+        return takePlainText(text);
 
     if (startsWith(text, kKitPrefix)) {
         if (len <= kitqr::kShortTextMaxBytes)
             return takeShortCode(text);
         if (startsWith(text, kScrambledKitPrefix))
             return takeKitCode(text);
-        return takePlainText(text, len);
+        return takePlainText(text);
     }
     for (const char *prefix : kLoggedOnlyPrefixes) {
         if (startsWith(text, prefix)) {
@@ -129,7 +139,7 @@ bool ScanGunThread::tranceframe(char *buf, int len)
         }
         return takeVerificationCode(text);
     }
-    return takePlainText(text, len);
+    return takePlainText(text);
 }
 
 bool ScanGunThread::takeShortCode(const char *text)
@@ -210,13 +220,17 @@ bool ScanGunThread::takeVerificationCode(const char *text)
     return true;
 }
 
-bool ScanGunThread::takePlainText(const char *text, int len)
+bool ScanGunThread::takePlainText(const char *text)
 {
-    if (len > kitqr::kShortTextMaxBytes)
-        return false;
+    // Judged as the record keeps it: the scanner's line end and blanks around the text take no room there.
     const QString sampleId = GBKToQString(text).trimmed();
     if (sampleId.isEmpty())
         return true;
+    if (!idfield::fits(sampleId)) {
+        qDebug() << "scanned sample id too long for the record:" << sampleId;
+        emit errorMsg(0, idTooLongMessage(sampleId));
+        return true;
+    }
     {
         QMutexLocker lock(&g_DataEngine.data_codeTextMutex);
         g_DataEngine.data_scanSampleID = sampleId;

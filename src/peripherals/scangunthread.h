@@ -24,8 +24,9 @@ inline constexpr char kScanGunNoItemText[] = QT_TRANSLATE_NOOP("ScanGunThread", 
 // scanner sends into what it is: a scrambled kit code carrying a whole calibration record ("QZ05"), which it
 // stores and selects; a short item-and-batch code ("QZ" item "," batch ","), which selects a stored record;
 // a verification code ("QC01"), which fills g_qcInfo while the QC dialog is open; one of three codes that are
-// only logged ("ZHST", "ZH01", "ZH02"); or a sample identifier of at most 19 bytes. What cannot be used is
-// reported with its raw text through errorMsg.
+// only logged ("ZHST", "ZH01", "ZH02"); or a sample identifier. What cannot be used is reported with its raw
+// text through errorMsg; a sample identifier the record cannot keep whole (idfield.h) is refused with a
+// message that says so, never cut.
 //
 // Threads: built in the user-interface thread and moved to a thread of its own, where onThreadMessage runs.
 // onTimer (readData, tranceframe) runs in a separate timer thread through a direct connection, so all
@@ -55,7 +56,8 @@ public:
     // Classifies one text and acts on it: `len` bytes at `buf`, which must have room for buf[len] = 0;
     // leading zero bytes are skipped. True when the text was used or answered (a kit code stored or from a
     // foreign factory, a short code looked up, a verification code taken, a sample identifier, an empty
-    // text); false when it is to be shown as raw text (not usable, invalid, or a failed store).
+    // text, a sample identifier refused as too long, which is told through errorMsg); false when it is to be
+    // shown as raw text (not usable, invalid, or a failed store).
     bool tranceframe(char *buf, int len);
 
     // The pass wait (default kScanGunPassWaitMs); tests shorten it.
@@ -81,7 +83,7 @@ private:
     bool takeShortCode(const char *text);
     bool takeKitCode(const char *text);
     bool takeVerificationCode(const char *text);
-    bool takePlainText(const char *text, int len);
+    bool takePlainText(const char *text);
     void handleText(char *text, int len);
 
     SerialTransport m_com{kScanGunPort, kScanGunBaud, this};
@@ -96,3 +98,7 @@ extern ScanGunThread *g_pScanGunThread;
 // The raw-text message of a text that was not used: the text with a line feed inserted at 60, 120, ... 600
 // (positions in the growing text, each only while it is inside the text).
 QString rawTextMessage(const QString &text);
+
+// The message of a scanned sample identifier too long for the record: why, then the text as rawTextMessage
+// breaks it.
+QString idTooLongMessage(const QString &text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fieldfit.h"
+
 #include <QString>
 #include <QValidator>
 
@@ -11,16 +13,15 @@ class QLineEdit;
 // says nothing of the bytes a GBK or UTF-8 field takes. User-interface thread only.
 namespace widgets {
 
-enum class StoredEncoding
-{
-    Gbk,      // the host PC's and the printer's fixed-width texts
-    Utf8,     // the cloud, the Wi-Fi module
-    Local8Bit // the account table (UTF-8 from start-up on)
-};
+// The encodings of core/fieldfit.h, which counts the bytes; the screens that refuse a text after entry ask
+// there too, so both stop at the same byte.
+using StoredEncoding = FieldEncoding;
 
-// True when `text` takes at most `maxBytes` bytes in `encoding`. A character the encoding lacks counts as the
-// one byte its replacement takes.
-bool fitsInBytes(const QString &text, StoredEncoding encoding, int maxBytes);
+// True when `text` takes at most `maxBytes` bytes in `encoding` (encodedBytes).
+inline bool fitsInBytes(const QString &text, StoredEncoding encoding, int maxBytes)
+{
+    return encodedBytes(text, encoding) <= maxBytes;
+}
 
 // Accepts a text exactly when it fits; anything longer is Invalid, so a line edit keeps its text as it was.
 class ByteLimitValidator : public QValidator

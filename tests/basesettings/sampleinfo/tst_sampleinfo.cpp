@@ -52,6 +52,8 @@ private slots:
     void itemPartOnlyWhenAsked();
     void editStoresSampleDataAndChangedNumber();
     void editWithoutNumberChangeOnlyReplacesSampleData();
+    void idsBeyondTheRecordAreRefusedWithAWord_data();
+    void idsBeyondTheRecordAreRefusedWithAWord();
 
 private:
     int64_t storeRecord(const QString &sampleId);
@@ -376,6 +378,84 @@ void SampleInfoTest::editWithoutNumberChangeOnlyReplacesSampleData()
     QCOMPARE(int(reread.AgeUnit), 1);
     QCOMPARE(readertest::queryRows(QStringLiteral("select SampleID from TestRecord where id = %1").arg(id)),
              QStringList{QStringLiteral("S-1")});
+}
+
+void SampleInfoTest::idsBeyondTheRecordAreRefusedWithAWord_data()
+{
+    QTest::addColumn<bool>("editing");  // the stored record's editing, else the next test's form
+    QTest::addColumn<bool>("idNumber"); // the ID number field, else the sample number
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("taken");
+
+    // The record keeps 19 bytes of GBK, where this character takes two.
+    const QString chinese(QChar(0x6837));
+    QTest::newRow("next test, number of 19 bytes") << false << false << QStringLiteral("S-2024-0317-A-00099") << true;
+    QTest::newRow("next test, number of 20 bytes") << false << false << QStringLiteral("S-2024-0317-A-000099") << false;
+    QTest::newRow("next test, 17 and a Chinese character")
+        << false << false << QStringLiteral("S-2024-0317-A-001") + chinese << true;
+    QTest::newRow("next test, 18 and a Chinese character")
+        << false << false << QStringLiteral("S-2024-0317-A-0001") + chinese << false;
+    QTest::newRow("next test, ID number of 20 bytes")
+        << false << true << QStringLiteral("110101199003071234XX") << false;
+    QTest::newRow("editing, number of 19 bytes") << true << false << QStringLiteral("S-2024-0317-A-00099") << true;
+    QTest::newRow("editing, number of 20 bytes") << true << false << QStringLiteral("S-2024-0317-A-000099") << false;
+}
+
+void SampleInfoTest::idsBeyondTheRecordAreRefusedWithAWord()
+{
+    QFETCH(bool, editing);
+    QFETCH(bool, idNumber);
+    QFETCH(QString, id);
+    QFETCH(bool, taken);
+    const QStringList tooLong{QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。")};
+
+    if (editing) {
+        const int64_t record = storeRecord(QStringLiteral("S-OLD"));
+        CustomerInfo stored;
+        QVERIFY(SqlOperation::selectRecordCusInfo(record, stored));
+        SampleEditWidget form;
+        form.on_updateCustomerInfo(stored, QStringLiteral("S-OLD"));
+        form.nameEdit()->setText(QStringLiteral("Anna"));
+        form.sampleIdEdit()->setText(id);
+        form.confirmButton()->click();
+        CustomerInfo reread;
+        QVERIFY(SqlOperation::selectRecordCusInfo(record, reread));
+        const QStringList number =
+            readertest::queryRows(QStringLiteral("select SampleID from TestRecord where id = %1").arg(record));
+        QCOMPARE(form.sampleIdEdit()->text(), id);
+        if (taken) {
+            QCOMPARE(m_messages, QStringList{QStringLiteral("保存完成")});
+            QCOMPARE(number, QStringList{id});
+            QCOMPARE(reread.OwnerName, QStringLiteral("Anna"));
+        } else {
+            // Nothing of the form is stored.
+            QCOMPARE(m_messages, tooLong);
+            QCOMPARE(number, QStringList{QStringLiteral("S-OLD")});
+            QCOMPARE(form.sampleID, QStringLiteral("S-OLD"));
+            QCOMPARE(reread.OwnerName, QStringLiteral("Ann"));
+        }
+        return;
+    }
+    SampleInfoWidget form;
+    form.on_updateCustomerInfo(g_DataEngine.data_sampleInfo2);
+    const QString numberBefore = readGbkField(g_DataEngine.data_curSampleID);
+    form.nameEdit()->setText(QStringLiteral("Bob"));
+    (idNumber ? form.idNumberEdit() : form.sampleIdEdit())->setText(id);
+    form.confirmButton()->click();
+    QCOMPARE((idNumber ? form.idNumberEdit() : form.sampleIdEdit())->text(), id);
+    const CustomerInfo &info = g_DataEngine.data_sampleInfo2;
+    if (taken) {
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(readGbkField(g_DataEngine.data_curSampleID), id);
+        return;
+    }
+    // The next test keeps what it had: neither the number nor the form's data are taken.
+    QCOMPARE(m_messages, tooLong);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(readGbkField(g_DataEngine.data_curSampleID), numberBefore);
+    QVERIFY(info.OwnerName.isEmpty());
+    QVERIFY(info.IDNumber.isEmpty());
 }
 
 READER_TEST_MAIN(SampleInfoTest)

@@ -1,5 +1,6 @@
 #include "flowfixture.h"
 #include "modalwatcher.h"
+#include "scannerkeys.h"
 #include "screengrab.h"
 
 #include "core/calibrationstructhelper.h"
@@ -63,7 +64,8 @@ private slots:
     void pickListOffersTheTwoNewestIds();
     void scannerKeysReplaceTypedTextOnEnter();
     void scanReachesOnlyTheFieldInFrontOfTheUser();
-    void idsAreKeptWithinTheRecordsField();
+    void idTakenOnlyWhenTheRecordKeepsItWhole_data();
+    void idTakenOnlyWhenTheRecordKeepsItWhole();
     void backFollowsStepItemKindAndQrNeed_data();
     void backFollowsStepItemKindAndQrNeed();
     void screensAsTheUserSeesThem();
@@ -251,27 +253,84 @@ void IdentifiersTest::scanReachesOnlyTheFieldInFrontOfTheUser()
     QCOMPARE(info->lineEdit_user->text(), QStringLiteral("S-0002"));
 }
 
-void IdentifiersTest::idsAreKeptWithinTheRecordsField()
+void IdentifiersTest::idTakenOnlyWhenTheRecordKeepsItWhole_data()
 {
-    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 1);
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("scanned"); // by the scanner's keys and Return, else on the on-screen keyboard
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("taken");
+
+    // The record keeps 19 bytes of GBK, where this character takes two.
+    const QString chinese(QChar(0x6837));
+    const struct
+    {
+        const char *name;
+        QString id;
+        bool taken;
+    } cases[] = {
+        {"19 bytes", QStringLiteral("S-2024-0317-A-00099"), true},
+        {"20 bytes", QStringLiteral("S-2024-0317-A-000099"), false},
+        {"17 and a Chinese character, 19 bytes", QStringLiteral("S-2024-0317-A-001") + chinese, true},
+        {"18 and a Chinese character, 20 bytes", QStringLiteral("S-2024-0317-A-0001") + chinese, false},
+    };
+    for (const int step : {0, 1}) {
+        for (const bool scanned : {false, true}) {
+            for (const auto &c : cases) {
+                QTest::addRow("%s, %s, %s", step == 0 ? "operator" : "sample", scanned ? "scanned" : "typed", c.name)
+                    << step << scanned << c.id << c.taken;
+            }
+        }
+    }
+    QTest::newRow("sample, scanned, far beyond the record") << 1 << true << QString(300, QLatin1Char('7')) << false;
+}
+
+void IdentifiersTest::idTakenOnlyWhenTheRecordKeepsItWhole()
+{
+    QFETCH(int, step);
+    QFETCH(bool, scanned);
+    QFETCH(QString, id);
+    QFETCH(bool, taken);
+
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, step);
     scanTestInfoWgt *info = page();
-    // A scanner that sends far more than the field holds: the buffer stays bounded.
-    const QString longScan(300, QLatin1Char('7'));
-    QTest::keyClicks(info, longScan);
-    QCOMPARE(info->scanBuffer(), QString(19, QLatin1Char('7')));
-    QTest::keyClick(info, Qt::Key_Return);
-    QCOMPARE(info->lineEdit_user->text(), QString(19, QLatin1Char('7')));
+    if (scanned) {
+        readertest::typeScannerKeys(info, id);
+        QTest::keyClick(info, Qt::Key_Return);
+    } else {
+        m_flow->keyboardAnswers << id;
+        KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+        FlowFixture::tap(info->lineEdit_user);
+        KtLineEdit::setKeyboardOpener(nullptr);
+        QCOMPARE(m_flow->keyboardRequests.size(), 1);
+    }
+    // The field shows the whole entry either way.
+    QCOMPARE(info->lineEdit_user->text(), id);
+    // The message's source text: no translation is loaded here.
+    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    if (!taken)
+        QTRY_COMPARE(m_flow->boxes, QStringList{tooLong});
 
-    // Two-byte characters are never cut in half: nine of them (18 bytes) and no part of the tenth.
-    info->lineEdit_user->setText(QString(12, QChar(0x6837)));
-    QCOMPARE(info->lineEdit_user->text(), QString(9, QChar(0x6837)));
-    QCOMPARE(scanTestInfoWgt::keepWithinIdField(QStringLiteral("S") + QString(12, QChar(0x6837))),
-             QStringLiteral("S") + QString(9, QChar(0x6837)));
-    QCOMPARE(scanTestInfoWgt::keepWithinIdField(QStringLiteral("short")), QStringLiteral("short"));
-
-    // What is kept reaches the run's 20-byte field whole.
     FlowFixture::tap(info->pushButton_continue);
-    QCOMPARE(g_DataEngine.g_strSampleID, QString(9, QChar(0x6837)));
+    QCoreApplication::sendPostedEvents(); // a message the entry left to tell is told by now
+    const QString shared = step == 0 ? g_DataEngine.g_strOperatorID : g_DataEngine.g_strSampleID;
+    const QStringList remembered = step == 0 ? SqlOperation::selectOperatorIDs() : SqlOperation::selectSampleIDs();
+    if (taken) {
+        QCOMPARE(m_flow->boxes, QStringList());
+        QCOMPARE(shared, id);
+        QCOMPARE(remembered, QStringList{id});
+        QCOMPARE(step == 0 ? info->rememberedOperatorId() : info->rememberedSampleId(), id);
+        QCOMPARE(m_flow->currentPage(),
+                 step == 0 ? int(PEMZO_INTERFACE_SCAN_TEST_INFO) : int(PEMZO_INTERFACE_READY_TEST));
+        return;
+    }
+    // Refused again at Continue; nothing taken, nothing stored, and the field keeps the text to be corrected.
+    QCOMPARE(m_flow->boxes, QStringList({tooLong, tooLong}));
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
+    QCOMPARE(info->type(), step);
+    QCOMPARE(info->lineEdit_user->text(), id);
+    QVERIFY(shared.isEmpty());
+    QCOMPARE(remembered, QStringList());
+    QVERIFY(info->rememberedOperatorId().isEmpty() && info->rememberedSampleId().isEmpty());
 }
 
 void IdentifiersTest::backFollowsStepItemKindAndQrNeed_data()

@@ -275,8 +275,20 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     QTest::newRow("sample id") << QByteArray("S0915") << false << "S0915" << none << 0;
     QTest::newRow("sample id with CR LF") << QByteArray("S0915\r\n") << false << "S0915" << none << 0;
     QTest::newRow("19 bytes") << QByteArray("ABCDEFGHIJKLMNOPQRS") << false << "ABCDEFGHIJKLMNOPQRS" << none << 0;
+    // What the record cannot keep whole is refused with a word, never cut; the line end takes no room there.
+    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。\n");
     QTest::newRow("20 bytes") << QByteArray("ABCDEFGHIJKLMNOPQRST") << false << noSample
-                              << QStringList{"ABCDEFGHIJKLMNOPQRST"} << 0;
+                              << QStringList{tooLong + "ABCDEFGHIJKLMNOPQRST"} << 0;
+    QTest::newRow("19 bytes and CR") << QByteArray("ABCDEFGHIJKLMNOPQRS\r") << false << "ABCDEFGHIJKLMNOPQRS" << none
+                                     << 0;
+    QTest::newRow("17 and a Chinese character, 19 bytes")
+        << gbk(QStringLiteral("ABCDEFGHIJKLMNOPQ样")) << false << QStringLiteral("ABCDEFGHIJKLMNOPQ样") << none << 0;
+    QTest::newRow("18 and a Chinese character, 20 bytes")
+        << gbk(QStringLiteral("ABCDEFGHIJKLMNOPQR样")) << false << noSample
+        << QStringList{tooLong + QStringLiteral("ABCDEFGHIJKLMNOPQR样")} << 0;
+    QTest::newRow("130 bytes, broken as raw text")
+        << QByteArray(130, '7') << false << noSample
+        << QStringList{tooLong + QString(60, '7') + '\n' + QString(59, '7') + '\n' + QString(11, '7')} << 0;
     QTest::newRow("Chinese sample id") << gbk(QStringLiteral("样本12")) << false << QStringLiteral("样本12") << none
                                        << 0;
     QTest::newRow("leading zero bytes") << QByteArray("\0\0S17", 5) << false << "S17" << none << 0;
@@ -297,8 +309,8 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
         << QByteArray("QZ12,3") << false << noSample << QStringList{"QZ12,3"} << 0;
     QTest::newRow("short code not stored")
         << QByteArray("QZ12,3,") << false << noSample << QStringList{QStringLiteral("没有项目 12 ,批次 3 信息")} << 0;
-    QTest::newRow("long QZ text, not QZ05")
-        << QByteArray("QZ06,1,2,3,4,5,6,7,8,9") << false << noSample << QStringList{"QZ06,1,2,3,4,5,6,7,8,9"} << 0;
+    QTest::newRow("long QZ text, not QZ05") << QByteArray("QZ06,1,2,3,4,5,6,7,8,9") << false << noSample
+                                            << QStringList{tooLong + "QZ06,1,2,3,4,5,6,7,8,9"} << 0;
 }
 
 void ScanGunThreadTest::classifiesScannedTexts()
@@ -387,7 +399,7 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
     sender.join();
 
     QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: too long for a sample identifier
-    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QString::fromLatin1(text)));
+    QCOMPARE(textOf(*m_errorSpy), idTooLongMessage(QString::fromLatin1(text)));
     QCOMPARE(m_inputSpy->count(), 0);
 }
 

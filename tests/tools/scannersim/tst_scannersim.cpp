@@ -86,26 +86,34 @@ void ScannerSimTest::linesTypedIntoTheSocketAreScanned()
     QCOMPARE(scanner.initCom(), 0);
     scanner.setPassWaitMs(20);
     QSignalSpy samples(&scanner, &ScanGunThread::scangunInput);
+    QSignalSpy refused(&scanner, &ScanGunThread::errorMsg);
 
     QLocalSocket control;
     control.connectToServer(socketPath);
     QVERIFY(control.waitForConnected(kWaitMs));
-    const QByteArray typed = QStringLiteral("S-0042\n样本-7\n  \n").toUtf8();
+    // The last two are sample IDs at the record's 19 bytes (a Chinese character takes two), sent with the
+    // scanner's CR: the first one fits, the second one is a byte too long and is refused with a word.
+    const QByteArray typed = QStringLiteral("S-0042\n样本-7\n  \nS-2024-0317-A-001样\nS-2024-0317-A-0001样\n").toUtf8();
     QCOMPARE(control.write(typed), qint64(typed.size()));
     QByteArray answers;
     const QDeadlineTimer deadline(kWaitMs);
-    while (answers.count('\n') < 3 && !deadline.hasExpired()) {
+    while (answers.count('\n') < 5 && !deadline.hasExpired()) {
         control.waitForReadyRead(50);
         answers += control.readAll();
     }
-    QCOMPARE(answers, QByteArray("ok\nok\nerror: nothing to scan\n"));
+    QCOMPARE(answers, QByteArray("ok\nok\nerror: nothing to scan\nok\nok\n"));
 
     const QDeadlineTimer scanned(kWaitMs);
-    while (samples.count() < 2 && !scanned.hasExpired())
+    while ((samples.count() < 3 || refused.count() < 1) && !scanned.hasExpired())
         scanner.readData();
-    QCOMPARE(samples.count(), 2);
+    QCOMPARE(samples.count(), 3);
     QCOMPARE(samples.at(0).at(0).toString(), QStringLiteral("S-0042"));
     QCOMPARE(samples.at(1).at(0).toString(), QString::fromUtf8("样本-7"));
+    QCOMPARE(samples.at(2).at(0).toString(), QString::fromUtf8("S-2024-0317-A-001样"));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(
+        refused.at(0).at(1).toString(),
+        QString::fromUtf8("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。\nS-2024-0317-A-0001样"));
 
     // With no display the keyboard-like scanner has no window to type into, and says so.
     QCOMPARE(ask(keysPath, "S-0043\n"), QByteArray("error: no display to type into (DISPLAY is not set)\n"));
