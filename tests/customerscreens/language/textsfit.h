@@ -969,9 +969,11 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
     return cut;
 }
 
-// The file code of a language ("de" of lumo_de.qm).
+// The file code of a language ("de" of lumo_de.qm); "zh" for the Chinese source texts, which have no file.
 inline QString languageCode(int language)
 {
+    if (language == kLanguageChinese)
+        return QStringLiteral("zh");
     return translationFileName(language).mid(5).chopped(3);
 }
 
