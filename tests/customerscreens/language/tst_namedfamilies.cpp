@@ -229,12 +229,6 @@ void addLanguageRowsWithChinese()
     QTest::newRow("zh") << int(kLanguageChinese);
 }
 
-// Whether the language's translation is in place; the Chinese source texts need none.
-bool installed(const LanguageUnderTest &under, int language)
-{
-    return language == kLanguageChinese || under.installed();
-}
-
 // `text` with each placeholder filled as the program fills it: a value set apart from the sentence.
 QString filled(QString text)
 {
@@ -264,6 +258,7 @@ class NamedFamiliesTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase() { m_flow.reset(); }
+    void cleanup() { g_bLargeScreen = false; }
 
     void screensDrawNamedFamilies_data() { addLanguageRowsWithChinese(); }
     void screensDrawNamedFamilies();
@@ -296,7 +291,7 @@ void NamedFamiliesTest::screensDrawNamedFamilies()
 {
     QFETCH(int, language);
     LanguageUnderTest under(*m_flow, language);
-    QVERIFY(installed(under, language));
+    QVERIFY(under.installed());
     const NamedFaces named = namedFaces();
     QVERIFY(!named.symbols.contains(faceOf(kPreferredFamily)));
     // Stored tests and kits with the longest realistic texts, which the lists and the result pages show.
@@ -349,7 +344,7 @@ void NamedFamiliesTest::dialogsDrawNamedFamilies()
 {
     QFETCH(int, language);
     LanguageUnderTest under(*m_flow, language);
-    QVERIFY(installed(under, language));
+    QVERIFY(under.installed());
     const NamedFaces named = namedFaces();
     // Stored tests, whose card names the export filter lists.
     QVERIFY(realtexts::storeJudgedTest(kSummaryPositive) > 0 && realtexts::storeQuantitativeTest() > 0);
@@ -377,7 +372,7 @@ void NamedFamiliesTest::makerScreensDrawNamedFamilies()
 {
     QFETCH(int, language);
     LanguageUnderTest under(*m_flow, language);
-    QVERIFY(installed(under, language));
+    QVERIFY(under.installed());
     const NamedFaces named = namedFaces();
     LUMOReader &window = m_flow->buildWindow();
 
@@ -405,26 +400,33 @@ void NamedFamiliesTest::typedChineseDrawsChineseFamily_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("largeScreen");
     // A name typed with the pinyin keyboard; and one with a character of the dictionary's that the user-interface
     // family lacks.
     const QString name = QStringLiteral("你好");
     const QString rare = QStringLiteral("湖㳇");
-    QTest::newRow("en") << int(kLanguageEnglish) << name;
-    QTest::newRow("en-rare") << int(kLanguageEnglish) << rare;
-    QTest::newRow("de") << int(kLanguageGerman) << name;
-    QTest::newRow("ar") << int(kLanguageArabic) << name;
-    QTest::newRow("ar-rare") << int(kLanguageArabic) << rare;
-    QTest::newRow("zh") << int(kLanguageChinese) << rare;
+    QTest::newRow("en") << int(kLanguageEnglish) << name << false;
+    QTest::newRow("en-600") << int(kLanguageEnglish) << name << true;
+    QTest::newRow("en-rare") << int(kLanguageEnglish) << rare << false;
+    QTest::newRow("de") << int(kLanguageGerman) << name << false;
+    QTest::newRow("ar") << int(kLanguageArabic) << name << false;
+    QTest::newRow("ar-600") << int(kLanguageArabic) << name << true;
+    QTest::newRow("ar-rare") << int(kLanguageArabic) << rare << false;
+    QTest::newRow("zh") << int(kLanguageChinese) << rare << false;
+    QTest::newRow("zh-600") << int(kLanguageChinese) << name << true;
 }
 
 // Every field of every customer page and of the keyboards holding a typed Chinese name, and the lists and result
-// pages showing a stored test whose sample ID and user names are Chinese.
+// pages showing a stored test whose sample ID and user names are Chinese; each screen also fits as it then shows.
 void NamedFamiliesTest::typedChineseDrawsChineseFamily()
 {
     QFETCH(int, language);
     QFETCH(QString, typed);
+    QFETCH(bool, largeScreen);
     LanguageUnderTest under(*m_flow, language);
-    QVERIFY(installed(under, language));
+    QVERIFY(under.installed());
+    g_bLargeScreen = largeScreen;
+    const QString suffix = QStringLiteral("-typed") + readertest::screenSuffix();
     const NamedFaces named = namedFaces();
     realtexts::Identifiers ids;
     ids.sampleId = QStringLiteral("样本-%1-0042").arg(typed);
@@ -459,6 +461,7 @@ void NamedFamiliesTest::typedChineseDrawsChineseFamily()
         typeInto(page);
         fields += int(page.findChildren<QLineEdit *>().size());
         lookAt(under, QStringLiteral("page%1").arg(pageId), page, named);
+        under.look(page, QStringLiteral("page%1").arg(pageId) + suffix);
     }
     QVERIFY(fields > 0);
 
@@ -469,6 +472,7 @@ void NamedFamiliesTest::typedChineseDrawsChineseFamily()
     line->insert(typed);
     QCOMPARE(line->text(), typed);
     lookAt(under, QStringLiteral("keyboard"), keyboard, named);
+    under.look(keyboard, QStringLiteral("keyboard") + suffix);
 
     const QString report = under.report();
     QVERIFY2(report.isEmpty(), qPrintable(report));
