@@ -42,11 +42,6 @@ QString lettersBeyondAscii(QLocale::Language language)
         return QStringLiteral("çë");
     case QLocale::Arabic:
         return QStringLiteral("ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي");
-    // The Chinese source texts (the C locale when no translation is loaded): characters of the screens' captions
-    // ("已连接", "设置", "运行测试", "请输入密码") that Korean does not write.
-    case QLocale::C:
-    case QLocale::Chinese:
-        return QStringLiteral("连设运测试请输码这为个们");
     case QLocale::Bulgarian:
         return QStringLiteral("абвгдежзийклмнопрстуфхцчшщъьюя");
     case QLocale::Croatian:

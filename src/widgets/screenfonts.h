@@ -12,10 +12,11 @@ class QWidget;
 // A screen is drawn in the family it names when that family holds every letter of the language shown; otherwise
 // in the first of the user-interface family 文泉驿微米黑 and DejaVu Sans that does, so a word
 // never takes some of its letters from a fallback font. The customer pages' Nanum families hold no accented
-// Latin letter and no Arabic one, and of the Han characters only those Korean writes; they also draw Cyrillic
-// letters full-width ("В о й т и") and Greek ones slanted with accents from another font, so a language written in
-// Cyrillic or Greek never takes them, nor do the Chinese source texts. English keeps the families named: its screens
-// look as designed.
+// Latin letter and no Arabic one; they also draw Cyrillic letters full-width ("В о й т и") and Greek ones slanted
+// with accents from another font, so a language written in Cyrillic or Greek never takes them either. English
+// and the source texts (the customer pages' are mostly English) keep the families named: those screens look as
+// designed. Of the Han characters Nanum holds only those Korean writes: a text with one is drawn in the Chinese
+// family (fontHolding).
 //
 // The language is set once at start-up, before a screen is built (a language change takes effect in a new
 // process); read on the user-interface thread.
