@@ -236,6 +236,9 @@ void selectWifiWgt::repaintList()
 void selectWifiWgt::showJoined(const QString &ssid)
 {
     label_info->setText(isolated(ssid) + QStringLiteral("  ") + tr("已连接"));
+    // Changed on the shown page: fitted here, in a family holding the network's name (which may be Chinese).
+    if (label_info->isVisible())
+        fitLabel(*label_info);
 }
 
 // ---- choosing a network ----

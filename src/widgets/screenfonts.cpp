@@ -20,6 +20,8 @@ namespace {
 const char *const kFallbackFamilies[] = {kUiFontFamily, kLastFallbackFamily};
 // The families a symbol that a text's family lacks is drawn from, in order.
 const char *const kSymbolFamilies[] = {kUiFontFamily, kLastFallbackFamily, kPageFontFamily};
+// The families a Chinese text is drawn from, in order.
+const char *const kHanFamilies[] = {kUiFontFamily, kRareHanFamily};
 
 QLocale g_screenLanguage = QLocale::c();
 // The family each named family is drawn in for the screen language, found on first use.
@@ -146,14 +148,42 @@ bool servesLanguage(const QString &family)
 
 } // namespace
 
+bool hasHan(const QString &text)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.cbegin(), characters.cend(),
+                       [](uint character) { return QChar::script(character) == QChar::Script_Han; });
+}
+
 QFont fontHolding(const QString &text, const QFont &font)
 {
+    if (hasHan(text)) {
+        QStringList families;
+        for (const char *family : kHanFamilies) {
+            const QString candidate = QString::fromUtf8(family);
+            if (!QFontDatabase().hasFamily(candidate))
+                continue;
+            if (holdsCharacters(candidate, text)) {
+                QFont holding = font;
+                holding.setFamilies({});
+                holding.setFamily(candidate);
+                return holding;
+            }
+            families << candidate;
+        }
+        // Qt takes a character the first family lacks from the next in the list before any fontconfig offers.
+        QFont merged = font;
+        merged.setFamilies(QStringList{font.family()} + families);
+        merged.setFamily(font.family());
+        return merged;
+    }
     if (holdsCharacters(font.family(), text))
         return font;
     for (const char *family : kSymbolFamilies) {
         const QString candidate = QString::fromUtf8(family);
         if (candidate != font.family() && QFontDatabase().hasFamily(candidate) && holdsCharacters(candidate, text)) {
             QFont holding = font;
+            holding.setFamilies({});
             holding.setFamily(candidate);
             return holding;
         }

@@ -14,13 +14,20 @@ class QWidget;
 // never takes some of its letters from a fallback font. The customer pages' Nanum families hold no accented
 // Latin letter and no Arabic one; they also draw Cyrillic letters full-width ("В о й т и") and Greek ones slanted
 // with accents from another font, so a language written in Cyrillic or Greek never takes them either. English
-// and the Chinese source texts keep the families named: those screens look as designed.
+// and the source texts (the customer pages' are mostly English) keep the families named: those screens look as
+// designed. Of the Han characters Nanum holds only those Korean writes: a text with one is drawn in the Chinese
+// family (fontHolding).
 //
 // The language is set once at start-up, before a screen is built (a language change takes effect in a new
 // process); read on the user-interface thread.
 namespace widgets {
 
+// The user-interface family, which is also the family Chinese text is drawn in, whatever the language: it holds
+// every Han character the screens show and all but the rarest the pinyin dictionary types.
 inline constexpr char kUiFontFamily[] = "文泉驿微米黑";
+// The family of a Chinese text with a character the user-interface family lacks (fonts-wqy-zenhei holds every
+// character the pinyin dictionary types).
+inline constexpr char kRareHanFamily[] = "WenQuanYi Zen Hei";
 // The last family a screen falls back to (fonts-dejavu-core).
 inline constexpr char kLastFallbackFamily[] = "DejaVu Sans";
 // The customer pages' family.
@@ -57,7 +64,17 @@ void useUiFamily(QWidget &screen);
 // `font`, or where its family lacks a character of `text` (a symbol such as "〉" or "₺"), `font` in the first of
 // the families the screens name that holds them all: the user-interface family, DejaVu Sans, the customer pages'.
 // A text keeps `font` where none does. Never a family fontconfig picks for the missing glyph by the machine's
-// preferences, so a symbol looks the same on every machine.
+// preferences, so a symbol looks the same on every machine. A text with a Han character (a name typed with the
+// pinyin keyboard, a Chinese caption) is drawn whole in the user-interface family, or kRareHanFamily where that
+// lacks one of its characters, even where `font` holds them: the customer pages' family holds some Han characters
+// and would draw a word in two faces. One that also has letters neither holds (Arabic) keeps its family for those
+// and takes its Han characters from those two, in that order.
+//
+// A widget draws its text in one font: a field's font follows the text a person types into it (textfit's fitting of
+// texts as they are shown).
 QFont fontHolding(const QString &text, const QFont &font);
+
+// Whether `text` has a Han character.
+bool hasHan(const QString &text);
 
 } // namespace widgets

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -22,6 +23,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QVariant>
@@ -43,6 +45,8 @@ constexpr char kFittedPointSize[] = "textFittedPt";
 // The family a text's symbol took its widget to, and the family the widget had before.
 constexpr char kSymbolFamily[] = "textSymbolFamily";
 constexpr char kOwnFamily[] = "textOwnFamily";
+// Set on a field whose font follows its text.
+constexpr char kFollowsText[] = "textFamilyFollowed";
 // Fittings of a button that its layout places anew after each.
 constexpr int kLayoutPasses = 3;
 
@@ -297,6 +301,34 @@ int cellPointSize(const QTableWidget &table, const QTableWidgetItem &item)
 
 // Fits each label and button as it is shown (its own showing or its window's), with its layout's place. Lives
 // on the user-interface thread with the application that owns it.
+// A field's font for the text it shows now (masked where it is a password's, its placeholder while empty): a name
+// typed with the pinyin keyboard is drawn in a family that holds all of it, never partly in the field's family and
+// partly in a font fontconfig picks.
+void drawShownTextWhole(QLineEdit &edit)
+{
+    const QFont font = fontForText(edit, edit.text().isEmpty() ? edit.placeholderText() : edit.displayText());
+    if (font != edit.font())
+        edit.setFont(font);
+}
+
+void drawShownTextWhole(QTextEdit &edit)
+{
+    const QFont font = fontForText(edit, edit.toPlainText());
+    if (font != edit.font())
+        edit.setFont(font);
+}
+
+// drawShownTextWhole now and each time the field's text changes, however it changes (typed, a keyboard's text
+// taken, set by its screen).
+template <typename Field> void followShownText(Field &field)
+{
+    if (!field.property(kFollowsText).toBool()) {
+        field.setProperty(kFollowsText, true);
+        QObject::connect(&field, &Field::textChanged, &field, [&field] { drawShownTextWhole(field); });
+    }
+    drawShownTextWhole(field);
+}
+
 class ShownTextFitter : public QObject
 {
 public:
@@ -313,6 +345,10 @@ public:
                 fitComboBox(*combo);
             else if (auto *table = qobject_cast<QTableWidget *>(watched))
                 fitTable(*table);
+            else if (auto *edit = qobject_cast<QLineEdit *>(watched))
+                followShownText(*edit);
+            else if (auto *textBox = qobject_cast<QTextEdit *>(watched))
+                followShownText(*textBox);
         }
         return false;
     }
@@ -404,11 +440,15 @@ void fitComboBox(QComboBox &combo)
     QStringList items;
     for (int i = 0; i < combo.count(); ++i)
         items << combo.itemText(i);
-    shrinkToFit(combo, [&](const QFont &font) {
-        const QFontMetrics metrics(font);
-        return std::all_of(items.cbegin(), items.cend(),
-                           [&](const QString &item) { return metrics.horizontalAdvance(item) <= room; });
-    });
+    // Its items share the box's font: one that holds them all.
+    shrinkToFit(
+        combo,
+        [&](const QFont &font) {
+            const QFontMetrics metrics(font);
+            return std::all_of(items.cbegin(), items.cend(),
+                               [&](const QString &item) { return metrics.horizontalAdvance(item) <= room; });
+        },
+        items.join(QLatin1Char('\n')));
 }
 
 void fitTable(QTableWidget &table)

@@ -58,5 +58,7 @@ void setSmallestTextSize(QWidget &screen, int pointSize);
 
 // Installs on `application` the fitting of every label, button, combo box and table each time it is shown (its own
 // showing, its screen's or its window's), in the place its layout gives it and with the text its screen's constructor
-// and entry set: the one place where screens' texts are fitted. Once per process; later calls change nothing.
+// and entry set: the one place where screens' texts are fitted. A shown line edit's or text box's font follows its text
+// from then on, in a family that holds all of it (widgets::fontHolding): a name typed in Chinese is one face. Once per
+// process; later calls change nothing.
 void fitTextsWhenShown(QCoreApplication &application);

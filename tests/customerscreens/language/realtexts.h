@@ -36,17 +36,26 @@ inline const QString kUser = QStringLiteral("Anna-Lena Kowalczyk");
 constexpr int kItem = 7;
 constexpr int kQuantitativeItem = 8;
 
-// A stored test of `spec` with these identifiers, each line named from `names` and judged `judgements` (a
-// quantitative line: not judged); its id, -1 on failure.
-inline int64_t store(exportfixtures::TestSpec spec, const QStringList &names, const QStringList &judgements)
+// The identifiers a stored test carries.
+struct Identifiers
 {
-    spec.sampleId = kSampleId;
+    QString sampleId = kSampleId;
+    QString operatorId = kOperatorId;
+    QString user = kUser;
+};
+
+// A stored test of `spec` with `ids`, each line named from `names` and judged `judgements` (a quantitative line:
+// not judged); its id, -1 on failure.
+inline int64_t store(exportfixtures::TestSpec spec, const QStringList &names, const QStringList &judgements,
+                     const Identifiers &ids = {})
+{
+    spec.sampleId = ids.sampleId;
     spec.lines = int(names.size());
     exportfixtures::Card card = exportfixtures::card(spec);
     for (int line = 0; line < kResultsPerCard; ++line) {
         TestRecordStruct &result = card[std::size_t(line)];
-        result.CusInfo.OwnerName = kUser;
-        result.CusInfo.IDNumber = kOperatorId;
+        result.CusInfo.OwnerName = ids.user;
+        result.CusInfo.IDNumber = ids.operatorId;
         if (line < spec.lines) {
             QStringToGBK(names.at(line), result.TestResult.ItemName);
             QStringToGBK(judgements.value(line), result.TestResult.JudgeResult);
@@ -66,14 +75,15 @@ inline int64_t store(exportfixtures::TestSpec spec, const QStringList &names, co
 
 // A stored qualitative test of verdict `summary` whose lines carry every judgement the result page and the history
 // show; its id.
-inline int64_t storeJudgedTest(uint8_t summary)
+inline int64_t storeJudgedTest(uint8_t summary, const Identifiers &ids = {})
 {
     exportfixtures::TestSpec spec;
     spec.cardName = kCardName;
     spec.summary = summary;
     return store(spec, lineNames(),
                  {QStringLiteral("Positive"), QStringLiteral("WeakPositive"), QStringLiteral("Negative"),
-                  QStringLiteral("Invalid")});
+                  QStringLiteral("Invalid")},
+                 ids);
 }
 
 // A stored quantitative test whose concentration lies above its calibration's range; its id.

@@ -60,8 +60,9 @@
 namespace readertest {
 
 // The finished translations of the language's source file, each with its context: any of them may be what a
-// message box says.
-inline QList<QPair<QString, QString>> translatedTexts(const QString &code)
+// message box says. With `element` "source", the Chinese source texts the file translates.
+inline QList<QPair<QString, QString>> translatedTexts(const QString &code,
+                                                      QLatin1String element = QLatin1String("translation"))
 {
     QList<QPair<QString, QString>> texts;
     QFile file(qEnvironmentVariable("READER_TEST_SOURCE_DIR") +
@@ -75,7 +76,7 @@ inline QList<QPair<QString, QString>> translatedTexts(const QString &code)
             continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
+        } else if (xml.name() == element) {
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (!text.isEmpty())
                 texts.append({context, text});

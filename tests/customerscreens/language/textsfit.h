@@ -969,9 +969,11 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
     return cut;
 }
 
-// The file code of a language ("de" of lumo_de.qm).
+// The file code of a language ("de" of lumo_de.qm); "zh" for the Chinese source texts, which have no file.
 inline QString languageCode(int language)
 {
+    if (language == kLanguageChinese)
+        return QStringLiteral("zh");
     return translationFileName(language).mid(5).chopped(3);
 }
 
@@ -1062,7 +1064,8 @@ public:
     LanguageUnderTest(const LanguageUnderTest &) = delete;
     LanguageUnderTest &operator=(const LanguageUnderTest &) = delete;
 
-    bool installed() const { return m_installed && !m_translator.isEmpty(); }
+    // The Chinese source texts need no translation.
+    bool installed() const { return m_installed && (m_language == kLanguageChinese || !m_translator.isEmpty()); }
     QString code() const { return languageCode(m_language); }
 
     // Looks at `screen` as 800 x 480 shows it, notes what does not fit under `name` (`shown`, the window the

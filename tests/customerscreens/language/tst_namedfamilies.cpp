@@ -26,6 +26,9 @@ using readertest::LanguageUnderTest;
 
 namespace {
 
+// German, a Latin language whose page family is not the customer pages' own (g_Language's numbering).
+constexpr int kLanguageGerman = 7;
+
 // The family tests/customerscreens/language/serif-preferred.conf puts first for every alias and fallback.
 const QString kPreferredFamily = QStringLiteral("DejaVu Serif");
 
@@ -49,7 +52,7 @@ struct ShownText
     QFont font;
 };
 
-// Each shown text of `root` (labels, buttons, line edits with their placeholders, combo boxes' items, item views'
+// Each shown text of `root` (labels, buttons, line edits or their placeholders, combo boxes' items, item views'
 // cells, headers' titles, group boxes' titles, tabs' captions, text boxes' contents) with the font it is drawn in.
 QList<ShownText> shownTexts(const QWidget &root)
 {
@@ -72,8 +75,8 @@ QList<ShownText> shownTexts(const QWidget &root)
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             add(QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?=.)"))), button->font());
         } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
-            add(edit->text(), edit->font());
-            add(edit->placeholderText(), edit->font());
+            // What it shows: its text, masked where it is a password's, or while it is empty its placeholder.
+            add(edit->text().isEmpty() ? edit->placeholderText() : edit->displayText(), edit->font());
         } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
                 add(combo->itemText(i), combo->font());
@@ -117,24 +120,59 @@ QByteArray faceOf(const QString &family)
 }
 
 // The faces a screen may draw from: a language's letters from its page and user-interface families; a text of
-// symbols alone (the record lists' "〉", the lira key) from any family the screen fonts name.
+// symbols alone (the record lists' "〉", the lira key) from any family the screen fonts name; Chinese from the
+// Chinese family in every language.
 struct NamedFaces
 {
     QSet<QByteArray> letters;
     QSet<QByteArray> symbols;
 };
 
-// The texts of `root` that draw a glyph from a face outside `named`, each with the families it draws from.
+// The Han characters of `text`, in order.
+QString hanOf(const QString &text)
+{
+    QString han;
+    for (const uint character : text.toUcs4()) {
+        if (QChar::script(character) == QChar::Script_Han)
+            han += QString::fromUcs4(&character, 1);
+    }
+    return han;
+}
+
+// The face Chinese is drawn from: the user-interface family, and WenQuanYi Zen Hei for a text with a character that
+// family lacks (the pinyin dictionary types a few).
+QByteArray chineseFace(const QString &han)
+{
+    const QRawFont ui = QRawFont::fromFont(QFont(QString::fromUtf8(widgets::kUiFontFamily)));
+    const QVector<uint> characters = han.toUcs4();
+    const bool holds = std::all_of(characters.cbegin(), characters.cend(),
+                                   [&](uint character) { return ui.supportsCharacter(character); });
+    return holds ? faceOf(ui) : faceOf(QStringLiteral("WenQuanYi Zen Hei"));
+}
+
+// The texts of `root` that draw a glyph from a face outside `named`, or their Chinese from more than one face or
+// another than the Chinese family's, each with the families it draws from.
 QStringList strayTexts(const QWidget &root, const NamedFaces &named)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QStringList stray;
     for (const auto &[widget, text, font] : shownTexts(root)) {
-        const QSet<QByteArray> &allowed = text.contains(letter) ? named.letters : named.symbols;
+        const QString han = hanOf(text);
+        QSet<QByteArray> allowed = text.contains(letter) ? named.letters : named.symbols;
+        if (!han.isEmpty())
+            allowed << chineseFace(han);
         const QList<QRawFont> drawn = readertest::drawnFonts(text, font);
         if (std::all_of(drawn.cbegin(), drawn.cend(),
-                        [&](const QRawFont &raw) { return allowed.contains(faceOf(raw)); }))
+                        [&](const QRawFont &raw) { return allowed.contains(faceOf(raw)); })) {
+            // Its Chinese characters laid out alone in its font are drawn from the faces they take in the text.
+            const QList<QRawFont> hanDrawn = readertest::drawnFonts(han, font);
+            if (std::all_of(hanDrawn.cbegin(), hanDrawn.cend(),
+                            [&](const QRawFont &raw) { return faceOf(raw) == chineseFace(han); }))
+                continue;
+            stray << QStringLiteral("%1 \"%2\" (Chinese from %3)")
+                         .arg(widget, text.left(40), readertest::drawnFamilies(han, font).join(QStringLiteral(", ")));
             continue;
+        }
         stray << QStringLiteral("%1 \"%2\" (%3)")
                      .arg(widget, text.left(40), readertest::drawnFamilies(text, font).join(QStringLiteral(", ")));
     }
@@ -184,6 +222,13 @@ void lookAt(readertest::LanguageUnderTest &under, const QString &name, const QWi
     under.note(name, formatCharactersOutsideTheirFont(screen));
 }
 
+// One row per shipped language and one for the Chinese source texts ("zh"), the column "language".
+void addLanguageRowsWithChinese()
+{
+    readertest::addLanguageRows();
+    QTest::newRow("zh") << int(kLanguageChinese);
+}
+
 // `text` with each placeholder filled as the program fills it: a value set apart from the sentence.
 QString filled(QString text)
 {
@@ -202,6 +247,9 @@ QString filled(QString text)
 // family fontconfig picks, so the screens and the receipt look as they do on any machine. Nor does any of those texts
 // hold a format character (a direction mark, a joiner) that its own font lacks, which Qt would take from whatever
 // face holds it on the machine, letting that face set the line's height: a check that needs no other fonts installed.
+// Chinese, in the source texts (language 0) and typed by a person into any field in a Latin and an Arabic language,
+// is drawn whole from the Chinese family that holds it: never partly from the customer pages' family (which holds the
+// Han characters Korean writes) and partly from a face fontconfig picks among a desktop's CJK fonts.
 class NamedFamiliesTest : public QObject
 {
     Q_OBJECT
@@ -210,13 +258,16 @@ class NamedFamiliesTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase() { m_flow.reset(); }
+    void cleanup() { g_bLargeScreen = false; }
 
-    void screensDrawNamedFamilies_data() { readertest::addLanguageRows(); }
+    void screensDrawNamedFamilies_data() { addLanguageRowsWithChinese(); }
     void screensDrawNamedFamilies();
-    void dialogsDrawNamedFamilies_data() { readertest::addLanguageRows(); }
+    void dialogsDrawNamedFamilies_data() { addLanguageRowsWithChinese(); }
     void dialogsDrawNamedFamilies();
-    void makerScreensDrawNamedFamilies_data() { readertest::addLanguageRows(); }
+    void makerScreensDrawNamedFamilies_data() { addLanguageRowsWithChinese(); }
     void makerScreensDrawNamedFamilies();
+    void typedChineseDrawsChineseFamily_data();
+    void typedChineseDrawsChineseFamily();
     void receiptPictureDrawsItsFamily_data();
     void receiptPictureDrawsItsFamily();
 
@@ -303,7 +354,9 @@ void NamedFamiliesTest::dialogsDrawNamedFamilies()
         dialog->show();
         lookAt(under, QLatin1String(name), *dialog, named);
     }
-    const auto texts = readertest::translatedTexts(under.code());
+    const auto texts = language == kLanguageChinese
+                           ? readertest::translatedTexts(QStringLiteral("en"), QLatin1String("source"))
+                           : readertest::translatedTexts(under.code());
     QVERIFY(texts.size() > 500);
     for (const auto &[context, text] : texts) {
         MessageBoxDlg box(filled(text), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
@@ -338,6 +391,88 @@ void NamedFamiliesTest::makerScreensDrawNamedFamilies()
         screen->show();
         lookAt(under, QLatin1String(name), *screen, named);
     }
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void NamedFamiliesTest::typedChineseDrawsChineseFamily_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("largeScreen");
+    // A name typed with the pinyin keyboard; and one with a character of the dictionary's that the user-interface
+    // family lacks.
+    const QString name = QStringLiteral("你好");
+    const QString rare = QStringLiteral("湖㳇");
+    QTest::newRow("en") << int(kLanguageEnglish) << name << false;
+    QTest::newRow("en-600") << int(kLanguageEnglish) << name << true;
+    QTest::newRow("en-rare") << int(kLanguageEnglish) << rare << false;
+    QTest::newRow("de") << int(kLanguageGerman) << name << false;
+    QTest::newRow("ar") << int(kLanguageArabic) << name << false;
+    QTest::newRow("ar-600") << int(kLanguageArabic) << name << true;
+    QTest::newRow("ar-rare") << int(kLanguageArabic) << rare << false;
+    QTest::newRow("zh") << int(kLanguageChinese) << rare << false;
+    QTest::newRow("zh-600") << int(kLanguageChinese) << name << true;
+}
+
+// Every field of every customer page and of the keyboards holding a typed Chinese name, and the lists and result
+// pages showing a stored test whose sample ID and user names are Chinese; each screen also fits as it then shows.
+void NamedFamiliesTest::typedChineseDrawsChineseFamily()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, largeScreen);
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    g_bLargeScreen = largeScreen;
+    const QString suffix = QStringLiteral("-typed") + readertest::screenSuffix();
+    const NamedFaces named = namedFaces();
+    realtexts::Identifiers ids;
+    ids.sampleId = QStringLiteral("样本-%1-0042").arg(typed);
+    ids.operatorId = typed;
+    ids.user = QStringLiteral("王小明");
+    QVERIFY(realtexts::storeJudgedTest(kSummaryPositive, ids) > 0);
+    QVERIFY(realtexts::storeKits());
+
+    // As a person types: into the field, replacing what it held.
+    const auto typeInto = [&typed](const QWidget &screen) {
+        for (QLineEdit *edit : screen.findChildren<QLineEdit *>()) {
+            if (edit->isVisibleTo(&screen) && !edit->isReadOnly()) {
+                edit->selectAll();
+                edit->insert(typed);
+            }
+        }
+        for (QTextEdit *box : screen.findChildren<QTextEdit *>()) {
+            if (box->isVisibleTo(&screen) && !box->isReadOnly()) {
+                box->selectAll();
+                box->insertPlainText(typed);
+            }
+        }
+    };
+    LUMOReader &window = m_flow->buildWindow();
+    QStackedWidget &pages = *window.form()->stackedWidget_2;
+    int fields = 0;
+    for (int pageId = kPemzoFirstPage; pageId <= kPemzoLastPage; ++pageId) {
+        if (window.pemzoPageIndex(pageId) < 0)
+            continue;
+        m_flow->showPage(pageId);
+        QWidget &page = *pages.currentWidget();
+        typeInto(page);
+        fields += int(page.findChildren<QLineEdit *>().size());
+        lookAt(under, QStringLiteral("page%1").arg(pageId), page, named);
+        under.look(page, QStringLiteral("page%1").arg(pageId) + suffix);
+    }
+    QVERIFY(fields > 0);
+
+    frmInput keyboard;
+    keyboard.show();
+    auto *line = keyboard.findChild<QLineEdit *>(QStringLiteral("Input_lineEdit"));
+    QVERIFY(line);
+    line->insert(typed);
+    QCOMPARE(line->text(), typed);
+    lookAt(under, QStringLiteral("keyboard"), keyboard, named);
+    under.look(keyboard, QStringLiteral("keyboard") + suffix);
 
     const QString report = under.report();
     QVERIFY2(report.isEmpty(), qPrintable(report));
