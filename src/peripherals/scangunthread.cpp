@@ -145,8 +145,9 @@ bool ScanGunThread::takeShortCode(const char *text)
         qDebug() << "short kit code selected item" << shownItem << "batch" << shownBatch;
         emit TestItem_Update();
     } else {
-        emit errorMsg(
-            0, tr(kScanGunNoItemText).arg(isolated(QString::number(shownItem)), isolated(QString::number(shownBatch))));
+        emit errorMsg(0, tr(kScanGunNoItemText)
+                             .arg(embeddedBetweenMarks(QString::number(shownItem)),
+                                  embeddedBetweenMarks(QString::number(shownBatch))));
     }
     return true;
 }

@@ -188,7 +188,7 @@ void lookAt(readertest::LanguageUnderTest &under, const QString &name, const QWi
 QString filled(QString text)
 {
     static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
-    return text.replace(placeholder, isolated(QStringLiteral("2025-1103-LAB-0042")));
+    return text.replace(placeholder, embeddedBetweenMarks(QStringLiteral("2025-1103-LAB-0042")));
 }
 
 } // namespace
