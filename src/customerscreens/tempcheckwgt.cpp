@@ -51,9 +51,7 @@ void tempCheckWgt::buildForm()
     label_4->setGeometry(228, 196, 336, 80);
     label_4->setFont(pageFont(12));
     label_4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    label_4->setTextFormat(Qt::AutoText);
-    label_4->setWordWrap(true);
-    label_4->setText(tr("Manually type in the temperature displayed on the external thermometer"));
+    showWrapped(*label_4, tr("Manually type in the temperature displayed on the external thermometer"));
 
     lineEdit_temp = named<KtLineEdit>(this, QStringLiteral("lineEdit_temp"));
     lineEdit_temp->setGeometry(228, 280, 336, 64);

@@ -1311,21 +1311,29 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label");
     for (const auto &[name, language] :
          {std::pair{"ar", kArabic}, std::pair{"en", kEnglish}, std::pair{"de", kGerman}}) {
-        QTest::addRow("%s schedule", name) << language << int(PEMZO_QC_INTERFACE_SCHEDULE);
-        QTest::addRow("%s temperature check", name) << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK);
+        QTest::addRow("%s schedule", name) << language << int(PEMZO_QC_INTERFACE_SCHEDULE) << QString("label_3");
+        QTest::addRow("%s schedule's field caption", name)
+            << language << int(PEMZO_QC_INTERFACE_SCHEDULE) << QString("label_4");
+        QTest::addRow("%s temperature check", name)
+            << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_3");
+        QTest::addRow("%s temperature check's field caption", name)
+            << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_4");
     }
 }
 
-// A paragraph under a page's title (the verification schedule's, the temperature check's) shows whole, as its label
-// draws it (no glyph cut at the label's edges), and each of its lines starts at the label's reading edge: its right
-// edge in Arabic, its left one otherwise, where the schedule's title starts too. A plain label would draw each wrapped
+// A paragraph under a page's title and a field's caption of two lines (the verification schedule's, the temperature
+// check's) show whole, as their labels draw them (no glyph cut at the label's edges), and each of their lines starts
+// at the label's reading edge: its right edge in Arabic, its left one otherwise, where the schedule's title starts
+// too. A plain label would draw each wrapped
 // line of an Arabic paragraph but the last a space's width short of that edge.
 void RightToLeftTest::paragraphLinesUpWithItsTitle()
 {
     QFETCH(int, language);
     QFETCH(int, page);
+    QFETCH(QString, label);
     QVERIFY(useLanguage(language));
     const bool arabic = language == kArabic;
     m_flow->buildWindow();
@@ -1333,7 +1341,7 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
     QCOMPARE(m_flow->currentPage(), page);
     QWidget *shown = m_flow->screen<QWidget>(page);
     auto *title = shown->findChild<QLabel *>(QStringLiteral("label"));
-    auto *paragraph = shown->findChild<QLabel *>(QStringLiteral("label_3"));
+    auto *paragraph = shown->findChild<QLabel *>(label);
     QVERIFY(title && paragraph && paragraph->isVisibleTo(shown) && !paragraph->text().isEmpty());
     // A label drawn with and without its text, in its own coordinates.
     const auto drawnAndBlank = [](QLabel &label) {
@@ -1363,10 +1371,10 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
              qPrintable(QStringLiteral("ink %1..%2 of %3").arg(whole.left()).arg(whole.right()).arg(place.width())));
 
     // Where the lines start on the page: the schedule's title starts there; the temperature check's paragraph,
-    // beside a warning sign, starts at its label's own edge.
+    // beside a warning sign, and a field's caption start at their labels' own edges.
     const QPoint at = paragraph->mapTo(shown, QPoint(0, 0));
     int edge = 0;
-    if (page == PEMZO_QC_INTERFACE_SCHEDULE) {
+    if (page == PEMZO_QC_INTERFACE_SCHEDULE && label == QLatin1String("label_3")) {
         const auto [titleDrawn, titleBlank] = drawnAndBlank(*title);
         const QRect titleInk =
             readertest::addedInk(titleDrawn, titleBlank).bounds.translated(title->mapTo(shown, QPoint(0, 0)));
@@ -1388,7 +1396,9 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
     QVERIFY2(!apart,
              qPrintable(
                  QStringLiteral("lines start at %1, the edge is %2").arg(starts.join(QLatin1String(", "))).arg(edge)));
-    grabWindow(page == PEMZO_QC_INTERFACE_SCHEDULE ? QStringLiteral("schedule") : QStringLiteral("temperature-check"));
+    if (label == QLatin1String("label_3"))
+        grabWindow(page == PEMZO_QC_INTERFACE_SCHEDULE ? QStringLiteral("schedule")
+                                                       : QStringLiteral("temperature-check"));
 }
 
 READER_TEST_MAIN(RightToLeftTest)
