@@ -1128,6 +1128,9 @@ void RightToLeftTest::listsReadValuesAsWritten()
         QString text;
     };
     QList<Shown> shown;
+    // A table's cells are read, and among them the values it must show.
+    QTableWidget *table = nullptr;
+    QStringList values;
     const auto writtenLeftToRight = [](const QString &text) {
         return !text.isRightToLeft() && text.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
     };
@@ -1147,7 +1150,6 @@ void RightToLeftTest::listsReadValuesAsWritten()
         QCOMPARE(shown.size(), 2);
     } else if (list == QLatin1String("curve") || list == QLatin1String("maker items")) {
         const bool curve = list == QLatin1String("curve");
-        QTableWidget *table = nullptr;
         // A name that begins with a number and ends with a bracket, short enough for the maker's name column.
         const QString vitamin = QStringLiteral("25-OHD (CLIA)");
         if (curve) {
@@ -1174,21 +1176,9 @@ void RightToLeftTest::listsReadValuesAsWritten()
             m_shownDialog = std::move(dialog);
         }
         QCOMPARE(table->layoutDirection(), language == kArabic ? Qt::RightToLeft : Qt::LeftToRight);
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column = 0; column < table->columnCount(); ++column) {
-                const QTableWidgetItem *item = table->item(row, column);
-                if (item && writtenLeftToRight(item->text()) && !table->isColumnHidden(column))
-                    shown.append({table->viewport(), table->visualItemRect(item), item->text()});
-            }
-        }
-        QStringList texts;
-        for (const Shown &text : qAsConst(shown))
-            texts << text.text;
-        const QStringList values = curve ? QStringList{realtexts::kQuantitativeLineName,
-                                                       realtexts::kConcentration + QLatin1Char(' ') + realtexts::kUnit}
-                                         : QStringList{vitamin, QStringLiteral("2403-01")};
-        for (const QString &value : values)
-            QVERIFY2(texts.contains(value), qPrintable(texts.join(QLatin1String(" | "))));
+        values = curve ? QStringList{realtexts::kQuantitativeLineName,
+                                     realtexts::kConcentration + QLatin1Char(' ') + realtexts::kUnit}
+                       : QStringList{vitamin, QStringLiteral("2403-01")};
     } else {
         const bool history = list == QLatin1String("history");
         if (history) {
@@ -1200,8 +1190,14 @@ void RightToLeftTest::listsReadValuesAsWritten()
         m_flow->buildWindow();
         const int pageId = history ? PEMZO_INTERFACE_TEST_RECORDS : PEMZO_QC_INTERFACE_HISTORY;
         m_flow->showPage(pageId, 1);
-        auto *table = m_flow->screen<QWidget>(pageId)->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        table = m_flow->screen<QWidget>(pageId)->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
         QVERIFY(table);
+        // The values the result page shows left to right are among them.
+        values = history ? QStringList{realtexts::kConcentration + realtexts::kUnit, realtexts::kSampleId,
+                                       realtexts::kCardName}
+                         : QStringList{QStringLiteral("15.03.2024 12:30")};
+    }
+    if (table) {
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
                 const QTableWidgetItem *item = table->item(row, column);
@@ -1209,14 +1205,10 @@ void RightToLeftTest::listsReadValuesAsWritten()
                     shown.append({table->viewport(), table->visualItemRect(item), item->text()});
             }
         }
-        // The values the result page shows left to right are among them.
         QStringList texts;
         for (const Shown &text : qAsConst(shown))
             texts << text.text;
-        const QStringList values = history ? QStringList{realtexts::kConcentration + realtexts::kUnit,
-                                                         realtexts::kSampleId, realtexts::kCardName}
-                                           : QStringList{QStringLiteral("15.03.2024 12:30")};
-        for (const QString &value : values)
+        for (const QString &value : qAsConst(values))
             QVERIFY2(texts.contains(value), qPrintable(texts.join(QLatin1String(" | "))));
     }
 
