@@ -360,7 +360,7 @@ void LUMOReader::onGetBiaoquDone(char *data, int len)
     box(tr("导入项目%1-%2\n 项目:%3 批次:%4")
             .arg(record.itemID())
             .arg(record.batchDay())
-            .arg(isolated(record.cardName()), isolated(record.batchStr())));
+            .arg(embeddedBetweenMarks(record.cardName()), embeddedBetweenMarks(record.batchStr())));
 }
 
 void LUMOReader::onBtnUpdate()

@@ -292,8 +292,8 @@ void SampleInfoWidget::on_checkBox_gender2_clicked()
 
 void SampleInfoWidget::onRemoveItem(int index, QString text)
 {
-    if (showMessageBox(tr("确定删除%1吗？").arg(isolated(text)), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) !=
-        1)
+    if (showMessageBox(tr("确定删除%1吗？").arg(embeddedBetweenMarks(text)), MessageBoxDlg::OkCancel,
+                       MessageBoxDlg::ModePlain) != 1)
         return;
     m_tester->removeAccount(index);
     SqlOperation::deleteTester(text);
@@ -313,7 +313,7 @@ void SampleInfoWidget::on_pushButton_item_clicked()
 
 void SampleInfoWidget::updateItemInfo()
 {
-    m_item->setText(tr(" 项目: ") + isolated(g_EntireParams.cardName()));
+    m_item->setText(tr(" 项目: ") + embeddedBetweenMarks(g_EntireParams.cardName()));
 }
 
 bool SampleInfoWidget::updateSampleType()

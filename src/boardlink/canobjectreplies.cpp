@@ -486,7 +486,7 @@ void CanObject::answerCardData(const IINPState_Ex &state)
         ui8RcvCalNum_Mul.fetch_add(1);
     qDebug() << "51  ui8RcvCalNum_Mul=" << ui8RcvCalNum_Mul.load();
     if (g_DataEngine.data_bShowScanText)
-        emit infoupdatasignal(tr("读取ID: %1").arg(isolated(QString::number(state.nID))));
+        emit infoupdatasignal(tr("读取ID: %1").arg(embeddedBetweenMarks(QString::number(state.nID))));
     if (state.nID == kCalEndId) { // the board read no card
         ui8RcvCalNum_Mul = 0;
         qDebug() << " nid=" << state.nID;

@@ -117,29 +117,60 @@ bool translationIsRightToLeft()
                                        "widget layout.") == QLatin1String("RTL");
 }
 
-QString isolated(const QString &value)
+Qt::LayoutDirection ownDirection(const QString &text, Qt::LayoutDirection otherwise)
 {
-    // The isolates (U+2066..U+2069) would say this in two characters, but none of the families the screens name holds
-    // them: fontconfig would pick a face for them by the machine's preferences, and its ascent and descent would set
-    // the line's height. DejaVu Sans, an Arabic screen's family, holds the embeddings and marks used instead.
-    constexpr QChar kRightToLeftMark(0x200F);
+    // Code points, not code units: a letter or symbol beyond the basic plane is one character of its own direction.
+    int isolates = 0;
+    bool digits = false;
+    for (const uint c : text.toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            ++isolates;
+            break;
+        case QChar::DirPDI:
+            isolates = std::max(isolates - 1, 0);
+            break;
+        case QChar::DirL:
+            if (isolates == 0)
+                return Qt::LeftToRight;
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (isolates == 0)
+                return Qt::RightToLeft;
+            break;
+        case QChar::DirEN:
+        case QChar::DirAN:
+            digits = digits || isolates == 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return digits ? Qt::LeftToRight : otherwise;
+}
+
+QString embeddedIn(const QString &text, Qt::LayoutDirection direction)
+{
     constexpr QChar kLeftToRightEmbedding(0x202A);
     constexpr QChar kRightToLeftEmbedding(0x202B);
     constexpr QChar kPopDirectionalFormatting(0x202C);
+    return (direction == Qt::RightToLeft ? kRightToLeftEmbedding : kLeftToRightEmbedding) + text +
+           kPopDirectionalFormatting;
+}
+
+QString embeddedBetweenMarks(const QString &value)
+{
+    constexpr QChar kRightToLeftMark(0x200F);
     if (value.isEmpty() || !translationIsRightToLeft())
         return value;
-    // The embedding gives the value a level of its own in the direction of its first letter (left to right where it
-    // has none), as a first-strong isolate does. To the sentence around it an embedding is a letter of that direction
-    // where an isolate is a neutral: the marks outside it show the sentence its own direction, so a space between two
-    // values keeps the sentence's order and a label that starts with a value still reads from the right.
-    const QVector<uint> characters = value.toUcs4();
-    const auto strong = std::find_if(characters.cbegin(), characters.cend(), [](uint character) {
-        const QChar::Direction direction = QChar::direction(character);
-        return direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL;
-    });
-    const bool rightToLeft = strong != characters.cend() && QChar::direction(*strong) != QChar::DirL;
-    return QString(kRightToLeftMark) + (rightToLeft ? kRightToLeftEmbedding : kLeftToRightEmbedding) + value +
-           kPopDirectionalFormatting + kRightToLeftMark;
+    // The embedding gives the value a level of its own, as a first-strong isolate does. To the sentence around it an
+    // embedding is a letter of that direction where an isolate is a neutral: the marks outside it show the sentence
+    // its own direction, so a space between two values keeps the sentence's order and a label that starts with a
+    // value still reads from the right.
+    return kRightToLeftMark + embeddedIn(value, ownDirection(value, Qt::LeftToRight)) + kRightToLeftMark;
 }
 
 QString withoutDirectionMarks(const QString &text)
@@ -155,9 +186,9 @@ QString withoutDirectionMarks(const QString &text)
     return plain;
 }
 
-QString isolatedWithin(const QString &text, const QString &value)
+QString embeddedBetweenMarksWithin(const QString &text, const QString &value)
 {
-    const QString apart = isolated(value);
+    const QString apart = embeddedBetweenMarks(value);
     if (apart == value)
         return text;
     return QString(text).replace(value, apart);

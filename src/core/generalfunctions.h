@@ -36,20 +36,30 @@ QString trJudgement(const QString &word);
 // translation renders its "QT_LAYOUT_DIRECTION" text as "RTL". Naming that text here puts it into every
 // translation file, where each language answers "LTR" or "RTL".
 bool translationIsRightToLeft();
+// The direction `text` reads in by itself, as a first-strong isolate finds it: that of its first letter of a strong
+// direction (a right-to-left or left-to-right mark counts as one), the characters between an isolate's marks passed
+// over; left to right for a number or a date (digits and no letter); `otherwise` for a text of neither (a chevron, a
+// dash). One rule for a value set apart in a sentence and a text laid out alone (a table's cell, a button).
+Qt::LayoutDirection ownDirection(const QString &text, Qt::LayoutDirection otherwise);
+// `text` between a left-to-right (U+202A) or right-to-left (U+202B) embedding, as `direction` says, and a pop
+// (U+202C): a level of its own in that direction inside any paragraph. DejaVu Sans, the family the right-to-left
+// screens are drawn in, holds these marks; none of the screens' families holds the isolates (U+2066..U+2069), whose
+// face fontconfig would pick by the machine's preferences and whose ascent and descent would set the line's height.
+QString embeddedIn(const QString &text, Qt::LayoutDirection direction);
 // `value` as it goes into a translated sentence (a number with its unit, a time, an ID, a version, a name): in a
 // right-to-left language set apart as a first-strong isolate would set it, so the sentence's direction neither
 // reorders it nor draws its neutral characters to its own side ("40.0°C" would read "C°40.0", "B-2403" "2403-B"):
-// an embedding in the direction of its first letter between two right-to-left marks, characters the screens' families
-// hold; unchanged where the language is written left to right.
-QString isolated(const QString &value);
+// embedded in its own direction (ownDirection, left to right where it has neither letter nor digit, as an isolate
+// takes it) between two right-to-left marks; unchanged where the language is written left to right.
+QString embeddedBetweenMarks(const QString &value);
 // `text` without the invisible marks that steer its direction: the isolates (U+2066..U+2069), the embeddings and
-// overrides (U+202A..U+202E) and the left-to-right and right-to-left marks (U+200E, U+200F), as isolated() and a
-// scanned or typed text may carry them. They belong to the screen's layout only: a log line or a printer code page
-// has no use for them and shows them as escapes or stray bytes.
+// overrides (U+202A..U+202E) and the left-to-right and right-to-left marks (U+200E, U+200F), as
+// embeddedBetweenMarks() and a scanned or typed text may carry them. They belong to the screen's layout only: a log
+// line or a printer code page has no use for them and shows them as escapes or stray bytes.
 QString withoutDirectionMarks(const QString &text);
-// `text` (a translated sentence) with each `value` in it isolated as isolated() sets it apart: a name that ends in a
-// neutral mark ("Vellumix™") keeps the mark on its own side in a right-to-left sentence.
-QString isolatedWithin(const QString &text, const QString &value);
+// `text` (a translated sentence) with each `value` in it set apart as embeddedBetweenMarks() sets it: a name that ends
+// in a neutral mark ("Vellumix™") keeps the mark on its own side in a right-to-left sentence.
+QString embeddedBetweenMarksWithin(const QString &text, const QString &value);
 
 // The next automatic sample id of today: "yyyyMMdd" followed by the day's count with at least four digits
 // (202503050003 is the third of 5 March 2025). The count starts again at 1 on a new day (or when the clock

@@ -16,7 +16,7 @@ QString tooLongMessage()
 {
     // GBK takes one byte for A-Z, 0-9 and the signs, two for a Chinese, Greek or Cyrillic character.
     return QCoreApplication::translate("IdField", "ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。")
-        .arg(isolated(QString::number(kMaxBytes)));
+        .arg(embeddedBetweenMarks(QString::number(kMaxBytes)));
 }
 
 } // namespace idfield

@@ -491,8 +491,8 @@ bool readyTestWgt::incubationTemperatureAllowed()
     }
     if (!m_bTempReady) {
         const QString target = QStringLiteral("%1°C").arg(double(engine.data_targetTemp), 0, 'f', 1);
-        informOk(
-            tr("Target temperature: %1, the target temperature is not reached, please wait...").arg(isolated(target)));
+        informOk(tr("Target temperature: %1, the target temperature is not reached, please wait...")
+                     .arg(embeddedBetweenMarks(target)));
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int kFromSchedule = 0;         // the thermometer page's Back leads back here
 constexpr int kFiveLineVerification = 3; // the standard cassette's type when the thermometer pages are skipped
-
-// Shows `text` wrapped in `label`, laid out as a document: a plain label draws each wrapped line of a right-to-left
-// text a space's width towards its left end, which leaves the line's start short of the label's right edge and cuts
-// the end of a line that fills the label.
-void showWrapped(QLabel *label, const QString &text)
-{
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::RichText);
-    label->setText(text.toHtmlEscaped());
-}
 
 } // namespace
 
@@ -42,13 +33,13 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setGeometry(title.x(), 112, title.width(), 104);
     label_3->setFont(pageFont(14));
-    showWrapped(label_3, tr("A verification test is recommended at least once a month. Make sure you have a "
-                            "thermometer and standard cassette at hand before running test."));
+    showWrapped(*label_3, tr("A verification test is recommended at least once a month. Make sure you have a "
+                             "thermometer and standard cassette at hand before running test."));
 
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
     label_4->setGeometry(228, 216, 336, 60);
     label_4->setFont(pageFont(14));
-    showWrapped(label_4, tr("Enter the number of tests you want to perform between each verification"));
+    showWrapped(*label_4, tr("Enter the number of tests you want to perform between each verification"));
 
     lineEdit_number = named<KtLineEdit>(this, QStringLiteral("lineEdit_number"));
     lineEdit_number->setGeometry(228, 280, 336, 64);

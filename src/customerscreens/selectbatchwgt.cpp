@@ -28,7 +28,7 @@ void selectBatchWgt::addItemToBtns(QList<itemListInfo_pemzo> batches)
     m_batches = batches;
     QStringList texts;
     for (const itemListInfo_pemzo &batch : qAsConst(m_batches))
-        texts << tr("Batch number:") + isolated(batch.batchStr);
+        texts << tr("Batch number:") + embeddedBetweenMarks(batch.batchStr);
     setButtonTexts(texts);
 }
 

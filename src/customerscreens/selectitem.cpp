@@ -137,7 +137,7 @@ QString selectItem::importScannedText(const QString &text)
 {
     switch (transQuantitativeQR(text)) {
     case kQuantitativeImported:
-        return tr("%1 successfully imported").arg(isolated(m_strImportName));
+        return tr("%1 successfully imported").arg(embeddedBetweenMarks(m_strImportName));
     case kQualitativeExists:
         return QStringLiteral("80:") + tr("Import failed!");
     default:
@@ -200,13 +200,13 @@ QString selectItem::transQRMessage(int result) const
 {
     switch (result) {
     case kImported:
-        return tr("%1 successfully imported").arg(isolated(m_strImportName));
+        return tr("%1 successfully imported").arg(embeddedBetweenMarks(m_strImportName));
     case kAlreadyStored:
-        return tr("%1 is already available").arg(isolated(m_strImportName));
+        return tr("%1 is already available").arg(embeddedBetweenMarks(m_strImportName));
     case kQuantitativeItem20:
         return QStringLiteral("81:") + tr("Import failed!");
     default:
-        return tr("%1 import error!").arg(isolated(m_strImportName));
+        return tr("%1 import error!").arg(embeddedBetweenMarks(m_strImportName));
     }
 }
 

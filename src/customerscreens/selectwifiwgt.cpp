@@ -235,7 +235,7 @@ void selectWifiWgt::repaintList()
 
 void selectWifiWgt::showJoined(const QString &ssid)
 {
-    label_info->setText(isolated(ssid) + QStringLiteral("  ") + tr("已连接"));
+    label_info->setText(embeddedBetweenMarks(ssid) + QStringLiteral("  ") + tr("已连接"));
     // Changed on the shown page: fitted here, in a family holding the network's name (which may be Chinese).
     if (label_info->isVisible())
         fitLabel(*label_info);
@@ -277,7 +277,7 @@ void selectWifiWgt::onAPListClick()
     const bool stored = SqlOperation::selectWifiConfig(candidate);
 
     if (m_bJoining) {
-        showMessageBox(QStringLiteral("%1\n").arg(isolated(joinConfigSsid())) + tr("正在连接, 请稍候"),
+        showMessageBox(QStringLiteral("%1\n").arg(embeddedBetweenMarks(joinConfigSsid())) + tr("正在连接, 请稍候"),
                        MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         return;
     }
@@ -286,12 +286,13 @@ void selectWifiWgt::onAPListClick()
             std::lock_guard<std::mutex> guard(g_espConnectConfigMutex);
             g_espConnectConfig = candidate;
         }
-        if (moduleLinked() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + isolated(m_selectedSSID),
+        if (moduleLinked() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + embeddedBetweenMarks(m_selectedSSID),
                                              MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) == 0)
             return;
     } else {
         QByteArray password;
-        if (!askPassword(tr("wi-fi password for %1").arg(isolated(m_selectedSSID)), tr("password error!"), &password))
+        if (!askPassword(tr("wi-fi password for %1").arg(embeddedBetweenMarks(m_selectedSSID)), tr("password error!"),
+                         &password))
             return;
         ESPCONNECTCONFIG config;
         std::memcpy(config.ssid, candidate.ssid, sizeof(config.ssid));
@@ -387,7 +388,7 @@ void selectWifiWgt::AP_connected()
 
 void selectWifiWgt::quitAP()
 {
-    label_info->setText(m_bJoining ? tr("正在连接 ") + isolated(joinConfigSsid()) : QString());
+    label_info->setText(m_bJoining ? tr("正在连接 ") + embeddedBetweenMarks(joinConfigSsid()) : QString());
 }
 
 void selectWifiWgt::joinAPFail()
@@ -427,7 +428,7 @@ void selectWifiWgt::onDisconnected()
     ESPCONNECTCONFIG latest;
     if (SqlOperation::selectLatestWiFi(latest)) {
         startJoin(latest, false);
-        label_info->setText(tr("connecting to ") + isolated(readUtf8Field(latest.ssid)));
+        label_info->setText(tr("connecting to ") + embeddedBetweenMarks(readUtf8Field(latest.ssid)));
     }
 }
 
@@ -448,7 +449,7 @@ void selectWifiWgt::onWLANSwitchChanged(int type)
     const QString ssid = readUtf8Field(latest.ssid);
     if (hasButtonFor(ssid)) {
         startJoin(latest, false);
-        label_info->setText(tr("connecting to ") + isolated(ssid));
+        label_info->setText(tr("connecting to ") + embeddedBetweenMarks(ssid));
     } else if (type == 3 && !isVisible()) {
         onScanWifi();
     }

@@ -145,7 +145,7 @@ void settingsWgt::buildForm()
         if (row == kEmptyRow)
             ++row;
         KtPushButton *button =
-            makeMenuRow(widget, QString::fromLatin1(entry.name), isolatedWithin(tr(entry.caption), kBrand));
+            makeMenuRow(widget, QString::fromLatin1(entry.name), embeddedBetweenMarksWithin(tr(entry.caption), kBrand));
         gridLayout->addWidget(button, row++, 0);
         m_entries.append(button);
         if (entry.page != 0) {

@@ -54,7 +54,8 @@ signInCloudWgt::signInCloudWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SIGN
     label_2->setFont(pageFont(20));
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_2->setWordWrap(true);
-    label_2->setText(isolatedWithin(tr("Sign in to the Vellumix™ Cloud"), QStringLiteral("Vellumix\u2122")));
+    label_2->setText(
+        embeddedBetweenMarksWithin(tr("Sign in to the Vellumix™ Cloud"), QStringLiteral("Vellumix\u2122")));
 
     lineEdit_user = makeField(this, QStringLiteral("lineEdit_user"), 140, tr("Username"), pageFont(12));
     lineEdit_pw = makeField(this, QStringLiteral("lineEdit_pw"), 220, tr("Password"), pageFont(12));

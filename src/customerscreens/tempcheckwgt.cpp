@@ -7,6 +7,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -42,18 +43,15 @@ void tempCheckWgt::buildForm()
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setGeometry(92, 132, 652, 56);
     label_3->setFont(pageFont(13));
-    label_3->setWordWrap(true);
-    label_3->setText(tr("Please make sure the temperature is stabilised on the external thermometer before entering "
-                        "the displayed temperature. This may take 1-2 minutes."));
+    showWrapped(*label_3, tr("Please make sure the temperature is stabilised on the external thermometer before "
+                             "entering the displayed temperature. This may take 1-2 minutes."));
 
     // The field's caption, in its size and standing on it: three lines of it fit where a language needs them.
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
     label_4->setGeometry(228, 196, 336, 80);
     label_4->setFont(pageFont(12));
     label_4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    label_4->setTextFormat(Qt::AutoText);
-    label_4->setWordWrap(true);
-    label_4->setText(tr("Manually type in the temperature displayed on the external thermometer"));
+    showWrapped(*label_4, tr("Manually type in the temperature displayed on the external thermometer"));
 
     lineEdit_temp = named<KtLineEdit>(this, QStringLiteral("lineEdit_temp"));
     lineEdit_temp->setGeometry(228, 280, 336, 64);

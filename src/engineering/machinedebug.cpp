@@ -249,7 +249,7 @@ void MachineDebug::on_pushButton_idcard_clicked()
             appendLog(tr(" can发送失败"));
             return;
         }
-        appendLog(tr("烧写ID: %1").arg(isolated(QString::number(id))));
+        appendLog(tr("烧写ID: %1").arg(embeddedBetweenMarks(QString::number(id))));
     }
 }
 

@@ -300,18 +300,18 @@ void WifiManagerWidget::onAPListClick()
     qDebug() << "isWifiExist" << stored;
 
     if (m_joining) {
-        showMessageBox(QStringLiteral("%1\n").arg(isolated(m_selectedSsid)) + tr("正在连接, 请稍候"), MessageBoxDlg::Ok,
-                       MessageBoxDlg::ModePlain);
+        showMessageBox(QStringLiteral("%1\n").arg(embeddedBetweenMarks(m_selectedSsid)) + tr("正在连接, 请稍候"),
+                       MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         return;
     }
     if (stored) {
         setJoinConfig(config);
-        if (linkUp() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + isolated(m_selectedSsid),
+        if (linkUp() && showMessageBox(tr("是否连接") + QLatin1Char(' ') + embeddedBetweenMarks(m_selectedSsid),
                                        MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
             return;
     } else {
         const widgets::ByteLimitValidator limit(widgets::StoredEncoding::Utf8, kMaxPasswordBytes);
-        frmInput prompt(tr("password for %1").arg(isolated(m_selectedSsid)));
+        frmInput prompt(tr("password for %1").arg(embeddedBetweenMarks(m_selectedSsid)));
         prompt.setInputValidator(&limit);
         if (prompt.exec() != QDialog::Accepted) {
             qDebug("frm rejected");
@@ -361,7 +361,7 @@ void WifiManagerWidget::onWLANSwitchChanged(int type)
     }
     m_joining = true;
     post(GPRSCMD_WIFI_CONNECT);
-    m_info->setText(tr("正在连接 ") + isolated(ssidOf(latest)));
+    m_info->setText(tr("正在连接 ") + embeddedBetweenMarks(ssidOf(latest)));
 }
 
 void WifiManagerWidget::onWifiMsg(const QString &msg)

@@ -52,7 +52,7 @@ QString idTooLongMessage(const QString &text)
     // Each line of the scanned text apart, so that a right-to-left message keeps its order around it.
     QStringList lines = rawTextMessage(text).split(QLatin1Char('\n'));
     for (QString &line : lines)
-        line = isolated(line);
+        line = embeddedBetweenMarks(line);
     return idfield::tooLongMessage() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
@@ -155,8 +155,9 @@ bool ScanGunThread::takeShortCode(const char *text)
         qDebug() << "short kit code selected item" << shownItem << "batch" << shownBatch;
         emit TestItem_Update();
     } else {
-        emit errorMsg(
-            0, tr(kScanGunNoItemText).arg(isolated(QString::number(shownItem)), isolated(QString::number(shownBatch))));
+        emit errorMsg(0, tr(kScanGunNoItemText)
+                             .arg(embeddedBetweenMarks(QString::number(shownItem)),
+                                  embeddedBetweenMarks(QString::number(shownBatch))));
     }
     return true;
 }

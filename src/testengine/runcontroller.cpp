@@ -564,8 +564,8 @@ void RunController::on_recvSDData(const BoardWords &words)
     emit beep(kBeepConfirm);
     emit revImportItemInfo();
     emit TestItem_Update();
-    emit showMsg(0,
-                 WindowText::tr("Item: %1  Batch: %2").arg(isolated(record.cardName()), isolated(record.batchStr())));
+    emit showMsg(0, WindowText::tr("Item: %1  Batch: %2")
+                        .arg(embeddedBetweenMarks(record.cardName()), embeddedBetweenMarks(record.batchStr())));
 }
 
 void RunController::refuseCard(const QString &text)

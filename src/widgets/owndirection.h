@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/generalfunctions.h"
+
 #include <QString>
 #include <QStyledItemDelegate>
 
@@ -8,14 +10,9 @@
 // it is written, wrapped or not, where a paragraph of the screen's direction would draw its neutral characters to
 // the other side ("100.00ng/mL<", "-2025-1103"). User-interface thread only.
 
-// The direction of `text`'s first strong letter (outside an isolate); left to right for a number or a date (digits
-// and no letter); `otherwise` for a text of neither (a chevron, a dash), which follows its screen.
-Qt::LayoutDirection ownDirection(const QString &text, Qt::LayoutDirection otherwise);
-
-// `text` as it is drawn in a paragraph of `direction` (a button's caption): embedded in its own direction where that
-// is not `direction`, between a left-to-right (U+202A) or right-to-left (U+202B) embedding and a pop (U+202C), so it
-// reads as written while the paragraph keeps its side. Unchanged where the two agree. DejaVu Sans, the family the
-// right-to-left screens are drawn in, holds the marks: no other face is merged in for them.
+// `text` as it is drawn in a paragraph of `direction` (a button's caption): embedded in its own direction
+// (ownDirection, a text of neither letter nor digit following `direction`) where that is not `direction`, so it reads
+// as written while the paragraph keeps its side. Unchanged where the two agree.
 QString embeddedInOwnDirection(const QString &text, Qt::LayoutDirection direction);
 
 // A view's cells, each text laid out in its own direction (ownDirection) and placed on the side its alignment takes

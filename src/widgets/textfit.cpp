@@ -47,6 +47,8 @@ constexpr char kSymbolFamily[] = "textSymbolFamily";
 constexpr char kOwnFamily[] = "textOwnFamily";
 // Set on a field whose font follows its text.
 constexpr char kFollowsText[] = "textFamilyFollowed";
+// The plain text of a paragraph that showWrapped shows as a document.
+constexpr char kParagraphText[] = "textParagraph";
 // Fittings of a button that its layout places anew after each.
 constexpr int kLayoutPasses = 3;
 
@@ -146,10 +148,23 @@ void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits
         widget.setProperty(kFittedPointSize, font.pointSize());
 }
 
+// The text `label` shows as plain text: its own, or the paragraph showWrapped gave it while it still shows that.
+// Null for other rich text.
+QString plainText(const QLabel &label)
+{
+    const QString paragraph = label.property(kParagraphText).toString();
+    if (!paragraph.isEmpty() && label.textFormat() == Qt::RichText && label.text() == paragraph.toHtmlEscaped())
+        return paragraph;
+    if (Qt::mightBeRichText(label.text()))
+        return QString();
+    return label.text();
+}
+
 // The alignment a label draws its text with: a plain text's turned about by the direction of the text itself.
 Qt::Alignment labelAlignment(const QLabel &label)
 {
-    return QStyle::visualAlignment(label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label.alignment());
+    return QStyle::visualAlignment(plainText(label).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
+                                   label.alignment());
 }
 
 // A label's indent, and its contents less its margin and that indent on the sides it aligns to: where its text is
@@ -229,7 +244,7 @@ void keepBearingsInside(QLabel &label)
     const Qt::Alignment aligned = labelAlignment(label);
     qreal left = 0;
     qreal right = 0;
-    for (const QString &word : textParts(label.text(), label.wordWrap())) {
+    for (const QString &word : textParts(plainText(label), label.wordWrap())) {
         const QRectF ink = textInk(word, label.font(), label.layoutDirection());
         left = std::max(left, -ink.left());
         right = std::max(right, ink.right() - metrics.horizontalAdvance(word));
@@ -410,10 +425,18 @@ int captionWidth(const QAbstractButton &button)
     return textWidth(button.text(), button.font(), true);
 }
 
+void showWrapped(QLabel &label, const QString &text)
+{
+    label.setWordWrap(true);
+    label.setTextFormat(Qt::RichText);
+    label.setProperty(kParagraphText, text);
+    label.setText(text.toHtmlEscaped());
+}
+
 void fitLabel(QLabel &label)
 {
-    const QString text = label.text();
-    if (text.isEmpty() || Qt::mightBeRichText(text))
+    const QString text = plainText(label);
+    if (text.isEmpty())
         return;
     keepBearingsInside(label);
     const QRect contents = labelContents(label);

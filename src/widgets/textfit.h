@@ -4,6 +4,7 @@ class QAbstractButton;
 class QComboBox;
 class QCoreApplication;
 class QLabel;
+class QString;
 class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
@@ -32,8 +33,14 @@ void fitCaption(QAbstractButton &button);
 
 // fitCaption for a plain label: a wrapped one by its widest word and the height of its wrapped lines, another by
 // its widest line and the height of its lines; a one-line label's first or last letter that leans out of its
-// text's advance on the side it aligns to gets that much indent. Rich text is left as it is.
+// text's advance on the side it aligns to gets that much indent. Rich text is left as it is, but for a paragraph
+// that showWrapped shows.
 void fitLabel(QLabel &label);
+
+// Shows `text` in `label` as a paragraph wrapped between its words, laid out as a document: a plain label draws each
+// wrapped line of a right-to-left text a space's width towards its left end, which leaves the line's start short of
+// the label's reading edge and cuts the end of a line that fills the label. fitLabel fits it as the plain text it is.
+void showWrapped(QLabel &label, const QString &text);
 
 // fitCaption for a combo box: all its items in a smaller font where one is wider than the box's field.
 void fitComboBox(QComboBox &combo);

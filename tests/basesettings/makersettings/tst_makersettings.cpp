@@ -17,6 +17,9 @@ using readertest::LanguageUnderTest;
 namespace {
 
 constexpr int kWaitMs = 20000;
+// The large screen's layout and the height its pages' area has in it.
+constexpr QSize kLargeLayout(800, 600);
+constexpr int kLargeStackHeight = 487;
 
 // What stands in the way of a finger on `target` in the top-level `window`: the target must lie whole on the
 // window and on the screen the window is on, and be what its middle and its corners touch.
@@ -128,6 +131,11 @@ void MakerSettingsTest::everyPageByItsButton()
     m_flow->showPage(PEMZO_INTERFACE_SETTINGS);
     auto *menu = m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS);
     QVERIFY(menu);
+    // The window has its layout's size before it shows: where nothing makes it full screen (an X display without a
+    // window manager) it is shown at that size, and the large layout's pages and bottom bar need all of 800 x 600.
+    const Settings *built = menu->baseSettings();
+    QVERIFY(!built->isVisible());
+    QCOMPARE(built->size(), largeScreen ? kLargeLayout : QSize(800, 480));
 
     // The title held until it counts as a long press, and the code typed on the prompt.
     m_flow->keyboardAnswers = {code};
@@ -140,6 +148,9 @@ void MakerSettingsTest::everyPageByItsButton()
     QVERIFY(maker->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(maker));
     QCOMPARE(maker->curPage(), int(Settings::kPageTools));
+    // Shown, the large layout's pages keep their whole area above the exit buttons and the bar.
+    if (largeScreen)
+        QCOMPARE(maker->stack()->height(), kLargeStackHeight);
 
     const auto button = [maker](const char *name) { return maker->findChild<QAbstractButton *>(QLatin1String(name)); };
     const auto tap = [maker](const QWidget *target) { return tapInWindow(*maker, *target); };

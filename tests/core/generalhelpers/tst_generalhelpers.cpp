@@ -63,6 +63,8 @@ private slots:
     void allDigits();
     void directionMarksAreRemovedAndNothingElse_data();
     void directionMarksAreRemovedAndNothingElse();
+    void ownDirectionIsTheFirstStrongCharacters_data();
+    void ownDirectionIsTheFirstStrongCharacters();
     void storedWordsAreTranslated_data();
     void storedWordsAreTranslated();
 
@@ -174,6 +176,40 @@ void GeneralHelpersTest::directionMarksAreRemovedAndNothingElse()
     QFETCH(QString, text);
     QFETCH(QString, plain);
     QCOMPARE(withoutDirectionMarks(text), plain);
+}
+
+void GeneralHelpersTest::ownDirectionIsTheFirstStrongCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("otherwise");
+    QTest::addColumn<int>("own");
+    const int ltr = Qt::LeftToRight;
+    const int rtl = Qt::RightToLeft;
+    QTest::newRow("Latin name") << QString("CRP 2.0") << rtl << ltr;
+    QTest::newRow("Arabic name") << QString("شبكة Lab") << ltr << rtl;
+    QTest::newRow("value with its unit") << QString(">100.00ng/mL") << rtl << ltr;
+    QTest::newRow("date") << QString("2025-11-03") << rtl << ltr;
+    QTest::newRow("Arabic-Indic digits") << QString("١٢٫٥") << rtl << ltr;
+    QTest::newRow("neither, right to left") << QString("—") << rtl << rtl;
+    QTest::newRow("neither, left to right") << QString("( > )") << ltr << ltr;
+    QTest::newRow("empty") << QString() << rtl << rtl;
+    QTest::newRow("mark first") << QString(QChar(0x200F)) + QString("Lab") << ltr << rtl;
+    // A first-strong isolate's letters do not speak for the text around them.
+    QTest::newRow("isolate passed over") << QString(QChar(0x2068)) + QString("شبكة") + QChar(0x2069) + QString(" Lab")
+                                         << rtl << ltr;
+    QTest::newRow("digits in an isolate passed over")
+        << QString(QChar(0x2066)) + QString("12") + QChar(0x2069) + QString(" —") << rtl << rtl;
+    // A symbol beyond the basic plane is one neutral character, not two halves read as letters.
+    QTest::newRow("emoji before Arabic") << QString("😀 شبكة") << ltr << rtl;
+    QTest::newRow("letter beyond the basic plane") << QString("𝐀 شبكة") << rtl << ltr;
+}
+
+void GeneralHelpersTest::ownDirectionIsTheFirstStrongCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, otherwise);
+    QFETCH(int, own);
+    QCOMPARE(int(ownDirection(text, Qt::LayoutDirection(otherwise))), own);
 }
 
 void GeneralHelpersTest::storedWordsAreTranslated_data()

@@ -233,7 +233,7 @@ void addLanguageRowsWithChinese()
 QString filled(QString text)
 {
     static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
-    return text.replace(placeholder, isolated(QStringLiteral("2025-1103-LAB-0042")));
+    return text.replace(placeholder, embeddedBetweenMarks(QStringLiteral("2025-1103-LAB-0042")));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
 #include "core/textcodec.h"
+#include "curvescreens/curvedlg.h"
+#include "curvescreens/itemmanagerdialog.h"
 #include "curvescreens/refrangeexedit.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/itemlistpage.h"
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEngine>
+#include <QRawFont>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
@@ -60,6 +63,7 @@ using readertest::FlowFixture;
 namespace {
 
 constexpr int kEnglish = 1;
+constexpr int kGerman = 7;
 constexpr int kArabic = 12;
 // Texts closer than this read as one.
 constexpr int kTextGap = 6;
@@ -317,6 +321,35 @@ QString readingOf(const QList<DrawnRun> &runs, const QRect &place, int *lineCoun
     return withoutDirectionMarks(reading);
 }
 
+// The ink of each line of text in `image` against `blank` (the same picture without the text), top to bottom, for
+// lines `lineSpacing` apart: of each line only the rows of its letters' bodies, above its descenders and below its
+// capitals and marks, so a line's start is its first letter's, never a mark's or its neighbour's descender.
+QList<QRect> lineInks(const QImage &image, const QImage &blank, int lineSpacing)
+{
+    const QImage a = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = blank.convertToFormat(QImage::Format_ARGB32);
+    const QRect bounds = readertest::addedInk(a, b).bounds;
+    QList<QRect> lines;
+    if (bounds.isEmpty() || lineSpacing <= 0)
+        return lines;
+    // A line's ink reaches from its capitals' tops to its descenders: less than a line's spacing, more than two
+    // thirds of it.
+    const int count = 1 + std::max(0, (bounds.height() - 2 * lineSpacing / 3) / lineSpacing);
+    for (int line = 0; line < count; ++line) {
+        const int top = bounds.top() + line * lineSpacing;
+        QRect body;
+        for (int y = top + lineSpacing * 3 / 10; y <= top + lineSpacing * 7 / 10 && y < a.height(); ++y) {
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    body |= QRect(x, y, 1, 1);
+            }
+        }
+        if (!body.isEmpty())
+            lines << body;
+    }
+    return lines;
+}
+
 // A stored verification of a three-line card that passed, as the verification run leaves it; its id.
 int storeVerification()
 {
@@ -384,6 +417,7 @@ private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanup()
     {
+        m_shownDialog.reset();
         m_language.reset();
         g_bLargeScreen = false;
     }
@@ -409,7 +443,7 @@ private slots:
     void listsReadValuesAsWritten();
     void levelCaptionsStandOverTheirEnds_data();
     void levelCaptionsStandOverTheirEnds();
-    void paragraphLinesUpWithItsTitle_data() { languages(); }
+    void paragraphLinesUpWithItsTitle_data();
     void paragraphLinesUpWithItsTitle();
 
 private:
@@ -423,6 +457,8 @@ private:
 
     std::unique_ptr<FlowFixture> m_flow;
     std::unique_ptr<readertest::LanguageUnderTest> m_language;
+    // A dialog a test shows on its own, closed in its cleanup.
+    std::unique_ptr<QWidget> m_shownDialog;
 };
 
 void RightToLeftTest::languages()
@@ -757,9 +793,10 @@ void RightToLeftTest::valuesReadAsIsolatesSetThem_data()
         << QString("%1 %2") << QStringList{QString("B-2403"), QString("CRP")} << true;
 }
 
-// A value that isolated() sets apart in an Arabic sentence is drawn where a first-strong isolate would draw it, in
-// the order an isolate gives its characters, and the sentence around it as around an isolate: the marks it uses in
-// their place, which the screens' families hold, change nothing a person sees.
+// A value that embeddedBetweenMarks() sets apart in an Arabic sentence is drawn where a first-strong isolate would draw
+// it, in the order an isolate gives its characters, and the sentence around it as around an isolate; and every mark
+// that sets it apart is a character of the sentence's own family. The isolates (U+2066..U+2069) are not: fontconfig
+// would draw them from whatever face the machine prefers, whose ascent and descent set the line's height.
 void RightToLeftTest::valuesReadAsIsolatesSetThem()
 {
     QFETCH(QString, sentence);
@@ -769,8 +806,8 @@ void RightToLeftTest::valuesReadAsIsolatesSetThem()
     QString marked = sentence;
     QString isolates = sentence;
     for (const QString &value : qAsConst(values)) {
-        QVERIFY(isolated(value) != value);
-        marked = marked.arg(isolated(value));
+        QVERIFY(embeddedBetweenMarks(value) != value);
+        marked = marked.arg(embeddedBetweenMarks(value));
         isolates = isolates.arg(QChar(0x2068) + value + QChar(0x2069));
     }
     const QFont font = widgets::pageFont(16);
@@ -779,6 +816,15 @@ void RightToLeftTest::valuesReadAsIsolatesSetThem()
     QCOMPARE(seen, visualOrder(isolates, font));
     if (asTyped)
         QVERIFY2(seen.contains(values.first()), qPrintable(seen));
+    const QRawFont own = QRawFont::fromFont(font);
+    QVERIFY(own.isValid());
+    QStringList lacked;
+    for (const uint c : marked.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format && !own.supportsCharacter(c))
+            lacked << QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper();
+    }
+    QVERIFY2(lacked.isEmpty(),
+             qPrintable(own.familyName() + QStringLiteral(" lacks ") + lacked.join(QLatin1Char(' '))));
 }
 
 void RightToLeftTest::windowPiecesKeepOffTheListCaptions_data()
@@ -1059,7 +1105,7 @@ void RightToLeftTest::listsReadValuesAsWritten_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("list");
-    for (const char *list : {"history", "verifications", "items"}) {
+    for (const char *list : {"history", "verifications", "items", "curve", "maker items"}) {
         QTest::addRow("ar %s", list) << kArabic << QString::fromLatin1(list);
         QTest::addRow("en %s", list) << kEnglish << QString::fromLatin1(list);
     }
@@ -1067,8 +1113,8 @@ void RightToLeftTest::listsReadValuesAsWritten_data()
 
 // A list's values, IDs, dates and names written left to right read as written on a right-to-left screen too, wrapped
 // or not, as the result page's labels show them (">100.00ng/mL", not "100.00ng/mL<"; "2025-1103-LAB-0042" over two
-// lines, not "-2025-1103" over "LAB-0042"): the history's and the verifications' cells and the item list's
-// buttons, each read back from the runs of glyphs it draws.
+// lines, not "-2025-1103" over "LAB-0042"): the history's and the verifications' cells, the item list's buttons, the
+// curve dialog's result table and the maker's item table, each read back from the runs of glyphs it draws.
 void RightToLeftTest::listsReadValuesAsWritten()
 {
     QFETCH(int, language);
@@ -1082,6 +1128,9 @@ void RightToLeftTest::listsReadValuesAsWritten()
         QString text;
     };
     QList<Shown> shown;
+    // A table's cells are read, and among them the values it must show.
+    QTableWidget *table = nullptr;
+    QStringList values;
     const auto writtenLeftToRight = [](const QString &text) {
         return !text.isRightToLeft() && text.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
     };
@@ -1099,6 +1148,37 @@ void RightToLeftTest::listsReadValuesAsWritten()
         for (KtPushButton *button : page->buttons())
             shown.append({button, button->rect(), button->text()});
         QCOMPARE(shown.size(), 2);
+    } else if (list == QLatin1String("curve") || list == QLatin1String("maker items")) {
+        const bool curve = list == QLatin1String("curve");
+        // A name that begins with a number and ends with a bracket, short enough for the maker's name column.
+        const QString vitamin = QStringLiteral("25-OHD (CLIA)");
+        if (curve) {
+            // The result page's long press opens the stored test's curve and its table of lines and values.
+            const int64_t id = realtexts::storeQuantitativeTest();
+            QVERIFY(id > 0);
+            m_flow->buildWindow();
+            g_DataEngine.g_nHistoryRecordID = int(id);
+            m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
+            auto *page = m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT);
+            page->onLongPress();
+            CurveDlg &dialog = page->curveDlg();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            table = dialog.tableWidget_result;
+        } else {
+            QVERIFY(FlowFixture::storeCalibration(
+                FlowFixture::item(21, true, QString(), 1, QStringLiteral("2403-01")).utf8CardName(vitamin)));
+            m_flow->buildWindow();
+            auto dialog = std::make_unique<ItemManagerDialog>();
+            dialog->selectCaliData();
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            table = dialog->table();
+            m_shownDialog = std::move(dialog);
+        }
+        QCOMPARE(table->layoutDirection(), language == kArabic ? Qt::RightToLeft : Qt::LeftToRight);
+        values = curve ? QStringList{realtexts::kQuantitativeLineName,
+                                     realtexts::kConcentration + QLatin1Char(' ') + realtexts::kUnit}
+                       : QStringList{vitamin, QStringLiteral("2403-01")};
     } else {
         const bool history = list == QLatin1String("history");
         if (history) {
@@ -1110,8 +1190,14 @@ void RightToLeftTest::listsReadValuesAsWritten()
         m_flow->buildWindow();
         const int pageId = history ? PEMZO_INTERFACE_TEST_RECORDS : PEMZO_QC_INTERFACE_HISTORY;
         m_flow->showPage(pageId, 1);
-        auto *table = m_flow->screen<QWidget>(pageId)->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        table = m_flow->screen<QWidget>(pageId)->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
         QVERIFY(table);
+        // The values the result page shows left to right are among them.
+        values = history ? QStringList{realtexts::kConcentration + realtexts::kUnit, realtexts::kSampleId,
+                                       realtexts::kCardName}
+                         : QStringList{QStringLiteral("15.03.2024 12:30")};
+    }
+    if (table) {
         for (int row = 0; row < table->rowCount(); ++row) {
             for (int column = 0; column < table->columnCount(); ++column) {
                 const QTableWidgetItem *item = table->item(row, column);
@@ -1119,14 +1205,10 @@ void RightToLeftTest::listsReadValuesAsWritten()
                     shown.append({table->viewport(), table->visualItemRect(item), item->text()});
             }
         }
-        // The values the result page shows left to right are among them.
         QStringList texts;
         for (const Shown &text : qAsConst(shown))
             texts << text.text;
-        const QStringList values = history ? QStringList{realtexts::kConcentration + realtexts::kUnit,
-                                                         realtexts::kSampleId, realtexts::kCardName}
-                                           : QStringList{QStringLiteral("15.03.2024 12:30")};
-        for (const QString &value : values)
+        for (const QString &value : qAsConst(values))
             QVERIFY2(texts.contains(value), qPrintable(texts.join(QLatin1String(" | "))));
     }
 
@@ -1144,7 +1226,12 @@ void RightToLeftTest::listsReadValuesAsWritten()
         if (QString(reading).remove(spaces) != QString(text.text).remove(spaces))
             misread << QStringLiteral("\"%1\" reads \"%2\" over %3 lines").arg(text.text, reading).arg(lines);
     }
-    grabWindow(list + QStringLiteral("-values"));
+    const QString grab = QString(list).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral("-values");
+    QWidget *drawnOn = shown.isEmpty() ? nullptr : shown.first().widget->window();
+    if (drawnOn && drawnOn != m_flow->window())
+        saveScreenGrab(*drawnOn, QStringLiteral("%1-%2").arg(m_language->code(), grab));
+    else
+        grabWindow(grab);
     QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QLatin1Char('\n'))));
     // The history's sample IDs take two lines of their column: the wrapped case is read too.
     if (list == QLatin1String("history"))
@@ -1212,29 +1299,55 @@ void RightToLeftTest::levelCaptionsStandOverTheirEnds()
         grabWindow(screen);
 }
 
-// The verification schedule's paragraph shows whole, as its label draws it (no glyph cut at the label's edges), and
-// starts where the page's title starts: its right edge at the title's in Arabic, its left edge in English.
+void RightToLeftTest::paragraphLinesUpWithItsTitle_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label");
+    for (const auto &[name, language] :
+         {std::pair{"ar", kArabic}, std::pair{"en", kEnglish}, std::pair{"de", kGerman}}) {
+        QTest::addRow("%s schedule", name) << language << int(PEMZO_QC_INTERFACE_SCHEDULE) << QString("label_3");
+        QTest::addRow("%s schedule's field caption", name)
+            << language << int(PEMZO_QC_INTERFACE_SCHEDULE) << QString("label_4");
+        QTest::addRow("%s temperature check", name)
+            << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_3");
+        QTest::addRow("%s temperature check's field caption", name)
+            << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_4");
+    }
+}
+
+// A paragraph under a page's title and a field's caption of two lines (the verification schedule's, the temperature
+// check's) show whole, as their labels draw them (no glyph cut at the label's edges), and each of their lines starts
+// at the label's reading edge: its right edge in Arabic, its left one otherwise, where the schedule's title starts
+// too. A plain label would draw each wrapped
+// line of an Arabic paragraph but the last a space's width short of that edge.
 void RightToLeftTest::paragraphLinesUpWithItsTitle()
 {
     QFETCH(int, language);
+    QFETCH(int, page);
+    QFETCH(QString, label);
     QVERIFY(useLanguage(language));
+    const bool arabic = language == kArabic;
     m_flow->buildWindow();
-    m_flow->showPage(PEMZO_QC_INTERFACE_SCHEDULE);
-    QWidget *page = m_flow->screen<QWidget>(PEMZO_QC_INTERFACE_SCHEDULE);
-    auto *title = page->findChild<QLabel *>(QStringLiteral("label"));
-    auto *paragraph = page->findChild<QLabel *>(QStringLiteral("label_3"));
-    QVERIFY(title && paragraph && paragraph->isVisibleTo(page) && !paragraph->text().isEmpty());
-    // The ink a label draws, in its own coordinates: its grab against the label drawn without its text.
-    const auto inkOf = [](QLabel &label) {
+    m_flow->showPage(page);
+    QCOMPARE(m_flow->currentPage(), page);
+    QWidget *shown = m_flow->screen<QWidget>(page);
+    auto *title = shown->findChild<QLabel *>(QStringLiteral("label"));
+    auto *paragraph = shown->findChild<QLabel *>(label);
+    QVERIFY(title && paragraph && paragraph->isVisibleTo(shown) && !paragraph->text().isEmpty());
+    // A label drawn with and without its text, in its own coordinates.
+    const auto drawnAndBlank = [](QLabel &label) {
         const QString text = label.text();
         const QImage drawn = label.grab().toImage();
         label.setText(QString());
         const QImage blank = label.grab().toImage();
         label.setText(text);
-        return readertest::addedInk(drawn, blank).bounds;
+        return std::pair{drawn, blank};
     };
-    const QRect ink = inkOf(*paragraph);
-    QVERIFY(!ink.isEmpty());
+    const auto [drawn, blank] = drawnAndBlank(*paragraph);
+    const QList<QRect> lines = lineInks(drawn, blank, paragraph->fontMetrics().lineSpacing());
+    // Wrapped: each line but the last is one a plain label would shift.
+    QVERIFY2(lines.size() >= 2, qPrintable(QString::number(lines.size())));
     // The same lines drawn with room beside them (the label wider by as much as its contents' margins grow, so its
     // lines are laid out in the same width): ink out of the label's own place is what the label cuts.
     constexpr int kRoom = 40;
@@ -1242,21 +1355,42 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
     const QMargins margins = paragraph->contentsMargins();
     paragraph->setContentsMargins(margins + QMargins(kRoom, 0, kRoom, 0));
     paragraph->setGeometry(place.adjusted(-kRoom, 0, kRoom, 0));
-    const QRect whole = inkOf(*paragraph).translated(-kRoom, 0);
+    const auto [roomy, roomyBlank] = drawnAndBlank(*paragraph);
+    const QRect whole = readertest::addedInk(roomy, roomyBlank).bounds.translated(-kRoom, 0);
     paragraph->setGeometry(place);
     paragraph->setContentsMargins(margins);
     QVERIFY2(QRect(QPoint(0, 0), place.size()).contains(whole),
              qPrintable(QStringLiteral("ink %1..%2 of %3").arg(whole.left()).arg(whole.right()).arg(place.width())));
-    const QRect drawn = ink.translated(paragraph->mapTo(page, QPoint(0, 0)));
-    const QRect titleInk = inkOf(*title).translated(title->mapTo(page, QPoint(0, 0)));
-    constexpr int kSameEdge = 4;
-    const int apart = language == kArabic ? titleInk.right() - drawn.right() : drawn.left() - titleInk.left();
-    QVERIFY2(std::abs(apart) <= kSameEdge, qPrintable(QStringLiteral("paragraph %1..%2, title %3..%4")
-                                                          .arg(drawn.left())
-                                                          .arg(drawn.right())
-                                                          .arg(titleInk.left())
-                                                          .arg(titleInk.right())));
-    grabWindow(QStringLiteral("schedule"));
+
+    // Where the lines start on the page: the schedule's title starts there; the temperature check's paragraph,
+    // beside a warning sign, and a field's caption start at their labels' own edges.
+    const QPoint at = paragraph->mapTo(shown, QPoint(0, 0));
+    int edge = 0;
+    if (page == PEMZO_QC_INTERFACE_SCHEDULE && label == QLatin1String("label_3")) {
+        const auto [titleDrawn, titleBlank] = drawnAndBlank(*title);
+        const QRect titleInk =
+            readertest::addedInk(titleDrawn, titleBlank).bounds.translated(title->mapTo(shown, QPoint(0, 0)));
+        edge = arabic ? titleInk.right() : titleInk.left();
+    } else {
+        const QRect contents = paragraph->contentsRect().translated(at);
+        edge = arabic ? contents.right() : contents.left();
+    }
+    // Ink starts within a glyph's side bearing of its place (a pixel or two); a space at these sizes is 5 or 6.
+    constexpr int kSameEdge = 3;
+    QStringList starts;
+    bool apart = false;
+    for (const QRect &line : lines) {
+        const QRect ink = line.translated(at);
+        const int start = arabic ? ink.right() : ink.left();
+        starts << QString::number(start);
+        apart = apart || std::abs(start - edge) > kSameEdge;
+    }
+    QVERIFY2(!apart,
+             qPrintable(
+                 QStringLiteral("lines start at %1, the edge is %2").arg(starts.join(QLatin1String(", "))).arg(edge)));
+    if (label == QLatin1String("label_3"))
+        grabWindow(page == PEMZO_QC_INTERFACE_SCHEDULE ? QStringLiteral("schedule")
+                                                       : QStringLiteral("temperature-check"));
 }
 
 READER_TEST_MAIN(RightToLeftTest)

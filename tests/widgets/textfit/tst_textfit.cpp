@@ -33,6 +33,7 @@ private slots:
     void textsAreFittedWhenShown_data();
     void textsAreFittedWhenShown();
     void textThatFitsAgainGetsItsBuiltSize();
+    void sizeSetAfterAFittingCountsAsBuilt_data();
     void sizeSetAfterAFittingCountsAsBuilt();
     void letterLeaningOutGetsIndent();
     void tableTitlesAndCellsFitTheirColumns();
@@ -119,19 +120,49 @@ void TextFitTest::textThatFitsAgainGetsItsBuiltSize()
 
 // A screen that gives a fitted caption another size (a message box's caption of two lines) keeps that size where
 // it fits; the size the button was first built with does not come back.
+void TextFitTest::sizeSetAfterAFittingCountsAsBuilt_data()
+{
+    QTest::addColumn<int>("builtPt");
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<int>("setPt");
+    QTest::addColumn<QString>("secondText");
+    // Each caption fits its button at the size the screen set, and at the size the button was built with too: only a
+    // fitting that counts the set size as built keeps it.
+    QTest::newRow("smaller size set over a caption that fits")
+        << 16 << QStringLiteral("Ok") << 12 << QStringLiteral("Ok");
+    QTest::newRow("larger size set after a shrink")
+        << 12 << QStringLiteral("Verbindungseinstellungen") << 16 << QStringLiteral("Ok");
+    QTest::newRow("smaller size set with a caption of two lines")
+        << 14 << QStringLiteral("Ok") << 10 << QStringLiteral("Update\nanyway");
+}
+
 void TextFitTest::sizeSetAfterAFittingCountsAsBuilt()
 {
-    QPushButton button(QStringLiteral("Ok"));
-    button.setFont(fontOf("Sans Serif", 16));
+    QFETCH(int, builtPt);
+    QFETCH(QString, firstText);
+    QFETCH(int, setPt);
+    QFETCH(QString, secondText);
+    QPushButton button(firstText);
+    button.setFont(fontOf("Sans Serif", builtPt));
     button.resize(140, 50);
     button.show();
-    QCOMPARE(button.font().pointSize(), 16);
+    QVERIFY(button.font().pointSize() <= builtPt);
 
     button.hide();
-    button.setFont(fontOf("Sans Serif", 12));
-    button.setText(QStringLiteral("Update\nanyway"));
+    button.setFont(fontOf("Sans Serif", setPt));
+    button.setText(secondText);
+    // The second caption fits at both sizes: a fitting from the built size would give that one back.
+    for (const int size : {setPt, builtPt}) {
+        const QFont font = fontOf("Sans Serif", size);
+        const QFontMetrics metrics(font);
+        QVERIFY2(
+            metrics.boundingRect(QRect(0, 0, captionRoom(button), 1 << 20), 0, secondText).width() <=
+                    captionRoom(button) &&
+                metrics.lineSpacing() * (secondText.count(QLatin1Char('\n')) + 1) <= button.contentsRect().height(),
+            qPrintable(QStringLiteral("\"%1\" does not fit at %2 pt: pick another caption").arg(secondText).arg(size)));
+    }
     button.show();
-    QCOMPARE(button.font().pointSize(), 12);
+    QCOMPARE(button.font().pointSize(), setPt);
 }
 
 void TextFitTest::letterLeaningOutGetsIndent()
