@@ -83,6 +83,12 @@ public:
         return QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).value(key);
     }
     void mapPort(int port, const QString &device) { m_portMap += QStringLiteral("%1=%2\n").arg(port).arg(device); }
+    // Adds `options` to the sanitizer options variable `name` the reader and its peers are started with.
+    void addSanitizerOptions(const QString &name, const QString &options)
+    {
+        const QString inherited = m_environment.value(name);
+        m_environment.insert(name, inherited.isEmpty() ? options : inherited + QLatin1Char(':') + options);
+    }
 
     // How the script is started: as a terminal or a service manager starts it, or as a shell script starts it in
     // the background, where a shell without job control hands it SIGINT ignored.
@@ -98,7 +104,7 @@ public:
         if (!map.open(QIODevice::WriteOnly) || map.write(m_portMap.toUtf8()) != m_portMap.toUtf8().size())
             return false;
         map.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = m_environment;
         env.insert(QStringLiteral("READER_ROOT"), m_root.path());
         env.insert(QStringLiteral("READER_BUILD"), QStringLiteral(READER_BUILD_DIR));
         // A free port: other runs of this test, here or in another tree, start a test cloud at the same time.
@@ -209,6 +215,7 @@ public:
 private:
     QTemporaryDir m_root;
     QString m_portMap;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QProcess m_process;
     qint64 m_scriptPid = 0;
 };
@@ -363,6 +370,8 @@ private slots:
     void terminationWhileAskingAboutTheDatabaseEndsTheReader();
     void stopFromAShellsBackgroundEndsReaderAndPeers_data();
     void stopFromAShellsBackgroundEndsReaderAndPeers();
+    void stopDuringARunEndsCleanly_data();
+    void stopDuringARunEndsCleanly();
 };
 
 void ReaderProcessTest::hostProgramTalksToTheRunningReader_data()
@@ -639,6 +648,44 @@ void ReaderProcessTest::stopFromAShellsBackgroundEndsReaderAndPeers()
     QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
     const auto anyRuns = [&started] { return std::any_of(started.begin(), started.end(), processRuns); };
     QTRY_VERIFY_WITH_TIMEOUT(!anyRuns(), kWaitMs);
+}
+
+void ReaderProcessTest::stopDuringARunEndsCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// A stop while a cassette is measured, after a printed and scanned test: the reader ends as on a quit, with its
+// workers stopped and its window gone, and the script with status 0. Built with the sanitizers, neither the reader
+// nor a peer reports anything (a report is a file beside the root's log).
+void ReaderProcessTest::stopDuringARunEndsCleanly()
+{
+    QFETCH(int, signal);
+    ReaderProcess reader;
+    const QString reports = reader.root() + QStringLiteral("/sanitizer");
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        reader.addSanitizerOptions(QLatin1String(name), QStringLiteral("log_path=") + reports);
+    reader.setSetting(QStringLiteral("INIT/AutoPrint"), 1);
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+    QCOMPARE(reader.boardControl("insert\nscenario positive\nmeasure\n"), QByteArray("ok\nok\nok\n"));
+    QVERIFY2(reader.waitForLog(QStringLiteral("run finished")), qPrintable(reader.logText().right(2000)));
+    QCOMPARE(reader.scannerControl("S-0042\n"), QByteArray("ok\n"));
+
+    QCOMPARE(reader.boardControl("insert developed\nmeasure\n"), QByteArray("ok\nok\n"));
+    QCOMPARE(::kill(pid_t(reader.scriptPid()), signal), 0);
+    QVERIFY(reader.waitForEnd());
+    QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
+    const QStringList written = QDir(reader.root()).entryList({QStringLiteral("sanitizer*")}, QDir::Files);
+    QString text;
+    for (const QString &report : written) {
+        QFile file(QDir(reader.root()).filePath(report));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    QVERIFY2(written.isEmpty(), qPrintable(text));
 }
 
 READER_TEST_MAIN(ReaderProcessTest)
