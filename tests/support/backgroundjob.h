@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTest>
 
+#include <csignal>
+
 namespace readertest {
 
 // Starts `program` as a shell script starts a job in the background (bash -c 'program &'): a shell without job
@@ -30,6 +32,14 @@ inline qint64 startAsBackgroundJob(QProcess &shell, const QString &program, cons
         QTest::qWait(20);
     }
     return 0;
+}
+
+// The rows of a test of the two stops a user or a service manager sends: column "signal".
+inline void addStopSignalRows()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
 }
 
 } // namespace readertest

@@ -368,9 +368,9 @@ private slots:
     void desktopPrinterAndScannerServeTheReader();
     void rebootAskedForStartsTheReaderAgain();
     void terminationWhileAskingAboutTheDatabaseEndsTheReader();
-    void stopFromAShellsBackgroundEndsReaderAndPeers_data();
+    void stopFromAShellsBackgroundEndsReaderAndPeers_data() { readertest::addStopSignalRows(); }
     void stopFromAShellsBackgroundEndsReaderAndPeers();
-    void stopDuringARunEndsCleanly_data();
+    void stopDuringARunEndsCleanly_data() { readertest::addStopSignalRows(); }
     void stopDuringARunEndsCleanly();
 };
 
@@ -625,13 +625,6 @@ void ReaderProcessTest::terminationWhileAskingAboutTheDatabaseEndsTheReader()
     QCOMPARE(database.readAll(), unusable);
 }
 
-void ReaderProcessTest::stopFromAShellsBackgroundEndsReaderAndPeers_data()
-{
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-}
-
 // A shell script that starts scripts/start in the background and later stops it: the stop reaches the reader,
 // which ends as on a quit, and the simulated board, Wi-Fi module, cloud, printer and scanner end with it.
 void ReaderProcessTest::stopFromAShellsBackgroundEndsReaderAndPeers()
@@ -648,13 +641,6 @@ void ReaderProcessTest::stopFromAShellsBackgroundEndsReaderAndPeers()
     QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
     const auto anyRuns = [&started] { return std::any_of(started.begin(), started.end(), processRuns); };
     QTRY_VERIFY_WITH_TIMEOUT(!anyRuns(), kWaitMs);
-}
-
-void ReaderProcessTest::stopDuringARunEndsCleanly_data()
-{
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
 }
 
 // A stop while a cassette is measured, after a printed and scanned test: the reader ends as on a quit, with its

@@ -58,7 +58,7 @@ class RestartLoopTest : public QObject
 private slots:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
-    void stopBetweenStartsEndsTheLoop_data();
+    void stopBetweenStartsEndsTheLoop_data() { readertest::addStopSignalRows(); }
     void stopBetweenStartsEndsTheLoop();
     void restartsArePausedAndLimitedPerMinute();
 
@@ -107,13 +107,6 @@ QList<qint64> RestartLoopTest::startTimes() const
         }
     }
     return times;
-}
-
-void RestartLoopTest::stopBetweenStartsEndsTheLoop_data()
-{
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
 }
 
 // The stop comes while the script waits to start the reader again: it starts no other and ends as on a quit,
