@@ -1395,6 +1395,14 @@ data recovery</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>The board firmware %1 was not installed: %2 It was deleted.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

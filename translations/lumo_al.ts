@@ -1397,6 +1397,14 @@ kuant.</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Firmware-i i pllakës %1 nuk u instalua: %2 U la mënjanë dhe nuk do të instalohet më.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Ka %1 bajte, ndërsa një firmware pllake ka %2 deri në %3 bajte.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Firmware-i i pllakës %1 nuk u instalua: %2 U fshi.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1403,6 +1403,14 @@ data recovery</source>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>لم يتم تثبيت البرنامج الثابت للوحة %1: %2 تم نقله جانبًا ولن يُثبَّت مرة أخرى.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>حجمه %1 بايت، وحجم البرنامج الثابت للوحة من %2 إلى %3 بايت.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>لم يتم تثبيت البرنامج الثابت للوحة %1: %2 تم حذفه.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1397,6 +1397,14 @@ data recovery</source>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Фърмуерът на платката %1 не беше инсталиран: %2 Той е отделен настрана и няма да бъде инсталиран отново.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Файлът е %1 байта, а фърмуерът на платката е от %2 до %3 байта.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Фърмуерът на платката %1 не беше инсталиран: %2 Той беше изтрит.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

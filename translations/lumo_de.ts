@@ -1397,6 +1397,14 @@ schreiben</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Die Platinen-Firmware %1 wurde nicht installiert: %2 Sie wurde beiseitegelegt und wird nicht erneut installiert.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Sie hat %1 Byte, eine Platinen-Firmware hat %2 bis %3 Byte.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Die Platinen-Firmware %1 wurde nicht installiert: %2 Sie wurde gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1395,6 +1395,14 @@ datagendannelse</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Printkortets firmware %1 blev ikke installeret: %2 Den er lagt til side og installeres ikke igen.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Den fylder %1 byte, og printkortets firmware fylder %2 til %3 byte.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Printkortets firmware %1 blev ikke installeret: %2 Den er slettet.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

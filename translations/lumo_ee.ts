@@ -1397,6 +1397,14 @@ parameetrid</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Plaadi püsivara %1 jäi paigaldamata: %2 See pandi kõrvale ja seda enam ei paigaldata.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Selle suurus on %1 baiti, plaadi püsivara suurus on %2 kuni %3 baiti.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Plaadi püsivara %1 jäi paigaldamata: %2 See kustutati.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1398,6 +1398,14 @@ parámetros</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>El firmware de la placa %1 no se instaló: %2 Se ha apartado y no se volverá a instalar.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Tiene %1 bytes, y un firmware de placa tiene de %2 a %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>El firmware de la placa %1 no se instaló: %2 Se ha eliminado.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1397,6 +1397,14 @@ parametrit</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Piirilevyn laiteohjelmistoa %1 ei asennettu: %2 Se siirrettiin sivuun eikä sitä asenneta uudelleen.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Sen koko on %1 tavua, ja piirilevyn laiteohjelmiston koko on %2–%3 tavua.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Piirilevyn laiteohjelmistoa %1 ei asennettu: %2 Se poistettiin.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

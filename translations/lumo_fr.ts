@@ -1397,6 +1397,14 @@ quantique</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Le micrologiciel de carte %1 n&apos;a pas été installé&#xa0;: %2 Il a été mis de côté et ne sera plus installé.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Il fait %1 octets, alors qu&apos;un micrologiciel de carte fait de %2 à %3 octets.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Le micrologiciel de carte %1 n&apos;a pas été installé&#xa0;: %2 Il a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1398,6 +1398,14 @@ data recovery</source>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Το υλικολογισμικό πλακέτας %1 δεν εγκαταστάθηκε: %2 Τέθηκε στην άκρη και δεν θα εγκατασταθεί ξανά.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Έχει %1 byte, ενώ ένα υλικολογισμικό πλακέτας έχει από %2 έως %3 byte.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Το υλικολογισμικό πλακέτας %1 δεν εγκαταστάθηκε: %2 Διαγράφηκε.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

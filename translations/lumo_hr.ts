@@ -1399,6 +1399,14 @@ točaka</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Firmver pločice %1 nije instaliran: %2 Odložen je i više se neće instalirati.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Ima %1 bajtova, a firmver pločice ima od %2 do %3 bajtova.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Firmver pločice %1 nije instaliran: %2 Izbrisan je.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

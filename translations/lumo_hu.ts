@@ -1396,6 +1396,14 @@ olvasása</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>A(z) %1 panel-firmware nem lett telepítve: %2 Félre lett téve, és többé nem lesz telepítve.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Mérete %1 bájt, a panel-firmware mérete %2–%3 bájt.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>A(z) %1 panel-firmware nem lett telepítve: %2 Törölve lett.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

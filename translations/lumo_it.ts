@@ -1397,6 +1397,14 @@ quantici</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Il firmware della scheda %1 non è stato installato: %2 È stato messo da parte e non verrà installato di nuovo.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Ha %1 byte, mentre un firmware della scheda ha da %2 a %3 byte.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Il firmware della scheda %1 non è stato installato: %2 È stato eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1400,6 +1400,14 @@ parametrus</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Plokštės programinė įranga %1 neįdiegta: %2 Ji atidėta ir daugiau nebus diegiama.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Jo dydis %1 baitai, o plokštės programinės įrangos dydis – nuo %2 iki %3 baitų.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Plokštės programinė įranga %1 neįdiegta: %2 Ji ištrinta.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

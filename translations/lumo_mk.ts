@@ -1399,6 +1399,14 @@ data recovery</source>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Фирмверот на плочата %1 не е инсталиран: %2 Тој е оставен настрана и нема повторно да се инсталира.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Има %1 бајти, а фирмверот на плочата има од %2 до %3 бајти.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Фирмверот на плочата %1 не е инсталиран: %2 Тој е избришан.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

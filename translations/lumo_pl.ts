@@ -1399,6 +1399,14 @@ kwant.</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Oprogramowanie płytki %1 nie zostało zainstalowane: %2 Plik odłożono i nie zostanie ponownie zainstalowany.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Plik ma %1 bajtów, a oprogramowanie płytki ma od %2 do %3 bajtów.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Oprogramowanie płytki %1 nie zostało zainstalowane: %2 Plik usunięto.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

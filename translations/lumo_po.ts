@@ -1398,6 +1398,14 @@ parâmetros</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>O firmware da placa %1 não foi instalado: %2 Foi posto de parte e não voltará a ser instalado.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Tem %1 bytes, e um firmware de placa tem de %2 a %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>O firmware da placa %1 não foi instalado: %2 Foi eliminado.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1399,6 +1399,14 @@ cuantic</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Firmware-ul plăcii %1 nu a fost instalat: %2 A fost pus deoparte și nu va mai fi instalat.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Are %1 octeți, iar un firmware de placă are între %2 și %3 octeți.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Firmware-ul plăcii %1 nu a fost instalat: %2 A fost șters.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1399,6 +1399,14 @@ data recovery</source>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Фирмвер плоче %1 није инсталиран: %2 Одложен је и више се неће инсталирати.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Има %1 бајтова, а фирмвер плоче има од %2 до %3 бајтова.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Фирмвер плоче %1 није инсталиран: %2 Обрисан је.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

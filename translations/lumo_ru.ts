@@ -1399,6 +1399,14 @@ data recovery</source>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Прошивка платы %1 не установлена: %2 Файл отложен и больше не будет устанавливаться.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Размер файла %1 байт, а прошивка платы имеет размер от %2 до %3 байт.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Прошивка платы %1 не установлена: %2 Файл удалён.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1396,6 +1396,14 @@ fl.</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Kretskortets firmware %1 installerades inte: %2 Den har lagts åt sidan och installeras inte igen.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Den är %1 byte, och kretskortets firmware är %2 till %3 byte.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Kretskortets firmware %1 installerades inte: %2 Den har raderats.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

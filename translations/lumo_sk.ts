@@ -1399,6 +1399,14 @@ bodky fl.</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Firmvér dosky %1 nebol nainštalovaný: %2 Súbor bol odložený a znova sa nenainštaluje.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Súbor má %1 bajtov, firmvér dosky má %2 až %3 bajtov.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Firmvér dosky %1 nebol nainštalovaný: %2 Súbor bol odstránený.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

@@ -1401,6 +1401,14 @@ pik</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Vdelana programska oprema plošče %1 ni bila nameščena: %2 Odložena je bila in ne bo več nameščena.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Velikost je %1 bajtov, vdelana programska oprema plošče pa ima od %2 do %3 bajtov.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Vdelana programska oprema plošče %1 ni bila nameščena: %2 Izbrisana je bila.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

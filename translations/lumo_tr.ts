@@ -1395,6 +1395,14 @@ nokta flor.</translation>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>%1 kart bellenimi yüklenmedi: %2 Dosya kenara ayrıldı ve tekrar yüklenmeyecek.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Dosya %1 bayt, kart bellenimi ise %2 ile %3 bayt arasındadır.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>%1 kart bellenimi yüklenmedi: %2 Dosya silindi.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

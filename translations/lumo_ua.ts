@@ -1399,6 +1399,14 @@ data recovery</source>
         <source>The board firmware %1 was not installed: %2 It was set aside and will not be installed again.</source>
         <translation>Прошивку плати %1 не встановлено: %2 Файл відкладено, його більше не буде встановлено.</translation>
     </message>
+    <message>
+        <source>It has %1 bytes, and a board firmware image has %2 to %3 bytes.</source>
+        <translation>Розмір файлу %1 байт, а прошивка плати має розмір від %2 до %3 байт.</translation>
+    </message>
+    <message>
+        <source>The board firmware %1 was not installed: %2 It was deleted.</source>
+        <translation>Прошивку плати %1 не встановлено: %2 Файл видалено.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageWidget</name>

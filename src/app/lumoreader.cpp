@@ -433,10 +433,19 @@ void LUMOReader::updatePresetBin()
         return;
     const QFileInfo bin(image);
     if (bin.size() < kMinPresetBinSize || bin.size() > kMaxPresetBinSize) {
-        qWarning() << "BIN文件格式错误!";
-        if (!QFile::remove(image))
-            presetfirmware::withdraw(image, QStringLiteral("not the size of a firmware image, and it cannot be "
-                                                           "removed"));
+        qWarning().noquote() << "BIN文件格式错误! preset firmware" << bin.fileName() << "has" << bin.size()
+                             << "bytes, not" << kMinPresetBinSize << "to" << kMaxPresetBinSize;
+        const QString reason = tr("It has %1 bytes, and a board firmware image has %2 to %3 bytes.")
+                                   .arg(bin.size())
+                                   .arg(kMinPresetBinSize)
+                                   .arg(kMaxPresetBinSize);
+        if (!QFile::remove(image)) {
+            setPresetBinAside(bin, reason);
+            return;
+        }
+        platform::syncDisks();
+        // Told once, as an image set aside is: it is gone.
+        emit showMsg(0, tr("The board firmware %1 was not installed: %2 It was deleted.").arg(bin.fileName(), reason));
         return;
     }
     // Starts that were cut short while they tried it (a power cut) count as failed too.

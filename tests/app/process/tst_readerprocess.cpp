@@ -1,3 +1,4 @@
+#include "backgroundjob.h"
 #include "hostframes.h"
 #include "ptypeer.h"
 #include "romupdatepackets.h"
@@ -57,6 +58,8 @@ public:
             return;
         for (const qint64 pid : children())
             ::kill(pid_t(pid), SIGKILL);
+        if (m_scriptPid > 0 && m_scriptPid != m_process.processId())
+            ::kill(pid_t(m_scriptPid), SIGKILL);
         m_process.kill();
         m_process.waitForFinished(kWaitMs);
     }
@@ -80,14 +83,28 @@ public:
         return QSettings(home() + QStringLiteral("/.config/dovek/lumoreader.conf"), QSettings::IniFormat).value(key);
     }
     void mapPort(int port, const QString &device) { m_portMap += QStringLiteral("%1=%2\n").arg(port).arg(device); }
+    // Adds `options` to the sanitizer options variable `name` the reader and its peers are started with.
+    void addSanitizerOptions(const QString &name, const QString &options)
+    {
+        const QString inherited = m_environment.value(name);
+        m_environment.insert(name, inherited.isEmpty() ? options : inherited + QLatin1Char(':') + options);
+    }
 
-    bool start()
+    // How the script is started: as a terminal or a service manager starts it, or as a shell script starts it in
+    // the background, where a shell without job control hands it SIGINT ignored.
+    enum class Launch
+    {
+        Direct,
+        ShellBackground
+    };
+
+    bool start(Launch launch = Launch::Direct)
     {
         QFile map(m_root.path() + QStringLiteral("/etc/serialports.conf"));
         if (!map.open(QIODevice::WriteOnly) || map.write(m_portMap.toUtf8()) != m_portMap.toUtf8().size())
             return false;
         map.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = m_environment;
         env.insert(QStringLiteral("READER_ROOT"), m_root.path());
         env.insert(QStringLiteral("READER_BUILD"), QStringLiteral(READER_BUILD_DIR));
         // A free port: other runs of this test, here or in another tree, start a test cloud at the same time.
@@ -97,9 +114,19 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral(READER_START_SCRIPT), QStringList());
-        return m_process.waitForStarted(kWaitMs);
+        if (launch == Launch::Direct) {
+            m_process.start(QStringLiteral(READER_START_SCRIPT), QStringList());
+            if (!m_process.waitForStarted(kWaitMs))
+                return false;
+            m_scriptPid = m_process.processId();
+            return true;
+        }
+        m_scriptPid = readertest::startAsBackgroundJob(m_process, QStringLiteral(READER_START_SCRIPT),
+                                                       m_root.path() + QStringLiteral("/script.pid"), kWaitMs);
+        return m_scriptPid > 0;
     }
+
+    qint64 scriptPid() const { return m_scriptPid; }
 
     bool waitForLog(const QString &text)
     {
@@ -138,7 +165,7 @@ public:
     // The script's children: the simulators and the reader.
     QList<qint64> children() const
     {
-        QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(m_process.processId()));
+        QFile list(QStringLiteral("/proc/%1/task/%1/children").arg(m_scriptPid));
         QList<qint64> pids;
         if (list.open(QIODevice::ReadOnly)) {
             for (const QByteArray &pid : list.readAll().split(' ')) {
@@ -178,11 +205,31 @@ public:
         return false;
     }
 
+    // Waits for the script, ended by a signal sent to it, to end; true when it ended with 0.
+    bool waitForEnd()
+    {
+        const bool ended = m_process.waitForFinished(kWaitMs);
+        return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
 private:
     QTemporaryDir m_root;
     QString m_portMap;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QProcess m_process;
+    qint64 m_scriptPid = 0;
 };
+
+// Whether process `pid` still runs: it exists and is no zombie waiting to be reaped.
+bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state …"; the name may hold spaces and parentheses of its own.
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 1).trimmed().left(1) != "Z";
+}
 
 // The host PC program's end of the link: a pseudo-terminal or the socket the reader connected to.
 class HostEnd
@@ -321,6 +368,10 @@ private slots:
     void desktopPrinterAndScannerServeTheReader();
     void rebootAskedForStartsTheReaderAgain();
     void terminationWhileAskingAboutTheDatabaseEndsTheReader();
+    void stopFromAShellsBackgroundEndsReaderAndPeers_data() { readertest::addStopSignalRows(); }
+    void stopFromAShellsBackgroundEndsReaderAndPeers();
+    void stopDuringARunEndsCleanly_data() { readertest::addStopSignalRows(); }
+    void stopDuringARunEndsCleanly();
 };
 
 void ReaderProcessTest::hostProgramTalksToTheRunningReader_data()
@@ -572,6 +623,55 @@ void ReaderProcessTest::terminationWhileAskingAboutTheDatabaseEndsTheReader()
     QVERIFY(reader.logText().contains(QStringLiteral("termination signal")));
     QVERIFY(database.open(QIODevice::ReadOnly));
     QCOMPARE(database.readAll(), unusable);
+}
+
+// A shell script that starts scripts/start in the background and later stops it: the stop reaches the reader,
+// which ends as on a quit, and the simulated board, Wi-Fi module, cloud, printer and scanner end with it.
+void ReaderProcessTest::stopFromAShellsBackgroundEndsReaderAndPeers()
+{
+    QFETCH(int, signal);
+    ReaderProcess reader;
+    QVERIFY(reader.start(ReaderProcess::Launch::ShellBackground));
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+    const QList<qint64> started = reader.children();
+    QCOMPARE(started.size(), 6);
+
+    QCOMPARE(::kill(pid_t(reader.scriptPid()), signal), 0);
+    QVERIFY(reader.waitForEnd());
+    QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
+    const auto anyRuns = [&started] { return std::any_of(started.begin(), started.end(), processRuns); };
+    QTRY_VERIFY_WITH_TIMEOUT(!anyRuns(), kWaitMs);
+}
+
+// A stop while a cassette is measured, after a printed and scanned test: the reader ends as on a quit, with its
+// workers stopped and its window gone, and the script with status 0. Built with the sanitizers, neither the reader
+// nor a peer reports anything (a report is a file beside the root's log).
+void ReaderProcessTest::stopDuringARunEndsCleanly()
+{
+    QFETCH(int, signal);
+    ReaderProcess reader;
+    const QString reports = reader.root() + QStringLiteral("/sanitizer");
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        reader.addSanitizerOptions(QLatin1String(name), QStringLiteral("log_path=") + reports);
+    reader.setSetting(QStringLiteral("INIT/AutoPrint"), 1);
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+    QCOMPARE(reader.boardControl("insert\nscenario positive\nmeasure\n"), QByteArray("ok\nok\nok\n"));
+    QVERIFY2(reader.waitForLog(QStringLiteral("run finished")), qPrintable(reader.logText().right(2000)));
+    QCOMPARE(reader.scannerControl("S-0042\n"), QByteArray("ok\n"));
+
+    QCOMPARE(reader.boardControl("insert developed\nmeasure\n"), QByteArray("ok\nok\n"));
+    QCOMPARE(::kill(pid_t(reader.scriptPid()), signal), 0);
+    QVERIFY(reader.waitForEnd());
+    QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
+    const QStringList written = QDir(reader.root()).entryList({QStringLiteral("sanitizer*")}, QDir::Files);
+    QString text;
+    for (const QString &report : written) {
+        QFile file(QDir(reader.root()).filePath(report));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    QVERIFY2(written.isEmpty(), qPrintable(text));
 }
 
 READER_TEST_MAIN(ReaderProcessTest)

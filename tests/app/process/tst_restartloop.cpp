@@ -1,5 +1,6 @@
 // scripts/start's restart on the reader's reboot status, around a stand-in reader in a build folder of its own:
 // the pause before each restart, the limit per minute and a stop between two starts.
+#include "backgroundjob.h"
 #include "testfiles.h"
 #include "testroot.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,24 +49,6 @@ bool pauseRuns(qint64 script)
     return false;
 }
 
-// The script as a terminal or a service manager starts it: a stop signal neither ignored nor blocked. A program
-// started in the background of a non-interactive shell (a test run beside others) ignores SIGINT, and so would the
-// script, whose trap then never runs.
-class StartScript : public QProcess
-{
-protected:
-    void setupChildProcess() override
-    {
-        sigset_t stops;
-        sigemptyset(&stops);
-        for (const int stop : {SIGINT, SIGTERM}) {
-            std::signal(stop, SIG_DFL);
-            sigaddset(&stops, stop);
-        }
-        sigprocmask(SIG_UNBLOCK, &stops, nullptr);
-    }
-};
-
 } // namespace
 
 class RestartLoopTest : public QObject
@@ -74,20 +58,23 @@ class RestartLoopTest : public QObject
 private slots:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
-    void stopBetweenStartsEndsTheLoop_data();
+    void stopBetweenStartsEndsTheLoop_data() { readertest::addStopSignalRows(); }
     void stopBetweenStartsEndsTheLoop();
     void restartsArePausedAndLimitedPerMinute();
 
 private:
-    // Starts scripts/start on the stand-in, whose first `reboots` starts ask for a reboot.
-    bool start(StartScript &script, int reboots, const QString &pause);
+    // Starts scripts/start on the stand-in, whose first `reboots` starts ask for a reboot, as a shell script starts
+    // it in the background (a test run beside others, a service's own script): a shell without job control hands
+    // it SIGINT ignored, which the script must undo for a stop to be taken. `shell` ends with the script's status;
+    // the script's process number, 0 when it did not start.
+    qint64 start(QProcess &shell, int reboots, const QString &pause);
     QList<qint64> startTimes() const;
 
     // The stand-in's build folder and the root, new for each test.
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-bool RestartLoopTest::start(StartScript &script, int reboots, const QString &pause)
+qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause)
 {
     const QString build = m_dir->path() + QStringLiteral("/build");
     const QString reader = build + QStringLiteral("/src/app/lumoreader");
@@ -96,7 +83,7 @@ bool RestartLoopTest::start(StartScript &script, int reboots, const QString &pau
         !readertest::writeFileBytes(build + QStringLiteral("/src/app/chinese.db"), "db") ||
         !readertest::writeFileBytes(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm") ||
         !QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return false;
+        return 0;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("READER_BUILD"), build);
     env.insert(QStringLiteral("READER_ROOT"), m_dir->path() + QStringLiteral("/root"));
@@ -104,9 +91,9 @@ bool RestartLoopTest::start(StartScript &script, int reboots, const QString &pau
     env.insert(QStringLiteral("REBOOTS"), QString::number(reboots));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    script.setProcessEnvironment(env);
-    script.start(QStringLiteral(READER_START_SCRIPT), QStringList());
-    return script.waitForStarted(kWaitMs);
+    shell.setProcessEnvironment(env);
+    return readertest::startAsBackgroundJob(shell, QStringLiteral(READER_START_SCRIPT),
+                                            m_dir->path() + QStringLiteral("/script.pid"), kWaitMs);
 }
 
 QList<qint64> RestartLoopTest::startTimes() const
@@ -122,34 +109,33 @@ QList<qint64> RestartLoopTest::startTimes() const
     return times;
 }
 
-void RestartLoopTest::stopBetweenStartsEndsTheLoop_data()
-{
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
-}
-
 // The stop comes while the script waits to start the reader again: it starts no other and ends as on a quit,
 // long before the pause would have run out.
 void RestartLoopTest::stopBetweenStartsEndsTheLoop()
 {
     QFETCH(int, signal);
-    StartScript script;
-    QVERIFY(start(script, 1, QStringLiteral("120")));
+    QProcess shell;
+    const qint64 script = start(shell, 1, QStringLiteral("120"));
+    QVERIFY(script > 0);
+    // A stop not taken leaves no script behind; once the shell is gone, so is the script it waited for.
+    const auto endScript = qScopeGuard([&] {
+        if (shell.state() != QProcess::NotRunning)
+            ::kill(pid_t(script), SIGKILL);
+    });
     // One deadline for the whole run, so that a stop not taken fails the test well within its own time-out.
     const QDeadlineTimer deadline(kWaitMs);
     QByteArray out;
-    while (!out.contains("starting it again") && script.waitForReadyRead(int(deadline.remainingTime())))
-        out += script.readAllStandardOutput();
+    while (!out.contains("starting it again") && shell.waitForReadyRead(int(deadline.remainingTime())))
+        out += shell.readAllStandardOutput();
     QVERIFY2(out.contains("starting it again"), out.constData());
     // The line comes just before the pause starts: the stop waits for the pause itself.
     const int pauseWaitMs = int(deadline.remainingTime());
-    QTRY_VERIFY_WITH_TIMEOUT(pauseRuns(script.processId()), pauseWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pauseRuns(script), pauseWaitMs);
 
-    QCOMPARE(::kill(pid_t(script.processId()), signal), 0);
-    QVERIFY(script.waitForFinished(int(deadline.remainingTime())));
-    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(script.exitCode(), 0);
+    QCOMPARE(::kill(pid_t(script), signal), 0);
+    QVERIFY(shell.waitForFinished(int(deadline.remainingTime())));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 0);
     QCOMPARE(startTimes().size(), 1);
 }
 
@@ -158,12 +144,12 @@ void RestartLoopTest::stopBetweenStartsEndsTheLoop()
 void RestartLoopTest::restartsArePausedAndLimitedPerMinute()
 {
     constexpr qint64 kPauseMs = 300;
-    StartScript script;
-    QVERIFY(start(script, 100, QStringLiteral("0.3")));
-    QVERIFY(script.waitForFinished(kWaitMs));
-    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(script.exitCode(), kRebootStatus);
-    const QByteArray errors = script.readAllStandardError();
+    QProcess shell;
+    QVERIFY(start(shell, 100, QStringLiteral("0.3")) > 0);
+    QVERIFY(shell.waitForFinished(kWaitMs));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), kRebootStatus);
+    const QByteArray errors = shell.readAllStandardError();
     QVERIFY2(errors.contains("more than 5 times within a minute: not starting it again"), errors.constData());
 
     const QList<qint64> starts = startTimes();

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <thread>
 
 // How a main window opens the update dialog: the Tools page's "更新程序", a board firmware update that the board
@@ -65,6 +66,8 @@ private slots:
     void presetFirmwareInALockedFolderIsOfferedNoMore();
     void startsCutShortCountAsFailed_data();
     void startsCutShortCountAsFailed();
+    void wrongSizePresetFirmwareIsNamedAndToldOnce_data();
+    void wrongSizePresetFirmwareIsNamedAndToldOnce();
     void systemPagePortButtonOpensPortSettings();
     void systemPageNetworkButtonOpensTheOneNetworkMenu();
 
@@ -680,6 +683,56 @@ void UpdateOpenerTest::startsCutShortCountAsFailed()
     QCOMPARE(QDir(m_root->file(QStringLiteral("/home/root/presetbin"))).entryList(QDir::Files), QStringList());
     QCOMPARE(boxesShownByNow(),
              QStringList{noticeOfSetAside(QStringLiteral("Its install failed at 3 starts in a row."))});
+}
+
+void UpdateOpenerTest::wrongSizePresetFirmwareIsNamedAndToldOnce_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("folderKeepsIt"); // lets nothing in or out
+    QTest::newRow("99 bytes") << 99 << false;
+    QTest::newRow("59393 bytes") << 59393 << false;
+    QTest::newRow("99 bytes, the folder keeps the image") << 99 << true;
+}
+
+// An image that is not the size of a board firmware is never offered: the start that finds it names it in the log
+// with its size and the sizes a firmware image has, and the user is told once. It is deleted; where its folder
+// keeps it, each later start passes it by with the same reason.
+void UpdateOpenerTest::wrongSizePresetFirmwareIsNamedAndToldOnce()
+{
+    QFETCH(int, size);
+    QFETCH(bool, folderKeepsIt);
+    g_DataEngine.g_accessLevel = 0;
+    const QString folder = m_root->file(QStringLiteral("/home/root/presetbin"));
+    const QString preset = folder + QStringLiteral("/reader.bin");
+    QVERIFY(readertest::writeFileBytes(preset, imageBytes(size)));
+    std::optional<readertest::LockedFolder> locked;
+    if (folderKeepsIt) {
+        locked.emplace(folder);
+        if (!locked->isValid())
+            QSKIP("the preset folder cannot be locked on this file system");
+    }
+    const QString reason =
+        QStringLiteral("It has %1 bytes, and a board firmware image has 100 to 59392 bytes.").arg(size);
+    const QString refused =
+        QStringLiteral("BIN文件格式错误! preset firmware reader.bin has %1 bytes, not 100 to 59392");
+
+    for (int start = 1; start <= 3; ++start) {
+        readertest::ModalWatcher<updateProgram> dialog([](updateProgram &) {});
+        m_window.reset();
+        const readertest::LogCapture log;
+        buildWindow();
+        QVERIFY(!dialog.seen());
+        const QString warnings = log.warnings();
+        QVERIFY2(warnings.contains(refused.arg(size)) == (start == 1), qPrintable(warnings));
+        QCOMPARE(passedByLines(warnings),
+                 folderKeepsIt && start > 1 ? QStringList{passedByLine(reason)} : QStringList());
+        QCOMPARE(boxesShownByNow().size(), 1);
+    }
+    QCOMPARE(m_boxes, QStringList{folderKeepsIt ? noticeOfSetAside(reason)
+                                                : QStringLiteral("The board firmware reader.bin was not installed: %1 "
+                                                                 "It was deleted.")
+                                                      .arg(reason)});
+    QCOMPARE(QFile::exists(preset), folderKeepsIt);
 }
 
 QStringList UpdateOpenerTest::boxesShownByNow()

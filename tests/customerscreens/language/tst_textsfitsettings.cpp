@@ -198,6 +198,26 @@ void TextsFitSettingsTest::firmwareFailureShowsWhole()
                                      QStringLiteral("%1-presetfirmware-notice-%2").arg(under.code()).arg(height));
         }
     }
+    // An image refused for its size, with the largest size a file may have: deleted, or set aside where its folder
+    // keeps it.
+    const QString sizeReason =
+        QCoreApplication::translate("LUMOReader", "It has %1 bytes, and a board firmware image has %2 to %3 bytes.")
+            .arg(QStringLiteral("9223372036854775807"), QStringLiteral("100"), QStringLiteral("59392"));
+    QVERIFY2(english || !sizeReason.startsWith(QLatin1String("It has ")), qPrintable(sizeReason));
+    const std::pair<const char *, bool> notices[] = {
+        {"The board firmware %1 was not installed: %2 It was deleted.", true},
+        {"The board firmware %1 was not installed: %2 It was set aside and will not be installed again.", false}};
+    for (const auto &[notice, grabbed] : notices) {
+        MessageBoxDlg box(
+            QCoreApplication::translate("LUMOReader", notice).arg(QStringLiteral("TestStm32_v3.bin"), sizeReason),
+            MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        cut << readertest::overflowingTexts(box);
+        for (int height : {480, 600}) {
+            if (grabbed)
+                saveDialogOverWindowGrab(window, box, height,
+                                         QStringLiteral("%1-presetfirmware-size-%2").arg(under.code()).arg(height));
+        }
+    }
     under.note(QStringLiteral("firmware failure"), cut);
 
     const QString report = under.report();
