@@ -104,6 +104,7 @@ private slots:
     void paging();
     void entryTypeDecidesThePage();
     void rowsShowTheirTestAndSyncedCount();
+    void sampleIdShowsWholeAtThePageSize();
     void hiddenConcentrationShowsNoBareUnit_data();
     void hiddenConcentrationShowsNoBareUnit();
     void tapOnRowOpensTheTest();
@@ -390,6 +391,33 @@ void HistoryTest::hiddenConcentrationShowsNoBareUnit()
     openHistory();
     QCOMPARE(rowTexts(history()->tableWidget, 0),
              (QStringList{"03.11.2025 09:05", spec.cardName, shown, "hidden", "Original", QString::fromUtf8("〉")}));
+}
+
+// A sample ID of the 19 bytes the ID pages keep stands in its column on one line at the size of the page's other
+// columns, not shrunk or broken at its hyphens.
+void HistoryTest::sampleIdShowsWholeAtThePageSize()
+{
+    const QString id = QStringLiteral("2025-1103-LAB-0042");
+    QVERIFY(storeTest(id, QStringLiteral("SARS-CoV-2/Flu A+B/RSV Ag Kit")) > 0);
+    openHistory();
+    const QTableWidget *table = history()->tableWidget;
+    const int idColumn = 3;
+    QCOMPARE(table->item(0, idColumn)->text(), id);
+    // A cell without a font of its own is drawn in the table's.
+    const auto drawnFont = [table](int column) {
+        const QVariant own = table->item(0, column)->data(Qt::FontRole);
+        return own.isValid() ? own.value<QFont>() : table->font();
+    };
+    const QFont drawn = drawnFont(idColumn);
+    QCOMPARE(drawn.pointSize(), table->font().pointSize());
+    for (const int column : {0, 2, 4})
+        QCOMPARE(drawnFont(column).pointSize(), drawn.pointSize());
+    // The cell's text room: the column less the item view's margins at both sides.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int needs = QFontMetrics(drawn).horizontalAdvance(id);
+    QVERIFY2(needs <= table->columnWidth(idColumn) - margins,
+             qPrintable(QStringLiteral("%1 px in a column of %2").arg(needs).arg(table->columnWidth(idColumn))));
+    saveScreenGrab(*m_flow->window(), QStringLiteral("71-history-long-id"));
 }
 
 void HistoryTest::tapOnRowOpensTheTest()
