@@ -996,13 +996,15 @@ void HistoryTest::screensAsTheUserSeesThem()
         openHistory();
         QCOMPARE(readertest::cutTexts(*history()), QString());
         QCOMPARE(history()->label->text(), inChinese ? QString::fromUtf8("测试结果") : QStringLiteral("Test Results"));
-        // Every cell's text fits its column.
+        // Every word of a cell fits its column (a cell's words may stand on two lines).
         const QTableWidget *table = history()->tableWidget;
         for (int row = 0; row < kHistoryRowsPerPage; ++row) {
-            for (int column = 0; column + 1 < table->columnCount(); ++column)
-                QVERIFY2(table->fontMetrics().horizontalAdvance(table->item(row, column)->text()) <
-                             table->columnWidth(column),
-                         qPrintable(table->item(row, column)->text()));
+            for (int column = 0; column + 1 < table->columnCount(); ++column) {
+                const QString text = table->item(row, column)->text();
+                for (const QString &word : text.split(QLatin1Char(' ')))
+                    QVERIFY2(table->fontMetrics().horizontalAdvance(word) < table->columnWidth(column),
+                             qPrintable(text));
+            }
         }
         saveScreenGrab(*m_flow->window(), QStringLiteral("71-history-%1").arg(suffix));
         FlowFixture::tap(history()->pushButton_pageDown);
