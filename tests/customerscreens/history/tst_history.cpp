@@ -543,10 +543,16 @@ void HistoryTest::searchBuildsFilter()
 
     searchConditionDlg dialog;
     QCOMPARE(dialog.scrollArea->isHidden(), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A button on each 40-pixel pitch, as wide as the list less a pixel at each side, once the list's layout ran.
+    QTRY_COMPARE(dialog.buttons().last()->y(), 40 * (dialog.buttons().size() - 1));
+    const int listWidth = dialog.scrollArea->viewport()->width();
+    QCOMPARE(listWidth, dialog.scrollArea->width());
     QStringList shown;
     for (const KtPushButton *button : dialog.buttons()) {
         shown << button->text();
-        QCOMPARE(button->geometry(), QRect(1, 40 * (shown.size() - 1), 458, 30));
+        QCOMPARE(button->geometry(), QRect(1, 40 * (shown.size() - 1), listWidth - 2, 30));
     }
     QCOMPARE(shown, (QStringList{"B", "A", "C"}));
     QCOMPARE(dialog.widget->height(), 120);
