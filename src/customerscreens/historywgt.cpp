@@ -40,7 +40,9 @@ historyWgt::historyWgt(QWidget *parent) : RecordListPage(PEMZO_INTERFACE_TEST_RE
     m_findAllCount = 0;
     qRegisterMetaType<intMap>("intMap");
     qRegisterMetaType<RecordFilter>();
-    setUpTable({140, 175, 155, 135, 135, 20},
+    // The sample ID's column holds an ID of the 19 bytes the ID pages keep on one line at the page's size; the date
+    // and the time stand on two lines, as a kit's name does.
+    setUpTable({100, 167, 155, 186, 132, 20},
                {tr("Date/Time"), tr("Test"), tr("Results"), tr("Sample ID"), tr("Annotation"), tr(" ")},
                QStringLiteral("QTableWidget{background-color:#FFFFFF;border-bottom:1px solid #D6D6D6;}"
                               "QTableWidget::item{border-top:1px solid #D6D6D6;}"));

@@ -68,6 +68,11 @@ constexpr int kNextFirstConfirmation = 1;
 constexpr int kNextSecondConfirmation = 2;
 constexpr int kSingleLineTitle = 36;
 constexpr int kPromptTitle = 72;
+constexpr int kPageWidth = 800;
+// The identifiers' rows, centred on the page; the rules above and below reach a little past them.
+constexpr int kIdRowWidth = 480;
+constexpr int kIdCaptionWidth = 160;
+constexpr int kRuleOverhang = 10;
 
 const QRect kLeftButtonBeside(24, 412, 368, 56);
 const QRect kLeftButtonAlone(408, 412, 368, 56);
@@ -153,16 +158,22 @@ void readyTestWgt::buildForm()
     pushButton_continue = addFooterButton(tr("Read only"));
     pushButton_continue->setGeometry(25, 412, 368, 56);
 
-    line = separator(this, QStringLiteral("line"), QRect(210, 180, 381, 2));
-    line_2 = separator(this, QStringLiteral("line_2"), QRect(210, 310, 381, 2));
-    const auto idRow = [this](const char *captionName, const QString &text, const char *valueName, int y,
-                              QLabel *&value) {
+    // The identifiers' table: a caption and its value a row, between two rules; the value has the room of a kit's
+    // name of the 29 bytes it holds at the table's size.
+    const int tableLeft = (kPageWidth - kIdRowWidth) / 2;
+    line = separator(this, QStringLiteral("line"),
+                     QRect(tableLeft - kRuleOverhang, 180, kIdRowWidth + 2 * kRuleOverhang, 2));
+    line_2 = separator(this, QStringLiteral("line_2"),
+                       QRect(tableLeft - kRuleOverhang, 310, kIdRowWidth + 2 * kRuleOverhang, 2));
+    const auto idRow = [this, tableLeft](const char *captionName, const QString &text, const char *valueName, int y,
+                                         QLabel *&value) {
         auto *row = named<QWidget>(this, QLatin1String(captionName) + QStringLiteral("_row"));
-        row->setGeometry(220, y, 360, 30);
-        QLabel *caption = textLabel(row, QLatin1String(captionName), QRect(0, 0, 160, 30), 12);
-        caption->setFixedWidth(160);
+        row->setGeometry(tableLeft, y, kIdRowWidth, 30);
+        QLabel *caption = textLabel(row, QLatin1String(captionName), QRect(0, 0, kIdCaptionWidth, 30), 12);
+        caption->setFixedWidth(kIdCaptionWidth);
         caption->setText(text);
-        value = textLabel(row, QLatin1String(valueName), QRect(160, 0, 200, 30), 12);
+        value =
+            textLabel(row, QLatin1String(valueName), QRect(kIdCaptionWidth, 0, kIdRowWidth - kIdCaptionWidth, 30), 12);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layCaptionAndValue(row, caption, value, ValueAt::LineEnd);
         return caption;

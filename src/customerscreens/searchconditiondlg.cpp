@@ -11,18 +11,26 @@
 #include "widgets/screenfonts.h"
 
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString kLabelDateFormat = QStringLiteral("dd-MM-yyyy");
 const QString kPickerFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 constexpr int kButtonPitch = 40;
-// A kit's name of the 29 bytes it holds shows whole: the list takes the dates' row, less its scroll bar.
-constexpr int kButtonWidth = 458;
 constexpr int kButtonHeight = 30;
-constexpr int kListWidth = 460;
+// The dates' row: its captions' width and the gaps beside a caption and between the two dates.
+constexpr int kDateCaptionWidth = 80;
+constexpr int kCaptionGap = 10;
+constexpr int kDatesGap = 20;
+const QRect kDatesRow(40, 140, 500, 30);
+// The name list starts under its check box's text and ends with the dates' row.
+constexpr int kListLeft = 60;
+constexpr int kListTop = 220;
+constexpr int kListHeight = 161;
 
 } // namespace
 
@@ -71,40 +79,66 @@ void searchConditionDlg::buildForm()
         box->setText(text);
         return box;
     };
-    auto addLabel = [&](auto *label, const QString &name, QRect geometry) {
+    auto addLabel = [&](auto *label, const QString &name) {
         label->setObjectName(name);
-        label->setGeometry(geometry);
+        label->setFixedHeight(kDatesRow.height());
         label->setFont(formFont(11));
         return label;
     };
     const QString dateBox = QStringLiteral("border: 1px solid #595959;\n");
 
     checkBox_time = addCheckBox(QStringLiteral("checkBox_time"), 100, tr("Date"));
-    label_2 = addLabel(new QLabel(this), QStringLiteral("label_2"), QRect(40, 140, 80, 30));
-    label_2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // "From", its date, "to", its date: the row's layout gives each date what the captions leave, and a
+    // right-to-left language reads the row from its right end.
+    datesRow = new QWidget(this);
+    datesRow->setObjectName(QStringLiteral("datesRow"));
+    datesRow->setGeometry(kDatesRow);
+    auto *dates = new QHBoxLayout(datesRow);
+    dates->setContentsMargins(0, 0, 0, 0);
+    dates->setSpacing(0);
+    label_2 = addLabel(new QLabel(datesRow), QStringLiteral("label_2"));
     label_2->setText(tr("From"));
-    label_time1 = addLabel(new KtLabel(this), QStringLiteral("label_time1"), QRect(130, 140, 150, 30));
-    label_4 = addLabel(new QLabel(this), QStringLiteral("label_4"), QRect(300, 140, 80, 30));
-    label_4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label_time1 = addLabel(new KtLabel(datesRow), QStringLiteral("label_time1"));
+    label_4 = addLabel(new QLabel(datesRow), QStringLiteral("label_4"));
     label_4->setText(tr("To"));
-    label_time2 = addLabel(new KtLabel(this), QStringLiteral("label_time2"), QRect(390, 140, 150, 30));
+    label_time2 = addLabel(new KtLabel(datesRow), QStringLiteral("label_time2"));
+    for (QLabel *caption : {label_2, label_4}) {
+        caption->setFixedWidth(kDateCaptionWidth);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     for (KtLabel *date : {label_time1, label_time2}) {
         date->setAlignment(Qt::AlignCenter);
         date->setStyleSheet(dateBox);
     }
+    dates->addWidget(label_2);
+    dates->addSpacing(kCaptionGap);
+    dates->addWidget(label_time1, 1);
+    dates->addSpacing(kDatesGap);
+    dates->addWidget(label_4);
+    dates->addSpacing(kCaptionGap);
+    dates->addWidget(label_time2, 1);
     checkBox_itemName = addCheckBox(QStringLiteral("checkBox_itemName"), 180, tr("Test"));
 
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setGeometry(60, 220, kListWidth + 20, 161);
+    scrollArea->setGeometry(QRect(QPoint(kListLeft, kListTop), QPoint(kDatesRow.right(), kListTop + kListHeight - 1)));
     scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background-color:#FFFFFF;border:none;}"));
-    scrollArea->setWidgetResizable(false);
+    // The names take the list's width, so a kit's name of the 29 bytes it holds shows whole.
+    scrollArea->setWidgetResizable(true);
     scrollAreaWidgetContents = new QWidget;
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background-color:#FFFFFF;}"));
+    auto *contents = new QVBoxLayout(scrollAreaWidgetContents);
+    contents->setContentsMargins(0, 0, 0, 0);
     widget = new QWidget(scrollAreaWidgetContents);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setFont(formFont(11));
+    contents->addWidget(widget);
+    contents->addStretch(1);
+    // A button on each pitch: the gap after each, the last's too; a pixel clear of the list's sides.
+    m_names = new QVBoxLayout(widget);
+    m_names->setContentsMargins(1, 0, 1, kButtonPitch - kButtonHeight);
+    m_names->setSpacing(kButtonPitch - kButtonHeight);
     // The mark sits in the padding at the end of the reading, so a long name is cut short of it instead of running
     // under it; aligned to the start, a cut name still shows how it begins. A right-to-left language turns the
     // alignment and the paddings about, not the picture's place.
@@ -118,13 +152,11 @@ void searchConditionDlg::buildForm()
             .arg(markSide));
     scrollArea->setWidget(scrollAreaWidgetContents);
     // The places above are fixed, which Qt does not turn about: a right-to-left language starts each check box
-    // at the right edge and reads "from", its date, "to", its date from right to left, each caption right of its
-    // date, and the name list under its check box.
+    // and the dates' row at the right edge (the row's layout reads "from", its date, "to", its date from right to
+    // left, each caption right of its date), and the name list under its check box.
     if (layoutDirection() == Qt::RightToLeft) {
-        for (QWidget *part :
-             {static_cast<QWidget *>(checkBox_time), static_cast<QWidget *>(label_2),
-              static_cast<QWidget *>(label_time1), static_cast<QWidget *>(label_4), static_cast<QWidget *>(label_time2),
-              static_cast<QWidget *>(checkBox_itemName), static_cast<QWidget *>(scrollArea)})
+        for (QWidget *part : {static_cast<QWidget *>(checkBox_time), datesRow,
+                              static_cast<QWidget *>(checkBox_itemName), static_cast<QWidget *>(scrollArea)})
             part->move(width() - part->x() - part->width(), part->y());
     }
 
@@ -163,15 +195,17 @@ void searchConditionDlg::addItemToBtns(const QStringList &names)
         button->captionInOwnDirection = true;
         button->setText(names.at(i));
         button->setObjectName(QStringLiteral("pushButton%1").arg(i + 1));
-        button->setFixedSize(kButtonWidth, kButtonHeight);
-        button->setGeometry(1, kButtonPitch * i, kButtonWidth, kButtonHeight);
+        // The list's width, not the name's: a long name is cut short of the mark.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setFixedHeight(kButtonHeight);
         button->setCheckable(true);
-        button->show();
+        m_names->addWidget(button);
         m_btnList << button;
     }
-    const QRect content(0, 0, kListWidth, kButtonPitch * int(names.size()));
-    scrollAreaWidgetContents->setGeometry(content);
-    widget->setGeometry(content);
+    // The buttons in their places now, not at the next turn of the event loop: their captions are fitted to the
+    // room they have when the dialog shows.
+    scrollAreaWidgetContents->layout()->activate();
+    m_names->activate();
     scrollArea->show();
 }
 
@@ -180,8 +214,6 @@ void searchConditionDlg::clearBtns()
     while (!m_btnList.isEmpty())
         delete m_btnList.takeFirst();
     scrollArea->hide();
-    scrollAreaWidgetContents->setGeometry(0, 0, 200, 0);
-    widget->setGeometry(0, 0, 200, 0);
 }
 
 void searchConditionDlg::buildCondition()

@@ -10,6 +10,7 @@ class KtLabel;
 class KtPushButton;
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 // The record search of the history's export: a date range and a set of test names (the names of the stored
 // tests, newest first), each applied when its box is checked, and the file format. " Excel" and " CSV" build
@@ -23,7 +24,7 @@ public:
     searchConditionDlg();
     ~searchConditionDlg() override;
 
-    // One checkable button per name, 30 high on a 40-pixel pitch, in the list's order.
+    // One checkable button per name, 30 high on a 40-pixel pitch and as wide as the list, in the list's order.
     void addItemToBtns(const QStringList &names);
     void clearBtns();
     // Rebuilds g_searchFilter from the check boxes, the checked names and the two dates.
@@ -34,6 +35,7 @@ public:
     KtPushButton *pushButton_back = nullptr;
     QLabel *label = nullptr;
     KtCheckBox *checkBox_time = nullptr;
+    QWidget *datesRow = nullptr;
     QLabel *label_2 = nullptr;
     KtLabel *label_time1 = nullptr;
     QLabel *label_4 = nullptr;
@@ -58,5 +60,6 @@ private:
     void finish(int exportType);
 
     QList<KtPushButton *> m_btnList;
+    QVBoxLayout *m_names = nullptr;
     QStringList m_itemList;
 };

@@ -152,10 +152,27 @@ QImage renderTestReportCanvas(const TestReportContent &content, const TestReport
     drawBox(painter, QRect(x, kInformationY, inner, informationHeight), left, fonts.family, fonts.body,
             information.join(QLatin1Char('\n')));
 
-    // The judgement lines are indented from the start of the line.
-    QRect results(rightToLeft ? x : x + kResultsX, kResultsY, inner - kResultsX, kResultsHeight);
+    // The judgement lines are indented from the start of the line. In Arabic the block stands in the middle of the
+    // canvas, its lines starting at its right edge, and a line's name is set apart from its sign: a Latin name, its
+    // sign and its value read left to right inside the right-to-left line, where a sign glued to the name reads as
+    // part of it.
+    QRect results(x + kResultsX, kResultsY, inner - kResultsX, kResultsHeight);
     int resultsAlignment = left;
     QString resultsText = content.resultLines.join(QLatin1Char('\n'));
+    if (rightToLeft && content.resultForm == ReportResultForm::Judgements) {
+        QStringList lines;
+        for (int k = 0; k < content.resultLines.size(); ++k) {
+            const QString &line = content.resultLines.at(k);
+            const QString name = content.resultNames.value(k);
+            lines << (line.startsWith(name) ? name + QLatin1Char(' ') + line.mid(name.size()) : line);
+        }
+        resultsText = lines.join(QLatin1Char('\n'));
+        const QFontMetrics metrics(fittingFont(fonts.family, fonts.body, resultsText, inner), nullptr);
+        int widest = 0;
+        for (const QString &line : qAsConst(lines))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        results = QRect(x + (inner - widest) / 2, kResultsY, widest, kResultsHeight);
+    }
     int separator2Y = kSeparator2Y;
     int dateY = kDateY;
     if (content.resultForm == ReportResultForm::Values) {

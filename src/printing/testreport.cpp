@@ -226,8 +226,10 @@ TestReportContent composeTestReport(const sqlTestRecordStruct records[kResultsPe
     content.dateTimeLine = texts.dateTimeLabel + reportDateTime(record.TestTime);
     if (values) {
         content.resultForm = ReportResultForm::Values;
-        for (int k = 0; k < count; ++k)
+        for (int k = 0; k < count; ++k) {
             content.resultLines.append(valueLine(records[k]));
+            content.resultNames.append(records[k].ItemName);
+        }
     } else if (count == 0) {
         content.resultForm = ReportResultForm::Nothing;
     } else if (std::any_of(records, records + count,
@@ -235,8 +237,10 @@ TestReportContent composeTestReport(const sqlTestRecordStruct records[kResultsPe
         content.resultForm = ReportResultForm::Invalid;
     } else {
         content.resultForm = ReportResultForm::Judgements;
-        for (int k = 0; k < count; ++k)
+        for (int k = 0; k < count; ++k) {
             content.resultLines.append(judgementLine(records[k]));
+            content.resultNames.append(records[k].ItemName);
+        }
     }
     content.overallLine = texts.resultLabel;
     if (!values)

@@ -76,6 +76,7 @@ struct TestReportContent
     QString dateTimeLine; // date/time label and the printed test time
     ReportResultForm resultForm = ReportResultForm::Nothing;
     QStringList resultLines; // one per result, k = 0 upwards; judgement lines without leading blanks
+    QStringList resultNames; // the line names the result lines start with, one per result line
     QString overallLine;     // result label and the overall word (label alone for CardType 2)
     QString sampleIdLine;    // sample-ID label and the sample ID
     QString operatorIdLine;  // operator-ID label and the operator ID

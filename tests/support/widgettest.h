@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSize>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,14 +19,40 @@ namespace readertest {
 // ("xvfb"): the xcb platform on a private Xvfb, as a person sees the screens on a display.
 inline constexpr char kTestDisplayVariable[] = "READER_TEST_DISPLAY";
 
-// With kTestDisplayVariable set to "xvfb", starts the test's own X server (800 x 600, kept until the process ends)
-// and points the platform at it; called before the application object exists. False, with the reason on stderr,
-// where the server cannot start: the test must not pass offscreen in place of the display it was asked for.
+// The variable with which CTest gives the test's own X server a size other than 800 x 600 ("800x480"), for a test
+// whose rows need a screen of one size (testScreenSize).
+inline constexpr char kTestScreenVariable[] = "READER_TEST_SCREEN";
+
+// The size kTestScreenVariable asks for; an invalid size where it asks for none.
+inline QSize testScreenSize()
+{
+    const QList<QByteArray> sides = qgetenv(kTestScreenVariable).split('x');
+    const QSize size = sides.size() == 2 ? QSize(sides.at(0).toInt(), sides.at(1).toInt()) : QSize();
+    return size.isEmpty() ? QSize() : size;
+}
+
+// Whether the row at `index` (from 0) of a table of rows is this run's: with READER_TEST_ROWS set to "<k>/<n>" (CTest's
+// SPLIT of a long function into n entries) every n-th row from the k-th, else every row.
+inline bool rowTaken(int index)
+{
+    const QList<QByteArray> part = qgetenv("READER_TEST_ROWS").split('/');
+    const int k = part.value(0).toInt();
+    const int n = part.value(1).toInt();
+    if (part.size() != 2 || n < 1 || k < 1 || k > n)
+        return true;
+    return index % n == k - 1;
+}
+
+// With kTestDisplayVariable set to "xvfb", starts the test's own X server (800 x 600 or testScreenSize(), kept until
+// the process ends) and points the platform at it; called before the application object exists. False, with the
+// reason on stderr, where the server cannot start: the test must not pass offscreen in place of the display it was
+// asked for.
 inline bool enterTestDisplay()
 {
     if (qgetenv(kTestDisplayVariable) != "xvfb")
         return true;
-    static XvfbServer server;
+    const QSize size = testScreenSize().isValid() ? testScreenSize() : QSize(800, 600);
+    static XvfbServer server(size.width(), size.height());
     if (!server.isRunning()) {
         std::fprintf(stderr, "no X display for the test: %s\n", qPrintable(server.failure()));
         return false;

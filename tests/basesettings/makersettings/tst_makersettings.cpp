@@ -21,6 +21,14 @@ constexpr int kWaitMs = 20000;
 constexpr QSize kLargeLayout(800, 600);
 constexpr int kLargeStackHeight = 487;
 
+// The large screen's rows need a screen of its size: asked for the X platform, the test starts an X server of its own
+// (of the size CTest names, or 800 x 600, which holds both layouts) rather than use the display it was started on.
+[[maybe_unused]] const bool kOwnDisplay = [] {
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb")
+        qputenv(readertest::kTestDisplayVariable, "xvfb");
+    return true;
+}();
+
 // What stands in the way of a finger on `target` in the top-level `window`: the target must lie whole on the
 // window and on the screen the window is on, and be what its middle and its corners touch.
 QString outOfReach(const QWidget &window, const QWidget &target)
@@ -98,7 +106,11 @@ void MakerSettingsTest::everyPageByItsButton_data()
     QTest::addColumn<int>("level");
     // Left to right with the longest captions and right to left; the administrator's two codes in English.
     const QStringList shown{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru"), QStringLiteral("ar")};
+    // On a screen of one size (an X server CTest starts per size), only that size's rows.
+    const QSize screen = readertest::testScreenSize();
     for (const bool large : {false, true}) {
+        if (screen.isValid() && screen.height() != (large ? 600 : 480))
+            continue;
         const QString size = large ? QStringLiteral("-600") : QString();
         for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
             const QString code = readertest::languageCode(language);

@@ -104,6 +104,7 @@ private slots:
     void paging();
     void entryTypeDecidesThePage();
     void rowsShowTheirTestAndSyncedCount();
+    void sampleIdShowsWholeAtThePageSize();
     void hiddenConcentrationShowsNoBareUnit_data();
     void hiddenConcentrationShowsNoBareUnit();
     void tapOnRowOpensTheTest();
@@ -392,6 +393,33 @@ void HistoryTest::hiddenConcentrationShowsNoBareUnit()
              (QStringList{"03.11.2025 09:05", spec.cardName, shown, "hidden", "Original", QString::fromUtf8("〉")}));
 }
 
+// A sample ID of the 19 bytes the ID pages keep stands in its column on one line at the size of the page's other
+// columns, not shrunk or broken at its hyphens.
+void HistoryTest::sampleIdShowsWholeAtThePageSize()
+{
+    const QString id = QStringLiteral("2025-1103-LAB-0042");
+    QVERIFY(storeTest(id, QStringLiteral("SARS-CoV-2/Flu A+B/RSV Ag Kit")) > 0);
+    openHistory();
+    const QTableWidget *table = history()->tableWidget;
+    const int idColumn = 3;
+    QCOMPARE(table->item(0, idColumn)->text(), id);
+    // A cell without a font of its own is drawn in the table's.
+    const auto drawnFont = [table](int column) {
+        const QVariant own = table->item(0, column)->data(Qt::FontRole);
+        return own.isValid() ? own.value<QFont>() : table->font();
+    };
+    const QFont drawn = drawnFont(idColumn);
+    QCOMPARE(drawn.pointSize(), table->font().pointSize());
+    for (const int column : {0, 2, 4})
+        QCOMPARE(drawnFont(column).pointSize(), drawn.pointSize());
+    // The cell's text room: the column less the item view's margins at both sides.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int needs = QFontMetrics(drawn).horizontalAdvance(id);
+    QVERIFY2(needs <= table->columnWidth(idColumn) - margins,
+             qPrintable(QStringLiteral("%1 px in a column of %2").arg(needs).arg(table->columnWidth(idColumn))));
+    saveScreenGrab(*m_flow->window(), QStringLiteral("71-history-long-id"));
+}
+
 void HistoryTest::tapOnRowOpensTheTest()
 {
     const int64_t first = storeTest(QStringLiteral("first"));
@@ -515,10 +543,16 @@ void HistoryTest::searchBuildsFilter()
 
     searchConditionDlg dialog;
     QCOMPARE(dialog.scrollArea->isHidden(), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // A button on each 40-pixel pitch, as wide as the list less a pixel at each side, once the list's layout ran.
+    QTRY_COMPARE(dialog.buttons().last()->y(), 40 * (dialog.buttons().size() - 1));
+    const int listWidth = dialog.scrollArea->viewport()->width();
+    QCOMPARE(listWidth, dialog.scrollArea->width());
     QStringList shown;
     for (const KtPushButton *button : dialog.buttons()) {
         shown << button->text();
-        QCOMPARE(button->geometry(), QRect(1, 40 * (shown.size() - 1), 458, 30));
+        QCOMPARE(button->geometry(), QRect(1, 40 * (shown.size() - 1), listWidth - 2, 30));
     }
     QCOMPARE(shown, (QStringList{"B", "A", "C"}));
     QCOMPARE(dialog.widget->height(), 120);
@@ -968,13 +1002,15 @@ void HistoryTest::screensAsTheUserSeesThem()
         openHistory();
         QCOMPARE(readertest::cutTexts(*history()), QString());
         QCOMPARE(history()->label->text(), inChinese ? QString::fromUtf8("测试结果") : QStringLiteral("Test Results"));
-        // Every cell's text fits its column.
+        // Every word of a cell fits its column (a cell's words may stand on two lines).
         const QTableWidget *table = history()->tableWidget;
         for (int row = 0; row < kHistoryRowsPerPage; ++row) {
-            for (int column = 0; column + 1 < table->columnCount(); ++column)
-                QVERIFY2(table->fontMetrics().horizontalAdvance(table->item(row, column)->text()) <
-                             table->columnWidth(column),
-                         qPrintable(table->item(row, column)->text()));
+            for (int column = 0; column + 1 < table->columnCount(); ++column) {
+                const QString text = table->item(row, column)->text();
+                for (const QString &word : text.split(QLatin1Char(' ')))
+                    QVERIFY2(table->fontMetrics().horizontalAdvance(word) < table->columnWidth(column),
+                             qPrintable(text));
+            }
         }
         saveScreenGrab(*m_flow->window(), QStringLiteral("71-history-%1").arg(suffix));
         FlowFixture::tap(history()->pushButton_pageDown);

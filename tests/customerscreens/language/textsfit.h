@@ -977,12 +977,14 @@ inline QString languageCode(int language)
     return translationFileName(language).mid(5).chopped(3);
 }
 
-// One row per shipped language, the column "language".
+// One row per shipped language, the column "language" (of a SPLIT entry, its share: rowTaken).
 inline void addLanguageRows()
 {
     QTest::addColumn<int>("language");
-    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language)
-        QTest::newRow(qPrintable(languageCode(language))) << language;
+    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
+        if (rowTaken(language - kFirstTranslatedLanguage))
+            QTest::newRow(qPrintable(languageCode(language))) << language;
+    }
 }
 
 // Two rows per shipped language, the columns "language" and "largeScreen": "<code>" as the 800 x 480 screen shows
@@ -992,6 +994,8 @@ inline void addLanguageAndScreenRows()
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("largeScreen");
     for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
+        if (!rowTaken(language - kFirstTranslatedLanguage))
+            continue;
         const QString code = languageCode(language);
         QTest::newRow(qPrintable(code)) << language << false;
         QTest::newRow(qPrintable(code + QStringLiteral("-600"))) << language << true;

@@ -693,9 +693,12 @@ void RightToLeftTest::captionsComeBeforeTheirValues()
             QList<QWidget *> parts = widgetsNamed(*dialog, row);
             QCOMPARE(parts.size(), row.size());
             QStringList inReadingOrder;
+            // Places on the dialog: the dates lie in a row of their own.
+            const auto place = [dialog](const QWidget *part) {
+                return QRect(part->mapTo(dialog, QPoint()), part->size());
+            };
             std::stable_sort(parts.begin(), parts.end(), [&](const QWidget *a, const QWidget *b) {
-                return language == kArabic ? a->geometry().right() > b->geometry().right()
-                                           : a->geometry().left() < b->geometry().left();
+                return language == kArabic ? place(a).right() > place(b).right() : place(a).left() < place(b).left();
             });
             for (const QWidget *part : qAsConst(parts))
                 inReadingOrder << part->objectName();

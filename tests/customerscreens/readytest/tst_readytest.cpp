@@ -124,6 +124,7 @@ private slots:
     void backByModeAndStep();
     void builtInReaderStartsChosenRun_data();
     void builtInReaderStartsChosenRun();
+    void identifiersStandAtTheirTablesSize();
     void screensAsTheUserSeesThem();
 
 private:
@@ -939,6 +940,28 @@ void ReadyTestTest::builtInReaderStartsChosenRun()
     QVERIFY(page()->waitsForCassette());
     QVERIFY(!page()->pushButton_continue->isEnabled());
     QVERIFY(engine.g_strCassetteQR.isEmpty());
+}
+
+// The kit's name, the operator's and the sample's IDs, each of the longest a record holds, stand whole in the
+// identifiers' table at the size of its captions and of one another.
+void ReadyTestTest::identifiersStandAtTheirTablesSize()
+{
+    CDataEngine &engine = g_DataEngine;
+    engine.g_strOperatorID = QStringLiteral("M.Schmidt-Lindqvist");
+    engine.g_strSampleID = QStringLiteral("2025-1103-LAB-0042");
+    // A kit's name of the 29 bytes its record keeps.
+    const QString kit = QStringLiteral("SARS-CoV-2/Flu A+B/RSV Ag Kit");
+    build(FlowFixture::item(7, false, QString()).utf8CardName(kit));
+    QCOMPARE(page()->label_itemName->text(), kit);
+    const int tableSize = page()->label_4->font().pointSize();
+    for (QLabel *label : {page()->label_4, page()->label_5, page()->label_6, page()->label_itemName,
+                          page()->label_operatorID, page()->label_testRelated}) {
+        QVERIFY2(label->isVisible() && !label->text().isEmpty(), qPrintable(label->objectName()));
+        QCOMPARE(label->font().pointSize(), tableSize);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+    }
+    saveScreenGrab(*m_flow->window(), QStringLiteral("ready-longest-identifiers"));
 }
 
 void ReadyTestTest::screensAsTheUserSeesThem()

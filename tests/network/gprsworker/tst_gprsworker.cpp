@@ -27,10 +27,11 @@
 namespace {
 
 constexpr int kDeadlineMs = 120000;
-// The serial-to-TCP modules' "+++" answer must reach the parser within twelve 10 ms polls; at full length
-// it does (each attempt is tried again when it does not).
-constexpr double kDtuScale = 1.0;
-constexpr double kAnsweredScale = 0.5;
+// A module that answers is given the answer windows it has on the instrument: the simulated module answers at its
+// real pace, and a window shortened for the test leaves a loaded machine's scheduling no room (a Quectel start at
+// the power-on speed lost its second ATI in half its window). The serial-to-TCP modules' "+++" answer must reach the
+// parser within twelve 10 ms polls; at full length it does (each attempt is tried again when it does not).
+constexpr double kAnsweredScale = 1.0;
 // Only for a module that never answers.
 constexpr double kSilentScale = 0.02;
 
@@ -450,7 +451,7 @@ void GprsWorkerTest::startsSerialTo4G()
     config.dialect = CellDialect::SerialToTcp4G;
     config.baud = moduleBaud;
     config.sockHost = storedHost;
-    startModule(config, kCell4GDtu, kDtuScale);
+    startModule(config, kCell4GDtu, kAnsweredScale);
 
     QVERIFY(init4G());
     QCOMPARE(m_worker->baud(), 460800);
@@ -504,7 +505,7 @@ void GprsWorkerTest::startsSerialToGprs()
     CellSimConfig config;
     config.dialect = CellDialect::SerialToTcpGprs;
     config.csq = 20;
-    startModule(config, kCellGprs, kDtuScale);
+    startModule(config, kCellGprs, kAnsweredScale);
 
     QVERIFY(init4G());
     QVERIFY(m_worker->isPortOpen());
@@ -529,7 +530,7 @@ void GprsWorkerTest::aboutShowsReportedIccid()
     CellSimConfig config;
     config.dialect = CellDialect::SerialToTcp4G;
     config.baud = 460800;
-    startModule(config, kCell4GDtu, kDtuScale);
+    startModule(config, kCell4GDtu, kAnsweredScale);
     QVERIFY(init4G());
     AboutDialog dialog;
     dialog.initWidget();
@@ -638,7 +639,7 @@ void GprsWorkerTest::standbySwitchInCommandModeWaitsForRestart()
 {
     CellSimConfig config;
     config.dialect = CellDialect::SerialToTcpGprs;
-    startModule(config, kCellGprs, kDtuScale, config.baud);
+    startModule(config, kCellGprs, kAnsweredScale, config.baud);
     int entered = 0;
     QMetaObject::invokeMethod(
         m_worker, [&entered] { entered = AT_EnterCommandMode(); }, Qt::BlockingQueuedConnection);

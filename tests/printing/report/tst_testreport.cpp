@@ -11,11 +11,13 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QPainter>
 #include <QTextCodec>
 #include <QtTest>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -177,6 +179,7 @@ private slots:
     void pictureLinesStartAtTheirMargin();
     void directionMarksLeaveNoInkOnThePicture_data();
     void directionMarksLeaveNoInkOnThePicture();
+    void arabicLinesStandCentredApartFromTheirSign();
     void imageFontsAreInstalled();
 
 private:
@@ -719,6 +722,69 @@ void TestReportTest::directionMarksLeaveNoInkOnThePicture()
     const QVector<int> expected = dotsPerColumn(plain);
     QVERIFY(std::accumulate(expected.begin(), expected.end(), 0) > 0);
     QCOMPARE(dotsPerColumn(marked), expected);
+}
+
+// The Arabic picture's judgement lines as printed: their block in the middle of the paper, and each line's name set
+// apart from its sign by a space, measured against the line as the report's font lays it out.
+void TestReportTest::arabicLinesStandCentredApartFromTheirSign()
+{
+    const Records records = twoLineRecord();
+    const TestReportTexts &texts = testReportTexts(kArabic);
+    const QImage canvas = renderTestReportCanvas(composeTestReport(records.data(), 2, texts), texts, kArabic)
+                              .convertToFormat(QImage::Format_RGB32);
+    const auto dark = [](QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 500; };
+    // The ink's first and last column in rows [top, bottom) of `image`; last -1 where there is none.
+    const auto inkColumns = [&](const QImage &image, int top, int bottom) {
+        int first = image.width();
+        int last = -1;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (dark(image.pixel(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return qMakePair(first, last);
+    };
+    // The judgement lines' rows (the results box, 130 to 220), cut into lines at the blank rows between them.
+    QVector<QPair<int, int>> lines;
+    for (int y = 130; y < 220; ++y) {
+        const bool inked = inkColumns(canvas, y, y + 1).second >= 0;
+        if (inked && (lines.isEmpty() || lines.last().second != y))
+            lines.append(qMakePair(y, y + 1));
+        else if (inked)
+            lines.last().second = y + 1;
+    }
+    QCOMPARE(lines.size(), 2);
+
+    const auto block = inkColumns(canvas, lines.first().first, lines.last().second);
+    const double middle = (block.first + block.second) / 2.0;
+    QVERIFY2(
+        std::abs(middle - (canvas.width() - 1) / 2.0) <= 2.0,
+        qPrintable(
+            QStringLiteral("ink %1..%2 on a canvas %3 wide").arg(block.first).arg(block.second).arg(canvas.width())));
+
+    // Each line's ink as wide as the line with a space between the name and its sign, drawn alone in the same font.
+    const QStringList expected{QStringLiteral("T1 - 0.45"), QStringLiteral("T2 +/- 1.20")};
+    for (int k = 0; k < 2; ++k) {
+        QImage alone(canvas.size(), QImage::Format_RGB32);
+        alone.setDotsPerMeterX(canvas.dotsPerMeterX());
+        alone.setDotsPerMeterY(canvas.dotsPerMeterY());
+        alone.fill(Qt::white);
+        QPainter painter(&alone);
+        painter.setPen(Qt::black);
+        painter.setFont(reportPictureFont(kArabic, 12));
+        painter.drawText(QRect(0, 0, alone.width(), 40), Qt::AlignCenter, expected.at(k));
+        painter.end();
+        const auto want = inkColumns(alone, 0, 40);
+        const auto got = inkColumns(canvas, lines.at(k).first, lines.at(k).second);
+        QVERIFY2(std::abs((got.second - got.first) - (want.second - want.first)) <= 1,
+                 qPrintable(QStringLiteral("\"%1\": %2 wide, drawn alone %3")
+                                .arg(expected.at(k))
+                                .arg(got.second - got.first)
+                                .arg(want.second - want.first)));
+    }
 }
 
 void TestReportTest::imageFontsAreInstalled()
