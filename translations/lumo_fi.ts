@@ -791,7 +791,7 @@ parametrit</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation>Käyttäjätunnus</translation>
+        <translation>Suorittajan tunnus</translation>
     </message>
     <message>
         <source>Batch number</source>
@@ -845,7 +845,7 @@ parametrit</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation>Käyttäjätunnus</translation>
+        <translation>Suorittajan tunnus</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -3326,7 +3326,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Käyttäjä:</translation>
+        <translation>Suorittajan tunnus:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -3523,7 +3523,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Skannaa tai kirjoita käyttäjätunnuksesi</translation>
+        <translation>Skannaa tai kirjoita suorittajan tunnuksesi</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -3531,7 +3531,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Operator ID</source>
-        <translation>Käyttäjätunnus</translation>
+        <translation>Suorittajan tunnus</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -3948,7 +3948,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Operator ID setup</source>
-        <translation>Käyttäjätunnuksen asetukset</translation>
+        <translation>Suorittajan tunnuksen asetukset</translation>
     </message>
     <message>
         <source>Incubator setup</source>
@@ -4023,7 +4023,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Would you like to enable Operator ID?</source>
-        <translation>Haluatko ottaa käyttäjätunnuksen käyttöön?</translation>
+        <translation>Haluatko ottaa suorittajan tunnuksen käyttöön?</translation>
     </message>
     <message>
         <source>Would you like to enable incubator?</source>
@@ -4326,7 +4326,7 @@ raja</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Käyttäjä:</translation>
+        <translation>Suorittajan tunnus:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
