@@ -791,7 +791,7 @@ parametrit</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation>Käyttäjätunnus</translation>
+        <translation>Suorittajan tunnus</translation>
     </message>
     <message>
         <source>Batch number</source>
@@ -845,7 +845,7 @@ parametrit</translation>
     </message>
     <message>
         <source>Operator ID</source>
-        <translation>Käyttäjätunnus</translation>
+        <translation>Suorittajan tunnus</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -3341,7 +3341,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Käyttäjä:</translation>
+        <translation>Suorittajan tunnus:</translation>
     </message>
     <message>
         <source>Sample ID:</source>
@@ -3538,7 +3538,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Scan or manually type in your operator ID</source>
-        <translation>Skannaa tai kirjoita käyttäjätunnuksesi</translation>
+        <translation>Skannaa tai kirjoita suorittajan tunnuksesi</translation>
     </message>
     <message>
         <source>Scan or manually type in test related info</source>
@@ -3546,7 +3546,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Operator ID</source>
-        <translation>Käyttäjätunnus</translation>
+        <translation>Suorittajan tunnus</translation>
     </message>
     <message>
         <source>Sample ID</source>
@@ -3963,7 +3963,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Operator ID setup</source>
-        <translation>Käyttäjätunnuksen asetukset</translation>
+        <translation>Suorittajan tunnuksen asetukset</translation>
     </message>
     <message>
         <source>Incubator setup</source>
@@ -4038,7 +4038,7 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     </message>
     <message>
         <source>Would you like to enable Operator ID?</source>
-        <translation>Haluatko ottaa käyttäjätunnuksen käyttöön?</translation>
+        <translation>Haluatko ottaa suorittajan tunnuksen käyttöön?</translation>
     </message>
     <message>
         <source>Would you like to enable incubator?</source>
@@ -4341,7 +4341,7 @@ raja</translation>
     </message>
     <message>
         <source>Operator ID:</source>
-        <translation>Käyttäjä:</translation>
+        <translation>Suorittajan tunnus:</translation>
     </message>
     <message>
         <source>Sample ID:</source>

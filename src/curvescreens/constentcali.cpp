@@ -48,6 +48,7 @@ QComboBox *placedCombo(QWidget *parent, const char *name, const QStringList &ite
     combo->setObjectName(QLatin1String(name));
     combo->addItems(items);
     combo->setGeometry(place);
+    KtLineEdit::keepTextOffBorder(*combo);
     return combo;
 }
 

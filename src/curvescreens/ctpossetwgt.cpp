@@ -58,6 +58,7 @@ QComboBox *lineCountBox(QWidget *parent, const char *name)
     for (int lines = 2; lines <= kLineLayouts + 1; ++lines)
         box->addItem(QCoreApplication::translate("CTPosSetWgt", "%n线", nullptr, lines));
     box->setMinimumSize(100, 40);
+    KtLineEdit::keepTextOffBorder(*box);
     return box;
 }
 
@@ -157,6 +158,7 @@ QWidget *CTPosSetWgt::buildTab(int table, const QString &name, QComboBox *&lines
         comboBox_3->setObjectName(QStringLiteral("comboBox_3"));
         comboBox_3->addItems({tr("旧卡"), tr("新卡")});
         comboBox_3->setMinimumSize(100, 40);
+        KtLineEdit::keepTextOffBorder(*comboBox_3);
         test->addWidget(comboBox_3);
         pushButton_2 = makeButton(tabPage, "pushButton_2", tr("卡扣检测"));
         test->addWidget(pushButton_2);

@@ -20,6 +20,7 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, const QStringList &it
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->addItems(items);
+    KtLineEdit::keepTextOffBorder(*combo);
     return combo;
 }
 

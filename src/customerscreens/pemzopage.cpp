@@ -6,6 +6,7 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/screenresources.h"
 #include "widgets/busyanimation.h"
+#include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
 
@@ -271,7 +272,7 @@ QComboBox *PemzoPage::addChoiceComboBox()
     // A plain drop-down list with a scroll bar a finger can drag: the menu-like pop-up some styles use scrolls only
     // on hover, and its view keeps the scroll bar switched off.
     combo->setStyleSheet(
-        QStringLiteral("QComboBox{border:1px solid #595959;color:#595959;padding-left:10px;combobox-popup:0;}"
+        QStringLiteral("QComboBox{border:1px solid #595959;color:#595959;combobox-popup:0;}"
                        "QComboBox::drop-down{width:64px;border:none;}"
                        "QComboBox::down-arrow{image:url(:/res/arrow3.png);}"
                        "QComboBox QAbstractItemView{background-color:#EEEEEE;selection-background-color:#0085F2;"
@@ -281,6 +282,7 @@ QComboBox *PemzoPage::addChoiceComboBox()
                        "QScrollBar::handle:vertical{background:#BFBFBF;min-height:30px;}"
                        "QScrollBar::sub-line:vertical{height:20px;image:url(:/res/scrollBar_top.png);}"
                        "QScrollBar::add-line:vertical{height:20px;image:url(:/res/scrollBar_bottom.png);}"));
+    KtLineEdit::keepTextOffBorder(*combo);
     combo->setView(new QListView(combo));
     combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return combo;

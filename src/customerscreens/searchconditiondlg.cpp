@@ -7,6 +7,7 @@
 #include "platform/readerclock.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlabel.h"
+#include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
 
@@ -139,17 +140,19 @@ void searchConditionDlg::buildForm()
     m_names = new QVBoxLayout(widget);
     m_names->setContentsMargins(1, 0, 1, kButtonPitch - kButtonHeight);
     m_names->setSpacing(kButtonPitch - kButtonHeight);
-    // The mark sits in the padding at the end of the reading, so a long name is cut short of it instead of running
-    // under it; aligned to the start, a cut name still shows how it begins. A right-to-left language turns the
-    // alignment and the paddings about, not the picture's place.
+    // A name starts as far in from its box's border as a field's text. The mark sits in the padding at the end of the
+    // reading, so a long name is cut short of it instead of running under it; aligned to the start, a cut name still
+    // shows how it begins. A right-to-left language turns the alignment and the paddings about, not the picture's
+    // place.
     const QString markSide = layoutDirection() == Qt::RightToLeft ? QStringLiteral("left") : QStringLiteral("right");
     widget->setStyleSheet(
         QStringLiteral("QPushButton{outline:none;color:#000000;background-color:transparent;border:1px solid #000000;"
-                       "text-align:left;padding-left:6px;padding-right:24px;}"
+                       "text-align:left;padding-left:%2px;padding-right:24px;}"
                        "QPushButton:checked{border:1px solid #0085F2;color:#0085F2;"
                        "background-image:url(:/res/itemSelected.png);background-position:%1 center;"
                        "background-repeat:no-repeat;}")
-            .arg(markSide));
+            .arg(markSide)
+            .arg(KtLineEdit::kTextMargin));
     scrollArea->setWidget(scrollAreaWidgetContents);
     // The places above are fixed, which Qt does not turn about: a right-to-left language starts each check box
     // and the dates' row at the right edge (the row's layout reads "from", its date, "to", its date from right to

@@ -2,6 +2,7 @@
 
 #include "platform/readerclock.h"
 #include "widgets/ktlabel.h"
+#include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/rollingboxhms.h"
 #include "widgets/rollingboxymd.h"
@@ -102,6 +103,7 @@ void selectDateTimeDialog::buildForm()
     label_date->setGeometry(110, 100, 221, 40);
     label_date->setFont(formFont(12));
     label_date->setStyleSheet(QStringLiteral("border: 1px solid #595959;\ncolor:#595959"));
+    KtLineEdit::keepTextOffBorder(*label_date);
 
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));

@@ -18,6 +18,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -96,8 +97,8 @@ QLabel *fixedLabel(QWidget *parent, const QString &name, const QSize &size, cons
 }
 
 // The width a verdict label takes for the longest of the language's verdicts in its font and style: the text, the
-// label's border and padding (its mark's room), and an "x" for the half one a framed label indents its text by and
-// the letters' bearings; no more than leaves a name its narrowest room. A right-to-left screen turns the padding
+// label's border and padding (its mark's room), the indent the label gives its text and as much again for the
+// letters' bearings; no more than leaves a name its narrowest room. A right-to-left screen turns the padding
 // about but not the mark, which then lies at the end of the text: the text keeps the mark's room there too.
 int verdictRoom(QLabel &verdict)
 {
@@ -107,8 +108,8 @@ int verdictRoom(QLabel &verdict)
     for (const uint8_t summary : {kSummaryNegative, kSummaryPositive, kSummaryWeakPositive, kSummaryInvalid})
         widest = std::max(widest, metrics.horizontalAdvance(trJudgement(recordSummaryText(summary))));
     const int markRoom = verdict.width() - verdict.contentsRect().width();
-    const int needed = widest + markRoom * (verdict.layoutDirection() == Qt::RightToLeft ? 2 : 1) +
-                       metrics.horizontalAdvance(QLatin1Char('x'));
+    const int needed =
+        widest + markRoom * (verdict.layoutDirection() == Qt::RightToLeft ? 2 : 1) + 2 * labelIndent(verdict);
     return std::min(needed, kLinesWidth - kValueWidth - kNarrowestName);
 }
 
@@ -118,8 +119,8 @@ int lineRowHeight(const QLabel &name, const QFont &font)
 {
     name.ensurePolished();
     const QFontMetrics metrics(font);
-    // The text's place: inside the padding, less the half "x" a framed label indents it by.
-    const int room = std::max(name.contentsRect().width() - metrics.horizontalAdvance(QLatin1Char('x')) / 2, 1);
+    // The text's place: inside the padding, less the indent the label gives it in that font.
+    const int room = std::max(name.contentsRect().width() - labelIndent(name, font), 1);
     const int lines = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, name.text()).height();
     return lines <= metrics.height() ? kLineHeight : std::max(kLineHeight, lines + 2 * kWrappedNameMargin);
 }

@@ -1,5 +1,8 @@
 #include "ktlineedit.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 #include <utility>
 
 namespace {
@@ -20,6 +23,21 @@ KtLineEdit::KtLineEdit(QWidget *parent) : QLineEdit(parent)
 void KtLineEdit::keepTextOffBorder(QLineEdit &field)
 {
     field.setTextMargins(kTextMargin, 0, kTextMargin, 0);
+}
+
+void KtLineEdit::keepTextOffBorder(QLabel &boxedValue)
+{
+    boxedValue.setIndent(kTextMargin);
+}
+
+void KtLineEdit::keepTextOffBorder(QComboBox &choice)
+{
+    // Style sheets do not turn a padding about for a right-to-left language; the style's own frame, where the box
+    // has no border of its sheet, is drawn inside the padding.
+    const bool rightToLeft = choice.layoutDirection() == Qt::RightToLeft;
+    choice.setStyleSheet(choice.styleSheet() + QStringLiteral("QComboBox{padding-%1:%2px;}")
+                                                   .arg(rightToLeft ? QStringLiteral("right") : QStringLiteral("left"))
+                                                   .arg(kTextMargin + 1));
 }
 
 void KtLineEdit::setKeyboardOpener(KeyboardOpener opener)

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <functional>
 
+class QComboBox;
+class QLabel;
+
 // The line edit of every screen: releasing a finger on it opens a keyboard bound to it (the full keyboard,
 // or the numeric keypad when useFullKeyboard is 0), which writes the confirmed text back. Lives in the
 // user-interface thread, as a child of its form.
@@ -25,6 +28,12 @@ public:
     // Gives `field` that room as its text margins, which its style's border and padding add to. A KtLineEdit has it
     // from its construction; a keyboard's own input line is given it.
     static void keepTextOffBorder(QLineEdit &field);
+    // Gives a value shown in a box of its own (a label with a border, such as a date that opens a picker) the same
+    // room, as its indent on the side it aligns to.
+    static void keepTextOffBorder(QLabel &boxedValue);
+    // Gives a drop-down's choice the same room at the end the language reads from, as its style sheet's padding; the
+    // other end holds its arrow.
+    static void keepTextOffBorder(QComboBox &choice);
 
     int32_t useFullKeyboard = 1; // non-zero: full keyboard; 0: numeric keypad (set by the owner)
     bool noKeyboard = false;     // no keyboard at all, and the release is not handled either

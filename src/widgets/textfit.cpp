@@ -160,21 +160,27 @@ QString plainText(const QLabel &label)
     return label.text();
 }
 
-// The alignment a label draws its text with: a plain text's turned about by the direction of the text itself.
+} // namespace
+
 Qt::Alignment labelAlignment(const QLabel &label)
 {
-    return QStyle::visualAlignment(plainText(label).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
-                                   label.alignment());
+    // A plain text (a wrapped paragraph's too) by its own direction; other rich text by the label's.
+    const bool plain = !Qt::mightBeRichText(label.text()) || !plainText(label).isNull();
+    const Qt::LayoutDirection direction =
+        plain ? (plainText(label).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : label.layoutDirection();
+    return QStyle::visualAlignment(direction, label.alignment());
 }
 
-// A label's indent, and its contents less its margin and that indent on the sides it aligns to: where its text is
-// laid out. A label with a frame (a style sheet's padding among them) and no indent of its own indents by half an
-// "x".
-int labelIndent(const QLabel &label)
+int labelIndent(const QLabel &label, const QFont &font)
 {
     if (label.indent() < 0 && label.frameWidth() > 0)
-        return label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+        return QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
     return std::max(label.indent(), 0);
+}
+
+int labelIndent(const QLabel &label)
+{
+    return labelIndent(label, label.font());
 }
 
 QRect labelContents(const QLabel &label)
@@ -194,6 +200,8 @@ QRect labelContents(const QLabel &label)
     }
     return contents;
 }
+
+namespace {
 
 // The ink of `text` laid out on one line in `font` in a paragraph of `direction`, from the line's start and its
 // baseline: each glyph in the font it is drawn in (a fallback font's too), marks where shaping puts them.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QRect>
+
 class QAbstractButton;
 class QComboBox;
 class QCoreApplication;
+class QFont;
 class QLabel;
 class QString;
 class QTableWidget;
@@ -41,6 +44,15 @@ void fitLabel(QLabel &label);
 // wrapped line of a right-to-left text a space's width towards its left end, which leaves the line's start short of
 // the label's reading edge and cuts the end of a line that fills the label. fitLabel fits it as the plain text it is.
 void showWrapped(QLabel &label, const QString &text);
+// Where a label lays out its text, as QLabel does, for its fitting, the pages that size a label by its text and
+// the fit check alike: the alignment it draws its text with (a plain text's turned about by the direction of the text
+// itself, so an English text keeps its side on a right-to-left screen; a rich text's by the label's); its indent on
+// the sides it aligns to (its own, or, for a label with a frame, a style sheet's padding among them, and none of its
+// own, half an "x" of the font it is drawn in less its margin); its contents less its margin and that indent.
+Qt::Alignment labelAlignment(const QLabel &label);
+int labelIndent(const QLabel &label);
+int labelIndent(const QLabel &label, const QFont &font);
+QRect labelContents(const QLabel &label);
 
 // fitCaption for a combo box: all its items in a smaller font where one is wider than the box's field.
 void fitComboBox(QComboBox &combo);

@@ -48,7 +48,6 @@
 #include "qcscreens/qcrecorddetailswidget.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -65,25 +64,11 @@ inline QList<QPair<QString, QString>> translatedTexts(const QString &code,
                                                       QLatin1String element = QLatin1String("translation"))
 {
     QList<QPair<QString, QString>> texts;
-    QFile file(qEnvironmentVariable("READER_TEST_SOURCE_DIR") +
-               QStringLiteral("/../translations/lumo_%1.ts").arg(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == element) {
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!text.isEmpty())
-                texts.append({context, text});
-        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
-                   xml.name() != QLatin1String("message")) {
-            xml.skipCurrentElement();
-        }
+    for (const ShippedMessage &message : shippedMessages(code)) {
+        const QString &text = element == QLatin1String("source") ? message.source : message.translation;
+        // A source counts where the file translates it, as a translation where it is finished.
+        if (!text.isEmpty() && !message.translation.isEmpty())
+            texts.append({message.context, text});
     }
     return texts;
 }

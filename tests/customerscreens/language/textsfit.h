@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "core/globals.h"
 #include "core/languagepacks.h"
+#include "widgets/ktlineedit.h"
 #include "widgets/textfit.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -27,10 +29,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
@@ -43,10 +47,12 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <QtTest>
 
@@ -168,38 +174,6 @@ inline QRectF drawnInk(QString text, const QFont &font, const QRect &rect, int f
         ink |= glyphInk(line, QPointF(left, top));
     }
     return ink;
-}
-
-// The alignment a label draws its text with: a plain text's turned about by the direction of the text itself (an
-// English text keeps its side on a right-to-left screen), a rich text's by the label's.
-inline Qt::Alignment labelAlignment(const QLabel &label)
-{
-    const bool plain = !Qt::mightBeRichText(label.text());
-    const Qt::LayoutDirection direction =
-        plain ? (label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : label.layoutDirection();
-    return QStyle::visualAlignment(direction, label.alignment());
-}
-
-// Where a label lays its text out: its contents inside its margin, less its indent on the sides it aligns to (a
-// label with a frame, a style sheet's padding among them, and no indent of its own indents by half an "x").
-inline QRect labelContents(const QLabel &label)
-{
-    QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
-    int indent = label.indent();
-    if (indent < 0 && label.frameWidth() > 0)
-        indent = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
-    if (indent > 0) {
-        const Qt::Alignment aligned = labelAlignment(label);
-        if (aligned & Qt::AlignLeft)
-            contents.setLeft(contents.left() + indent);
-        if (aligned & Qt::AlignRight)
-            contents.setRight(contents.right() - indent);
-        if (aligned & Qt::AlignTop)
-            contents.setTop(contents.top() + indent);
-        if (aligned & Qt::AlignBottom)
-            contents.setBottom(contents.bottom() - indent);
-    }
-    return contents;
 }
 
 // Where the glyphs of a label's rich text land: the document laid out in the label's contents as the label lays
@@ -683,26 +657,44 @@ inline QStringList smallCaptions(const QWidget &root)
     return small;
 }
 
-// Clear pixels a person needs between a field's border and its text to see the text inside the field.
-constexpr int kFieldInkClearance = 3;
+// Clear pixels every field keeps between its border and its text: the room a line edit's text margins give, which
+// a date field, a drop-down's choice and a boxed value keep too.
+constexpr int kFieldInkClearance = KtLineEdit::kTextMargin;
 
-// The clear pixels between the ink `field` draws in `drawn` and its border at the nearer end, against the field
-// drawn empty (`blank`): going out from the middle of the empty field's middle row, its border is where the colour
-// first changes (the field's edge where it draws none). -1 when `drawn` shows no ink.
-inline int fieldInkClearance(const QImage &drawn, const QImage &blank)
+// The ends of the region a field's border encloses on the middle row of `blank`, the field drawn empty: going out
+// from the middle, where the colour first changes (the widget's edge where it draws none).
+inline std::pair<int, int> fieldInside(const QImage &blank)
+{
+    const int y = blank.height() / 2;
+    const QRgb ground = blank.pixel(blank.width() / 2, y);
+    int left = blank.width() / 2;
+    while (left > 0 && blank.pixel(left - 1, y) == ground)
+        --left;
+    int right = blank.width() / 2;
+    while (right < blank.width() - 1 && blank.pixel(right + 1, y) == ground)
+        ++right;
+    return {left, right};
+}
+
+// Which ends of a field keep its text off the border: both, or only the one its text starts from (a drop-down's
+// other end holds its arrow).
+enum class FieldEnds
+{
+    Both,
+    Start,
+};
+
+// The clear pixels between the ink `field` draws in `drawn` and its border at the nearer of `ends` (the start as
+// `direction` reads), against the field drawn empty (`blank`). -1 when `drawn` shows no ink.
+inline int fieldInkClearance(const QImage &drawn, const QImage &blank, FieldEnds ends = FieldEnds::Both,
+                             Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     const QRect ink = addedInk(drawn, blank).bounds;
     if (ink.isEmpty())
         return -1;
-    const QImage empty = blank.convertToFormat(QImage::Format_ARGB32);
-    const int y = empty.height() / 2;
-    const QRgb ground = empty.pixel(empty.width() / 2, y);
-    int left = empty.width() / 2;
-    while (left > 0 && empty.pixel(left - 1, y) == ground)
-        --left;
-    int right = empty.width() / 2;
-    while (right < empty.width() - 1 && empty.pixel(right + 1, y) == ground)
-        ++right;
+    const auto [left, right] = fieldInside(blank.convertToFormat(QImage::Format_ARGB32));
+    if (ends == FieldEnds::Start)
+        return direction == Qt::RightToLeft ? right - ink.right() : ink.left() - left;
     return std::min(ink.left() - left, right - ink.right());
 }
 
@@ -717,60 +709,188 @@ inline QString longValue(const QLineEdit &field)
     return value;
 }
 
-// The line edits under `root` whose text comes within kFieldInkClearance of their border at either end, as each
-// draws it (its style, style sheet, margins, alignment and the direction of the screen): its value, or its grey hint
-// when it is empty, and a value longer than it shows typed in where it takes typed or scanned text. The field is drawn
-// without a cursor (read-only for a moment) and its text, hint, cursor and state are put back; its signals are held
-// meanwhile. A spin box's or combo box's own line edit is part of that box, not a field of its own.
+// A field drawn empty and with each text it shows, as the field draws them.
+struct FieldDrawings
+{
+    QImage blank;
+    QList<QPair<QString, QImage>> shown;
+    FieldEnds ends = FieldEnds::Both;
+};
+
+// A line edit's drawings: its value, or its grey hint when it is empty, and a value longer than it shows typed in
+// where it takes typed or scanned text. It is drawn without a cursor (read-only for a moment) and its text, hint,
+// cursor and state are put back; its signals are held meanwhile.
+inline FieldDrawings lineEditDrawings(QLineEdit &field)
+{
+    const QSignalBlocker blocker(field);
+    const QString text = field.text();
+    const QString hint = field.placeholderText();
+    const int cursor = field.cursorPosition();
+    const int selectionStart = field.selectionStart();
+    const int selected = field.selectedText().size();
+    const bool modified = field.isModified();
+    const bool readOnly = field.isReadOnly();
+    const bool typed = !readOnly && field.isEnabled();
+    field.setReadOnly(true);
+    const auto draw = [&](const QString &value, const QString &placeholder) {
+        field.setText(value);
+        field.setPlaceholderText(placeholder);
+        return field.grab().toImage();
+    };
+    FieldDrawings drawings{draw(QString(), QString()), {}};
+    if (!text.isEmpty())
+        drawings.shown.append({text, draw(text, QString())});
+    else if (!hint.isEmpty())
+        drawings.shown.append({hint, draw(QString(), hint)});
+    if (typed) {
+        const QString value = longValue(field);
+        drawings.shown.append({value, draw(value, QString())});
+    }
+    field.setReadOnly(readOnly);
+    field.setText(text);
+    field.setPlaceholderText(hint);
+    field.setCursorPosition(cursor);
+    if (selected > 0)
+        field.setSelection(selectionStart, selected);
+    field.setModified(modified);
+    return drawings;
+}
+
+// A spin box's or date field's drawings: the box with its value and with its own line edit emptied for a moment,
+// the box's and the line edit's signals held meanwhile.
+inline FieldDrawings spinBoxDrawings(QAbstractSpinBox &box)
+{
+    auto *edit = box.findChild<QLineEdit *>();
+    if (!edit || box.text().isEmpty())
+        return {};
+    const QSignalBlocker boxBlocker(box);
+    const QSignalBlocker editBlocker(edit);
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    edit->setText(QString());
+    FieldDrawings drawings{box.grab().toImage(), {}};
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+    drawings.shown.append({text, box.grab().toImage()});
+    return drawings;
+}
+
+// A drop-down's drawings: its choice, and an empty item chosen for a moment; its choice is put back and its
+// signals held meanwhile. Its text keeps off the border it starts from.
+inline FieldDrawings comboBoxDrawings(QComboBox &combo)
+{
+    const QString text = combo.currentText();
+    if (text.trimmed().isEmpty())
+        return {};
+    const QSignalBlocker blocker(combo);
+    const int chosen = combo.currentIndex();
+    const QImage shown = combo.grab().toImage();
+    combo.addItem(QString());
+    combo.setCurrentIndex(combo.count() - 1);
+    FieldDrawings drawings{combo.grab().toImage(), {{text, shown}}, FieldEnds::Start};
+    combo.removeItem(combo.count() - 1);
+    combo.setCurrentIndex(chosen);
+    return drawings;
+}
+
+// Whether a style sheet on `widget` or a parent aligns a button's caption to a side ("text-align: left"), as a
+// list of boxed names does.
+inline bool captionAlignedToASide(const QWidget &widget)
+{
+    static const QRegularExpression aligned(QStringLiteral("text-align\\s*:\\s*(left|right)"));
+    for (const QWidget *at = &widget; at; at = at->parentWidget()) {
+        if (aligned.match(at->styleSheet()).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// A value in a box: a label with a frame (its style sheet's border) or a button with a caption aligned to a side,
+// drawn with its text and without it for a moment. Empty for one that aligns its text to its middle, where the
+// fit's own check keeps it inside, and for one drawn without a border at both sides.
+inline FieldDrawings boxedTextDrawings(QWidget &widget)
+{
+    auto *label = qobject_cast<QLabel *>(&widget);
+    auto *button = qobject_cast<QAbstractButton *>(&widget);
+    const QString text = label ? label->text() : button ? button->text() : QString();
+    if (text.trimmed().isEmpty())
+        return {};
+    if (label && (label->frameWidth() <= 0 || !(labelAlignment(*label) & (Qt::AlignLeft | Qt::AlignRight))))
+        return {};
+    if (button && (!qobject_cast<QPushButton *>(button) || !captionAlignedToASide(*button)))
+        return {};
+    const QSignalBlocker blocker(widget);
+    const auto setText = [&](const QString &value) { label ? label->setText(value) : button->setText(value); };
+    setText(QString());
+    FieldDrawings drawings{widget.grab().toImage(), {}};
+    setText(text);
+    // A box has a border at both ends of its middle row; a row of a menu (a line under it, an arrow at its end) or a
+    // coloured band is no field.
+    const auto [left, right] = fieldInside(drawings.blank.convertToFormat(QImage::Format_ARGB32));
+    if (left == 0 || right == drawings.blank.width() - 1)
+        return {};
+    drawings.shown.append({text, widget.grab().toImage()});
+    return drawings;
+}
+
+// The fields under `root` whose text comes within kFieldInkClearance of their border at either end, as each draws
+// it (its style, style sheet, margins, alignment and the direction of the screen): a line edit's value, hint or a
+// long typed value (lineEditDrawings), a spin box's or date field's value, a drop-down's choice, and a value in a
+// box (boxedTextDrawings). A spin box's or combo box's own line edit is part of that box, not a field of its own.
 inline QStringList textsOnFieldBorders(const QWidget &root)
 {
     QStringList near;
-    for (QLineEdit *field : root.findChildren<QLineEdit *>()) {
-        if (!field->isVisibleTo(&root) || shownRect(*field, root).isEmpty() ||
-            qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) ||
-            qobject_cast<const QComboBox *>(field->parentWidget()))
+    for (QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root) || shownRect(*widget, root).isEmpty())
             continue;
-        const QSignalBlocker blocker(field);
-        const QString text = field->text();
-        const QString hint = field->placeholderText();
-        const int cursor = field->cursorPosition();
-        const int selectionStart = field->selectionStart();
-        const int selected = field->selectedText().size();
-        const bool modified = field->isModified();
-        const bool readOnly = field->isReadOnly();
-        const bool typed = !readOnly && field->isEnabled();
-        field->setReadOnly(true);
-        const auto draw = [&](const QString &value, const QString &placeholder) {
-            field->setText(value);
-            field->setPlaceholderText(placeholder);
-            return field->grab().toImage();
-        };
-        const QImage blank = draw(QString(), QString());
-        QList<QPair<QString, QImage>> shown;
-        if (!text.isEmpty())
-            shown.append({text, draw(text, QString())});
-        else if (!hint.isEmpty())
-            shown.append({hint, draw(QString(), hint)});
-        if (typed) {
-            const QString value = longValue(*field);
-            shown.append({value, draw(value, QString())});
+        FieldDrawings drawings;
+        if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+            if (!qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) &&
+                !qobject_cast<const QComboBox *>(field->parentWidget()))
+                drawings = lineEditDrawings(*field);
+        } else if (auto *box = qobject_cast<QAbstractSpinBox *>(widget)) {
+            drawings = spinBoxDrawings(*box);
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            drawings = comboBoxDrawings(*combo);
+        } else {
+            drawings = boxedTextDrawings(*widget);
         }
-        field->setReadOnly(readOnly);
-        field->setText(text);
-        field->setPlaceholderText(hint);
-        field->setCursorPosition(cursor);
-        if (selected > 0)
-            field->setSelection(selectionStart, selected);
-        field->setModified(modified);
-        for (const auto &[value, image] : qAsConst(shown)) {
-            const int clearance = fieldInkClearance(image, blank);
+        for (const auto &[value, image] : qAsConst(drawings.shown)) {
+            const int clearance = fieldInkClearance(image, drawings.blank, drawings.ends, widget->layoutDirection());
             if (clearance >= 0 && clearance < kFieldInkClearance)
                 near << QStringLiteral("%1 \"%2\" (%3 px from its border)")
-                            .arg(field->objectName(), value)
+                            .arg(widget->objectName(), value)
                             .arg(clearance);
         }
     }
     return near;
+}
+
+// The fields under `root` (line edits, spin boxes and date fields, empty drop-downs, text boxes), each with the text
+// it shows: a field empty now is drawn in its font once a person types in it.
+inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root)
+{
+    QList<std::pair<const QWidget *, QString>> fields;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root))
+            continue;
+        if (const auto *edit = qobject_cast<const QLineEdit *>(widget)) {
+            if (!qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()) &&
+                !qobject_cast<const QComboBox *>(edit->parentWidget()))
+                fields.append({widget, edit->text().isEmpty() ? edit->placeholderText() : edit->text()});
+        } else if (const auto *box = qobject_cast<const QAbstractSpinBox *>(widget)) {
+            fields.append({widget, box->text()});
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            // A drop-down's items are read with their own texts; an empty one is drawn in its font once filled.
+            if (combo->count() == 0)
+                fields.append({widget, QString()});
+        } else if (const auto *text = qobject_cast<const QTextEdit *>(widget)) {
+            fields.append({widget, text->toPlainText().left(40)});
+        } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget)) {
+            fields.append({widget, plain->toPlainText().left(40)});
+        }
+    }
+    return fields;
 }
 
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
@@ -792,7 +912,10 @@ inline QStringList textsOnFieldBorders(const QWidget &root)
 //   drawn, not measured, so what the fitting of texts assumes of them is not taken on trust);
 // - any of these texts is drawn smaller than `smallest` points;
 // - a field's caption is drawn smaller than the texts of its field's row (smallCaptions);
-// - a line edit's text or grey hint comes within kFieldInkClearance of its border (textsOnFieldBorders).
+// - a field (line edit, spin box, date field, drop-down, text box) is drawn smaller than `smallest` points, empty
+//   or not;
+// - a field's text or grey hint, or a value in a box, comes within kFieldInkClearance of its border
+//   (textsOnFieldBorders).
 inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
@@ -804,9 +927,11 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
     if (around != &root)
         pictures << piecesOver(root, *around);
     QStringList cut;
+    // The size the text is drawn in, a font set in pixels included.
     auto tooSmall = [&](const QString &name, const QString &text, const QFont &font) {
-        if (font.pointSize() > 0 && font.pointSize() < smallest)
-            cut << QStringLiteral("%1 \"%2\" (%3 pt)").arg(name, text).arg(font.pointSize());
+        const qreal size = drawnPointSize(font);
+        if (size > 0 && size < smallest)
+            cut << QStringLiteral("%1 \"%2\" (%3 pt)").arg(name, text).arg(size);
     };
     auto check = [&](const QWidget &widget, const QString &text, int needs, int room) {
         // A widget its parents cut has only the part they show.
@@ -964,9 +1089,118 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         }
         cut << cutComboItems(*combo);
     }
+    for (const auto &[field, text] : textFields(root))
+        tooSmall(field->objectName(), text, field->font());
     cut << smallCaptions(root);
     cut << textsOnFieldBorders(root);
     return cut;
+}
+
+// One message of a language's source file: its context, its source text and its translation (empty where it is
+// not finished).
+struct ShippedMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+};
+
+// The messages of the language's source file, translations/lumo_<code>.ts.
+inline QList<ShippedMessage> shippedMessages(const QString &code)
+{
+    QList<ShippedMessage> messages;
+    QFile file(qEnvironmentVariable("READER_TEST_SOURCE_DIR") +
+               QStringLiteral("/../translations/lumo_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, QString(), QString()});
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            messages.last().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context")) {
+            xml.skipCurrentElement();
+        }
+    }
+    return messages;
+}
+
+// What a person reads in a caption: its letters whatever their case, its white space and a closing colon.
+inline QString readingOf(QString text)
+{
+    text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text.toCaseFolded();
+}
+
+// For each context of a language's source file, the readings of its translations, each with the readings of the
+// sources it translates.
+using SourcesOfReadings = QHash<QString, QHash<QString, QSet<QString>>>;
+inline SourcesOfReadings sourcesOfReadings(const QString &code)
+{
+    SourcesOfReadings sources;
+    for (const ShippedMessage &message : shippedMessages(code)) {
+        if (!message.translation.isEmpty())
+            sources[message.context][readingOf(message.translation)].insert(readingOf(message.source));
+    }
+    return sources;
+}
+
+// The captions under `root` that read alike (readingOf) in the language though they say different things: two
+// visible labels or group box titles whose one reading translates two or more sources in the contexts the root's
+// classes translate in, as "Käyttäjä:" would stand for both "User:" and "Operator ID:". A value shown twice
+// ("Negative" on two lines) or a caption of no context of the page is not a caption read twice; a button is an
+// action, which may well be named as the page it acts on.
+inline QStringList captionsReadingAlike(const QWidget &root, const SourcesOfReadings &sources)
+{
+    QSet<QString> contexts;
+    QList<const QWidget *> widgets = root.findChildren<const QWidget *>();
+    widgets.prepend(&root);
+    for (const QWidget *widget : qAsConst(widgets)) {
+        for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass())
+            contexts.insert(QString::fromLatin1(meta->className()));
+    }
+    QHash<QString, QStringList> named; // each reading with the widgets that show it
+    QHash<QString, QString> shown;     // each reading as first shown
+    for (const QWidget *widget : qAsConst(widgets)) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+            text = box->title();
+        const QString reading = readingOf(text);
+        if (reading.isEmpty() || !widget->isVisibleTo(&root) || shownRect(*widget, root).isEmpty())
+            continue;
+        named[reading] << widget->objectName();
+        if (!shown.contains(reading))
+            shown.insert(reading, text);
+    }
+    QStringList alike;
+    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        QSet<QString> meanings;
+        for (const QString &context : qAsConst(contexts))
+            meanings += sources.value(context).value(it.key());
+        if (meanings.size() < 2)
+            continue;
+        QStringList said = meanings.values();
+        said.sort();
+        alike << QStringLiteral("%1 read alike \"%2\" (for \"%3\")")
+                     .arg(it.value().join(QLatin1String(" and ")), shown.value(it.key()),
+                          said.join(QLatin1String("\", \"")));
+    }
+    return alike;
 }
 
 // The file code of a language ("de" of lumo_de.qm); "zh" for the Chinese source texts, which have no file.
@@ -1073,11 +1307,14 @@ public:
     QString code() const { return languageCode(m_language); }
 
     // Looks at `screen` as 800 x 480 shows it, notes what does not fit under `name` (`shown`, the window the
-    // screen lies in, cuts it at its edges and holds the pictures beside its texts), and saves a grab of `shown`
-    // (the screen itself when null).
+    // screen lies in, cuts it at its edges and holds the pictures beside its texts) and its captions that read alike,
+    // and saves a grab of `shown` (the screen itself when null).
     void look(QWidget &screen, const QString &name, QWidget *shown = nullptr, int smallest = kReadablePt)
     {
-        const QString texts = overflowingTexts(screen, shown, smallest).join(QLatin1String(" | "));
+        if (m_sources.isEmpty())
+            m_sources = sourcesOfReadings(code());
+        const QString texts = (overflowingTexts(screen, shown, smallest) + captionsReadingAlike(screen, m_sources))
+                                  .join(QLatin1String(" | "));
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts;
         saveScreenGrab(shown ? *shown : screen, code() + QLatin1Char('-') + name);
@@ -1102,6 +1339,7 @@ private:
     QTemporaryDir m_applicationDir;
     QTranslator m_translator;
     QStringList m_cut;
+    SourcesOfReadings m_sources;
 };
 
 } // namespace readertest

@@ -166,6 +166,29 @@ void HttpAnswerTest::readsAnswers_data()
                                         << false << State::Failed << Failure::NotHttp << 200 << none << 0;
     QTest::newRow("chunk data runs on") << chunked + "2\r\nokX\r\n"
                                         << false << State::Failed << Failure::NotHttp << 200 << none << 0;
+    // A size of more digits than any body needs: past 64 bits it reads as 0, the last chunk, and the answer cut
+    // after it would pass for whole.
+    QTest::newRow("chunk size of 20 digits") << chunked + "3\r\nabc\r\n10000000000000000000\r\n\r\n"
+                                             << true << State::Failed << Failure::NotHttp << 200 << none << 0;
+    QTest::newRow("chunk size of 16 digits") << chunked + "0000000000000003\r\nabc\r\n0\r\n\r\n"
+                                             << false << State::Failed << Failure::NotHttp << 200 << none << 0;
+    QTest::newRow("chunk size of 15 digits")
+        << chunked + "000000000000003\r\nabc\r\n0\r\n\r\n"
+        << false << State::Complete << Failure::None << 200 << QByteArray("abc") << 0;
+    QTest::newRow("chunk size of 15 digits over the cap")
+        << chunked + "fffffffffffffff\r\n"
+        << false << State::Failed << Failure::OverCap << 200 << none << 0;
+
+    // An interim head's fields are its own: the final head frames and codes its body by its fields alone.
+    const QByteArray interim = "HTTP/1.1 100 Continue\r\n";
+    QTest::newRow("interim head's length") << interim + "Content-Length: 3\r\n\r\nHTTP/1.1 200 OK\r\n\r\nabcdef" << true
+                                           << State::Complete << Failure::None << 200 << QByteArray("abcdef") << 0;
+    QTest::newRow("interim head's chunked framing")
+        << interim + "Transfer-Encoding: chunked\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok" << false
+        << State::Complete << Failure::None << 200 << QByteArray("ok") << 0;
+    QTest::newRow("interim head's coding")
+        << interim + "Content-Encoding: gzip\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok" << false
+        << State::Complete << Failure::None << 200 << QByteArray("ok") << 0;
 }
 
 void HttpAnswerTest::readsAnswers()
@@ -254,6 +277,10 @@ void HttpAnswerTest::framedOnlyRefusesBodiesWithoutLength_data()
     QTest::newRow("until the end, after an interim head")
         << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\n\r\nabc") << State::Failed << Failure::Unframed
         << 200 << none;
+    // The final head frames its body alone: a length in the interim head before it does not.
+    QTest::newRow("until the end, after an interim head with a length")
+        << QByteArray("HTTP/1.1 100 Continue\r\nContent-Length: 3\r\n\r\nHTTP/1.1 200 OK\r\n\r\nabc") << State::Failed
+        << Failure::Unframed << 200 << none;
     QTest::newRow("length") << head("Content-Length: 3\r\n") + "abc" << State::Complete << Failure::None << 200
                             << QByteArray("abc");
     QTest::newRow("chunked") << head("Transfer-Encoding: chunked\r\n") + "3\r\nabc\r\n0\r\n\r\n"

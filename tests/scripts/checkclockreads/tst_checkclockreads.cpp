@@ -1,6 +1,6 @@
 // scripts/check-clock-reads on small source trees: each way of reading the machine's clock around the reader's
 // clock is named by file and line, and a tree that reads it only in the seam, or only seems to elsewhere (in a
-// comment, a text, a declaration, a monotonic clock), passes.
+// comment, a text, a declaration, a monotonic clock, a time line's currentTime()), passes.
 #include <QProcess>
 #include <QtTest>
 
@@ -33,6 +33,17 @@ void CheckClockReadsTest::namesEachReadAroundTheReadersClock_data()
         << "onanobject"
         << QStringList{"src/screens/historypage.cpp:7", "src/screens/historypage.cpp:12",
                        "src/screens/historypage.cpp:17", "src/screens/historypage.cpp:22"};
+    QTest::newRow("the real-time clock by its coarse id and by its number")
+        << "realtimeids" << QStringList{"src/board/stamp.cpp:8", "src/board/stamp.cpp:15"};
+    QTest::newRow("timespec_get, ftime, time() given a pointer")
+        << "otherreads"
+        << QStringList{"src/screens/stamps.h:12", "src/screens/stamps.h:19", "src/screens/stamps.h:25",
+                       "src/screens/stamps.h:30"};
+    QTest::newRow("currentTime() on a QTime with a name")
+        << "namedqtime"
+        << QStringList{"src/screens/timerpage.cpp:8", "src/screens/timerpage.cpp:9", "src/screens/timerpage.cpp:14"};
+    QTest::newRow("a C source and a .hpp header")
+        << "cfiles" << QStringList{"src/board/rtc.c:7", "src/screens/clock.hpp:10"};
     QTest::newRow("only the seam reads it") << "clean" << QStringList();
 }
 

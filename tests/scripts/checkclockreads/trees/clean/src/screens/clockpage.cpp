@@ -30,6 +30,12 @@ QTime startOf(int hours, int minutes, int seconds)
     return time;
 }
 
+QTime copyOf(const QTime &start)
+{
+    QTime time(start);
+    return time;
+}
+
 qint64 elapsedMs(const QElapsedTimer &timer)
 {
     return timer.elapsed();
