@@ -63,14 +63,18 @@ function(reader_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    if(READER_SANITIZE)
-        # AddressSanitizer builds run several times slower, most of all around SQLite and its cipher.
+    if(READER_SANITIZE OR READER_SANITIZE_THREAD)
+        # Sanitizer builds run several times slower, most of all around SQLite and its cipher.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
     endif()
     # Qt Test ends a test function after 300 s of its own; the entry's timeout is the one limit, so a long
     # function on a loaded machine is given what its entry is given.
     math(EXPR function_ms "${T_TIMEOUT} * 1000")
     set(environment "QTEST_FUNCTION_TIMEOUT=${function_ms};QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    if(READER_SANITIZE_THREAD)
+        # The first report ends the run with an error, so a race fails its test.
+        string(APPEND environment ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/tsan.supp:halt_on_error=1:exitcode=66:second_deadlock_stack=1")
+    endif()
     foreach(entry part argument IN ZIP_LISTS entries rows arguments)
         set(entry_environment "${environment}")
         if(NOT part STREQUAL "-")
@@ -106,16 +110,24 @@ function(reader_add_test name)
     if("sanitize" IN_LIST T_LABELS)
         set_property(GLOBAL APPEND PROPERTY READER_SANITIZE_TESTS ${name})
     endif()
+    if("tsan" IN_LIST T_LABELS)
+        set_property(GLOBAL APPEND PROPERTY READER_TSAN_TESTS ${name})
+    endif()
 endfunction()
 
 # Tests labelled "sanitize" (parsers of outside bytes, thread stress) are also run under AddressSanitizer
-# and UBSan by scripts/test; this target builds just them.
+# and UBSan by scripts/test; this target builds just them. Those labelled "tsan" (threads that share state)
+# are run under ThreadSanitizer by scripts/test-tsan, which builds them with tsan_tests.
 function(reader_add_sanitized_tests_target)
-    get_property(tests GLOBAL PROPERTY READER_SANITIZE_TESTS)
-    add_custom_target(sanitized_tests)
-    if(tests)
-        add_dependencies(sanitized_tests ${tests})
-    endif()
+    foreach(label_target IN ITEMS "READER_SANITIZE_TESTS;sanitized_tests" "READER_TSAN_TESTS;tsan_tests")
+        list(GET label_target 0 property)
+        list(GET label_target 1 target)
+        get_property(tests GLOBAL PROPERTY ${property})
+        add_custom_target(${target})
+        if(tests)
+            add_dependencies(${target} ${tests})
+        endif()
+    endforeach()
 endfunction()
 
 # reader_use_pinyin_fixture(<test>)

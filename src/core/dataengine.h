@@ -3,6 +3,7 @@
 #include "core/boardcommand.h"
 #include "core/calibrationrecord.h"
 #include "core/itemlistinfo.h"
+#include "core/lockedvalue.h"
 #include "core/qcrecord.h"
 #include "core/testrecord.h"
 
@@ -150,11 +151,15 @@ struct BoardInfo
 // of the test in progress, the C/T line-position tables, the parameter blocks exchanged with the boards,
 // record buffers for the host PC, LIS and cloud transfers, cloud sign-in data and a few screen states.
 //
-// Threads: shared by the user-interface thread and every worker. Members are plain data read and written
-// without a lock, except what the mutexes guard: g_uploadMutex the upload slots (data_RecordID,
-// data_RecordID_qc, data_lastUploadedID, data_lastUploadedID_qc) while one upload is set up,
-// g_httpRecvMutex the receive buffer of the module-socket HTTP client, data_sampleTypeMapMutex the
-// sample-type map and data_codeTextMutex the texts of the code readers.
+// Threads: shared by the user-interface thread and every worker. A text, list or value that one thread
+// replaces while another reads it (the cloud sign-in, the update offer, the module link's address, the
+// current item) is a LockedValue, copied in and out whole under its own lock; a number or flag written in one
+// thread and read in another is atomic. The other members are owned by one thread, or written before the
+// message that hands them to another (a posted message orders the two). The mutexes guard the rest:
+// g_uploadMutex the upload slots (data_RecordID, data_RecordID_qc, data_lastUploadedID,
+// data_lastUploadedID_qc) while one upload is set up, g_httpRecvMutex the receive buffer of the module-socket
+// HTTP client, data_sampleTypeMapMutex the sample-type map and data_codeTextMutex the texts of the code
+// readers.
 //
 // Secrets mirrored here (data_AccessToken, data_cloudPassword, data_pemzo_password, data_userPassword) are
 // never written to a log line.
@@ -241,18 +246,18 @@ public:
     static char ReadData_FromFile_check(char *data, int len, int type);
 
     // 1. Device identity and site texts.
-    char data_deviceIdText[17] = {};     // board serial: 16 hexadecimal characters, zero-terminated
-    char data_boardVersionText[50] = {}; // board device text (GBK); byte 42 is kept 0, so at most 42 bytes
-    uint8_t data_deviceId[8] = {};       // the serial's hexadecimal pairs as bytes
-    QString data_stm32Version;           // board firmware version taken from the device text
-    QString data_model;                  // "INIT/MODEL"
-    QString data_snCode;                 // "INIT/SNCODE"
-    QString data_hosName;                // "INIT/HOSNAME"
-    QString data_hosAddr;                // "INIT/HOSADDR"
-    QString data_hosContact;             // "INIT/HOSCONTACT"
-    QString data_insName;                // "INIT/INSNAME"
-    QString data_macAddress;             // network hardware address text (LAN)
-    QString data_macAddress2;            // second identifier text (WLAN address)
+    char data_deviceIdText[17] = {};      // board serial: 16 hexadecimal characters, zero-terminated
+    char data_boardVersionText[50] = {};  // board device text (GBK); byte 42 is kept 0, so at most 42 bytes
+    uint8_t data_deviceId[8] = {};        // the serial's hexadecimal pairs as bytes
+    QString data_stm32Version;            // board firmware version taken from the device text
+    QString data_model;                   // "INIT/MODEL"
+    QString data_snCode;                  // "INIT/SNCODE"
+    QString data_hosName;                 // "INIT/HOSNAME"
+    QString data_hosAddr;                 // "INIT/HOSADDR"
+    QString data_hosContact;              // "INIT/HOSCONTACT"
+    QString data_insName;                 // "INIT/INSNAME"
+    LockedValue<QString> data_macAddress; // network hardware address text (LAN)
+    QString data_macAddress2;             // second identifier text (WLAN address)
 
     // 2. Settings flags and ports.
     uint8_t data_IDMakeMode = 0;      // "INIT/IDMakeMode"
@@ -321,10 +326,10 @@ public:
     // A push exchange of the maker's server is running: set by the server's reply handler, cleared by the hub's
     // job in the Wi-Fi worker's thread.
     std::atomic<uint8_t> data_bServerPushing{0};
-    uint8_t data_pushUpdate = 0;      // "INIT/PUSH_UPDATE"
-    int32_t data_pushUpdateMsgID = 0; // "INIT/PUSH_UPDATE_MSGID"
-    int32_t data_pushRomID = 0;       // "INIT_PUSH_ROM_ID"
-    QString data_httpURL;             // server base address ("HTTP/HTTPURL" or "INIT_HTTPIP")
+    uint8_t data_pushUpdate = 0;       // "INIT/PUSH_UPDATE"
+    int32_t data_pushUpdateMsgID = 0;  // "INIT/PUSH_UPDATE_MSGID"
+    int32_t data_pushRomID = 0;        // "INIT_PUSH_ROM_ID"
+    LockedValue<QString> data_httpURL; // server base address ("HTTP/HTTPURL" or "INIT_HTTPIP")
 
     // 7. Transfer bookkeeping and board backup.
     // Upload slots: written by the uploads and the hub's watchdog in other threads, so atomic; each with
@@ -369,24 +374,25 @@ public:
     int32_t data_codeKind = 0;
 
     // 13. Cloud sign-in.
-    QString data_AccessToken;        // "INIT_ACCESSTOKEN" (secret)
-    QString data_accountOwner;       // "INIT_ACCOUNT_OWNER" (also: data_pemzo_accountOwner)
-    int32_t data_accountSiteID = -1; // "INIT_ACCOUNT_SITEID" (also: data_pemzo_siteId)
+    LockedValue<QString> data_AccessToken;  // "INIT_ACCESSTOKEN" (secret)
+    LockedValue<QString> data_accountOwner; // "INIT_ACCOUNT_OWNER" (also: data_pemzo_accountOwner)
+    // "INIT_ACCOUNT_SITEID" (also: data_pemzo_siteId): written by the cloud clients' threads and the sign-out.
+    std::atomic<int32_t> data_accountSiteID{-1};
 
     // 14. Board motion and test-run state.
     int32_t data_TurnStep = 0;
     int32_t data_TurnClockWise = 0;
     int32_t data_TurnParam = 0;
     int32_t data_Cmd31Flag = 0;
-    uint8_t data_bSampleIDUsed = 1;          // the sample number has been used; a new automatic one is due
-    uint8_t data_bCardOut = 0;               // the last action command was action 20 (also: data_bLastActionAbort)
-    std::atomic<uint8_t> data_bQCTest{0};    // written by the screens, read by the serial board link's thread
-    std::atomic<uint8_t> data_bQCDlgOpen{0}; // the base QC dialog is open (also: g_bQCDlgOpen); written by the
-                                             // screens, read by the scanner's thread and by the test engine (a
-                                             // data_bQCTest run while it is open is the dialog's QC run)
-    int32_t g_brightnessLevel = 0;           // "INIT/BRIGHTNESS"
-    QString data_downLoadVersion;            // "INIT/DOWNLOADVERSION"
-    QString data_downLoadVersion_stm32;      // "INIT/DOWNLOADVERSION_STM32"
+    uint8_t data_bSampleIDUsed = 1;            // the sample number has been used; a new automatic one is due
+    uint8_t data_bCardOut = 0;                 // the last action command was action 20 (also: data_bLastActionAbort)
+    std::atomic<uint8_t> data_bQCTest{0};      // written by the screens, read by the serial board link's thread
+    std::atomic<uint8_t> data_bQCDlgOpen{0};   // the base QC dialog is open (also: g_bQCDlgOpen); written by the
+                                               // screens, read by the scanner's thread and by the test engine (a
+                                               // data_bQCTest run while it is open is the dialog's QC run)
+    int32_t g_brightnessLevel = 0;             // "INIT/BRIGHTNESS"
+    LockedValue<QString> data_downLoadVersion; // "INIT/DOWNLOADVERSION"
+    LockedValue<QString> data_downLoadVersion_stm32; // "INIT/DOWNLOADVERSION_STM32"
     QMutex g_uploadMutex;
     QString data_scanSampleID;      // under data_codeTextMutex
     char data_curSampleID[20] = {}; // sample ID of the running test (GBK)
@@ -423,17 +429,17 @@ public:
     QMutex data_sampleTypeMapMutex;        // guards data_sampleTypeMap: the database reloads it from workers
 
     // 15. Customer-edition state.
-    uint8_t data_setupWizard = 0; // "INIT_SETUP_WIZARD" (also: data_bSetupWizard)
-    QString data_cloudUserName;   // "INIT_PEMZO_HTTP_USERNAME" (also: data_pemzo_savedUserName)
-    QString data_cloudPassword;   // "INIT_PEMZO_HTTP_PASSWORD" (also: data_pemzo_savedPassword; secret)
-    QString data_cloudClientID;   // "INIT_PEMZO_HTTP_CLIENTID" (also: data_pemzo_savedClientId)
-    QString data_pemzo_userName;  // credentials of the next sign-in
-    QString data_pemzo_password;  // secret
-    QString data_pemzo_clientId;
+    uint8_t data_setupWizard = 0;             // "INIT_SETUP_WIZARD" (also: data_bSetupWizard)
+    LockedValue<QString> data_cloudUserName;  // "INIT_PEMZO_HTTP_USERNAME" (also: data_pemzo_savedUserName)
+    LockedValue<QString> data_cloudPassword;  // "INIT_PEMZO_HTTP_PASSWORD" (also: data_pemzo_savedPassword; secret)
+    LockedValue<QString> data_cloudClientID;  // "INIT_PEMZO_HTTP_CLIENTID" (also: data_pemzo_savedClientId)
+    LockedValue<QString> data_pemzo_userName; // credentials of the next sign-in
+    LockedValue<QString> data_pemzo_password; // secret
+    LockedValue<QString> data_pemzo_clientId;
     QList<itemListInfo_pemzo> data_pemzo_itemList;
     QList<itemListInfo_pemzo> data_pemzo_batchList;
-    QStringList data_pemzo_sampleTypeList; // names the sample-type page offers; the program fills none
-    itemListInfo_pemzo data_curItemInfo;   // item last imported (from the host or a calibration card)
+    QStringList data_pemzo_sampleTypeList;            // names the sample-type page offers; the program fills none
+    LockedValue<itemListInfo_pemzo> data_curItemInfo; // item last imported (from the host or a calibration card)
     QStringList data_pemzo_commentList;
     QString g_strOperatorID;
     QString g_strSampleID;
@@ -442,7 +448,8 @@ public:
     int32_t g_nHistoryRecordID = 0; // the stored test the result page shows for its types 1 and 2
     int32_t g_nReadyTestType = -1;
     uint8_t data_resultPending = 1;
-    uint8_t data_loginSuccess = 0; // "INIT_LOGIN_SUCCESS" (also: data_bLoginSuccess)
+    // "INIT_LOGIN_SUCCESS" (also: data_bLoginSuccess): written by the screens, read by the upload workers.
+    std::atomic<uint8_t> data_loginSuccess{0};
     // Set by the main window once its customer screens exist and are connected; read by the cloud worker.
     std::atomic<uint8_t> data_pemzo_bScreensReady{0};
     // -1 idle; 1 once the start-up sign-in or item download is posted; 2 when that sign-in failed. The
@@ -467,27 +474,27 @@ public:
     int32_t data_soundValue = 0; // "INIT_SOUNDVALUE"
 
     // 18. Download, cloud and group state.
-    QString data_savedChunkedPath; // "INIT/CHUNKED_PATH": the offered build of the last completed download
+    LockedValue<QString> data_savedChunkedPath; // "INIT/CHUNKED_PATH": the offered build of the last completed download
     // The cloud's newest build as the last version check read it (cloud worker or Wi-Fi worker thread; read
     // by the screens after the check's result signal): its identity (the first chunk address up to its "?"),
     // manifest address, chunk addresses in download order, build id and manifest fields; the signature is the
     // manifest's optional detached signature of the whole image (decoded), empty when it carries none.
-    QString data_chunkedPath;
-    QString data_versionJsonUrl;
+    LockedValue<QString> data_chunkedPath;
+    LockedValue<QString> data_versionJsonUrl;
     int32_t data_netVersion_new = 0;
-    QString data_netVersionNumber;
-    QString data_netVersionName;
-    QString data_netVersionLog;
+    LockedValue<QString> data_netVersionNumber;
+    LockedValue<QString> data_netVersionName;
+    LockedValue<QString> data_netVersionLog;
     int32_t data_netRomSize = 0;
     int32_t data_netPartionSize = 0;
-    QByteArray data_netSignature;
+    LockedValue<QByteArray> data_netSignature;
     int32_t data_pendingLocalVersion = 0; // given to data_localVersion at a download's finish
     // What the offered (and, once announced, the completed) network download holds, set by every manifest the
     // version check reads: 1 program package, 2 board firmware, 3 a release of both kinds, 0 nothing usable;
     // for kind 3 what the release holds: 1 program, 2 firmware, 3 both (the cloud offers only kind 1).
     int32_t data_downloadKind = 0;
     int32_t data_releaseContents = 0;
-    QStringList data_chunkUrlList;
+    LockedValue<QStringList> data_chunkUrlList;
     uint8_t data_bUploadFailed = 0;
     uint8_t data_runTestKind = 0;     // item kind of the running test as sent to the board; 2 quantitative
     int32_t data_localVersion = 0;    // "INIT_LOCAL_VERSION"
@@ -531,13 +538,13 @@ public:
     // or label the record of the result last shown address it by this id, never by the table's highest id:
     // the host link may have stored one meanwhile.
     int64_t data_lastStoredRecordId = -1;
-    QString data_strCodeText2;           // under data_codeTextMutex
-    uint8_t data_innerQRCodeMode = 0;    // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
-    uint8_t data_microSwitch2 = 0;       // "INIT/MicroSwitch_2"
-    int32_t data_incubation_start = 0;   // "INIT/INCUBATION_START": half-hour index
-    int32_t data_incubationSleep = 0;    // "INIT/INCUBATION_SLEEP"
-    uint8_t data_incubationReadOnly = 0; // "INIT/INCUBATION_READONLY"
-    QTime data_incubationStartTime;      // null until derived at start-up
+    QString data_strCodeText2;                   // under data_codeTextMutex
+    uint8_t data_innerQRCodeMode = 0;            // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
+    uint8_t data_microSwitch2 = 0;               // "INIT/MicroSwitch_2"
+    int32_t data_incubation_start = 0;           // "INIT/INCUBATION_START": half-hour index
+    int32_t data_incubationSleep = 0;            // "INIT/INCUBATION_SLEEP"
+    uint8_t data_incubationReadOnly = 0;         // "INIT/INCUBATION_READONLY"
+    LockedValue<QTime> data_incubationStartTime; // null until derived at start-up
     int32_t data_incubationSleepSec = 0;
 
     // 20. Board and device states the message box and the status bar watch.
@@ -549,7 +556,7 @@ public:
     std::atomic<uint8_t> data_usbUpdateReady{1};
 
     // 21. The Wi-Fi module's server link (Wi-Fi worker thread; the flags are read by the hub's timer).
-    QString data_moduleUrl;                           // URL of the current exchange over the module socket
+    LockedValue<QString> data_moduleUrl;              // URL of the current exchange over the module socket
     std::atomic<uint8_t> data_bWifiLinkResetting{0};  // the server link is being reopened
     std::atomic<uint8_t> data_bWifiStatusChecking{0}; // the access-point and link check runs
 };

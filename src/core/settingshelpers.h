@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 // Reading and writing one key of the settings file: the framework's default settings object for the
@@ -27,6 +28,11 @@ void writeSettingULongLong(const QString &key, uint64_t value);
 template <typename Member> void writeSettingIntMirrored(Member &mirror, const char *name, int value)
 {
     mirror = Member(value);
+    writeSettingInt(QString::fromLatin1(name), value);
+}
+template <typename T> void writeSettingIntMirrored(std::atomic<T> &mirror, const char *name, int value)
+{
+    mirror = T(value);
     writeSettingInt(QString::fromLatin1(name), value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/espconnectconfig.h"
 #include "core/itemlistinfo.h"
+#include "core/lockedvalue.h"
 #include "core/qcrecord.h"
 #include "core/refrangeexparams.h"
 #include "core/testrecord.h"
@@ -217,6 +218,8 @@ public:
                                       const QVariantList &values = {});
     // Every row of the item overwrites `info` (the last row wins); true also when there is none.
     static bool selectItemInfo(int itemID, itemListInfo_pemzo &info);
+    // The same for an entry other threads read (the data engine's current item): stored in one step.
+    static bool selectItemInfo(int itemID, LockedValue<itemListInfo_pemzo> &info);
     // The item id of every quantitative row (an item with two batches is listed twice).
     static bool selectAllQuantitativeItemID(QList<int> &ids);
     static bool isQuantitativeItem(int itemID);

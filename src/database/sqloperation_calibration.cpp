@@ -298,6 +298,15 @@ bool SqlOperation::selectItemInfo(int itemID, itemListInfo_pemzo &info)
     return true;
 }
 
+bool SqlOperation::selectItemInfo(int itemID, LockedValue<itemListInfo_pemzo> &info)
+{
+    itemListInfo_pemzo entry = info;
+    if (!selectItemInfo(itemID, entry))
+        return false;
+    info = entry;
+    return true;
+}
+
 bool SqlOperation::selectAllQuantitativeItemID(QList<int> &ids)
 {
     const QString statement =

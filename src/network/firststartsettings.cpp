@@ -23,7 +23,7 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
-void setText(QString &member, QString *alias, const char *name)
+void setText(LockedValue<QString> &member, LockedValue<QString> *alias, const char *name)
 {
     member.clear();
     if (alias)

@@ -254,7 +254,7 @@ QByteArray http_pemzo::Post(const QByteArray &body, int &status, QString &messag
     qDebug().noquote()
         << QStringLiteral("Url: %1, Request: %2").arg(cloudapi::redactedForLog(g_httpUrl.toUtf8()), shownBody);
     if (kind == kPostBearerJson) {
-        request.addHeader("Authorization", "Bearer " + g_DataEngine.data_AccessToken.toUtf8());
+        request.addHeader("Authorization", "Bearer " + g_DataEngine.data_AccessToken.get().toUtf8());
         request.addHeader("Content-Type", "application/json");
     } else {
         request.addHeader("Content-Type", "application/x-www-form-urlencoded");

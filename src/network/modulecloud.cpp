@@ -43,7 +43,7 @@ bool openLink(const QString &url)
 bool exchange(const char *method, const QString &url, Headers headers, const QByteArray &body, int timeout, int maxBody,
               QByteArray &reply, int &status)
 {
-    QByteArray authorization = "Authorization:Bearer " + g_DataEngine.data_AccessToken.toUtf8();
+    QByteArray authorization = "Authorization:Bearer " + g_DataEngine.data_AccessToken.get().toUtf8();
     QByteArray contentType = "Content-Type:application/json";
     std::vector<char *> lines;
     if (headers != Headers::None)
@@ -170,8 +170,8 @@ bool __velmora_test_login(QByteArray &reply, const char *user, const char *passw
     QByteArray header = "Content-Type: multipart/form-data; boundary=" + boundary;
     char *headers[] = {header.data()};
     char *response = nullptr;
-    const bool complete = httpPostForm(g_DataEngine.data_moduleUrl.toUtf8().constData(), headers, body.constData(),
-                                       &response, status, cloudapi::kMaxAnswerBytes);
+    const bool complete = httpPostForm(g_DataEngine.data_moduleUrl.get().toUtf8().constData(), headers,
+                                       body.constData(), &response, status, cloudapi::kMaxAnswerBytes);
     if (!complete) {
         freeBuffer(&response);
         return false;

@@ -209,12 +209,13 @@ bool HandleSaveBin2Flash()
     writeSettingString(key(kInitChunkedPath), e.data_savedChunkedPath);
 
     // The install question checks the package against this signature when a key is configured.
-    if (e.data_netSignature.isEmpty()) {
+    const QByteArray netSignature = e.data_netSignature;
+    if (netSignature.isEmpty()) {
         QFile::remove(signaturePath());
     } else {
         QSaveFile signature(signaturePath());
-        if (!signature.open(QIODevice::WriteOnly) ||
-            signature.write(e.data_netSignature) != e.data_netSignature.size() || !signature.commit())
+        if (!signature.open(QIODevice::WriteOnly) || signature.write(netSignature) != netSignature.size() ||
+            !signature.commit())
             qWarning() << "download: the package signature cannot be saved";
     }
     platform::syncDisks();
@@ -367,9 +368,10 @@ bool decideOffer(QString &text)
 {
     CDataEngine &e = g_DataEngine;
     const int count = chunkCount(e.data_netRomSize, e.data_netPartionSize);
-    if (e.data_chunkUrlList.size() != count) {
+    const int urls = e.data_chunkUrlList.get().size();
+    if (urls != count) {
         qWarning() << "packNumError>>> "
-                   << "packNum:" << count << " url list size:" << e.data_chunkUrlList.size();
+                   << "packNum:" << count << " url list size:" << urls;
         text = versionInfoFailedText();
         return false;
     }
@@ -440,9 +442,9 @@ bool beginDownload()
     }
     qDebug() << "curPartitionID" << curPartitionID.load();
     // Without a version check before it, the offer may not hold an address for every chunk.
-    if (end <= 0 || end > kMaxChunks || e.data_chunkUrlList.size() != end) {
-        qWarning() << "download: the offer holds" << e.data_chunkUrlList.size() << "chunk addresses for" << end
-                   << "chunks";
+    const int urls = e.data_chunkUrlList.get().size();
+    if (end <= 0 || end > kMaxChunks || urls != end) {
+        qWarning() << "download: the offer holds" << urls << "chunk addresses for" << end << "chunks";
         return false;
     }
     return true;

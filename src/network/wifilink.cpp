@@ -183,7 +183,8 @@ void WiFiThread::resetIP()
     qDebug("bool WiFiCmd::WifiTCPConnect()");
     network::sleepMs(kLinkSettleMs);
 
-    const bool tls = engine.data_moduleUrl.size() >= 5 && engine.data_moduleUrl.at(4) == QLatin1Char('s');
+    const QString url = engine.data_moduleUrl;
+    const bool tls = url.size() >= 5 && url.at(4) == QLatin1Char('s');
     const QVector<QByteArray> params = linkParameters();
     int32_t result = AT_RES_ERROR;
     if (!params.isEmpty())

@@ -780,12 +780,12 @@ void RunController::incubationWakeTick(const QTime &now)
     CDataEngine &engine = g_DataEngine;
     const QTime previous = m_lastWakeCheck;
     m_lastWakeCheck = now;
-    if (engine.data_incubation_start == -1 || !engine.g_bHeatingAsleep || !engine.data_incubationStartTime.isValid())
+    const QTime start = engine.data_incubationStartTime;
+    if (engine.data_incubation_start == -1 || !engine.g_bHeatingAsleep || !start.isValid())
         return;
     // A busy event loop may skip the exact second: the wake time counts once it was crossed since the
     // previous tick (also across midnight).
-    const QTime wake = QTime(engine.data_incubationStartTime.hour(), engine.data_incubationStartTime.minute(),
-                             engine.data_incubationStartTime.second());
+    const QTime wake = QTime(start.hour(), start.minute(), start.second());
     const QTime nowSecond = QTime(now.hour(), now.minute(), now.second());
     bool crossed = nowSecond == wake;
     if (!crossed && previous.isValid()) {

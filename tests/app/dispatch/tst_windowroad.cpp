@@ -127,7 +127,7 @@ void WindowRoadTest::windowCompletesHandshakeWithBoard()
     QTRY_COMPARE(m_window->silentNoCard(), false);
     // The device identity comes from the board's state reply.
     QCOMPARE(QByteArray(g_DataEngine.data_deviceIdText).size(), 16);
-    QVERIFY(g_DataEngine.data_macAddress.startsWith(QLatin1String("00:")));
+    QVERIFY(g_DataEngine.data_macAddress.get().startsWith(QLatin1String("00:")));
     QCOMPARE(int(g_DataEngine.data_bBoardGen3), 1);
 }
 

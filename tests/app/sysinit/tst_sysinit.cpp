@@ -88,22 +88,22 @@ QList<KeyRow> keyRows()
         {"INIT/PIDDVALUE", Float, 0.0f, 0.5f, [] { return e.data_pidD; }},
         {"INIT/PIDIMAXVALUE", Float, 0.6f, 0.8f, [] { return e.data_pidIMax; }},
         {"INIT/PIDSTARTDIFF", Float, 2.0f, 3.0f, [] { return e.data_pidStartDiff; }},
-        {"INIT_HTTPIP", Text, cloudUrl, "http://lab.example/api/v2/TestRecords", [] { return e.data_httpURL; }},
-        {"INIT_ACCESSTOKEN", Text, QString(), "token-value", [] { return e.data_AccessToken; }},
-        {"INIT_ACCOUNT_OWNER", Text, QString(), "Ada Lovelace", [] { return e.data_accountOwner; }},
-        {"INIT_ACCOUNT_SITEID", Int, -1, 5, [] { return e.data_accountSiteID; }},
-        {"INIT_PEMZO_HTTP_USERNAME", Text, QString(), "ada", [] { return e.data_cloudUserName; }},
-        {"INIT_PEMZO_HTTP_PASSWORD", Text, QString(), "password-value", [] { return e.data_cloudPassword; }},
+        {"INIT_HTTPIP", Text, cloudUrl, "http://lab.example/api/v2/TestRecords", [] { return e.data_httpURL.get(); }},
+        {"INIT_ACCESSTOKEN", Text, QString(), "token-value", [] { return e.data_AccessToken.get(); }},
+        {"INIT_ACCOUNT_OWNER", Text, QString(), "Ada Lovelace", [] { return e.data_accountOwner.get(); }},
+        {"INIT_ACCOUNT_SITEID", Int, -1, 5, [] { return e.data_accountSiteID.load(); }},
+        {"INIT_PEMZO_HTTP_USERNAME", Text, QString(), "ada", [] { return e.data_cloudUserName.get(); }},
+        {"INIT_PEMZO_HTTP_PASSWORD", Text, QString(), "password-value", [] { return e.data_cloudPassword.get(); }},
         {"INIT_PEMZO_HTTP_CLIENTID", Text, "8b1e04ac-59d2-4f7a-b3c6-72d9e1f0a485", "client-2",
-         [] { return e.data_cloudClientID; }},
+         [] { return e.data_cloudClientID.get(); }},
         {"INIT_LOGIN_SUCCESS", Int, 0, 1, [] { return u8(e.data_loginSuccess); }},
         {"INIT_SOUNDVALUE", Int, 2, 3, [] { return e.data_soundValue; }},
-        {"INIT/DOWNLOADVERSION", Text, QString(), "v1.6.0", [] { return e.data_downLoadVersion; }},
-        {"INIT/DOWNLOADVERSION_STM32", Text, QString(), "bb3.1", [] { return e.data_downLoadVersion_stm32; }},
+        {"INIT/DOWNLOADVERSION", Text, QString(), "v1.6.0", [] { return e.data_downLoadVersion.get(); }},
+        {"INIT/DOWNLOADVERSION_STM32", Text, QString(), "bb3.1", [] { return e.data_downLoadVersion_stm32.get(); }},
         {"INIT_SETUP_WIZARD", Int, 1, 0, [] { return u8(e.data_setupWizard); }},
         {"INIT_LOCAL_VERSION", Int, 0, 12, [] { return e.data_localVersion; }},
         {"INIT_LOCAL_VERSION_NEW", Int, 0, 13, [] { return e.data_localVersionNew; }},
-        {"INIT/CHUNKED_PATH", Text, QString(), "/fw/manifest", [] { return e.data_savedChunkedPath; }},
+        {"INIT/CHUNKED_PATH", Text, QString(), "/fw/manifest", [] { return e.data_savedChunkedPath.get(); }},
         {"INIT_QR_ACTIVE", Int, 1, 0, [] { return u8(e.data_qrActive); }},
         {"INIT/GROUPID", Int, 0, 9, [] { return e.data_groupID; }},
         {"INIT/NEEDQC", Int, 0, 1, [] { return u8(e.data_needQC); }},
@@ -242,7 +242,7 @@ void SysInitTest::emptyFileGivesEveryDefault()
     QCOMPARE(e.data_wifi.load(), uint8_t(1));
     QCOMPARE(e.data_commenting, uint8_t(1));
     QCOMPARE(e.data_faceCapture, uint8_t(0));
-    QCOMPARE(e.data_incubationStartTime, QTime(2, 30));
+    QCOMPARE(e.data_incubationStartTime.get(), QTime(2, 30));
     QCOMPARE(e.data_incubationSleepSec, 7200);
 }
 
@@ -285,7 +285,7 @@ void SysInitTest::configuredCloudUrlWritesNothing()
     readertest::TestRoot root;
     writeSettingString("INIT_HTTPIP", "http://lab.example/api/v2/TestRecords");
     SysInit();
-    QCOMPARE(e.data_httpURL, QStringLiteral("http://lab.example/api/v2/TestRecords"));
+    QCOMPARE(e.data_httpURL.get(), QStringLiteral("http://lab.example/api/v2/TestRecords"));
     QCOMPARE(keysInFile(), QStringList({"INIT_HTTPIP"}));
 }
 
@@ -389,7 +389,7 @@ void SysInitTest::incubationTimesAreDerived()
 
     SysInit();
 
-    QCOMPARE(e.data_incubationStartTime, startTime);
+    QCOMPARE(e.data_incubationStartTime.get(), startTime);
     QCOMPARE(e.data_incubationSleepSec, sleepSeconds);
 }
 
@@ -440,7 +440,7 @@ void SysInitTest::settingsFileIsOwnerOnly()
                                                       QFileDevice::ReadGroup | QFileDevice::ReadOther));
     SysInit();
     QCOMPARE(modeOf(settingsFile()), mode_t(0600));
-    QCOMPARE(e.data_cloudPassword, QStringLiteral("password-value"));
+    QCOMPARE(e.data_cloudPassword.get(), QStringLiteral("password-value"));
 }
 
 void SysInitTest::secretsNeverReachTheLog()
@@ -459,7 +459,7 @@ void SysInitTest::secretsNeverReachTheLog()
     QVERIFY(!g_messages.isEmpty());
     for (const QString &message : qAsConst(g_messages))
         QVERIFY2(!message.contains("7f3a"), qPrintable(message));
-    QCOMPARE(e.data_AccessToken, QStringLiteral("token-7f3a"));
+    QCOMPARE(e.data_AccessToken.get(), QStringLiteral("token-7f3a"));
 }
 
 void SysInitTest::cloudServerComesFromTheUrl_data()

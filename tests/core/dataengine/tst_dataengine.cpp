@@ -43,7 +43,7 @@ void DataEngineTest::constructorSetsTheDocumentedDefaults()
     QCOMPARE(engine.data_pemzo_qrActive_out, uint8_t(1));
     QCOMPARE(engine.data_resultPending, uint8_t(1));
     QCOMPARE(engine.data_bSampleIDUsed, uint8_t(1));
-    QCOMPARE(engine.data_accountSiteID, -1);
+    QCOMPARE(engine.data_accountSiteID.load(), -1);
     QCOMPARE(engine.data_lisPort, -1); // the LIS link is not configured until the settings say so
     QCOMPARE(engine.data_PCCMD, 0);
     QCOMPARE(engine.data_codeValue, 0);
@@ -73,9 +73,9 @@ void DataEngineTest::everythingElseStartsZeroOrEmpty()
 {
     const CDataEngine engine;
     QVERIFY(engine.data_stm32Version.isNull());
-    QVERIFY(engine.data_AccessToken.isNull());
-    QVERIFY(engine.data_cloudPassword.isNull());
-    QVERIFY(engine.data_incubationStartTime.isNull());
+    QVERIFY(engine.data_AccessToken.get().isNull());
+    QVERIFY(engine.data_cloudPassword.get().isNull());
+    QVERIFY(engine.data_incubationStartTime.get().isNull());
     QVERIFY(engine.data_pemzo_itemList.isEmpty());
     QVERIFY(engine.data_sampleTypeMap.isEmpty());
     QCOMPARE(engine.data_deviceIdText[0], '\0');

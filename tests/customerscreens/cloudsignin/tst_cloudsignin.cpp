@@ -268,7 +268,7 @@ void CloudSignInTest::failedSignInShowsWhy()
     QVERIFY(!page->requestWaiting());
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
     QCOMPARE(requestsTo(CloudSim::kTokenPath), tokenRequests);
-    QCOMPARE(g_DataEngine.data_loginSuccess, uint8_t(0));
+    QCOMPARE(g_DataEngine.data_loginSuccess.load(), uint8_t(0));
     QVERIFY(readSettingString(QLatin1String(kTopInitPemzoHttpUserName)).isEmpty());
     QVERIFY(!ServerCommunication::instance()->m_bSigninBusy.load());
 }
@@ -305,7 +305,7 @@ void CloudSignInTest::failedStartupSignInStillDownloads()
     // The download's end on the sync page closes the failed start-up without a page change.
     QTRY_COMPARE_WITH_TIMEOUT(e.data_pemzo_autoSyncStage.load(), -1, kDeadlineMs);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
-    QCOMPARE(e.data_loginSuccess, uint8_t(0));
+    QCOMPARE(e.data_loginSuccess.load(), uint8_t(0));
 }
 
 void CloudSignInTest::downloadEndLeadsOn_data()
@@ -418,7 +418,7 @@ void CloudSignInTest::skipInSetupPath()
     FlowFixture::tap(signInPage()->pushButton_skip);
     QCOMPARE(m_prompts, QStringList{QStringLiteral("skipSignDlg")});
     QCOMPARE(m_flow->currentPage(), page);
-    QCOMPARE(e.data_loginSuccess, uint8_t(accepted ? 0 : 1));
+    QCOMPARE(e.data_loginSuccess.load(), uint8_t(accepted ? 0 : 1));
     QCOMPARE(readSettingInt(QLatin1String(kTopInitLoginSuccess), -1), accepted ? 0 : 1);
     if (page == int(PEMZO_INTERFACE_ITEM_SYNC)) {
         // The download of the skip's road ends on the item selection.
@@ -479,22 +479,22 @@ void CloudSignInTest::logOutAndBack()
         m_flow->boxAnswer = 0; // Cancel keeps everything
         FlowFixture::tap(screen->pushButton_skip);
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
-        QCOMPARE(e.data_loginSuccess, uint8_t(1));
+        QCOMPARE(e.data_loginSuccess.load(), uint8_t(1));
         m_flow->boxAnswer = 1;
         FlowFixture::tap(screen->pushButton_skip);
         QCOMPARE(m_flow->boxes, (QStringList{"Are you sure to log out?", "Are you sure to log out?"}));
-        for (const QString *value : {&e.data_cloudUserName, &e.data_cloudPassword, &e.data_pemzo_userName,
-                                     &e.data_pemzo_password, &e.data_AccessToken, &e.data_accountOwner})
+        for (const LockedValue<QString> *value : {&e.data_cloudUserName, &e.data_cloudPassword, &e.data_pemzo_userName,
+                                                  &e.data_pemzo_password, &e.data_AccessToken, &e.data_accountOwner})
             QVERIFY(value->isEmpty());
-        QCOMPARE(e.data_accountSiteID, -1);
-        QCOMPARE(e.data_loginSuccess, uint8_t(0));
+        QCOMPARE(e.data_accountSiteID.load(), -1);
+        QCOMPARE(e.data_loginSuccess.load(), uint8_t(0));
         for (const auto &[key, value] : saved) {
             const bool kept = QLatin1String(key) == QLatin1String(kTopInitPemzoHttpClientId);
             QCOMPARE(readSettingString(QLatin1String(key)), kept ? value : QString());
         }
         QCOMPARE(readSettingInt(QLatin1String(kTopInitAccountSiteId), 0), -1);
         QCOMPARE(readSettingInt(QLatin1String(kTopInitLoginSuccess), 1), 0);
-        QCOMPARE(e.data_cloudClientID, kClientId);
+        QCOMPARE(e.data_cloudClientID.get(), kClientId);
         QVERIFY(screen->lineEdit_user->text().isEmpty());
         QVERIFY(screen->lineEdit_pw->text().isEmpty());
     } else {

@@ -275,8 +275,8 @@ void ItemSelectionTest::kitRecordsMatchTheGoldenFiles()
     const QByteArray expected = readertest::goldenFile(QStringLiteral("kitqr/") + golden, stored);
     QCOMPARE(stored.toHex(), expected.toHex());
     QCOMPARE(storedRows(), 1);
-    QCOMPARE(g_DataEngine.data_curItemInfo.itemID, itemID);
-    QCOMPARE(g_DataEngine.data_curItemInfo.itemName, name);
+    QCOMPARE(g_DataEngine.data_curItemInfo.get().itemID, itemID);
+    QCOMPARE(g_DataEngine.data_curItemInfo.get().itemName, name);
     QCOMPARE(imports.count(), 1);
     QCOMPARE(updates.count(), 1);
 }
@@ -364,7 +364,7 @@ void ItemSelectionTest::kitScannedTwiceAndItem20()
              QStringLiteral("Vellumix™ Strep A Rapid is already available"));
     QCOMPARE(storedRows(), 1);
     QCOMPARE(storedRecord(131), first);
-    QCOMPARE(g_DataEngine.data_curItemInfo.itemID, 131);
+    QCOMPARE(g_DataEngine.data_curItemInfo.get().itemID, 131);
     QCOMPARE(updates.count(), 2);
 
     // Another batch of a stored item counts as stored too.
@@ -588,7 +588,7 @@ void ItemSelectionTest::quantitativeKitScannedInThePrompt()
         QVERIFY2(stored.at(i) == expected.at(i), qPrintable(QStringLiteral("byte %1").arg(i)));
     QCOMPARE(imported.count(), 1);
     QCOMPARE(updated.count(), 1);
-    QCOMPARE(g_DataEngine.data_curItemInfo.itemID, 33);
+    QCOMPARE(g_DataEngine.data_curItemInfo.get().itemID, 33);
     QVERIFY(!page()->scanning());
 
     // Ticked here at once, and offered last on the test choice.

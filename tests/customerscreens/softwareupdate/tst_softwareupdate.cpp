@@ -545,7 +545,7 @@ void SoftwareUpdateTest::checksAndDownloadsFromTheCloud()
     QCOMPARE(page()->progressBar->value(), 3);
     // The client records the download after the page heard of its end, then ends it.
     QTRY_VERIFY_WITH_TIMEOUT(g_http_pemzo->m_bDownload.load() == 0, kDeadlineMs);
-    QCOMPARE(e.data_downLoadVersion, QStringLiteral("lumoreaderv1.6.0"));
+    QCOMPARE(e.data_downLoadVersion.get(), QStringLiteral("lumoreaderv1.6.0"));
     QVERIFY(softwareUpdateWgt::offerDownloaded());
 }
 

@@ -322,7 +322,7 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_INCUBATOR));
     QCOMPARE(engine.data_incubation_start, -1);
     QCOMPARE(stored(settingskeys::kInitIncubationStart).toInt(), -1);
-    QVERIFY(!engine.data_incubationStartTime.isValid());
+    QVERIFY(!engine.data_incubationStartTime.get().isValid());
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START);
     QCOMPARE(page->comboBox->count(), 48);
     QCOMPARE(page->comboBox->itemText(0), QStringLiteral("0:00"));
@@ -337,7 +337,7 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
     FlowFixture::tap(page->pushButton_save);
     QCOMPARE(engine.data_incubation_start, 47);
     QCOMPARE(stored(settingskeys::kInitIncubationStart).toInt(), 47);
-    QCOMPARE(engine.data_incubationStartTime, QTime(23, 30));
+    QCOMPARE(engine.data_incubationStartTime.get(), QTime(23, 30));
 }
 
 void TemperaturePagesTest::savedScheduleReachesTheMainTimer()

@@ -402,14 +402,14 @@ void UpdateMenuTest::factoryReset()
     QCOMPARE(int(e.data_setupWizard), 1);
     QCOMPARE(e.data_testCountSet, 250);
     QCOMPARE(e.g_brightnessLevel, 7);
-    QCOMPARE(e.data_incubationStartTime, QTime(2, 30));
+    QCOMPARE(e.data_incubationStartTime.get(), QTime(2, 30));
     QCOMPARE(e.data_incubationSleepSec, 7200);
-    for (const QString *text : {&e.data_cloudUserName, &e.data_cloudPassword, &e.data_pemzo_userName,
-                                &e.data_pemzo_password, &e.data_AccessToken, &e.data_accountOwner})
+    for (const LockedValue<QString> *text : {&e.data_cloudUserName, &e.data_cloudPassword, &e.data_pemzo_userName,
+                                             &e.data_pemzo_password, &e.data_AccessToken, &e.data_accountOwner})
         QVERIFY(text->isEmpty());
-    QCOMPARE(int(e.data_loginSuccess), 0);
-    QCOMPARE(e.data_accountSiteID, -1);
-    QCOMPARE(e.data_pemzo_clientId, QStringLiteral("client-7"));
+    QCOMPARE(int(e.data_loginSuccess.load()), 0);
+    QCOMPARE(e.data_accountSiteID.load(), -1);
+    QCOMPARE(e.data_pemzo_clientId.get(), QStringLiteral("client-7"));
     QCOMPARE(int(e.data_lisUpload), 0);
     QCOMPARE(e.data_lisPort, -1);
     QCOMPARE(e.data_readerPort, 1);
@@ -440,7 +440,7 @@ void UpdateMenuTest::wrongCodeChangesNothing()
     QCOMPARE(m_flow->boxes, (QStringList{QStringLiteral("password error!"), QStringLiteral("password error!")}));
     QCOMPARE(setting(kInitAutoPrint).toInt(), 1);
     QCOMPARE(setting(kTopInitPemzoHttpUserName).toString(), QStringLiteral("alice"));
-    QCOMPARE(g_DataEngine.data_AccessToken, QStringLiteral("token-1"));
+    QCOMPARE(g_DataEngine.data_AccessToken.get(), QStringLiteral("token-1"));
     QCOMPARE(int(g_DataEngine.data_setupWizard), 0);
     QCOMPARE(rows("TestRecord"), 1);
     QCOMPARE(rows("QRStringTable"), 1);

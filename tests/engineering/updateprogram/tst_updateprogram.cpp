@@ -472,7 +472,7 @@ void UpdateProgramTest::resetNowAppliesResetSetAndEmptiesRecords()
     QCOMPARE(engine.data_microSwitch2, uint8_t(1));
     QVERIFY(engine.data_cloudUserName.isEmpty());
     QVERIFY(engine.data_cloudPassword.isEmpty());
-    QCOMPARE(engine.data_loginSuccess, uint8_t(0));
+    QCOMPARE(engine.data_loginSuccess.load(), uint8_t(0));
     QVERIFY(SqlOperation::getRecordCount(records));
     QCOMPARE(records, 0);
     QVERIFY(!SqlOperation::isSelectedItem(5));

@@ -401,11 +401,11 @@ void CloudClientTest::signInStoresAccount()
     QCOMPARE(results[0][0].toBool(), true);
     QCOMPARE(results[0][1].toString(), QString());
     QVERIFY(m_hub->m_bSigninBusy.load()); // the sign-in screen clears it
-    QVERIFY(g_DataEngine.data_AccessToken.startsWith(QStringLiteral("tok-")));
-    QCOMPARE(readSettingString(QLatin1String(settingskeys::kTopInitAccessToken)), g_DataEngine.data_AccessToken);
-    QCOMPARE(g_DataEngine.data_accountOwner, QStringLiteral("AnnLee"));
+    QVERIFY(g_DataEngine.data_AccessToken.get().startsWith(QStringLiteral("tok-")));
+    QCOMPARE(readSettingString(QLatin1String(settingskeys::kTopInitAccessToken)), g_DataEngine.data_AccessToken.get());
+    QCOMPARE(g_DataEngine.data_accountOwner.get(), QStringLiteral("AnnLee"));
     QCOMPARE(readSettingString(QLatin1String(settingskeys::kTopInitAccountOwner)), QStringLiteral("AnnLee"));
-    QCOMPARE(g_DataEngine.data_accountSiteID, 12);
+    QCOMPARE(g_DataEngine.data_accountSiteID.load(), 12);
     QCOMPARE(readSettingInt(QLatin1String(settingskeys::kTopInitAccountSiteId), -1), 12);
 
     const QList<CloudSimRequest> token = requestsTo(kTokenSuffix);
@@ -414,7 +414,7 @@ void CloudClientTest::signInStoresAccount()
     QCOMPARE(token[0].header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
     QCOMPARE(token[0].body,
              cloudapi::tokenRequestBody(QLatin1String(CloudSim::kDemoUser), QLatin1String(CloudSim::kDemoPassword),
-                                        g_DataEngine.data_pemzo_clientId));
+                                        g_DataEngine.data_pemzo_clientId.get()));
     QCOMPARE(token[0].tokenFields.value(QStringLiteral("scope")),
              QStringLiteral("openid ") + g_DataEngine.data_pemzo_clientId + QStringLiteral(" \noffline_access"));
     QCOMPARE(token[0].tokenFields.value(QStringLiteral("response_type")), QStringLiteral("token id_token"));
@@ -508,15 +508,15 @@ void CloudClientTest::signInOutcomes()
     QCOMPARE(results[0][0].toBool(), ok);
     QCOMPARE(results[0][1].toString(), text);
     if (ok) {
-        QCOMPARE(g_DataEngine.data_accountOwner, owner);
-        QCOMPARE(g_DataEngine.data_accountSiteID, siteId);
+        QCOMPARE(g_DataEngine.data_accountOwner.get(), owner);
+        QCOMPARE(g_DataEngine.data_accountSiteID.load(), siteId);
     } else {
-        QCOMPARE(g_DataEngine.data_accountOwner, QStringLiteral("Before"));
-        QCOMPARE(g_DataEngine.data_accountSiteID, 4);
+        QCOMPARE(g_DataEngine.data_accountOwner.get(), QStringLiteral("Before"));
+        QCOMPARE(g_DataEngine.data_accountSiteID.load(), 4);
         QCOMPARE(readSettingString(QLatin1String(settingskeys::kTopInitAccountOwner)), QString());
     }
     if (endpoint == kTokenSuffix) {
-        QCOMPARE(g_DataEngine.data_AccessToken, QStringLiteral("old-token"));
+        QCOMPARE(g_DataEngine.data_AccessToken.get(), QStringLiteral("old-token"));
         QCOMPARE(readSettingString(QLatin1String(settingskeys::kTopInitAccessToken)), QString());
         QVERIFY(requestsTo(kMeSuffix).isEmpty());
     }
@@ -533,7 +533,7 @@ void CloudClientTest::passwordReachesCloudIntact()
     QSignalSpy results(m_hub.get(), &ServerCommunication::signinMsg);
     QVERIFY(m_http->SigninCould());
     QCOMPARE(results.size(), 1);
-    QCOMPARE(g_DataEngine.data_accountOwner, QStringLiteral("IdaNg"));
+    QCOMPARE(g_DataEngine.data_accountOwner.get(), QStringLiteral("IdaNg"));
 
     const QList<CloudSimRequest> token = requestsTo(kTokenSuffix);
     QCOMPARE(token.size(), 1);
@@ -675,7 +675,7 @@ void CloudClientTest::desktopCloudProgramPointsTheReaderAtItself()
     writeSettingString(QLatin1String(settingskeys::kTopInitPemzoTenant), QLatin1String(CloudSim::kTenant));
 
     SysInit();
-    QVERIFY(g_DataEngine.data_httpURL.startsWith(QStringLiteral("https://localhost:")));
+    QVERIFY(g_DataEngine.data_httpURL.get().startsWith(QStringLiteral("https://localhost:")));
     QVERIFY(g_DataEngine.data_httpURL != m_cloud->testRecordsUrl());
     QSignalSpy results(m_hub.get(), &ServerCommunication::signinMsg);
     g_DataEngine.data_pemzo_userName = QLatin1String(CloudSim::kDemoUser);
@@ -683,7 +683,7 @@ void CloudClientTest::desktopCloudProgramPointsTheReaderAtItself()
     g_DataEngine.data_pemzo_clientId = QStringLiteral("c1");
     QVERIFY(m_http->SigninCould());
     QCOMPARE(results.size(), 1);
-    QCOMPARE(g_DataEngine.data_accountOwner, QStringLiteral("AnnLee"));
+    QCOMPARE(g_DataEngine.data_accountOwner.get(), QStringLiteral("AnnLee"));
     QVERIFY(m_cloud->received().isEmpty());
 
     program.terminate();

@@ -259,7 +259,7 @@ void CloudWorkerTest::uploadOutcomes()
     QCOMPARE(g_DataEngine.data_lastUploadedID, accepted ? -1 : -2);
     if (accepted) {
         const CloudSimRequest last = m_cloud->received().constLast();
-        QVERIFY(last.header("Authorization") == "Bearer " + g_DataEngine.data_AccessToken.toUtf8());
+        QVERIFY(last.header("Authorization") == "Bearer " + g_DataEngine.data_AccessToken.get().toUtf8());
         QVERIFY(last.body.contains("\"groupedTestRecordId\":5007"));
     }
 }
@@ -514,7 +514,7 @@ void CloudWorkerTest::startupActions()
     g_pServerThread = &m_onlineCheck;
     if (signedIn) {
         QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kTokenSuffix), 1, kDeadlineMs);
-        QCOMPARE(e.data_pemzo_userName, QLatin1String(CloudSim::kDemoUser));
+        QCOMPARE(e.data_pemzo_userName.get(), QLatin1String(CloudSim::kDemoUser));
         // The sign-in screen clears the flag once it has the result.
         QTRY_VERIFY_WITH_TIMEOUT(m_hub->m_bSigninBusy.load(), kDeadlineMs);
         waitTicks(2);

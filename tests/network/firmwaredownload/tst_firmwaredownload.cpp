@@ -356,7 +356,7 @@ void FirmwareDownloadTest::downloadLeavesTheImage()
     QCOMPARE(setting(settingskeys::kInitChunkedPath),
              QStringLiteral("https://%1/firmware/chunk/0.bin").arg(m_cloud->host()));
     QCOMPARE(readSettingInt(QLatin1String(settingskeys::kTopInitLocalVersionNew), 0), 7);
-    QCOMPARE(g_DataEngine.data_downLoadVersion, QStringLiteral("lumoreaderv1.6.0"));
+    QCOMPARE(g_DataEngine.data_downLoadVersion.get(), QStringLiteral("lumoreaderv1.6.0"));
     // The stored state stays complete: a new start begins again at chunk 0.
     QCOMPARE(readSettingInt(QLatin1String(settingskeys::kRawRomCurId), -1), chunks.size() - 1);
 }

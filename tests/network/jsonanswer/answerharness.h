@@ -95,13 +95,13 @@ inline QStringList readerState(const ServerCommunication &hub)
         e.data_AccessToken,
         e.data_accountOwner,
         QString::number(e.data_accountSiteID),
-        e.data_chunkUrlList.join(QLatin1Char(' ')),
+        e.data_chunkUrlList.get().join(QLatin1Char(' ')),
         e.data_chunkedPath,
         e.data_versionJsonUrl,
         QString::number(e.data_netVersion_new),
         e.data_netVersionNumber + e.data_netVersionName + e.data_netVersionLog,
         QStringLiteral("%1 %2 %3").arg(e.data_netRomSize).arg(e.data_netPartionSize).arg(e.data_downloadKind),
-        QString::fromLatin1(e.data_netSignature.toHex()),
+        QString::fromLatin1(e.data_netSignature.get().toHex()),
         QStringLiteral("%1 %2").arg(e.data_biaoquNum).arg(hub.romPushPending()),
         readSettingString(QLatin1String(settingskeys::kTopInitAccessToken)),
         readSettingString(QLatin1String(settingskeys::kTopInitAccountOwner)),
@@ -184,11 +184,11 @@ inline std::vector<Reader> readers(ServerCommunication &hub)
          [message](const QByteArray &a) mutable { return netupdate::parseChunkedVersion(a, QString(), message); },
          [](const QJsonObject &) {
              const CDataEngine &e = g_DataEngine;
-             if (e.data_chunkUrlList.isEmpty() || !e.data_chunkUrlList.first().startsWith(e.data_chunkedPath + '?'))
+             const QStringList urls = e.data_chunkUrlList;
+             if (urls.isEmpty() || !urls.first().startsWith(e.data_chunkedPath.get() + '?'))
                  return QStringLiteral("the build's identity is not its first chunk's address");
-             for (int i = 1; i < e.data_chunkUrlList.size(); ++i) {
-                 if (unsigned(getChunkVersionFromUrl(e.data_chunkUrlList[i - 1])) >
-                     unsigned(getChunkVersionFromUrl(e.data_chunkUrlList[i])))
+             for (int i = 1; i < urls.size(); ++i) {
+                 if (unsigned(getChunkVersionFromUrl(urls[i - 1])) > unsigned(getChunkVersionFromUrl(urls[i])))
                      return QStringLiteral("chunk addresses out of order");
              }
              return QString();

@@ -307,15 +307,15 @@ void ModuleCloudTest::signIn()
     QCOMPARE(reports.at(0).at(1).toString(), text);
     QCOMPARE(requestKinds(), requests);
     if (ok) {
-        QCOMPARE(e.data_accountOwner, QStringLiteral("AnnLee"));
-        QCOMPARE(e.data_accountSiteID, 12);
+        QCOMPARE(e.data_accountOwner.get(), QStringLiteral("AnnLee"));
+        QCOMPARE(e.data_accountSiteID.load(), 12);
         QCOMPARE(readSettingString(QLatin1String(settingskeys::kTopInitAccountOwner)), QStringLiteral("AnnLee"));
     }
     if (requests.size() == 2) {
-        QVERIFY(e.data_AccessToken.startsWith(QLatin1String("tok-")));
-        QCOMPARE(m_cloud->received().at(1).header("Authorization"), "Bearer " + e.data_AccessToken.toUtf8());
+        QVERIFY(e.data_AccessToken.get().startsWith(QLatin1String("tok-")));
+        QCOMPARE(m_cloud->received().at(1).header("Authorization"), "Bearer " + e.data_AccessToken.get().toUtf8());
     } else {
-        QCOMPARE(e.data_AccessToken, QStringLiteral("old"));
+        QCOMPARE(e.data_AccessToken.get(), QStringLiteral("old"));
     }
 }
 
@@ -343,8 +343,8 @@ void ModuleCloudTest::tokenRequestIsMultipart()
     const QList<QPair<QByteArray, QByteArray>> parts = {
         {"username", user.toUtf8()},
         {"password", password.toUtf8()},
-        {"scope", "openid " + e.data_cloudClientID.toUtf8() + " offline_access"},
-        {"client_id", e.data_cloudClientID.toUtf8()},
+        {"scope", "openid " + e.data_cloudClientID.get().toUtf8() + " offline_access"},
+        {"client_id", e.data_cloudClientID.get().toUtf8()},
         {"response_type", "token id_token"},
         {"grant_type", "password"}};
     for (const auto &part : parts)

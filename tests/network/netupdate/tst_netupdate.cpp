@@ -47,9 +47,10 @@ void offer(int chunks, int lastSize, const QString &build)
     e.data_netPartionSize = kPart;
     e.data_netRomSize = kPart * (chunks - 1) + lastSize;
     e.data_chunkedPath = build;
-    e.data_chunkUrlList.clear();
+    QStringList urls;
     for (int i = 0; i < chunks; ++i)
-        e.data_chunkUrlList << QStringLiteral("%1/%2.bin?sv=1").arg(build).arg(i);
+        urls << QStringLiteral("%1/%2.bin?sv=1").arg(build).arg(i);
+    e.data_chunkUrlList = urls;
 }
 
 QString packFile()

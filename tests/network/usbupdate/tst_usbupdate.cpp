@@ -271,7 +271,7 @@ void UsbUpdateTest::systemIniReset()
     QCOMPARE(readSettingInt(key(kTopInitLoginSuccess), -1), resetSet ? 0 : 1);
     QCOMPARE(readSettingInt(key(kInitIncubationStart), -1), resetSet ? 5 : 9);
     QCOMPARE(g_DataEngine.data_AccessToken.isEmpty(), resetSet);
-    QCOMPARE(g_DataEngine.data_loginSuccess, uint8_t(resetSet ? 0 : 1));
+    QCOMPARE(g_DataEngine.data_loginSuccess.load(), uint8_t(resetSet ? 0 : 1));
     if (resetSet)
         QCOMPARE(g_DataEngine.data_incubationSleepSec, 7200);
     QCOMPARE(SqlOperation::sqlQueryExec(QStringLiteral("delete from TestRecord")), !tablesDropped);

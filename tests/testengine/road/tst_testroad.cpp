@@ -178,7 +178,7 @@ void TestRoadTest::controllerCompletesHandshakeWithBoard()
     QVERIFY2(shown().isEmpty(), qPrintable(shown().join('|')));
     // The device identity comes from the board's state reply.
     QCOMPARE(QByteArray(g_DataEngine.data_deviceIdText).size(), 16);
-    QVERIFY(g_DataEngine.data_macAddress.startsWith(QLatin1String("00:")));
+    QVERIFY(g_DataEngine.data_macAddress.get().startsWith(QLatin1String("00:")));
     QCOMPARE(int(g_DataEngine.data_bBoardGen3), 1);
 }
 

@@ -225,7 +225,7 @@ void RunControllerTest::boardStateGivesDeviceIdentity()
     m_run->onThreadMessage(15, packedWords(text), 0);
     const QString hex = QString::fromLatin1(QCryptographicHash::hash("ABC123", QCryptographicHash::Md5).toHex());
     QCOMPARE(QString::fromLatin1(g_DataEngine.data_deviceIdText), hex.mid(9, 16));
-    QCOMPARE(g_DataEngine.data_macAddress,
+    QCOMPARE(g_DataEngine.data_macAddress.get(),
              QStringLiteral("00:%1:%2:%3:%4:%5")
                  .arg(hex.mid(9, 2), hex.mid(11, 2), hex.mid(13, 2), hex.mid(15, 2), hex.mid(17, 2)));
     QCOMPARE(int(g_DataEngine.data_deviceId[0]), hex.mid(9, 2).toInt(nullptr, 16));

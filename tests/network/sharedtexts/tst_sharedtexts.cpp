@@ -1,0 +1,114 @@
+#include "testroot.h"
+
+#include "core/globals.h"
+#include "network/http_pemzo.h"
+#include "network/modulecloud_p.h"
+#include "network/netupdate.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+// Texts of the data engine that one worker replaces while another copies them, run side by side through the
+// code that does so in the reader: the cloud client stores a new token while the Wi-Fi worker reads it for its
+// requests, and a version check stores the offered build while a download reads its chunk addresses. Built
+// with ThreadSanitizer (READER_SANITIZE_THREAD) an unguarded member is reported and the run fails; in every
+// build each copy must be one of the values written, whole.
+class SharedTextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false")); }
+    void copiesStayWholeWhileReplaced_data();
+    void copiesStayWholeWhileReplaced();
+};
+
+namespace {
+
+// Rounds of the writer: each a new value. Enough to overlap the reader many times, few enough for the
+// cloud client's settings write and disk sync in every round.
+constexpr int kRounds = 60;
+
+QByteArray tokenAnswer(int round)
+{
+    return QStringLiteral(R"({"access_token":"tok-%1","token_type":"Bearer","expires_in":3600})")
+        .arg(round, 6, 10, QLatin1Char('0'))
+        .toUtf8();
+}
+
+QByteArray chunkListAnswer(int round)
+{
+    const QString build = QStringLiteral("https://updates.example/build-%1").arg(round, 6, 10, QLatin1Char('0'));
+    return QStringLiteral(
+               R"({"desktopVersionId":%1,"manifest":"%2/manifest.json","chunks":["%2/1.bin?sv=1","%2/0.bin?sv=1"]})")
+        .arg(round + 1)
+        .arg(build)
+        .toUtf8();
+}
+
+} // namespace
+
+using Writer = std::function<bool(int round)>;
+// Reads what the writer stores; false when the value read is not one the writer could have stored.
+using Reader = std::function<bool()>;
+Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Reader)
+
+void SharedTextsTest::copiesStayWholeWhileReplaced_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<Reader>("reader");
+
+    // The cloud client's sign-in stores the token; the Wi-Fi worker logs whether there is one and puts it in
+    // the header of its next request.
+    QTest::newRow("token") << Writer([](int round) {
+        QString message;
+        return http_pemzo::parseHttpData_pemzo_getToken(tokenAnswer(round), message, true);
+    }) << Reader([] {
+        modulecloud::logToken();
+        const QString token = g_DataEngine.data_AccessToken;
+        return token.isEmpty() || (token.size() == 10 && token.startsWith(QLatin1String("tok-")));
+    });
+    // A version check stores the offered build; a download asks for the addresses of its chunks.
+    QTest::newRow("update offer") << Writer([](int round) {
+        QString tip;
+        return netupdate::parseChunkedVersion(chunkListAnswer(round), QString(), tip);
+    }) << Reader([] {
+        const QString first = netupdate::chunkUrl(0);
+        const QString second = netupdate::chunkUrl(1);
+        return (first.isEmpty() || first.endsWith(QLatin1String("/0.bin?sv=1"))) &&
+               (second.isEmpty() || second.endsWith(QLatin1String("/1.bin?sv=1")));
+    });
+}
+
+void SharedTextsTest::copiesStayWholeWhileReplaced()
+{
+    QFETCH(Writer, writer);
+    QFETCH(Reader, reader);
+
+    std::atomic<bool> writing{true};
+    std::atomic<int> stored{0};
+    std::thread writerThread([&] {
+        for (int round = 0; round < kRounds; ++round)
+            stored += writer(round) ? 1 : 0;
+        writing = false;
+    });
+    int reads = 0;
+    int broken = 0;
+    // At least a few reads after the last write, so the reader also sees the final value.
+    for (int after = 0; writing || after < 3; after += writing ? 0 : 1) {
+        broken += reader() ? 0 : 1;
+        ++reads;
+    }
+    writerThread.join();
+
+    QCOMPARE(stored.load(), kRounds);
+    QCOMPARE(broken, 0);
+    QVERIFY(reads > 3);
+}
+
+READER_CORE_TEST_MAIN(SharedTextsTest)
+#include "tst_sharedtexts.moc"
