@@ -1,5 +1,6 @@
 // The cloud sign-in page, its skip question and the item download's waiting page inside the main window,
 // against the loopback test cloud through the cloud client the window starts.
+#include "bytelimitrows.h"
 #include "flowfixture.h"
 #include "logcapture.h"
 #include "screengrab.h"
@@ -234,14 +235,7 @@ void CloudSignInTest::typedSignInStopsAtWhatTheTokenRequestTakes_data()
 {
     // The Wi-Fi module's token request takes 49 bytes of UTF-8 of each; a Chinese character takes three. The
     // password is the same keys upper-cased, so a swap of the two would show.
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    const QString ascii = QString(48, QLatin1Char('n'));
-    QTest::newRow("49 bytes, whole") << ascii + "z" << ascii + "z";
-    QTest::newRow("50 bytes: the last key refused") << ascii + "yz" << ascii + "y";
-    QTest::newRow("Chinese character at the limit")
-        << ascii.left(46) + QString::fromUtf8("护") << ascii.left(46) + QString::fromUtf8("护");
-    QTest::newRow("Chinese character not split") << ascii.left(47) + QString::fromUtf8("护") << ascii.left(47);
+    readertest::addByteLimitRows(49, QLatin1Char('n'), QString::fromUtf8("护"), 3);
 }
 
 void CloudSignInTest::typedSignInStopsAtWhatTheTokenRequestTakes()

@@ -1,3 +1,4 @@
+#include "bytelimitrows.h"
 #include "queryrows.h"
 #include "widgettest.h"
 #include "wifireadloop.h"
@@ -450,14 +451,7 @@ void SelectWifiTest::joinsNewNetworkWithItsPassword()
 void SelectWifiTest::typedPasswordStopsAtWhatTheModuleJoinsWith_data()
 {
     // The module's join command and the stored network keep 63 bytes of UTF-8; a Chinese character takes three.
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    const QString ascii = QString(62, QLatin1Char('p'));
-    QTest::newRow("63 bytes, whole") << ascii + "z" << ascii + "z";
-    QTest::newRow("64 bytes: the last key refused") << ascii + "yz" << ascii + "y";
-    QTest::newRow("Chinese character at the limit")
-        << ascii.left(60) + QString::fromUtf8("密") << ascii.left(60) + QString::fromUtf8("密");
-    QTest::newRow("Chinese character not split") << ascii.left(61) + QString::fromUtf8("密") << ascii.left(61);
+    readertest::addByteLimitRows(63, QLatin1Char('p'), QString::fromUtf8("密"), 3);
 }
 
 void SelectWifiTest::typedPasswordStopsAtWhatTheModuleJoinsWith()
