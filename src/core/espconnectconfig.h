@@ -9,6 +9,8 @@ struct ESPCONNECTCONFIG
 {
     static constexpr int kSsidSize = 32;
     static constexpr int kPasswordSize = 64;
+    // The longest password kept, with its terminator in the field; the module's join command takes no longer.
+    static constexpr int kMaxPasswordBytes = kPasswordSize - 1;
 
     char ssid[kSsidSize] = {};
     char password[kPasswordSize] = {};

@@ -263,7 +263,7 @@ bool selectWifiWgt::askPassword(const QString &placeholder, const QString &tooLo
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *password = dialog.m_password.toUtf8();
-    if (password->size() > kMaxPasswordBytes) {
+    if (password->size() > ESPCONNECTCONFIG::kMaxPasswordBytes) {
         showMessageBox(tooLong, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         return false;
     }

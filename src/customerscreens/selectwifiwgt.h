@@ -29,7 +29,6 @@ class selectWifiWgt : public ItemListPage
 
 public:
     static constexpr char kSsidProperty[] = "ssid";
-    static constexpr int kMaxPasswordBytes = ESPCONNECTCONFIG::kPasswordSize - 1;
 
     explicit selectWifiWgt(QWidget *parent = nullptr);
 

@@ -18,8 +18,7 @@ wifiPwInputDlg::wifiPwInputDlg(const QString &placeholder)
     lineEdit->setFont(promptFont(12));
     lineEdit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #595959;color:#595959;}"));
     lineEdit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    // The module's join command and the stored network keep one byte less than the field.
-    widgets::limitToBytes(*lineEdit, widgets::StoredEncoding::Utf8, ESPCONNECTCONFIG::kPasswordSize - 1);
+    widgets::limitToBytes(*lineEdit, widgets::StoredEncoding::Utf8, ESPCONNECTCONFIG::kMaxPasswordBytes);
     lineEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lineEdit->setPlaceholderText(placeholder);
 

@@ -310,7 +310,7 @@ void WifiManagerWidget::onAPListClick()
                                        MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
             return;
     } else {
-        const widgets::ByteLimitValidator limit(widgets::StoredEncoding::Utf8, kMaxPasswordBytes);
+        const widgets::ByteLimitValidator limit(widgets::StoredEncoding::Utf8, ESPCONNECTCONFIG::kMaxPasswordBytes);
         frmInput prompt(tr("password for %1").arg(embeddedBetweenMarks(m_selectedSsid)));
         prompt.setInputValidator(&limit);
         if (prompt.exec() != QDialog::Accepted) {
@@ -319,7 +319,7 @@ void WifiManagerWidget::onAPListClick()
         }
         qDebug("frm Accepted");
         const QByteArray password = prompt.resultText().toUtf8();
-        if (password.size() > kMaxPasswordBytes) {
+        if (password.size() > ESPCONNECTCONFIG::kMaxPasswordBytes) {
             showMessageBox(tr("密码错误!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
             return;
         }

@@ -26,7 +26,6 @@ public:
     static constexpr char kSwitchOffStyle[] = "border-image: url(:/res/关.png);background-color:rgb(255,255,255,0);";
     static constexpr char kRowStyle[] = "background-color:rgb(255,255,255,255);text-align:left;color:rgb(10,10,10);"
                                         "padding-left:10;focus{outline:none;}";
-    static constexpr int kMaxPasswordBytes = 63;
 
     explicit WifiManagerWidget(QWidget *parent = nullptr);
     ~WifiManagerWidget() override;

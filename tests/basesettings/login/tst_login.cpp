@@ -10,6 +10,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include "bytelimitrows.h"
 #include "queryrows.h"
 #include "widgettest.h"
 
@@ -198,14 +199,7 @@ void LoginTest::releasedPasswordFieldIsTypedOnFullKeyboard()
 void LoginTest::typedNameAndPasswordStopAtWhatTheAccountKeeps_data()
 {
     // The account keeps 49 bytes of each in UTF-8: a Chinese character takes three.
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    const QString ascii = QString(48, QLatin1Char('n'));
-    QTest::newRow("49 bytes, whole") << ascii + "Z" << ascii + "Z";
-    QTest::newRow("50 bytes: the last key refused") << ascii + "YZ" << ascii + "Y";
-    QTest::newRow("Chinese character at the limit")
-        << ascii.left(46) + QString::fromUtf8("护") << ascii.left(46) + QString::fromUtf8("护");
-    QTest::newRow("Chinese character not split") << ascii.left(47) + QString::fromUtf8("护") << ascii.left(47);
+    readertest::addByteLimitRows(49, QLatin1Char('n'), QString::fromUtf8("护"), 3);
 }
 
 void LoginTest::typedNameAndPasswordStopAtWhatTheAccountKeeps()

@@ -1,5 +1,6 @@
 // The cloud sign-in page, its skip question and the item download's waiting page inside the main window,
 // against the loopback test cloud through the cloud client the window starts.
+#include "bytelimitrows.h"
 #include "flowfixture.h"
 #include "logcapture.h"
 #include "screengrab.h"
@@ -14,6 +15,8 @@
 #include "customerscreens/selectitem.h"
 #include "customerscreens/signincloudwgt.h"
 #include "customerscreens/skipsigndlg.h"
+#include "keyboards/frminput.h"
+#include "keyboards/keyboardopener.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
 #include "platform/networkprobe.h"
@@ -52,6 +55,8 @@ private slots:
     // First: the cloud client's one-shot sign-in after start-up runs once per process.
     void startupSignInReloadsItemsBehind();
     void setupPathSignsInAndReachesItems();
+    void typedSignInStopsAtWhatTheTokenRequestTakes_data();
+    void typedSignInStopsAtWhatTheTokenRequestTakes();
     void failedSignInShowsWhy_data();
     void failedSignInShowsWhy();
     void failureTextOnlyWhileWaiting();
@@ -224,6 +229,44 @@ void CloudSignInTest::setupPathSignsInAndReachesItems()
     QVERIFY(!e.data_AccessToken.isEmpty());
     QVERIFY(!log.text().contains(QLatin1String(CloudSim::kDemoPassword)));
     QVERIFY(!log.text().contains(e.data_AccessToken));
+}
+
+void CloudSignInTest::typedSignInStopsAtWhatTheTokenRequestTakes_data()
+{
+    // The Wi-Fi module's token request takes 49 bytes of UTF-8 of each; a Chinese character takes three. The
+    // password is the same keys upper-cased, so a swap of the two would show.
+    readertest::addByteLimitRows(49, QLatin1Char('n'), QString::fromUtf8("护"), 3);
+}
+
+void CloudSignInTest::typedSignInStopsAtWhatTheTokenRequestTakes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QString keptPassword = kept.toUpper();
+    m_cloud->addAccount(kept, keptPassword);
+    g_DataEngine.data_setupWizard = 1;
+    openSignIn(0);
+    signInCloudWgt *page = signInPage();
+    m_flow->keyboardAnswers << typed << typed.toUpper();
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    FlowFixture::tap(page->lineEdit_user);
+    FlowFixture::tap(page->lineEdit_pw);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    QCOMPARE(m_flow->keyboardRequests.size(), 2);
+    QCOMPARE(page->lineEdit_user->text(), kept);
+    QCOMPARE(page->lineEdit_pw->text(), keptPassword);
+
+    FlowFixture::tap(page->pushButton_continue);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_ITEM_SYNC), kDeadlineMs);
+    QStringList signIns;
+    for (const CloudSimRequest &request : m_cloud->received()) {
+        if (request.path().endsWith(CloudSim::kTokenPath))
+            signIns << request.tokenFields.value(QStringLiteral("username")) + "|" +
+                           request.tokenFields.value(QStringLiteral("password"));
+    }
+    QCOMPARE(signIns, QStringList{kept + "|" + keptPassword});
+    QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpUserName)), kept);
+    QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpPassword)), keptPassword);
 }
 
 void CloudSignInTest::failedSignInShowsWhy_data()

@@ -1,3 +1,4 @@
+#include "bytelimitrows.h"
 #include "queryrows.h"
 #include "widgettest.h"
 #include "wifireadloop.h"
@@ -11,6 +12,8 @@
 #include "customerscreens/selectwifiwgt.h"
 #include "customerscreens/wifipwinputdlg.h"
 #include "database/sqloperation.h"
+#include "keyboards/frminput.h"
+#include "keyboards/keyboardopener.h"
 #include "network/netsleep.h"
 #include "network/wificmd.h"
 #include "network/wifithread.h"
@@ -112,6 +115,8 @@ private slots:
     void dragSelectsNothing();
     void joinsNewNetworkWithItsPassword_data();
     void joinsNewNetworkWithItsPassword();
+    void typedPasswordStopsAtWhatTheModuleJoinsWith_data();
+    void typedPasswordStopsAtWhatTheModuleJoinsWith();
     void storedNetworkJoinsAtOnceAndMovesToNewest();
     void linkedModuleAsksBeforeJoining_data();
     void linkedModuleAsksBeforeJoining();
@@ -160,6 +165,9 @@ private:
     int m_boxAnswer = 1;
     QStringList m_prompts; // placeholders of the password dialogs
     QList<std::optional<QString>> m_passwords;
+    // The answers are typed key by key on the keyboard the password field opens, not set into the field.
+    bool m_typeOnKeyboard = false;
+    QStringList m_shownPasswords; // what each answered dialog's field held at Continue
 };
 
 void SelectWifiTest::init()
@@ -178,6 +186,8 @@ void SelectWifiTest::init()
     m_boxAnswer = 1;
     m_prompts.clear();
     m_passwords.clear();
+    m_typeOnKeyboard = false;
+    m_shownPasswords.clear();
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_boxes << box.text();
         return m_boxAnswer;
@@ -189,7 +199,16 @@ void SelectWifiTest::init()
         m_prompts << prompt->lineEdit->placeholderText();
         const std::optional<QString> answer = m_passwords.isEmpty() ? std::nullopt : m_passwords.takeFirst();
         if (answer) {
-            prompt->lineEdit->setText(*answer);
+            if (m_typeOnKeyboard) {
+                frmInput::setAnswerHook([&answer](const keyboards::KeyboardRequest &) { return answer; });
+                KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+                QTest::mouseClick(prompt->lineEdit, Qt::LeftButton);
+                KtLineEdit::setKeyboardOpener(nullptr);
+                frmInput::setAnswerHook(nullptr);
+            } else {
+                prompt->lineEdit->setText(*answer);
+            }
+            m_shownPasswords << prompt->lineEdit->text();
             prompt->pushButton_ok->click();
         } else {
             prompt->pushButton_cancel->click();
@@ -427,6 +446,31 @@ void SelectWifiTest::joinsNewNetworkWithItsPassword()
     QCOMPARE(pages.at(0).at(0).toInt(), int(PEMZO_INTERFACE_SIGN_IN));
     QCOMPARE(pages.at(1).at(0).toInt(), int(PEMZO_INTERFACE_SETTINGS));
     QCOMPARE(pages.at(2).at(0).toInt(), int(PEMZO_INTERFACE_CONNECT_INTERNET));
+}
+
+void SelectWifiTest::typedPasswordStopsAtWhatTheModuleJoinsWith_data()
+{
+    // The module's join command and the stored network keep 63 bytes of UTF-8; a Chinese character takes three.
+    readertest::addByteLimitRows(63, QLatin1Char('p'), QString::fromUtf8("密"), 3);
+}
+
+void SelectWifiTest::typedPasswordStopsAtWhatTheModuleJoinsWith()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QByteArray password = kept.toUtf8();
+    WifiSimConfig config = labAndOffice();
+    config.accessPoints[1].password = password;
+    startModule(config);
+    enterPage(2);
+    m_typeOnKeyboard = true;
+
+    joinByTap(kLab, typed);
+    QCOMPARE(m_shownPasswords, QStringList{kept});
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
+    QCOMPARE(count(joinLine(kLab, password)), 1);
+    QCOMPARE(m_sim->joinedSsid(), kLab);
+    QCOMPARE(storedPassword(kLab), password);
 }
 
 void SelectWifiTest::storedNetworkJoinsAtOnceAndMovesToNewest()

@@ -2,6 +2,7 @@
 #define Q_TEST_QPIXMAPCACHE
 #include <QPixmapCache>
 
+#include "bytelimitrows.h"
 #include "flowfixture.h"
 #include "modalwatcher.h"
 
@@ -1430,14 +1431,7 @@ void TestResultTest::commentReachesOnlyItsRecord()
 void TestResultTest::commentStopsAtWhatTheHostRecordKeeps_data()
 {
     // The host PC's record keeps 99 GBK bytes of a comment; a Chinese character takes two.
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    const QString ascii98 = QString(98, QLatin1Char('c'));
-    QTest::newRow("99 bytes, whole") << ascii98 + "Z" << ascii98 + "Z";
-    QTest::newRow("100 bytes: the last key refused") << ascii98 + "YZ" << ascii98 + "Y";
-    QTest::newRow("Chinese character at the limit")
-        << ascii98.left(97) + QString::fromUtf8("注") << ascii98.left(97) + QString::fromUtf8("注");
-    QTest::newRow("Chinese character not split") << ascii98 + QString::fromUtf8("注") << ascii98;
+    readertest::addByteLimitRows(99, QLatin1Char('c'), QString::fromUtf8("注"), 2);
 }
 
 void TestResultTest::commentStopsAtWhatTheHostRecordKeeps()

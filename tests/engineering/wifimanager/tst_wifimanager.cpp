@@ -1,3 +1,4 @@
+#include "bytelimitrows.h"
 #include "widgettest.h"
 
 #include "../formtexts.h"
@@ -96,6 +97,8 @@ private slots:
     void switchOffHidesListAndSecondClickPostsNothing();
     void rowClick_data();
     void rowClick();
+    void typedPasswordStopsAtWhatTheModuleJoinsWith_data();
+    void typedPasswordStopsAtWhatTheModuleJoinsWith();
     void clickWhileJoiningOnlyAsksToWait();
     void scanWithLinkDownJoinsNewestStored();
     void systemAndFunctionsPagesReachTheDialog();
@@ -377,9 +380,6 @@ void WifiManagerTest::rowClick_data()
     QTest::newRow("unknown network, prompt closed")
         << true << false << QStringLiteral("Guest") << 1 << QVariant() << QStringList() << QStringList{prompt}
         << QByteArray("Lab") << false;
-    QTest::newRow("64-byte password") << false << false << QStringLiteral("Guest") << 1
-                                      << QVariant(QString(64, QLatin1Char('p'))) << QStringList{"密码错误!"}
-                                      << QStringList{prompt} << QByteArray() << false;
 }
 
 void WifiManagerTest::rowClick()
@@ -425,6 +425,39 @@ void WifiManagerTest::rowClick()
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->joinedSsid(), joined, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(info(), QString::fromUtf8(joined), kDeadlineMs);
     QVERIFY(!m_dialog->isJoining());
+}
+
+void WifiManagerTest::typedPasswordStopsAtWhatTheModuleJoinsWith_data()
+{
+    // The module's join command keeps 63 bytes of UTF-8; a Chinese character takes three.
+    readertest::addByteLimitRows(63, QLatin1Char('p'), QString::fromUtf8("密"), 3);
+}
+
+void WifiManagerTest::typedPasswordStopsAtWhatTheModuleJoinsWith()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QByteArray password = kept.toUtf8();
+    QVector<WifiSimAccessPoint> accessPoints = kAccessPoints;
+    accessPoints[2].password = password; // Guest
+    m_sim->setAccessPoints(accessPoints);
+    makeDialog();
+    scanAndWaitForList();
+    m_posts->clear();
+    m_keyboardAnswer = typed;
+
+    row(QStringLiteral("Guest"))->click();
+    QCoreApplication::processEvents(); // the queued join
+    QCOMPARE(m_placeholders, QStringList{QStringLiteral("password for Guest")});
+    QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('|')));
+    QCOMPARE(posted(), (QList<int>{GPRSCMD_WIFI_DISCONNECT, GPRSCMD_WIFI_CONNECT}));
+    {
+        std::lock_guard<std::mutex> guard(g_espConnectConfigMutex);
+        QCOMPARE(QByteArray(g_espConnectConfig.password, g_espConnectConfig.pwlength), password);
+    }
+    waitUntilIdle();
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->joinedSsid(), QByteArray("Guest"), kDeadlineMs);
+    QCOMPARE(m_sim->commandCount("AT+CWJAP=\"Guest\",\"" + password + "\""), 1);
 }
 
 void WifiManagerTest::clickWhileJoiningOnlyAsksToWait()
