@@ -165,9 +165,10 @@ QString plainText(const QLabel &label)
 Qt::Alignment labelAlignment(const QLabel &label)
 {
     // A plain text (a wrapped paragraph's too) by its own direction; other rich text by the label's.
-    const bool plain = !Qt::mightBeRichText(label.text()) || !plainText(label).isNull();
+    const QString text = plainText(label);
+    const bool plain = !text.isNull() || !Qt::mightBeRichText(label.text());
     const Qt::LayoutDirection direction =
-        plain ? (plainText(label).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : label.layoutDirection();
+        plain ? (text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight) : label.layoutDirection();
     return QStyle::visualAlignment(direction, label.alignment());
 }
 
