@@ -7,6 +7,7 @@
 #include "core/calibrationstructhelper.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
+#include "customerscreens/pemzopage.h"
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/settingswgt.h"
 #include "customerscreens/verificationdialog.h"
@@ -18,6 +19,7 @@
 #include "widgets/kttoolbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include <QStackedWidget>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -192,6 +194,14 @@ LUMOReader &FlowFixture::buildWindow()
     destroyWindow();
     m_window = std::make_unique<LUMOReader>();
     m_window->mainTimer()->stop();
+    pagesRaised.clear();
+    // A page the flow passes within one event batch is never the current page when a test looks.
+    if (auto *stack = m_window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"))) {
+        QObject::connect(stack, &QStackedWidget::currentChanged, m_window.get(), [this, stack](int index) {
+            if (auto *page = qobject_cast<PemzoPage *>(stack->widget(index)))
+                pagesRaised << page->pageId();
+        });
+    }
     QThreadPool::globalInstance()->waitForDone();
     return *m_window;
 }

@@ -87,6 +87,8 @@ public:
 
     // The customer page shown (its page id) and a page's screen.
     int currentPage() const;
+    // The customer pages raised since the window was built, in order.
+    QList<int> pagesRaised;
     // The screen is built if it was not yet, as the window builds it on its first need.
     template <typename T> T *screen(int pageId) const { return qobject_cast<T *>(m_window->pemzoPage(pageId)); }
     // Switches pages as a screen's changeWgt does.

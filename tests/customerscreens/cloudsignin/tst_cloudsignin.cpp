@@ -210,7 +210,8 @@ void CloudSignInTest::setupPathSignsInAndReachesItems()
     FlowFixture::tap(page->pushButton_continue);
     QVERIFY(page->requestWaiting());
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_ITEM_SYNC), kDeadlineMs);
+    // A quick cloud ends the download before a look could find its page shown.
+    QTRY_VERIFY_WITH_TIMEOUT(m_flow->pagesRaised.contains(PEMZO_INTERFACE_ITEM_SYNC), kDeadlineMs);
     QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpUserName)), QLatin1String(CloudSim::kDemoUser));
     QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpPassword)), QLatin1String(CloudSim::kDemoPassword));
     QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpClientId)), kClientId);
@@ -220,6 +221,8 @@ void CloudSignInTest::setupPathSignsInAndReachesItems()
     // Download, then the site's answer leads to the item selection with the cloud's test type.
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/sites/12"), 1, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_ITEM), kDeadlineMs);
+    QCOMPARE(m_flow->pagesRaised, (QList<int>{PEMZO_INTERFACE_SIGN_IN, PEMZO_INTERFACE_ITEM_SYNC,
+                                               PEMZO_INTERFACE_SELECT_ITEM}));
     QTRY_COMPARE_WITH_TIMEOUT(itemPage()->itemList().size(), 1, kDeadlineMs);
     QCOMPARE(itemPage()->itemList().at(0).itemName, QStringLiteral("Beta-lactam"));
     QCOMPARE(requestsTo(CloudSim::kTokenPath), 1);
@@ -257,7 +260,7 @@ void CloudSignInTest::typedSignInStopsAtWhatTheTokenRequestTakes()
     QCOMPARE(page->lineEdit_pw->text(), keptPassword);
 
     FlowFixture::tap(page->pushButton_continue);
-    QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_ITEM_SYNC), kDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_flow->pagesRaised.contains(PEMZO_INTERFACE_ITEM_SYNC), kDeadlineMs);
     QStringList signIns;
     for (const CloudSimRequest &request : m_cloud->received()) {
         if (request.path().endsWith(CloudSim::kTokenPath))
