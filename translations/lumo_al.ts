@@ -2229,8 +2229,8 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Shënim: pajisja vetëm ngroh. Një objektiv nën temperaturën e ambientit nuk mbahet saktë!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Objektivi aktual (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Objektivi aktual (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2235,8 +2235,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>ملاحظة: الجهاز يسخّن فقط. لا يمكن الحفاظ بدقة على درجة مستهدفة أقل من درجة حرارة المحيط!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>الهدف الحالي (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>الهدف الحالي (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2229,8 +2229,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Забележка: уредът може само да нагрява. Цел под околната температура не може да се поддържа точно!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Текуща цел (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Текуща цел (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2228,8 +2228,8 @@ Um Datenverlust zu vermeiden, exportieren Sie vor dem Neustart Ihre Testdatensä
         <translation>Hinweis: Das Gerät kann nur heizen. Ein Ziel unter der Umgebungstemperatur wird nicht genau gehalten!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Aktuelles Ziel (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Aktuelles Ziel (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

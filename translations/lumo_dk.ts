@@ -2227,8 +2227,8 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Bemærk: instrumentet kan kun opvarme. Et mål under omgivelsestemperaturen kan ikke holdes præcist!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Aktuelt mål (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Aktuelt mål (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

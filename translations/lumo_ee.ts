@@ -2229,8 +2229,8 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Märkus: seade saab ainult kütta. Ümbritsevast temperatuurist madalamat sihtväärtust ei saa täpselt hoida!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Praegune siht (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Praegune siht (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2226,8 +2226,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Note: the instrument can only heat. A target below the ambient temperature cannot be held accurately!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Current target (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Current target (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2230,8 +2230,8 @@ Para evitar la pérdida de datos, exporte sus registros de prueba antes de reini
         <translation>Nota: el equipo solo puede calentar. ¡Un objetivo inferior a la temperatura ambiente no se puede mantener con precisión!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Objetivo actual (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Objetivo actual (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

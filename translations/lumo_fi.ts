@@ -2229,8 +2229,8 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Huom: laite voi vain lämmittää. Ympäristön lämpötilaa alempaa tavoitetta ei voida pitää tarkasti!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Nykyinen tavoite (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Nykyinen tavoite (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

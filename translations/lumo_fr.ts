@@ -2229,8 +2229,8 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Remarque&#xa0;: l&apos;appareil ne peut que chauffer. Une cible inférieure à la température ambiante ne peut pas être tenue précisément&#xa0;!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Cible actuelle (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Cible actuelle (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

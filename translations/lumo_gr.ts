@@ -2230,8 +2230,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Σημείωση: η συσκευή μόνο θερμαίνει. Στόχος κάτω από τη θερμοκρασία περιβάλλοντος δεν μπορεί να διατηρηθεί με ακρίβεια!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Τρέχων στόχος (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Τρέχων στόχος (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

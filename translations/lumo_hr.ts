@@ -2231,8 +2231,8 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Napomena: uređaj može samo grijati. Cilj ispod temperature okoline ne može se točno održavati!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Trenutni cilj (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Trenutni cilj (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2228,8 +2228,8 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>Megj.: a készülék csak fűteni tud. A környezeti hőmérséklet alatti célérték nem tartható pontosan!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Aktuális cél (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Aktuális cél (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2229,8 +2229,8 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Nota: lo strumento può solo riscaldare. Un target sotto la temperatura ambiente non può essere mantenuto con precisione!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Target attuale (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Target attuale (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

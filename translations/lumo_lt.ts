@@ -2232,8 +2232,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Pastaba: prietaisas gali tik šildyti. Tikslas, žemesnis už aplinkos temperatūrą, negali būti tiksliai palaikomas!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Dabartinis tikslas (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Dabartinis tikslas (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2231,8 +2231,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Забелешка: уредот само загрева. Цел под собната температура не може точно да се одржи!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Тековна цел (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Тековна цел (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

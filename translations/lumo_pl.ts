@@ -2231,8 +2231,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Uwaga: urządzenie może tylko grzać. Cel poniżej temperatury otoczenia nie może być dokładnie utrzymany!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Bieżący cel (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Bieżący cel (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2230,8 +2230,8 @@ Para evitar a perda de dados, exporte os registos de teste antes de reiniciar.</
         <translation>Nota: o equipamento só aquece. Um alvo abaixo da temperatura ambiente não pode ser mantido com exatidão!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Alvo atual (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Alvo atual (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2231,8 +2231,8 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Notă: aparatul poate doar să încălzească. O țintă sub temperatura ambiantă nu poate fi menținută precis!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Țintă curentă (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Țintă curentă (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2231,8 +2231,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Напомена: уређај може само да греје. Циљ испод температуре околине не може се тачно одржавати!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Тренутни циљ (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Тренутни циљ (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

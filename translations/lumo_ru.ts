@@ -2231,12 +2231,12 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Примечание: прибор может только нагревать. Цель ниже температуры окружающей среды точно не поддерживается!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Текущая цель (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Текущая цель (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>
-        <translation>Цель, ℃</translation>
+        <translation>Цель, °C</translation>
     </message>
     <message>
         <source>温度补偿</source>

@@ -2228,8 +2228,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Obs! Instrumentet kan bara värma. Ett mål under omgivningstemperaturen kan inte hållas exakt!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Aktuellt mål (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Aktuellt mål (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2231,8 +2231,8 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Pozn.: prístroj vie iba ohrievať. Cieľovú teplotu pod teplotou okolia nemožno presne udržať!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Aktuálny cieľ (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Aktuálny cieľ (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

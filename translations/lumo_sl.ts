@@ -2233,8 +2233,8 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Opomba: naprava lahko samo greje. Ciljne temperature pod temperaturo okolice ni mogoče natančno vzdrževati!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Trenutni cilj (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Trenutni cilj (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2226,8 +2226,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Not: cihaz yalnızca ısıtabilir. Ortam sıcaklığının altındaki bir hedef doğru şekilde korunamaz!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Geçerli hedef (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Geçerli hedef (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

@@ -2231,8 +2231,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Примітка: прилад може лише нагрівати. Ціль нижче температури довкілля не може бути точно утримана!</translation>
     </message>
     <message>
-        <source>当前目标温度(℃)</source>
-        <translation>Поточна ціль (℃)</translation>
+        <source>当前目标温度(°C)</source>
+        <translation>Поточна ціль (°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

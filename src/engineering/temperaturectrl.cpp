@@ -86,7 +86,7 @@ void TemperatureCtrl::buildForm()
     noteFont.setPointSize(kNoteFontPt);
     note->setFont(noteFont);
     note->setWordWrap(true);
-    label("label_2", tr("当前目标温度(℃)"), {60, 80, 221, 20});
+    label("label_2", tr("当前目标温度(°C)"), {60, 80, 221, 20});
     m_current = label("label_tem", QString(), {280, 80, 61, 20});
     label("label", tr("目标温度"), {60, 120, 160, 25});
     m_target = edit("lineEdit_tem", 120);

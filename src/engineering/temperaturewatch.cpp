@@ -118,7 +118,7 @@ void temperatureWatch::buildForm()
     // The last edit ends inside the dialog's border, under the last button's right edge.
     m_pid[4] = field("label_7", tr("温控差值"), {574, 34, 89, 45}, "lineEdit_PID_STARTAREA", 665, 55);
 
-    auto *unit = new QLabel(QStringLiteral("℃"), this);
+    auto *unit = new QLabel(QStringLiteral("°C"), this);
     unit->setObjectName(QStringLiteral("label_5"));
     unit->setGeometry(10, 74, 30, 20);
     unit->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));

@@ -94,7 +94,7 @@ QString lettersBeyondAscii(QLocale::Language language)
 }
 
 // Whether `family`'s own font has a glyph for each character of `text` that draws one (spaces, line separators and
-// joiners need none).
+// joiners need none). A glyph without an outline is not one: 文泉驿微米黑 lists "℃" and draws nothing for it.
 bool holdsCharacters(const QString &family, const QString &text)
 {
     // Answers kept by family and character, not the raw fonts: a raw font kept past the application would outlive
@@ -104,21 +104,16 @@ bool holdsCharacters(const QString &family, const QString &text)
     QRawFont raw;
     const QVector<uint> characters = text.toUcs4();
     return std::all_of(characters.cbegin(), characters.cend(), [&](uint character) {
-        switch (QChar::category(character)) {
-        case QChar::Separator_Space:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
+        if (drawsNoGlyph(character))
             return true;
-        default:
-            break;
-        }
         auto answer = known.constFind(character);
         if (answer == known.constEnd()) {
             if (!raw.isValid())
                 raw = QRawFont::fromFont(QFont(family));
-            answer = known.insert(character, raw.supportsCharacter(character));
+            const QVector<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
+            const bool drawn =
+                raw.supportsCharacter(character) && !glyphs.isEmpty() && !raw.boundingRect(glyphs.first()).isEmpty();
+            answer = known.insert(character, drawn);
         }
         return *answer;
     });
@@ -147,6 +142,20 @@ bool servesLanguage(const QString &family)
 }
 
 } // namespace
+
+bool drawsNoGlyph(uint character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool hasHan(const QString &text)
 {

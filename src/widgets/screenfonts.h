@@ -74,6 +74,10 @@ void useUiFamily(QWidget &screen);
 // texts as they are shown).
 QFont fontHolding(const QString &text, const QFont &font);
 
+// Whether `character` is drawn without a glyph of its own: a space, a line or paragraph separator, a control or
+// format character (a direction mark, a joiner).
+bool drawsNoGlyph(uint character);
+
 // Whether `text` has a Han character.
 bool hasHan(const QString &text);
 

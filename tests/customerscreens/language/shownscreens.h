@@ -59,10 +59,13 @@
 namespace readertest {
 
 // The finished translations of the language's source file, each with its context: any of them may be what a
-// message box says. With `element` "source", the Chinese source texts the file translates.
+// message box says. With `element` "source", the Chinese source texts the file translates; the language "zh" says
+// the source texts (those the English file translates).
 inline QList<QPair<QString, QString>> translatedTexts(const QString &code,
                                                       QLatin1String element = QLatin1String("translation"))
 {
+    if (code == QLatin1String("zh"))
+        return translatedTexts(QStringLiteral("en"), QLatin1String("source"));
     QList<QPair<QString, QString>> texts;
     for (const ShippedMessage &message : shippedMessages(code)) {
         const QString &text = element == QLatin1String("source") ? message.source : message.translation;

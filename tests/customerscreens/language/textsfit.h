@@ -46,6 +46,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -204,6 +205,21 @@ inline QRectF richTextInk(const QLabel &label, QTextDocument &document)
             ink |= glyphInk(layout.lineAt(i), QPointF(contents.x(), top) + layout.position());
     }
     return ink;
+}
+
+// The widest piece of `text` a wrapped line cannot break, between two of Unicode's line-break opportunities: a
+// word of a language written with spaces, a single Chinese character, a word up to its hyphen.
+inline int widestUnbreakable(const QString &text, const QFontMetrics &metrics)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    int start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const int end = breaks.position();
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+    }
+    return widest;
 }
 
 // Where `ink` leaves `shown` (both in the widget's coordinates), by whole pixels at each edge: "left 3 bottom 2";
@@ -987,11 +1003,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
             check(*label, text, textWidth(text, label->font()), room);
             continue;
         }
-        int widestWord = 0;
-        for (const QString &word :
-             text.split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts))
-            widestWord = std::max(widestWord, label->fontMetrics().horizontalAdvance(word));
-        check(*label, text, widestWord, room);
+        check(*label, text, widestUnbreakable(text, label->fontMetrics()), room);
     }
     for (QAbstractButton *button : root.findChildren<QAbstractButton *>()) {
         if (button->text().trimmed().isEmpty() || !button->isVisibleTo(&root))
@@ -1211,12 +1223,13 @@ inline QString languageCode(int language)
     return translationFileName(language).mid(5).chopped(3);
 }
 
-// One row per shipped language, the column "language" (of a SPLIT entry, its share: rowTaken).
+// One row per shipped language, the Chinese source texts first, the column "language" (of a SPLIT entry, its
+// share: rowTaken).
 inline void addLanguageRows()
 {
     QTest::addColumn<int>("language");
-    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
-        if (rowTaken(language - kFirstTranslatedLanguage))
+    for (int language = kLanguageChinese; language <= kLastTranslatedLanguage; ++language) {
+        if (rowTaken(language - kLanguageChinese))
             QTest::newRow(qPrintable(languageCode(language))) << language;
     }
 }
@@ -1227,8 +1240,8 @@ inline void addLanguageAndScreenRows()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("largeScreen");
-    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
-        if (!rowTaken(language - kFirstTranslatedLanguage))
+    for (int language = kLanguageChinese; language <= kLastTranslatedLanguage; ++language) {
+        if (!rowTaken(language - kLanguageChinese))
             continue;
         const QString code = languageCode(language);
         QTest::newRow(qPrintable(code)) << language << false;

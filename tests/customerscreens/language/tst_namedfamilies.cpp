@@ -202,6 +202,41 @@ QStringList formatCharactersOutsideTheirFont(const QWidget &root)
     return outside;
 }
 
+// The texts of `root` with a character that its face maps to a glyph drawing nothing, each with those characters
+// and the face: the character's place stays blank. A font may list a character it has no outline for
+// (文泉驿微米黑's "℃"), so a check of the font's character map alone passes it.
+QStringList blankCharacters(const QWidget &root)
+{
+    static QHash<QPair<QString, uint>, QString> blankIn;
+    QStringList blank;
+    for (const auto &[widget, text, font] : shownTexts(root)) {
+        QStringList lacked;
+        for (const uint character : text.toUcs4()) {
+            if (widgets::drawsNoGlyph(character))
+                continue;
+            const QString alone = QString::fromUcs4(&character, 1);
+            const auto key = qMakePair(font.key(), character);
+            auto known = blankIn.constFind(key);
+            if (known == blankIn.constEnd()) {
+                QString face;
+                for (const QRawFont &raw : readertest::drawnFonts(alone, font)) {
+                    for (const quint32 glyph : raw.glyphIndexesForString(alone)) {
+                        if (raw.boundingRect(glyph).isEmpty())
+                            face = familyName(raw.familyName());
+                    }
+                }
+                known = blankIn.insert(key, face);
+            }
+            if (!known->isEmpty() && !lacked.contains(alone))
+                lacked << QStringLiteral("%1 in %2").arg(alone, *known);
+        }
+        if (!lacked.isEmpty())
+            blank
+                << QStringLiteral("%1 \"%2\" (blank %3)").arg(widget, text.left(40), lacked.join(QLatin1String(", ")));
+    }
+    return blank;
+}
+
 // The faces the screens of the language under test may draw from, as the screen fonts name them now.
 NamedFaces namedFaces()
 {
@@ -214,19 +249,13 @@ NamedFaces namedFaces()
     return named;
 }
 
-// Notes under `name` the texts of `screen` drawn from a face the screen fonts do not name, and those whose format
-// characters their font lacks.
+// Notes under `name` the texts of `screen` drawn from a face the screen fonts do not name, those whose format
+// characters their font lacks and those with a character drawn blank.
 void lookAt(readertest::LanguageUnderTest &under, const QString &name, const QWidget &screen, const NamedFaces &named)
 {
     under.note(name, strayTexts(screen, named));
     under.note(name, formatCharactersOutsideTheirFont(screen));
-}
-
-// One row per shipped language and one for the Chinese source texts ("zh"), the column "language".
-void addLanguageRowsWithChinese()
-{
-    readertest::addLanguageRows();
-    QTest::newRow("zh") << int(kLanguageChinese);
+    under.note(name, blankCharacters(screen));
 }
 
 // `text` with each placeholder filled as the program fills it: a value set apart from the sentence.
@@ -260,11 +289,11 @@ private slots:
     void cleanupTestCase() { m_flow.reset(); }
     void cleanup() { g_bLargeScreen = false; }
 
-    void screensDrawNamedFamilies_data() { addLanguageRowsWithChinese(); }
+    void screensDrawNamedFamilies_data() { readertest::addLanguageRows(); }
     void screensDrawNamedFamilies();
-    void dialogsDrawNamedFamilies_data() { addLanguageRowsWithChinese(); }
+    void dialogsDrawNamedFamilies_data() { readertest::addLanguageRows(); }
     void dialogsDrawNamedFamilies();
-    void makerScreensDrawNamedFamilies_data() { addLanguageRowsWithChinese(); }
+    void makerScreensDrawNamedFamilies_data() { readertest::addLanguageRows(); }
     void makerScreensDrawNamedFamilies();
     void typedChineseDrawsChineseFamily_data();
     void typedChineseDrawsChineseFamily();
@@ -354,9 +383,7 @@ void NamedFamiliesTest::dialogsDrawNamedFamilies()
         dialog->show();
         lookAt(under, QLatin1String(name), *dialog, named);
     }
-    const auto texts = language == kLanguageChinese
-                           ? readertest::translatedTexts(QStringLiteral("en"), QLatin1String("source"))
-                           : readertest::translatedTexts(under.code());
+    const auto texts = readertest::translatedTexts(under.code());
     QVERIFY(texts.size() > 500);
     for (const auto &[context, text] : texts) {
         MessageBoxDlg box(filled(text), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);

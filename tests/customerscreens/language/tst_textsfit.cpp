@@ -189,7 +189,7 @@ void TextsFitTest::addRows()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("largeScreen");
-    for (int language = kFirstTranslatedLanguage; language <= kLastTranslatedLanguage; ++language) {
+    for (int language = kLanguageChinese; language <= kLastTranslatedLanguage; ++language) {
         const QString code = readertest::languageCode(language);
         QTest::newRow(qPrintable(code)) << language << false;
         QTest::newRow(qPrintable(code + QStringLiteral("-600"))) << language << true;

@@ -97,8 +97,10 @@ void TextsFitDialogsTest::familiesHoldEveryLetter()
     for (const QChar letter : qAsConst(letters))
         sample += letter;
     // The letters as a screen lays them out: every glyph run from the one family the screen asked for, a family
-    // installed under that name (an alias such as "Sans Serif" is whatever the machine's fontconfig prefers).
-    for (const QFont &font : {widgets::pageFont(12), widgets::uiFont(12)}) {
+    // installed under that name (an alias such as "Sans Serif" is whatever the machine's fontconfig prefers); the
+    // Chinese texts' characters from the one family their texts are drawn in.
+    for (const QFont &asked : {widgets::pageFont(12), widgets::uiFont(12)}) {
+        const QFont font = language == kLanguageChinese ? widgets::fontHolding(sample, asked) : asked;
         const QString family = font.family();
         QVERIFY2(QFontDatabase().hasFamily(family), qPrintable(family));
         const QStringList drawn = readertest::drawnFamilies(sample, font);

@@ -99,7 +99,8 @@ void TextsFitSettingsTest::settingsPagesFit()
         // The maker's level is looked at for its texts alone.
         if (name == QLatin1String("settings-maker"))
             return;
-        under.note(name + size, sourceTexts(settings));
+        if (language != kLanguageChinese)
+            under.note(name + size, sourceTexts(settings));
         under.note(name + size, readertest::cutWidgets(settings));
     });
     if (QTest::currentTestFailed())
@@ -160,7 +161,9 @@ void TextsFitSettingsTest::firmwareFailureShowsWhole()
         {"updateProgram", "The board did not answer the firmware update."},
         {"LUMOReader", "Its install failed at %1 starts in a row."},
     };
-    const bool english = under.code() == QLatin1String("en") || under.code() == QLatin1String("Ivro");
+    // These texts' sources are English: the Chinese source texts show them as they stand.
+    const bool english =
+        under.code() == QLatin1String("en") || under.code() == QLatin1String("Ivro") || language == kLanguageChinese;
     // The widest numbers the texts are given: a page, a page count, seconds, bytes.
     const auto filled = [](QString text) {
         for (const char *number : {"65535", "33554432"}) {

@@ -40,7 +40,7 @@ const QHash<QString, QString> kEnglish = {
     {QStringLiteral("注意：仪器只有加热功能，当设置温度低于当前环境温度时，无法保证设置温度的准确性！"),
      QStringLiteral("Note: the instrument can only heat. When the set temperature is below the ambient "
                     "temperature, its accuracy cannot be guaranteed!")},
-    {QStringLiteral("当前目标温度(℃)"), QStringLiteral("Current target (℃)")},
+    {QStringLiteral("当前目标温度(°C)"), QStringLiteral("Current target (°C)")},
     {QStringLiteral("目标温度"), QStringLiteral("Target temp.")},
     {QStringLiteral("温度补偿"), QStringLiteral("Compensation")},
     {QStringLiteral("设置"), QStringLiteral("Set")},

@@ -14,6 +14,14 @@
 
 namespace {
 
+// Whether `raw` maps the one character of `symbol` to a glyph with an outline.
+bool drawsInk(const QRawFont &raw, const QString &symbol)
+{
+    const QVector<quint32> glyphs = raw.glyphIndexesForString(symbol);
+    return raw.supportsCharacter(symbol.toUcs4().first()) && !glyphs.isEmpty() &&
+           !raw.boundingRect(glyphs.first()).isEmpty();
+}
+
 QFont fontOf(const char *family, int points)
 {
     QFont font(QString::fromUtf8(family));
@@ -258,8 +266,10 @@ void TextFitTest::symbolTakesANamedFamilyHoldingIt_data()
     QTest::addColumn<QString>("holding");
     const QString ui = QString::fromUtf8(widgets::kUiFontFamily);
     const QString dejaVu = QString::fromUtf8(widgets::kLastFallbackFamily);
-    // The user-interface family lacks the lira sign, DejaVu Sans the CJK angle bracket.
+    // The user-interface family lacks the lira sign and lists "℃" with a glyph that draws nothing, DejaVu Sans
+    // lacks the CJK angle bracket.
     QTest::newRow("key") << "button" << ui << QStringLiteral("₺") << dejaVu;
+    QTest::newRow("blank glyph") << "label" << ui << QStringLiteral("℃") << dejaVu;
     QTest::newRow("label") << "label" << dejaVu << QStringLiteral("〉") << ui;
     QTest::newRow("cell") << "cell" << dejaVu << QStringLiteral("〉") << ui;
 }
@@ -272,7 +282,7 @@ void TextFitTest::symbolTakesANamedFamilyHoldingIt()
     QFETCH(QString, family);
     QFETCH(QString, symbol);
     QFETCH(QString, holding);
-    QVERIFY(!QRawFont::fromFont(QFont(family)).supportsCharacter(symbol.toUcs4().first()));
+    QVERIFY(!drawsInk(QRawFont::fromFont(QFont(family)), symbol));
 
     QWidget window;
     window.resize(200, 100);
@@ -308,7 +318,7 @@ void TextFitTest::symbolTakesANamedFamilyHoldingIt()
     QCOMPARE(drawn.family(), holding);
     QCOMPARE(drawn.pointSize(), 14);
     QCOMPARE(readertest::drawnFonts(symbol, drawn).size(), 1);
-    QVERIFY(readertest::drawnFonts(symbol, drawn).first().supportsCharacter(symbol.toUcs4().first()));
+    QVERIFY(drawsInk(readertest::drawnFonts(symbol, drawn).first(), symbol));
 
     setText(QStringLiteral("$"));
     if (kind == QLatin1String("cell")) {
