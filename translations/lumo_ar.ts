@@ -2236,7 +2236,7 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
     <message>
         <source>当前目标温度(°C)</source>
-        <translation>الهدف الحالي (°C)</translation>
+        <translation>الهدف الحالي (‎°C)</translation>
     </message>
     <message>
         <source>目标温度</source>

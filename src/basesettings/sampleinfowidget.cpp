@@ -117,7 +117,7 @@ void SampleInfoWidget::buildForm()
     auto *grid = new QGridLayout(layoutWidget);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(0);
+    grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     auto label = [layoutWidget](const char *name, const QString &text) {
         auto *l = new QLabel(text, layoutWidget);

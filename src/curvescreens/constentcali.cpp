@@ -35,10 +35,13 @@ template <std::size_t N> int indexOf(const uint8_t (&codes)[N], uint8_t value)
     return -1;
 }
 
+// A caption in `place`, the field beside it at its right: the caption keeps clear of the field whichever edge its
+// language aligns it to.
 QLabel *placedLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
+    constexpr int kGapToField = 4;
     QLabel *label = namedLabel(parent, QLatin1String(name), text);
-    label->setGeometry(place);
+    label->setGeometry(place.adjusted(0, 0, -kGapToField, 0));
     return label;
 }
 

@@ -146,10 +146,10 @@ void MachineDebug::buildForm()
     small.setPointSize(11);
     button(QStringLiteral("pushButton_IDCard"))->setFont(small);
 
-    // Its caption ends short of the switch beside it.
+    // Its caption ends short of the switch beside it and starts clear of the button before it.
     auto *loadLabel = new QLabel(tr("负载检测"), this);
     loadLabel->setObjectName(QStringLiteral("label_2"));
-    loadLabel->setGeometry(552, 70, 138, 33);
+    loadLabel->setGeometry(556, 70, 134, 33);
     loadLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_loadSwitch = new KtPushButton(this);
     m_loadSwitch->setObjectName(QStringLiteral("pushButton_loadData"));

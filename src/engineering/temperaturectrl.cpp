@@ -86,13 +86,14 @@ void TemperatureCtrl::buildForm()
     noteFont.setPointSize(kNoteFontPt);
     note->setFont(noteFont);
     note->setWordWrap(true);
-    label("label_2", tr("当前目标温度(°C)"), {60, 80, 221, 20});
+    // Captions end short of their values and fields, which a right-to-left language aligns them against.
+    label("label_2", tr("当前目标温度(°C)"), {60, 80, 212, 20});
     m_current = label("label_tem", QString(), {280, 80, 61, 20});
-    label("label", tr("目标温度"), {60, 120, 160, 25});
+    label("label", tr("目标温度"), {60, 120, 150, 25});
     m_target = edit("lineEdit_tem", 120);
-    label("label_3", tr("温度补偿"), {60, 160, 160, 25});
+    label("label_3", tr("温度补偿"), {60, 160, 150, 25});
     m_compensation = edit("lineEdit_tem2", 160);
-    m_compensation2Label = label("label_5", QStringLiteral("Compens_2"), {60, 200, 160, 25});
+    m_compensation2Label = label("label_5", QStringLiteral("Compens_2"), {60, 200, 150, 25});
     m_compensation2 = edit("lineEdit_tem2_2", 200);
     button("pushButton_temSet", tr("设置"), 60);
     button("pushButton_cancel", tr("返回"), 230);

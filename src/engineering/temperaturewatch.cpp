@@ -98,9 +98,11 @@ void temperatureWatch::buildForm()
     // Captions of one letter sit beside their edit; the longer ones wrap over two lines above its middle.
     auto field = [this, &small](const char *labelName, const QString &caption, QRect labelPlace, const char *editName,
                                 int editX, int editWidth = 61) {
+        // Clear of its field, which a right-to-left language aligns the caption against.
+        constexpr int kGapToField = 4;
         auto *label = new QLabel(caption, this);
         label->setObjectName(QLatin1String(labelName));
-        label->setGeometry(labelPlace);
+        label->setGeometry(labelPlace.adjusted(0, 0, -kGapToField, 0));
         label->setWordWrap(true);
         label->setFont(small);
         auto *edit = new KtLineEdit(this);

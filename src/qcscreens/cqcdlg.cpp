@@ -258,6 +258,7 @@ QWidget *CQCDlg::buildPage(int index)
     grid->addWidget(slot.threshold, 4, 3);
     grid->addWidget(new QLabel(tr("质检结果:"), page), 5, 0, 1, 4);
     auto *results = new QHBoxLayout;
+    results->setSpacing(10);
     results->addWidget(addLabel(page, QT_TR_NOOP("C值")));
     results->addWidget(slot.CTValue1);
     results->addWidget(addLabel(page, QT_TR_NOOP("T值")));

@@ -1280,6 +1280,65 @@ inline QStringList cutWidgets(const QWidget &root)
     return out;
 }
 
+// The labels under `root` whose text is drawn against a field, a button or another label's text beside it on its
+// line (less than kCaptionGap pixels apart, or over it): a caption glued to its field, or to the value it names,
+// reads as one word with it. Happens where a caption aligned to its reading edge ends where a field begins, as a
+// right-to-left language aligns a caption laid out left of its field. A label drawn wholly inside a widget (a
+// caption laid over a button) is that widget's own.
+inline QStringList textsTouchingNeighbours(const QWidget &root)
+{
+    constexpr int kCaptionGap = 4;
+    struct Piece
+    {
+        const QWidget *widget;
+        QRectF place;
+        bool text;
+    };
+    QList<Piece> pieces;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root) || shownRect(*widget, root).isEmpty())
+            continue;
+        const QPointF origin = widget->mapTo(&root, QPoint(0, 0));
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (label->text().trimmed().isEmpty() || Qt::mightBeRichText(label->text()))
+                continue;
+            const QRectF ink = drawnInk(label->text(), label->font(), labelContents(*label),
+                                        int(labelAlignment(*label)) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                        label->layoutDirection());
+            if (!ink.isEmpty())
+                pieces.append({widget, ink.translated(origin), true});
+        } else if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+                   qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QAbstractButton *>(widget)) {
+            if (!qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
+                !qobject_cast<const QComboBox *>(widget->parentWidget()))
+                pieces.append({widget, QRectF(origin, QSizeF(widget->size())), false});
+        }
+    }
+    QStringList touching;
+    for (const Piece &caption : qAsConst(pieces)) {
+        if (!caption.text)
+            continue;
+        for (const Piece &other : qAsConst(pieces)) {
+            if (other.widget == caption.widget || other.place.contains(caption.place) ||
+                (other.text && caption.place.contains(other.place)))
+                continue;
+            const qreal overlap = std::min(caption.place.bottom(), other.place.bottom()) -
+                                  std::max(caption.place.top(), other.place.top());
+            if (overlap < 1)
+                continue;
+            const qreal gap =
+                std::max(other.place.left() - caption.place.right(), caption.place.left() - other.place.right());
+            // Each pair once when both are texts.
+            if (gap < kCaptionGap && (!other.text || caption.widget < other.widget))
+                touching << QStringLiteral("%1 \"%2\" against %3 (%4 px)")
+                                .arg(caption.widget->objectName(), qobject_cast<const QLabel *>(caption.widget)->text(),
+                                     other.widget->objectName())
+                                .arg(int(std::floor(gap)));
+        }
+    }
+    return touching;
+}
+
 // A screen wider or taller than the screen g_bLargeScreen gives: a person sees only what lies on the screen.
 inline QStringList beyondScreen(const QWidget &screen)
 {
