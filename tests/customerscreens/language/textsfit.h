@@ -1280,11 +1280,29 @@ inline QStringList cutWidgets(const QWidget &root)
     return out;
 }
 
-// The labels under `root` whose text is drawn against a field, a button or another label's text beside it on its
-// line (less than kCaptionGap pixels apart, or over it): a caption glued to its field, or to the value it names,
-// reads as one word with it. Happens where a caption aligned to its reading edge ends where a field begins, as a
-// right-to-left language aligns a caption laid out left of its field. A label drawn wholly inside a widget (a
-// caption laid over a button) is that widget's own.
+// What `widget` paints itself (its frame, background, icon and text, not its parent's background), in its own
+// coordinates; empty when it paints nothing (a transparent button without text or icon).
+inline QRect paintedBounds(const QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const_cast<QWidget &>(widget).render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The labels under `root` whose text is drawn against what a field or a button paints or another label's text
+// beside it on its line (less than kCaptionGap pixels apart, or over it): a caption glued to its field, or to the
+// value it names, reads as one word with it. Happens where a caption aligned to its reading edge ends where a field
+// begins, as a right-to-left language aligns a caption laid out left of its field. A label drawn wholly inside a
+// widget (a caption laid over a button) is that widget's own.
 inline QStringList textsTouchingNeighbours(const QWidget &root)
 {
     constexpr int kCaptionGap = 4;
@@ -1309,9 +1327,10 @@ inline QStringList textsTouchingNeighbours(const QWidget &root)
                 pieces.append({widget, ink.translated(origin), true});
         } else if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
                    qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QAbstractButton *>(widget)) {
-            if (!qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
+            const QRect painted = paintedBounds(*widget);
+            if (!painted.isEmpty() && !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
                 !qobject_cast<const QComboBox *>(widget->parentWidget()))
-                pieces.append({widget, QRectF(origin, QSizeF(widget->size())), false});
+                pieces.append({widget, QRectF(painted.translated(origin.toPoint())), false});
         }
     }
     QStringList touching;
@@ -1385,7 +1404,8 @@ public:
     {
         if (m_sources.isEmpty())
             m_sources = sourcesOfReadings(code());
-        const QString texts = (overflowingTexts(screen, shown, smallest) + captionsReadingAlike(screen, m_sources))
+        const QString texts = (overflowingTexts(screen, shown, smallest) + captionsReadingAlike(screen, m_sources) +
+                               textsTouchingNeighbours(screen))
                                   .join(QLatin1String(" | "));
         if (!texts.isEmpty())
             m_cut << name + QStringLiteral(": ") + texts;

@@ -102,7 +102,6 @@ void TextsFitSettingsTest::settingsPagesFit()
         if (language != kLanguageChinese)
             under.note(name + size, sourceTexts(settings));
         under.note(name + size, readertest::cutWidgets(settings));
-        under.note(name + size, readertest::textsTouchingNeighbours(settings));
     });
     if (QTest::currentTestFailed())
         return;
@@ -129,7 +128,6 @@ void TextsFitSettingsTest::makerScreensFit()
                                                                     : readertest::kMakerReadablePt);
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::beyondScreen(*screen));
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::cutWidgets(*screen));
-        under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::textsTouchingNeighbours(*screen));
         if (QLatin1String(name) == QLatin1String("login"))
             under.note(QLatin1String(name) + readertest::screenSuffix(), captionsBesideFields(*screen));
     }
