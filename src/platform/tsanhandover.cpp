@@ -12,15 +12,26 @@
 //   library do not pass through here, as it binds them to itself).
 // - a QThread's start and quit acquired by the thread when it emits started or finished; its end (finished and
 //   the deferred deletes that follow) acquired by QThread::wait.
-// Not covered: QSemaphore and QReadWriteLock in our code (none used), and an argument of our own type copied
-// into a queued event after its emit began, when the receiver runs it before the emit returns.
+// - a function handed to a QThreadPool, acquired by the pool's thread before it runs it.
+// - a QReadWriteLock locked or unlocked by our code: readers see the writers before them, not each other.
+// Not covered: QSemaphore in our code (none used), and an argument of our own type copied into a queued event
+// after its emit began, when the receiver runs it before the emit returns.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QMutex>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
 #include <QThread>
+#include <QThreadPool>
 #include <QWaitCondition>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
@@ -57,7 +68,44 @@ public:
     const QObject *sender;
     void *semaphore;
     QtPrivate::QSlotObjectBase *slotObject;
+    void **arguments; // the return value's place, then the arguments; then their types
+    void *callFunction;
+    int argumentCount;
 };
+
+// A queued call's copies of the texts and byte arrays it carries are dropped by Qt after delivery, where the
+// sanitizer sees neither the reference count nor the order it gives: the thread that drops the last reference
+// and frees the data would seem to race with the other thread's reads. Dropped here instead, in sight, each
+// leaves an empty value for Qt to destroy.
+template <typename T> void dropCopy(void *argument)
+{
+    *static_cast<T *>(argument) = T();
+}
+
+void dropSharedCopies(const MetaCallEventLayout *call)
+{
+    if (call->semaphore || !call->arguments || call->argumentCount < 1)
+        return;
+    const int *types = reinterpret_cast<const int *>(call->arguments + call->argumentCount);
+    for (int i = 1; i < call->argumentCount; ++i) {
+        void *argument = call->arguments[i];
+        if (!argument)
+            continue;
+        switch (types[i]) {
+        case QMetaType::QByteArray:
+            dropCopy<QByteArray>(argument);
+            break;
+        case QMetaType::QString:
+            dropCopy<QString>(argument);
+            break;
+        case QMetaType::QStringList:
+            dropCopy<QStringList>(argument);
+            break;
+        default:
+            break;
+        }
+    }
+}
 
 // Sync addresses: distinct bytes of the object concerned, so each dies with it.
 const void *emitKey(const QObject *sender)
@@ -82,6 +130,15 @@ void *sync(const void *address)
     return const_cast<void *>(address);
 }
 
+// A read-write lock releases its writers at its address and its readers one byte on, so a reader acquires what
+// writers released and a writer what both released.
+const void *readersKey(const QReadWriteLock *lock)
+{
+    return reinterpret_cast<const char *>(lock) + 1;
+}
+// The read-write locks this thread holds for writing, as unlock() does not say which kind it ends.
+thread_local std::vector<const QReadWriteLock *> t_writeLocked;
+
 // The event delivered again from the hook, so the hook lets that one delivery through.
 thread_local const QEvent *t_redelivered = nullptr;
 
@@ -105,9 +162,8 @@ bool beforeEvent(void **data)
         __tsan_acquire(sync(key));
         // An invoked functor may be deleted by the invoking thread once run (see invokeMethodImpl below).
         QtPrivate::QSlotObjectBase *invoked = call->sender ? nullptr : call->slotObject;
-        if (!call->semaphore && !invoked)
-            return false;
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
+        dropSharedCopies(call);
         if (invoked)
             __tsan_release(invoked);
         if (call->semaphore)
@@ -133,6 +189,9 @@ void signalBegin(QObject *sender, int, void **)
 void signalEnd(QObject *sender, int)
 {
     __tsan_acquire(sync(answerKey(emitKey(sender))));
+    // A thread's finished ends with its direct slots run: wait() returns after them.
+    if (sender == QThread::currentThread())
+        __tsan_release(sync(emitKey(sender)));
 }
 
 QSignalSpyCallbackSet g_spyCallbacks = {signalBegin, nullptr, signalEnd, nullptr};
@@ -282,4 +341,80 @@ bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::Connecti
     const bool invoked = real(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
     __tsan_acquire(sync(answerKey(invokeKey(object))));
     return invoked;
+}
+
+void QReadWriteLock::lockForRead()
+{
+    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock11lockForReadEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    static const auto real = qtCore<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock12lockForWriteEv");
+    real(this);
+    __tsan_acquire(this);
+    __tsan_acquire(sync(readersKey(this)));
+    t_writeLocked.push_back(this);
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    static const auto real = qtCore<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
+    const bool locked = real(this, timeout);
+    if (locked) {
+        __tsan_acquire(this);
+        __tsan_acquire(sync(readersKey(this)));
+        t_writeLocked.push_back(this);
+    }
+    return locked;
+}
+
+void QReadWriteLock::unlock()
+{
+    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock6unlockEv");
+    const auto held = std::find(t_writeLocked.begin(), t_writeLocked.end(), this);
+    if (held != t_writeLocked.end()) {
+        t_writeLocked.erase(held);
+        __tsan_release(this);
+    } else {
+        __tsan_release(sync(readersKey(this)));
+    }
+    real(this);
+}
+
+namespace {
+
+// A function handed to the pool: released at its own address, which stays put while the pool moves the
+// std::function holding it, and acquired there by the pool's thread before anything of it is read.
+struct PoolTask
+{
+    std::function<void()> run;
+    void operator()()
+    {
+        __tsan_acquire(this);
+        run();
+    }
+};
+
+} // namespace
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    // Qt takes the function by value; the platform's calling convention passes such a class by address.
+    static const auto real =
+        qtCore<void (*)(QThreadPool *, std::function<void()> *, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    std::function<void()> task = PoolTask{std::move(functionToRun)};
+    __tsan_release(task.target<PoolTask>());
+    real(this, &task, priority);
 }
