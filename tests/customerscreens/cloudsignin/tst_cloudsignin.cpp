@@ -221,8 +221,8 @@ void CloudSignInTest::setupPathSignsInAndReachesItems()
     // Download, then the site's answer leads to the item selection with the cloud's test type.
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/api/v2/sites/12"), 1, kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_flow->currentPage(), int(PEMZO_INTERFACE_SELECT_ITEM), kDeadlineMs);
-    QCOMPARE(m_flow->pagesRaised, (QList<int>{PEMZO_INTERFACE_SIGN_IN, PEMZO_INTERFACE_ITEM_SYNC,
-                                               PEMZO_INTERFACE_SELECT_ITEM}));
+    QCOMPARE(m_flow->pagesRaised,
+             (QList<int>{PEMZO_INTERFACE_SIGN_IN, PEMZO_INTERFACE_ITEM_SYNC, PEMZO_INTERFACE_SELECT_ITEM}));
     QTRY_COMPARE_WITH_TIMEOUT(itemPage()->itemList().size(), 1, kDeadlineMs);
     QCOMPARE(itemPage()->itemList().at(0).itemName, QStringLiteral("Beta-lactam"));
     QCOMPARE(requestsTo(CloudSim::kTokenPath), 1);
@@ -549,7 +549,7 @@ void CloudSignInTest::logOutAndBack()
     QCOMPARE(m_flow->currentPage(), page);
     // Only the way back to the home page ends the set-up path.
     const bool wizardEnded = type == 1;
-    QCOMPARE(e.data_setupWizard, uint8_t(wizardEnded || logOut ? 0 : 1));
+    QCOMPARE(e.data_setupWizard.load(), uint8_t(wizardEnded || logOut ? 0 : 1));
     QCOMPARE(readSettingInt(QLatin1String(kTopInitSetupWizard), -1), wizardEnded ? 0 : 1);
     if (type == 1)
         QCOMPARE(e.g_bSignInFromHome, uint8_t(0));
