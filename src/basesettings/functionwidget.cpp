@@ -312,7 +312,7 @@ void FunctionWidget::on_AutoPrint_PushButton_2_clicked()
 
 void FunctionWidget::on_pushButton_temCtrl_clicked()
 {
-    uint8_t &flag = g_DataEngine.data_tempCtrl;
+    std::atomic<uint8_t> &flag = g_DataEngine.data_tempCtrl;
     flag = flag != 0 ? 0 : 1;
     KtPushButton *button = switchButton("pushButton_temCtrl");
     button->setStyleSheet(QString::fromUtf8(flag != 0 ? kTempOnImage : kTempOffImage));

@@ -260,11 +260,12 @@ public:
     QString data_macAddress2;             // second identifier text (WLAN address)
 
     // 2. Settings flags and ports.
-    uint8_t data_IDMakeMode = 0;      // "INIT/IDMakeMode"
-    uint8_t data_innerCode = 0;       // "INIT/InnerCode"
-    uint8_t data_microSwitch = 0;     // "INIT/MicroSwitch" (also: data_bMicroSwitch)
-    uint8_t data_autoPrint = 0;       // "INIT/AutoPrint"
-    uint8_t data_tempCtrl = 0;        // "INIT/TempCtrl" (also: data_bTempCtrl)
+    uint8_t data_IDMakeMode = 0;  // "INIT/IDMakeMode"
+    uint8_t data_innerCode = 0;   // "INIT/InnerCode"
+    uint8_t data_microSwitch = 0; // "INIT/MicroSwitch" (also: data_bMicroSwitch)
+    uint8_t data_autoPrint = 0;   // "INIT/AutoPrint"
+    // "INIT/TempCtrl" (also: data_bTempCtrl); set by the screens, read by the board link's thread
+    std::atomic<uint8_t> data_tempCtrl{0};
     uint8_t data_gprs = 0;            // "INIT/GRPS"
     uint8_t data_emergencyMode = 0;   // "INIT/EMERGENCYMODE"
     uint8_t data_sampleInfoInput = 0; // "INIT/SAMPLEINFOINPUT"
@@ -429,7 +430,8 @@ public:
     QMutex data_sampleTypeMapMutex;        // guards data_sampleTypeMap: the database reloads it from workers
 
     // 15. Customer-edition state.
-    uint8_t data_setupWizard = 0;             // "INIT_SETUP_WIZARD" (also: data_bSetupWizard)
+    // "INIT_SETUP_WIZARD" (also: data_bSetupWizard); ended by the screens, read by the cloud worker's timer
+    std::atomic<uint8_t> data_setupWizard{0};
     LockedValue<QString> data_cloudUserName;  // "INIT_PEMZO_HTTP_USERNAME" (also: data_pemzo_savedUserName)
     LockedValue<QString> data_cloudPassword;  // "INIT_PEMZO_HTTP_PASSWORD" (also: data_pemzo_savedPassword; secret)
     LockedValue<QString> data_cloudClientID;  // "INIT_PEMZO_HTTP_CLIENTID" (also: data_pemzo_savedClientId)

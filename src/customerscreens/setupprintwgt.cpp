@@ -23,6 +23,7 @@ struct Option
     const char *question;
     uint8_t CDataEngine::*value;
     const char *key;
+    std::atomic<uint8_t> CDataEngine::*sharedValue = nullptr; // in place of value, for a flag a worker reads
 };
 
 constexpr Option kOptions[] = {
@@ -38,13 +39,26 @@ constexpr Option kOptions[] = {
      settingskeys::kInitEnableSampleId},
     {6, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable Operator ID?"),
      &CDataEngine::data_enableOperatorID, settingskeys::kInitEnableOperatorId},
-    {setupPrintWgt::kIncubator, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable incubator?"),
-     &CDataEngine::data_tempCtrl, settingskeys::kInitTempCtrl},
+    {setupPrintWgt::kIncubator, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable incubator?"), nullptr,
+     settingskeys::kInitTempCtrl, &CDataEngine::data_tempCtrl},
     {setupPrintWgt::kMicroSwitch, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable the micro switch?"),
      &CDataEngine::data_microSwitch2, settingskeys::kInitMicroSwitch2},
     {setupPrintWgt::kReadOnlyFunction, QT_TRANSLATE_NOOP("setupPrintWgt", "Read Only Function Setting"),
      &CDataEngine::data_incubationReadOnly, settingskeys::kInitIncubationReadOnly},
 };
+
+bool optionValue(const Option &option)
+{
+    return option.sharedValue ? g_DataEngine.*(option.sharedValue) != 0 : g_DataEngine.*(option.value) != 0;
+}
+
+void setOptionValue(const Option &option, bool on)
+{
+    if (option.sharedValue)
+        g_DataEngine.*(option.sharedValue) = on ? 1 : 0;
+    else
+        g_DataEngine.*(option.value) = on ? 1 : 0;
+}
 
 const Option *optionOf(int page)
 {
@@ -141,7 +155,7 @@ void setupPrintWgt::updateWgt()
         return;
     }
 
-    showChoice(g_DataEngine.*(option->value) != 0);
+    showChoice(optionValue(*option));
     if (page == kLisExport)
         m_lisUploadOnEntry = m_choice;
     // While signed in, the cloud's per-item setting decides: the page only shows the value.
@@ -175,7 +189,7 @@ void setupPrintWgt::storeChoice()
     if (!option)
         return;
     CDataEngine &engine = g_DataEngine;
-    engine.*(option->value) = m_choice ? 1 : 0;
+    setOptionValue(*option, m_choice);
     if (option->page == kLisExport) {
         if (m_choice != m_lisUploadOnEntry) {
             engine.data_lisPort = m_choice ? kLisPortSerial : kLisPortNotConfigured;

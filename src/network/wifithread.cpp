@@ -70,8 +70,12 @@ void WiFiThread::postThreadMessage(int msg, int wparam, int lparam)
 
 QList<int> WiFiThread::pendingMessages() const
 {
+    // A copy of its own: the list is changed in place under the lock once no copy shares it, and the last
+    // copy's release outside the lock would not order its reads before that change.
     QMutexLocker guard(&m_pendingMutex);
-    return m_pendingMsgs;
+    QList<int> copy = m_pendingMsgs;
+    copy.detach();
+    return copy;
 }
 
 void WiFiThread::removePending(int msg)

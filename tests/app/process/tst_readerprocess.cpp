@@ -651,7 +651,7 @@ void ReaderProcessTest::stopDuringARunEndsCleanly()
     QFETCH(int, signal);
     ReaderProcess reader;
     const QString reports = reader.root() + QStringLiteral("/sanitizer");
-    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "TSAN_OPTIONS"})
         reader.addSanitizerOptions(QLatin1String(name), QStringLiteral("log_path=") + reports);
     reader.setSetting(QStringLiteral("INIT/AutoPrint"), 1);
     QVERIFY(reader.start());

@@ -549,7 +549,7 @@ void CloudSignInTest::logOutAndBack()
     QCOMPARE(m_flow->currentPage(), page);
     // Only the way back to the home page ends the set-up path.
     const bool wizardEnded = type == 1;
-    QCOMPARE(e.data_setupWizard, uint8_t(wizardEnded || logOut ? 0 : 1));
+    QCOMPARE(e.data_setupWizard.load(), uint8_t(wizardEnded || logOut ? 0 : 1));
     QCOMPARE(readSettingInt(QLatin1String(kTopInitSetupWizard), -1), wizardEnded ? 0 : 1);
     if (type == 1)
         QCOMPARE(e.g_bSignInFromHome, uint8_t(0));

@@ -37,29 +37,44 @@ QVariant stored(const char *name)
     return QSettings().value(key(name));
 }
 
-uint8_t &mirror(int option)
+// The data-engine mirror of an option; the incubator's is an atomic, as the board link reads it.
+uint8_t *plainMirror(int option)
 {
     CDataEngine &engine = g_DataEngine;
     switch (option) {
     case 0:
-        return engine.data_autoPrint;
+        return &engine.data_autoPrint;
     case 2:
-        return engine.data_commenting;
+        return &engine.data_commenting;
     case 3:
-        return engine.data_qrActive;
+        return &engine.data_qrActive;
     case 4:
-        return engine.data_lisUpload;
+        return &engine.data_lisUpload;
     case 5:
-        return engine.data_enableSampleID;
+        return &engine.data_enableSampleID;
     case 6:
-        return engine.data_enableOperatorID;
+        return &engine.data_enableOperatorID;
     case 7:
-        return engine.data_tempCtrl;
+        return nullptr;
     case 8:
-        return engine.data_microSwitch2;
+        return &engine.data_microSwitch2;
     default:
-        return engine.data_incubationReadOnly;
+        return &engine.data_incubationReadOnly;
     }
+}
+
+uint8_t mirror(int option)
+{
+    uint8_t *plain = plainMirror(option);
+    return plain ? *plain : g_DataEngine.data_tempCtrl.load();
+}
+
+void setMirror(int option, uint8_t value)
+{
+    if (uint8_t *plain = plainMirror(option))
+        *plain = value;
+    else
+        g_DataEngine.data_tempCtrl = value;
 }
 
 } // namespace
@@ -185,7 +200,7 @@ void OptionPagesTest::optionPagesOutsideWizard()
     QFETCH(QStringList, keys);
     QFETCH(int, savedNext);
     QFETCH(int, backNext);
-    mirror(option) = storedOn ? 1 : 0;
+    setMirror(option, storedOn ? 1 : 0);
     const uint8_t microSwitchForRun = g_DataEngine.data_microSwitch;
     m_flow->buildWindow();
 
@@ -282,7 +297,7 @@ void OptionPagesTest::setupWizardAsksPrintingThenCommenting()
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
     QCOMPARE(stored(settingskeys::kTopInitCommenting).toInt(), 0);
     QCOMPARE(engine.data_commenting, uint8_t(0));
-    QCOMPARE(engine.data_setupWizard, uint8_t(0));
+    QCOMPARE(engine.data_setupWizard.load(), uint8_t(0));
     QCOMPARE(stored(settingskeys::kTopInitSetupWizard).toInt(), 0);
 
     // Other option pages ignore Continue and Back while the wizard runs.

@@ -1,0 +1,420 @@
+// Compiled only into the ThreadSanitizer build (READER_SANITIZE_THREAD), where every program links it.
+//
+// Debian's Qt is not built with ThreadSanitizer, so it sees none of the locking behind a queued signal, a
+// posted meta-call, a QMutex, a QWaitCondition or a QThread's start and end: each value handed between threads
+// that way would be reported as a race, and real races in our own code would be lost among them. This file
+// tells it those hand-overs, as narrowly as Qt lets us observe them, so that two threads are ordered only where
+// Qt really orders them:
+// - a signal releases at its sender when emitted; a meta-call event acquires at its sender (or, for an
+//   invokeMethod, which has no sender, at its receiver) when delivered. A blocking meta-call is delivered here
+//   so the receiver's work is released before the waiting emitter wakes, and acquired when the emit returns.
+// - a QMutex locked or unlocked, or waited on with a QWaitCondition, by our code (calls from inside Qt's own
+//   library do not pass through here, as it binds them to itself).
+// - a QThread's start and quit acquired by the thread when it emits started or finished; its end (finished and
+//   the deferred deletes that follow) acquired by QThread::wait.
+// - a function handed to a QThreadPool, acquired by the pool's thread before it runs it.
+// - a QReadWriteLock locked or unlocked by our code: readers see the writers before them, not each other.
+// Not covered: QSemaphore in our code (none used), and an argument of our own type copied into a queued event
+// after its emit began, when the receiver runs it before the emit returns.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <dlfcn.h>
+#include <sanitizer/tsan_interface.h>
+
+// Qt 5.15's signal spy hooks (qobject_p.h, not installed without Qt's private headers), exported by QtCore.
+struct QSignalSpyCallbackSet
+{
+    using BeginCallback = void (*)(QObject *caller, int signalOrMethodIndex, void **argv);
+    using EndCallback = void (*)(QObject *caller, int signalOrMethodIndex);
+    BeginCallback signal_begin_callback;
+    BeginCallback slot_begin_callback;
+    EndCallback signal_end_callback;
+    EndCallback slot_end_callback;
+};
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callbackSet);
+
+// Exported by ThreadSanitizer's runtime, not declared in its header: the calling thread's memory accesses
+// between the two are not recorded.
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
+
+// Linked in by name from every program (see the top CMakeLists.txt): nothing else refers to this file.
+extern "C" void readerTsanHandoverAnchor() {}
+
+namespace {
+
+// The data of Qt 5.15's QMetaCallEvent, in its order as far as read here: the sender, the semaphore a blocking
+// call's emitter waits on (null for a queued one), and the functor of a connection or an invokeMethod.
+class MetaCallEventLayout : public QEvent
+{
+public:
+    virtual void placeMetaCall(QObject *object) = 0;
+    int signalId;
+    const QObject *sender;
+    void *semaphore;
+    QtPrivate::QSlotObjectBase *slotObject;
+    void **arguments; // the return value's place, then the arguments; then their types
+    void *callFunction;
+    int argumentCount;
+};
+
+// A queued call's copies of the texts and byte arrays it carries are dropped by Qt after delivery, where the
+// sanitizer sees neither the reference count nor the order it gives: the thread that drops the last reference
+// and frees the data would seem to race with the other thread's reads. Dropped here instead, in sight, each
+// leaves an empty value for Qt to destroy.
+template <typename T> void dropCopy(void *argument)
+{
+    *static_cast<T *>(argument) = T();
+}
+
+void dropSharedCopies(const MetaCallEventLayout *call)
+{
+    if (call->semaphore || !call->arguments || call->argumentCount < 1)
+        return;
+    const int *types = reinterpret_cast<const int *>(call->arguments + call->argumentCount);
+    for (int i = 1; i < call->argumentCount; ++i) {
+        void *argument = call->arguments[i];
+        if (!argument)
+            continue;
+        switch (types[i]) {
+        case QMetaType::QByteArray:
+            dropCopy<QByteArray>(argument);
+            break;
+        case QMetaType::QString:
+            dropCopy<QString>(argument);
+            break;
+        case QMetaType::QStringList:
+            dropCopy<QStringList>(argument);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Sync addresses: distinct bytes of the object concerned, so each dies with it.
+const void *emitKey(const QObject *sender)
+{
+    return sender;
+}
+const void *invokeKey(const QObject *receiver)
+{
+    return reinterpret_cast<const char *>(receiver) + 2;
+}
+const void *answerKey(const void *key)
+{
+    return static_cast<const char *>(key) + 1;
+}
+const void *threadControlKey(const QThread *thread)
+{
+    return reinterpret_cast<const char *>(thread) + 4;
+}
+
+void *sync(const void *address)
+{
+    return const_cast<void *>(address);
+}
+
+// A read-write lock releases its writers at its address and its readers one byte on, so a reader acquires what
+// writers released and a writer what both released.
+const void *readersKey(const QReadWriteLock *lock)
+{
+    return reinterpret_cast<const char *>(lock) + 1;
+}
+// The read-write locks this thread holds for writing, as unlock() does not say which kind it ends.
+thread_local std::vector<const QReadWriteLock *> t_writeLocked;
+
+// The event delivered again from the hook, so the hook lets that one delivery through.
+thread_local const QEvent *t_redelivered = nullptr;
+
+bool redeliver(QObject *receiver, QEvent *event)
+{
+    t_redelivered = event;
+    return QCoreApplication::sendEvent(receiver, event);
+}
+
+bool beforeEvent(void **data)
+{
+    auto *receiver = static_cast<QObject *>(data[0]);
+    auto *event = static_cast<QEvent *>(data[1]);
+    if (!receiver || !event || event == t_redelivered) {
+        t_redelivered = nullptr;
+        return false;
+    }
+    if (event->type() == QEvent::MetaCall) {
+        const auto *call = static_cast<const MetaCallEventLayout *>(event);
+        const void *key = call->sender ? emitKey(call->sender) : invokeKey(receiver);
+        __tsan_acquire(sync(key));
+        // An invoked functor may be deleted by the invoking thread once run (see invokeMethodImpl below).
+        QtPrivate::QSlotObjectBase *invoked = call->sender ? nullptr : call->slotObject;
+        *static_cast<bool *>(data[2]) = redeliver(receiver, event);
+        dropSharedCopies(call);
+        if (invoked)
+            __tsan_release(invoked);
+        if (call->semaphore)
+            __tsan_release(sync(answerKey(key)));
+        return true;
+    }
+    if (event->type() == QEvent::DeferredDelete) {
+        // A finishing thread deletes its objects after finished; wait() returns after that.
+        *static_cast<bool *>(data[2]) = redeliver(receiver, event);
+        __tsan_release(sync(emitKey(QThread::currentThread())));
+        return true;
+    }
+    return false;
+}
+
+void signalBegin(QObject *sender, int, void **)
+{
+    if (sender == QThread::currentThread())
+        __tsan_acquire(sync(threadControlKey(static_cast<QThread *>(sender))));
+    __tsan_release(sync(emitKey(sender)));
+}
+
+void signalEnd(QObject *sender, int)
+{
+    __tsan_acquire(sync(answerKey(emitKey(sender))));
+    // A thread's finished ends with its direct slots run: wait() returns after them.
+    if (sender == QThread::currentThread())
+        __tsan_release(sync(emitKey(sender)));
+}
+
+QSignalSpyCallbackSet g_spyCallbacks = {signalBegin, nullptr, signalEnd, nullptr};
+
+[[maybe_unused]] const bool g_registered = [] {
+    qt_register_signal_spy_callbacks(&g_spyCallbacks);
+    return QInternal::registerCallback(QInternal::EventNotifyCallback, beforeEvent);
+}();
+
+// Qt's own definition of a function this file stands in for.
+template <typename Function> Function qtCore(const char *symbol)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, symbol));
+}
+
+} // namespace
+
+void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
+{
+    static const auto real = qtCore<void (*)(QMutex *)>("_ZN6QMutex4lockEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    static const auto real = qtCore<bool (*)(QMutex *, int)>("_ZN6QMutex7tryLockEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QMutex::unlock() noexcept
+{
+    static const auto real = qtCore<void (*)(QMutex *)>("_ZN6QMutex6unlockEv");
+    __tsan_release(this);
+    real(this);
+}
+
+bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
+{
+    static const auto real = qtCore<bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer)>(
+        "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, deadline);
+    __tsan_acquire(lockedMutex);
+    __tsan_acquire(this);
+    return woken;
+}
+
+bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
+{
+    static const auto real =
+        qtCore<bool (*)(QWaitCondition *, QMutex *, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, time);
+    __tsan_acquire(lockedMutex);
+    __tsan_acquire(this);
+    return woken;
+}
+
+void QWaitCondition::wakeOne()
+{
+    static const auto real = qtCore<void (*)(QWaitCondition *)>("_ZN14QWaitCondition7wakeOneEv");
+    __tsan_release(this);
+    real(this);
+}
+
+void QWaitCondition::wakeAll()
+{
+    static const auto real = qtCore<void (*)(QWaitCondition *)>("_ZN14QWaitCondition7wakeAllEv");
+    __tsan_release(this);
+    real(this);
+}
+
+void QThread::start(Priority priority)
+{
+    static const auto real = qtCore<void (*)(QThread *, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    __tsan_release(sync(threadControlKey(this)));
+    real(this, priority);
+}
+
+void QThread::exit(int returnCode)
+{
+    static const auto real = qtCore<void (*)(QThread *, int)>("_ZN7QThread4exitEi");
+    __tsan_release(sync(threadControlKey(this)));
+    real(this, returnCode);
+}
+
+void QThread::quit()
+{
+    static const auto real = qtCore<void (*)(QThread *)>("_ZN7QThread4quitEv");
+    __tsan_release(sync(threadControlKey(this)));
+    real(this);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto real = qtCore<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = real(this, deadline);
+    if (ended)
+        __tsan_acquire(sync(emitKey(this)));
+    return ended;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const auto real = qtCore<bool (*)(QThread *, unsigned long)>("_ZN7QThread4waitEm");
+    const bool ended = real(this, time);
+    if (ended)
+        __tsan_acquire(sync(emitKey(this)));
+    return ended;
+}
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                   void *ret)
+{
+    static const auto real = qtCore<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    // Qt drops its reference to the functor on return, after a blocking call has run it in the other thread
+    // (and, for a queued one, when that thread has been quicker). Holding one of our own, the last reference
+    // dropped here comes after what that thread released when it ran it. The count itself is kept out of
+    // sight, as it is inside Qt where the other thread drops its reference.
+    slot->ref();
+    __tsan_release(sync(invokeKey(object)));
+    const bool invoked = real(object, slot, type, ret);
+    __tsan_acquire(slot);
+    __tsan_ignore_thread_begin();
+    slot->destroyIfLastRef();
+    __tsan_ignore_thread_end();
+    return invoked;
+}
+
+bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type, QGenericReturnArgument ret,
+                               QGenericArgument val0, QGenericArgument val1, QGenericArgument val2,
+                               QGenericArgument val3, QGenericArgument val4, QGenericArgument val5,
+                               QGenericArgument val6, QGenericArgument val7, QGenericArgument val8,
+                               QGenericArgument val9)
+{
+    using Invoke = bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                            QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                            QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    static const auto real = qtCore<Invoke>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGener"
+                                            "icReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    __tsan_release(sync(invokeKey(object)));
+    const bool invoked = real(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
+    __tsan_acquire(sync(answerKey(invokeKey(object))));
+    return invoked;
+}
+
+void QReadWriteLock::lockForRead()
+{
+    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock11lockForReadEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    static const auto real = qtCore<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock12lockForWriteEv");
+    real(this);
+    __tsan_acquire(this);
+    __tsan_acquire(sync(readersKey(this)));
+    t_writeLocked.push_back(this);
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    static const auto real = qtCore<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
+    const bool locked = real(this, timeout);
+    if (locked) {
+        __tsan_acquire(this);
+        __tsan_acquire(sync(readersKey(this)));
+        t_writeLocked.push_back(this);
+    }
+    return locked;
+}
+
+void QReadWriteLock::unlock()
+{
+    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock6unlockEv");
+    const auto held = std::find(t_writeLocked.begin(), t_writeLocked.end(), this);
+    if (held != t_writeLocked.end()) {
+        t_writeLocked.erase(held);
+        __tsan_release(this);
+    } else {
+        __tsan_release(sync(readersKey(this)));
+    }
+    real(this);
+}
+
+namespace {
+
+// A function handed to the pool: released at its own address, which stays put while the pool moves the
+// std::function holding it, and acquired there by the pool's thread before anything of it is read.
+struct PoolTask
+{
+    std::function<void()> run;
+    void operator()()
+    {
+        __tsan_acquire(this);
+        run();
+    }
+};
+
+} // namespace
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    // Qt takes the function by value; the platform's calling convention passes such a class by address.
+    static const auto real =
+        qtCore<void (*)(QThreadPool *, std::function<void()> *, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    std::function<void()> task = PoolTask{std::move(functionToRun)};
+    __tsan_release(task.target<PoolTask>());
+    real(this, &task, priority);
+}
