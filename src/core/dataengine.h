@@ -294,17 +294,18 @@ public:
     uint8_t data_bBoardInfoRecv = 0;
 
     // 4. Temperature control.
-    float data_targetTemp = 28.0f;       // "INIT/TargetTemp" (also: data_TargetTemp, data_fTargetTemp)
-    float data_tempCompensation = 0.0f;  // "INIT/TempCompensation"
-    float data_tempCompensation2 = 0.0f; // "INIT/TempCompensation_2"
-    float data_pidP = 0.0f;              // "INIT/PIDPVALUE"
-    float data_pidI = 0.0f;              // "INIT/PIDIVALUE"
-    float data_pidD = 0.0f;              // "INIT/PIDDVALUE"
-    float data_pidIMax = 0.0f;           // "INIT/PIDIMAXVALUE"
-    float data_pidStartDiff = 0.0f;      // "INIT/PIDSTARTDIFF"
-    float data_curTemperature = 0.0f;    // block temperature, °C in steps of 0.5 (also: data_fCurTemp)
-    uint8_t b_revPIDFlag = 0;            // PID exchange: 1 requested, 3 requested again, 4 sent
-    uint8_t data_bTempReady = 0;         // block within 0.5 degree of the target (also: data_bTempReached)
+    // Set by the screens, read by the board link's thread as it builds the heater command.
+    std::atomic<float> data_targetTemp{28.0f};       // "INIT/TargetTemp" (also: data_TargetTemp, data_fTargetTemp)
+    std::atomic<float> data_tempCompensation{0.0f};  // "INIT/TempCompensation"
+    std::atomic<float> data_tempCompensation2{0.0f}; // "INIT/TempCompensation_2"
+    float data_pidP = 0.0f;                          // "INIT/PIDPVALUE"
+    float data_pidI = 0.0f;                          // "INIT/PIDIVALUE"
+    float data_pidD = 0.0f;                          // "INIT/PIDDVALUE"
+    float data_pidIMax = 0.0f;                       // "INIT/PIDIMAXVALUE"
+    float data_pidStartDiff = 0.0f;                  // "INIT/PIDSTARTDIFF"
+    float data_curTemperature = 0.0f;                // block temperature, °C in steps of 0.5 (also: data_fCurTemp)
+    uint8_t b_revPIDFlag = 0;                        // PID exchange: 1 requested, 3 requested again, 4 sent
+    uint8_t data_bTempReady = 0;                     // block within 0.5 degree of the target (also: data_bTempReached)
 
     // 5. Board parameter blocks, part two.
     uint16_t u16_MotordebugcountSend[2] = {}; // sequence numbers of motor-debug commands sent, per board
@@ -515,12 +516,12 @@ public:
     float g_fQCTargetTemp = 0.0f;
     float g_fQCMeasuredTemp = 0.0f;
     int32_t g_nCurQCRecordID = 0;
-    uint8_t data_enableSampleID = 0;   // "INIT/ENABLE_SAMPLEID"
-    uint8_t data_enableOperatorID = 0; // "INIT/ENABLE_OPERATORID"
-    uint8_t g_bHeatingAsleep = 0;
-    uint8_t g_bNoTestSinceStart = 1; // no ordinary test result processed since start-up
-    uint8_t g_bSignInFromHome = 0;   // the sign-in page was opened from the home page
-    uint8_t g_bSiteInfoNeedShow = 0; // the item synchronisation step asked for the site information
+    uint8_t data_enableSampleID = 0;          // "INIT/ENABLE_SAMPLEID"
+    uint8_t data_enableOperatorID = 0;        // "INIT/ENABLE_OPERATORID"
+    std::atomic<uint8_t> g_bHeatingAsleep{0}; // set by the screens and the run, read by the board link's thread
+    uint8_t g_bNoTestSinceStart = 1;          // no ordinary test result processed since start-up
+    uint8_t g_bSignInFromHome = 0;            // the sign-in page was opened from the home page
+    uint8_t g_bSiteInfoNeedShow = 0;          // the item synchronisation step asked for the site information
     // Board handshake and run state kept by the main window's board dispatch and its timer.
     int32_t data_codeSource = 0;          // 0 laser bar code, 1 1-D code by mirror, 2 2-D code by mirror
     uint8_t data_bBoardGen3 = 0;          // the board's hardware text is "bb3.0"
