@@ -89,25 +89,35 @@ void SharedTextsTest::copiesStayWholeWhileReplaced()
     QFETCH(Writer, writer);
     QFETCH(Reader, reader);
 
+    // The writer goes on past its rounds until the reader has read beside it: on a loaded machine it may
+    // otherwise end all its rounds before the reader's first look.
+    constexpr int kReadsBeside = 20;
     std::atomic<bool> writing{true};
+    std::atomic<int> readsBeside{0};
+    std::atomic<int> written{0};
     std::atomic<int> stored{0};
     std::thread writerThread([&] {
-        for (int round = 0; round < kRounds; ++round)
+        for (int round = 0; round < kRounds || readsBeside.load() < kReadsBeside; ++round) {
             stored += writer(round) ? 1 : 0;
+            ++written;
+        }
         writing = false;
     });
-    int reads = 0;
     int broken = 0;
-    // At least a few reads after the last write, so the reader also sees the final value.
-    for (int after = 0; writing || after < 3; after += writing ? 0 : 1) {
+    // A few reads after the last write, so the reader also sees the final value.
+    for (int after = 0; after < 3;) {
+        const bool beside = writing;
         broken += reader() ? 0 : 1;
-        ++reads;
+        if (beside)
+            ++readsBeside;
+        else
+            ++after;
     }
     writerThread.join();
 
-    QCOMPARE(stored.load(), kRounds);
+    QVERIFY(written.load() >= kRounds);
+    QCOMPARE(stored.load(), written.load());
     QCOMPARE(broken, 0);
-    QVERIFY(reads > 3);
 }
 
 READER_CORE_TEST_MAIN(SharedTextsTest)
