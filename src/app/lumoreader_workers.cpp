@@ -321,13 +321,7 @@ void LUMOReader::initComThread()
                 Qt::QueuedConnection);
     }
 
-    // 9. The re-upload uploadThread: its 20 s poll in a timer thread of its own; its own thread runs nothing.
-    if (!g_pUploadThread) {
-        g_pUploadThread = new uploadThread;
-        startWorkerThread(g_pUploadThread, QStringLiteral("reupload"), g_uploadThreads);
-        startPollingTimer(g_pUploadThread, &uploadThread::onTimer, uploadThread::kTimerMs,
-                          QStringLiteral("reupload-timer"), g_uploadThreads);
-    }
+    // 9. The re-upload: started after the cloud client (14), whose object its poll reads.
 
     // 10. The online check ServerThread in its own thread with its 1 s timer; the first check at once, the
     // later ones from the hub's timer every 3 s.
@@ -375,6 +369,14 @@ void LUMOReader::initComThread()
     // 14. The cloud client http_pemzo in its own thread with its 1 s timer.
     if (!g_http_pemzo)
         http_pemzo::creatThread();
+    // The re-upload uploadThread: its 20 s poll in a timer thread of its own; its own thread runs nothing. Its
+    // thread's start hands it the cloud client's pointer, written just before.
+    if (!g_pUploadThread) {
+        g_pUploadThread = new uploadThread;
+        startWorkerThread(g_pUploadThread, QStringLiteral("reupload"), g_uploadThreads);
+        startPollingTimer(g_pUploadThread, &uploadThread::onTimer, uploadThread::kTimerMs,
+                          QStringLiteral("reupload-timer"), g_uploadThreads);
+    }
 
     // 15. The USB software update worker updateThread in its own thread; the update page reaches it queued.
     if (!g_pUpdateThread) {
