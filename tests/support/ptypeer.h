@@ -37,10 +37,15 @@ public:
         m_master = -1;
     }
 
+    // GCC 12 at -O1 (the thread-sanitizer build) takes an array built from a literal for Qt's empty shared block
+    // and reports the write as reading past it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overread"
     bool send(const QByteArray &bytes)
     {
         return ::write(m_master, bytes.constData(), size_t(bytes.size())) == bytes.size();
     }
+#pragma GCC diagnostic pop
 
     // What the port sent, until `count` bytes have come or `timeoutMs` passed.
     QByteArray take(int count, int timeoutMs = 2000)
