@@ -498,7 +498,8 @@ public:
     int32_t data_downloadKind = 0;
     int32_t data_releaseContents = 0;
     LockedValue<QStringList> data_chunkUrlList;
-    uint8_t data_bUploadFailed = 0;
+    // Set by the cloud client's thread after each upload, read by the user-interface thread's network tick.
+    std::atomic<uint8_t> data_bUploadFailed{0};
     uint8_t data_runTestKind = 0;     // item kind of the running test as sent to the board; 2 quantitative
     int32_t data_localVersion = 0;    // "INIT_LOCAL_VERSION"
     int32_t data_localVersionNew = 0; // "INIT_LOCAL_VERSION_NEW"
