@@ -19,7 +19,6 @@
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QStackedWidget>
-#include <QTextLayout>
 #include <QVariant>
 
 namespace {
@@ -277,27 +276,27 @@ constexpr int kPillSideRoom = kPillRadius;
 // The width the pill was built with, its least.
 constexpr char kPillLeastWidth[] = "pillLeastWidth";
 
-// The lines of `text` wrapped at `width` in `font` (a word wider than that broken where it must) that fit `height`,
-// the last of them ending in an ellipsis.
+// The lines of `text` wrapped between its words at `width` in `font` that fit `height`, the last ending in an
+// ellipsis (as does a word wider than a line).
 QString linesThatFit(const QString &text, const QFont &font, int width, int height)
 {
     const QFontMetrics metrics(font);
     const int shown = std::max(1, (height - metrics.height()) / metrics.lineSpacing() + 1);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    const QStringList words = text.simplified().split(QLatin1Char(' '));
     QStringList lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() + 1 == shown) {
-            lines << metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
-            break;
+    QString line;
+    int word = 0;
+    for (; word < words.size() && lines.size() + 1 < shown; ++word) {
+        const QString longer = line.isEmpty() ? words.at(word) : line + QLatin1Char(' ') + words.at(word);
+        if (metrics.horizontalAdvance(longer) <= width || line.isEmpty()) {
+            line = longer;
+            continue;
         }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << metrics.elidedText(line, Qt::ElideRight, width);
+        line = words.at(word);
     }
-    layout.endLayout();
+    const QString rest = QStringList(words.mid(word)).join(QLatin1Char(' '));
+    lines << metrics.elidedText(line.isEmpty() ? rest : line + QLatin1Char(' ') + rest, Qt::ElideRight, width);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -319,8 +318,10 @@ QLabel *PemzoPage::addErrorPill(const QString &name, const QRect &place)
 void PemzoPage::showErrorPill(QLabel &pill, const QString &text, const QRect &room)
 {
     const int textRoom = room.width() - 2 * kPillSideRoom;
-    // In a family holding every letter of the text, which may be a server's in another script.
-    QFont font = widgets::fontHolding(text, pageFont(kPillPt));
+    // In a family holding every letter of the text, which may be a server's in another script; measured as the pill
+    // draws it, with what it takes from its page's font.
+    pill.setFont(widgets::fontHolding(text, pageFont(kPillPt)));
+    QFont font = pill.font();
     QString shown = text;
     QSize textSize;
     bool wrapped = false;
@@ -341,6 +342,8 @@ void PemzoPage::showErrorPill(QLabel &pill, const QString &text, const QRect &ro
     }
     if (textSize.isEmpty()) {
         qCInfo(lcPages).noquote() << pill.objectName() << "shows the first lines of:" << text;
+        // The ellipsis may need a family of its own, which then draws the whole text.
+        font = widgets::fontHolding(text + QChar(0x2026), font);
         const int textHeight = room.height() - (kPillLineHeight - QFontMetrics(font).height());
         shown = linesThatFit(text, font, textRoom, textHeight);
         textSize = QFontMetrics(font).boundingRect(QRect(0, 0, textRoom, 1 << 20), Qt::TextWordWrap, shown).size();

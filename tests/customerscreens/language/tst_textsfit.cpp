@@ -162,12 +162,14 @@ QString widest(const QStringList &texts, const QFont &font)
     });
 }
 
-// What the cloud client says of a failed request, after its lead-in: each transport cause.
+// What the cloud client says of a failed request, after its lead-in: each transport cause, a server's reason phrase
+// as long as the client shows one (64 characters).
 QStringList requestFailures()
 {
+    const QString reason = QStringLiteral("Service Unavailable: sign-in is paused for scheduled maintenance");
     QStringList failures;
     for (const QString &cause :
-         {cloudText("the server answered %1 %2").arg(500).arg(QStringLiteral("Internal Server Error")),
+         {cloudText("the server answered %1 %2").arg(503).arg(reason),
           cloudText("the answer's head is longer than %1 bytes").arg(HttpAnswer::kMaxHeadBytes),
           cloudText("the answer is larger than %1 bytes").arg(16 << 20), cloudText("the answer is not valid HTTP"),
           cloudText("the address is not an http or https address")})
@@ -189,7 +191,8 @@ QStringList signInFailures()
                               "返回json数据格式错误 lastName", "Return json data format error siteId"})
         failures << cloudText("Error in obtaining user information,error message:") + cloudText(parse);
     failures << cloudText("Login error, error message:") + cloudText("返回json数据格式错误")
-             << module("Login error, error message:") + module("user name, password or client id too long");
+             << module("Login error, error message:") + module("user name, password or client id too long")
+             << module("Login error, error message:") + module("A sign-in value holds a line break");
     return failures;
 }
 
