@@ -273,6 +273,9 @@ constexpr int kPillPt = 11;
 constexpr int kPillLineHeight = 36;
 constexpr int kPillRadius = kPillLineHeight / 2;
 constexpr int kPillSideRoom = kPillRadius;
+// Pixels to spare beside the text's advance: a letter's ink leans out of it, and a wrapped label breaks its lines where
+// they were measured.
+constexpr int kPillSpare = 4;
 // The width the pill was built with, its least.
 constexpr char kPillLeastWidth[] = "pillLeastWidth";
 
@@ -317,7 +320,7 @@ QLabel *PemzoPage::addErrorPill(const QString &name, const QRect &place)
 
 void PemzoPage::showErrorPill(QLabel &pill, const QString &text, const QRect &room)
 {
-    const int textRoom = room.width() - 2 * kPillSideRoom;
+    const int textRoom = room.width() - 2 * kPillSideRoom - kPillSpare;
     // In a family holding every letter of the text, which may be a server's in another script; measured as the pill
     // draws it, with what it takes from its page's font.
     pill.setFont(widgets::fontHolding(text, pageFont(kPillPt)));
@@ -348,9 +351,8 @@ void PemzoPage::showErrorPill(QLabel &pill, const QString &text, const QRect &ro
         shown = linesThatFit(text, font, textRoom, textHeight);
         textSize = QFontMetrics(font).boundingRect(QRect(0, 0, textRoom, 1 << 20), Qt::TextWordWrap, shown).size();
     }
-    // A wrapped text gets a pixel to spare each side, so the label breaks its lines where they were measured.
-    const int width = std::min(room.width(), std::max(pill.property(kPillLeastWidth).toInt(),
-                                                      textSize.width() + 2 * kPillSideRoom + (wrapped ? 2 : 0)));
+    const int width =
+        std::max(pill.property(kPillLeastWidth).toInt(), textSize.width() + 2 * kPillSideRoom + kPillSpare);
     const int height = textSize.height() + kPillLineHeight - QFontMetrics(font).height();
     pill.setWordWrap(wrapped);
     pill.setFont(font);
