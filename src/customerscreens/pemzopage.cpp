@@ -9,6 +9,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -262,6 +263,105 @@ QLabel *PemzoPage::addFooterBand(QWidget *form, const QString &name)
     label->setGeometry(0, 400, 800, 80);
     label->setStyleSheet(footerBandStyle());
     return label;
+}
+
+namespace {
+
+// The message pill: the page's size, one line's height with its ends rounded to half circles, and, on each side, the
+// room its text keeps off those ends (white on the page's white would not show there).
+constexpr int kPillPt = 11;
+constexpr int kPillLineHeight = 36;
+constexpr int kPillRadius = kPillLineHeight / 2;
+constexpr int kPillSideRoom = kPillRadius;
+// Pixels to spare beside the text's advance: a letter's ink leans out of it, and a wrapped label breaks its lines where
+// they were measured.
+constexpr int kPillSpare = 4;
+// The width the pill was built with, its least.
+constexpr char kPillLeastWidth[] = "pillLeastWidth";
+
+// The lines of `text` wrapped between its words at `width` in `font` that fit `height`, the last ending in an
+// ellipsis (as does a word wider than a line).
+QString linesThatFit(const QString &text, const QFont &font, int width, int height)
+{
+    const QFontMetrics metrics(font);
+    const int shown = std::max(1, (height - metrics.height()) / metrics.lineSpacing() + 1);
+    const QStringList words = text.simplified().split(QLatin1Char(' '));
+    QStringList lines;
+    QString line;
+    int word = 0;
+    for (; word < words.size() && lines.size() + 1 < shown; ++word) {
+        const QString longer = line.isEmpty() ? words.at(word) : line + QLatin1Char(' ') + words.at(word);
+        if (metrics.horizontalAdvance(longer) <= width || line.isEmpty()) {
+            line = longer;
+            continue;
+        }
+        lines << metrics.elidedText(line, Qt::ElideRight, width);
+        line = words.at(word);
+    }
+    const QString rest = QStringList(words.mid(word)).join(QLatin1Char(' '));
+    lines << metrics.elidedText(line.isEmpty() ? rest : line + QLatin1Char(' ') + rest, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QLabel *PemzoPage::addErrorPill(const QString &name, const QRect &place)
+{
+    auto *pill = named<QLabel>(this, name);
+    pill->setGeometry(place.x(), place.y(), place.width(), kPillLineHeight);
+    pill->setProperty(kPillLeastWidth, place.width());
+    pill->setFont(pageFont(kPillPt));
+    pill->setAlignment(Qt::AlignCenter);
+    pill->setContentsMargins(kPillSideRoom, 0, kPillSideRoom, 0);
+    pill->setStyleSheet(QStringLiteral("color:#FFFFFF;background-color:#C80021;border-radius:%1px;").arg(kPillRadius));
+    pill->hide();
+    return pill;
+}
+
+void PemzoPage::showErrorPill(QLabel &pill, const QString &text, const QRect &room)
+{
+    const int textRoom = room.width() - 2 * kPillSideRoom - kPillSpare;
+    // In a family holding every letter of the text, which may be a server's in another script; measured as the pill
+    // draws it, with what it takes from its page's font.
+    pill.setFont(widgets::fontHolding(text, pageFont(kPillPt)));
+    QFont font = pill.font();
+    QString shown = text;
+    QSize textSize;
+    bool wrapped = false;
+    for (const int points : {kPillPt, kCustomerSmallestPt}) {
+        font.setPointSize(points);
+        const QFontMetrics metrics(font);
+        if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= textRoom) {
+            textSize = QSize(metrics.horizontalAdvance(text), metrics.height());
+            wrapped = false;
+            break;
+        }
+        const QRect lines = metrics.boundingRect(QRect(0, 0, textRoom, 1 << 20), Qt::TextWordWrap, text);
+        wrapped = true;
+        if (lines.width() <= textRoom && lines.height() + kPillLineHeight - metrics.height() <= room.height()) {
+            textSize = lines.size();
+            break;
+        }
+    }
+    if (textSize.isEmpty()) {
+        qCInfo(lcPages).noquote() << pill.objectName() << "shows the first lines of:" << text;
+        // The ellipsis may need a family of its own, which then draws the whole text.
+        font = widgets::fontHolding(text + QChar(0x2026), font);
+        const int textHeight = room.height() - (kPillLineHeight - QFontMetrics(font).height());
+        shown = linesThatFit(text, font, textRoom, textHeight);
+        textSize = QFontMetrics(font).boundingRect(QRect(0, 0, textRoom, 1 << 20), Qt::TextWordWrap, shown).size();
+    }
+    const int width =
+        std::max(pill.property(kPillLeastWidth).toInt(), textSize.width() + 2 * kPillSideRoom + kPillSpare);
+    const int height = textSize.height() + kPillLineHeight - QFontMetrics(font).height();
+    pill.setWordWrap(wrapped);
+    pill.setFont(font);
+    pill.setText(shown);
+    pill.setGeometry(room.left() + (room.width() - width) / 2, room.top(), width, std::max(height, kPillLineHeight));
+    // Changed on a shown page: fitted here, as the showing would.
+    if (pill.isVisible())
+        fitLabel(pill);
+    pill.show();
 }
 
 QComboBox *PemzoPage::addChoiceComboBox()

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -134,6 +135,15 @@ protected:
     QLabel *addBusyIndicator(const QString &name, QPoint at);
     // The footer band `name` (0, 400, 800 x 80) with its shadow at the top edge.
     QLabel *addFooterBand(const QString &name);
+    // The red message pill `name`, hidden: white text at 11 pt on red, one line 36 high at `place`, whose width is
+    // the least it takes. Shown by showErrorPill.
+    QLabel *addErrorPill(const QString &name, const QRect &place);
+    // Shows `text` in `pill` at the top of `room` and centred across it: on one line in a pill as wide as the text
+    // needs (never narrower than it was built), or, where one line would not fit across the room, wrapped between its
+    // words onto as many lines as it takes, a taller pill; at 11 pt, or at the smallest customer size where only that
+    // fits. A text taller than the room even then shows the lines that fit, the last ending in an ellipsis, and is
+    // logged whole.
+    static void showErrorPill(QLabel &pill, const QString &text, const QRect &room);
     static QString footerBandStyle();
     // The settings pages' choice list `comboBox` (300, 180, 200 x 64, 14 pt) with its drop-down arrow and a
     // touch-sized list, and the grey explanation `label_3` under the title showing `text`.

@@ -43,6 +43,11 @@ KtLineEdit *makeField(QWidget *parent, const QString &name, int y, const QString
     return edit;
 }
 
+// Where a failure is told: under the password field, across the page's margins, down to the footer band. The busy
+// indicator in it is never shown with the failure: a press of continue hides the failure before it shows the
+// indicator, and each result hides the indicator.
+const QRect kErrorRoom(48, 300, 704, 92);
+
 } // namespace
 
 signInCloudWgt::signInCloudWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SIGN_IN, parent)
@@ -72,13 +77,7 @@ signInCloudWgt::signInCloudWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SIGN
         QStringLiteral("QPushButton{color:#FFFFFF;background-color:#ACACAC;border:none;border-radius:12px;}"));
     pushButton_clear->hide();
 
-    label_error = named<QLabel>(this, QStringLiteral("label_error"));
-    label_error->setGeometry(218, 300, 364, 36);
-    label_error->setFont(pageFont(11));
-    label_error->setAlignment(Qt::AlignCenter);
-    label_error->setStyleSheet(QStringLiteral("color:#FFFFFF;background-color:#C80021;border-radius:18px;"));
-    label_error->setText(tr("Wrong username or password, please try again"));
-    label_error->hide();
+    label_error = addErrorPill(QStringLiteral("label_error"), QRect(218, kErrorRoom.top(), 364, 36));
 
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setGeometry(48, 316, 704, 20);
@@ -152,8 +151,7 @@ void signInCloudWgt::on_ChangePwStr(const QString &text)
 
 void signInCloudWgt::showError(const QString &text)
 {
-    label_error->setText(text);
-    label_error->show();
+    showErrorPill(*label_error, text, kErrorRoom);
 }
 
 void signInCloudWgt::on_loginInfo(bool bSuccess, QString msg)

@@ -30,6 +30,11 @@ const char kDownload[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "Download");
 const char kWaiting[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "Waiting...");
 const char kDownloading[] = QT_TRANSLATE_NOOP("softwareUpdateWgt", "Downloading...");
 
+// The network's failure banner: under the title, above the message (the header's middle is the window's, which puts
+// its temperature-curve button there above the customer's level). The busy indicator in it is hidden whenever a
+// check's result shows the banner.
+const QRect kBannerRoom(48, 136, 704, 112);
+
 const char kDataLossWarning[] = QT_TRANSLATE_NOOP(
     "softwareUpdateWgt", "With software update you may lose your data on the reader, make a backup of your data");
 
@@ -80,12 +85,7 @@ void softwareUpdateWgt::buildForm()
     pushButton_back->setFont(pageFont(14));
     label_2 = addBusyIndicator();
 
-    label_error = named<QLabel>(this, QStringLiteral("label_error"));
-    label_error->setGeometry(224, 12, 352, 36);
-    label_error->setFont(pageFont(11));
-    label_error->setAlignment(Qt::AlignCenter);
-    label_error->setStyleSheet(QStringLiteral("color:#FFFFFF;background-color:#C80021;border-radius:18px;"));
-    label_error->setText(tr("Please establish the internet connection again"));
+    label_error = addErrorPill(QStringLiteral("label_error"), QRect(224, kBannerRoom.top(), 352, 36));
 
     label_3 = named<QLabel>(this, QStringLiteral("label_3"));
     label_3->setGeometry(48, 255, 704, 101);
@@ -205,7 +205,10 @@ void softwareUpdateWgt::onNetUpdateMsg(bool ret, QString msg)
     }
     label_3->setText(msg);
     // The senders' own texts, translated as they send them: the failures that mean the network is at fault.
-    label_error->setVisible(msg == netupdate::noNetworkText() || msg == modulecloud::timeoutText());
+    if (msg == netupdate::noNetworkText() || msg == modulecloud::timeoutText())
+        showErrorPill(*label_error, tr("Please establish the internet connection again"), kBannerRoom);
+    else
+        label_error->hide();
 }
 
 void softwareUpdateWgt::on_pushButton_install_clicked()

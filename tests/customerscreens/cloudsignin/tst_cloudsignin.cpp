@@ -23,6 +23,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -60,6 +61,8 @@ private slots:
     void failedSignInShowsWhy_data();
     void failedSignInShowsWhy();
     void failureTextOnlyWhileWaiting();
+    void failureTextKeepsItsRoom_data();
+    void failureTextKeepsItsRoom();
     void failedStartupSignInStillDownloads();
     void downloadEndLeadsOn_data();
     void downloadEndLeadsOn();
@@ -333,6 +336,56 @@ void CloudSignInTest::failureTextOnlyWhileWaiting()
     QTRY_VERIFY_WITH_TIMEOUT(!page->label_error->isHidden(), kDeadlineMs);
     QCOMPARE(page->label_error->text(), QStringLiteral("Wrong username or password, please try again"));
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
+}
+
+void CloudSignInTest::failureTextKeepsItsRoom_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("one line") << 3 << true;
+    QTest::newRow("three lines") << 24 << true;
+    QTest::newRow("more than the room holds") << 400 << false;
+}
+
+// A failure text the cloud brings back, however long, lies under the password field, inside the page's margins and
+// clear of the footer band, at a readable size, its lines inside the pill: whole while the room holds it, otherwise
+// its first lines ending in an ellipsis.
+void CloudSignInTest::failureTextKeepsItsRoom()
+{
+    QFETCH(int, words);
+    QFETCH(bool, whole);
+    QStringList parts;
+    for (int i = 0; i < words; ++i)
+        parts << QStringLiteral("maintenance%1").arg(i);
+    const QString message = parts.join(QLatin1Char(' '));
+    openSignIn(2);
+    signInCloudWgt *page = signInPage();
+    // Waiting for the result, as a press of continue leaves the page.
+    page->label_5->show();
+    emit ServerCommunication::instance()->signinMsg(false, message);
+    const QLabel &pill = *page->label_error;
+    QVERIFY(!pill.isHidden());
+    QVERIFY(!page->requestWaiting());
+    const QRect place = pill.geometry();
+    QVERIFY(place.top() > page->lineEdit_pw->geometry().bottom());
+    QVERIFY(place.left() >= page->label_2->geometry().left() && place.right() <= page->label_2->geometry().right());
+    QVERIFY(place.bottom() < page->label_4->geometry().top());
+    QVERIFY(pill.font().pointSize() >= kCustomerSmallestPt);
+    const QRect contents = pill.contentsRect();
+    const QRect lines = pill.fontMetrics().boundingRect(QRect(0, 0, contents.width(), 1 << 20),
+                                                        pill.wordWrap() ? Qt::TextWordWrap : 0, pill.text());
+    QVERIFY2(lines.width() <= contents.width() && lines.height() <= contents.height(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(lines.width())
+                            .arg(lines.height())
+                            .arg(contents.width())
+                            .arg(contents.height())));
+    if (whole) {
+        QCOMPARE(pill.text(), message);
+    } else {
+        QVERIFY(pill.text().endsWith(QChar(0x2026)));
+        QVERIFY(message.startsWith(pill.text().section(QLatin1Char('\n'), 0, 0)));
+    }
 }
 
 void CloudSignInTest::failedStartupSignInStillDownloads()

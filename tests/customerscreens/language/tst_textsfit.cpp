@@ -4,8 +4,12 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/selectdatetimedialog.h"
 #include "customerscreens/setupprintwgt.h"
+#include "customerscreens/signincloudwgt.h"
 #include "customerscreens/softwareupdatewgt.h"
 #include "network/httpanswer.h"
+#include "network/modulecloud.h"
+#include "network/netupdate.h"
+#include "network/servercommunication.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QMap>
@@ -144,12 +148,109 @@ QStringList crowdedPieces(const QWidget &page, const QWidget &window)
     return crowded;
 }
 
+QString cloudText(const char *text)
+{
+    return QCoreApplication::translate("http_pemzo", text);
+}
+
+// The widest of `texts` in `font`.
+QString widest(const QStringList &texts, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return *std::max_element(texts.cbegin(), texts.cend(), [&](const QString &a, const QString &b) {
+        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+}
+
+// What the cloud client says of a failed request, after its lead-in: each transport cause, a server's reason phrase
+// as long as the client shows one (64 characters).
+QStringList requestFailures()
+{
+    const QString reason = QStringLiteral("Service Unavailable: sign-in is paused for scheduled maintenance");
+    QStringList failures;
+    for (const QString &cause :
+         {cloudText("the server answered %1 %2").arg(503).arg(reason),
+          cloudText("the answer's head is longer than %1 bytes").arg(HttpAnswer::kMaxHeadBytes),
+          cloudText("the answer is larger than %1 bytes").arg(16 << 20), cloudText("the answer is not valid HTTP"),
+          cloudText("the address is not an http or https address")})
+        failures << cloudText("The request has an error, the error message:") + cause;
+    return failures;
+}
+
+// What a failed sign-in can bring back from either cloud road at the current level (the causes only above the
+// customer's).
+QStringList signInFailures()
+{
+    const auto module = [](const char *text) { return QCoreApplication::translate("ModuleCloud", text); };
+    QStringList failures{modulecloud::timeoutText()};
+    if (g_DataEngine.g_accessLevel == 0)
+        return failures << cloudText("Login error") << cloudText("Failed to obtain user information")
+                        << module("Login error");
+    failures << requestFailures();
+    for (const char *parse : {"返回json数据格式错误 currentUser", "返回json数据格式错误 firstName",
+                              "返回json数据格式错误 lastName", "Return json data format error siteId"})
+        failures << cloudText("Error in obtaining user information,error message:") + cloudText(parse);
+    failures << cloudText("Login error, error message:") + cloudText("返回json数据格式错误")
+             << module("Login error, error message:") + module("user name, password or client id too long")
+             << module("Login error, error message:") + module("A sign-in value holds a line break");
+    return failures;
+}
+
+// A text a page shows only on an event (a failure's pill, a message in place of an offer): the page and its entry
+// type, the state's name, and the page's own code path that shows it with its longest text.
+struct EventState
+{
+    int page;
+    int type;
+    const char *name;
+    std::function<void(QWidget &page)> show;
+};
+
+QList<EventState> eventStates()
+{
+    const auto signIn = [](QWidget &page) -> signInCloudWgt & { return *qobject_cast<signInCloudWgt *>(&page); };
+    return {
+        {PEMZO_INTERFACE_SIGN_IN, 2, "refused",
+         [](QWidget &) { emit ServerCommunication::instance()->signinMsg(false, QString()); }},
+        {PEMZO_INTERFACE_SIGN_IN, 2, "nonetwork",
+         [=](QWidget &page) {
+             g_netOK.store(0);
+             g_DataEngine.data_bWifiConnected = 0;
+             FlowFixture::tap(signIn(page).pushButton_continue);
+         }},
+        // The cloud's answer to a request the page waits for, as the continue button leaves it waiting.
+        {PEMZO_INTERFACE_SIGN_IN, 2, "cloudfailure",
+         [=](QWidget &page) {
+             signIn(page).label_5->show();
+             emit ServerCommunication::instance()->signinMsg(
+                 false, widest(signInFailures(), signIn(page).label_error->font()));
+         }},
+        // The version check's longest failure, and the network's failures that add the banner.
+        {PEMZO_INTERFACE_SOFTWARE_UPDATE, 0, "versionfailure",
+         [](QWidget &page) {
+             auto &update = *qobject_cast<softwareUpdateWgt *>(&page);
+             const QString lead = cloudText("Failed to get the version update information, error message:");
+             QStringList texts;
+             for (const QString &failure : requestFailures())
+                 texts << lead + failure;
+             update.onNetUpdateMsg(false, widest(texts, update.label_3->font()));
+         }},
+        {PEMZO_INTERFACE_SOFTWARE_UPDATE, 0, "nonetwork",
+         [](QWidget &page) {
+             auto &update = *qobject_cast<softwareUpdateWgt *>(&page);
+             update.onNetUpdateMsg(
+                 false, widest({netupdate::noNetworkText(), modulecloud::timeoutText()}, update.label_3->font()));
+         }},
+    };
+}
+
 } // namespace
 
 // Every shipped language in the running reader at each access level: its customer pages in every state their
 // texts change with (both identifier steps, the result pages with their comment link, a stored test's result
-// with every judgement, a quantitative one, and their rows in the history, each question of the options page, the
-// version check's longest failure), the history's date picker and the window's header, as the 800 x 480 screen and the
+// with every judgement, a quantitative one, and their rows in the history, each question of the options page, and
+// each text a page shows only on an event with its longest text, eventStates: the sign-in's failures, the version
+// check's), the history's date picker and the window's header, as the 800 x 480 screen and the
 // instrument's 800 x 600 one show them, cut or crowd no text nor draw one below a readable size (textsfit.h says
 // what counts); what the window lays over a page (its clock, temperature, status icons and, above the customer's
 // level, its temperature-curve button) as crowded as a running reader shows it comes near neither a text of the
@@ -275,24 +376,12 @@ void TextsFitTest::walkCustomerPages(int level)
     picker.widget_date->show();
     under.look(picker, QStringLiteral("datepicker") + suffix);
 
-    // The version check's longest failure at this level: a transport cause of the framework road.
-    m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE);
-    auto &update = *qobject_cast<softwareUpdateWgt *>(pages.currentWidget());
-    const auto cloud = [](const char *text) { return QCoreApplication::translate("http_pemzo", text); };
-    QString longest;
-    for (const QString &cause :
-         {cloud("the server answered %1 %2").arg(500).arg(QStringLiteral("Internal Server Error")),
-          cloud("the answer's head is longer than %1 bytes").arg(HttpAnswer::kMaxHeadBytes),
-          cloud("the answer is larger than %1 bytes").arg(16 << 20), cloud("the answer is not valid HTTP"),
-          cloud("the address is not an http or https address")}) {
-        const QString text = cloud("Failed to get the version update information, error message:") +
-                             cloud("The request has an error, the error message:") + cause;
-        if (update.label_3->fontMetrics().horizontalAdvance(text) >
-            update.label_3->fontMetrics().horizontalAdvance(longest))
-            longest = text;
+    // The texts pages show only on an event, each reached through the page's own code path.
+    for (const EventState &state : eventStates()) {
+        m_flow->showPage(state.page, state.type);
+        state.show(*pages.currentWidget());
+        look(QStringLiteral("page%1-%2").arg(state.page).arg(QLatin1String(state.name)));
     }
-    update.onNetUpdateMsg(false, longest);
-    look(QStringLiteral("page%1-versionfailure").arg(PEMZO_INTERFACE_SOFTWARE_UPDATE));
 
     // The status group's own texts, and the temperature-curve button above the customer's level.
     m_flow->showPage(PEMZO_INTERFACE_HOME);
