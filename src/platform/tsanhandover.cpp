@@ -14,13 +14,17 @@
 //   the deferred deletes that follow) acquired by QThread::wait.
 // - a function handed to a QThreadPool, acquired by the pool's thread before it runs it.
 // - a QReadWriteLock locked or unlocked by our code: readers see the writers before them, not each other.
-// Not covered: QSemaphore in our code (none used), and an argument of our own type copied into a queued event
-// after its emit began, when the receiver runs it before the emit returns.
+// - a queued call's copy of an argument whose type our code registered: Qt makes it with our copy constructor
+//   after the emit began (or, for an invokeMethod, after the call was released), and the receiver may run
+//   before the emit returns. Each such copy is released at its own address once made, and acquired there
+//   when delivered: nothing later in the emit is ordered with the receiver.
+// Not covered: QSemaphore in our code (none used).
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QMetaType>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QString>
@@ -30,7 +34,10 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -52,6 +59,9 @@ void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callbackSet);
 // between the two are not recorded.
 extern "C" void __tsan_ignore_thread_begin();
 extern "C" void __tsan_ignore_thread_end();
+// The sanitizer's allocator, from a header the compiler does not ship: whether this is where a block it handed
+// out begins.
+extern "C" int __sanitizer_get_ownership(const volatile void *p);
 
 // Linked in by name from every program (see the top CMakeLists.txt): nothing else refers to this file.
 extern "C" void readerTsanHandoverAnchor() {}
@@ -82,16 +92,29 @@ template <typename T> void dropCopy(void *argument)
     *static_cast<T *>(argument) = T();
 }
 
-void dropSharedCopies(const MetaCallEventLayout *call)
+// A queued call carries copies of the emitter's arguments made for it, each given to visit with its type; a
+// blocking one hands over the emitter's own.
+template <typename Visit> void forEachCopy(const MetaCallEventLayout *call, Visit visit)
 {
     if (call->semaphore || !call->arguments || call->argumentCount < 1)
         return;
     const int *types = reinterpret_cast<const int *>(call->arguments + call->argumentCount);
     for (int i = 1; i < call->argumentCount; ++i) {
-        void *argument = call->arguments[i];
-        if (!argument)
-            continue;
-        switch (types[i]) {
+        if (call->arguments[i])
+            visit(call->arguments[i], types[i]);
+    }
+}
+
+// Released where each was made (see watchedConstruct below); copies Qt makes itself have nothing released.
+void acquireCopies(const MetaCallEventLayout *call)
+{
+    forEachCopy(call, [](void *argument, int) { __tsan_acquire(argument); });
+}
+
+void dropSharedCopies(const MetaCallEventLayout *call)
+{
+    forEachCopy(call, [](void *argument, int type) {
+        switch (type) {
         case QMetaType::QByteArray:
             dropCopy<QByteArray>(argument);
             break;
@@ -104,7 +127,7 @@ void dropSharedCopies(const MetaCallEventLayout *call)
         default:
             break;
         }
-    }
+    });
 }
 
 // Sync addresses: distinct bytes of the object concerned, so each dies with it.
@@ -160,6 +183,7 @@ bool beforeEvent(void **data)
         const auto *call = static_cast<const MetaCallEventLayout *>(event);
         const void *key = call->sender ? emitKey(call->sender) : invokeKey(receiver);
         __tsan_acquire(sync(key));
+        acquireCopies(call);
         // An invoked functor may be deleted by the invoking thread once run (see invokeMethodImpl below).
         QtPrivate::QSlotObjectBase *invoked = call->sender ? nullptr : call->slotObject;
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
@@ -417,4 +441,67 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
     std::function<void()> task = PoolTask{std::move(functionToRun)};
     __tsan_release(task.target<PoolTask>());
     real(this, &task, priority);
+}
+
+namespace {
+
+// Qt copies a queued call's arguments with the constructor each type was registered with. For a type our code
+// registers, that constructor is ours and the sanitizer sees the copy written, after the emit's release. Qt is
+// given it wrapped in a function that releases at the copy once made; as the wrapper is told only the place and
+// the original, each registered constructor gets a wrapper of its own from a fixed pool.
+using TypeConstructor = QMetaType::Constructor;
+constexpr std::size_t kWatchedTypes = 512;
+// Stored before Qt hands out the type's id, which Qt's own lock orders: relaxed, so that no ordering of ours
+// is told to the sanitizer.
+std::atomic<TypeConstructor> g_typeConstructors[kWatchedTypes];
+std::atomic<std::size_t> g_watchedTypes{0};
+
+template <std::size_t Slot> void *watchedConstruct(void *where, const void *copy)
+{
+    void *made = g_typeConstructors[Slot].load(std::memory_order_relaxed)(where, copy);
+    // A queued call's copy is made in a block of its own, where a sync address dies with it; one in a value
+    // on a stack, say, would outlive it.
+    if (copy && made && __sanitizer_get_ownership(made))
+        __tsan_release(made);
+    return made;
+}
+
+template <std::size_t... Slots>
+constexpr std::array<TypeConstructor, sizeof...(Slots)> makeWatchedConstructors(std::index_sequence<Slots...>)
+{
+    return {{&watchedConstruct<Slots>...}};
+}
+constexpr auto g_watchedConstructors = makeWatchedConstructors(std::make_index_sequence<kWatchedTypes>());
+
+TypeConstructor watched(TypeConstructor constructor)
+{
+    if (!constructor)
+        return constructor;
+    // qRegisterMetaType registers a type again wherever it runs: it keeps its first wrapper.
+    const std::size_t used = std::min(g_watchedTypes.load(std::memory_order_relaxed), kWatchedTypes);
+    for (std::size_t slot = 0; slot < used; ++slot) {
+        if (g_typeConstructors[slot].load(std::memory_order_relaxed) == constructor)
+            return g_watchedConstructors[slot];
+    }
+    const std::size_t slot = g_watchedTypes.fetch_add(1, std::memory_order_relaxed);
+    if (slot >= kWatchedTypes) {
+        if (slot == kWatchedTypes)
+            qWarning("tsanhandover: more than %zu types registered, later ones' queued copies go unseen",
+                     kWatchedTypes);
+        return constructor;
+    }
+    g_typeConstructors[slot].store(constructor, std::memory_order_relaxed);
+    return g_watchedConstructors[slot];
+}
+
+} // namespace
+
+// QMetaType names its type ids after the classes, hence ::QByteArray.
+int QMetaType::registerNormalizedType(const ::QByteArray &normalizedTypeName, Destructor destructor,
+                                      Constructor constructor, int size, TypeFlags flags, const QMetaObject *metaObject)
+{
+    using Register = int (*)(const ::QByteArray &, Destructor, Constructor, int, TypeFlags, const QMetaObject *);
+    static const auto real = qtCore<Register>(
+        "_ZN9QMetaType22registerNormalizedTypeERK10QByteArrayPFvPvEPFS3_S3_PKvEi6QFlagsINS_8TypeFlagEEPK11QMetaObject");
+    return real(normalizedTypeName, destructor, watched(constructor), size, flags, metaObject);
 }

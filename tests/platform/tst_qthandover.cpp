@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 // Values handed between a worker thread and the main thread only by Qt's own means (queued and blocking
@@ -18,6 +19,7 @@ public:
     enum class Way
     {
         QueuedSignal,
+        QueuedOwnTypeDuringEmit,
         BlockingSignal,
         BlockingInvoke,
         Mutex,
@@ -29,6 +31,19 @@ private slots:
     void handsValuesOver_data();
     void handsValuesOver();
 };
+
+namespace {
+
+// A value of our own type: Qt copies it into a queued call with our copy constructor, which the sanitizer sees.
+struct Parcel
+{
+    QString text;
+    QList<int> numbers;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Parcel)
 
 namespace {
 
@@ -45,10 +60,13 @@ public:
 signals:
     void ready(QString note);
     void asked();
+    void parcelled(Parcel parcel);
 };
 
 constexpr int kMutexRounds = 500;
 constexpr int kWaitMs = 20000;
+// How long a slot in the worker keeps an emit open for the receiver to read its copy: ample on a loaded machine.
+constexpr int kHoldEmitMs = 5000;
 
 } // namespace
 
@@ -56,6 +74,7 @@ void QtHandOverTest::handsValuesOver_data()
 {
     QTest::addColumn<Way>("way");
     QTest::newRow("queued signal") << Way::QueuedSignal;
+    QTest::newRow("queued value of our own type, read during its emit") << Way::QueuedOwnTypeDuringEmit;
     QTest::newRow("blocking signal") << Way::BlockingSignal;
     QTest::newRow("blocking invokeMethod") << Way::BlockingInvoke;
     QTest::newRow("mutex") << Way::Mutex;
@@ -90,6 +109,35 @@ void QtHandOverTest::handsValuesOver()
         QCOMPARE(c->value, 41);
         c->value = 0;
         break;
+    case Way::QueuedOwnTypeDuringEmit: {
+        // The copy Qt makes for the queued receiver is written after the emit began; a slot in the worker then
+        // keeps the emit open until the receiver has read it.
+        qRegisterMetaType<Parcel>();
+        Parcel received;
+        std::atomic<bool> read{false};
+        std::atomic<bool> readInsideEmit{false};
+        connect(c, &Courier::parcelled, &here, [&](const Parcel &parcel) {
+            received = parcel;
+            read.store(true, std::memory_order_relaxed);
+            done = true;
+        });
+        connect(
+            c, &Courier::parcelled, c,
+            [&](const Parcel &) {
+                const QDeadlineTimer deadline(kHoldEmitMs);
+                while (!read.load(std::memory_order_relaxed) && !deadline.hasExpired())
+                    QThread::yieldCurrentThread();
+                readInsideEmit.store(read.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            },
+            Qt::DirectConnection);
+        QMetaObject::invokeMethod(c, [c] { emit c->parcelled(Parcel{QStringLiteral("sent"), {4, 2}}); });
+        QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
+        QCOMPARE(received.text, QStringLiteral("sent"));
+        QCOMPARE(received.numbers, QList<int>({4, 2}));
+        // Set last by the worker's slot: once seen, neither flag is touched there again.
+        QTRY_VERIFY_WITH_TIMEOUT(readInsideEmit.load(std::memory_order_relaxed), kWaitMs);
+        break;
+    }
     case Way::BlockingSignal:
         QMetaObject::invokeMethod(c, [c] {
             c->value = 41;
