@@ -18,15 +18,18 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 // The current test's records and curve, shared by the user-interface thread that ends one test after another
 // with the links that send them from their own threads, run side by side through the code that does so in the
 // reader: after each test the result page asks the host PC link (in its thread) to send the test, while the
-// next test already ends here and its LIS line goes out in the LIS link's thread. Built with ThreadSanitizer
-// (READER_SANITIZE_THREAD) any access outside the current-test lock is reported and the run fails; in every
-// build each answer to the host PC is one whole test: its record and its curve belong together.
+// next test already ends here and its LIS line goes out in the LIS link's thread; meanwhile the host PC keeps
+// asking for the current test, so answers are also taken in the middle of a test's end. Built with
+// ThreadSanitizer (READER_SANITIZE_THREAD) any access outside the current-test lock is reported and the run
+// fails; in every build each answer to the host PC is one whole test: its record and its curve belong together.
 
 using namespace calrecord;
 using namespace testengine;
@@ -39,6 +42,8 @@ namespace {
 constexpr int kLisPort = 4;
 // Tests ended one after another: enough for the host link's answers to overlap the next tests many times.
 constexpr int kRounds = 24;
+// The host PC's own requests, at most: it asks again as soon as an answer is out.
+constexpr int kMaxHostAsks = 40 * kRounds;
 constexpr int kRecordCommand = 55;
 constexpr int kResultCommand = 46;
 constexpr int kCurveCommand = 0;
@@ -133,6 +138,21 @@ void CurrentTestLinksTest::hostAnswersStayWholeWhileTheNextTestsEnd()
     readertest::PeerReader lisReader(*m_lisPeer);
     CTestBase engine;
 
+    // The host PC asks for the current test, as its action command does, and again once answered; from the
+    // first stored test on, so every answer has a test to send.
+    std::atomic<bool> ending{true};
+    std::atomic<int> hostAsks{0};
+    std::thread hostPc;
+    auto startHostPc = [&] {
+        hostPc = std::thread([&] {
+            while (ending.load() && hostAsks.load() < kMaxHostAsks) {
+                emit host.PostMessage(ComObject::kMsgTestData, 1, 0);
+                readertest::waitForLinkThread(&host);
+                ++hostAsks;
+            }
+        });
+    };
+
     const SimCurve curve = brightCurve(SimScenario::Positive);
     for (int round = 0; round < kRounds; ++round) {
         const QString sampleId = sampleIdOf(round);
@@ -148,12 +168,17 @@ void CurrentTestLinksTest::hostAnswersStayWholeWhileTheNextTestsEnd()
         QVERIFY(outcome.lisSent);
         // As the result page does once it shows the test; the next test ends while the link sends this one.
         emit host.PostMessage(ComObject::kMsgTestData, 1, 0);
+        if (round == 0)
+            startHostPc();
     }
+    ending = false;
+    hostPc.join();
     readertest::waitForLinkThread(&host);
     const HostFrames frames = readertest::decodeHostFrames(hostReader.finish());
     const QByteArray lisLines = lisReader.finish();
 
-    QCOMPARE(frames.size(), 3 * kRounds);
+    qInfo() << "answers to the host PC's own requests:" << hostAsks.load();
+    QCOMPARE(frames.size(), 3 * (kRounds + hostAsks.load()));
     QVector<int> answered;
     for (int i = 0; i + 2 < frames.size(); i += 3) {
         const HostFrame &record = frames[i];
