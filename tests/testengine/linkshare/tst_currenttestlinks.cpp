@@ -15,7 +15,6 @@
 #include "platform/serialportmap.h"
 #include "testengine/ctestbase.h"
 
-#include <QSettings>
 #include <QtTest>
 
 #include <atomic>
@@ -94,14 +93,7 @@ void CurrentTestLinksTest::init()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     m_root = std::make_unique<readertest::TestRoot>();
-    QSettings().clear();
-    QVERIFY(SqlOperation::openDatabase());
-    // Durability is not under test here.
-    QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("pragma synchronous = off")));
-    resetRun();
-    g_Language = kLanguageEnglish;
-    g_DataEngine.data_snCode = QStringLiteral("SN20250001");
-    g_DataEngine.data_lisPort = kLisPortSerial;
+    QVERIFY(prepareStoringRun());
     g_DataEngine.data_lisUpload = 1;
     g_lisPort1 = kLisPort;
     g_lisSelectedPort = kLisPort;

@@ -17,7 +17,6 @@
 #include "testengine/ctestbase.h"
 
 #include <QMutex>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -99,14 +98,7 @@ private:
 void TestEngineStoringTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    QSettings().clear();
-    QVERIFY(SqlOperation::openDatabase());
-    // Durability is not under test here; what is stored and how it reads back is.
-    QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("pragma synchronous = off")));
-    resetRun();
-    g_Language = kLanguageEnglish;
-    g_DataEngine.data_snCode = QStringLiteral("SN20250001");
-    g_DataEngine.data_lisPort = kLisPortSerial;
+    QVERIFY(prepareStoringRun());
     m_printerPeer = std::make_unique<PtyPeer>();
     m_lisPeer = std::make_unique<PtyPeer>();
     m_unusedLisPeer = std::make_unique<PtyPeer>();
