@@ -360,10 +360,11 @@ public:
 
     // 9. Record buffers, each one stored test (up to five results) read back from the database.
     // The current test as the host PC, LIS, server and board links send it from their threads:
-    // g_CurRecordInfo, data_SaveRecordInfo, data_lastCurve and data_CurMulCardTest. Every write to them holds
-    // this lock; a worker copies out under it and works on its copy, never on the members. Only the
-    // user-interface thread writes the records and the card, so it reads them without the lock; the curve,
-    // which the host link also writes, is read under it everywhere. A standard mutex: ThreadSanitizer sees it.
+    // g_CurRecordInfo, the points of g_CurveData, data_SaveRecordInfo, data_lastCurve and data_CurMulCardTest.
+    // Every write to them holds this lock; a worker copies out under it and works on its copy, never on the
+    // members. Only the user-interface thread writes the others, so it reads them without the lock;
+    // data_lastCurve, which the host link also writes, is read under it everywhere. A standard mutex:
+    // ThreadSanitizer sees it.
     mutable std::mutex data_currentTestMutex;
     TestRecordStruct data_SaveRecordInfo[kResultsPerCard]; // host PC, LIS line and curve screen
     TestRecordStruct data_reuploadRecord[kResultsPerCard]; // cloud re-upload

@@ -64,7 +64,8 @@ extern QMutex g_qcInfoMutex;
 // under g_DataEngine.data_currentTestMutex, which the links take to copy a row out.
 extern TestRecordStruct g_CurRecordInfo[kCardCount][kResultsPerCard];
 
-// The last scan of each card.
+// The last scan of each card. Its points (CurveData) are written by the user-interface thread under
+// g_DataEngine.data_currentTestMutex, which the server link takes to copy them out.
 extern CurveDataStruct g_CurveData[kCardCount];
 
 // Display language: 0 Chinese, 1 English, 2 Italian, 3 Spanish, 4 Russian, 5 French, 6 Portuguese,

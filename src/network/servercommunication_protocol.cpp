@@ -69,15 +69,15 @@ void ServerCommunication::SendRecordToServer(int which)
     if (!isLinkConnected())
         return;
     if (which == 0) {
-        int card = 0;
+        int32_t values[kRecordFrameValues] = {};
         TestRecordStruct first;
         {
+            // The current test, as the user-interface thread writes it under this lock.
             std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
-            card = std::clamp(g_DataEngine.data_CurMulCardTest, 0, kCardCount - 1);
+            const int card = std::clamp(g_DataEngine.data_CurMulCardTest, 0, kCardCount - 1);
+            std::copy(g_CurveData[card].CurveData, g_CurveData[card].CurveData + kCurvePoints, values);
             first = g_CurRecordInfo[0][0];
         }
-        int32_t values[kRecordFrameValues] = {};
-        std::copy(g_CurveData[card].CurveData, g_CurveData[card].CurveData + kCurvePoints, values);
         values[kRecordLineValue] = first.ItemLineNum + 2;
         for (int i = 0; i < kRecordPositions - 1; ++i)
             values[kRecordLineValue + 1 + i] = first.CTRealPos[i];

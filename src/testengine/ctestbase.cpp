@@ -125,13 +125,12 @@ TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
         return outcome;
     }
     const int card = scan.card;
+    CurveDataStruct &curve = g_CurveData[card];
     {
         std::lock_guard<std::mutex> lock(engine.data_currentTestMutex);
         engine.data_CurMulCardTest = card;
+        std::copy(scan.curve.cbegin(), scan.curve.cend(), curve.CurveData);
     }
-
-    CurveDataStruct &curve = g_CurveData[card];
-    std::copy(scan.curve.cbegin(), scan.curve.cend(), curve.CurveData);
     std::copy(scan.linePositions.cbegin(), scan.linePositions.cend(), std::begin(curve.CTRealPos));
     std::copy(scan.lineValues.cbegin(), scan.lineValues.cend(), std::begin(curve.CTValue));
 
