@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
 
 using namespace calrecord;
 
@@ -468,7 +469,12 @@ void ReagentAlgorithm::Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, 
         qWarning() << "Algorithm_GetRST: card" << card << "outside the row table";
         return;
     }
-    Algorithm_GetRST(card, params, record, g_CurRecordInfo[card]);
+    // Judged on a copy: the links copy the row out under the lock, so it changes only whole.
+    TestRecordStruct row[kResultsPerCard];
+    std::copy(std::begin(g_CurRecordInfo[card]), std::end(g_CurRecordInfo[card]), std::begin(row));
+    Algorithm_GetRST(card, params, record, row);
+    std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
+    std::copy(std::begin(row), std::end(row), std::begin(g_CurRecordInfo[card]));
 }
 
 void ReagentAlgorithm::Algorithm_GetRST(uint8_t card, Alg_ParamsStruct *params, const CalibrationRecord &record,

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 // Sizes of the board parameter blocks; their inner layouts are addressed by block offset through
 // core/littleendian.h by the board and host links.
@@ -158,8 +159,8 @@ struct BoardInfo
 // message that hands them to another (a posted message orders the two). The mutexes guard the rest:
 // g_uploadMutex the upload slots (data_RecordID, data_RecordID_qc, data_lastUploadedID,
 // data_lastUploadedID_qc) while one upload is set up, g_httpRecvMutex the receive buffer of the module-socket
-// HTTP client, data_sampleTypeMapMutex the sample-type map and data_codeTextMutex the texts of the code
-// readers.
+// HTTP client, data_sampleTypeMapMutex the sample-type map, data_codeTextMutex the texts of the code
+// readers and data_currentTestMutex the current test that the links send (see there).
 //
 // Secrets mirrored here (data_AccessToken, data_cloudPassword, data_pemzo_password, data_userPassword) are
 // never written to a log line.
@@ -358,6 +359,13 @@ public:
     int32_t data_sdSource = 0; // 1 host command 14, 4 host command 35
 
     // 9. Record buffers, each one stored test (up to five results) read back from the database.
+    // The current test as the host PC, LIS, server and board links send it from their threads:
+    // g_CurRecordInfo, the points of g_CurveData, data_SaveRecordInfo, data_lastCurve and data_CurMulCardTest.
+    // Every write to them holds this lock; a worker copies out under it and works on its copy, never on the
+    // members. Only the user-interface thread writes the others, so it reads them without the lock;
+    // data_lastCurve, which the host link also writes, is read under it everywhere. A standard mutex:
+    // ThreadSanitizer sees it.
+    mutable std::mutex data_currentTestMutex;
     TestRecordStruct data_SaveRecordInfo[kResultsPerCard]; // host PC, LIS line and curve screen
     TestRecordStruct data_reuploadRecord[kResultsPerCard]; // cloud re-upload
     TestRecordStruct data_uploadRecord[kResultsPerCard];   // cloud upload of the current result
@@ -367,7 +375,8 @@ public:
     TestRecordStruct *data_pUploadRecord = nullptr; // which record buffer the running upload reads
     _QC_pemzo_Result data_uploadQCRecord;           // verification record of the running upload
 
-    // 11. Last stored curve (the test engine, host link and record screens load it).
+    // 11. Last stored curve (the test engine, host link and record screens load it; under
+    // data_currentTestMutex).
     int32_t data_lastCurve[kCurvePoints] = {}; // also: data_RecordCurve
 
     // 12. Cassette code scan.
@@ -412,7 +421,7 @@ public:
     int32_t data_pushStep = 0;    // "INIT/PUSHSTEP"
     int32_t data_testMode = -1;   // 3 check test, 4 fast check, other values an ordinary test
     int32_t data_fastKitType = 0;
-    int32_t data_CurMulCardTest = 0; // card 0..4 of the data being processed
+    int32_t data_CurMulCardTest = 0; // card 0..4 of the data being processed (under data_currentTestMutex)
     int32_t g_accessLevel = 0;       // 0 normal, 1 administrator, 2 factory
     uint8_t data_bShowScanText = 0;
     // The signed-in user's row as the login screen copies it.

@@ -11,6 +11,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <mutex>
 
 using namespace boardcmd;
 
@@ -303,12 +304,18 @@ BoardCommand CDataEngine::PIDParamPro()
 
 QVector<BoardCommand> CDataEngine::SendCurveDataReCali() const
 {
+    // The board link's thread: the curve is copied under the lock its writers hold.
+    int32_t curve[kCurvePoints];
+    {
+        std::lock_guard<std::mutex> lock(data_currentTestMutex);
+        std::copy(std::begin(data_lastCurve), std::end(data_lastCurve), std::begin(curve));
+    }
     QVector<BoardCommand> frames;
     for (int id = 0; id * kReCaliPointsFrame < kCurvePoints; ++id) {
         const int first = id * kReCaliPointsFrame;
         const int count = std::min(kReCaliPointsFrame, kCurvePoints - first);
         frames << BoardCommand::make(kTestBoard, CMD_ALGRET_INFO, id,
-                                     QVector<int32_t>(data_lastCurve + first, data_lastCurve + first + count));
+                                     QVector<int32_t>(curve + first, curve + first + count));
     }
     const CalibrationRecord running = g_EntireParamsOut.record();
     QVector<int32_t> lines{running.lineType(0)};

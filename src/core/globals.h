@@ -60,10 +60,12 @@ extern _QC_Info g_qcInfo;
 extern QMutex g_qcInfoMutex;
 
 // Results of the current test by card (g_DataEngine.data_CurMulCardTest) and result line. A measurement
-// of a card overwrites its row; nothing clears a row between tests.
+// of a card overwrites its row; nothing clears a row between tests. Written by the user-interface thread
+// under g_DataEngine.data_currentTestMutex, which the links take to copy a row out.
 extern TestRecordStruct g_CurRecordInfo[kCardCount][kResultsPerCard];
 
-// The last scan of each card.
+// The last scan of each card. Its points (CurveData) are written by the user-interface thread under
+// g_DataEngine.data_currentTestMutex, which the server link takes to copy them out.
 extern CurveDataStruct g_CurveData[kCardCount];
 
 // Display language: 0 Chinese, 1 English, 2 Italian, 3 Spanish, 4 Russian, 5 French, 6 Portuguese,

@@ -28,6 +28,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -576,11 +577,21 @@ int CurveDlg::gatherRecord(TestRecordStruct (&target)[kResultsPerCard]) const
     return count;
 }
 
-void CurveDlg::on_pushButton_uploadPrint_clicked()
+void CurveDlg::loadLinkBuffers() const
 {
     CDataEngine &engine = g_DataEngine;
-    gatherRecord(engine.data_SaveRecordInfo);
+    // Gathered apart, as it reads the database, then swapped in whole under the lock the links copy with.
+    TestRecordStruct lines[kResultsPerCard];
+    std::copy(std::begin(engine.data_SaveRecordInfo), std::end(engine.data_SaveRecordInfo), std::begin(lines));
+    gatherRecord(lines);
+    std::lock_guard<std::mutex> lock(engine.data_currentTestMutex);
+    std::copy(std::begin(lines), std::end(lines), std::begin(engine.data_SaveRecordInfo));
     std::copy(std::begin(m_curve), std::end(m_curve), std::begin(engine.data_lastCurve));
+}
+
+void CurveDlg::on_pushButton_uploadPrint_clicked()
+{
+    loadLinkBuffers();
     if (ComObject *const host = g_pComObject)
         emit host->PostMessage(ComObject::kMsgTestData, 1, 1);
     else
@@ -589,9 +600,7 @@ void CurveDlg::on_pushButton_uploadPrint_clicked()
 
 void CurveDlg::on_pushButton_uploadLis_clicked()
 {
-    CDataEngine &engine = g_DataEngine;
-    gatherRecord(engine.data_SaveRecordInfo);
-    std::copy(std::begin(m_curve), std::end(m_curve), std::begin(engine.data_lastCurve));
+    loadLinkBuffers();
     if (LisThread *const lis = g_pLisThread)
         lis->postThreadMessage(CMD_LIS_UPLOAD, kLisSourceUploadRows, 0);
     else
@@ -617,6 +626,7 @@ void CurveDlg::on_pushButton_upload_clicked()
         showMessageBox(busy, kMsgOk, kMsgPlain);
         return;
     }
+    std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
     std::copy(std::begin(m_curve), std::end(m_curve), std::begin(g_DataEngine.data_lastCurve));
 }
 

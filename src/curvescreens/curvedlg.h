@@ -105,6 +105,9 @@ private:
     // The shown record's lines into `target` (RetValid 1 each, RetNum and the sample data of the first in
     // all), the others RetValid 0; the number of lines.
     int gatherRecord(TestRecordStruct (&target)[kResultsPerCard]) const;
+    // The shown record (gatherRecord) into data_SaveRecordInfo and its curve into data_lastCurve, for the host
+    // PC or LIS link to send.
+    void loadLinkBuffers() const;
 
     QGridLayout *m_grid = nullptr;
     int32_t m_curve[kCurvePoints] = {};

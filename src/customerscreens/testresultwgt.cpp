@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -55,6 +56,14 @@ const QString kRoleFirstConfirmation = QStringLiteral("1st confirmation");
 const QString kRoleSecondConfirmation = QStringLiteral("2nd confirmation");
 
 constexpr uint32_t kSignalFloor = 100; // a stored line value below this on every line means no signal
+
+// The page's changes to the current test's head record, which the host PC and LIS links copy from their
+// threads under the current-test lock.
+template <typename Change> void changeCurrentHead(Change change)
+{
+    std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
+    change(g_CurRecordInfo[0][0]);
+}
 
 // The header rows on the left: a caption and its value.
 constexpr int kHeaderLeft = 48;
@@ -506,7 +515,7 @@ bool testResultWgt::roleOfStep(int step, bool positive, QString &role)
 void testResultWgt::showCurrentTest()
 {
     CDataEngine &engine = g_DataEngine;
-    TestRecordStruct &first = g_CurRecordInfo[0][0];
+    const TestRecordStruct &first = g_CurRecordInfo[0][0];
     const ShownRecord record = shownRecord(first);
     const bool quantitative = record.quantitative();
     const bool provisional = first.RecordEx[kRecordExHoldBack] == 1;
@@ -537,7 +546,7 @@ void testResultWgt::showCurrentTest()
     QString role;
     const bool hasRole = roleOfStep(step, m_bPositive, role);
     if (hasRole) {
-        first.CusInfo.Nation = role;
+        changeCurrentHead([&role](TestRecordStruct &head) { head.CusInfo.Nation = role; });
         engine.g_strCurRole = role;
     }
     Outcome outcome = Outcome::None;
@@ -851,7 +860,7 @@ void testResultWgt::markShownRecord()
     const QString role = dialog.m_nType == markCheckDlg::kAnimalControl ? QStringLiteral("Animal control")
                                                                         : QStringLiteral("Positive control");
     engine.g_strCurRole = role;
-    g_CurRecordInfo[0][0].CusInfo.Nation = role;
+    changeCurrentHead([&role](TestRecordStruct &head) { head.CusInfo.Nation = role; });
     const int64_t id = shownRecordId();
     if (id > 0) {
         SqlOperation::updateRecordRole(id, role);
@@ -867,7 +876,7 @@ void testResultWgt::markShownRecord()
         }
         SqlOperation::updateRecordUploaded(id, 0);
     }
-    g_CurRecordInfo[0][0].Uploaded = 0;
+    changeCurrentHead([](TestRecordStruct &head) { head.Uploaded = 0; });
     label_uploadState->setText(tr("Out of sync"));
     endChain();
     setButtons(tr("Run new test"), tr("Print result"));
@@ -877,7 +886,7 @@ void testResultWgt::markShownRecord()
 void testResultWgt::on_pushButton_addComment_clicked()
 {
     // The test just read keeps its comment with its sample data, where the store took it from.
-    QString &shown = m_nType != 0 ? m_records[0].CusInfo.Address : g_CurRecordInfo[0][0].CusInfo.Address;
+    const QString shown = m_nType != 0 ? m_records[0].CusInfo.Address : g_CurRecordInfo[0][0].CusInfo.Address;
     writeCommentWgt dialog;
     dialog.placeOver(*this);
     // The host PC's record has the shortest room for it.
@@ -886,7 +895,10 @@ void testResultWgt::on_pushButton_addComment_clicked()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString comment = dialog.comment();
-    shown = comment;
+    if (m_nType != 0)
+        m_records[0].CusInfo.Address = comment;
+    else
+        changeCurrentHead([&comment](TestRecordStruct &head) { head.CusInfo.Address = comment; });
     const int64_t id = shownRecordId();
     if (id > 0)
         SqlOperation::updateRecordComment(id, comment);
@@ -914,8 +926,9 @@ void testResultWgt::onUpdateGPRSUploadState()
     const int64_t shown = shownRecordId();
     if (m_nType == 0) {
         const bool current = last == -1 || (last == m_nMarkedRecordID && engine.g_nConfirmStep == -1);
-        if ((last != -1 && last == shown) || (current && !m_bHeld))
-            refreshUploadState(shown, g_CurRecordInfo[0][0].Uploaded);
+        int32_t uploaded = 0;
+        if (((last != -1 && last == shown) || (current && !m_bHeld)) && refreshUploadState(shown, uploaded))
+            changeCurrentHead([uploaded](TestRecordStruct &head) { head.Uploaded = uploaded; });
     } else if (m_nType == 1 && last != -1 && last == shown) {
         refreshUploadState(shown, m_records[0].Uploaded);
     }

@@ -54,7 +54,8 @@ using HostWords = QVector<int32_t>;
 // (QThread::requestInterruption). write() may be called from any thread: UART writes are serialised by the
 // transport; bytes for the socket from another thread are queued to the worker and sent there in the order
 // they were queued. One lock keeps the handler from running twice at once; it is held while the handler
-// emits, so receivers connected directly must not wait for the link.
+// emits, so receivers connected directly must not wait for the link. The current test (records and curve)
+// is copied and written only under the data engine's current-test lock, held for the copy alone.
 class ComObject : public QObject
 {
     Q_OBJECT
@@ -250,10 +251,12 @@ public:
     // Every stored record, newest first.
     void SendAllRecordsEx();
     // The current-test packets of message 4, wparam 1 (lparam 0: the current card's row of g_CurRecordInfo;
-    // else the first record buffer), and the curve of data_lastCurve.
-    void SendTestRecord(int lparam);
-    void SendTestResult(int lparam);
-    void SendTestCurve();
+    // else the first record buffer), and the curve of data_lastCurve: all three from one copy taken under
+    // the data engine's current-test lock, so they describe one test while the next one may be ending.
+    void SendCurrentTest(int lparam);
+    void SendTestRecord(const TestRecordStruct (&results)[kResultsPerCard]);
+    void SendTestResult(const TestRecordStruct &head);
+    void SendTestCurve(const int32_t (&curve)[kCurvePoints]);
     // Reception: a calibration record of command 11 (stored) or 14 (to the calibration card), assembled
     // from 1366 words; a test record of command 29 (91 words), stored with an empty curve and sample data
     // and answered with nothing (a failed store is logged as a warning).

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -170,9 +171,7 @@ void ComObject::onThreadMessage(int cmd, int param1, int param2)
         break;
     case kMsgTestData:
         if (param1 == 1) {
-            SendTestRecord(param2);
-            SendTestResult(param2);
-            SendTestCurve();
+            SendCurrentTest(param2);
         } else if (SendCodeCurve()) {
             const int32_t value = g_DataEngine.data_codeValue;
             sendFrame(kAnswerTestCode, 0, &value, 1);
@@ -261,7 +260,10 @@ void ComObject::answerReCalculate(const HostFrameWords &words)
     if (!words.has(kReCalculateWords))
         return;
     g_EntireParamsOut = g_EntireParams;
-    std::copy(words.data, words.data + kCurvePoints, g_DataEngine.data_lastCurve);
+    {
+        std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
+        std::copy(words.data, words.data + kCurvePoints, g_DataEngine.data_lastCurve);
+    }
     const int lineType = words[kReCaliLineTypeWord] & 0xFF;
     int positions[calrecord::kCtPositions];
     for (int i = 0; i < calrecord::kCtPositions; ++i)

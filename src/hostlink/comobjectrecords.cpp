@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -50,6 +51,7 @@ hostrecord::CombineBytes combineFromGroup(const RecordGroup &group)
     return hostrecord::recordCombine(results);
 }
 
+// Under the data engine's current-test lock.
 const TestRecordStruct (&currentTestSlots(int lparam))[kResultsPerCard]
 {
     if (lparam != 0)
@@ -143,9 +145,23 @@ void ComObject::SendAllRecordsEx()
 
 // Current-test packets
 
-void ComObject::SendTestRecord(int lparam)
+void ComObject::SendCurrentTest(int lparam)
 {
-    const TestRecordStruct(&results)[kResultsPerCard] = currentTestSlots(lparam);
+    TestRecordStruct results[kResultsPerCard];
+    int32_t curve[kCurvePoints];
+    {
+        std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
+        const TestRecordStruct(&current)[kResultsPerCard] = currentTestSlots(lparam);
+        std::copy(std::begin(current), std::end(current), std::begin(results));
+        std::copy(std::begin(g_DataEngine.data_lastCurve), std::end(g_DataEngine.data_lastCurve), std::begin(curve));
+    }
+    SendTestRecord(results);
+    SendTestResult(results[0]);
+    SendTestCurve(curve);
+}
+
+void ComObject::SendTestRecord(const TestRecordStruct (&results)[kResultsPerCard])
+{
     uint8_t items[hostrecord::kItemsSize] = {};
     hostrecord::recordItems(results, items);
     int32_t words[kPositionWords + packedWordCount(hostrecord::kItemsSize)];
@@ -157,19 +173,19 @@ void ComObject::SendTestRecord(int lparam)
     sendFrame(kCurrentRecordCommand, 0, words, kPositionWords + packed);
 }
 
-void ComObject::SendTestResult(int lparam)
+void ComObject::SendTestResult(const TestRecordStruct &head)
 {
-    const hostrecord::AttachBytes attach = hostrecord::recordAttach(currentTestSlots(lparam)[0]);
+    const hostrecord::AttachBytes attach = hostrecord::recordAttach(head);
     int32_t words[packedWordCount(hostrecord::kAttachSize)];
     const int packed = packBytesToWords(words, attach.data(), hostrecord::kAttachSize);
     sendFrame(kCurrentResultCommand, 0, words, packed);
 }
 
-void ComObject::SendTestCurve()
+void ComObject::SendTestCurve(const int32_t (&curve)[kCurvePoints])
 {
     int32_t words[kCurvePoints];
     for (int i = 0; i < kCurvePoints; ++i)
-        words[i] = g_DataEngine.data_lastCurve[i] & 0xFFFFFF;
+        words[i] = curve[i] & 0xFFFFFF;
     sendFrame(kCurrentCurveCommand, 0, words, kCurvePoints);
 }
 

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 using namespace serverframe;
@@ -68,10 +69,15 @@ void ServerCommunication::SendRecordToServer(int which)
     if (!isLinkConnected())
         return;
     if (which == 0) {
-        const int card = std::clamp(g_DataEngine.data_CurMulCardTest, 0, kCardCount - 1);
         int32_t values[kRecordFrameValues] = {};
-        std::copy(g_CurveData[card].CurveData, g_CurveData[card].CurveData + kCurvePoints, values);
-        const TestRecordStruct &first = g_CurRecordInfo[0][0];
+        TestRecordStruct first;
+        {
+            // The current test, as the user-interface thread writes it under this lock.
+            std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
+            const int card = std::clamp(g_DataEngine.data_CurMulCardTest, 0, kCardCount - 1);
+            std::copy(g_CurveData[card].CurveData, g_CurveData[card].CurveData + kCurvePoints, values);
+            first = g_CurRecordInfo[0][0];
+        }
         values[kRecordLineValue] = first.ItemLineNum + 2;
         for (int i = 0; i < kRecordPositions - 1; ++i)
             values[kRecordLineValue + 1 + i] = first.CTRealPos[i];

@@ -11,6 +11,9 @@
 #include <QMetaType>
 #include <QThread>
 
+#include <algorithm>
+#include <mutex>
+
 LisThread *g_pLisThread = nullptr;
 int32_t g_lisPort1 = 7;
 int32_t g_lisSelectedPort = 7;
@@ -131,15 +134,26 @@ bool LisThread::onThreadMessage(int cmd, int param1, int)
 
 bool LisThread::UploadRecordLis(int source)
 {
-    if (source != kLisSourceCurrentTest)
-        return sendTest(g_DataEngine.data_SaveRecordInfo);
-    const int32_t card = g_DataEngine.data_CurMulCardTest;
-    if (card < 0 || card >= kCardCount) {
+    const bool currentTest = source == kLisSourceCurrentTest;
+    TestRecordStruct records[kResultsPerCard];
+    int32_t card = 0;
+    bool found = true;
+    {
+        CDataEngine &engine = g_DataEngine;
+        std::lock_guard<std::mutex> lock(engine.data_currentTestMutex);
+        card = engine.data_CurMulCardTest;
+        if (!currentTest)
+            std::copy(std::begin(engine.data_SaveRecordInfo), std::end(engine.data_SaveRecordInfo), records);
+        else if (card >= 0 && card < kCardCount)
+            std::copy(std::begin(g_CurRecordInfo[card]), std::end(g_CurRecordInfo[card]), records);
+        else
+            found = false;
+    }
+    if (!found) {
         qWarning("LIS: current card %d does not exist, nothing sent", card);
         return false;
     }
-    TestRecordStruct(&records)[kResultsPerCard] = g_CurRecordInfo[card];
-    if (records[0].RecordEx[kRecordExHoldBack] == 1)
+    if (currentTest && records[0].RecordEx[kRecordExHoldBack] == 1)
         return false;
     return sendTest(records);
 }

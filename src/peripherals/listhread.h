@@ -81,7 +81,8 @@ public:
     // Builds the line of the test that `source` names and sends it; true when every byte went out. The current
     // test (source 0) is the current card's row (g_DataEngine.data_CurMulCardTest) and is not sent while held
     // back (byte 1 of its head record's RecordEx is 1); any other source sends the data engine's upload rows.
-    // Runs in the worker's thread.
+    // The records are copied under the data engine's current-test lock and the line is built from the copy:
+    // the shared records are never written here. Runs in the worker's thread.
     bool UploadRecordLis(int source);
 
     // Sends len bytes by "INIT/LisPort": serial gives the count of the last port write (-1 while the port is

@@ -125,10 +125,12 @@ TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
         return outcome;
     }
     const int card = scan.card;
-    engine.data_CurMulCardTest = card;
-
     CurveDataStruct &curve = g_CurveData[card];
-    std::copy(scan.curve.cbegin(), scan.curve.cend(), curve.CurveData);
+    {
+        std::lock_guard<std::mutex> lock(engine.data_currentTestMutex);
+        engine.data_CurMulCardTest = card;
+        std::copy(scan.curve.cbegin(), scan.curve.cend(), curve.CurveData);
+    }
     std::copy(scan.linePositions.cbegin(), scan.linePositions.cend(), std::begin(curve.CTRealPos));
     std::copy(scan.lineValues.cbegin(), scan.lineValues.cend(), std::begin(curve.CTValue));
 
@@ -165,16 +167,24 @@ TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
 
     // A QC run of the QC dialog shares the verification's flag; the open dialog tells them apart.
     const bool qcDialogRun = engine.data_bQCTest && engine.data_bQCDlgOpen.load() && !engine.data_ctPosTesting;
+    const bool ordinaryTest = !qcDialogRun && !engine.data_ctPosTesting && !engine.data_bQCTest;
     if (qcDialogRun)
         outcome.stage = TestStage::QcSlot;
-    else if (engine.data_ctPosTesting || engine.data_bQCTest)
+    else if (!ordinaryTest)
         outcome.stage = TestStage::ScreenTest;
     else
         SaveTestRecord(card, result, outcome);
     // The rows would otherwise still hold the card's previous test: its sample data and its record id.
     if (outcome.stage == TestStage::NoResult)
         describeCardWithoutResult(result.lines, record);
-    std::copy(std::begin(result.lines), std::end(result.lines), std::begin(g_CurRecordInfo[card]));
+    {
+        // The row and an ordinary test's curve change together: a link's copy never pairs one test's records
+        // with another's curve.
+        std::lock_guard<std::mutex> lock(engine.data_currentTestMutex);
+        std::copy(std::begin(result.lines), std::end(result.lines), std::begin(g_CurRecordInfo[card]));
+        if (ordinaryTest)
+            std::copy(std::begin(curve.CurveData), std::end(curve.CurveData), std::begin(engine.data_lastCurve));
+    }
     if (qcDialogRun)
         emit showQc_information();
     if (outcome.stage == TestStage::Stored || outcome.stage == TestStage::StoreFailed)
@@ -184,8 +194,6 @@ TestOutcome CTestBase::ProcessTestData(const BoardScan &scan)
 
 void CTestBase::SaveTestRecord(int card, CardResult &result, TestOutcome &outcome)
 {
-    std::copy(std::begin(g_CurveData[card].CurveData), std::end(g_CurveData[card].CurveData),
-              std::begin(g_DataEngine.data_lastCurve));
     const TestRecordStruct &head = result.lines[0];
     if (head.RetNum == 0) {
         qWarning() << "没有标定结果";

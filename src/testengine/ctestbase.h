@@ -83,7 +83,8 @@ public:
 
     // Processes one scan: its card becomes data_CurMulCardTest, its curve, line positions and values the
     // card's g_CurveData. The card's row of g_CurRecordInfo is what the judgement starts from; the judged,
-    // stored row is written back to it once, before the test is handed to the printer and the LIS link.
+    // stored row is written back to it once (with an ordinary test's curve into data_lastCurve, both under
+    // the data engine's current-test lock), before the test is handed to the printer and the LIS link.
     // Returns when the card is judged and, for an ordinary test, stored and handed on. A store failure is
     // also emitted through errorMsg, and so is a printout that did not go out whole.
     TestOutcome ProcessTestData(const BoardScan &scan);

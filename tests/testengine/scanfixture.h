@@ -13,8 +13,10 @@
 #include "core/globals.h"
 #include "core/textcodec.h"
 #include "database/sqloperation.h"
+#include "peripherals/listhread.h"
 #include "testengine/ctestbase.h"
 
+#include <QSettings>
 #include <QSqlQuery>
 #include <QVector>
 #include <QtTest>
@@ -127,6 +129,20 @@ inline void resetRun()
     for (auto &row : g_CurRecordInfo)
         std::fill(std::begin(row), std::end(row), TestRecordStruct{});
     std::fill(std::begin(g_CurveData), std::end(g_CurveData), CurveDataStruct{});
+}
+
+// The test root's database opened for stored tests (their durability is not under test) and a run as resetRun
+// leaves it, in English, whose LIS lines go out over the serial port; false when the database did not open.
+inline bool prepareStoringRun()
+{
+    QSettings().clear();
+    if (!SqlOperation::openDatabase() || !SqlOperation::sqlQueryExec(QStringLiteral("pragma synchronous = off")))
+        return false;
+    resetRun();
+    g_Language = kLanguageEnglish;
+    g_DataEngine.data_snCode = QStringLiteral("SN20250001");
+    g_DataEngine.data_lisPort = kLisPortSerial;
+    return true;
 }
 
 // The test road's item: the typical quantitative 0x0508 record, one card position of line type kRoadLineRow

@@ -230,8 +230,8 @@ void LisThreadTest::serialSinkSendsTheCurrentCardOnItsOnePort()
 
     QCOMPARE(m_peer->takeUntilQuiet(), lineOf(QStringLiteral("CARD2"), kTwoResults));
     QCOMPARE(m_secondPeer->takeUntilQuiet(50), QByteArray());
-    // The valid records now carry the head record's sample data; the others keep theirs.
-    QCOMPARE(g_CurRecordInfo[2][1].CusInfo.Tester, QStringLiteral("CARD2"));
+    // The line is built from a copy: the shared records keep their own sample data.
+    QCOMPARE(g_CurRecordInfo[2][1].CusInfo.Tester, QStringLiteral("own 1"));
     QCOMPARE(g_CurRecordInfo[2][2].CusInfo.Tester, QStringLiteral("own 2"));
 }
 

@@ -2,6 +2,7 @@
 #include "calibrationbuilder.h"
 #include "logcapture.h"
 #include "ptypeer.h"
+#include "ptyreader.h"
 #include "queryrows.h"
 #include "runninglis.h"
 #include "runningprinter.h"
@@ -16,13 +17,10 @@
 #include "testengine/ctestbase.h"
 
 #include <QMutex>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 // The storing half of an ordinary test: the judged row of a card becomes one stored test in "project.db"
 // (read back whole), cards without a result or held back store nothing, a refused store leaves the tests
@@ -32,6 +30,7 @@
 using namespace calrecord;
 using namespace testengine;
 using readertest::CalibrationBuilder;
+using readertest::PeerReader;
 using readertest::PtyPeer;
 using readertest::RunningLis;
 
@@ -56,41 +55,6 @@ int count(const QString &table)
     const QStringList rows = readertest::queryRows(QStringLiteral("select count(*) from %1").arg(table));
     return rows.size() == 1 ? rows.first().toInt() : -1;
 }
-
-// Reads what a peer receives on a thread of its own while the engine, in this thread, waits for the blocking
-// print post, so a printout larger than the pseudo-terminal's buffer still goes through.
-class PeerReader
-{
-public:
-    explicit PeerReader(PtyPeer &peer) : m_peer(peer), m_thread([this] { run(); }) {}
-    ~PeerReader() { finish(); }
-    PeerReader(const PeerReader &) = delete;
-    PeerReader &operator=(const PeerReader &) = delete;
-
-    QByteArray finish()
-    {
-        if (m_thread.joinable()) {
-            m_stop = true;
-            m_thread.join();
-            m_bytes += m_peer.takeUntilQuiet(50, 300);
-        }
-        return m_bytes;
-    }
-
-private:
-    void run()
-    {
-        while (!m_stop) {
-            const QByteArray got = m_peer.takeUntilQuiet(20, 100);
-            m_bytes += got;
-        }
-    }
-
-    PtyPeer &m_peer;
-    QByteArray m_bytes; // written by the reader thread until finish() has joined it
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 // A qualitative 0x0508 item (its cassette code is single-use) whose two results are those of card position
 // `card`.
@@ -134,14 +98,7 @@ private:
 void TestEngineStoringTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
-    QSettings().clear();
-    QVERIFY(SqlOperation::openDatabase());
-    // Durability is not under test here; what is stored and how it reads back is.
-    QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("pragma synchronous = off")));
-    resetRun();
-    g_Language = kLanguageEnglish;
-    g_DataEngine.data_snCode = QStringLiteral("SN20250001");
-    g_DataEngine.data_lisPort = kLisPortSerial;
+    QVERIFY(prepareStoringRun());
     m_printerPeer = std::make_unique<PtyPeer>();
     m_lisPeer = std::make_unique<PtyPeer>();
     m_unusedLisPeer = std::make_unique<PtyPeer>();
