@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -246,10 +247,16 @@ public:
     static char SaveData_toFile_check(const char *data, int len, int type);
     static char ReadData_FromFile_check(char *data, int len, int type);
 
-    // 1. Device identity and site texts.
-    char data_deviceIdText[17] = {};      // board serial: 16 hexadecimal characters, zero-terminated
-    char data_boardVersionText[50] = {};  // board device text (GBK); byte 42 is kept 0, so at most 42 bytes
-    uint8_t data_deviceId[8] = {};        // the serial's hexadecimal pairs as bytes
+    // 1. Device identity and site texts. The board's identifier is set from its device text at each handshake
+    // in the user-interface thread and read by the links and the cloud client in theirs: written under
+    // data_deviceIdMutex, read elsewhere through deviceIdText() and deviceIdBytes().
+    char data_deviceIdText[17] = {};     // board serial: 16 hexadecimal characters, zero-terminated
+    char data_boardVersionText[50] = {}; // board device text (GBK); byte 42 is kept 0, so at most 42 bytes
+    uint8_t data_deviceId[8] = {};       // the serial's hexadecimal pairs as bytes
+    mutable std::mutex data_deviceIdMutex;
+    void setDeviceId(const QByteArray &hexText); // the identifier's 16 hexadecimal characters
+    std::array<char, 17> deviceIdText() const;
+    std::array<uint8_t, 8> deviceIdBytes() const;
     QString data_stm32Version;            // board firmware version taken from the device text
     QString data_model;                   // "INIT/MODEL"
     QString data_snCode;                  // "INIT/SNCODE"

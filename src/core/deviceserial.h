@@ -12,6 +12,6 @@ inline QString deviceSerialText(const CDataEngine &engine)
 {
     if (!engine.data_snCode.isEmpty())
         return engine.data_snCode;
-    const char *id = engine.data_deviceIdText;
-    return QString::fromLatin1(id, int(strnlen(id, sizeof(engine.data_deviceIdText) - 1)));
+    const auto id = engine.deviceIdText();
+    return QString::fromLatin1(id.data(), int(strnlen(id.data(), id.size() - 1)));
 }

@@ -432,7 +432,8 @@ bool ComObject::SendConstentParams()
         return false;
 
     uint8_t serial[kBoardSerialBytes] = {};
-    std::copy(engine.data_deviceIdText, engine.data_deviceIdText + kBoardSerialBytes, serial);
+    const auto deviceId = engine.deviceIdText();
+    std::copy(deviceId.cbegin(), deviceId.cbegin() + kBoardSerialBytes, serial);
     if (!sendPacked(kHostConstentParams, kConstentIdSerial, serial, kBoardSerialBytes))
         return false;
     // The cellular module that would report the ICCID is not run by this system.

@@ -52,8 +52,8 @@ bool linkExists()
 
 bool deviceIdKnown()
 {
-    const uint8_t *id = g_DataEngine.data_deviceId;
-    return std::any_of(id, id + sizeof g_DataEngine.data_deviceId, [](uint8_t byte) { return byte != 0; });
+    const auto id = g_DataEngine.deviceIdBytes();
+    return std::any_of(id.cbegin(), id.cend(), [](uint8_t byte) { return byte != 0; });
 }
 
 } // namespace

@@ -98,8 +98,8 @@ void ServerCommunication::SendHeartBeatSignal(int link)
     }
     uint8_t text[kHeartbeatTextBytes] = {};
     text[0] = uint8_t(kFactoryCodeValue & 0xFF);
-    const QByteArray hex =
-        QByteArray(reinterpret_cast<const char *>(g_DataEngine.data_deviceId), kDeviceIdBytes).toHex();
+    const auto deviceId = g_DataEngine.deviceIdBytes();
+    const QByteArray hex = QByteArray(reinterpret_cast<const char *>(deviceId.data()), kDeviceIdBytes).toHex();
     std::copy(hex.cbegin(), hex.cend(), text + 2);
     int32_t values[kHeartbeatCellValues] = {};
     const int packed = packBytesToWords(values, text, kHeartbeatTextBytes);
@@ -158,7 +158,8 @@ void ServerCommunication::SendConstentParamsToServer(int which)
             values[place.value] = copy[place.header];
         values[kConstentFluGain0] = constantThousandths(ConstentHeader(copy).fluGain0());
         uint8_t id[kConstentIdBytes] = {};
-        std::copy(engine.data_deviceId, engine.data_deviceId + kDeviceIdBytes, id + 6);
+        const auto deviceId = engine.deviceIdBytes();
+        std::copy(deviceId.cbegin(), deviceId.cbegin() + kDeviceIdBytes, id + 6);
         packBytesToWords(values + kConstentIdValues, id, kConstentIdBytes);
         values[kConstentMarkerValue] = kConstentMarker;
         int32_t *const fields = values + kConstentMotorStep;

@@ -81,7 +81,8 @@ constexpr int kIdentityValues = 1 + packedWordCount(kDeviceIdBytes); // 4
 inline void identityBlock(int32_t *out)
 {
     out[0] = kFactoryCodeValue;
-    packBytesToWords(out + 1, g_DataEngine.data_deviceId, kDeviceIdBytes);
+    const auto id = g_DataEngine.deviceIdBytes();
+    packBytesToWords(out + 1, id.data(), kDeviceIdBytes);
 }
 
 } // namespace serverframe

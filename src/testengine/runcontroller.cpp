@@ -422,12 +422,7 @@ void RunController::dispatchBoardState(const BoardWords &words)
         QStringLiteral("/sbin/ifconfig"),
         {QStringLiteral("eth1"), QStringLiteral("hw"), QStringLiteral("ether"), QStringLiteral("00") + hex.mid(9, 10)});
 
-    const QByteArray id = hex.mid(9, 16).toLatin1();
-    std::memset(engine.data_deviceIdText, 0, sizeof engine.data_deviceIdText);
-    std::memcpy(engine.data_deviceIdText, id.constData(), std::size_t(id.size()));
-    const QByteArray idBytes = QByteArray::fromHex(id);
-    for (int i = 0; i < int(sizeof engine.data_deviceId); ++i)
-        engine.data_deviceId[i] = i < idBytes.size() ? uint8_t(idBytes[i]) : 0;
+    engine.setDeviceId(hex.mid(9, 16).toLatin1());
 
     engine.data_stm32Version = text.mid(1, text.indexOf(QLatin1Char('_')));
 }

@@ -1,19 +1,23 @@
 #include "testroot.h"
 
+#include "core/deviceserial.h"
 #include "core/globals.h"
 #include "network/http_pemzo.h"
 #include "network/modulecloud_p.h"
 #include "network/netupdate.h"
+#include "network/serverframes.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
 
 // Texts of the data engine that one worker replaces while another copies them, run side by side through the
 // code that does so in the reader: the cloud client stores a new token while the Wi-Fi worker reads it for its
-// requests, and a version check stores the offered build while a download reads its chunk addresses. Built
+// requests, a version check stores the offered build while a download reads its chunk addresses, and a board's
+// handshake stores its identifier while the links name the device by it. Built
 // with ThreadSanitizer (READER_SANITIZE_THREAD) an unguarded member is reported and the run fails; in every
 // build each copy must be one of the values written, whole.
 class SharedTextsTest : public QObject
@@ -81,6 +85,20 @@ void SharedTextsTest::copiesStayWholeWhileReplaced_data()
         const QString second = netupdate::chunkUrl(1);
         return (first.isEmpty() || first.endsWith(QLatin1String("/0.bin?sv=1"))) &&
                (second.isEmpty() || second.endsWith(QLatin1String("/1.bin?sv=1")));
+    });
+    // A handshake stores the board's identifier; the LIS line and exports name the device by its text, the
+    // server's frames carry its bytes. Each round's identifier is one digit repeated, so a mixed copy shows.
+    QTest::newRow("board identifier") << Writer([](int round) {
+        g_DataEngine.setDeviceId(QByteArray(16, char('0' + round % 10)));
+        return true;
+    }) << Reader([] {
+        const QString serial = deviceSerialText(g_DataEngine);
+        int32_t words[8] = {};
+        serverframe::identityBlock(words);
+        const auto bytes = g_DataEngine.deviceIdBytes();
+        const bool textWhole = serial.isEmpty() || serial.count(serial.at(0)) == 16;
+        const bool bytesWhole = std::all_of(bytes.cbegin(), bytes.cend(), [&](uint8_t b) { return b == bytes[0]; });
+        return textWhole && bytesWhole;
     });
 }
 
