@@ -18,6 +18,8 @@
 //   after the emit began (or, for an invokeMethod, after the call was released), and the receiver may run
 //   before the emit returns. Each such copy is released at its own address once made, and acquired there
 //   when delivered: nothing later in the emit is ordered with the receiver.
+// - a sender's deferred delete after the deliveries of its queued calls to connected functions (lambdas,
+//   member-function pointers), whose shared objects the delete frees; not a sender deleted outright.
 // Not covered: QSemaphore in our code (none used).
 
 #include <QByteArray>
@@ -143,6 +145,12 @@ const void *answerKey(const void *key)
 {
     return static_cast<const char *>(key) + 1;
 }
+// Released by each delivery of a sender's queued call to a connected function, acquired before the sender's
+// deferred delete, which frees those functions: Qt's count of their references orders the two.
+const void *slotObjectsKey(const QObject *sender)
+{
+    return reinterpret_cast<const char *>(sender) + 3;
+}
 const void *threadControlKey(const QThread *thread)
 {
     return reinterpret_cast<const char *>(thread) + 4;
@@ -187,6 +195,8 @@ bool beforeEvent(void **data)
         // An invoked functor may be deleted by the invoking thread once run (see invokeMethodImpl below).
         QtPrivate::QSlotObjectBase *invoked = call->sender ? nullptr : call->slotObject;
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
+        if (call->sender && call->slotObject)
+            __tsan_release(sync(slotObjectsKey(call->sender)));
         dropSharedCopies(call);
         if (invoked)
             __tsan_release(invoked);
@@ -195,6 +205,7 @@ bool beforeEvent(void **data)
         return true;
     }
     if (event->type() == QEvent::DeferredDelete) {
+        __tsan_acquire(sync(slotObjectsKey(receiver)));
         // A finishing thread deletes its objects after finished; wait() returns after that.
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
         __tsan_release(sync(emitKey(QThread::currentThread())));

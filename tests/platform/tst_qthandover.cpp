@@ -23,7 +23,8 @@ public:
         BlockingSignal,
         BlockingInvoke,
         Mutex,
-        ThreadEnd
+        ThreadEnd,
+        SenderDeletedLater
     };
     Q_ENUM(Way)
 
@@ -79,6 +80,7 @@ void QtHandOverTest::handsValuesOver_data()
     QTest::newRow("blocking invokeMethod") << Way::BlockingInvoke;
     QTest::newRow("mutex") << Way::Mutex;
     QTest::newRow("thread end") << Way::ThreadEnd;
+    QTest::newRow("sender deleted later in its thread") << Way::SenderDeletedLater;
 }
 
 void QtHandOverTest::handsValuesOver()
@@ -171,6 +173,27 @@ void QtHandOverTest::handsValuesOver()
             QCOMPARE(c->value, 2 * kMutexRounds);
         }
         break;
+    case Way::SenderDeletedLater: {
+        // The receiving thread runs the connected function; the sender's own thread then frees it with the
+        // sender, told only by a flag the sanitizer sees no order in.
+        std::atomic<bool> delivered{false};
+        std::atomic<bool> gone{false};
+        connect(c, &Courier::ready, &here, [&delivered] { delivered.store(true, std::memory_order_relaxed); });
+        courier.release();
+        QMetaObject::invokeMethod(c, [c, &delivered, &gone] {
+            connect(
+                c, &QObject::destroyed, c, [&gone] { gone.store(true, std::memory_order_relaxed); },
+                Qt::DirectConnection);
+            emit c->ready(QStringLiteral("sent"));
+            const QDeadlineTimer deadline(kWaitMs);
+            while (!delivered.load(std::memory_order_relaxed) && !deadline.hasExpired())
+                QThread::yieldCurrentThread();
+            c->deleteLater();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(gone.load(std::memory_order_relaxed), kWaitMs);
+        break;
+    }
     case Way::ThreadEnd:
         QMetaObject::invokeMethod(c, [c] {
             c->value = 41;

@@ -211,6 +211,13 @@ public:
         const bool ended = m_process.waitForFinished(kWaitMs);
         return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
+    QString endState() const
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            return QStringLiteral("still running");
+        return m_process.exitStatus() == QProcess::NormalExit ? QStringLiteral("status %1").arg(m_process.exitCode())
+                                                              : QStringLiteral("crashed");
+    }
 
 private:
     QTemporaryDir m_root;
@@ -662,8 +669,8 @@ void ReaderProcessTest::stopDuringARunEndsCleanly()
 
     QCOMPARE(reader.boardControl("insert developed\nmeasure\n"), QByteArray("ok\nok\n"));
     QCOMPARE(::kill(pid_t(reader.scriptPid()), signal), 0);
-    QVERIFY(reader.waitForEnd());
-    QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
+    const bool ended = reader.waitForEnd();
+    // A sanitizer's report also makes the status its own: read them first, so that either failure shows them.
     const QStringList written = QDir(reader.root()).entryList({QStringLiteral("sanitizer*")}, QDir::Files);
     QString text;
     for (const QString &report : written) {
@@ -671,6 +678,8 @@ void ReaderProcessTest::stopDuringARunEndsCleanly()
         if (file.open(QIODevice::ReadOnly))
             text += QString::fromUtf8(file.readAll());
     }
+    QVERIFY2(ended, qPrintable(reader.endState() + QLatin1Char('\n') + text));
+    QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
     QVERIFY2(written.isEmpty(), qPrintable(text));
 }
 
