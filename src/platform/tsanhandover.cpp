@@ -146,10 +146,11 @@ const void *answerKey(const void *key)
     return static_cast<const char *>(key) + 1;
 }
 // Released by each delivery of a sender's queued call to a connected function, acquired before the sender's
-// deferred delete, which frees those functions: Qt's count of their references orders the two.
+// deferred delete, which frees those functions: Qt's count of their references orders the two. Not + 3, which is
+// an invocation's answer.
 const void *slotObjectsKey(const QObject *sender)
 {
-    return reinterpret_cast<const char *>(sender) + 3;
+    return reinterpret_cast<const char *>(sender) + 5;
 }
 const void *threadControlKey(const QThread *thread)
 {
