@@ -2,6 +2,7 @@
 
 #include "core/deviceserial.h"
 #include "core/globals.h"
+#include "core/wordpacking.h"
 #include "network/http_pemzo.h"
 #include "network/modulecloud_p.h"
 #include "network/netupdate.h"
@@ -92,13 +93,17 @@ void SharedTextsTest::copiesStayWholeWhileReplaced_data()
         g_DataEngine.setDeviceId(QByteArray(16, char('0' + round % 10)));
         return true;
     }) << Reader([] {
+        const auto oneByte = [](const uint8_t *bytes) {
+            return std::all_of(bytes, bytes + serverframe::kDeviceIdBytes, [&](uint8_t b) { return b == bytes[0]; });
+        };
         const QString serial = deviceSerialText(g_DataEngine);
-        int32_t words[8] = {};
+        int32_t words[serverframe::kIdentityValues] = {};
         serverframe::identityBlock(words);
+        uint8_t framed[serverframe::kDeviceIdBytes] = {};
+        unpackWordsToBytes(framed, words + 1, serverframe::kDeviceIdBytes);
         const auto bytes = g_DataEngine.deviceIdBytes();
         const bool textWhole = serial.isEmpty() || serial.count(serial.at(0)) == 16;
-        const bool bytesWhole = std::all_of(bytes.cbegin(), bytes.cend(), [&](uint8_t b) { return b == bytes[0]; });
-        return textWhole && bytesWhole;
+        return textWhole && oneByte(framed) && oneByte(bytes.data());
     });
 }
 
