@@ -15,6 +15,7 @@
 #include "ptypeer.h"
 #include "testfiles.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -134,6 +135,7 @@ private:
     void startSerial();
     void deliver(const QByteArray &bytes);
     HostFrames answers(int quietMs = 150, int timeoutMs = 5000);
+    bool answersBeforePing(int count, HostFrames *before);
     BoardPosts boardPosts() const;
     void resetEngine();
 
@@ -224,6 +226,28 @@ void HostLinkTest::deliver(const QByteArray &bytes)
 HostFrames HostLinkTest::answers(int quietMs, int timeoutMs)
 {
     return decode(m_peer->takeUntilQuiet(quietMs, timeoutMs));
+}
+
+// Sends a ping and takes what the link sent up to its answer, which is to come after `count` frames. The link
+// handles the host's frames in order, so what a command answers comes before that; one it leaves unanswered
+// needs no wait for silence. False when the ping's answer did not come in time.
+bool HostLinkTest::answersBeforePing(int count, HostFrames *before)
+{
+    deliver(frame(ComObject::kHostPing, 0, {}));
+    const auto isPingAnswer = [](const HostFrame &f) {
+        return f.cmd == ComObject::kHostPing && f.id == 0 && f.words == QVector<int32_t>{0};
+    };
+    QByteArray bytes;
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        bytes += m_peer->take(1, int(deadline.remainingTime()));
+        *before = decode(bytes);
+        if (before->size() > count && isPingAnswer(before->last())) {
+            before->removeLast();
+            return true;
+        }
+    }
+    return false;
 }
 
 BoardPosts HostLinkTest::boardPosts() const
@@ -350,7 +374,8 @@ void HostLinkTest::hostCommandEffects()
     QSignalSpy product(m_link.get(), &ComObject::recvProductInfo);
     deliver(frame(cmd, id, words));
 
-    const HostFrames got = answers();
+    HostFrames got;
+    QVERIFY2(answersBeforePing(replies.size(), &got), "a ping after the command went unanswered");
     QCOMPARE(got.size(), replies.size());
     for (int k = 0; k < got.size(); ++k) {
         QCOMPARE(got[k].cmd, replies[k].cmd);

@@ -1,4 +1,5 @@
 #include "ptypeer.h"
+#include "stampedpieces.h"
 #include "testroot.h"
 
 #include "peripherals/serialport.h"
@@ -235,24 +236,33 @@ void SerialPortTest::readStopsAtBufferAndLeavesTheRest()
 
 void SerialPortTest::readEndsAfterQuietGap()
 {
-    PtyPeer peer;
-    SerialPort port;
-    QVERIFY(openOnPeer(peer, port, 9600));
-    // Fewer than 64 bytes and a large buffer: the read gives what came once the line has been quiet.
-    QVERIFY(peer.send("0123456789"));
-    std::thread late([&peer] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        peer.send("abc");
-    });
-    char buf[512] = {};
-    QElapsedTimer timer;
-    timer.start();
-    const int got = serial_read(&port, buf, sizeof(buf), 2, 0);
-    late.join();
-    QCOMPARE(QByteArray(buf, got), QByteArray("0123456789abc"));
-    QVERIFY2(timer.elapsed() >= kSerialInterByteGapMs && timer.elapsed() < 1000,
-             qPrintable(QString::number(timer.elapsed())));
-    serial_close(&port);
+    // Fewer than 64 bytes and a large buffer: the read gives what came once the line has been quiet, the second
+    // piece too, which comes 30 ms after the first.
+    constexpr int kRounds = 5;
+    constexpr int kBudgetMs = 2000;
+    QStringList untold;
+    for (int round = 0; round < kRounds; ++round) {
+        PtyPeer peer;
+        SerialPort port;
+        QVERIFY(openOnPeer(peer, port, 9600));
+        char buf[512] = {};
+        QElapsedTimer timer;
+        readertest::StampedPieces pieces(peer, {"0123456789", "abc"}, 30);
+        timer.start();
+        const int got = serial_read(&port, buf, sizeof(buf), kBudgetMs / 1000, 0);
+        const qint64 elapsed = timer.elapsed();
+        serial_close(&port);
+        QVERIFY(pieces.allSent());
+        if (!pieces.tells(kSerialInterByteGapMs)) {
+            untold << QString::number(pieces.longestGapMs());
+            continue;
+        }
+        QCOMPARE(QByteArray(buf, got), QByteArray("0123456789abc"));
+        // Ended by the quiet line, not by its budget.
+        QVERIFY2(elapsed >= kSerialInterByteGapMs && elapsed < kBudgetMs, qPrintable(QString::number(elapsed)));
+        return;
+    }
+    QFAIL(qPrintable(readertest::StampedPieces::untoldMessage(untold, kSerialInterByteGapMs)));
 }
 
 void SerialPortTest::readTimeoutFollowsArguments_data()
