@@ -8,15 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
 namespace readertest {
 
-// A peer that sends a text in pieces `pauseMs` apart, to show that a reader which waits a quiet gap for more
-// takes the pieces as one text. The first piece goes from the caller's thread before it returns (so it is
-// waiting when the read starts), the others from a thread of their own; each write is stamped on the monotonic
-// clock.
+// A peer that sends a text in pieces `pauseMs` apart from a thread of its own, to show that a reader which waits
+// a quiet gap for more takes the pieces as one text. The constructor returns once the first piece is written (so
+// it is waiting when the read starts); each write is stamped on the monotonic clock.
 //
 // A loaded machine may wake the sender so late that the line really was quiet for the reader's whole gap, and
 // then a split text is no fault. The reader took each piece no earlier than its write began, so the time from
@@ -29,6 +29,9 @@ class StampedPieces
 {
 public:
     static constexpr int kHandOverAllowanceMs = 30;
+    // Rounds a test runs at most before it gives up telling: at a load of 55 on 8 cores under AddressSanitizer, one
+    // run in a hundred had five rounds in a row that did not tell.
+    static constexpr int kRounds = 10;
 
     StampedPieces(PtyPeer &peer, const QByteArrayList &pieces, int pauseMs)
         : m_peer(peer), m_pieces(pieces), m_pauseMs(pauseMs), m_begun(size_t(pieces.size())),
@@ -36,13 +39,18 @@ public:
     {
         if (m_pieces.isEmpty())
             return;
-        send(0);
-        m_thread = std::thread([this] {
+        // The thread sends the first piece too, so that its start does not widen the first gap.
+        std::promise<void> firstSent;
+        std::future<void> first = firstSent.get_future();
+        m_thread = std::thread([this, sent = std::move(firstSent)]() mutable {
+            send(0);
+            sent.set_value();
             for (int k = 1; k < m_pieces.size(); ++k) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(m_pauseMs));
                 send(k);
             }
         });
+        first.wait();
     }
     ~StampedPieces() { join(); }
     StampedPieces(const StampedPieces &) = delete;

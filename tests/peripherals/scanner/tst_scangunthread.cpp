@@ -393,9 +393,8 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
     QByteArrayList pieces;
     for (int at = 0; at < text.size(); at += 40)
         pieces << text.mid(at, 40);
-    constexpr int kRounds = 5;
     QStringList untold;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
         if (round > 0) {
             // A fresh scanner: what the last round left in the gatherer or on the line is gone.
             cleanup();
@@ -457,9 +456,8 @@ void ScanGunThreadTest::kitCodeSentInPiecesIsStoredOnce()
     QByteArrayList pieces;
     for (int at = 0; at < code.size(); at += 64)
         pieces << code.mid(at, 64);
-    constexpr int kRounds = 5;
     QStringList untold;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
         if (round > 0) {
             // A fresh scanner and no stored kit: what the last round left is gone.
             cleanup();

@@ -238,10 +238,9 @@ void SerialPortTest::readEndsAfterQuietGap()
 {
     // Fewer than 64 bytes and a large buffer: the read gives what came once the line has been quiet, the second
     // piece too, which comes 30 ms after the first.
-    constexpr int kRounds = 5;
     constexpr int kBudgetMs = 2000;
     QStringList untold;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
         PtyPeer peer;
         SerialPort port;
         QVERIFY(openOnPeer(peer, port, 9600));
