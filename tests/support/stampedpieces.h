@@ -20,17 +20,17 @@ namespace readertest {
 //
 // A loaded machine may wake the sender so late that the line really was quiet for the reader's whole gap, and
 // then a split text is no fault. The reader took each piece no earlier than its write began, so the time from
-// the start of one write to the end of the next bounds the quiet it can have seen. A round tells only when every
-// such gap stayed below the reader's gap less kHandOverAllowanceMs: the kernel hands a pty's bytes to the reading
-// side on a worker thread of its own, which a loaded machine starts tens of milliseconds late, unseen by the
-// stamps. Run a round that does not tell again, a bounded number of times, and fail with untoldMessage when none
-// told.
+// the start of one write to the end of the next bounds the quiet it can have seen. A split tells against the
+// reader only when every such gap stayed below the reader's gap less kHandOverAllowanceMs: the kernel hands a
+// pty's bytes to the reading side on a worker thread of its own, which a loaded machine starts tens of
+// milliseconds late, unseen by the stamps. Run a round whose split does not tell again, up to kRounds in all, and
+// fail with untoldMessage when none told.
 class StampedPieces
 {
 public:
     static constexpr int kHandOverAllowanceMs = 30;
     // Rounds a test runs at most before it gives up telling: at a load of 55 on 8 cores under AddressSanitizer, one
-    // run in a hundred had five rounds in a row that did not tell.
+    // run in a hundred had five rounds in a row whose gaps did not tell.
     static constexpr int kRounds = 10;
 
     StampedPieces(PtyPeer &peer, const QByteArrayList &pieces, int pauseMs)
@@ -84,8 +84,8 @@ public:
 
     static QString untoldMessage(const QStringList &longestGaps, int quietGapMs)
     {
-        return QStringLiteral("no round could tell: the longest gaps between two pieces were %1 ms, none below "
-                              "the %2 ms that tell against the reader's quiet gap of %3 ms")
+        return QStringLiteral("every round split the text, and none could tell: the longest gaps between two pieces "
+                              "were %1 ms, none below the %2 ms that tell against the reader's quiet gap of %3 ms")
             .arg(longestGaps.join(QLatin1String(", ")))
             .arg(quietGapMs - kHandOverAllowanceMs)
             .arg(quietGapMs);

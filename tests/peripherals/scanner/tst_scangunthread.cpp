@@ -406,7 +406,8 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
         readertest::StampedPieces sender(*m_peer, pieces, 30);
         m_scanner->readData();
         QVERIFY(sender.allSent());
-        if (!sender.tells(kSerialInterByteGapMs)) {
+        const bool oneText = m_errorSpy->count() + m_inputSpy->count() == 1;
+        if (!oneText && !sender.tells(kSerialInterByteGapMs)) {
             untold << QString::number(sender.longestGapMs());
             continue;
         }
@@ -469,7 +470,8 @@ void ScanGunThreadTest::kitCodeSentInPiecesIsStoredOnce()
         readertest::StampedPieces sender(*m_peer, pieces, 20);
         m_scanner->readData();
         QVERIFY(sender.allSent());
-        if (!sender.tells(kSerialInterByteGapMs)) {
+        const bool oneKit = m_errorSpy->count() == 0 && updates() == 1;
+        if (!oneKit && !sender.tells(kSerialInterByteGapMs)) {
             untold << QString::number(sender.longestGapMs());
             continue;
         }

@@ -252,11 +252,12 @@ void SerialPortTest::readEndsAfterQuietGap()
         const qint64 elapsed = timer.elapsed();
         serial_close(&port);
         QVERIFY(pieces.allSent());
-        if (!pieces.tells(kSerialInterByteGapMs)) {
+        const QByteArray whole("0123456789abc");
+        if (QByteArray(buf, got) != whole && !pieces.tells(kSerialInterByteGapMs)) {
             untold << QString::number(pieces.longestGapMs());
             continue;
         }
-        QCOMPARE(QByteArray(buf, got), QByteArray("0123456789abc"));
+        QCOMPARE(QByteArray(buf, got), whole);
         // Ended by the quiet line, not by its budget.
         QVERIFY2(elapsed >= kSerialInterByteGapMs && elapsed < kBudgetMs, qPrintable(QString::number(elapsed)));
         return;
