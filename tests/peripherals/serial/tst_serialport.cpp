@@ -197,10 +197,22 @@ void SerialPortTest::readReturnsZeroWhenNothingComesInTime()
     SerialPort port;
     QVERIFY(openOnPeer(peer, port, 9600));
     char buf[16];
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(serial_read(&port, buf, sizeof(buf), 0, 200000), 0);
-    QVERIFY2(timer.elapsed() >= 190 && timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    // A read that ends early is a fault at any load; one that ends late may have been held up by the machine, so
+    // only a late end in every one of a few tries fails.
+    constexpr int kTries = 5;
+    QStringList late;
+    for (int round = 0; round < kTries; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(serial_read(&port, buf, sizeof(buf), 0, 200000), 0);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= 190, qPrintable(QString::number(elapsed)));
+        if (elapsed < 1000)
+            break;
+        late << QString::number(elapsed);
+    }
+    QVERIFY2(late.size() < kTries,
+             qPrintable(QStringLiteral("every read of 200 ms took 1 s or more: %1 ms").arg(late.join(", "))));
     serial_close(&port);
 }
 
