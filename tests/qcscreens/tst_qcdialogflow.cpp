@@ -193,6 +193,10 @@ CQCDlg *QcDialogFlowTest::readyWindow()
     m_flow->boxes.clear();
     // The dialog belongs to the base settings' Tools page, built when the settings are first used.
     m_flow->screen<settingsWgt>(PEMZO_INTERFACE_SETTINGS)->baseSettings();
+    // The settings menu builds its sound window, which applies the stored level with a beep of its own: it is to
+    // be over before a test counts the beeps of a card read.
+    if (!buzzer_wait_idle(kWaitMs))
+        return nullptr;
     return CQCDlg::attached();
 }
 

@@ -161,8 +161,20 @@ void CloudSignInTest::openSignIn(int type)
 
 void CloudSignInTest::waitForCloudIdle() const
 {
+    // A job posted to the cloud client shows as busy only once the client's thread takes it up, and a result
+    // delivered here may post the next job: the cloud is idle when, after this thread's queue, a round trip
+    // through the client's thread finds no job busy, twice in a row.
     ServerCommunication *hub = ServerCommunication::instance();
-    QTRY_VERIFY_WITH_TIMEOUT(!hub->jobPending(), kDeadlineMs);
+    int idleLooks = 0;
+    const auto looksIdle = [hub, &idleLooks] {
+        QCoreApplication::sendPostedEvents();
+        if (g_http_pemzo)
+            QMetaObject::invokeMethod(
+                g_http_pemzo, [] {}, Qt::BlockingQueuedConnection);
+        idleLooks = hub->jobPending() ? 0 : idleLooks + 1;
+        return idleLooks >= 2;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(looksIdle(), kDeadlineMs);
 }
 
 void CloudSignInTest::startupSignInReloadsItemsBehind()

@@ -15,6 +15,7 @@
 #include "ptypeer.h"
 #include "testfiles.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -134,6 +135,7 @@ private:
     void startSerial();
     void deliver(const QByteArray &bytes);
     HostFrames answers(int quietMs = 150, int timeoutMs = 5000);
+    bool answersBeforeRecord(int count, HostFrames *before);
     BoardPosts boardPosts() const;
     void resetEngine();
 
@@ -224,6 +226,31 @@ void HostLinkTest::deliver(const QByteArray &bytes)
 HostFrames HostLinkTest::answers(int quietMs, int timeoutMs)
 {
     return decode(m_peer->takeUntilQuiet(quietMs, timeoutMs));
+}
+
+// Asks for the calibration record and takes what the link sent before the record's two frames, which are to come
+// after `count` frames. The link handles the host's frames in order, so what a command answers comes before them,
+// and one it leaves unanswered needs no wait for silence. The record is an answer no other command gives. False
+// when the record did not come in time.
+bool HostLinkTest::answersBeforeRecord(int count, HostFrames *before)
+{
+    deliver(frame(ComObject::kHostCaliStruct, 0, {}));
+    const auto endsWithRecord = [](const HostFrames &frames) {
+        const int n = frames.size();
+        return n >= 2 && frames[n - 2].cmd == ComObject::kHostCaliStruct && frames[n - 2].id == 0 &&
+               frames[n - 1].cmd == ComObject::kHostCaliStruct && frames[n - 1].id == 1;
+    };
+    QByteArray bytes;
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        bytes += m_peer->take(1, int(deadline.remainingTime()));
+        *before = decode(bytes);
+        if (before->size() >= count + 2 && endsWithRecord(*before)) {
+            before->resize(before->size() - 2);
+            return true;
+        }
+    }
+    return false;
 }
 
 BoardPosts HostLinkTest::boardPosts() const
@@ -350,7 +377,9 @@ void HostLinkTest::hostCommandEffects()
     QSignalSpy product(m_link.get(), &ComObject::recvProductInfo);
     deliver(frame(cmd, id, words));
 
-    const HostFrames got = answers();
+    HostFrames got;
+    QVERIFY2(answersBeforeRecord(replies.size(), &got),
+             "the answers due, or the calibration record asked for after them, did not come");
     QCOMPARE(got.size(), replies.size());
     for (int k = 0; k < got.size(); ++k) {
         QCOMPARE(got[k].cmd, replies[k].cmd);

@@ -2,6 +2,7 @@
 #include "logcapture.h"
 #include "ptypeer.h"
 #include "queryrows.h"
+#include "stampedpieces.h"
 #include "testroot.h"
 
 #include "core/calibrationstructhelper.h"
@@ -11,6 +12,7 @@
 #include "database/sqloperation.h"
 #include "peripherals/kitqrtext.h"
 #include "peripherals/scangunthread.h"
+#include "peripherals/serialport.h"
 #include "platform/serialportmap.h"
 
 #include <QSettings>
@@ -388,19 +390,33 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
     for (int i = 0; i < 130; ++i)
         text += char('a' + i % 26);
     // Pieces of 40 bytes, 30 ms apart: each a read of its own, all within the idle gap of the text.
-    std::thread sender([&] {
-        for (int at = 0; at < text.size(); at += 40) {
-            m_peer->send(text.mid(at, 40));
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    QByteArrayList pieces;
+    for (int at = 0; at < text.size(); at += 40)
+        pieces << text.mid(at, 40);
+    QStringList untold;
+    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
+        if (round > 0) {
+            // A fresh scanner: what the last round left in the gatherer or on the line is gone.
+            cleanup();
+            init();
+            if (QTest::currentTestFailed())
+                return;
         }
-    });
-    m_scanner->setPassWaitMs(200);
-    m_scanner->readData();
-    sender.join();
-
-    QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: too long for a sample identifier
-    QCOMPARE(textOf(*m_errorSpy), idTooLongMessage(QString::fromLatin1(text)));
-    QCOMPARE(m_inputSpy->count(), 0);
+        m_scanner->setPassWaitMs(200);
+        readertest::StampedPieces sender(*m_peer, pieces, 30);
+        m_scanner->readData();
+        QVERIFY(sender.allSent());
+        const bool oneText = m_errorSpy->count() + m_inputSpy->count() == 1;
+        if (!oneText && !sender.tells(kSerialInterByteGapMs)) {
+            untold << QString::number(sender.longestGapMs());
+            continue;
+        }
+        QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: too long for a sample identifier
+        QCOMPARE(textOf(*m_errorSpy), idTooLongMessage(QString::fromLatin1(text)));
+        QCOMPARE(m_inputSpy->count(), 0);
+        return;
+    }
+    QFAIL(qPrintable(readertest::StampedPieces::untoldMessage(untold, kSerialInterByteGapMs)));
 }
 
 void ScanGunThreadTest::scannedTextShownOnlyWhileDebugFlagIsSet()
@@ -438,20 +454,34 @@ void ScanGunThreadTest::kitCodeSentInPiecesIsStoredOnce()
 {
     const QByteArray code = scrambledKit(kittest::typicalKit());
     QVERIFY(code.size() > 4 * 64);
-    std::thread sender([&] {
-        for (int at = 0; at < code.size(); at += 64) {
-            m_peer->send(code.mid(at, 64));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QByteArrayList pieces;
+    for (int at = 0; at < code.size(); at += 64)
+        pieces << code.mid(at, 64);
+    QStringList untold;
+    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
+        if (round > 0) {
+            // A fresh scanner and no stored kit: what the last round left is gone.
+            cleanup();
+            init();
+            if (QTest::currentTestFailed())
+                return;
         }
-    });
-    m_scanner->setPassWaitMs(200);
-    m_scanner->readData();
-    sender.join();
-
-    QCOMPARE(m_errorSpy->count(), 0);
-    QCOMPARE(updates(), 1);
-    QCOMPARE(storedCalibrations().size(), 1);
-    QCOMPARE(g_EntireParams.toByteArray(), expectedTypicalRecord());
+        m_scanner->setPassWaitMs(200);
+        readertest::StampedPieces sender(*m_peer, pieces, 20);
+        m_scanner->readData();
+        QVERIFY(sender.allSent());
+        const bool oneKit = m_errorSpy->count() == 0 && updates() == 1;
+        if (!oneKit && !sender.tells(kSerialInterByteGapMs)) {
+            untold << QString::number(sender.longestGapMs());
+            continue;
+        }
+        QCOMPARE(m_errorSpy->count(), 0);
+        QCOMPARE(updates(), 1);
+        QCOMPARE(storedCalibrations().size(), 1);
+        QCOMPARE(g_EntireParams.toByteArray(), expectedTypicalRecord());
+        return;
+    }
+    QFAIL(qPrintable(readertest::StampedPieces::untoldMessage(untold, kSerialInterByteGapMs)));
 }
 
 void ScanGunThreadTest::oneSampleTypeCarriesOneSwitchingGroup()

@@ -1,4 +1,5 @@
 #include "ptypeer.h"
+#include "stampedpieces.h"
 #include "testroot.h"
 
 #include "peripherals/serialport.h"
@@ -196,10 +197,22 @@ void SerialPortTest::readReturnsZeroWhenNothingComesInTime()
     SerialPort port;
     QVERIFY(openOnPeer(peer, port, 9600));
     char buf[16];
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(serial_read(&port, buf, sizeof(buf), 0, 200000), 0);
-    QVERIFY2(timer.elapsed() >= 190 && timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    // A read that ends early is a fault at any load; one that ends late may have been held up by the machine, so
+    // only a late end in every one of a few tries fails.
+    constexpr int kTries = 5;
+    QStringList late;
+    for (int round = 0; round < kTries; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(serial_read(&port, buf, sizeof(buf), 0, 200000), 0);
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed >= 190, qPrintable(QString::number(elapsed)));
+        if (elapsed < 1000)
+            break;
+        late << QString::number(elapsed);
+    }
+    QVERIFY2(late.size() < kTries,
+             qPrintable(QStringLiteral("every read of 200 ms took 1 s or more: %1 ms").arg(late.join(", "))));
     serial_close(&port);
 }
 
@@ -235,24 +248,33 @@ void SerialPortTest::readStopsAtBufferAndLeavesTheRest()
 
 void SerialPortTest::readEndsAfterQuietGap()
 {
-    PtyPeer peer;
-    SerialPort port;
-    QVERIFY(openOnPeer(peer, port, 9600));
-    // Fewer than 64 bytes and a large buffer: the read gives what came once the line has been quiet.
-    QVERIFY(peer.send("0123456789"));
-    std::thread late([&peer] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        peer.send("abc");
-    });
-    char buf[512] = {};
-    QElapsedTimer timer;
-    timer.start();
-    const int got = serial_read(&port, buf, sizeof(buf), 2, 0);
-    late.join();
-    QCOMPARE(QByteArray(buf, got), QByteArray("0123456789abc"));
-    QVERIFY2(timer.elapsed() >= kSerialInterByteGapMs && timer.elapsed() < 1000,
-             qPrintable(QString::number(timer.elapsed())));
-    serial_close(&port);
+    // Fewer than 64 bytes and a large buffer: the read gives what came once the line has been quiet, the second
+    // piece too, which comes 30 ms after the first.
+    constexpr int kBudgetMs = 2000;
+    QStringList untold;
+    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
+        PtyPeer peer;
+        SerialPort port;
+        QVERIFY(openOnPeer(peer, port, 9600));
+        char buf[512] = {};
+        QElapsedTimer timer;
+        readertest::StampedPieces pieces(peer, {"0123456789", "abc"}, 30);
+        timer.start();
+        const int got = serial_read(&port, buf, sizeof(buf), kBudgetMs / 1000, 0);
+        const qint64 elapsed = timer.elapsed();
+        serial_close(&port);
+        QVERIFY(pieces.allSent());
+        const QByteArray whole("0123456789abc");
+        if (QByteArray(buf, got) != whole && !pieces.tells(kSerialInterByteGapMs)) {
+            untold << QString::number(pieces.longestGapMs());
+            continue;
+        }
+        QCOMPARE(QByteArray(buf, got), whole);
+        // Ended by the quiet line, not by its budget.
+        QVERIFY2(elapsed >= kSerialInterByteGapMs && elapsed < kBudgetMs, qPrintable(QString::number(elapsed)));
+        return;
+    }
+    QFAIL(qPrintable(readertest::StampedPieces::untoldMessage(untold, kSerialInterByteGapMs)));
 }
 
 void SerialPortTest::readTimeoutFollowsArguments_data()
