@@ -83,6 +83,8 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
         m_labelMsg->resize(800, 400);
         // The label keeps its place, so it reaches past the screen's right edge: its text stays on the screen.
         m_labelMsg->setContentsMargins(0, 0, 2 * m_labelMsg->x(), 0);
+        // A scanner's thousands of bytes: what the screen can hold of them.
+        showCut(*m_labelMsg, m_text);
     }
 
     if (m_text == tr("Do you want to restart the instrument to complete the update for now?\nTo prevent the data "
