@@ -46,6 +46,8 @@ private slots:
     void toolButtonLooks_data();
     void toolButtonLooks();
     void blueStyleReplacesStyleSheet();
+    // Last: no box opens in this process after it.
+    void endClosesTheOpenBoxAndOpensNoOther();
 
 private:
     static void tick(MessageBoxDlg &box, int times);
@@ -423,6 +425,53 @@ void MessageBoxTest::blueStyleReplacesStyleSheet()
     QCOMPARE(button.styleSheet(), QStringLiteral("QPushButton{color:#FFFFFF;} QPushButton{border:0px;} "
                                                  "QPushButton:focus{outline: none;} "
                                                  "QPushButton{background-color:#0085F2;}"));
+}
+
+namespace {
+
+// Counts the message boxes shown while it lives.
+class BoxShows : public QObject
+{
+public:
+    BoxShows() { qApp->installEventFilter(this); }
+    ~BoxShows() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<MessageBoxDlg *>(watched))
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// The end of the process, taken while a box waits for its Ok in its own loop: that box closes as rejected, and none
+// opens after it (once the application's loop has ended, a box's own loop would wait for a user who has gone).
+void MessageBoxTest::endClosesTheOpenBoxAndOpensNoOther()
+{
+    BoxShows shows;
+    QTimer::singleShot(0, [] { MessageBoxDlg::closeAllForEnd(); });
+    // Should the end leave the box open, its Ok ends the test's wait, and the answer says so.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<MessageBoxDlg *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    fallback.start(20000);
+    QCOMPARE(showMessageBox(QStringLiteral("Scanned text not used"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain), 0);
+    QCOMPARE(shows.count, 1);
+    QVERIFY(MessageBoxDlg::closedForEnd());
+
+    QCOMPARE(showMessageBox(QStringLiteral("Delete the record?"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain),
+             0);
+    MessageBoxDlg built(QStringLiteral("Ready, start test!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    QCOMPARE(built.exec(), 0);
+    QCOMPARE(shows.count, 1);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 READER_TEST_MAIN(MessageBoxTest)
