@@ -290,6 +290,8 @@ private:
     void showReadyWhenIdle();
     // onShowMsg's cassette messages: 255 taken out during a run (a minute to put it back), 254 put back.
     void showCassetteMessage(int type, const QString &text);
+    // Forgets the worker messages that wait for a box (the reader is ending), with a line in the log.
+    void dropPendingMessages();
 
     // The temperature-curve button in the header's middle, moved left of the status group where the group's
     // shown pieces reach that far; called whenever the group moves or shows a piece more or less.

@@ -234,11 +234,18 @@ void LUMOReader::onPreShowMsg(int type, QString err)
 {
     if (type > 0 && type == g_onScreenMessageType)
         return;
+    if (terminationRequested())
+        return;
     emit showMsg(type, err);
 }
 
 void LUMOReader::onShowMsg(int type, QString err)
 {
+    // Once the reader is ending, what is still queued is for nobody.
+    if (terminationRequested()) {
+        dropPendingMessages();
+        return;
+    }
     if (type == kCassetteRemovedType || type == kCassetteBackType) {
         showCassetteMessage(type, err);
         return;
@@ -256,11 +263,20 @@ void LUMOReader::onShowMsg(int type, QString err)
         qWarning() << "onShowMsg" << next.type << withoutDirectionMarks(next.text);
         showMessageBox(next.text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
         g_onScreenMessageType = -1;
+        if (terminationRequested())
+            dropPendingMessages();
         if (m_pendingMessages.isEmpty())
             break;
         next = m_pendingMessages.takeFirst();
     }
     m_showingMessage = false;
+}
+
+void LUMOReader::dropPendingMessages()
+{
+    if (!m_pendingMessages.isEmpty())
+        qInfo() << "ending: messages not shown:" << m_pendingMessages.size();
+    m_pendingMessages.clear();
 }
 
 void LUMOReader::showCassetteMessage(int type, const QString &text)

@@ -412,6 +412,11 @@ InnerCodeThread *LUMOReader::createInnerCodeThread(bool startReader)
 
 void LUMOReader::shutdownComThreads()
 {
+    // A reader waiting for its next text would hold the end for the rest of its pass wait (the scanner's 3 s).
+    if (g_pScanGunThread)
+        g_pScanGunThread->stopWaiting();
+    if (g_pInnerCodeThread)
+        g_pInnerCodeThread->stopWaiting();
     // The scanner and the code reader close their ports when they are deleted.
     const auto closesItself = [](QObject *) {};
     stopWorker(g_pComObject_H0, g_serialBoardThreads, [](ComObject_H0 *link) { link->closeCom(); });

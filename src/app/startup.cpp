@@ -85,6 +85,16 @@ protected:
     }
 };
 
+// Ends every event loop running now, a modal box's too, and every one started before the next QCoreApplication::exec;
+// the restart loop must not start that one. From here on no box opens: the messages still queued, and the boxes the
+// code after an ended loop would open, are for a user who has gone, and each would hold the end while it is built.
+void leaveNow()
+{
+    g_terminationRequested = true;
+    MessageBoxDlg::closeAllForEnd();
+    QCoreApplication::exit(0);
+}
+
 void writeToSignalPipe(int)
 {
     const char byte = 1;
@@ -193,10 +203,7 @@ void quitOnTerminationSignals()
         while (::read(g_signalPipe[1], drained, sizeof(drained)) > 0) {
         }
         qInfo() << "termination signal: leaving";
-        // Ends every event loop running now, a modal box's too, and every one started before the next
-        // QCoreApplication::exec; the restart loop must not start that one.
-        g_terminationRequested = true;
-        QCoreApplication::exit(0);
+        leaveNow();
     });
     struct sigaction action = {};
     action.sa_handler = writeToSignalPipe;
@@ -218,8 +225,7 @@ void leaveOnRecordedReboot()
                 if (g_rebootRequested.exchange(true))
                     return;
                 qInfo() << "reboot recorded: leaving to be started again";
-                g_terminationRequested = true;
-                QCoreApplication::exit(0);
+                leaveNow();
             },
             Qt::QueuedConnection);
     });

@@ -85,6 +85,9 @@ public:
 
     // Today's date for the year rule of base-62 codes (default: the system clock).
     void setClock(Clock clock);
+    // Ends the polling pass under way at once, and every later one: the end of the process does not wait out a pass
+    // wait for the code reader's next text. Any thread.
+    void stopWaiting() { m_com.stopWaiting(); }
     // The pass wait (default kInnerCodePassWaitMs); tests shorten it.
     void setPassWaitMs(int ms) { m_passWaitMs.store(ms); }
 

@@ -60,6 +60,9 @@ public:
     // shown as raw text (not usable, invalid, or a failed store).
     bool tranceframe(char *buf, int len);
 
+    // Ends the polling pass under way at once, and every later one: the end of the process does not wait out a pass
+    // wait for the scanner's next text. Any thread.
+    void stopWaiting() { m_com.stopWaiting(); }
     // The pass wait (default kScanGunPassWaitMs); tests shorten it.
     void setPassWaitMs(int ms) { m_passWaitMs.store(ms); }
     // The pass wait a worker made later starts with. Tests shorten it before a window makes the worker: its

@@ -78,6 +78,29 @@ int waitUntil(int fd, short events, Clock::time_point deadline)
     }
 }
 
+// What waitReadableUnlessWoken returns when its wake descriptor ended the wait.
+constexpr int kWoken = 2;
+
+// waitUntil for POLLIN on `fd` that also ends, with kWoken, once `wakeFd` (when not below 0) is readable.
+int waitReadableUnlessWoken(int fd, int wakeFd, Clock::time_point deadline)
+{
+    if (wakeFd < 0)
+        return waitUntil(fd, POLLIN, deadline);
+    for (;;) {
+        pollfd entries[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        const int ready = ::poll(entries, 2, msUntil(deadline));
+        if (ready > 0) {
+            if (entries[1].revents != 0)
+                return kWoken;
+            return (entries[0].revents & POLLNVAL) ? -1 : 1;
+        }
+        if (ready == 0)
+            return 0;
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
 bool wouldBlock(int error)
 {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
@@ -208,6 +231,11 @@ int serial_write(SerialPort *port, const char *data, int len)
 
 int serial_read(SerialPort *port, char *buf, int len, int sec, int usec)
 {
+    return serial_read_unless_woken(port, buf, len, sec, usec, -1);
+}
+
+int serial_read_unless_woken(SerialPort *port, char *buf, int len, int sec, int usec, int wakeFd)
+{
     if (!port || port->fd < 0)
         return -1;
     timeval timeout = sec > 0 ? timeval{sec, 0} : lengthTimeout(*port, len);
@@ -224,8 +252,8 @@ int serial_read(SerialPort *port, char *buf, int len, int sec, int usec)
     Clock::time_point deadline = deadlineAfter(timeout);
     int got = 0;
     for (;;) {
-        const int ready = waitUntil(fd, POLLIN, deadline);
-        if (ready == 0)
+        const int ready = waitReadableUnlessWoken(fd, wakeFd, deadline);
+        if (ready == 0 || ready == kWoken)
             return got;
         if (ready < 0)
             return got > 0 ? got : -1;

@@ -44,6 +44,10 @@ int serial_write(SerialPort *port, const char *data, int len);
 // failed or hung-up device. Nothing is appended to buf.
 int serial_read(SerialPort *port, char *buf, int len, int sec, int usec);
 
+// serial_read that also gives up its wait once `wakeFd` is readable (an event descriptor another thread signals; below
+// 0, never): it then returns what has come so far, 0 when nothing has.
+int serial_read_unless_woken(SerialPort *port, char *buf, int len, int sec, int usec, int wakeFd);
+
 // Discards unread input, then unsent output. Nothing on a closed record.
 void serial_flush(SerialPort *port);
 

@@ -4,14 +4,20 @@
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <cstdint>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 SerialTransport::SerialTransport(int portNumber, int baud, QObject *parent)
-    : ByteTransport(parent), m_portNumber(portNumber), m_baud(baud)
+    : ByteTransport(parent), m_portNumber(portNumber), m_baud(baud), m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
 SerialTransport::~SerialTransport()
 {
     close();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 void SerialTransport::setPortNumber(int portNumber)
@@ -57,7 +63,7 @@ int SerialTransport::read(char *buf, int len, int sec, int usec)
 {
     QReadLocker lock(&m_portLock);
     QMutexLocker reading(&m_readMutex);
-    return serial_read(&m_port, buf, len, sec, usec);
+    return serial_read_unless_woken(&m_port, buf, len, sec, usec, m_wakeFd);
 }
 
 int SerialTransport::poll()
@@ -91,4 +97,11 @@ void SerialTransport::flush()
 {
     QReadLocker lock(&m_portLock);
     serial_flush(&m_port);
+}
+
+void SerialTransport::stopWaiting()
+{
+    // Never read back: the descriptor stays readable for every later read.
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
 }

@@ -44,13 +44,17 @@ public:
 
     // Closes the port and opens it again at `baud`, which later opens keep. Whether it opened.
     bool reopen(int baud);
-    // serial_read on the port: the count, 0 when nothing came in time, -1 while closed or after a hang-up.
+    // serial_read on the port: the count, 0 when nothing came in time (or stopWaiting ended the wait), -1 while
+    // closed or after a hang-up.
     int read(char *buf, int len, int sec, int usec);
     // Reads without waiting until nothing is left and emits each piece through bytesArrived. The count
     // read, or -1 when the port is closed or the device hung up (peerClosed, once per open).
     int poll();
     // Discards unread input and unsent output.
     void flush();
+    // For the end of the process: a read waiting now returns at once with what has come, and every later read
+    // returns 0 without waiting. Any thread.
+    void stopWaiting();
 
 private:
     mutable QReadWriteLock m_portLock; // write-locked while the descriptor changes
@@ -60,5 +64,6 @@ private:
     std::atomic<int> m_portNumber;
     std::atomic<int> m_baud;
     std::atomic<bool> m_hungUp{false};
+    int m_wakeFd = -1; // readable once stopWaiting was called
     char m_pollBuf[kPollChunk] = {};
 };

@@ -4,6 +4,7 @@
 #include "widgets/sharedlooks.h"
 #include "widgets/textfit.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -41,6 +42,8 @@ MessageBoxDlg::AnswerHook &answerHook()
     static MessageBoxDlg::AnswerHook hook;
     return hook;
 }
+
+bool g_closedForEnd = false;
 
 // A caption of several lines ("Update\nanyway") gets a smaller font, so its lines fit the button's height; a
 // long one widens its button beyond the usual width as far as the row lets it.
@@ -83,6 +86,8 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
         m_labelMsg->resize(800, 400);
         // The label keeps its place, so it reaches past the screen's right edge: its text stays on the screen.
         m_labelMsg->setContentsMargins(0, 0, 2 * m_labelMsg->x(), 0);
+        // A scanner's thousands of bytes: what the screen can hold of them.
+        showCut(*m_labelMsg, m_text);
     }
 
     if (m_text == tr("Do you want to restart the instrument to complete the update for now?\nTo prevent the data "
@@ -174,6 +179,10 @@ bool MessageBoxDlg::cancelShown() const
 
 int MessageBoxDlg::exec()
 {
+    if (g_closedForEnd) {
+        done(0);
+        return 0;
+    }
     if (answerHook()) {
         const int answer = answerHook()(*this);
         done(answer);
@@ -199,6 +208,21 @@ void MessageBoxDlg::setEngineFlags(EngineFlags flags)
 void MessageBoxDlg::setAnswerHook(AnswerHook hook)
 {
     answerHook() = std::move(hook);
+}
+
+void MessageBoxDlg::closeAllForEnd()
+{
+    g_closedForEnd = true;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<MessageBoxDlg *>(window);
+        if (box && box->isVisible())
+            box->reject();
+    }
+}
+
+bool MessageBoxDlg::closedForEnd()
+{
+    return g_closedForEnd;
 }
 
 void MessageBoxDlg::on_pushButton_ok_clicked()
@@ -269,6 +293,8 @@ void MessageBoxDlg::paintEvent(QPaintEvent *event)
 
 int showMessageBox(const QString &text, int buttons, int mode)
 {
+    if (MessageBoxDlg::closedForEnd())
+        return 0;
     MessageBoxDlg box(text, buttons, mode);
     return box.exec();
 }

@@ -70,6 +70,12 @@ public:
     using AnswerHook = std::function<int(const MessageBoxDlg &box)>;
     static void setAnswerHook(AnswerHook hook);
 
+    // The end of the process: every box open now is rejected, and from now on none opens: exec and showMessageBox
+    // answer 0 at once, as a rejected box does (after the event loop has ended, a box's own loop would wait for a
+    // user who has gone). Never undone.
+    static void closeAllForEnd();
+    static bool closedForEnd();
+
 public slots:
     void on_pushButton_ok_clicked();
     void on_pushButton_cancel_clicked();
@@ -98,7 +104,8 @@ private:
 };
 
 // Runs a MessageBoxDlg for text, buttons and mode and returns 1 when it was accepted (Ok, the countdown ran
-// out, the USB update ended) and 0 when it was rejected (Cancel, the cassette was put back).
+// out, the USB update ended) and 0 when it was rejected (Cancel, the cassette was put back), or when the process is
+// ending (MessageBoxDlg::closeAllForEnd): then no box is built.
 int showMessageBox(const QString &text, int buttons, int mode);
 
 // A plain message with an Ok button; `text` comes translated in its caller's context.

@@ -25,8 +25,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVariant>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -458,6 +460,139 @@ void fitLabel(QLabel &label)
                    lines <= contents.height() && inkFitsHeight(text, font, lines, contents, label.alignment());
         },
         text);
+}
+
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+// Whether `text` wrapped at `contents`' width in `font` stays inside its height, as fitLabel judges a label's.
+bool wrappedHeightHolds(const QString &text, const QFont &font, const QRect &contents, Qt::Alignment alignment)
+{
+    const int lines = linesHeight(text, font, contents.width(), true);
+    return lines <= contents.height() && inkFitsHeight(text, font, lines, contents, alignment);
+}
+
+// `line` ended by an ellipsis, cut where it must be to stay within `width`.
+QString withEllipsis(const QString &line, const QFont &font, int width)
+{
+    const QFontMetricsF metrics(font);
+    const QString ended = line + kEllipsis;
+    if (metrics.horizontalAdvance(ended) <= width)
+        return ended;
+    return metrics.elidedText(ended, Qt::ElideRight, width);
+}
+
+// How many characters of a text are laid out first to find where a label's room ends, where nothing tells better; more
+// each time they fill less than the room. Laying out a text of thousands of characters whole costs more than showing
+// it.
+constexpr int kFirstCutProbe = 1024;
+
+// A line of a wrapped text: where it starts in the text and how many characters it holds.
+struct WrappedLine
+{
+    int start;
+    int length;
+};
+
+// The lines of `text` wrapped between its words at `width` in `font` as a label wraps it, up to `limit` of them or
+// the first wider than `width` (a word that cannot wrap). *ended: the text ended within them.
+QVector<WrappedLine> wrappedLines(const QString &text, const QFont &font, int width, int limit, bool *ended)
+{
+    // A label lays a line feed out as a line separator.
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QVector<WrappedLine> lines;
+    *ended = false;
+    layout.beginLayout();
+    while (lines.size() < limit) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            *ended = true;
+            break;
+        }
+        line.setLineWidth(width);
+        lines.append({line.textStart(), line.textLength()});
+        if (line.naturalTextWidth() > width)
+            break;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The start of `text` that a label wrapping it between its words at `contents`' width shows within its height, in the
+// font `fontFor` gives the part laid out, ended by an ellipsis on its last line or on a line that a word too wide for
+// the label makes wider; `text` itself where all of it shows. `probe` characters are laid out first.
+QString cutToRoom(const QString &text, const std::function<QFont(const QString &)> &fontFor, const QRect &contents,
+                  Qt::Alignment alignment, int probe)
+{
+    const int width = std::max(contents.width(), 1);
+    for (;;) {
+        const bool whole = probe >= text.size();
+        const QString part = whole ? text : text.left(probe);
+        const QFont font = fontFor(part);
+        const QFontMetrics metrics(font);
+        const int room = 1 + std::max(0, (contents.height() - metrics.height()) / std::max(metrics.lineSpacing(), 1));
+        bool ended = false;
+        // One line more than the room holds tells that the text goes on.
+        const QVector<WrappedLine> lines = wrappedLines(part, font, width, room + 1, &ended);
+        const bool tooWide = !ended && lines.size() <= room;
+        if (!whole && !tooWide && lines.size() <= room) {
+            // As many more as the lines filled so far say the room takes, and a quarter more.
+            const qint64 needed = qint64(probe) * (room + 1) / std::max(int(lines.size()), 1);
+            probe = int(std::min<qint64>(std::max<qint64>(2 * qint64(probe), needed + needed / 4), text.size()));
+            continue;
+        }
+        if (whole && ended && lines.size() <= room && wrappedHeightHolds(text, font, contents, alignment))
+            return text;
+        for (int last = std::min(int(lines.size()), room) - 1; last >= 0; --last) {
+            const WrappedLine &line = lines.at(last);
+            QString tail = part.mid(line.start, line.length);
+            // The break that ended the line is not drawn before the ellipsis.
+            while (!tail.isEmpty() && tail.back().isSpace())
+                tail.chop(1);
+            const QString shown = text.left(line.start) + withEllipsis(tail, font, width);
+            if (wrappedHeightHolds(shown, font, contents, alignment))
+                return shown;
+        }
+        return QString(kEllipsis);
+    }
+}
+
+} // namespace
+
+void showCut(QLabel &label, const QString &text)
+{
+    label.setWordWrap(true);
+    label.ensurePolished();
+    if (Qt::mightBeRichText(text)) {
+        label.setText(text);
+        return;
+    }
+    const int smallest = smallestPointSize(label);
+    const auto fontFor = [&label, smallest](const QString &part) {
+        QFont font = widgets::fontHolding(part, label.font());
+        if (font.pointSize() > 0)
+            font.setPointSize(std::min(font.pointSize(), smallest));
+        return font;
+    };
+    // The room left for letters leaning out of the lines shown depends on those lines: cut again until it settles.
+    QRect contents;
+    int probe = kFirstCutProbe;
+    for (int pass = 0; pass < kLayoutPasses && contents != labelContents(label); ++pass) {
+        contents = labelContents(label);
+        const QString shown = cutToRoom(text, fontFor, contents, label.alignment(), probe);
+        label.setText(shown);
+        keepBearingsInside(label);
+        probe = shown.size() + shown.size() / 4 + 1;
+    }
+    // Cut for the smallest size, it is fitted at that size: there is no larger one to try.
+    if (label.text() != text && label.font().pointSize() > smallest)
+        label.setProperty(kBuiltPointSize, smallest);
 }
 
 void fitComboBox(QComboBox &combo)

@@ -40,6 +40,12 @@ void fitCaption(QAbstractButton &button);
 // that showWrapped shows.
 void fitLabel(QLabel &label);
 
+// Shows in the wrapped `label` as much of `text` as its room holds at its screen's smallest size: all of it where it
+// fits there, else its start up to the last line that fits, ended by an ellipsis ("…"; a line wider than the label, a
+// word that cannot wrap, is cut so too). A cut text is fitted at that smallest size, a whole one as fitLabel fits any:
+// either way the fitting works on the part shown, and a text of thousands of characters costs what a screenful does.
+void showCut(QLabel &label, const QString &text);
+
 // Shows `text` in `label` as a paragraph wrapped between its words, laid out as a document: a plain label draws each
 // wrapped line of a right-to-left text a space's width towards its left end, which leaves the line's start short of
 // the label's reading edge and cuts the end of a line that fills the label. fitLabel fits it as the plain text it is.

@@ -35,6 +35,11 @@ LineSocket::LineSocket(Handler handler) : m_handler(std::move(handler))
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
+LineSocket::LineSocket(PassBytes, ByteHandler handler) : m_byteHandler(std::move(handler))
+{
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
+
 LineSocket::~LineSocket()
 {
     if (m_thread.joinable()) {
@@ -96,6 +101,10 @@ void LineSocket::serveClient(int fd)
         const ssize_t got = ::read(fd, buf, sizeof buf);
         if (got <= 0)
             return;
+        if (m_byteHandler) {
+            m_byteHandler(QByteArray(buf, int(got)));
+            continue;
+        }
         pending.append(buf, int(got));
         int end = -1;
         while ((end = pending.indexOf('\n')) >= 0) {

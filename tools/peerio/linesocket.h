@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -7,7 +8,8 @@
 
 // A Unix stream socket that takes one command a line and answers each with the line its handler returns
 // (for a person at a simulated peer: `echo measure | socat - UNIX-CONNECT:<path>`). Serves one client at a
-// time; a line longer than kLineLimit ends that client.
+// time; a line longer than kLineLimit ends that client. Made with a ByteHandler, it hands on the bytes as they
+// come, whatever they are, and answers nothing (a peer that passes noise on).
 //
 // Threads: one serving thread of its own, started by listen; the handler runs in it. The destructor stops
 // the thread and removes the socket file.
@@ -15,9 +17,15 @@ class LineSocket
 {
 public:
     using Handler = std::function<QString(const QString &line)>;
+    using ByteHandler = std::function<void(const QByteArray &bytes)>;
     static constexpr int kLineLimit = 4096;
 
     explicit LineSocket(Handler handler);
+    // Chooses the constructor that hands on bytes (a line handler would convert).
+    struct PassBytes
+    {
+    };
+    LineSocket(PassBytes, ByteHandler handler);
     ~LineSocket();
     LineSocket(const LineSocket &) = delete;
     LineSocket &operator=(const LineSocket &) = delete;
@@ -30,6 +38,7 @@ private:
     void serveClient(int fd);
 
     Handler m_handler;
+    ByteHandler m_byteHandler;
     int m_listenFd = -1;
     int m_wakeFd = -1;
     QString m_path;

@@ -2,9 +2,12 @@
 // "scanned": sent on a pseudo-terminal that the serial port map gives as the scanner port (port 2), in GBK and
 // ended by a carriage return as the scanner sends it, and answered "ok" (or "error: <why>"). With --keys it is
 // also the scanner that types like a keyboard: each line typed into that socket becomes key presses and Return
-// in the reader's window on the X display (keytyper.h), answered the same way.
+// in the reader's window on the X display (keytyper.h), answered the same way. With --raw, the bytes written to that
+// socket go to the scanner port as they come, unchanged and unanswered: the noise of a scanner gone wrong, control
+// bytes and bare line ends included.
 //
 //   scanner-sim --link <root>/tmp/scanner --control <root>/tmp/scanner.sock [--keys <root>/tmp/scanner-keys.sock]
+//               [--raw <root>/tmp/scanner-raw.sock]
 //
 // For example `echo S-0001 | socat - UNIX-CONNECT:<root>/tmp/scanner.sock`. Ends on SIGINT or SIGTERM.
 
@@ -23,6 +26,8 @@ namespace {
 
 // How long a scan may wait for the reader's port to take it.
 constexpr int kScanDeadlineMs = 2000;
+// How long a piece of noise may wait: a reader busy with a long burst reads its port late.
+constexpr int kRawDeadlineMs = 10000;
 
 } // namespace
 
@@ -41,7 +46,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption keysOption(QStringLiteral("keys"),
                                         QStringLiteral("Socket whose lines are typed into the reader's window."),
                                         QStringLiteral("path"));
-    parser.addOptions({linkOption, controlOption, keysOption});
+    const QCommandLineOption rawOption(QStringLiteral("raw"),
+                                       QStringLiteral("Socket whose bytes go to the scanner port unchanged."),
+                                       QStringLiteral("path"));
+    parser.addOptions({linkOption, controlOption, keysOption, rawOption});
     parser.process(app);
     if (!parser.isSet(linkOption) || !parser.isSet(controlOption)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
@@ -78,6 +86,15 @@ int main(int argc, char *argv[])
     });
     if (parser.isSet(keysOption) && !keys.listen(parser.value(keysOption), &error)) {
         std::fprintf(stderr, "scanner-sim: no key socket at %s: %s\n", qPrintable(parser.value(keysOption)),
+                     qPrintable(error));
+        return 1;
+    }
+    LineSocket raw(LineSocket::PassBytes{}, [&port](const QByteArray &bytes) {
+        if (!port.writeAll(bytes, kRawDeadlineMs))
+            std::fprintf(stderr, "scanner-sim: the scanner port did not take %d bytes of noise\n", int(bytes.size()));
+    });
+    if (parser.isSet(rawOption) && !raw.listen(parser.value(rawOption), &error)) {
+        std::fprintf(stderr, "scanner-sim: no noise socket at %s: %s\n", qPrintable(parser.value(rawOption)),
                      qPrintable(error));
         return 1;
     }

@@ -13,11 +13,13 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QTcpServer>
@@ -31,7 +33,10 @@
 #include <memory>
 
 #include <csignal>
+#include <cstring>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using readertest::HostFrame;
@@ -72,6 +77,12 @@ public:
     {
         QFile log(home() + QStringLiteral("/log.txt"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    // The log with what it moved to its backup when it grew too long before it.
+    QString wholeLogText() const
+    {
+        QFile backup(home() + QStringLiteral("/logbak.txt"));
+        return (backup.open(QIODevice::ReadOnly) ? QString::fromUtf8(backup.readAll()) : QString()) + logText();
     }
 
     void setSetting(const QString &key, const QVariant &value)
@@ -143,6 +154,33 @@ public:
     QByteArray boardControl(const QByteArray &commands) { return control(QStringLiteral("board.sock"), commands); }
     // Lines for the simulated scanner's socket; its answers.
     QByteArray scannerControl(const QByteArray &lines) { return control(QStringLiteral("scanner.sock"), lines); }
+
+    // Bytes for the simulated scanner to send on its port as they are; true once it has handed all of them to the
+    // port (it closes its end of the socket after the last).
+    bool scannerNoise(const QByteArray &bytes)
+    {
+        const QByteArray path = QFile::encodeName(m_root.path() + QStringLiteral("/tmp/scanner-raw.sock"));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= int(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+            !readertest::writeAllTo(fd, bytes, kWaitMs) || ::shutdown(fd, SHUT_WR) != 0)
+            return false;
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!deadline.hasExpired()) {
+            pollfd entry{fd, POLLIN, 0};
+            char discard[64];
+            if (::poll(&entry, 1, 50) > 0 && ::read(fd, discard, sizeof discard) <= 0)
+                return true;
+        }
+        return false;
+    }
 
     // Lines for the control socket `socket` of a simulated peer in the root's tmp; its answers, one a line.
     QByteArray control(const QString &socket, const QByteArray &commands)
@@ -351,6 +389,16 @@ bool hasFrame(const HostFrames &frames, int cmd, int id)
     return std::any_of(frames.begin(), frames.end(), [&](const HostFrame &f) { return f.cmd == cmd && f.id == id; });
 }
 
+// The reader's answer to the host's screenshot command, whole: the header (type, size, chunk size), then the chunks,
+// each with its number.
+bool wholeScreenshot(const HostFrames &f)
+{
+    if (f.isEmpty() || f[0].cmd != ComObject::kHostScreenshot || f[0].words.size() != 3 || f[0].words[2] <= 0)
+        return false;
+    const int chunks = (f[0].words[1] + f[0].words[2] - 1) / f[0].words[2];
+    return f.size() == 1 + chunks;
+}
+
 QByteArray junk(int bytes, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -358,6 +406,40 @@ QByteArray junk(int bytes, quint32 seed)
     for (char &c : out)
         c = char(random.bounded(256));
     return out;
+}
+
+// A serial scanner gone wrong, the same in every run: 200 texts of random bytes up to 2,000, printable lines up to
+// 5,000 characters, bare line ends, and texts that begin as kit, verification and logged codes do ("QZ05", "QZ06,",
+// "QC01", "ZHST").
+QByteArray scannerBurst()
+{
+    QRandomGenerator random(136);
+    const auto printable = [&random](int length) {
+        QByteArray text(length, ' ');
+        for (char &c : text)
+            c = char(random.bounded(0x20, 0x7f));
+        return text;
+    };
+    const QByteArray prefixes[] = {"QZ05", "QZ06,", "QC01", "ZHST"};
+    const QByteArray lineEnds[] = {"\r", "\n", "\r\n", "\n\r\n"};
+    QByteArray burst;
+    for (int text = 0; text < 200; ++text) {
+        switch (text % 4) {
+        case 0:
+            burst += junk(random.bounded(1, 2001), random.generate());
+            break;
+        case 1:
+            burst += printable(random.bounded(1, 5001)) + lineEnds[random.bounded(4)];
+            break;
+        case 2:
+            burst += lineEnds[random.bounded(4)];
+            break;
+        default:
+            burst += prefixes[random.bounded(4)] + printable(random.bounded(0, 3000)) + lineEnds[random.bounded(4)];
+            break;
+        }
+    }
+    return burst;
 }
 
 } // namespace
@@ -379,6 +461,7 @@ private slots:
     void stopFromAShellsBackgroundEndsReaderAndPeers();
     void stopDuringARunEndsCleanly_data() { readertest::addStopSignalRows(); }
     void stopDuringARunEndsCleanly();
+    void stopAfterAScannerBurstEndsPromptly();
 };
 
 void ReaderProcessTest::hostProgramTalksToTheRunningReader_data()
@@ -433,15 +516,8 @@ void ReaderProcessTest::hostProgramTalksToTheRunningReader()
     QVERIFY2(hasFrame(frames, ComObject::kHostBoardInfo, 0), qPrintable(reader.logText().right(2000)));
 
     // The screenshot: the window saves the screen, the link sends it.
-    // Header: type, size, chunk size; then the chunks, each with its number.
-    const auto wholeImage = [](const HostFrames &f) {
-        if (f.isEmpty() || f[0].cmd != ComObject::kHostScreenshot || f[0].words.size() != 3 || f[0].words[2] <= 0)
-            return false;
-        const int chunks = (f[0].words[1] + f[0].words[2] - 1) / f[0].words[2];
-        return f.size() == 1 + chunks;
-    };
-    frames = host->exchange(readertest::hostFrame(ComObject::kHostScreenshot, 0, {}), wholeImage);
-    QVERIFY2(wholeImage(frames), qPrintable(reader.logText().right(2000)));
+    frames = host->exchange(readertest::hostFrame(ComObject::kHostScreenshot, 0, {}), wholeScreenshot);
+    QVERIFY2(wholeScreenshot(frames), qPrintable(reader.logText().right(2000)));
     QCOMPARE(frames[1].id, 1);
     QCOMPARE(frames[1].words.value(0), 0);
     uint8_t jpegStart[2] = {};
@@ -681,6 +757,48 @@ void ReaderProcessTest::stopDuringARunEndsCleanly()
     QVERIFY2(ended, qPrintable(reader.endState() + QLatin1Char('\n') + text));
     QVERIFY(reader.logText().contains(QStringLiteral("termination signal: leaving")));
     QVERIFY2(written.isEmpty(), qPrintable(text));
+}
+
+// A stop after a scanner's burst of noise, while the first of its message boxes waits for a user and the messages
+// behind it wait for that box. The reader opens no box after the stop (the log names each box of a message as it
+// opens) and ends promptly: it neither goes on through the queue nor waits out the scanner's pass. The bound holds on a
+// loaded machine; a quiet one ends within 2 s.
+void ReaderProcessTest::stopAfterAScannerBurstEndsPromptly()
+{
+    readertest::PtyPeer port7;
+    QVERIFY(port7.isValid());
+    ReaderProcess reader;
+    reader.mapPort(ComObject::kHostPort, port7.slavePath());
+    reader.setSetting(QStringLiteral("INIT/LisPort"), 0);
+    reader.setSetting(QStringLiteral("PORTSET/READERPORT"), int(ComObject::kPortSerial));
+    QVERIFY(reader.start());
+    QVERIFY2(reader.waitForLog(QStringLiteral("board handshake done")), qPrintable(reader.logText()));
+    const QByteArray burst = scannerBurst();
+    QVERIFY(reader.scannerNoise(burst));
+    const QString boxOpened = QStringLiteral("onShowMsg");
+    QVERIFY2(reader.waitForLog(boxOpened), qPrintable(reader.logText().right(2000)));
+    // Two turns through the user-interface thread, a screenshot the host asks for each: what the scanner had sent
+    // before the first box opened has reached the queue behind it by the end of the second.
+    HostEnd host(&port7);
+    for (int turn = 0; turn < 2; ++turn) {
+        const HostFrames frames =
+            host.exchange(readertest::hostFrame(ComObject::kHostScreenshot, 0, {}), wholeScreenshot);
+        QVERIFY2(wholeScreenshot(frames), qPrintable(reader.logText().right(2000)));
+    }
+
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    QCOMPARE(::kill(pid_t(reader.scriptPid()), SIGTERM), 0);
+    const bool ended = reader.waitForEnd();
+    const qint64 endMs = sinceStop.elapsed();
+    const QString log = reader.wholeLogText();
+    const int stop = log.indexOf(QStringLiteral("termination signal: leaving"));
+    qInfo("%d bytes of noise; ended %lld ms after the stop", int(burst.size()), endMs);
+    QVERIFY2(ended, qPrintable(reader.endState()));
+    QVERIFY(stop >= 0);
+    const QString afterStop = log.mid(stop);
+    QVERIFY2(!afterStop.contains(boxOpened), qPrintable(afterStop.left(3000)));
+    QVERIFY2(endMs < 10000, qPrintable(afterStop.left(3000)));
 }
 
 READER_TEST_MAIN(ReaderProcessTest)

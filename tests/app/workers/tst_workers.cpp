@@ -35,9 +35,11 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTcpServer>
@@ -192,6 +194,8 @@ private slots:
     void shutdownEndsWorkerThreadsAndReleasesPorts();
     void innerCodeReaderIsMadeOnce_data();
     void innerCodeReaderIsMadeOnce();
+    void shutdownDoesNotWaitOutAReadersPass_data();
+    void shutdownDoesNotWaitOutAReadersPass();
     void withoutBoardTheCanLoopsDoNotSpin();
     void updatePageAsksTheCloudWorkerForTheVersion();
     void downloadFinishAsksOnceToInstall();
@@ -623,6 +627,43 @@ void WorkersTest::innerCodeReaderIsMadeOnce()
     QVERIFY(!g_pInnerCodeThread);
     QCOMPARE(holdersOf(m_innerCode->slavePath()), 0);
     QTRY_VERIFY(!threadNames().contains(QStringLiteral("innercode")));
+}
+
+void WorkersTest::shutdownDoesNotWaitOutAReadersPass_data()
+{
+    QTest::addColumn<bool>("codeReader");
+    QTest::newRow("serial scanner") << false;
+    QTest::newRow("built-in code reader") << true;
+}
+
+// A stop while a reader waits for its next text, a text just read: the shutdown does not wait out the rest of the
+// reader's pass (the scanner's is 3 s on the instrument; long enough here that a wait shows).
+void WorkersTest::shutdownDoesNotWaitOutAReadersPass()
+{
+    QFETCH(bool, codeReader);
+    constexpr int kLongPassMs = 30000;
+    if (!codeReader)
+        ScanGunThread::setDefaultPassWaitMs(kLongPassMs);
+    const auto shortPassAgain = qScopeGuard([] { ScanGunThread::setDefaultPassWaitMs(50); });
+    startBoard();
+    restart(1);
+    if (codeReader) {
+        InnerCodeThread *const reader = LUMOReader::createInnerCodeThread(true);
+        reader->setPassWaitMs(kLongPassMs);
+        QSignalSpy answered(reader, &InnerCodeThread::sendQRInfo);
+        QVERIFY(m_innerCode->send(QByteArrayLiteral("x\r")));
+        QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 20000);
+    } else {
+        QSignalSpy input(g_pScanGunThread, &ScanGunThread::scangunInput);
+        QVERIFY(m_scanner->send(QByteArrayLiteral("S-42\r")));
+        QTRY_COMPARE_WITH_TIMEOUT(input.count(), 1, 20000);
+    }
+    m_window.reset();
+
+    QElapsedTimer shutdown;
+    shutdown.start();
+    LUMOReader::shutdownComThreads();
+    QVERIFY2(shutdown.elapsed() < kLongPassMs / 3, qPrintable(QString::number(shutdown.elapsed())));
 }
 
 void WorkersTest::withoutBoardTheCanLoopsDoNotSpin()

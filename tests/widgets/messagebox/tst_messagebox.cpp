@@ -3,13 +3,20 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
+#include <limits>
 
 // The box's 200 ms timer is driven by calling onTimer directly; the data-engine flags are plain bools here.
 class MessageBoxTest : public QObject
@@ -26,6 +33,9 @@ private slots:
     void buttonsAnswerTheBox();
     void longTextGetsLargeLayout_data();
     void longTextGetsLargeLayout();
+    void veryLongTextShowsCut_data();
+    void veryLongTextShowsCut();
+    void veryLongTextCostsWhatItShows();
     void recognisedTextsRelabelButtons();
     void continueTestIsRefusedWhileBoardBusy();
     void updateWaitAcceptsOnceUsbUpdateIsIdle();
@@ -36,6 +46,8 @@ private slots:
     void toolButtonLooks_data();
     void toolButtonLooks();
     void blueStyleReplacesStyleSheet();
+    // Last: no box opens in this process after it.
+    void endClosesTheOpenBoxAndOpensNoOther();
 
 private:
     static void tick(MessageBoxDlg &box, int times);
@@ -140,6 +152,117 @@ void MessageBoxTest::longTextGetsLargeLayout()
         QCOMPARE(label->size(), QSize(800, 400));
         QCOMPARE(box.findChild<QWidget *>("widget")->pos(), QPoint(200, 420));
     }
+}
+
+namespace {
+
+constexpr int kVeryLong = 5000;
+const QChar kEllipsis(0x2026);
+
+// `pattern` repeated to `length` characters.
+QString repeatedTo(const QString &pattern, int length)
+{
+    return pattern.repeated(length / pattern.size() + 1).left(length);
+}
+
+// What a serial scanner sends when its line is noise: seeded random bytes (no zero byte, which ends a text) decoded
+// as GBK, with a line feed after every 60 characters up to 600 as the reader breaks a scanned text it cannot use.
+QString scannedNoise(int length)
+{
+    QRandomGenerator random(135);
+    QByteArray bytes;
+    QString text;
+    while (text.size() < length) {
+        for (int i = 0; i < 1024; ++i)
+            bytes += char(random.bounded(1, 256));
+        text = QTextCodec::codecForName("GBK")->toUnicode(bytes);
+    }
+    text.truncate(length);
+    for (int at = 60; at <= 600; at += 60)
+        text.insert(at, QLatin1Char('\n'));
+    return text.left(length);
+}
+
+// Nanoseconds from a box's construction to its first painting, shown and fitted.
+qint64 boxNanoseconds(const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    box.show();
+    box.grab();
+    return timer.nsecsElapsed();
+}
+
+} // namespace
+
+// A text far longer than the screen holds (a scanner's noise) shows what the box can hold of it, ended by an
+// ellipsis, inside the label at its smallest size; the box still carries the whole text.
+void MessageBoxTest::veryLongTextShowsCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("oneLine"); // a word that cannot wrap: the first line is all that shows
+    QTest::newRow("one-letter lines") << repeatedTo(QStringLiteral("x\n"), kVeryLong) << false;
+    QTest::newRow("words") << repeatedTo(QStringLiteral("Lateral flow reader 42, cassette: negative. "), kVeryLong)
+                           << false;
+    QString han;
+    for (int i = 0; i < kVeryLong; ++i)
+        han += QChar(0x4E00 + (i * 37) % 3000);
+    QTest::newRow("Chinese without a space") << han << false;
+    QTest::newRow("Arabic words") << repeatedTo(QStringLiteral("نتيجة الاختبار سلبية "), kVeryLong) << false;
+    QTest::newRow("scanned noise") << scannedNoise(kVeryLong) << false;
+    QTest::newRow("one word") << QString(kVeryLong, QLatin1Char('W')) << true;
+}
+
+void MessageBoxTest::veryLongTextShowsCut()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, oneLine);
+    QCOMPARE(text.size(), kVeryLong);
+    MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    box.show();
+    QCOMPARE(box.text(), text);
+    const QLabel *label = box.findChild<QLabel *>("label_msg");
+    const QString shown = label->text();
+    QVERIFY2(shown.endsWith(kEllipsis), qPrintable(shown.right(40)));
+    QVERIFY2(text.startsWith(shown.chopped(1)), qPrintable(shown.left(40)));
+    QCOMPARE(label->font().pointSize(), kCustomerSmallestPt);
+
+    // Laid out as the label lays it out, inside its room, and filling it.
+    const QRect room = labelContents(*label);
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect used = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, shown);
+    QVERIFY2(used.width() <= room.width() && used.height() <= room.height(), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                                            .arg(used.width())
+                                                                                            .arg(used.height())
+                                                                                            .arg(room.width())
+                                                                                            .arg(room.height())));
+    if (oneLine) {
+        QCOMPARE(used.height(), metrics.height());
+        QVERIFY(used.width() > room.width() - 2 * metrics.horizontalAdvance(QStringLiteral("W…")));
+    } else {
+        QVERIFY2(used.height() > room.height() - 2 * metrics.lineSpacing(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(used.height()).arg(room.height())));
+    }
+}
+
+// The box of a text costs what showing its screenful costs, not what laying out every character at every size
+// would: 5,000 one-letter lines (a scan of bare line ends) take less than four times what their first 200
+// characters take, which show the same cut screenful (laid out whole, they took twenty times as long). The best of
+// several interleaved runs of each, so a loaded machine slows both alike.
+void MessageBoxTest::veryLongTextCostsWhatItShows()
+{
+    const QString text = repeatedTo(QStringLiteral("x\n"), kVeryLong);
+    const QString screenful = text.left(200);
+    qint64 whole = std::numeric_limits<qint64>::max();
+    qint64 start = whole;
+    boxNanoseconds(text); // the fonts' first loading is paid by neither
+    for (int run = 0; run < 7; ++run) {
+        whole = std::min(whole, boxNanoseconds(text));
+        start = std::min(start, boxNanoseconds(screenful));
+    }
+    qInfo("5,000 characters: %.2f ms; their first 200: %.2f ms", double(whole) / 1e6, double(start) / 1e6);
+    QVERIFY(whole < 4 * start);
 }
 
 void MessageBoxTest::recognisedTextsRelabelButtons()
@@ -302,6 +425,53 @@ void MessageBoxTest::blueStyleReplacesStyleSheet()
     QCOMPARE(button.styleSheet(), QStringLiteral("QPushButton{color:#FFFFFF;} QPushButton{border:0px;} "
                                                  "QPushButton:focus{outline: none;} "
                                                  "QPushButton{background-color:#0085F2;}"));
+}
+
+namespace {
+
+// Counts the message boxes shown while it lives.
+class BoxShows : public QObject
+{
+public:
+    BoxShows() { qApp->installEventFilter(this); }
+    ~BoxShows() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<MessageBoxDlg *>(watched))
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// The end of the process, taken while a box waits for its Ok in its own loop: that box closes as rejected, and none
+// opens after it (once the application's loop has ended, a box's own loop would wait for a user who has gone).
+void MessageBoxTest::endClosesTheOpenBoxAndOpensNoOther()
+{
+    BoxShows shows;
+    QTimer::singleShot(0, [] { MessageBoxDlg::closeAllForEnd(); });
+    // Should the end leave the box open, its Ok ends the test's wait, and the answer says so.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<MessageBoxDlg *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    fallback.start(20000);
+    QCOMPARE(showMessageBox(QStringLiteral("Scanned text not used"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain), 0);
+    QCOMPARE(shows.count, 1);
+    QVERIFY(MessageBoxDlg::closedForEnd());
+
+    QCOMPARE(showMessageBox(QStringLiteral("Delete the record?"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain),
+             0);
+    MessageBoxDlg built(QStringLiteral("Ready, start test!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    QCOMPARE(built.exec(), 0);
+    QCOMPARE(shows.count, 1);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 READER_TEST_MAIN(MessageBoxTest)
