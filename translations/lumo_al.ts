@@ -1096,6 +1096,10 @@ kuant.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID-ja është shumë e gjatë. Hyjnë më së shumti %1 shenja; një shenjë kineze, greke ose cirilike zë vendin e dy shenjave.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Shenja që regjistrimi nuk mund t&apos;i ruajë: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1102,6 +1102,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>المعرف طويل جدًا. يتسع لـ %1 حرفًا على الأكثر، ويشغل الحرف الصيني أو اليوناني أو السيريلي مكان حرفين.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>أحرف لا يمكن للسجل حفظها: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1096,6 +1096,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ИД е твърде дълъг. Побират се най-много %1 знака; китайски, гръцки или кирилски знак заема мястото на два.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Знаци, които записът не може да запази: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

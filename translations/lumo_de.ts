@@ -1096,6 +1096,10 @@ schreiben</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Die ID ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Zeichen, die der Datensatz nicht speichern kann: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1094,6 +1094,10 @@ datagendannelse</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID&apos;et er for langt. Der er plads til højst %1 tegn; et kinesisk, græsk eller kyrillisk tegn fylder som to.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Tegn, som registreringen ikke kan gemme: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1096,6 +1096,10 @@ parameetrid</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID on liiga pikk. Mahub kõige rohkem %1 märki; hiina, kreeka või kirillitsa märk võtab kahe märgi koha.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Märgid, mida kirje ei saa säilitada: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1094,6 +1094,10 @@ data recovery</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>The ID is too long. At most %1 characters fit; a Chinese, Greek or Cyrillic character takes the room of two.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Characters the record cannot keep: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1097,6 +1097,10 @@ parámetros</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>El ID es demasiado largo. Caben como máximo %1 caracteres; un carácter chino, griego o cirílico ocupa el espacio de dos.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caracteres que el registro no puede guardar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1096,6 +1096,10 @@ parametrit</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Tunnus on liian pitkä. Siihen mahtuu enintään %1 merkkiä; kiinalainen, kreikkalainen tai kyrillinen merkki vie kahden merkin tilan.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Merkit, joita tietue ei voi tallentaa: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1096,6 +1096,10 @@ quantique</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>L&apos;ID est trop long. Au plus %1 caractères y tiennent ; un caractère chinois, grec ou cyrillique prend la place de deux.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caractères que l&apos;enregistrement ne peut pas conserver : %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

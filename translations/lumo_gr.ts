@@ -1097,6 +1097,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Το ID είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες· ένας κινεζικός, ελληνικός ή κυριλλικός χαρακτήρας πιάνει τη θέση δύο.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Χαρακτήρες που η εγγραφή δεν μπορεί να κρατήσει: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1098,6 +1098,10 @@ točaka</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID je predug. Stane najviše %1 znakova; kineski, grčki ili ćirilični znak zauzima mjesto dvaju.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znakovi koje zapis ne može spremiti: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1095,6 +1095,10 @@ olvasása</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Az azonosító túl hosszú. Legfeljebb %1 karakter fér el; egy kínai, görög vagy cirill karakter kettő helyét foglalja el.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>A bejegyzés által nem tárolható karakterek: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1096,6 +1096,10 @@ quantici</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>L&apos;ID è troppo lungo. Entrano al massimo %1 caratteri; un carattere cinese, greco o cirillico occupa lo spazio di due.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caratteri che la registrazione non può conservare: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

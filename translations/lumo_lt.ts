@@ -1099,6 +1099,10 @@ parametrus</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID per ilgas. Telpa ne daugiau kaip %1 simbolių; kinų, graikų ar kirilicos simbolis užima dviejų simbolių vietą.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Simboliai, kurių įrašas negali išsaugoti: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1098,6 +1098,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ИД е предолг. Собира најмногу %1 знаци; кинески, грчки или кириличен знак зазема место на два.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Знаци што записот не може да ги зачува: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1098,6 +1098,10 @@ kwant.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID jest za długi. Mieści się najwyżej %1 znaków; znak chiński, grecki lub cyrylicki zajmuje miejsce dwóch.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znaki, których zapis nie może przechować: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

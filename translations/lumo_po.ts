@@ -1097,6 +1097,10 @@ parâmetros</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>O ID é demasiado longo. Cabem no máximo %1 caracteres; um carácter chinês, grego ou cirílico ocupa o espaço de dois.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caracteres que o registo não consegue guardar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1098,6 +1098,10 @@ cuantic</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID-ul este prea lung. Încap cel mult %1 caractere; un caracter chinezesc, grecesc sau chirilic ocupă locul a două.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caractere pe care înregistrarea nu le poate păstra: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

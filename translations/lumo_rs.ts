@@ -1098,6 +1098,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ИД је предугачак. Стаје највише %1 знакова; кинески, грчки или ћирилични знак заузима место два.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Знакови које запис не може да сачува: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1098,6 +1098,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID слишком длинный. Помещается не более %1 символов; китайский, греческий или кириллический символ занимает место двух.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Символы, которые запись не может сохранить: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1095,6 +1095,10 @@ fl.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID:t är för långt. Det får plats högst %1 tecken; ett kinesiskt, grekiskt eller kyrilliskt tecken tar upp platsen för två.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Tecken som posten inte kan spara: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

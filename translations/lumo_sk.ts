@@ -1098,6 +1098,10 @@ bodky fl.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID je príliš dlhé. Zmestí sa najviac %1 znakov; čínsky, grécky alebo cyrilský znak zaberie miesto dvoch.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znaky, ktoré záznam nedokáže uchovať: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1100,6 +1100,10 @@ pik</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID je predolg. Vanj gre največ %1 znakov; kitajski, grški ali cirilični znak zasede prostor dveh.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znaki, ki jih zapis ne more shraniti: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1094,6 +1094,10 @@ nokta flor.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID çok uzun. En fazla %1 karakter sığar; Çince, Yunanca veya Kiril bir karakter iki karakterin yerini kaplar.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Kaydın saklayamadığı karakterler: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
