@@ -2853,6 +2853,17 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Rreshti %1 nuk u importua (ID e mostrës %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Rreshta të tjerë të paimportuar: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

@@ -2854,6 +2854,17 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Η γραμμή %1 δεν εισήχθη (ID δείγματος %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Άλλες γραμμές που δεν εισήχθησαν: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

@@ -2855,6 +2855,17 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Redak %1 nije uvezen (ID uzorka %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Ostali neuvezeni redci: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

@@ -2852,6 +2852,17 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>%1. sor nincs importálva (mintaazonosító: %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>További nem importált sorok: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

@@ -2853,6 +2853,17 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Riga %1 non importata (ID campione %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Altre righe non importate: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

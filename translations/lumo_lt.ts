@@ -2856,6 +2856,17 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>%1 eilutė neimportuota (mėginio ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Kitų neimportuotų eilučių: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

@@ -2855,6 +2855,17 @@ registo</translation>
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Linha %1 não importada (ID da amostra %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Outras linhas não importadas: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

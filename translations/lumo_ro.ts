@@ -2855,6 +2855,17 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Rândul %1 nu a fost importat (ID probă %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Alte rânduri neimportate: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

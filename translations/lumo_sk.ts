@@ -2855,6 +2855,17 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Riadok %1 sa neimportoval (ID vzorky %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Ďalšie neimportované riadky: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

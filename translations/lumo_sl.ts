@@ -2857,6 +2857,17 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Vrstica %1 ni uvožena (ID vzorca %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Druge neuvožene vrstice: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>

@@ -2850,6 +2850,17 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     </message>
 </context>
 <context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Satır %1 içe aktarılmadı (numune ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>İçe aktarılmayan diğer satırlar: %1</translation>
+    </message>
+</context>
+<context>
     <name>incubationSleepSet</name>
     <message>
         <source>Set Incubation Sleep Timer</source>
