@@ -15,6 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextCodec>
 
 #include <cstdio>
@@ -23,6 +24,21 @@ namespace {
 
 // How long a scan may wait for the reader's port to take it.
 constexpr int kScanDeadlineMs = 2000;
+
+// The characters of `text` that GBK lacks, each as its code point ("U+00C4 Ä").
+QString charactersGbkLacks(QTextCodec *gbk, const QString &text)
+{
+    QStringList lacking;
+    for (const uint character : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&character, 1);
+        QTextCodec::ConverterState state;
+        gbk->fromUnicode(one.constData(), one.size(), &state);
+        if (state.invalidChars > 0)
+            lacking << QStringLiteral("U+%1 %2").arg(QString::number(character, 16).toUpper().rightJustified(4, '0'),
+                                                     one);
+    }
+    return lacking.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -58,6 +74,10 @@ int main(int argc, char *argv[])
         const QString code = line.trimmed();
         if (code.isEmpty())
             return QStringLiteral("error: nothing to scan");
+        // The scanner sends GBK: a character GBK lacks it cannot send at all, where the codec would send "?".
+        const QString lacking = charactersGbkLacks(gbk, code);
+        if (!lacking.isEmpty())
+            return QStringLiteral("error: the scanner sends GBK, which has no %1").arg(lacking);
         if (!port.writeAll(gbk->fromUnicode(code) + '\r', kScanDeadlineMs))
             return QStringLiteral("error: the scanner port does not take it");
         return QStringLiteral("ok");
