@@ -1096,6 +1096,10 @@ kuant.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID-ja është shumë e gjatë. Hyjnë më së shumti %1 shenja; një shenjë kineze, greke ose cirilike zë vendin e dy shenjave.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Shenja që regjistrimi nuk mund t&apos;i ruajë: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2846,6 +2850,17 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>përgjigjja është e koduar (%1) dhe nuk mund të lexohet</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Rreshti %1 nuk u importua (ID e mostrës %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Rreshta të tjerë të paimportuar: %1</translation>
     </message>
 </context>
 <context>

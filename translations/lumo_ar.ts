@@ -1102,6 +1102,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>المعرف طويل جدًا. يتسع لـ %1 حرفًا على الأكثر، ويشغل الحرف الصيني أو اليوناني أو السيريلي مكان حرفين.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>أحرف لا يمكن للسجل حفظها: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2852,6 +2856,17 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>الرد مُرمَّز (%1) ولا يمكن قراءته</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>لم يُستورد الصف %1 (معرف العينة %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>صفوف أخرى لم تُستورد: %1</translation>
     </message>
 </context>
 <context>

@@ -1096,6 +1096,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ИД е твърде дълъг. Побират се най-много %1 знака; китайски, гръцки или кирилски знак заема мястото на два.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Знаци, които записът не може да запази: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2846,6 +2850,17 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>отговорът е кодиран (%1) и не може да бъде прочетен</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Ред %1 не е импортиран (ИД на проба %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Други неимпортирани редове: %1</translation>
     </message>
 </context>
 <context>

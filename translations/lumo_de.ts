@@ -1096,6 +1096,10 @@ schreiben</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Die ID ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Zeichen, die der Datensatz nicht speichern kann: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2846,6 +2850,17 @@ exportieren</translation>
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>die Antwort ist codiert (%1) und kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Zeile %1 nicht importiert (Proben-ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Weitere nicht importierte Zeilen: %1</translation>
     </message>
 </context>
 <context>

@@ -1094,6 +1094,10 @@ datagendannelse</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID&apos;et er for langt. Der er plads til højst %1 tegn; et kinesisk, græsk eller kyrillisk tegn fylder som to.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Tegn, som registreringen ikke kan gemme: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2844,6 +2848,17 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>svaret er kodet (%1) og kan ikke læses</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Række %1 blev ikke importeret (prøve-ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Andre rækker, der ikke blev importeret: %1</translation>
     </message>
 </context>
 <context>

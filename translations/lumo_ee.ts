@@ -1096,6 +1096,10 @@ parameetrid</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID on liiga pikk. Mahub kõige rohkem %1 märki; hiina, kreeka või kirillitsa märk võtab kahe märgi koha.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Märgid, mida kirje ei saa säilitada: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2846,6 +2850,17 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>vastus on kodeeritud (%1) ja seda ei saa lugeda</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Rida %1 jäi importimata (proovi ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Muid importimata ridu: %1</translation>
     </message>
 </context>
 <context>

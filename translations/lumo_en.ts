@@ -1094,6 +1094,10 @@ data recovery</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>The ID is too long. At most %1 characters fit; a Chinese, Greek or Cyrillic character takes the room of two.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Characters the record cannot keep: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2843,6 +2847,17 @@ To prevent the data loss, please export your Test Records before restart.</trans
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>the answer is encoded (%1) and cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Row %1 not imported (sample ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Further rows not imported: %1</translation>
     </message>
 </context>
 <context>

@@ -1097,6 +1097,10 @@ parámetros</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>El ID es demasiado largo. Caben como máximo %1 caracteres; un carácter chino, griego o cirílico ocupa el espacio de dos.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caracteres que el registro no puede guardar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2848,6 +2852,17 @@ registro</translation>
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>la respuesta está codificada (%1) y no se puede leer</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Fila %1 no importada (ID de muestra %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Otras filas no importadas: %1</translation>
     </message>
 </context>
 <context>

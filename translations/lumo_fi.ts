@@ -1096,6 +1096,10 @@ parametrit</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Tunnus on liian pitkä. Siihen mahtuu enintään %1 merkkiä; kiinalainen, kreikkalainen tai kyrillinen merkki vie kahden merkin tilan.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Merkit, joita tietue ei voi tallentaa: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2846,6 +2850,17 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>vastaus on koodattu (%1) eikä sitä voi lukea</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Riviä %1 ei tuotu (näytteen tunnus %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Muita tuomatta jääneitä rivejä: %1</translation>
     </message>
 </context>
 <context>

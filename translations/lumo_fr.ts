@@ -1096,6 +1096,10 @@ quantique</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>L&apos;ID est trop long. Au plus %1 caractères y tiennent ; un caractère chinois, grec ou cyrillique prend la place de deux.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caractères que l&apos;enregistrement ne peut pas conserver : %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2846,6 +2850,17 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>la réponse est encodée (%1) et ne peut pas être lue</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Ligne %1 non importée (ID échantillon %2) : %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Autres lignes non importées : %1</translation>
     </message>
 </context>
 <context>

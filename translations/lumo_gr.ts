@@ -1097,6 +1097,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Το ID είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες· ένας κινεζικός, ελληνικός ή κυριλλικός χαρακτήρας πιάνει τη θέση δύο.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Χαρακτήρες που η εγγραφή δεν μπορεί να κρατήσει: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2847,6 +2851,17 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>η απάντηση είναι κωδικοποιημένη (%1) και δεν μπορεί να διαβαστεί</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Η γραμμή %1 δεν εισήχθη (ID δείγματος %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Άλλες γραμμές που δεν εισήχθησαν: %1</translation>
     </message>
 </context>
 <context>

@@ -1098,6 +1098,10 @@ točaka</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID je predug. Stane najviše %1 znakova; kineski, grčki ili ćirilični znak zauzima mjesto dvaju.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znakovi koje zapis ne može spremiti: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2848,6 +2852,17 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>odgovor je kodiran (%1) i ne može se pročitati</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Redak %1 nije uvezen (ID uzorka %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Ostali neuvezeni redci: %1</translation>
     </message>
 </context>
 <context>

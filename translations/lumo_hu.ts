@@ -1095,6 +1095,10 @@ olvasása</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Az azonosító túl hosszú. Legfeljebb %1 karakter fér el; egy kínai, görög vagy cirill karakter kettő helyét foglalja el.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>A bejegyzés által nem tárolható karakterek: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2845,6 +2849,17 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>a válasz kódolt (%1), és nem olvasható</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>%1. sor nincs importálva (mintaazonosító: %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>További nem importált sorok: %1</translation>
     </message>
 </context>
 <context>

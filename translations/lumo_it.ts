@@ -1096,6 +1096,10 @@ quantici</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>L&apos;ID è troppo lungo. Entrano al massimo %1 caratteri; un carattere cinese, greco o cirillico occupa lo spazio di due.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caratteri che la registrazione non può conservare: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2846,6 +2850,17 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>la risposta è codificata (%1) e non può essere letta</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Riga %1 non importata (ID campione %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Altre righe non importate: %1</translation>
     </message>
 </context>
 <context>

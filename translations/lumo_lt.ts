@@ -1099,6 +1099,10 @@ parametrus</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID per ilgas. Telpa ne daugiau kaip %1 simbolių; kinų, graikų ar kirilicos simbolis užima dviejų simbolių vietą.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Simboliai, kurių įrašas negali išsaugoti: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2849,6 +2853,17 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>atsakymas užkoduotas (%1) ir negali būti perskaitytas</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>%1 eilutė neimportuota (mėginio ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Kitų neimportuotų eilučių: %1</translation>
     </message>
 </context>
 <context>

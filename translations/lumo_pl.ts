@@ -1098,6 +1098,10 @@ kwant.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID jest za długi. Mieści się najwyżej %1 znaków; znak chiński, grecki lub cyrylicki zajmuje miejsce dwóch.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znaki, których zapis nie może przechować: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2848,6 +2852,17 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>odpowiedź jest zakodowana (%1) i nie można jej odczytać</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Wiersz %1 nie został zaimportowany (ID próbki %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Pozostałe niezaimportowane wiersze: %1</translation>
     </message>
 </context>
 <context>

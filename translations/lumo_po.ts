@@ -1097,6 +1097,10 @@ parâmetros</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>O ID é demasiado longo. Cabem no máximo %1 caracteres; um carácter chinês, grego ou cirílico ocupa o espaço de dois.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caracteres que o registo não consegue guardar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2848,6 +2852,17 @@ registo</translation>
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>a resposta está codificada (%1) e não pode ser lida</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Linha %1 não importada (ID da amostra %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Outras linhas não importadas: %1</translation>
     </message>
 </context>
 <context>

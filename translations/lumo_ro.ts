@@ -1098,6 +1098,10 @@ cuantic</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID-ul este prea lung. Încap cel mult %1 caractere; un caracter chinezesc, grecesc sau chirilic ocupă locul a două.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Caractere pe care înregistrarea nu le poate păstra: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2848,6 +2852,17 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>răspunsul este codificat (%1) și nu poate fi citit</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Rândul %1 nu a fost importat (ID probă %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Alte rânduri neimportate: %1</translation>
     </message>
 </context>
 <context>

@@ -1098,6 +1098,10 @@ data recovery</source>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID слишком длинный. Помещается не более %1 символов; китайский, греческий или кириллический символ занимает место двух.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Символы, которые запись не может сохранить: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2848,6 +2852,17 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>ответ закодирован (%1) и не может быть прочитан</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Строка %1 не импортирована (ID пробы %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Ещё не импортировано строк: %1</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,10 @@ fl.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID:t är för långt. Det får plats högst %1 tecken; ett kinesiskt, grekiskt eller kyrilliskt tecken tar upp platsen för två.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Tecken som posten inte kan spara: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2845,6 +2849,17 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>svaret är kodat (%1) och kan inte läsas</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Rad %1 importerades inte (prov-ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Andra rader som inte importerades: %1</translation>
     </message>
 </context>
 <context>

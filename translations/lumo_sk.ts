@@ -1098,6 +1098,10 @@ bodky fl.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID je príliš dlhé. Zmestí sa najviac %1 znakov; čínsky, grécky alebo cyrilský znak zaberie miesto dvoch.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znaky, ktoré záznam nedokáže uchovať: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2848,6 +2852,17 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>odpoveď je kódovaná (%1) a nedá sa prečítať</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Riadok %1 sa neimportoval (ID vzorky %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Ďalšie neimportované riadky: %1</translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ pik</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID je predolg. Vanj gre največ %1 znakov; kitajski, grški ali cirilični znak zasede prostor dveh.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Znaki, ki jih zapis ne more shraniti: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2850,6 +2854,17 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>odgovor je kodiran (%1) in ga ni mogoče prebrati</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Vrstica %1 ni uvožena (ID vzorca %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>Druge neuvožene vrstice: %1</translation>
     </message>
 </context>
 <context>

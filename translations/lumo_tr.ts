@@ -1094,6 +1094,10 @@ nokta flor.</translation>
         <source>ID过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>ID çok uzun. En fazla %1 karakter sığar; Çince, Yunanca veya Kiril bir karakter iki karakterin yerini kaplar.</translation>
     </message>
+    <message>
+        <source>记录无法保存的字符：%1</source>
+        <translation>Kaydın saklayamadığı karakterler: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2843,6 +2847,17 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     <message>
         <source>the answer is encoded (%1) and cannot be read</source>
         <translation>yanıt kodlanmış (%1) ve okunamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>importThread</name>
+    <message>
+        <source>第%1行未导入（样本编号%2）：%3</source>
+        <translation>Satır %1 içe aktarılmadı (numune ID %2): %3</translation>
+    </message>
+    <message>
+        <source>其余未导入的行数：%1</source>
+        <translation>İçe aktarılmayan diğer satırlar: %1</translation>
     </message>
 </context>
 <context>

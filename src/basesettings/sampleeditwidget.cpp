@@ -116,7 +116,7 @@ void SampleEditWidget::on_updateCustomerInfo(CustomerInfo &info, QString sampleI
 
 void SampleEditWidget::on_pushButton_confirm_clicked()
 {
-    if (!sampleform::idsFitRecord(m_sampleId, m_idNumber))
+    if (!sampleform::entriesFitRecord(m_sampleId->text(), {m_name->text()}))
         return;
     on_getCustomerInfo(cusInfo);
     const bool attachStored = SqlOperation::updateRecordAttach(cusInfo);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 
 namespace sampleform {
@@ -83,11 +84,12 @@ void limitToRecordText(QLineEdit &field)
     widgets::limitToBytes(field, widgets::StoredEncoding::Gbk, hostrecord::kAttachTextBytes - 1);
 }
 
-bool idsFitRecord(const QLineEdit *sampleId, const QLineEdit *idNumber)
+bool entriesFitRecord(const QString &sampleId, const QStringList &texts)
 {
-    if (idfield::fits(sampleId->text()) && idfield::fits(idNumber->text()))
+    const QString why = idfield::refusal(sampleId, texts);
+    if (why.isEmpty())
         return true;
-    showMessageBox(idfield::tooLongMessage(), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    showMessageBox(why, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
     return false;
 }
 

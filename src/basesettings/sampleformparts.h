@@ -6,6 +6,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QString;
+class QStringList;
 class QWidget;
 
 // The parts the sample-information and sample-editing dialogs share: the age-unit button (岁, 月, 天), the
@@ -34,8 +35,11 @@ void frameDialog(QWidget *dialog);
 void styleGenderBoxes(QCheckBox *male, QCheckBox *female);
 // Stops a sample text (the name, the tester) at what the host PC's record keeps of it.
 void limitToRecordText(QLineEdit &field);
-// True when the record keeps the sample number and the ID number whole (idfield.h); otherwise says so in a
-// message box and answers false, and the dialog keeps the texts for the user to correct.
-bool idsFitRecord(const QLineEdit *sampleId, const QLineEdit *idNumber);
+// True when the record keeps what the user can see and change whole: the sample number as an ID (idfield.h),
+// and each of `texts` (the name, the tester) with every character held (their fields stop at the length the
+// record keeps as they are typed). Otherwise says why in a message box and answers false, and the dialog keeps
+// the texts for the user to correct. The hidden ID number is not among them: the user can neither see nor
+// correct it, so it is kept as it was handed to the dialog, whatever its length.
+bool entriesFitRecord(const QString &sampleId, const QStringList &texts);
 
 } // namespace sampleform

@@ -238,8 +238,8 @@ void SampleInfoWidget::on_updateCustomerInfo(CustomerInfo &info, bool bItemInfo)
 
 void SampleInfoWidget::on_pushButton_confirm_clicked()
 {
-    // The sample number goes to the record's 20-byte field, the ID number to the host PC's: never cut there.
-    if (!sampleform::idsFitRecord(m_sampleId, m_idNumber))
+    // The sample number goes to the record's 20-byte field: never cut or changed there.
+    if (!sampleform::entriesFitRecord(m_sampleId->text(), {m_name->text(), m_tester->currentText()}))
         return;
     on_getCustomerInfo(g_DataEngine.data_sampleInfo2);
     const QString tester = m_tester->currentText();

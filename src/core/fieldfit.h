@@ -4,8 +4,9 @@
 
 // Whether a text a user gives is kept whole by a fixed-width, zero-terminated field of a record or a peer:
 // such a field keeps at most its width - 1 bytes of the text in the field's encoding, and its writers
-// (textcodec.h) cut a longer text before the first character that would cross that limit. A screen asks
-// here before it takes a text, so that it can refuse it and say why instead of letting a writer cut it.
+// (textcodec.h) cut a longer text before the first character that would cross that limit and put a "?" in
+// place of a character the encoding lacks. A screen asks here before it takes a text, so that it can refuse
+// it and say why instead of letting a writer cut or change it.
 //
 // Stateless; any thread.
 
@@ -16,8 +17,25 @@ enum class FieldEncoding
     Utf8       // card names, the LIS line
 };
 
-// The bytes `text` takes in `encoding` (a character the encoding cannot hold takes the one byte of its "?").
+// How a field keeps a text.
+enum class FieldFit
+{
+    Whole,
+    TooLong,    // every character is held, but the text takes more bytes than the field keeps
+    NotEncoded, // a character of the text is one the encoding lacks, so it would be stored as "?"
+};
+
+// The bytes `text` takes in `encoding`; a character the encoding lacks counts as the one byte of the "?" its
+// writers put in its place.
 int encodedBytes(const QString &text, FieldEncoding encoding);
 
-// True when a field of `fieldWidth` bytes, its terminating zero included, keeps `text` whole.
+// The characters of `text` that `encoding` lacks, each once, in the order they first come (a character outside
+// the basic plane whole); empty when the encoding holds every one.
+QString charactersNotEncoded(const QString &text, FieldEncoding encoding);
+
+// How a field of `fieldWidth` bytes, its terminating zero included, keeps `text`. A text that has a character the
+// encoding lacks is NotEncoded whatever its length: no shortening would keep it.
+FieldFit fieldFit(const QString &text, int fieldWidth, FieldEncoding encoding);
+
+// True when a field of `fieldWidth` bytes keeps `text` whole: every character held, and within the width.
 bool fitsField(const QString &text, int fieldWidth, FieldEncoding encoding);

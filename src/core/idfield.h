@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The identifiers of a test as its record keeps them: the sample ID (the record's SampleID) and the operator
 // and sample IDs of the sample data (IDNumber and Tester, 20 bytes each in the host PC's record), all GBK in
-// 20 bytes with a terminating zero. A longer ID would be cut, and IDs differing only in their last
-// characters would become one; the ID screens refuse such an ID with tooLongMessage() instead.
+// 20 bytes with a terminating zero. A longer ID would be cut, and a character GBK lacks would become "?": IDs
+// differing only there would become one. The ID screens refuse such an ID with refusal() instead.
 //
 // Stateless; any thread.
 namespace idfield {
@@ -16,7 +17,16 @@ constexpr int kMaxBytes = kFieldBytes - 1;
 // True when the record keeps `id` whole.
 bool fits(const QString &id);
 
-// The message of an ID the record cannot keep whole, in the screen's language.
+// The message of an ID the record cannot keep whole by its length, in the screen's language.
 QString tooLongMessage();
+
+// The message of a text with characters the record cannot hold (a GBK field of a record: an ID, a name, a
+// tester), naming `characters`, in the screen's language.
+QString notEncodedMessage(const QString &characters);
+
+// Why the record cannot keep `id` whole, in the screen's language; empty when it can. `otherTexts` are texts
+// of the same record in GBK fields whose length is looked after elsewhere (a name, a tester): their characters
+// are judged with the ID's, in one message.
+QString refusal(const QString &id, const QStringList &otherTexts = {});
 
 } // namespace idfield

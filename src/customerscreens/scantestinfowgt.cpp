@@ -59,6 +59,7 @@ scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SC
     connect(pushButton_back, &QPushButton::clicked, this, &scanTestInfoWgt::on_pushButton_back_clicked);
     connect(pushButton_continue, &QPushButton::clicked, this, &scanTestInfoWgt::on_pushButton_continue_clicked);
     connect(lineEdit_user, &QLineEdit::textChanged, this, &scanTestInfoWgt::on_lineEdit_user_textChanged);
+    connect(lineEdit_user, &KtLineEdit::textEntered, this, &scanTestInfoWgt::tellRefusalOfEntry);
     connect(comboBox, &QComboBox::textActivated, this, &scanTestInfoWgt::on_comboBox_activated);
 }
 
@@ -101,29 +102,42 @@ void scanTestInfoWgt::updateWgt()
 void scanTestInfoWgt::on_lineEdit_user_textChanged(const QString &text)
 {
     pushButton_continue->setEnabled(!text.isEmpty());
-    if (idfield::fits(text) || m_tellPending)
+}
+
+void scanTestInfoWgt::takeEntry(const QString &text)
+{
+    lineEdit_user->setText(text);
+    tellRefusalOfEntry();
+}
+
+void scanTestInfoWgt::tellRefusalOfEntry()
+{
+    // Told at every entry, also one that brings the text the field holds already (a second scan of it), which
+    // changes nothing in the field. The message waits until the entry is done, so that it does not open inside
+    // the keyboard's confirm or the scanner's keys.
+    if (idfield::fits(lineEdit_user->text()) || m_tellPending)
         return;
-    // The field changes only by whole entries (a scan's Enter, the keyboard's confirm, a pick): the message waits
-    // until the entry is done, so that it does not open inside the keyboard's confirm or the scanner's keys.
     m_tellPending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_tellPending = false;
-            if (isVisible() && !idfield::fits(lineEdit_user->text()))
-                tellIdTooLong();
+            if (isVisible())
+                tellRefusal();
         },
         Qt::QueuedConnection);
 }
 
-void scanTestInfoWgt::tellIdTooLong()
+void scanTestInfoWgt::tellRefusal()
 {
-    showMessageBox(idfield::tooLongMessage(), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    const QString why = idfield::refusal(lineEdit_user->text());
+    if (!why.isEmpty())
+        showMessageBox(why, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
 }
 
 void scanTestInfoWgt::on_comboBox_activated(const QString &text)
 {
-    lineEdit_user->setText(text);
+    takeEntry(text);
 }
 
 bool scanTestInfoWgt::eventFilter(QObject *watched, QEvent *event)
@@ -142,8 +156,9 @@ bool scanTestInfoWgt::eventFilter(QObject *watched, QEvent *event)
     }
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        lineEdit_user->setText(m_scanBuffer);
+        const QString scanned = m_scanBuffer;
         m_scanBuffer.clear();
+        takeEntry(scanned);
     } else if (m_scanBuffer.size() < lineEdit_user->maxLength()) {
         // Bounded by what the field can show; an id too long for the record still reaches the field whole, to be
         // refused there with a word.
@@ -156,9 +171,9 @@ void scanTestInfoWgt::on_pushButton_continue_clicked()
 {
     CDataEngine &engine = g_DataEngine;
     const QString text = lineEdit_user->text();
-    // Nothing is taken that the record would keep cut: the text stays in the field to be corrected.
+    // Nothing is taken that the record would keep cut or changed: the text stays in the field to be corrected.
     if (!idfield::fits(text)) {
-        tellIdTooLong();
+        tellRefusal();
         return;
     }
     if (m_nType == 0) {

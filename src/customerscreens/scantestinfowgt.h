@@ -13,8 +13,9 @@ class QLabel;
 // scanner that types like a keyboard (the page grabs the keyboard and filters its own key presses; each step
 // starts with an empty scan, and while a window lies over the page the scan goes to the on-screen keyboard or
 // nowhere), or picked from the two newest ids used. It remembers the texts confirmed on it; the page switch clears them
-// when the test flow is left. An id the record cannot keep whole (idfield.h) is not taken: the page says so as soon as
-// it is in the field and again at Continue, and the field keeps it for the user to correct.
+// when the test flow is left. An id the record cannot keep whole (idfield.h: too long, or with a character the record
+// lacks) is not taken: the page says why after each entry that brings it (a scan, the keyboard's confirm, a pick)
+// and again at Continue, and the field keeps it for the user to correct.
 //
 // Owns its form. User-interface thread only.
 class scanTestInfoWgt : public PemzoPage
@@ -50,10 +51,13 @@ public slots:
     void on_comboBox_activated(const QString &text);
 
 private:
-    void tellIdTooLong();
+    // Puts an entry in the field and tells why it is not taken, if it is not.
+    void takeEntry(const QString &text);
+    void tellRefusalOfEntry();
+    void tellRefusal();
 
     QString m_scanBuffer;
-    bool m_tellPending = false; // an id too long is to be told once the entry that brought it is done
+    bool m_tellPending = false; // a refused id is to be told once the entry that brought it is done
     QString m_operatorText;
     QString m_sampleText;
 };

@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -105,9 +106,16 @@ public:
     bool importData_preCon(const QString &path);
 
     // Owner names and ID numbers onto the newest record of each sample id. A missing stick or file is
-    // reported through errorMsg.
+    // reported through errorMsg, and so are the rows left out because the record would keep them cut or
+    // changed (idfield.h), each named by its sheet row and sample id.
     bool importSampleInfo();
     bool importData_sampleInfo(const QString &path);
+    // The sample-information rows left out, as the import's message names them: each of the first
+    // kReportedSampleInfoRows by its sheet row (counted from 1, as the sheet shows it), sample id and why; the
+    // rest counted in a line of their own.
+    static constexpr int kReportedSampleInfoRows = 5;
+    static QString refusedRowLine(int sheetRow, const QString &sampleId, const QString &why);
+    static QString refusedRowsReport(const QStringList &lines, int unnamedRows);
     // The text of a text cell (a narrow one as Latin-1); empty for no cell and any other kind.
     static QString excelCellToString(const YExcel::Cell *cell);
 

@@ -3,6 +3,7 @@
 #include "exportimport/importthread.h"
 
 #include "core/generalfunctions.h"
+#include "core/idfield.h"
 #include "core/languagepacks.h"
 #include "core/refrangeexparams.h"
 #include "core/testrecord.h"
@@ -173,6 +174,8 @@ bool importThread::importData_sampleInfo(const QString &path)
     const YExcel::Worksheet *sheet = book.sheet(0);
     CustomerInfo info;
     info.clear();
+    QStringList refused;
+    int refusedRows = 0;
     // Row 1 is the header.
     for (int row = 1; row < kLastSampleInfoRow; ++row) {
         const QString sampleId = excelCellToString(sheet->existingCell(row, 0));
@@ -180,13 +183,39 @@ bool importThread::importData_sampleInfo(const QString &path)
         const QString idNumber = excelCellToString(sheet->existingCell(row, 2));
         if (sampleId.isEmpty() || owner.isEmpty() || idNumber.isEmpty())
             break;
+        // The record would keep such a row cut or changed (an ID number too long, a character it lacks in the ID
+        // number or the name): it is left out, and the user told which and why. The name's length is not limited
+        // here: the database and the screens keep it whole.
+        const QString why = idfield::refusal(idNumber, {owner});
+        if (!why.isEmpty()) {
+            qDebug() << "sample information row" << row + 1 << "not imported:" << sampleId;
+            if (++refusedRows <= kReportedSampleInfoRows)
+                refused << refusedRowLine(row + 1, sampleId, why);
+            continue;
+        }
         info.OwnerName = owner;
         info.IDNumber = idNumber;
         SqlOperation::updateRecordAttachBySampleID(sampleId, info);
     }
+    if (!refused.isEmpty())
+        emit errorMsg(kMessageType, refusedRowsReport(refused, refusedRows - refused.size()));
     pause(m_pauses.sampleInfoMs);
     m_sounds.beep(kSuccessBeepMs);
     return true;
+}
+
+QString importThread::refusedRowLine(int sheetRow, const QString &sampleId, const QString &why)
+{
+    return tr("第%1行未导入（样本编号%2）：%3")
+        .arg(embeddedBetweenMarks(QString::number(sheetRow)), embeddedBetweenMarks(sampleId), why);
+}
+
+QString importThread::refusedRowsReport(const QStringList &lines, int unnamedRows)
+{
+    QStringList report = lines;
+    if (unnamedRows > 0)
+        report << tr("其余未导入的行数：%1").arg(embeddedBetweenMarks(QString::number(unnamedRows)));
+    return report.join(QLatin1Char('\n'));
 }
 
 // ---- reference ranges and configuration ----

@@ -637,7 +637,9 @@ void frmInput::clearPinyin()
 void frmInput::confirmInput()
 {
     const QString text = ui->Input_lineEdit->text();
-    if (m_targetEdit)
+    if (auto *field = qobject_cast<KtLineEdit *>(m_targetEdit.data()))
+        field->enterText(text);
+    else if (m_targetEdit)
         m_targetEdit->setText(text);
     m_resultText = text;
     ui->Input_lineEdit->clear();

@@ -149,7 +149,9 @@ QString frmNum::toggledSign(const QString &text) const
 
 void frmNum::confirmInput()
 {
-    if (m_targetEdit)
+    if (auto *field = qobject_cast<KtLineEdit *>(m_targetEdit.data()))
+        field->enterText(ui->lineEdit->text());
+    else if (m_targetEdit)
         m_targetEdit->setText(ui->lineEdit->text());
     ui->lineEdit->clear();
     accept();

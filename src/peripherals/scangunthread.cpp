@@ -1,6 +1,7 @@
 #include "scangunthread.h"
 
 #include "core/calibrationstructhelper.h"
+#include "core/fieldfit.h"
 #include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "core/idfield.h"
@@ -47,13 +48,13 @@ QString rawTextMessage(const QString &text)
     return shown;
 }
 
-QString idTooLongMessage(const QString &text)
+QString refusedIdMessage(const QString &text)
 {
     // Each line of the scanned text apart, so that a right-to-left message keeps its order around it.
     QStringList lines = rawTextMessage(text).split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = embeddedBetweenMarks(line);
-    return idfield::tooLongMessage() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    return idfield::refusal(text) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -117,14 +118,14 @@ bool ScanGunThread::tranceframe(char *buf, int len)
         ++start;
     const char *text = buf + start; // zero-terminated at buf[len] at the latest
     if (start == len)
-        return takePlainText(text);
+        return takePlainText(text, true);
 
     if (startsWith(text, kKitPrefix)) {
         if (len <= kitqr::kShortTextMaxBytes)
             return takeShortCode(text);
         if (startsWith(text, kScrambledKitPrefix))
             return takeKitCode(text);
-        return takePlainText(text);
+        return takePlainText(text, false);
     }
     for (const char *prefix : kLoggedOnlyPrefixes) {
         if (startsWith(text, prefix)) {
@@ -139,7 +140,7 @@ bool ScanGunThread::tranceframe(char *buf, int len)
         }
         return takeVerificationCode(text);
     }
-    return takePlainText(text);
+    return takePlainText(text, true);
 }
 
 bool ScanGunThread::takeShortCode(const char *text)
@@ -221,15 +222,19 @@ bool ScanGunThread::takeVerificationCode(const char *text)
     return true;
 }
 
-bool ScanGunThread::takePlainText(const char *text)
+bool ScanGunThread::takePlainText(const char *text, bool mayBeId)
 {
     // Judged as the record keeps it: the scanner's line end and blanks around the text take no room there.
     const QString sampleId = GBKToQString(text).trimmed();
     if (sampleId.isEmpty())
         return true;
     if (!idfield::fits(sampleId)) {
-        qDebug() << "scanned sample id too long for the record:" << sampleId;
-        emit errorMsg(0, idTooLongMessage(sampleId));
+        // Told as an ID only when it would have been one: no kit-like text, nothing longer than an identifier's
+        // code, which comes in one read of the port. Anything else is shown as the raw text it is.
+        if (!mayBeId || encodedBytes(sampleId, FieldEncoding::Gbk) > kSerialReadMinBytes)
+            return false;
+        qDebug() << "scanned sample id refused:" << sampleId;
+        emit errorMsg(0, refusedIdMessage(sampleId));
         return true;
     }
     {

@@ -25,8 +25,9 @@ inline constexpr char kScanGunNoItemText[] = QT_TRANSLATE_NOOP("ScanGunThread", 
 // stores and selects; a short item-and-batch code ("QZ" item "," batch ","), which selects a stored record;
 // a verification code ("QC01"), which fills g_qcInfo while the QC dialog is open; one of three codes that are
 // only logged ("ZHST", "ZH01", "ZH02"); or a sample identifier. What cannot be used is reported with its raw
-// text through errorMsg; a sample identifier the record cannot keep whole (idfield.h) is refused with a
-// message that says so, never cut.
+// text through errorMsg; a sample identifier the record cannot keep whole (idfield.h: too long, or with a
+// character it lacks) is refused with a message that says why, never cut or changed. Only a text that would
+// have been an identifier is told so: a kit-like text or one longer than a port read is shown raw.
 //
 // Threads: built in the user-interface thread and moved to a thread of its own, where onThreadMessage runs.
 // onTimer (readData, tranceframe) runs in a separate timer thread through a direct connection, so all
@@ -56,8 +57,8 @@ public:
     // Classifies one text and acts on it: `len` bytes at `buf`, which must have room for buf[len] = 0;
     // leading zero bytes are skipped. True when the text was used or answered (a kit code stored or from a
     // foreign factory, a short code looked up, a verification code taken, a sample identifier, an empty
-    // text, a sample identifier refused as too long, which is told through errorMsg); false when it is to be
-    // shown as raw text (not usable, invalid, or a failed store).
+    // text, a sample identifier refused, which is told through errorMsg); false when it is to be shown as raw
+    // text (not usable, invalid, a failed store, or too long to have been an identifier).
     bool tranceframe(char *buf, int len);
 
     // Ends the polling pass under way at once, and every later one: the end of the process does not wait out a pass
@@ -86,7 +87,9 @@ private:
     bool takeShortCode(const char *text);
     bool takeKitCode(const char *text);
     bool takeVerificationCode(const char *text);
-    bool takePlainText(const char *text);
+    // A text that is no code: a sample identifier. `mayBeId` is false for a kit-like text ("QZ") that is no
+    // code either, which is never told as an identifier refused.
+    bool takePlainText(const char *text, bool mayBeId);
     void handleText(char *text, int len);
 
     SerialTransport m_com{kScanGunPort, kScanGunBaud, this};
@@ -102,6 +105,6 @@ extern ScanGunThread *g_pScanGunThread;
 // (positions in the growing text, each only while it is inside the text).
 QString rawTextMessage(const QString &text);
 
-// The message of a scanned sample identifier too long for the record: why, then the text as rawTextMessage
-// breaks it.
-QString idTooLongMessage(const QString &text);
+// The message of a scanned sample identifier the record cannot keep whole (idfield.h): why, then the text as
+// rawTextMessage breaks it.
+QString refusedIdMessage(const QString &text);

@@ -45,6 +45,12 @@ void KtLineEdit::setKeyboardOpener(KeyboardOpener opener)
     keyboardOpener() = std::move(opener);
 }
 
+void KtLineEdit::enterText(const QString &text)
+{
+    setText(text);
+    emit textEntered(text);
+}
+
 void KtLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     if (noKeyboard)

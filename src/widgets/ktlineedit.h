@@ -43,6 +43,13 @@ public:
     using KeyboardOpener = std::function<void(KtLineEdit *edit, bool fullKeyboard)>;
     static void setKeyboardOpener(KeyboardOpener opener);
 
+    // What a keyboard does with its confirmed text: puts it in the field, then tells textEntered, also when the
+    // field held that text already (setText alone tells nothing then).
+    void enterText(const QString &text);
+
+signals:
+    void textEntered(const QString &text);
+
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };

@@ -134,6 +134,8 @@ private slots:
     void refRangeMessageImportsPresetsForTheUserBit_data();
     void refRangeMessageImportsPresetsForTheUserBit();
     void sampleInfoUpdatesNewestRecordOfEachId();
+    void sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed();
+    void sampleInfoReportNamesFiveRowsAndCountsTheRest();
     void sampleInfoReadsRowsTwoToThousand();
     void sampleInfoReportsMissingStickOrFile_data();
     void sampleInfoReportsMissingStickOrFile();
@@ -268,7 +270,7 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
     QDir().mkpath(QFileInfo(path).path());
     QVERIFY(
         xlstool::cells(path, rows({row(0, {"S3", "header", "header"}), // not read
-                                   row(1, {"S1", QString::fromUtf8("王五"), "110101"}), row(2, {"S2", quoted, sqlText}),
+                                   row(1, {"S1", QString::fromUtf8("王五"), "110101"}), row(2, {"S2", sqlText, quoted}),
                                    row(3, {"S9", "nobody", "0"}), // no record: nothing changes
                                    row(4, {1001, "number", "1"}), // a numeric sample id ends the import
                                    row(5, {"S3", "late", "1"})})));
@@ -278,8 +280,8 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
     QCOMPARE(ownerOf(1).owner, QStringLiteral("old"));
     QCOMPARE(ownerOf(2).owner, QString::fromUtf8("王五"));
     QCOMPARE(ownerOf(2).idNumber, QStringLiteral("110101"));
-    QCOMPARE(ownerOf(3).owner, quoted);
-    QCOMPARE(ownerOf(3).idNumber, sqlText);
+    QCOMPARE(ownerOf(3).owner, sqlText);
+    QCOMPARE(ownerOf(3).idNumber, quoted);
     QCOMPARE(ownerOf(4).owner, QStringLiteral("old"));
     QCOMPARE(beeps, QList<int>{500});
 
@@ -288,6 +290,75 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
     QVERIFY(!worker->importSampleInfo());
     QCOMPARE(beeps, QList<int>{500});
     QVERIFY(beepTimes.isEmpty());
+}
+
+// A row the record would keep cut or changed is left out and named in the import's message: an ID number too long
+// for the record or with a character it lacks (it would be stored as "?"), a name with such a character. The
+// rows around it are imported; a long name is kept whole.
+void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
+{
+    for (int record = 1; record <= 8; ++record) {
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecord(SampleID) values(?)"),
+                                           {QStringLiteral("S%1").arg(record)}));
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecordAttach(id, OwnerName, IDNumber) "
+                                                          "values((select max(id) from TestRecord), 'old', 'old')")));
+    }
+    const QString longName = QStringLiteral("Maria Anna Josefa Theresia von Habsburg");
+    const QString path = mkStick(QStringLiteral("sda1")) + "/Update/sampleinfo.xls";
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(xlstool::cells(path, rows({row(0, {"sample", "owner", "ID number"}),
+                                       row(1, {"S1", "Ann", "OP-2024-0317-000099"}), // 19 bytes: kept
+                                       row(2, {"S2", "Bob", "OP-2024-0317-0000099"}), row(3, {"S3", "Jörg", "OP-1"}),
+                                       row(4, {"S4", "Eve", "NÄYTE-Ö-42"}), row(5, {"S5", longName, "OP-5"}),
+                                       row(6, {"S6", "Ω", "OP-6"}), // GBK holds Greek
+                                       row(7, {"S7", "سارة", "OP-2024-0317-0000099Ä"})})));
+    QSignalSpy reported(worker.get(), &importThread::errorMsg);
+
+    QVERIFY(worker->importSampleInfo());
+
+    QCOMPARE(ownerOf(1).idNumber, QStringLiteral("OP-2024-0317-000099"));
+    QCOMPARE(ownerOf(5).owner, longName);
+    QCOMPARE(ownerOf(6).owner, QStringLiteral("Ω"));
+    for (const int leftOut : {2, 3, 4, 7}) {
+        QCOMPARE(ownerOf(leftOut).owner, QStringLiteral("old"));
+        QCOMPARE(ownerOf(leftOut).idNumber, QStringLiteral("old"));
+    }
+    // The messages' source texts: no translation is loaded here.
+    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    const QString notKept = QStringLiteral("记录无法保存的字符：");
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(0).toInt(), 0);
+    QCOMPARE(
+        reported.at(0).at(1).toString().split(QLatin1Char('\n')),
+        QStringList({QStringLiteral("第3行未导入（样本编号S2）：") + tooLong,
+                     QStringLiteral("第4行未导入（样本编号S3）：") + notKept + QStringLiteral("ö"),
+                     QStringLiteral("第5行未导入（样本编号S4）：") + notKept + QStringLiteral("Ä Ö"),
+                     QStringLiteral("第8行未导入（样本编号S7）：") + tooLong, notKept + QStringLiteral("Ä س ا ر ة")}));
+    QCOMPARE(beeps, QList<int>{500});
+}
+
+// Five refused rows are named; the rest are counted.
+void StickImportsTest::sampleInfoReportNamesFiveRowsAndCountsTheRest()
+{
+    QJsonArray cells;
+    for (int r = 1; r <= 8; ++r) {
+        for (const QJsonValue &cell : row(r, {QStringLiteral("S%1").arg(r), "owner", QString(20, QLatin1Char('7'))}))
+            cells.append(cell);
+    }
+    const QString path = mkStick(QStringLiteral("sda1")) + "/Update/sampleinfo.xls";
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(xlstool::cells(path, cells));
+    QSignalSpy reported(worker.get(), &importThread::errorMsg);
+
+    QVERIFY(worker->importSampleInfo());
+
+    QCOMPARE(reported.count(), 1);
+    const QStringList lines = reported.at(0).at(1).toString().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    for (int r = 1; r <= 5; ++r)
+        QVERIFY2(lines.at(r - 1).startsWith(QStringLiteral("第%1行未导入（样本编号S%2）：").arg(r + 1).arg(r)),
+                 qPrintable(lines.at(r - 1)));
+    QCOMPARE(lines.last(), QStringLiteral("其余未导入的行数：3"));
 }
 
 void StickImportsTest::sampleInfoReadsRowsTwoToThousand()

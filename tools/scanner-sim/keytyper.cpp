@@ -62,9 +62,9 @@ KeyTyper::~KeyTyper()
 {
     if (!m_display)
         return;
-    KeySym none = NoSymbol;
+    KeySym none[] = {NoSymbol, NoSymbol};
     for (const unsigned char keycode : std::as_const(m_borrowed))
-        XChangeKeyboardMapping(m_display, keycode, 1, &none, 1);
+        XChangeKeyboardMapping(m_display, keycode, 2, none, 1);
     XSync(m_display, False);
     XCloseDisplay(m_display);
 }
@@ -282,8 +282,10 @@ unsigned char KeyTyper::keyFor(unsigned long keysym, bool *shifted)
     XFree(map);
     if (!spare)
         return 0;
-    KeySym wanted = keysym;
-    XChangeKeyboardMapping(m_display, spare, 1, &wanted, 1);
+    // On both levels of the key: a key of one letter alone gives its lower case unshifted (the core protocol reads a
+    // lone letter as lower and upper case), so an upper-case letter would arrive as its lower case.
+    KeySym wanted[] = {keysym, keysym};
+    XChangeKeyboardMapping(m_display, spare, 2, wanted, 1);
     XSync(m_display, False);
     m_borrowed.insert(keysym, spare);
     return spare;

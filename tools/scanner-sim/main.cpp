@@ -18,6 +18,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextCodec>
 
 #include <cstdio>
@@ -28,6 +29,21 @@ namespace {
 constexpr int kScanDeadlineMs = 2000;
 // How long a piece of noise may wait: a reader busy with a long burst reads its port late.
 constexpr int kRawDeadlineMs = 10000;
+
+// The characters of `text` that GBK lacks, each as its code point ("U+00C4 Ä").
+QString charactersGbkLacks(QTextCodec *gbk, const QString &text)
+{
+    QStringList lacking;
+    for (const uint character : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&character, 1);
+        QTextCodec::ConverterState state;
+        gbk->fromUnicode(one.constData(), one.size(), &state);
+        if (state.invalidChars > 0)
+            lacking << QStringLiteral("U+%1 %2").arg(QString::number(character, 16).toUpper().rightJustified(4, '0'),
+                                                     one);
+    }
+    return lacking.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -66,6 +82,10 @@ int main(int argc, char *argv[])
         const QString code = line.trimmed();
         if (code.isEmpty())
             return QStringLiteral("error: nothing to scan");
+        // The scanner sends GBK: a character GBK lacks it cannot send at all, where the codec would send "?".
+        const QString lacking = charactersGbkLacks(gbk, code);
+        if (!lacking.isEmpty())
+            return QStringLiteral("error: the scanner sends GBK, which has no %1").arg(lacking);
         if (!port.writeAll(gbk->fromUnicode(code) + '\r', kScanDeadlineMs))
             return QStringLiteral("error: the scanner port does not take it");
         return QStringLiteral("ok");

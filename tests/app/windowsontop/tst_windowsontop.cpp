@@ -4,6 +4,7 @@
 
 #include "curvescreens/constentcali.h"
 #include "customerscreens/pemzopageids.h"
+#include "customerscreens/scantestinfowgt.h"
 #include "customerscreens/selectitem.h"
 #include "database/sqloperation.h"
 #include "keyboards/frminput.h"
@@ -219,6 +220,7 @@ private slots:
     void keypadOverTheParameterDialogTakesADigit();
     void windowShownUnderAModalOneLeavesItInFront();
     void scannedKitLinesReachThePromptWhereverThePointerIs();
+    void scannedIdKeepsEachLettersCase();
 
 private:
     std::unique_ptr<FrontWindowKeeper> m_keeper;
@@ -385,6 +387,63 @@ void WindowsOnTopTest::scannedKitLinesReachThePromptWhereverThePointerIs()
                                                 items, count));
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first().itemName, QStringLiteral("Demo CRP"));
+
+    scanner.terminate();
+    QVERIFY(scanner.waitForFinished(kWaitMs));
+    m_flow->end();
+}
+
+// The typing scanner types an ID of capital and small letters outside ASCII into the sample ID page: the field holds
+// each in its own case (a letter the keyboard map lacks goes on a spare key, which must not give its other case),
+// and the page refuses the ID, whose letters the record lacks, with its message over the page.
+void WindowsOnTopTest::scannedIdKeepsEachLettersCase()
+{
+    XDesk desk;
+    QVERIFY(desk.isOpen());
+    m_flow->begin();
+    LUMOReader &window = m_flow->buildWindow();
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kWaitMs));
+    auto *page = m_flow->screen<scanTestInfoWgt>(PEMZO_INTERFACE_SCAN_TEST_INFO);
+    QVERIFY(page && page->lineEdit_user->isVisible());
+
+    QTemporaryDir sockets;
+    QVERIFY(sockets.isValid());
+    const QString keysPath = sockets.filePath(QStringLiteral("scanner-keys.sock"));
+    QProcess scanner;
+    scanner.setProcessChannelMode(QProcess::ForwardedChannels);
+    scanner.start(QStringLiteral(SCANNER_SIM_PROGRAM),
+                  {QStringLiteral("--link"), sockets.filePath(QStringLiteral("scanner")), QStringLiteral("--control"),
+                   sockets.filePath(QStringLiteral("scanner.sock")), QStringLiteral("--keys"), keysPath});
+    QVERIFY(scanner.waitForStarted(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keysPath), kWaitMs);
+    QLocalSocket keys;
+    keys.connectToServer(keysPath);
+    QVERIFY(keys.waitForConnected(kWaitMs));
+    QByteArray answers;
+    connect(&keys, &QLocalSocket::readyRead, this, [&] { answers += keys.readAll(); });
+
+    const QString id = QStringLiteral("NÄYTE-Ö-42-ÅÜÉÑÇ-ŞĞİ-ΩЖ-äöşω");
+    QString held;
+    QString told;
+    StepRunner steps({
+        {QStringLiteral("the refusal over the page"),
+         [&] { return shownBoxes().size() == 1 && desk.inFront(shownBoxes().first()); },
+         [&] {
+             held = page->lineEdit_user->text();
+             told = shownBoxes().first()->text();
+             grabScreen(QStringLiteral("id-letters-refused"));
+             shownBoxes().first()->reject();
+         }},
+        {QStringLiteral("the box closed"), [&] { return shownBoxes().isEmpty(); }, {}},
+    });
+    keys.write(id.toUtf8() + '\n');
+    QTRY_VERIFY_WITH_TIMEOUT(steps.finished(), 2 * kWaitMs);
+    QVERIFY2(steps.stuckAt().isEmpty(), qPrintable(QStringLiteral("stuck at: ") + steps.stuckAt()));
+    QTRY_COMPARE_WITH_TIMEOUT(answers, QByteArray("ok\n"), kWaitMs);
+    QCOMPARE(held, id);
+    QCOMPARE(page->lineEdit_user->text(), id);
+    QVERIFY2(told.contains(QStringLiteral("Ä Ö Å Ü É Ñ Ç Ş Ğ İ ä ö ş")), qPrintable(told));
 
     scanner.terminate();
     QVERIFY(scanner.waitForFinished(kWaitMs));

@@ -52,8 +52,10 @@ private slots:
     void itemPartOnlyWhenAsked();
     void editStoresSampleDataAndChangedNumber();
     void editWithoutNumberChangeOnlyReplacesSampleData();
-    void idsBeyondTheRecordAreRefusedWithAWord_data();
-    void idsBeyondTheRecordAreRefusedWithAWord();
+    void entriesTheRecordCannotKeepAreRefusedWithAWord_data();
+    void entriesTheRecordCannotKeepAreRefusedWithAWord();
+    void hiddenIdNumberIsKeptAsItStands_data();
+    void hiddenIdNumberIsKeptAsItStands();
 
 private:
     int64_t storeRecord(const QString &sampleId);
@@ -380,34 +382,49 @@ void SampleInfoTest::editWithoutNumberChangeOnlyReplacesSampleData()
              QStringList{QStringLiteral("S-1")});
 }
 
-void SampleInfoTest::idsBeyondTheRecordAreRefusedWithAWord_data()
+void SampleInfoTest::entriesTheRecordCannotKeepAreRefusedWithAWord_data()
 {
     QTest::addColumn<bool>("editing");  // the stored record's editing, else the next test's form
-    QTest::addColumn<bool>("idNumber"); // the ID number field, else the sample number
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("field"); // "number", "name" or "tester"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // empty: taken
 
-    // The record keeps 19 bytes of GBK, where this character takes two.
+    // The record keeps 19 bytes of GBK, where this character takes two; a character GBK lacks would be stored as
+    // "?". The messages' source texts: no translation is loaded here.
     const QString chinese(QChar(0x6837));
-    QTest::newRow("next test, number of 19 bytes") << false << false << QStringLiteral("S-2024-0317-A-00099") << true;
-    QTest::newRow("next test, number of 20 bytes") << false << false << QStringLiteral("S-2024-0317-A-000099") << false;
+    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    const QString notKept = QStringLiteral("记录无法保存的字符：");
+    const QString number = QStringLiteral("number");
+    for (const bool editing : {false, true}) {
+        const char *form = editing ? "editing" : "next test";
+        QTest::addRow("%s, number of 19 bytes", form)
+            << editing << number << QStringLiteral("S-2024-0317-A-00099") << QString();
+        QTest::addRow("%s, number of 20 bytes", form)
+            << editing << number << QStringLiteral("S-2024-0317-A-000099") << tooLong;
+        QTest::addRow("%s, number with a letter the record lacks", form)
+            << editing << number << QStringLiteral("NÄYTE-Ö-42") << notKept + QStringLiteral("Ä Ö");
+        QTest::addRow("%s, name with a letter the record lacks", form)
+            << editing << QStringLiteral("name") << QStringLiteral("Jörg") << notKept + QStringLiteral("ö");
+        QTest::addRow("%s, name in Arabic letters", form)
+            << editing << QStringLiteral("name") << QStringLiteral("سارة") << notKept + QStringLiteral("س ا ر ة");
+    }
     QTest::newRow("next test, 17 and a Chinese character")
-        << false << false << QStringLiteral("S-2024-0317-A-001") + chinese << true;
+        << false << number << QStringLiteral("S-2024-0317-A-001") + chinese << QString();
     QTest::newRow("next test, 18 and a Chinese character")
-        << false << false << QStringLiteral("S-2024-0317-A-0001") + chinese << false;
-    QTest::newRow("next test, ID number of 20 bytes")
-        << false << true << QStringLiteral("110101199003071234XX") << false;
-    QTest::newRow("editing, number of 19 bytes") << true << false << QStringLiteral("S-2024-0317-A-00099") << true;
-    QTest::newRow("editing, number of 20 bytes") << true << false << QStringLiteral("S-2024-0317-A-000099") << false;
+        << false << number << QStringLiteral("S-2024-0317-A-0001") + chinese << tooLong;
+    QTest::newRow("next test, tester with a letter the record lacks")
+        << false << QStringLiteral("tester") << QStringLiteral("Çelik") << notKept + QStringLiteral("Ç");
+    QTest::newRow("next test, Greek and Cyrillic, which it holds")
+        << false << QStringLiteral("tester") << QStringLiteral("Ωмега") << QString();
 }
 
-void SampleInfoTest::idsBeyondTheRecordAreRefusedWithAWord()
+void SampleInfoTest::entriesTheRecordCannotKeepAreRefusedWithAWord()
 {
     QFETCH(bool, editing);
-    QFETCH(bool, idNumber);
-    QFETCH(QString, id);
-    QFETCH(bool, taken);
-    const QStringList tooLong{QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。")};
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    const bool numberField = field == QLatin1String("number");
 
     if (editing) {
         const int64_t record = storeRecord(QStringLiteral("S-OLD"));
@@ -415,22 +432,23 @@ void SampleInfoTest::idsBeyondTheRecordAreRefusedWithAWord()
         QVERIFY(SqlOperation::selectRecordCusInfo(record, stored));
         SampleEditWidget form;
         form.on_updateCustomerInfo(stored, QStringLiteral("S-OLD"));
-        form.nameEdit()->setText(QStringLiteral("Anna"));
-        form.sampleIdEdit()->setText(id);
+        form.nameEdit()->setText(numberField ? QStringLiteral("Anna") : text);
+        if (numberField)
+            form.sampleIdEdit()->setText(text);
         form.confirmButton()->click();
         CustomerInfo reread;
         QVERIFY(SqlOperation::selectRecordCusInfo(record, reread));
-        const QStringList number =
+        const QStringList storedNumber =
             readertest::queryRows(QStringLiteral("select SampleID from TestRecord where id = %1").arg(record));
-        QCOMPARE(form.sampleIdEdit()->text(), id);
-        if (taken) {
+        QCOMPARE((numberField ? form.sampleIdEdit() : form.nameEdit())->text(), text);
+        if (refusal.isEmpty()) {
             QCOMPARE(m_messages, QStringList{QStringLiteral("保存完成")});
-            QCOMPARE(number, QStringList{id});
+            QCOMPARE(storedNumber, QStringList{text});
             QCOMPARE(reread.OwnerName, QStringLiteral("Anna"));
         } else {
             // Nothing of the form is stored.
-            QCOMPARE(m_messages, tooLong);
-            QCOMPARE(number, QStringList{QStringLiteral("S-OLD")});
+            QCOMPARE(m_messages, QStringList{refusal});
+            QCOMPARE(storedNumber, QStringList{QStringLiteral("S-OLD")});
             QCOMPARE(form.sampleID, QStringLiteral("S-OLD"));
             QCOMPARE(reread.OwnerName, QStringLiteral("Ann"));
         }
@@ -440,22 +458,82 @@ void SampleInfoTest::idsBeyondTheRecordAreRefusedWithAWord()
     form.on_updateCustomerInfo(g_DataEngine.data_sampleInfo2);
     const QString numberBefore = readGbkField(g_DataEngine.data_curSampleID);
     form.nameEdit()->setText(QStringLiteral("Bob"));
-    (idNumber ? form.idNumberEdit() : form.sampleIdEdit())->setText(id);
+    if (numberField)
+        form.sampleIdEdit()->setText(text);
+    else if (field == QLatin1String("name"))
+        form.nameEdit()->setText(text);
+    else
+        form.testerBox()->setCurrentText(text);
     form.confirmButton()->click();
-    QCOMPARE((idNumber ? form.idNumberEdit() : form.sampleIdEdit())->text(), id);
     const CustomerInfo &info = g_DataEngine.data_sampleInfo2;
-    if (taken) {
+    if (refusal.isEmpty()) {
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(readGbkField(g_DataEngine.data_curSampleID), id);
+        if (numberField)
+            QCOMPARE(readGbkField(g_DataEngine.data_curSampleID), text);
+        else
+            QCOMPARE(field == QLatin1String("name") ? info.OwnerName : info.Tester, text);
         return;
     }
-    // The next test keeps what it had: neither the number nor the form's data are taken.
-    QCOMPARE(m_messages, tooLong);
+    // The next test keeps what it had: neither the number nor the form's data are taken, and the form keeps the
+    // text for the user to correct.
+    QCOMPARE(m_messages, QStringList{refusal});
     QCOMPARE(form.result(), int(QDialog::Rejected));
+    QCOMPARE(numberField                      ? form.sampleIdEdit()->text()
+             : field == QLatin1String("name") ? form.nameEdit()->text()
+                                              : form.testerBox()->currentText(),
+             text);
     QCOMPARE(readGbkField(g_DataEngine.data_curSampleID), numberBefore);
     QVERIFY(info.OwnerName.isEmpty());
-    QVERIFY(info.IDNumber.isEmpty());
+    QVERIFY(info.Tester.isEmpty());
+    QCOMPARE(SqlOperation::selectTesters().value_or(QStringList{QStringLiteral("<failed>")}), QStringList());
+}
+
+// The ID-number row is hidden in both forms: the user can neither see nor correct it, so it is kept as the dialog
+// was handed it, whatever its length (an import writes it with no limit, and records stored earlier may hold one),
+// and the rest of the form is stored.
+void SampleInfoTest::hiddenIdNumberIsKeptAsItStands_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("editing a stored record") << true;
+    QTest::newRow("next test") << false;
+}
+
+void SampleInfoTest::hiddenIdNumberIsKeptAsItStands()
+{
+    QFETCH(bool, editing);
+    const QString longIdNumber = QStringLiteral("110101-199003071234-0042-ABCDEF");
+
+    if (editing) {
+        const int64_t record = storeRecord(QStringLiteral("S-7"));
+        CustomerInfo imported;
+        imported.OwnerName = QStringLiteral("Ann");
+        imported.IDNumber = longIdNumber;
+        QVERIFY(SqlOperation::updateRecordAttachBySampleID(QStringLiteral("S-7"), imported));
+        CustomerInfo stored;
+        QVERIFY(SqlOperation::selectRecordCusInfo(record, stored));
+        QCOMPARE(stored.IDNumber, longIdNumber);
+        SampleEditWidget form;
+        form.on_updateCustomerInfo(stored, QStringLiteral("S-7"));
+        form.nameEdit()->setText(QStringLiteral("Anna"));
+        form.confirmButton()->click();
+        QCOMPARE(m_messages, QStringList{QStringLiteral("保存完成")});
+        CustomerInfo reread;
+        QVERIFY(SqlOperation::selectRecordCusInfo(record, reread));
+        QCOMPARE(reread.OwnerName, QStringLiteral("Anna"));
+        QCOMPARE(reread.IDNumber, longIdNumber);
+        return;
+    }
+    CustomerInfo handed;
+    handed.IDNumber = longIdNumber;
+    SampleInfoWidget form;
+    form.on_updateCustomerInfo(handed);
+    form.nameEdit()->setText(QStringLiteral("Bob"));
+    form.confirmButton()->click();
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(g_DataEngine.data_sampleInfo2.OwnerName, QStringLiteral("Bob"));
+    QCOMPARE(g_DataEngine.data_sampleInfo2.IDNumber, longIdNumber);
 }
 
 READER_TEST_MAIN(SampleInfoTest)

@@ -66,6 +66,8 @@ private slots:
     void scanReachesOnlyTheFieldInFrontOfTheUser();
     void idTakenOnlyWhenTheRecordKeepsItWhole_data();
     void idTakenOnlyWhenTheRecordKeepsItWhole();
+    void refusalToldAtEveryEntry_data();
+    void refusalToldAtEveryEntry();
     void backFollowsStepItemKindAndQrNeed_data();
     void backFollowsStepItemKindAndQrNeed();
     void screensAsTheUserSeesThem();
@@ -258,30 +260,39 @@ void IdentifiersTest::idTakenOnlyWhenTheRecordKeepsItWhole_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("scanned"); // by the scanner's keys and Return, else on the on-screen keyboard
     QTest::addColumn<QString>("id");
-    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("refusal"); // empty: taken
 
-    // The record keeps 19 bytes of GBK, where this character takes two.
+    // The record keeps 19 bytes of GBK, where this character takes two; the messages' source texts: no translation
+    // is loaded here.
     const QString chinese(QChar(0x6837));
+    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    const QString notKept = QStringLiteral("记录无法保存的字符：");
     const struct
     {
         const char *name;
         QString id;
-        bool taken;
+        QString refusal;
     } cases[] = {
-        {"19 bytes", QStringLiteral("S-2024-0317-A-00099"), true},
-        {"20 bytes", QStringLiteral("S-2024-0317-A-000099"), false},
-        {"17 and a Chinese character, 19 bytes", QStringLiteral("S-2024-0317-A-001") + chinese, true},
-        {"18 and a Chinese character, 20 bytes", QStringLiteral("S-2024-0317-A-0001") + chinese, false},
+        {"19 bytes", QStringLiteral("S-2024-0317-A-00099"), QString()},
+        {"20 bytes", QStringLiteral("S-2024-0317-A-000099"), tooLong},
+        {"17 and a Chinese character, 19 bytes", QStringLiteral("S-2024-0317-A-001") + chinese, QString()},
+        {"18 and a Chinese character, 20 bytes", QStringLiteral("S-2024-0317-A-0001") + chinese, tooLong},
+        // GBK lacks them: each would be stored as the one byte of a "?".
+        {"letters the record lacks", QStringLiteral("NÄYTE-Ö-42"), notKept + QStringLiteral("Ä Ö")},
+        {"an Arabic letter", QStringLiteral("S-ع-1"), notKept + QStringLiteral("ع")},
+        {"Greek and Cyrillic, which it holds", QStringLiteral("ΩЖ-42"), QString()},
     };
     for (const int step : {0, 1}) {
         for (const bool scanned : {false, true}) {
             for (const auto &c : cases) {
                 QTest::addRow("%s, %s, %s", step == 0 ? "operator" : "sample", scanned ? "scanned" : "typed", c.name)
-                    << step << scanned << c.id << c.taken;
+                    << step << scanned << c.id << c.refusal;
             }
         }
     }
-    QTest::newRow("sample, scanned, far beyond the record") << 1 << true << QString(300, QLatin1Char('7')) << false;
+    QTest::newRow("sample, scanned, far beyond the record") << 1 << true << QString(300, QLatin1Char('7')) << tooLong;
+    QTest::newRow("sample, typed, too long and a letter it lacks")
+        << 1 << false << QStringLiteral("NÄYTE-2024-0317-A-0001") << tooLong + '\n' + notKept + QStringLiteral("Ä");
 }
 
 void IdentifiersTest::idTakenOnlyWhenTheRecordKeepsItWhole()
@@ -289,7 +300,7 @@ void IdentifiersTest::idTakenOnlyWhenTheRecordKeepsItWhole()
     QFETCH(int, step);
     QFETCH(bool, scanned);
     QFETCH(QString, id);
-    QFETCH(bool, taken);
+    QFETCH(QString, refusal);
 
     m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, step);
     scanTestInfoWgt *info = page();
@@ -305,16 +316,14 @@ void IdentifiersTest::idTakenOnlyWhenTheRecordKeepsItWhole()
     }
     // The field shows the whole entry either way.
     QCOMPARE(info->lineEdit_user->text(), id);
-    // The message's source text: no translation is loaded here.
-    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
-    if (!taken)
-        QTRY_COMPARE(m_flow->boxes, QStringList{tooLong});
+    if (!refusal.isEmpty())
+        QTRY_COMPARE(m_flow->boxes, QStringList{refusal});
 
     FlowFixture::tap(info->pushButton_continue);
     QCoreApplication::sendPostedEvents(); // a message the entry left to tell is told by now
     const QString shared = step == 0 ? g_DataEngine.g_strOperatorID : g_DataEngine.g_strSampleID;
     const QStringList remembered = step == 0 ? SqlOperation::selectOperatorIDs() : SqlOperation::selectSampleIDs();
-    if (taken) {
+    if (refusal.isEmpty()) {
         QCOMPARE(m_flow->boxes, QStringList());
         QCOMPARE(shared, id);
         QCOMPARE(remembered, QStringList{id});
@@ -324,13 +333,68 @@ void IdentifiersTest::idTakenOnlyWhenTheRecordKeepsItWhole()
         return;
     }
     // Refused again at Continue; nothing taken, nothing stored, and the field keeps the text to be corrected.
-    QCOMPARE(m_flow->boxes, QStringList({tooLong, tooLong}));
+    QCOMPARE(m_flow->boxes, QStringList({refusal, refusal}));
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
     QCOMPARE(info->type(), step);
     QCOMPARE(info->lineEdit_user->text(), id);
     QVERIFY(shared.isEmpty());
     QCOMPARE(remembered, QStringList());
     QVERIFY(info->rememberedOperatorId().isEmpty() && info->rememberedSampleId().isEmpty());
+}
+
+// The same refused ID entered again while the field holds it (the field's text does not change) is told again at
+// each entry, and at each Continue.
+void IdentifiersTest::refusalToldAtEveryEntry_data()
+{
+    QTest::addColumn<QString>("entry"); // "scan", "keyboard" or "Continue"
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("refusal");
+
+    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    const QString lacking = QStringLiteral("记录无法保存的字符：Ä");
+    for (const QString &entry : {QStringLiteral("scan"), QStringLiteral("keyboard"), QStringLiteral("Continue")}) {
+        QTest::addRow("%s, too long", qPrintable(entry)) << entry << QStringLiteral("S-2024-0317-A-000099") << tooLong;
+        QTest::addRow("%s, a letter the record lacks", qPrintable(entry))
+            << entry << QStringLiteral("NÄYTE-1") << lacking;
+    }
+}
+
+void IdentifiersTest::refusalToldAtEveryEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, id);
+    QFETCH(QString, refusal);
+
+    m_flow->showPage(PEMZO_INTERFACE_SCAN_TEST_INFO, 1);
+    scanTestInfoWgt *info = page();
+    const auto enter = [&] {
+        if (entry == QLatin1String("scan")) {
+            readertest::typeScannerKeys(info, id);
+            QTest::keyClick(info, Qt::Key_Return);
+        } else if (entry == QLatin1String("keyboard")) {
+            m_flow->keyboardAnswers << id;
+            KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+            FlowFixture::tap(info->lineEdit_user);
+            KtLineEdit::setKeyboardOpener(nullptr);
+        } else {
+            FlowFixture::tap(info->pushButton_continue);
+        }
+    };
+    if (entry == QLatin1String("Continue")) {
+        info->lineEdit_user->setText(id);
+        QCOMPARE(m_flow->boxes, QStringList());
+    }
+    QStringList told;
+    for (int round = 0; round < 3; ++round) {
+        enter();
+        told << refusal;
+        QTRY_COMPARE(m_flow->boxes, told);
+        QCOMPARE(info->lineEdit_user->text(), id);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_flow->boxes, told);
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SCAN_TEST_INFO));
+    QVERIFY(g_DataEngine.g_strSampleID.isEmpty());
 }
 
 void IdentifiersTest::backFollowsStepItemKindAndQrNeed_data()

@@ -2,7 +2,9 @@
 #include "drawnfonts.h"
 #include "shownscreens.h"
 
+#include "core/idfield.h"
 #include "customerscreens/homepagewgt.h"
+#include "exportimport/importthread.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
@@ -55,7 +57,7 @@ QStringList captionsBrokenInWords(const QWidget &keyboard)
 // letter and symbol pages in both cases of the national and English layouts cut no label's or button's text, break
 // no key's caption inside a word, and the dialogs and keyboards lie on the screen, as the 800 x 480 screen and the
 // instrument's 800 x 600 one show them. A message box lays itself out by its text alone, the same on both. With
-// READER_GRAB_DIR set the dialogs, the keypad and the keyboard pages are saved.
+// READER_GRAB_DIR set the dialogs, the refusals' boxes, the keypad and the keyboard pages are saved.
 class TextsFitDialogsTest : public QObject
 {
     Q_OBJECT
@@ -124,6 +126,22 @@ void TextsFitDialogsTest::messageBoxesFit()
         const QStringList overflowing = readertest::overflowingTexts(box);
         if (!overflowing.isEmpty())
             cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
+    }
+    // Refusals as they are told, their values filled in: an ID too long with letters the record lacks, and the
+    // sample-information import's report of as many such rows as it names, each with the longest sample ID.
+    const QString refusal = idfield::refusal(QStringLiteral("NÄYTE-ÅÜÉÑÇ-ŞĞİ-Ø-00042"), {QStringLiteral("Jörg")});
+    QStringList rows;
+    for (int row = 1; row <= importThread::kReportedSampleInfoRows; ++row)
+        rows << importThread::refusedRowLine(995 + row, QStringLiteral("S-2024-0317-A-00099"), refusal);
+    const std::pair<const char *, QString> refusals[] = {{"id-refused", refusal},
+                                                         {"rows-refused", importThread::refusedRowsReport(rows, 994)}};
+    for (const auto &[name, text] : refusals) {
+        MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        box.show();
+        const QStringList overflowing = readertest::overflowingTexts(box);
+        if (!overflowing.isEmpty())
+            cut << QLatin1String(name) + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
+        saveScreenGrab(box, under.code() + QLatin1Char('-') + QLatin1String(name));
     }
     // The captions the boxes' buttons are given besides Ok and Cancel.
     MessageBoxDlg box(QStringLiteral("-"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);

@@ -288,9 +288,20 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     QTest::newRow("18 and a Chinese character, 20 bytes")
         << gbk(QStringLiteral("ABCDEFGHIJKLMNOPQR样")) << false << noSample
         << QStringList{tooLong + QStringLiteral("ABCDEFGHIJKLMNOPQR样")} << 0;
+    // Only what would have been an ID is told as one: no text longer than one read of the port (64 bytes).
+    QTest::newRow("64 bytes") << QByteArray(64, '7') << false << noSample
+                              << QStringList{tooLong + QString(60, '7') + '\n' + QString(4, '7')} << 0;
+    QTest::newRow("65 bytes, raw text") << QByteArray(65, '7') << false << noSample
+                                        << QStringList{QString(60, '7') + '\n' + QString(5, '7')} << 0;
     QTest::newRow("130 bytes, broken as raw text")
         << QByteArray(130, '7') << false << noSample
-        << QStringList{tooLong + QString(60, '7') + '\n' + QString(59, '7') + '\n' + QString(11, '7')} << 0;
+        << QStringList{QString(60, '7') + '\n' + QString(59, '7') + '\n' + QString(11, '7')} << 0;
+    // Bytes that are no GBK character (a lead byte without its trail byte) read as U+FFFD, which the record cannot
+    // keep: stored, it would be a "?".
+    const QString notKept = QStringLiteral("记录无法保存的字符：\uFFFD\n");
+    QTest::newRow("bytes that are no GBK character")
+        << QByteArray("S-\x81 -1") << false << noSample << QStringList{notKept + QStringLiteral("S-\uFFFD -1")} << 0;
+    QTest::newRow("a question mark is a character of its own") << QByteArray("S-?-1") << false << "S-?-1" << none << 0;
     QTest::newRow("Chinese sample id") << gbk(QStringLiteral("样本12")) << false << QStringLiteral("样本12") << none
                                        << 0;
     QTest::newRow("leading zero bytes") << QByteArray("\0\0S17", 5) << false << "S17" << none << 0;
@@ -311,8 +322,10 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
         << QByteArray("QZ12,3") << false << noSample << QStringList{"QZ12,3"} << 0;
     QTest::newRow("short code not stored")
         << QByteArray("QZ12,3,") << false << noSample << QStringList{QStringLiteral("没有项目 12 ,批次 3 信息")} << 0;
-    QTest::newRow("long QZ text, not QZ05") << QByteArray("QZ06,1,2,3,4,5,6,7,8,9") << false << noSample
-                                            << QStringList{tooLong + "QZ06,1,2,3,4,5,6,7,8,9"} << 0;
+    QTest::newRow("long QZ text, not QZ05")
+        << QByteArray("QZ06,1,2,3,4,5,6,7,8,9") << false << noSample << QStringList{"QZ06,1,2,3,4,5,6,7,8,9"} << 0;
+    QTest::newRow("long QZ text, not a code")
+        << QByteArray("QZ-SAMPLE-0001-0002") + "3" << false << noSample << QStringList{"QZ-SAMPLE-0001-00023"} << 0;
 }
 
 void ScanGunThreadTest::classifiesScannedTexts()
@@ -411,8 +424,8 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
             untold << QString::number(sender.longestGapMs());
             continue;
         }
-        QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: too long for a sample identifier
-        QCOMPARE(textOf(*m_errorSpy), idTooLongMessage(QString::fromLatin1(text)));
+        QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: far too long for a sample identifier
+        QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QString::fromLatin1(text)));
         QCOMPARE(m_inputSpy->count(), 0);
         return;
     }

@@ -92,16 +92,20 @@ void ScannerSimTest::linesTypedIntoTheSocketAreScanned()
     control.connectToServer(socketPath);
     QVERIFY(control.waitForConnected(kWaitMs));
     // The last two are sample IDs at the record's 19 bytes (a Chinese character takes two), sent with the
-    // scanner's CR: the first one fits, the second one is a byte too long and is refused with a word.
-    const QByteArray typed = QStringLiteral("S-0042\n样本-7\n  \nS-2024-0317-A-001样\nS-2024-0317-A-0001样\n").toUtf8();
+    // scanner's CR: the first one fits, the second one is a byte too long and is refused with a word. Before them
+    // a line with letters GBK lacks, which the scanner cannot send (a "?" in their place would be another ID).
+    const QByteArray typed =
+        QStringLiteral("S-0042\n样本-7\n  \nNÄYTE-Ö-1\nS-2024-0317-A-001样\nS-2024-0317-A-0001样\n").toUtf8();
     QCOMPARE(control.write(typed), qint64(typed.size()));
     QByteArray answers;
     const QDeadlineTimer deadline(kWaitMs);
-    while (answers.count('\n') < 5 && !deadline.hasExpired()) {
+    while (answers.count('\n') < 6 && !deadline.hasExpired()) {
         control.waitForReadyRead(50);
         answers += control.readAll();
     }
-    QCOMPARE(answers, QByteArray("ok\nok\nerror: nothing to scan\nok\nok\n"));
+    QCOMPARE(answers, QStringLiteral("ok\nok\nerror: nothing to scan\nerror: the scanner sends GBK, which has no "
+                                     "U+00C4 Ä, U+00D6 Ö\nok\nok\n")
+                          .toUtf8());
 
     const QDeadlineTimer scanned(kWaitMs);
     while ((samples.count() < 3 || refused.count() < 1) && !scanned.hasExpired())
