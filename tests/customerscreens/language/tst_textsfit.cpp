@@ -181,8 +181,9 @@ QStringList requestFailures()
 // customer's).
 QStringList signInFailures()
 {
-    const auto module = [](const char *text) { return QCoreApplication::translate("ModuleCloud", text); };
-    QStringList failures{modulecloud::timeoutText()};
+    // The module road's texts are the data engine's (ModuleCloud declares its tr functions under that name).
+    const auto module = [](const char *text) { return QCoreApplication::translate("CDataEngine", text); };
+    QStringList failures{modulecloud::timeoutText(), modulecloud::credentialsTooLongText()};
     if (g_DataEngine.g_accessLevel == 0)
         return failures << cloudText("Login error") << cloudText("Failed to obtain user information")
                         << module("Login error");
