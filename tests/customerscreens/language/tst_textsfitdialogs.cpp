@@ -3,6 +3,7 @@
 #include "shownscreens.h"
 
 #include "customerscreens/homepagewgt.h"
+#include "customerscreens/selectitem.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
@@ -138,6 +139,15 @@ void TextsFitDialogsTest::messageBoxesFit()
         box.hide();
         box.show();
         cut << readertest::overflowingTexts(box);
+    }
+    // The kit import's outcomes, which name the scanned kit whole.
+    selectItem kits;
+    QCOMPARE(kits.transQR(realtexts::scannedKitText()), int(selectItem::kImported));
+    QCOMPARE(kits.importItemName(), realtexts::kScannedKitName);
+    for (const int outcome : {selectItem::kImported, selectItem::kAlreadyStored, selectItem::kImportError}) {
+        MessageBoxDlg kitBox(kits.transQRMessage(outcome), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        kitBox.show();
+        under.look(kitBox, QStringLiteral("kit-import-%1").arg(outcome));
     }
     under.note(QStringLiteral("message box"), cut);
 
