@@ -30,6 +30,7 @@
 #include "wifi-sim/wifisim.h"
 #include "wifi-sim/wifisimsession.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +78,8 @@ private slots:
     void skipInSetupPath();
     void logOutAndBack_data();
     void logOutAndBack();
+    void longPasswordStaysBesideTheClearButton_data();
+    void longPasswordStaysBesideTheClearButton();
     void screensAsTheUserSeesThem();
     // Last: its module rows join the simulated Wi-Fi module, which stays joined for the rest of the process.
     void typedSignInSentWholeOrRefusedByTheModule_data();
@@ -615,6 +618,42 @@ void CloudSignInTest::logOutAndBack()
     QCOMPARE(readSettingInt(QLatin1String(kTopInitSetupWizard), -1), wizardEnded ? 0 : 1);
     if (type == 1)
         QCOMPARE(e.g_bSignInFromHome, uint8_t(0));
+}
+
+void CloudSignInTest::longPasswordStaysBesideTheClearButton_data()
+{
+    QTest::addColumn<bool>("cursorAtStart"); // the text then runs on to the field's end
+    QTest::newRow("cursor at the end, as typed") << false;
+    QTest::newRow("cursor at the start") << true;
+}
+
+// A password wider than its field is drawn beside the clear button, never under it.
+void CloudSignInTest::longPasswordStaysBesideTheClearButton()
+{
+    QFETCH(bool, cursorAtStart);
+    openSignIn(2);
+    signInCloudWgt *page = signInPage();
+    KtLineEdit *field = page->lineEdit_pw;
+    field->setText(QString(60, QLatin1Char('w')));
+    field->setCursorPosition(cursorAtStart ? 0 : field->text().size());
+    QVERIFY(!page->pushButton_clear->isHidden());
+    QVERIFY(page->pushButton_clear->geometry().intersects(field->geometry()));
+
+    const QImage drawn = field->grab().toImage();
+    const QRect under = page->pushButton_clear->geometry().translated(-field->pos());
+    // The field's own background, above the line of text.
+    const QRgb background = drawn.pixel(under.center().x(), field->contentsRect().top() + 2);
+    int inked = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left(); x <= under.right(); ++x)
+            inked += drawn.pixel(x, y) != background ? 1 : 0;
+    }
+    QCOMPARE(inked, 0);
+    // And the dots are drawn at all, left of it.
+    int dots = 0;
+    for (int x = field->contentsRect().left() + 4; x < under.left(); ++x)
+        dots += drawn.pixel(x, under.center().y()) != background ? 1 : 0;
+    QVERIFY(dots > 0);
 }
 
 void CloudSignInTest::screensAsTheUserSeesThem()

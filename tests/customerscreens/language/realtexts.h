@@ -44,6 +44,9 @@ inline QString scannedKitText()
                           "Cassette;")
         .arg(name);
 }
+// A cloud account as the sign-in takes it, typed as it stands: an e-mail address of 62 characters and its password.
+inline const QString kCloudUser = QStringLiteral("anna-lena.kowalczyk@labor-nord.molkerei-genossenschaft.example");
+inline const QString kCloudPassword = QStringLiteral("Rohmilch-Prüfung-2025/Tank3!");
 // The items of those kits.
 constexpr int kItem = 7;
 constexpr int kQuantitativeItem = 8;

@@ -219,9 +219,12 @@ QList<EventState> eventStates()
              g_DataEngine.data_bWifiConnected = 0;
              FlowFixture::tap(signIn(page).pushButton_continue);
          }},
-        // The cloud's answer to a request the page waits for, as the continue button leaves it waiting.
+        // The cloud's answer to a request the page waits for, as the continue button leaves it waiting, under a long
+        // account typed as it stands.
         {PEMZO_INTERFACE_SIGN_IN, 2, "cloudfailure",
          [=](QWidget &page) {
+             signIn(page).lineEdit_user->setText(realtexts::kCloudUser);
+             signIn(page).lineEdit_pw->setText(realtexts::kCloudPassword);
              signIn(page).label_5->show();
              emit ServerCommunication::instance()->signinMsg(
                  false, widest(signInFailures(), signIn(page).label_error->font()));
