@@ -44,6 +44,11 @@ inline QString scannedKitText()
                           "Cassette;")
         .arg(name);
 }
+// A result's comment as a laboratory writes one, 150 characters of English, Chinese and Greek (the dialog sets no
+// limit; the record keeps it whole).
+inline const QString kComment = QStringLiteral(
+    "Tank 3 milk, retest with lot 2407-B. 注意：样品温度偏高，冷藏后复检。ΔΕΙΓΜΑ ΑΠΟ ΔΕΞΑΜΕΝΗ 3, ΕΠΑΝΑΛΗΨΗ "
+    "ΑΥΡΙΟ. Read at 21 C; control line valid, T line faint. Retest 9h");
 // A cloud account as the sign-in takes it, typed as it stands: an e-mail address of 62 characters and its password.
 inline const QString kCloudUser = QStringLiteral("anna-lena.kowalczyk@labor-nord.molkerei-genossenschaft.example");
 inline const QString kCloudPassword = QStringLiteral("Rohmilch-Prüfung-2025/Tank3!");

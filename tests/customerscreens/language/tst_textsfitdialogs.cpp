@@ -4,6 +4,7 @@
 
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/selectitem.h"
+#include "customerscreens/writecommentwgt.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/messageboxdlg.h"
@@ -14,6 +15,10 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <cmath>
 
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
@@ -180,6 +185,15 @@ void TextsFitDialogsTest::customerDialogsFit()
         dialog->show();
         under.look(*dialog, QLatin1String(name) + size);
         under.note(QLatin1String(name) + size, readertest::beyondScreen(*dialog) + readertest::cutWidgets(*dialog));
+        // A comment's box has no scroll bars: the whole comment lies inside it.
+        if (const auto *comment = qobject_cast<const writeCommentWgt *>(dialog.get())) {
+            const int needed = int(std::ceil(comment->textEdit->document()->size().height()));
+            if (needed > comment->textEdit->viewport()->height())
+                under.note(QLatin1String(name) + size,
+                           {QStringLiteral("textEdit: the comment needs %1 px, the box shows %2")
+                                .arg(needed)
+                                .arg(comment->textEdit->viewport()->height())});
+        }
     }
 
     const QString report = under.report();
