@@ -234,6 +234,10 @@ rikthim të dhënash</translation>
         <source>Return json data format error id is not int</source>
         <translation>Gabim formati në të dhënat JSON: id nuk është numër i plotë</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Emri i përdoruesit ose fjalëkalimi është shumë i gjatë për të hyrë përmes Wi-Fi. Secili mban deri në %1 karaktere; një shkronjë me theks ose jo latine numërohet si dy, një karakter kinez si tre.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>خطأ في تنسيق بيانات JSON المستلمة: id ليس عددًا صحيحًا</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>اسم المستخدم أو كلمة المرور طويلة جدًا لتسجيل الدخول عبر Wi-Fi. يتسع كل منهما لـ %1 حرفًا على الأكثر؛ ويُحسب الحرف الذي يحمل علامة أو غير اللاتيني بحرفين، والحرف الصيني بثلاثة.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>Грешка във формата на получените JSON данни: id не е цяло число</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Потребителското име или паролата са твърде дълги за вход през Wi-Fi. Всяко поле побира най-много %1 знака; буква с ударение или нелатинска буква се брои за две, китайски йероглиф – за три.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

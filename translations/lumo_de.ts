@@ -234,6 +234,10 @@ Wiederherstellung</translation>
         <source>Return json data format error id is not int</source>
         <translation>Formatfehler in JSON-Antwort: id ist keine Ganzzahl</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Benutzername oder Passwort zu lang für die Anmeldung über Wi-Fi. Jedes fasst höchstens %1 Zeichen; ein Buchstabe mit Akzent oder ein nicht lateinischer zählt doppelt, ein chinesisches Zeichen dreifach.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ datagendannelse</translation>
         <source>Return json data format error id is not int</source>
         <translation>Formatfejl i returnerede JSON-data: id er ikke et heltal</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Brugernavn eller adgangskode er for langt til at logge ind via Wi-Fi. Hver kan højst rumme %1 tegn; et bogstav med accent eller et ikke-latinsk bogstav tæller som to, et kinesisk tegn som tre.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ andmete taastamine</translation>
         <source>Return json data format error id is not int</source>
         <translation>Saadud JSON-andmete vorming on vale: id ei ole täisarv</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Kasutajanimi või parool on Wi-Fi kaudu sisselogimiseks liiga pikk. Kumbki mahutab kuni %1 märki; diakriitikuga või mitteladina täht loeb kahena, hiina märk kolmena.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ data recovery</translation>
         <source>Return json data format error id is not int</source>
         <translation>Returned JSON data format error: id is not an integer</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ restaurar datos</translation>
         <source>Return json data format error id is not int</source>
         <translation>Error de formato en los datos JSON recibidos: id no es un entero</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Usuario o contraseña demasiado largos para iniciar sesión por Wi-Fi. Cada uno admite como máximo %1 caracteres; una letra acentuada o no latina cuenta como dos, un carácter chino como tres.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

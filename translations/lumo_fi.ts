@@ -234,6 +234,10 @@ tietojen palautus</translation>
         <source>Return json data format error id is not int</source>
         <translation>Palautettujen JSON-tietojen muotovirhe: id ei ole kokonaisluku</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Käyttäjänimi tai salasana on liian pitkä Wi-Fi-kirjautumiseen. Kumpaankin mahtuu enintään %1 merkkiä; tarkkeellinen tai muu kuin latinalainen kirjain lasketaan kahdeksi, kiinalainen merkki kolmeksi.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

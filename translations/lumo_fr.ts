@@ -234,6 +234,10 @@ restauration données</translation>
         <source>Return json data format error id is not int</source>
         <translation>Erreur de format des données JSON reçues&#xa0;: id n&apos;est pas un entier</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Nom d&apos;utilisateur ou mot de passe trop long pour se connecter via Wi-Fi. Chacun contient au plus %1 caractères ; une lettre accentuée ou non latine compte pour deux, un caractère chinois pour trois.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>Σφάλμα μορφής δεδομένων JSON: το id δεν είναι ακέραιος</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Το όνομα χρήστη ή ο κωδικός είναι πολύ μεγάλος για σύνδεση μέσω Wi-Fi. Το καθένα χωρά έως %1 χαρακτήρες· ένα γράμμα με τόνο ή μη λατινικό μετρά ως δύο, ένας κινεζικός χαρακτήρας ως τρεις.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ vraćanje podataka</translation>
         <source>Return json data format error id is not int</source>
         <translation>Pogreška formata primljenih JSON podataka: id nije cijeli broj</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Korisničko ime ili lozinka predugi su za prijavu putem Wi-Fi veze. Svako prima najviše %1 znakova; slovo s dijakritičkim znakom ili nelatinično slovo broji se kao dva, kineski znak kao tri.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ visszaállítás</translation>
         <source>Return json data format error id is not int</source>
         <translation>JSON-formátumhiba a válaszban: az id nem egész szám</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>A felhasználónév vagy a jelszó túl hosszú a Wi-Fi-n keresztüli bejelentkezéshez. Mindkettő legfeljebb %1 karaktert fogad; az ékezetes vagy nem latin betű kettőnek, a kínai írásjel háromnak számít.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

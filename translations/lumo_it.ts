@@ -234,6 +234,10 @@ scheda canali</translation>
         <source>Return json data format error id is not int</source>
         <translation>Errore di formato dei dati JSON restituiti: id non è un intero</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Nome utente o password troppo lunghi per accedere via Wi-Fi. Ciascuno contiene al massimo %1 caratteri; una lettera accentata o non latina conta come due, un carattere cinese come tre.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

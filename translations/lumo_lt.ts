@@ -234,6 +234,10 @@ duomenų atkūrimas</translation>
         <source>Return json data format error id is not int</source>
         <translation>JSON duomenų formato klaida: id nėra sveikasis skaičius</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Naudotojo vardas arba slaptažodis per ilgas prisijungti per Wi-Fi. Kiekviename telpa ne daugiau kaip %1 simbolių; raidė su diakritiniu ženklu ar ne lotyniška skaičiuojama kaip dvi, kinų rašmuo – kaip trys.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>Грешка во форматот на JSON податоците: id не е цел број</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Корисничкото име или лозинката се предолги за најава преку Wi-Fi. Секое прима најмногу %1 знаци; буква со дијакритички знак или нелатинска буква се брои како две, кинески знак како три.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

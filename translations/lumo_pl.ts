@@ -234,6 +234,10 @@ płyty kanałów</translation>
         <source>Return json data format error id is not int</source>
         <translation>Błąd formatu zwróconych danych JSON: id nie jest liczbą całkowitą</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Nazwa użytkownika lub hasło są za długie, aby zalogować się przez Wi-Fi. Każde mieści najwyżej %1 znaków; litera z akcentem lub spoza alfabetu łacińskiego liczy się jako dwa, znak chiński jako trzy.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

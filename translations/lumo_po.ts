@@ -234,6 +234,10 @@ placa de canais</translation>
         <source>Return json data format error id is not int</source>
         <translation>Erro de formato dos dados JSON devolvidos: id não é um número inteiro</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Utilizador ou palavra-passe demasiado longos para iniciar sessão por Wi-Fi. Cada um admite no máximo %1 caracteres; uma letra acentuada ou não latina conta como duas, um carácter chinês como três.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

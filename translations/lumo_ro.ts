@@ -234,6 +234,10 @@ restaurare date</translation>
         <source>Return json data format error id is not int</source>
         <translation>Eroare de format în datele JSON primite: id nu este un număr întreg</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Numele de utilizator sau parola sunt prea lungi pentru autentificarea prin Wi-Fi. Fiecare cuprinde cel mult %1 caractere; o literă cu diacritice sau nelatină contează cât două, un caracter chinezesc cât trei.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>Грешка формата примљених JSON података: id није цео број</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Корисничко име или лозинка су предугачки за пријаву преко Wi-Fi везе. Свако прима највише %1 знакова; слово са дијакритичким знаком или нелатинично слово рачуна се као два, кинески знак као три.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

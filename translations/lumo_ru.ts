@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>Ошибка формата полученных данных JSON: id не является целым числом</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Имя пользователя или пароль слишком длинные для входа через Wi-Fi. Каждое поле вмещает не более %1 символов; буква с диакритикой или нелатинская буква считается за две, китайский иероглиф — за три.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

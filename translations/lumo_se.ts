@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>Formatfel i returnerade JSON-data: id är inte ett heltal</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Användarnamnet eller lösenordet är för långt för att logga in via Wi-Fi. Vart och ett rymmer högst %1 tecken; en bokstav med accent eller en icke-latinsk bokstav räknas som två, ett kinesiskt tecken som tre.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ obnova dát</translation>
         <source>Return json data format error id is not int</source>
         <translation>Chyba formátu prijatých dát JSON: id nie je celé číslo</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Používateľské meno alebo heslo je príliš dlhé na prihlásenie cez Wi-Fi. Každé pojme najviac %1 znakov; písmeno s diakritikou alebo nelatinské sa počíta za dva, čínsky znak za tri.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

@@ -234,6 +234,10 @@ obnovitev podatkov</translation>
         <source>Return json data format error id is not int</source>
         <translation>Napaka oblike prejetih podatkov JSON: id ni celo število</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Uporabniško ime ali geslo je predolgo za prijavo prek Wi-Fi. Vsako sprejme največ %1 znakov; črka z diakritičnim znamenjem ali nelatinična črka šteje za dva, kitajski znak za tri.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

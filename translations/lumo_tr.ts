@@ -234,6 +234,10 @@ veri kurtarma</translation>
         <source>Return json data format error id is not int</source>
         <translation>Dönen JSON veri biçimi hatası: id bir tam sayı değil</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Kullanıcı adı veya şifre Wi-Fi üzerinden oturum açmak için çok uzun. Her biri en fazla %1 karakter alır; aksanlı veya Latin dışı bir harf iki, bir Çince karakter üç sayılır.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

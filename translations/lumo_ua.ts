@@ -234,6 +234,10 @@ data recovery</source>
         <source>Return json data format error id is not int</source>
         <translation>Помилка формату отриманих даних JSON: id не є цілим числом</translation>
     </message>
+    <message>
+        <source>User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; an accented or non-Latin letter counts as two, a Chinese character as three.</source>
+        <translation>Ім&apos;я користувача або пароль задовгі для входу через Wi-Fi. Кожне поле вміщує щонайбільше %1 символів; літера з діакритикою або нелатинська рахується за дві, китайський ієрогліф — за три.</translation>
+    </message>
 </context>
 <context>
     <name>CQCDlg</name>

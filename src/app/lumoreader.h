@@ -72,6 +72,15 @@ public:
     };
     static constexpr int kBasePageCount = 7;
 
+    // What DispTips2Screen shows (m_nImportTips). No sender sets it and emits Disptips2Screen_signal yet: the slot
+    // stands ready for an item-file download or a scanner import that asks the user.
+    enum ImportTips : uint8_t
+    {
+        kImportStoreFailed = 1,
+        kImportBatchWrong = 2,
+        kImportAskOverwrite = 3,
+    };
+    void setImportTips(uint8_t tips) { m_nImportTips = tips; }
     // An item file: the header word, then one calibration record.
     static constexpr uint32_t kItemFileMagic = 0xABCD;
     static constexpr int kItemFileHeaderSize = 4;
@@ -191,6 +200,7 @@ signals:
     void showMsg(int type, QString err);
     void sig_autoTest(bool bQuick);
     void sig_onCardRemove();
+    void Disptips2Screen_signal();
 
 public slots:
     // Cassette events of the built-in code reader and the board link, for the ready screen.
@@ -234,6 +244,9 @@ public slots:
     // The small desktop's "Update" button: the update dialog in its default mode, then the event loop ends
     // with the restart code (the window is built anew).
     void onBtnUpdate();
+    // The home page's refresh, then the box of m_nImportTips: the store failed, the batch data is wrong, or the
+    // question whether the held record (g_EntireParamsTemp) replaces the item's, stored and selected on OK.
+    void DispTips2Screen();
     // An item file: a 4-byte header (0xABCD, little-endian) and one calibration record, kItemFileSize bytes in all.
     // Checked as a calibration card is, stored, made the selected record and announced; every outcome is a box
     // of its own. Whether it was stored goes to the host link (message 26, id 2).
@@ -329,6 +342,7 @@ private:
     };
     QList<PendingMessage> m_pendingMessages;
     bool m_showingMessage = false;
+    uint8_t m_nImportTips = 0;
     bool m_bShowingReady = false;
     bool m_bReadyPending = false; // the ready hint waits for the user's input to end
     UserInputWatch *m_inputWatch = nullptr;

@@ -324,6 +324,32 @@ void LUMOReader::showReadyWhenIdle()
     m_bShowingReady = false;
 }
 
+void LUMOReader::DispTips2Screen()
+{
+    homePage()->updateWgt();
+    switch (m_nImportTips) {
+    case kImportStoreFailed:
+        showMessageBox(QStringLiteral("存储失败!"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        break;
+    case kImportBatchWrong:
+        showMessageBox(QStringLiteral("批次信息异常"), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        break;
+    case kImportAskOverwrite:
+        if (showMessageBox(QStringLiteral("是否覆盖原项目?"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain) != 1)
+            break;
+        if (SqlOperation::addCaliData(g_EntireParamsTemp, 0)) {
+            g_EntireParams = g_EntireParamsTemp;
+            emit TestItem_Update();
+        } else {
+            qWarning() << "held calibration record not stored:" << SqlOperation::lastErrorText();
+            buzzer_beep_times(kErrorBeeps);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void LUMOReader::onGetBiaoquDone(char *data, int len)
 {
     const auto box = [](const QString &text) { showMessageBox(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain); };

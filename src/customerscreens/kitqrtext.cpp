@@ -46,15 +46,15 @@ bool readKitQrText(const QString &scanned, KitQrText &kit)
         if (!nextField(text, from, fields[i]))
             return false;
         if (i == 1) {
-            // The messages name the kit as the record keeps it, which is what every screen shows afterwards.
-            QStringToLocal8Bit(fields[1], kit.item.name);
-            kit.name = readLocal8BitField(kit.item.name);
+            // The user's messages name the kit as scanned, however much of it the record keeps.
+            kit.name = fields[1];
             kit.nameRead = true;
         }
     }
 
     Velmora_Item &item = kit.item;
     item.id = fields[0].toInt();
+    QStringToLocal8Bit(fields[1], item.name);
     item.reverse = fields[2] == kReverseJudgement ? 1 : 0;
     kit.substanceCount = lowByte(fields[3]);
     item.substanceCount = uint8_t(kit.substanceCount);

@@ -19,7 +19,7 @@ constexpr int kKitCategorySize = 10;
 struct KitQrText
 {
     Velmora_Item item; // texts local 8-bit, cut on a character boundary
-    QString name;      // field 2 as the record keeps it (item.name), for the user's messages
+    QString name;      // field 2 whole, as scanned, for the user's messages
     bool nameRead = false;
     int substanceCount = 0; // field 4, low 8 bits
 };

@@ -7,11 +7,9 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/skipsigndlg.h"
 #include "network/http_pemzo.h"
-#include "network/modulecloud.h"
 #include "network/servercommunication.h"
 #include "network/wifithread.h"
 #include "platform/commandrunner.h"
-#include "widgets/bytelimit.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -65,9 +63,6 @@ signInCloudWgt::signInCloudWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SIGN
     lineEdit_user = makeField(this, QStringLiteral("lineEdit_user"), 140, tr("Username"), pageFont(12));
     lineEdit_pw = makeField(this, QStringLiteral("lineEdit_pw"), 220, tr("Password"), pageFont(12));
     lineEdit_pw->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    // The Wi-Fi module's token request takes no longer values.
-    for (KtLineEdit *field : {lineEdit_user, lineEdit_pw})
-        widgets::limitToBytes(*field, widgets::StoredEncoding::Utf8, ModuleCloud::kMaxCredentialBytes);
 
     pushButton_clear = named<KtPushButton>(this, QStringLiteral("pushButton_clear"));
     pushButton_clear->setGeometry(524, 240, 24, 24);
@@ -76,6 +71,10 @@ signInCloudWgt::signInCloudWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SIGN
     pushButton_clear->setStyleSheet(
         QStringLiteral("QPushButton{color:#FFFFFF;background-color:#ACACAC;border:none;border-radius:12px;}"));
     pushButton_clear->hide();
+    // A password longer than the field scrolls beside the clear button, not under it.
+    constexpr int kClearButtonGap = 4;
+    lineEdit_pw->setTextMargins(
+        0, 0, lineEdit_pw->geometry().right() - pushButton_clear->geometry().left() + kClearButtonGap, 0);
 
     label_error = addErrorPill(QStringLiteral("label_error"), QRect(218, kErrorRoom.top(), 364, 36));
 

@@ -11,7 +11,6 @@
 #include "customerscreens/writecommentwgt.h"
 #include "database/sqloperation.h"
 #include "hostlink/comobject.h"
-#include "hostlink/hostrecordlayout.h"
 #include "network/http_pemzo.h"
 #include "printing/printthread.h"
 #include "widgets/ktlabel.h"
@@ -889,8 +888,6 @@ void testResultWgt::on_pushButton_addComment_clicked()
     const QString shown = m_nType != 0 ? m_records[0].CusInfo.Address : g_CurRecordInfo[0][0].CusInfo.Address;
     writeCommentWgt dialog;
     dialog.placeOver(*this);
-    // The host PC's record has the shortest room for it.
-    dialog.limitComment(widgets::StoredEncoding::Gbk, hostrecord::kAttachCommentBytes - 1);
     dialog.setComment(shown);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -60,12 +60,6 @@ void writeCommentWgt::setComment(const QString &text)
     textEdit->setPlainText(text);
 }
 
-void writeCommentWgt::limitComment(widgets::StoredEncoding encoding, int maxBytes)
-{
-    delete m_limit;
-    m_limit = new widgets::ByteLimitValidator(encoding, maxBytes, this);
-}
-
 void writeCommentWgt::on_pushButton_back_clicked()
 {
     reject();
@@ -85,7 +79,6 @@ void writeCommentWgt::on_textEdit_textChanged()
 void writeCommentWgt::on_pushButton_clicked()
 {
     frmInput prompt{QString()};
-    prompt.setInputValidator(m_limit);
     prompt.setInputText(textEdit->toPlainText());
     if (prompt.exec() == QDialog::Accepted)
         textEdit->setPlainText(prompt.resultText());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/bytelimit.h"
-
 #include <QDialog>
 #include <QString>
 
@@ -13,7 +11,8 @@ class QTextEdit;
 // it the stored comment (setComment), runs exec() and, when that returns 1, stores comment() itself: the
 // dialog touches no database and no global. The text is never edited in place: a tap on it opens the full
 // keyboard with the text selected, and the keyboard's one line replaces the whole comment. Save follows the
-// text once it changed, so an empty comment is never saved.
+// text once it changed, so an empty comment is never saved. There is no length limit: the record and the exports
+// keep a comment whole, and only the host PC's record cuts it to its own field.
 //
 // Built on the caller's stack without a parent; owns its form. User-interface thread only.
 class writeCommentWgt : public QDialog
@@ -24,8 +23,6 @@ public:
     writeCommentWgt();
 
     void setComment(const QString &text);
-    // The keyboard stops the comment at what its record keeps: `maxBytes` bytes of `encoding`.
-    void limitComment(widgets::StoredEncoding encoding, int maxBytes);
     // Lays the dialog exactly over `page`, the page it stands for (centred on the desktop, it would sit lower
     // than the page on a screen taller than the page).
     void placeOver(const QWidget &page);
@@ -49,5 +46,4 @@ private:
     void buildForm();
 
     QString m_comment;
-    const QValidator *m_limit = nullptr;
 };

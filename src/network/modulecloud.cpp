@@ -13,6 +13,7 @@
 #include "wifithread.h"
 
 #include "core/dataengine.h"
+#include "core/generalfunctions.h"
 #include "core/globals.h"
 #include "platform/readerclock.h"
 
@@ -87,6 +88,15 @@ ServerCommunication *hub()
 QString timeoutText()
 {
     return ModuleCloud::tr("Poor network connectivity, connection timeout");
+}
+
+QString credentialsTooLongText()
+{
+    // Counted as UTF-8 bytes: one for an English letter, two for an accented, Greek, Cyrillic or Arabic one, three
+    // for a Chinese character.
+    return ModuleCloud::tr("User name or password too long to sign in over Wi-Fi. Each holds at most %1 characters; "
+                           "an accented or non-Latin letter counts as two, a Chinese character as three.")
+        .arg(embeddedBetweenMarks(QString::number(ModuleCloud::kMaxCredentialBytes)));
 }
 
 } // namespace modulecloud
@@ -205,11 +215,15 @@ bool velmora_loginWithSettings(QByteArray &reply)
 bool ModuleCloud::SigninCould()
 {
     const CDataEngine &e = g_DataEngine;
+    const QString typedUser = e.data_pemzo_userName;
+    const QString typedPassword = e.data_pemzo_password;
+    // The token request holds no more; a value cut to fit would sign in as someone else or not at all.
+    if (typedUser.toUtf8().size() > kMaxCredentialBytes || typedPassword.toUtf8().size() > kMaxCredentialBytes)
+        return reportSignin(false, credentialsTooLongText());
     QByteArray user;
     QByteArray password;
     QByteArray clientId;
-    if (!credentialsBytes(e.data_pemzo_userName, e.data_pemzo_password, e.data_pemzo_clientId, user, password,
-                          clientId))
+    if (!credentialsBytes(typedUser, typedPassword, e.data_pemzo_clientId, user, password, clientId))
         return reportSignin(false, loginErrorText(tr("user name, password or client id too long")));
 
     if (!openLink(cloudapi::tokenUrl()))

@@ -71,6 +71,8 @@ public:
 namespace modulecloud {
 // What the module road reports when an answer does not come in time (the update page compares with it).
 QString timeoutText();
+// What the module road reports of a user name or password longer than its token request holds (kMaxCredentialBytes).
+QString credentialsTooLongText();
 } // namespace modulecloud
 
 // The token request on the open link to data_moduleUrl: a multipart form of user, password, scope, client id,

@@ -7,6 +7,8 @@
 #include "core/globals.h"
 #include "core/kitorigin.h"
 #include "core/littleendian.h"
+#include "customerscreens/pemzopage.h"
+#include "customerscreens/pemzopageids.h"
 #include "database/sqloperation.h"
 #include "hostlink/comobject.h"
 
@@ -34,7 +36,7 @@ int calibrationRows()
 
 } // namespace
 
-// The main window's item-file import, called as its sender would call it, in the
+// The main window's item-file import and its import hints, called as their senders would call them, in the
 // main window beside the simulated board; the host program behind the host link's serial port hears whether a
 // file's record was stored.
 class ItemImportTest : public QObject
@@ -49,6 +51,8 @@ private slots:
 
     void itemFileIsCheckedStoredAndAnnounced_data();
     void itemFileIsCheckedStoredAndAnnounced();
+    void importHintsShowTheirBox_data();
+    void importHintsShowTheirBox();
 
 private:
     std::unique_ptr<FlowFixture> m_flow;
@@ -146,6 +150,59 @@ void ItemImportTest::itemFileIsCheckedStoredAndAnnounced()
     QCOMPARE(frames[0].cmd, ComObject::kAnswerResult);
     QCOMPARE(frames[0].id, ComObject::kResultCaliImported);
     QCOMPARE(frames[0].words, hostAnswer);
+}
+
+void ItemImportTest::importHintsShowTheirBox_data()
+{
+    QTest::addColumn<int>("tips");
+    QTest::addColumn<int>("answer"); // 1 OK, 0 Cancel
+    QTest::addColumn<QString>("breakStore");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("selected"); // the held record stored and made the selected one
+
+    const QString overwrite = QStringLiteral("是否覆盖原项目?");
+    QTest::newRow("store failed") << 1 << 1 << QString() << QStringList{QStringLiteral("存储失败!")} << false;
+    QTest::newRow("batch data wrong") << 2 << 1 << QString() << QStringList{QStringLiteral("批次信息异常")} << false;
+    QTest::newRow("overwrite: OK") << 3 << 1 << QString() << QStringList{overwrite} << true;
+    QTest::newRow("overwrite: Cancel") << 3 << 0 << QString() << QStringList{overwrite} << false;
+    QTest::newRow("overwrite: OK, store fails")
+        << 3 << 1 << QStringLiteral("drop table CalDataTable") << QStringList{overwrite} << false;
+    QTest::newRow("nothing to say") << 0 << 1 << QString() << QStringList() << false;
+}
+
+void ItemImportTest::importHintsShowTheirBox()
+{
+    QFETCH(int, tips);
+    QFETCH(int, answer);
+    QFETCH(QString, breakStore);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, selected);
+
+    const QByteArray held = FlowFixture::item(21, false, QStringLiteral("Held"), 5).bytes();
+    QVERIFY(g_EntireParamsTemp.setCalibrationStruct(held, true));
+    const QByteArray selectedBefore = g_EntireParams.toByteArray();
+    QVERIFY(selectedBefore != held);
+    const int rowsBefore = calibrationRows();
+    if (!breakStore.isEmpty())
+        QVERIFY(SqlOperation::sqlQueryExec(breakStore));
+    LUMOReader &window = *m_flow->window();
+    QSignalSpy updates(&window, &LUMOReader::TestItem_Update);
+    const PemzoPage *home = m_flow->screen<PemzoPage>(PEMZO_INTERFACE_HOME);
+    const int homeRefreshes = home->refreshCount();
+    m_flow->boxAnswer = answer;
+    m_flow->boxes.clear();
+
+    window.setImportTips(uint8_t(tips));
+    emit window.Disptips2Screen_signal();
+
+    // The home page is brought up to date whatever the hint says.
+    QCOMPARE(home->refreshCount(), homeRefreshes + 1);
+    QCOMPARE(home->lastRefresh(), QStringLiteral("updateWgt"));
+    QCOMPARE(m_flow->boxes, boxes);
+    QCOMPARE(updates.count(), selected ? 1 : 0);
+    QCOMPARE(g_EntireParams.toByteArray(), selected ? held : selectedBefore);
+    if (breakStore.isEmpty())
+        QCOMPARE(calibrationRows(), rowsBefore + (selected ? 1 : 0));
 }
 
 READER_TEST_MAIN(ItemImportTest)

@@ -1,9 +1,9 @@
 // The cloud sign-in page, its skip question and the item download's waiting page inside the main window,
 // against the loopback test cloud through the cloud client the window starts.
-#include "bytelimitrows.h"
 #include "flowfixture.h"
 #include "logcapture.h"
 #include "screengrab.h"
+#include "wifiworkerthreads.h"
 
 #include "cloud-sim/cloudsim.h"
 #include "core/globals.h"
@@ -18,17 +18,24 @@
 #include "keyboards/frminput.h"
 #include "keyboards/keyboardopener.h"
 #include "network/http_pemzo.h"
+#include "network/modulecloud.h"
 #include "network/servercommunication.h"
+#include "network/wifithread.h"
 #include "platform/networkprobe.h"
+#include "platform/serialportmap.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/textfit.h"
+#include "wifi-sim/wifisim.h"
+#include "wifi-sim/wifisimsession.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using platform::NetworkProbe;
@@ -39,6 +46,8 @@ using readertest::LogCapture;
 namespace {
 
 constexpr int kDeadlineMs = 30000;
+// The module's start-up (its baud change, first scan and join) and a sign-in through its TLS link take longer.
+constexpr int kModuleDeadlineMs = 120000;
 const QString kClientId = QStringLiteral("8b1e04ac-59d2-4f7a-b3c6-72d9e1f0a485");
 
 } // namespace
@@ -56,8 +65,6 @@ private slots:
     // First: the cloud client's one-shot sign-in after start-up runs once per process.
     void startupSignInReloadsItemsBehind();
     void setupPathSignsInAndReachesItems();
-    void typedSignInStopsAtWhatTheTokenRequestTakes_data();
-    void typedSignInStopsAtWhatTheTokenRequestTakes();
     void failedSignInShowsWhy_data();
     void failedSignInShowsWhy();
     void failureTextOnlyWhileWaiting();
@@ -71,7 +78,12 @@ private slots:
     void skipInSetupPath();
     void logOutAndBack_data();
     void logOutAndBack();
+    void longPasswordStaysBesideTheClearButton_data();
+    void longPasswordStaysBesideTheClearButton();
     void screensAsTheUserSeesThem();
+    // Last: its module rows join the simulated Wi-Fi module, which stays joined for the rest of the process.
+    void typedSignInSentWholeOrRefusedByTheModule_data();
+    void typedSignInSentWholeOrRefusedByTheModule();
 
 private:
     signInCloudWgt *signInPage() const { return m_flow->screen<signInCloudWgt>(PEMZO_INTERFACE_SIGN_IN); }
@@ -81,11 +93,16 @@ private:
     // The window built with the page switch on the sign-in page of entry type `type`.
     void openSignIn(int type);
     void waitForCloudIdle() const;
+    // The simulated Wi-Fi module behind the window's Wi-Fi worker, its TLS links trusting the test CA, joined to
+    // its access point; started once per process (the board's first hardware reply opens the module's port).
+    void joinWifiModule();
 
     QTemporaryDir m_caDir;
     TestCaFiles m_ca;
     std::unique_ptr<CloudSim> m_cloud;
     std::unique_ptr<FlowFixture> m_flow;
+    std::unique_ptr<WifiSim> m_module;
+    std::unique_ptr<WifiSimSession> m_session;
     int m_skipAnswer = 0;
     QStringList m_prompts;
 };
@@ -137,7 +154,10 @@ void CloudSignInTest::cleanup()
 
 void CloudSignInTest::cleanupTestCase()
 {
-    m_flow.reset();
+    m_flow.reset(); // stops the workers first
+    m_session.reset();
+    m_module.reset();
+    platform::clearSerialPortOverrides();
     NetworkPromptDlg::setAnswerHook(nullptr);
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::System);
     g_netOK.store(0);
@@ -163,7 +183,8 @@ void CloudSignInTest::waitForCloudIdle() const
 {
     // A job posted to the cloud client shows as busy only once the client's thread takes it up, and a result
     // delivered here may post the next job: the cloud is idle when, after this thread's queue, a round trip
-    // through the client's thread finds no job busy, twice in a row.
+    // through the client's thread finds no job busy, twice in a row. A job over the module (its sign-in's download)
+    // may take the module's time.
     ServerCommunication *hub = ServerCommunication::instance();
     int idleLooks = 0;
     const auto looksIdle = [hub, &idleLooks] {
@@ -174,7 +195,36 @@ void CloudSignInTest::waitForCloudIdle() const
         idleLooks = hub->jobPending() ? 0 : idleLooks + 1;
         return idleLooks >= 2;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(looksIdle(), kDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(looksIdle(), kModuleDeadlineMs);
+}
+
+void CloudSignInTest::joinWifiModule()
+{
+    if (!m_module) {
+        WifiSimConfig config;
+        WifiSimAccessPoint ap;
+        ap.ssid = "Lab";
+        ap.password = "s3cret";
+        config.accessPoints = {ap};
+        config.caFile = m_ca.caCertificate;
+        m_module = std::make_unique<WifiSim>(config);
+        m_session = std::make_unique<WifiSimSession>(*m_module);
+        QVERIFY(m_session->isValid());
+        platform::setSerialPortOverride(WiFiThread::kPortBoardGen3, m_session->slavePath());
+        m_flow->buildWindow();
+        QVERIFY(m_flow->completeHandshake());
+        QVERIFY(g_pWiFiThread);
+        QTRY_VERIFY_WITH_TIMEOUT(m_module->commandCount("AT+CWLAP") >= 1 && !g_pWiFiThread->isScanning() &&
+                                     g_pWiFiThread->pendingMessages().isEmpty(),
+                                 kModuleDeadlineMs);
+    }
+    if (!g_pWiFiThread->isWifiConnected()) {
+        readertest::setJoinConfig("Lab", "s3cret");
+        g_pWiFiThread->postThreadMessage(GPRSCMD_WIFI_CONNECT, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pWiFiThread->isWifiConnected() && g_pWiFiThread->pendingMessages().isEmpty(),
+                                 kModuleDeadlineMs);
+    }
+    QCOMPARE(m_module->joinedSsid(), QByteArray("Lab"));
 }
 
 void CloudSignInTest::startupSignInReloadsItemsBehind()
@@ -247,44 +297,6 @@ void CloudSignInTest::setupPathSignsInAndReachesItems()
     QVERIFY(!e.data_AccessToken.isEmpty());
     QVERIFY(!log.text().contains(QLatin1String(CloudSim::kDemoPassword)));
     QVERIFY(!log.text().contains(e.data_AccessToken));
-}
-
-void CloudSignInTest::typedSignInStopsAtWhatTheTokenRequestTakes_data()
-{
-    // The Wi-Fi module's token request takes 49 bytes of UTF-8 of each; a Chinese character takes three. The
-    // password is the same keys upper-cased, so a swap of the two would show.
-    readertest::addByteLimitRows(49, QLatin1Char('n'), QString::fromUtf8("护"), 3);
-}
-
-void CloudSignInTest::typedSignInStopsAtWhatTheTokenRequestTakes()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-    const QString keptPassword = kept.toUpper();
-    m_cloud->addAccount(kept, keptPassword);
-    g_DataEngine.data_setupWizard = 1;
-    openSignIn(0);
-    signInCloudWgt *page = signInPage();
-    m_flow->keyboardAnswers << typed << typed.toUpper();
-    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
-    FlowFixture::tap(page->lineEdit_user);
-    FlowFixture::tap(page->lineEdit_pw);
-    KtLineEdit::setKeyboardOpener(nullptr);
-    QCOMPARE(m_flow->keyboardRequests.size(), 2);
-    QCOMPARE(page->lineEdit_user->text(), kept);
-    QCOMPARE(page->lineEdit_pw->text(), keptPassword);
-
-    FlowFixture::tap(page->pushButton_continue);
-    QTRY_VERIFY_WITH_TIMEOUT(m_flow->pagesRaised.contains(PEMZO_INTERFACE_ITEM_SYNC), kDeadlineMs);
-    QStringList signIns;
-    for (const CloudSimRequest &request : m_cloud->received()) {
-        if (request.path().endsWith(CloudSim::kTokenPath))
-            signIns << request.tokenFields.value(QStringLiteral("username")) + "|" +
-                           request.tokenFields.value(QStringLiteral("password"));
-    }
-    QCOMPARE(signIns, QStringList{kept + "|" + keptPassword});
-    QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpUserName)), kept);
-    QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpPassword)), keptPassword);
 }
 
 void CloudSignInTest::failedSignInShowsWhy_data()
@@ -620,6 +632,42 @@ void CloudSignInTest::logOutAndBack()
         QCOMPARE(e.g_bSignInFromHome, uint8_t(0));
 }
 
+void CloudSignInTest::longPasswordStaysBesideTheClearButton_data()
+{
+    QTest::addColumn<bool>("cursorAtStart"); // the text then runs on to the field's end
+    QTest::newRow("cursor at the end, as typed") << false;
+    QTest::newRow("cursor at the start") << true;
+}
+
+// A password wider than its field is drawn beside the clear button, never under it.
+void CloudSignInTest::longPasswordStaysBesideTheClearButton()
+{
+    QFETCH(bool, cursorAtStart);
+    openSignIn(2);
+    signInCloudWgt *page = signInPage();
+    KtLineEdit *field = page->lineEdit_pw;
+    field->setText(QString(60, QLatin1Char('w')));
+    field->setCursorPosition(cursorAtStart ? 0 : field->text().size());
+    QVERIFY(!page->pushButton_clear->isHidden());
+    QVERIFY(page->pushButton_clear->geometry().intersects(field->geometry()));
+
+    const QImage drawn = field->grab().toImage();
+    const QRect under = page->pushButton_clear->geometry().translated(-field->pos());
+    // The field's own background, above the line of text.
+    const QRgb background = drawn.pixel(under.center().x(), field->contentsRect().top() + 2);
+    int inked = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left(); x <= under.right(); ++x)
+            inked += drawn.pixel(x, y) != background ? 1 : 0;
+    }
+    QCOMPARE(inked, 0);
+    // And the dots are drawn at all, left of it.
+    int dots = 0;
+    for (int x = field->contentsRect().left() + 4; x < under.left(); ++x)
+        dots += drawn.pixel(x, under.center().y()) != background ? 1 : 0;
+    QVERIFY(dots > 0);
+}
+
 void CloudSignInTest::screensAsTheUserSeesThem()
 {
     const int previousLanguage = g_Language;
@@ -653,6 +701,98 @@ void CloudSignInTest::screensAsTheUserSeesThem()
         m_flow->destroyWindow();
     }
     g_Language = previousLanguage;
+}
+
+void CloudSignInTest::typedSignInSentWholeOrRefusedByTheModule_data()
+{
+    // The direct road sends what was typed; the Wi-Fi module's token request holds 49 bytes of UTF-8 of each value
+    // ("ä" takes two, "密" three), so the module road refuses a longer one rather than cut it.
+    QTest::addColumn<bool>("module");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("longestBytes"); // of the longer of the two
+    QTest::addColumn<bool>("sent");
+
+    const QString user = QLatin1String(CloudSim::kDemoUser);
+    QTest::newRow("direct road, 60-byte password")
+        << false << user << QStringLiteral("Pässwort-密码-") + QString(43, QLatin1Char('x')) << 60 << true;
+    QTest::newRow("direct road, 60-byte user name")
+        << false << QStringLiteral("lab.nord-ä@") + QString(43, QLatin1Char('m')) + QStringLiteral(".test") << "pw"
+        << 60 << true;
+    QTest::newRow("module road, 49-byte password")
+        << true << user << QString(47, QLatin1Char('p')) + QStringLiteral("ä") << 49 << true;
+    QTest::newRow("module road, 50-byte password")
+        << true << user << QString(48, QLatin1Char('p')) + QStringLiteral("ä") << 50 << false;
+    QTest::newRow("module road, 50-byte user name")
+        << true << QString(47, QLatin1Char('u')) + QStringLiteral("密") << "pw" << 50 << false;
+}
+
+void CloudSignInTest::typedSignInSentWholeOrRefusedByTheModule()
+{
+    QFETCH(bool, module);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, longestBytes);
+    QFETCH(bool, sent);
+    QCOMPARE(std::max(user.toUtf8().size(), password.toUtf8().size()), longestBytes);
+    m_cloud->addAccount(user, password);
+    if (module) {
+        g_DataEngine.data_wifi = 1; // Wi-Fi switched on in the settings
+        joinWifiModule();
+        // No network of the system's own: the cloud client hands the sign-in to the module.
+        NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Down);
+        g_netOK.store(0);
+    }
+    // What goes out over the module's server links from here on (the module ends the TLS: the form in clear).
+    const int linkBytesBefore = m_module ? m_module->linkData().size() : 0;
+    const auto sentOverModule = [&] { return m_module ? m_module->linkData().mid(linkBytesBefore) : QByteArray(); };
+    g_DataEngine.data_setupWizard = 1;
+    openSignIn(0);
+    // The new window learns from the module's reports that its network is joined, as its Wi-Fi icon shows.
+    if (module)
+        QTRY_VERIFY_WITH_TIMEOUT(g_DataEngine.data_bWifiConnected, kModuleDeadlineMs);
+    signInCloudWgt *page = signInPage();
+    m_flow->keyboardAnswers << user << password;
+    KtLineEdit::setKeyboardOpener(&keyboards::openKeyboard);
+    FlowFixture::tap(page->lineEdit_user);
+    FlowFixture::tap(page->lineEdit_pw);
+    KtLineEdit::setKeyboardOpener(nullptr);
+    QCOMPARE(m_flow->keyboardRequests.size(), 2);
+    QCOMPARE(page->lineEdit_user->text(), user);
+    QCOMPARE(page->lineEdit_pw->text(), password);
+
+    FlowFixture::tap(page->pushButton_continue);
+    const auto tokenRequests = [this] {
+        QStringList signIns;
+        for (const CloudSimRequest &request : m_cloud->received()) {
+            if (request.path().endsWith(CloudSim::kTokenPath))
+                signIns << request.tokenFields.value(QStringLiteral("username")) + "|" +
+                               request.tokenFields.value(QStringLiteral("password"));
+        }
+        return signIns;
+    };
+    if (sent) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_flow->pagesRaised.contains(PEMZO_INTERFACE_ITEM_SYNC), kModuleDeadlineMs);
+        QCOMPARE(tokenRequests(), QStringList{user + "|" + password});
+        QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpUserName)), user);
+        QCOMPARE(readSettingString(QLatin1String(kTopInitPemzoHttpPassword)), password);
+        QCOMPARE(g_DataEngine.data_loginSuccess.load(), uint8_t(1));
+    } else {
+        // Told on the page, the fields as typed, nothing sent.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->label_error->isHidden(), kModuleDeadlineMs);
+        QCOMPARE(page->label_error->text(), modulecloud::credentialsTooLongText());
+        QVERIFY(!page->requestWaiting());
+        QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
+        QCOMPARE(page->lineEdit_user->text(), user);
+        QCOMPARE(page->lineEdit_pw->text(), password);
+        waitForCloudIdle();
+        QCOMPARE(tokenRequests(), QStringList());
+        QVERIFY(!sentOverModule().contains("name=\"username\""));
+        QCOMPARE(g_DataEngine.data_loginSuccess.load(), uint8_t(0));
+        QVERIFY(readSettingString(QLatin1String(kTopInitPemzoHttpPassword)).isEmpty());
+    }
+    // The road the row names was the one taken.
+    QCOMPARE(sentOverModule().contains("name=\"password\"\r\n\r\n" + password.toUtf8() + "\r\n"), module && sent);
 }
 
 READER_TEST_MAIN(CloudSignInTest)

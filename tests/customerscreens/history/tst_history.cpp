@@ -2,6 +2,10 @@
 #include "../../workbook/xlstool.h"
 #include "fiforecorder.h"
 #include "flowfixture.h"
+#include "hostframes.h"
+#include "modalwatcher.h"
+#include "ptypeer.h"
+#include "queryrows.h"
 
 #include "../pagechecks.h"
 #include "core/generalfunctions.h"
@@ -13,10 +17,14 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/searchconditiondlg.h"
 #include "customerscreens/selectdatetimedialog.h"
+#include "customerscreens/testresultwgt.h"
+#include "customerscreens/writecommentwgt.h"
 #include "database/sqloperation.h"
+#include "hostlink/comobject.h"
 #include "keyboards/keyboardopener.h"
 #include "peripherals/gpiohelpers.h"
 #include "platform/rootpath.h"
+#include "platform/serialportmap.h"
 #include "screengrab.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlabel.h"
@@ -31,9 +39,13 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextCodec>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <QtTest>
 
@@ -122,6 +134,8 @@ private slots:
     void clear();
     void speedAtRecordCap();
     void endToEndFromHome();
+    void longCommentKeptWholeAndCutForTheHostAtACharacter_data();
+    void longCommentKeptWholeAndCutForTheHostAtACharacter();
     void screensAsTheUserSeesThem();
 
 private:
@@ -955,6 +969,130 @@ void HistoryTest::endToEndFromHome()
     QVERIFY(stickFiles().at(0).endsWith(QLatin1String(".csv")));
     FlowFixture::tap(history()->pushButton_back);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
+}
+
+void HistoryTest::longCommentKeptWholeAndCutForTheHostAtACharacter_data()
+{
+    // 150 characters of ASCII, Chinese and Greek; the host PC's comment field keeps 99 GBK bytes, where the Chinese
+    // and Greek letters take two each. Its first 69 characters fill the field to its last byte in one comment; one
+    // digit more in front, and the 70th character's first byte would be the 99th.
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("hostCharacters"); // the characters the host PC's record holds
+    QTest::addColumn<int>("hostBytes");
+    QTest::newRow("field filled by a whole character")
+        << QStringLiteral("Tank 3 milk, retest with lot 2407-B. 注意：样品温度偏高，冷藏后复检。ΔΕΙΓΜΑ ΑΠΟ ΔΕΞΑΜΕΝΗ 3, "
+                          "ΕΠΑΝΑΛΗΨΗ ΑΥΡΙΟ. Read at 21 C; control line valid, T line faint. Retest 9h")
+        << 69 << 99;
+    QTest::newRow("last byte would halve a character")
+        << QStringLiteral(
+               "Tank 13 milk, retest with lot 2407-B. 注意：样品温度偏高，冷藏后复检。ΔΕΙΓΜΑ ΑΠΟ ΔΕΞΑΜΕΝΗ 3, "
+               "ΕΠΑΝΑΛΗΨΗ ΑΥΡΙΟ. Read at 21 C; control line valid, T line faint; retest 9")
+        << 69 << 98;
+}
+
+// A comment written on a stored test's page is kept whole by the record, shown whole when the page is opened again
+// and exported whole; the host PC's record, whose field is shorter, holds what fits of it, ending on a whole
+// character.
+void HistoryTest::longCommentKeptWholeAndCutForTheHostAtACharacter()
+{
+    QFETCH(QString, comment);
+    QFETCH(int, hostCharacters);
+    QFETCH(int, hostBytes);
+    QCOMPARE(comment.size(), 150);
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    QVERIFY(gbk);
+    QCOMPARE(gbk->fromUnicode(comment.left(hostCharacters)).size(), hostBytes);
+
+    const int64_t id = storeTest(QStringLiteral("S-7"));
+    QVERIFY(id > 0);
+    readertest::PtyPeer host;
+    QVERIFY(host.isValid());
+    platform::setSerialPortOverride(ComObject::kHostPort, host.slavePath());
+    CDataEngine &engine = g_DataEngine;
+    const int32_t readerPort = engine.data_readerPort;
+    const int32_t lisPort = engine.data_lisPort;
+    // The host link lets go of the terminal before the peer goes.
+    const auto release = qScopeGuard([&] {
+        if (g_pComObject)
+            g_pComObject->closeCom();
+        platform::clearSerialPortOverrides();
+        engine.data_readerPort = readerPort;
+        engine.data_lisPort = lisPort;
+    });
+    engine.data_readerPort = ComObject::kPortSerial;
+    engine.data_lisPort = -1;
+    engine.data_commenting = 1;
+    openHistory();
+    QVERIFY(g_pComObject->isComOpen());
+    QTableWidget *table = history()->tableWidget;
+    const auto openTest = [&] {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+        QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT));
+        QCOMPARE(g_DataEngine.g_nHistoryRecordID, int32_t(id));
+    };
+    openTest();
+    auto *result = m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT);
+    QVERIFY(result->pushButton_addComment->isVisible());
+
+    // Typed on the keyboard, saved.
+    m_flow->keyboardAnswers << comment;
+    readertest::ModalWatcher<writeCommentWgt> write([](writeCommentWgt &dialog) {
+        FlowFixture::tap(dialog.pushButton);
+        FlowFixture::tap(dialog.pushButton_continue);
+    });
+    FlowFixture::tap(result->pushButton_addComment);
+    QVERIFY(write.seen());
+    QVERIFY(write.closedItself());
+    QCOMPARE(readertest::queryRows(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id)),
+             QStringList{comment});
+
+    // Opened again from the list: the dialog shows it whole, inside its box.
+    m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 0);
+    openTest();
+    QString shown;
+    bool inside = false;
+    readertest::ModalWatcher<writeCommentWgt> look([&shown, &inside](writeCommentWgt &dialog) {
+        shown = dialog.textEdit->toPlainText();
+        inside = dialog.textEdit->document()->size().height() <= dialog.textEdit->viewport()->height();
+        FlowFixture::tap(dialog.pushButton_back);
+    });
+    FlowFixture::tap(result->pushButton_addComment);
+    QVERIFY(look.closedItself());
+    QCOMPARE(shown, comment);
+    QVERIFY(inside);
+
+    // Exported to the stick as CSV.
+    m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 0);
+    answerAllData(true);
+    FlowFixture::tap(history()->pushButton_addComment);
+    QTRY_COMPARE_WITH_TIMEOUT(m_flow->boxes, QStringList{"Data export complete!"}, kWaitMs);
+    QCOMPARE(stickFiles().size(), 1);
+    QFile csv(QDir(stickPath()).filePath(stickFiles().at(0)));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QString exported = QString::fromUtf8(csv.readAll());
+    QVERIFY2(exported.contains(comment), qPrintable(exported));
+
+    // The host PC asks for the stored records.
+    QVERIFY(host.send(readertest::hostFrame(ComObject::kHostRecords, 8, {})));
+    QByteArray sent;
+    const auto ended = [&] {
+        sent += host.takeUntilQuiet(50, 200);
+        const readertest::HostFrames frames = readertest::decodeHostFrames(sent);
+        return !frames.isEmpty() && frames.last().id == 5;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), kWaitMs);
+    QByteArray image;
+    for (const readertest::HostFrame &frame : readertest::decodeHostFrames(sent)) {
+        if (frame.id == 10) {
+            image = QByteArray(hostrecord::kCombineSize, '\0');
+            unpackWordsToBytes(reinterpret_cast<uint8_t *>(image.data()), frame.words.constData(), image.size());
+        }
+    }
+    QVERIFY(!image.isEmpty());
+    constexpr int kCommentOffset = hostrecord::kItemsSize + 0x64;
+    QByteArray field = gbk->fromUnicode(comment.left(hostCharacters));
+    field.append(hostrecord::kAttachCommentBytes - field.size(), '\0');
+    QCOMPARE(image.mid(kCommentOffset, hostrecord::kAttachCommentBytes).toHex(' '), field.toHex(' '));
 }
 
 void HistoryTest::screensAsTheUserSeesThem()

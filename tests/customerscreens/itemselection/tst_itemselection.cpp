@@ -293,18 +293,17 @@ void ItemSelectionTest::kitTextCases_data()
     QTest::newRow("trade mark takes three bytes")
         << kitText({{2, "VellumixTM X"}}) << 1 << QStringLiteral("Vellumix™ X") << 3995
         << QByteArray("Vellumix\xE2\x84\xA2 X\0", 14);
-    // The messages name the kit as the record keeps it, as every screen shows it afterwards.
-    const QString keptName = QStringLiteral("Sulfonamides and Tetracycline"); // its first 29 bytes
+    // The record keeps the first 29 bytes of a longer name; the messages name the kit whole, as scanned.
     QTest::newRow("name over 29 bytes, first copy")
-        << kitText({{2, longName}}) << 1 << keptName << 3995 << longName.toUtf8().left(29) + QByteArray(1, '\0');
+        << kitText({{2, longName}}) << 1 << longName << 3995 << longName.toUtf8().left(29) + QByteArray(1, '\0');
     QTest::newRow("name over 29 bytes, second copy")
-        << kitText({{2, longName}}) << 1 << keptName << 1604 << longName.toUtf8().left(19) + QByteArray(1, '\0');
+        << kitText({{2, longName}}) << 1 << longName << 1604 << longName.toUtf8().left(19) + QByteArray(1, '\0');
     // Ten characters of three UTF-8 bytes: nine kept, none cut in half.
     const QString chineseName(10, QChar(0x6837));
-    QTest::newRow("Chinese name over 29 bytes") << kitText({{2, chineseName}}) << 1 << chineseName.left(9) << 3995
+    QTest::newRow("Chinese name over 29 bytes") << kitText({{2, chineseName}}) << 1 << chineseName << 3995
                                                 << chineseName.left(9).toUtf8() + QByteArray(1, '\0');
     QTest::newRow("name over 29 bytes, refused")
-        << kitText({{2, longName}, {4, "5"}}) << -1 << keptName << -1 << QByteArray();
+        << kitText({{2, longName}, {4, "5"}}) << -1 << longName << -1 << QByteArray();
     QTest::newRow("name ending AA is batch 0") << kitText({{2, "Kit AA"}}) << 1 << "Kit AA" << 1933 << QByteArray(1, 0);
     QTest::newRow("name ending Aa is batch 1") << kitText({{2, "Kit Aa"}}) << 1 << "Kit Aa" << 1933 << QByteArray(1, 1);
     // No substances: count and line row 0, positions 147 and 254, no result name and no curve.
@@ -677,15 +676,20 @@ void ItemSelectionTest::scannedTextMessages_data()
         << 20 << false << kittest::scrambledText(item20) << name + " successfully imported" << QList<int>{2};
     QTest::newRow("semicolon kit") << 0 << false << kNormalKit << "Vellumix™ Strep A Rapid successfully imported"
                                    << QList<int>{};
+    // A name longer than the record keeps is named whole in each message.
+    const QString longName = QStringLiteral("Sulfonamides and Tetracyclines Kit");
     QTest::newRow("semicolon kit, name over 29 bytes")
-        << 0 << false << kitText({{2, "Sulfonamides and Tetracyclines Kit"}})
-        << "Sulfonamides and Tetracycline successfully imported" << QList<int>{};
+        << 0 << false << kitText({{2, longName}}) << longName + " successfully imported" << QList<int>{};
     QTest::newRow("semicolon kit stored")
         << 131 << false << kNormalKit << "Vellumix™ Strep A Rapid is already available" << QList<int>{};
+    QTest::newRow("semicolon kit stored, name over 29 bytes")
+        << 131 << false << kitText({{2, longName}}) << longName + " is already available" << QList<int>{};
     QTest::newRow("semicolon item 20 quantitative")
         << 20 << true << kitText({{1, "20"}}) << "81:Import failed!" << QList<int>{2};
     QTest::newRow("semicolon 5 substances")
         << 0 << false << kitText({{4, "5"}}) << "Vellumix™ Strep A Rapid import error!" << QList<int>{};
+    QTest::newRow("semicolon 5 substances, name over 29 bytes")
+        << 0 << false << kitText({{2, longName}, {4, "5"}}) << longName + " import error!" << QList<int>{};
     QTest::newRow("neither") << 0 << false << QStringLiteral("S0915") << "QR code format error!" << QList<int>{};
     QTest::newRow("foreign factory") << 0 << false << kittest::scrambledText([] {
         kittest::KitCode k = quantitativeKit();

@@ -32,6 +32,26 @@ inline const QString kUnit = QStringLiteral("ng/mL");
 inline const QString kSampleId = QStringLiteral("2025-1103-LAB-0042");
 inline const QString kOperatorId = QStringLiteral("M.Schmidt-Lindqvist");
 inline const QString kUser = QStringLiteral("Anna-Lena Kowalczyk");
+// A kit's semicolon QR text whose name runs as long as a kit's box names it, four substances in full. A scanner types
+// the trade mark as "VellumixTM"; the record keeps the first 29 bytes of the name, the import's messages name it whole.
+inline const QString kScannedKitName = QStringLiteral(
+    "Vellumix\u2122 Beta-lactams, Tetracyclines, Sulfonamides & Quinolones 4-in-1 Raw Milk Rapid Test Kit");
+inline QString scannedKitText()
+{
+    QString name = kScannedKitName;
+    name.replace(QStringLiteral("\u2122"), QStringLiteral("TM"));
+    return QStringLiteral("131;%1;Normal;4;Beta-lactams;Tetracyclines;Sulfonamides;Quinolones;1;2;3;4;10;5;AB;40;300;"
+                          "Cassette;")
+        .arg(name);
+}
+// A result's comment as a laboratory writes one, 150 characters of English, Chinese and Greek (the dialog sets no
+// limit; the record keeps it whole).
+inline const QString kComment = QStringLiteral(
+    "Tank 3 milk, retest with lot 2407-B. 注意：样品温度偏高，冷藏后复检。ΔΕΙΓΜΑ ΑΠΟ ΔΕΞΑΜΕΝΗ 3, ΕΠΑΝΑΛΗΨΗ "
+    "ΑΥΡΙΟ. Read at 21 C; control line valid, T line faint. Retest 9h");
+// A cloud account as the sign-in takes it, typed as it stands: an e-mail address of 62 characters and its password.
+inline const QString kCloudUser = QStringLiteral("anna-lena.kowalczyk@labor-nord.molkerei-genossenschaft.example");
+inline const QString kCloudPassword = QStringLiteral("Rohmilch-Prüfung-2025/Tank3!");
 // The items of those kits.
 constexpr int kItem = 7;
 constexpr int kQuantitativeItem = 8;

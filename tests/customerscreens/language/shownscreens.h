@@ -181,6 +181,9 @@ inline std::vector<std::pair<const char *, std::unique_ptr<QWidget>>> customerDi
     dialogs.emplace_back("verificationtest", std::make_unique<verificationTestDlg>());
     dialogs.emplace_back("wifipassword", std::make_unique<wifiPwInputDlg>(selectWifiWgt::tr("wi-fi password")));
     dialogs.emplace_back("writecomment", std::make_unique<writeCommentWgt>());
+    auto comment = std::make_unique<writeCommentWgt>();
+    comment->setComment(realtexts::kComment);
+    dialogs.emplace_back("writecomment-long", std::move(comment));
     return dialogs;
 }
 

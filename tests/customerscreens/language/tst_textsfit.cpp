@@ -181,8 +181,9 @@ QStringList requestFailures()
 // customer's).
 QStringList signInFailures()
 {
-    const auto module = [](const char *text) { return QCoreApplication::translate("ModuleCloud", text); };
-    QStringList failures{modulecloud::timeoutText()};
+    // The module road's texts are the data engine's (ModuleCloud declares its tr functions under that name).
+    const auto module = [](const char *text) { return QCoreApplication::translate("CDataEngine", text); };
+    QStringList failures{modulecloud::timeoutText(), modulecloud::credentialsTooLongText()};
     if (g_DataEngine.g_accessLevel == 0)
         return failures << cloudText("Login error") << cloudText("Failed to obtain user information")
                         << module("Login error");
@@ -218,9 +219,12 @@ QList<EventState> eventStates()
              g_DataEngine.data_bWifiConnected = 0;
              FlowFixture::tap(signIn(page).pushButton_continue);
          }},
-        // The cloud's answer to a request the page waits for, as the continue button leaves it waiting.
+        // The cloud's answer to a request the page waits for, as the continue button leaves it waiting, under a long
+        // account typed as it stands.
         {PEMZO_INTERFACE_SIGN_IN, 2, "cloudfailure",
          [=](QWidget &page) {
+             signIn(page).lineEdit_user->setText(realtexts::kCloudUser);
+             signIn(page).lineEdit_pw->setText(realtexts::kCloudPassword);
              signIn(page).label_5->show();
              emit ServerCommunication::instance()->signinMsg(
                  false, widest(signInFailures(), signIn(page).label_error->font()));

@@ -4,6 +4,8 @@
 
 #include "core/idfield.h"
 #include "customerscreens/homepagewgt.h"
+#include "customerscreens/selectitem.h"
+#include "customerscreens/writecommentwgt.h"
 #include "exportimport/importthread.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
@@ -15,6 +17,10 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <cmath>
 
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
@@ -157,6 +163,15 @@ void TextsFitDialogsTest::messageBoxesFit()
         box.show();
         cut << readertest::overflowingTexts(box);
     }
+    // The kit import's outcomes, which name the scanned kit whole.
+    selectItem kits;
+    QCOMPARE(kits.transQR(realtexts::scannedKitText()), int(selectItem::kImported));
+    QCOMPARE(kits.importItemName(), realtexts::kScannedKitName);
+    for (const int outcome : {selectItem::kImported, selectItem::kAlreadyStored, selectItem::kImportError}) {
+        MessageBoxDlg kitBox(kits.transQRMessage(outcome), MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        kitBox.show();
+        under.look(kitBox, QStringLiteral("kit-import-%1").arg(outcome));
+    }
     under.note(QStringLiteral("message box"), cut);
 
     const QString report = under.report();
@@ -188,6 +203,15 @@ void TextsFitDialogsTest::customerDialogsFit()
         dialog->show();
         under.look(*dialog, QLatin1String(name) + size);
         under.note(QLatin1String(name) + size, readertest::beyondScreen(*dialog) + readertest::cutWidgets(*dialog));
+        // A comment's box has no scroll bars: the whole comment lies inside it.
+        if (const auto *comment = qobject_cast<const writeCommentWgt *>(dialog.get())) {
+            const int needed = int(std::ceil(comment->textEdit->document()->size().height()));
+            if (needed > comment->textEdit->viewport()->height())
+                under.note(QLatin1String(name) + size,
+                           {QStringLiteral("textEdit: the comment needs %1 px, the box shows %2")
+                                .arg(needed)
+                                .arg(comment->textEdit->viewport()->height())});
+        }
     }
 
     const QString report = under.report();

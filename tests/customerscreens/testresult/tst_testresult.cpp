@@ -2,7 +2,6 @@
 #define Q_TEST_QPIXMAPCACHE
 #include <QPixmapCache>
 
-#include "bytelimitrows.h"
 #include "flowfixture.h"
 #include "modalwatcher.h"
 
@@ -24,7 +23,6 @@
 #include "database/sqloperation.h"
 #include "hostframes.h"
 #include "hostlink/comobject.h"
-#include "hostlink/hostrecordlayout.h"
 #include "logcapture.h"
 #include "network/http_pemzo.h"
 #include "network/servercommunication.h"
@@ -148,8 +146,6 @@ private slots:
     void printsTheShownRecord();
     void commentReachesOnlyItsRecord_data();
     void commentReachesOnlyItsRecord();
-    void commentStopsAtWhatTheHostRecordKeeps_data();
-    void commentStopsAtWhatTheHostRecordKeeps();
     void uploadReportWritesSynced_data();
     void uploadReportWritesSynced();
     void lowSignalMessageReachesTheWindow_data();
@@ -1426,43 +1422,6 @@ void TestResultTest::commentReachesOnlyItsRecord()
     QCOMPARE(m_flow->keyboardRequests.last().text, comment);
     QCOMPARE(scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id)),
              QStringLiteral("second"));
-}
-
-void TestResultTest::commentStopsAtWhatTheHostRecordKeeps_data()
-{
-    // The host PC's record keeps 99 GBK bytes of a comment; a Chinese character takes two.
-    readertest::addByteLimitRows(99, QLatin1Char('c'), QString::fromUtf8("注"), 2);
-}
-
-void TestResultTest::commentStopsAtWhatTheHostRecordKeeps()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-
-    g_DataEngine.data_commenting = 1;
-    const int64_t id = prepare(negativeCard());
-    show(0);
-    QString shown;
-    m_flow->keyboardAnswers << typed;
-    readertest::ModalWatcher<writeCommentWgt> answer([&shown](writeCommentWgt &dialog) {
-        FlowFixture::tap(dialog.pushButton);
-        shown = dialog.textEdit->toPlainText();
-        FlowFixture::tap(dialog.pushButton_continue);
-    });
-    FlowFixture::tap(page()->pushButton_addComment);
-    QVERIFY(answer.seen());
-    QCOMPARE(shown, kept);
-
-    const QString stored = scalar(QStringLiteral("select Address from TestRecordAttach where id = %1").arg(id));
-    QCOMPARE(stored, kept);
-    // What the host PC is sent of the stored record holds the comment whole.
-    TestRecordStruct first;
-    first.CusInfo.Address = stored;
-    const hostrecord::AttachBytes attach = hostrecord::recordAttach(first);
-    constexpr int kCommentOffset = 0x64;
-    QCOMPARE(
-        GBKToQString(reinterpret_cast<const char *>(attach.data()) + kCommentOffset, hostrecord::kAttachCommentBytes),
-        kept);
 }
 
 void TestResultTest::uploadReportWritesSynced_data()
