@@ -5,8 +5,9 @@
 // serial-port choice of the host and LIS links.
 //
 // Every worker thread deletes its worker when it finishes, and every timer thread its timer, so each object
-// dies in the thread it lives in. A polling worker's timer thread is started after the worker's own thread
-// and therefore ended before it: onTimer never runs on a worker that has gone.
+// dies in the thread it lives in; the Wi-Fi worker and the cloud client, whose globals the Wi-Fi worker's jobs
+// read up to their last step, are deleted by the end once those jobs have ended. A polling worker's timer thread is
+// started after the worker's own thread and therefore ended before it: onTimer never runs on a worker that has gone.
 //
 // Database: a worker reaches the database only through SqlOperation, whose database() gives each thread a
 // connection of its own; nothing here hands the user-interface thread's connection to a worker.
@@ -75,14 +76,15 @@ WorkerThreads g_importThreads;
 // end stays open.
 int g_simulatedKernelFd = -1;
 
-// A new thread without parent that deletes `object` when it finishes; `object` is moved to it and it is
-// started with the inherited priority.
-QThread *startThreadOf(QObject *object, const QString &name)
+// A new thread without parent that deletes `object` when it finishes (unless `deletes` is false); `object` is
+// moved to it and it is started with the inherited priority.
+QThread *startThreadOf(QObject *object, const QString &name, bool deletes = true)
 {
     auto *thread = new QThread;
     thread->setObjectName(name);
     object->moveToThread(thread);
-    QObject::connect(thread, &QThread::finished, object, &QObject::deleteLater);
+    if (deletes)
+        QObject::connect(thread, &QThread::finished, object, &QObject::deleteLater);
     thread->start();
     return thread;
 }
@@ -142,6 +144,21 @@ void stopWorker(Worker *&global, WorkerThreads &threads, ClosePorts closePorts)
         endThread(threads.worker);
     else
         delete worker;
+}
+
+// The end of a worker whose own jobs reach it through its global: the global stays set while its thread ends
+// (started with startThreadOf(..., false), so the thread does not delete it), then it is emptied and the
+// worker deleted here, its thread having ended.
+template <typename Worker, typename ClosePorts>
+void stopWorkerAfterItsThread(Worker *&global, WorkerThreads &threads, ClosePorts closePorts)
+{
+    endThread(threads.timer);
+    if (global)
+        closePorts(global);
+    if (threads.worker)
+        finishThread(threads.worker);
+    delete std::exchange(global, nullptr);
+    delete std::exchange(threads.worker, nullptr);
 }
 
 // The board link's loop threads: its reader and its frame parser.
@@ -304,7 +321,7 @@ void LUMOReader::initComThread()
             state.signal = g_curAp.rssi;
             return state;
         });
-        startWorkerThread(g_pWiFiThread, QStringLiteral("wifi"), g_wifiThreads);
+        g_wifiThreads.worker = startThreadOf(g_pWiFiThread, QStringLiteral("wifi"), false);
         startPollingTimer(g_pWiFiThread, &WiFiThread::onTimer, WiFiThread::kReadTimerMs, QStringLiteral("wifi-timer"),
                           g_wifiThreads);
     }
@@ -425,7 +442,9 @@ void LUMOReader::shutdownComThreads()
     stopWorker(g_pUpdateThread, g_updateThreads, [](updateThread *) {});
     // The re-upload's poll posts to the cloud worker: it ends before that worker goes.
     endThread(g_uploadThreads.timer);
-    http_pemzo::stopThread();
+    // The cloud client's thread ends here; the client stays reachable through g_http_pemzo until the Wi-Fi
+    // worker's jobs, which use it, have ended too.
+    http_pemzo::endThread();
     stopWorker(g_pPrintThread, g_printThreads, [](PrintThread *printer) { printer->closePort(); });
     stopWorker(g_pServerThread, g_serverThreads, closesItself);
     stopWorker(g_pUploadThread, g_uploadThreads, closesItself);
@@ -434,8 +453,9 @@ void LUMOReader::shutdownComThreads()
     setWifiLinkStateReader(nullptr);
     {
         const network::ScopedSleepScale noWaits(0.0);
-        stopWorker(g_pWiFiThread, g_wifiThreads, [](WiFiThread *wifi) { wifi->closeCom(); });
+        stopWorkerAfterItsThread(g_pWiFiThread, g_wifiThreads, [](WiFiThread *wifi) { wifi->closeCom(); });
     }
+    http_pemzo::release();
     stopWorker(g_pScanGunThread, g_scanGunThreads, closesItself);
     stopWorker(g_pExportThread, g_exportThreads, closesItself);
     // The watch's timer thread ends first; the worker closes its event descriptor when deleted.

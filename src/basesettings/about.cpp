@@ -164,7 +164,8 @@ QString About::dialogVersionText()
 
 QString About::serialNumberText()
 {
-    return g_DataEngine.data_snCode.isEmpty() ? deviceIdentity() : g_DataEngine.data_snCode;
+    const QString serial = g_DataEngine.data_snCode;
+    return serial.isEmpty() ? deviceIdentity() : serial;
 }
 
 void About::initWidget()
@@ -195,9 +196,8 @@ void About::onShowWidget()
     m_sim->setText(g_DataEngine.data_macAddress2);
 }
 
-void About::storeText(QString &member, const char *key, const QString &text)
+void About::storeText(const char *key, const QString &text)
 {
-    member = text;
     writeSettingString(QLatin1String(key), text);
     startSync();
 }
@@ -212,13 +212,16 @@ void About::onRecvProductInfo(const HostWords &words, int type)
     const QString text = readGbkField(bytes);
     CDataEngine &engine = g_DataEngine;
     if (type == 0) {
-        storeText(engine.data_model, settingskeys::kInitModel, text);
+        engine.data_model = text;
+        storeText(settingskeys::kInitModel, text);
         initWidget();
     } else if (type == 1) {
-        storeText(engine.data_snCode, settingskeys::kInitSnCode, text);
+        engine.data_snCode = text;
+        storeText(settingskeys::kInitSnCode, text);
         m_sn->setText(serialNumberText());
     } else {
-        storeText(engine.data_hosName, settingskeys::kInitHosName, text);
+        engine.data_hosName = text;
+        storeText(settingskeys::kInitHosName, text);
         m_hosName->setText(text);
     }
 }
@@ -229,7 +232,9 @@ void About::on_pushButton_Sn_set_clicked()
     prompt.setInputText(m_sn->text());
     if (prompt.exec() != QDialog::Accepted)
         return;
-    storeText(g_DataEngine.data_snCode, settingskeys::kInitSnCode, prompt.resultText());
+    const QString serial = prompt.resultText();
+    g_DataEngine.data_snCode = serial;
+    storeText(settingskeys::kInitSnCode, serial);
     m_sn->setText(serialNumberText());
 }
 

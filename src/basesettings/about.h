@@ -56,7 +56,8 @@ private:
     void buildForm();
     // Ends a right-to-left title where the settings' page shows its right edge.
     void placeTitle();
-    void storeText(QString &member, const char *key, const QString &text);
+    // Writes the settings key and syncs; the caller has set the mirror.
+    void storeText(const char *key, const QString &text);
 
     QLabel *m_version = nullptr;
     QLabel *m_sn = nullptr;

@@ -51,14 +51,29 @@ struct Switch
     int defaultValue;
     AtStart atStart;
     const char *secondKey;
+    std::atomic<uint8_t> CDataEngine::*sharedMember = nullptr; // in place of member, for a flag a worker reads
 };
+
+uint8_t flagOf(const Switch &row)
+{
+    return row.sharedMember ? (g_DataEngine.*row.sharedMember).load() : g_DataEngine.*row.member;
+}
+
+void setFlag(const Switch &row, uint8_t value)
+{
+    if (row.sharedMember)
+        g_DataEngine.*row.sharedMember = value;
+    else
+        g_DataEngine.*row.member = value;
+}
 
 using namespace settingskeys;
 constexpr Switch kSwitches[] = {
-    {"AutoPrint_PushButton", &CDataEngine::data_autoPrint, kInitAutoPrint, 0, AtStart::Flag, nullptr},
+    {"AutoPrint_PushButton", nullptr, kInitAutoPrint, 0, AtStart::Flag, nullptr, &CDataEngine::data_autoPrint},
     {"Automatically_PushButton", &CDataEngine::data_IDMakeMode, kInitIdMakeMode, 1, AtStart::Byte, nullptr},
     {"pushButton_innerCode", &CDataEngine::data_innerCode, kInitInnerCode, 0, AtStart::Off, nullptr},
-    {"MicroSwitch_PushButton", &CDataEngine::data_microSwitch2, kInitMicroSwitch2, 1, AtStart::Flag, kInitMicroSwitch},
+    {"MicroSwitch_PushButton", nullptr, kInitMicroSwitch2, 1, AtStart::Flag, kInitMicroSwitch,
+     &CDataEngine::data_microSwitch2},
     {"pushButton_emergency", &CDataEngine::data_emergencyMode, kInitEmergencyMode, 0, AtStart::Flag, nullptr},
     {"pushButton_sampleInfo", &CDataEngine::data_sampleInfoInput, kInitSampleInfoInput, 0, AtStart::Flag, nullptr},
     {"pushButton_expired", &CDataEngine::data_expireHint, kInitExpireHint, 0, AtStart::Off, nullptr},
@@ -211,19 +226,17 @@ void FunctionWidget::showSwitch(const char *name, bool on)
 
 void FunctionWidget::loadSwitches()
 {
-    CDataEngine &engine = g_DataEngine;
     for (const Switch &row : kSwitches) {
         const int stored = readSettingInt(QLatin1String(row.key), row.defaultValue);
-        uint8_t &flag = engine.*row.member;
         switch (row.atStart) {
         case AtStart::Flag:
-            flag = stored != 0 ? 1 : 0;
+            setFlag(row, stored != 0 ? 1 : 0);
             break;
         case AtStart::Byte:
-            flag = static_cast<uint8_t>(stored);
+            setFlag(row, static_cast<uint8_t>(stored));
             break;
         case AtStart::Off:
-            flag = 0;
+            setFlag(row, 0);
             break;
         }
     }
@@ -233,7 +246,7 @@ void FunctionWidget::Refresh()
 {
     const CDataEngine &engine = g_DataEngine;
     for (const Switch &row : kSwitches) {
-        const uint8_t flag = engine.*row.member;
+        const uint8_t flag = flagOf(row);
         // A mode the switch does not know keeps the button's look.
         if (row.atStart != AtStart::Byte || flag <= 1)
             showSwitch(row.buttonName, flag != 0);
@@ -256,8 +269,8 @@ void FunctionWidget::onShowWidget()
 void FunctionWidget::toggle(const char *buttonName)
 {
     const Switch &row = switchOf(buttonName);
-    uint8_t &flag = g_DataEngine.*row.member;
-    flag = flag != 0 ? 0 : 1;
+    const uint8_t flag = flagOf(row) != 0 ? 0 : 1;
+    setFlag(row, flag);
     showSwitch(row.buttonName, flag != 0);
     writeSettingInt(QLatin1String(row.key), flag);
     if (row.secondKey)

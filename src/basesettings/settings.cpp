@@ -400,7 +400,7 @@ void Settings::on_pushButton_tools_clicked()
 
 bool Settings::raiseAccessLevel()
 {
-    int32_t &level = g_DataEngine.g_accessLevel;
+    std::atomic<int32_t> &level = g_DataEngine.g_accessLevel;
     if (readLocal8BitField(g_curUser.Username) == QLatin1String(kMaintenanceUser)) {
         level = 2;
         return true;

@@ -361,7 +361,7 @@ void forgetDownloadedProgram()
 void ToolsWidget::onShowRebootDialog()
 {
     const int kind = g_DataEngine.data_downloadKind;
-    const int contents = kind == kDownloadRelease ? g_DataEngine.data_releaseContents : 0;
+    const int contents = kind == kDownloadRelease ? g_DataEngine.data_releaseContents.load() : 0;
     bool program = kind == kDownloadProgram || (kind == kDownloadRelease && contents == kReleaseProgram);
     bool firmware = kind == kDownloadFirmware || (kind == kDownloadRelease && contents == kReleaseFirmware);
     if (kind == kDownloadRelease && contents == kReleaseBoth)

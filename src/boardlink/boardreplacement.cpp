@@ -10,6 +10,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <mutex>
 
 void BoardReplacement::markBackupComplete(bool complete)
 {
@@ -48,12 +49,14 @@ BoardReplacement::RestoreStart BoardReplacement::startRestore(CanObject &link)
     }
 
     CDataEngine &engine = g_DataEngine;
-    std::copy(std::begin(motor), std::end(motor), engine.data_TestMotorParamsBak);
-    for (int k = 0; k < boardbackup::kBoardInfoWords; ++k)
-        engine.data_BoardInfoBak[k] = readI32le(info, std::size_t(4 * k));
+    {
+        std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+        std::copy(std::begin(motor), std::end(motor), engine.data_TestMotorParamsBak);
+        for (int k = 0; k < boardbackup::kBoardInfoWords; ++k)
+            engine.data_BoardInfoBak[k] = readI32le(info, std::size_t(4 * k));
+        std::copy(std::begin(motor), std::end(motor), engine.data_TestMotorParams);
+    }
     engine.data_bChangeBoard = CanObject::kRestoreMotorCheckState;
-    std::copy(std::begin(engine.data_TestMotorParamsBak), std::end(engine.data_TestMotorParamsBak),
-              engine.data_TestMotorParams);
     emit link.PostMessage(CanObject::kMsgMotorParams, 0, 0);
     return RestoreStart::Started;
 }

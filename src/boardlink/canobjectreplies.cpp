@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -229,36 +230,46 @@ void CanObject::answerMotorParams(const IINPState_Ex &state, int channel)
     qDebug() << "CanObject::AnswerOneFrame CMD_GET_MOTOR_PARAMS,id=" << state.nID << "data_PCCMD=" << engine.data_PCCMD;
     const FrameWords words(m_RcvDataBuf[channel], state);
     if (channel == kControlBoard) {
-        for (int k = 0; k < kCtrlMotorParamWords; ++k)
-            engine.data_CtrlMotorParams[k] = words[k];
+        {
+            std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+            for (int k = 0; k < kCtrlMotorParamWords; ++k)
+                engine.data_CtrlMotorParams[k] = words[k];
+        }
         emit showCtrlMotorParams();
         return;
     }
     if (state.nID == kMotorParamsExId) {
-        words.unpack(engine.data_MotorParamsEx, kMotorParamsExSize);
+        {
+            std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+            words.unpack(engine.data_MotorParamsEx, kMotorParamsExSize);
+        }
         forwardMotorParams(state.nID);
         return;
     }
     if (state.nID != 0 && state.nID != 1)
         return;
 
-    if (words.count() == oldmotorform::kWords || words.count() == oldmotorform::kShortWords) {
-        uint8_t form[oldmotorform::kSize] = {};
-        words.unpack(form, oldmotorform::kSize);
-        if (words.count() == oldmotorform::kWords) {
-            storeOldMotorForm(engine.data_TestMotorParams, form, oldmotorform::kFields);
+    const bool oldForm = words.count() == oldmotorform::kWords || words.count() == oldmotorform::kShortWords;
+    {
+        std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+        if (oldForm) {
+            uint8_t form[oldmotorform::kSize] = {};
+            words.unpack(form, oldmotorform::kSize);
+            if (words.count() == oldmotorform::kWords) {
+                storeOldMotorForm(engine.data_TestMotorParams, form, oldmotorform::kFields);
+            } else {
+                storeOldMotorForm(engine.data_TestMotorParams, form, oldmotorform::kShortFields);
+                std::fill(engine.data_TestMotorParams + oldmotorform::kShortClearedFirst,
+                          engine.data_TestMotorParams + oldmotorform::kShortClearedLast + 1, uint8_t(0));
+            }
+            engine.OldTestControlParams = 1;
         } else {
-            storeOldMotorForm(engine.data_TestMotorParams, form, oldmotorform::kShortFields);
-            std::fill(engine.data_TestMotorParams + oldmotorform::kShortClearedFirst,
-                      engine.data_TestMotorParams + oldmotorform::kShortClearedLast + 1, uint8_t(0));
+            words.unpack(engine.data_TestMotorParams, kTestMotorParamsSize);
+            engine.OldTestControlParams = 0;
         }
-        engine.OldTestControlParams = 1;
-    } else {
-        words.unpack(engine.data_TestMotorParams, kTestMotorParamsSize);
-        engine.OldTestControlParams = 0;
     }
     qDebug() << "GetMotroParams nProState.bytecount = " << state.nIndex;
-    qDebug() << "GetMotroParams OldTestControlParams = " << engine.OldTestControlParams;
+    qDebug() << "GetMotroParams OldTestControlParams = " << int(oldForm);
     qDebug() << "GetMotroParams ChangeBoard=" << engine.data_bChangeBoard;
 
     if (engine.data_bChangeBoard == kBackupMotorState) {
@@ -307,7 +318,8 @@ void CanObject::setChangeBoardState(int state, const QString &text)
 bool CanObject::backupMotorParams()
 {
     CDataEngine &engine = g_DataEngine;
-    const char saved = CDataEngine::SaveData_toFile_check(reinterpret_cast<const char *>(engine.data_TestMotorParams),
+    const auto motor = engine.copyBoardBlock(engine.data_TestMotorParams);
+    const char saved = CDataEngine::SaveData_toFile_check(reinterpret_cast<const char *>(motor.values),
                                                           kTestMotorParamsSize, boardbackup::kTypeMotorParams);
     platform::syncDisks();
     if (saved != boardbackup::kSaved) {
@@ -346,15 +358,20 @@ void CanObject::backupBoardInfo(const IINPState_Ex &state)
 void CanObject::checkRestoredMotorParams()
 {
     CDataEngine &engine = g_DataEngine;
-    if (std::memcmp(engine.data_TestMotorParams, engine.data_TestMotorParamsBak, kTestMotorParamsSize) != 0) {
+    const auto received = engine.copyBoardBlock(engine.data_TestMotorParams);
+    const auto sent = engine.copyBoardBlock(engine.data_TestMotorParamsBak);
+    if (std::memcmp(received.values, sent.values, kTestMotorParamsSize) != 0) {
         setChangeBoardState(kChangeBoardIdle, tr("Inconsistent send/receive, recovery parameter failed 1!"));
-        qCritical().noquote() << "rev sata=" << loggedBlock(engine.data_TestMotorParams);
-        qCritical().noquote() << "send sata=" << loggedBlock(engine.data_TestMotorParamsBak);
+        qCritical().noquote() << "rev sata=" << loggedBlock(received.values);
+        qCritical().noquote() << "send sata=" << loggedBlock(sent.values);
         return;
     }
-    for (int k = 0; k < kBoardInfoFlags; ++k)
-        engine.data_BoardInfo.flags[k] = engine.data_BoardInfoBak[k] != 0 ? 1 : 0;
-    engine.data_BoardInfo.value = engine.data_BoardInfoBak[kBoardInfoFlags];
+    {
+        std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+        for (int k = 0; k < kBoardInfoFlags; ++k)
+            engine.data_BoardInfo.flags[k] = engine.data_BoardInfoBak[k] != 0 ? 1 : 0;
+        engine.data_BoardInfo.value = engine.data_BoardInfoBak[kBoardInfoFlags];
+    }
     setChangeBoardState(kRestoreBoardInfoCheckState, tr("Starting to recover test control board data 2…"));
     emit PostMessage(kMsgBoardInfo, 0, 0);
 }
@@ -364,9 +381,13 @@ void CanObject::checkRestoredMotorParams()
 void CanObject::checkRestoredBoardInfo()
 {
     const CDataEngine &engine = g_DataEngine;
-    bool same = engine.data_BoardInfo.value == engine.data_BoardInfoBak[kBoardInfoFlags];
-    for (int k = 0; k < kBoardInfoFlags; ++k)
-        same = same && (engine.data_BoardInfo.flags[k] != 0) == (engine.data_BoardInfoBak[k] != 0);
+    bool same = true;
+    {
+        std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+        same = engine.data_BoardInfo.value == engine.data_BoardInfoBak[kBoardInfoFlags];
+        for (int k = 0; k < kBoardInfoFlags; ++k)
+            same = same && (engine.data_BoardInfo.flags[k] != 0) == (engine.data_BoardInfoBak[k] != 0);
+    }
     setChangeBoardState(kChangeBoardIdle, same ? tr("Test control board data recovery complete!")
                                                : tr("Inconsistent send/receive, recovery parameter failed 1!"));
 }
@@ -376,9 +397,12 @@ void CanObject::answerBoardInfo(const IINPState_Ex &state)
     CDataEngine &engine = g_DataEngine;
     qDebug() << "Get BoardInfo g_DataEngine.data_bChangeBoard=" << engine.data_bChangeBoard;
     const FrameWords words(m_RcvDataBuf[kTestBoard], state);
-    for (int k = 0; k < kBoardInfoFlags; ++k)
-        engine.data_BoardInfo.flags[k] = words[k] != 0 ? 1 : 0;
-    engine.data_BoardInfo.value = words[kBoardInfoFlags];
+    {
+        std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+        for (int k = 0; k < kBoardInfoFlags; ++k)
+            engine.data_BoardInfo.flags[k] = words[k] != 0 ? 1 : 0;
+        engine.data_BoardInfo.value = words[kBoardInfoFlags];
+    }
     engine.data_bBoardInfoRecv = 1;
     emit postHostMessage(kLinkMsgBoardInfo, 0, 0);
     if (engine.data_bChangeBoard == kBackupBoardInfoState)
@@ -397,6 +421,7 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
     const FrameWords words(m_RcvDataBuf[kTestBoard], state);
     const auto gainAt = [&words](int index) { return constantFromThousandths(words[index]); };
     qDebug() << "CanObject::AnswerOneFrame CMD_GET_CONSISTANCE_PARAMS";
+    std::unique_lock<std::mutex> locker(engine.data_boardBlocksMutex);
     switch (state.nID) {
     case 0: {
         uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
@@ -438,6 +463,7 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
             block.setGoldConsisGain(k, gainAt(18 + k));
             block.setFluConsisGain(k, gainAt(22 + k));
         }
+        locker.unlock();
         // The screens write the whole block back, so they are told only once it is whole: a marked board's
         // gold gains 2..4 still have to come with part 2.
         if (marked && engine.data_PCCMD == 0)
@@ -455,6 +481,7 @@ void CanObject::answerConstentParams(const IINPState_Ex &state)
             block.setFluGain(k, gainAt(2 * kArrayLength + k));
             block.setFluConsisGain(k, gainAt(3 * kArrayLength + k));
         }
+        locker.unlock();
         forwardConstentParams(1);
         break;
     default:
@@ -503,13 +530,13 @@ void CanObject::answerMotorDebug(const IINPState_Ex &state, int channel)
         engine.u16_MotordebugcountRev[0] = static_cast<uint16_t>(words[0] & 0xFFFF);
         engine.data_MotorDebugPos[0] = static_cast<uint16_t>(words[1] & 0xFFFF);
         engine.data_MotorDebugPos[1] = static_cast<uint16_t>(words[2] & 0xFFFF);
-        qDebug() << "u16_MotordebugcountRev[0]=" << engine.u16_MotordebugcountRev[0]
-                 << "u16_MotordebugcountSend[0]=" << engine.u16_MotordebugcountSend[0];
+        qDebug() << "u16_MotordebugcountRev[0]=" << engine.u16_MotordebugcountRev[0].load()
+                 << "u16_MotordebugcountSend[0]=" << engine.u16_MotordebugcountSend[0].load();
     } else if (channel == kControlBoard) {
         board = 1;
         engine.u16_MotordebugcountRev[1] = static_cast<uint16_t>(words[0] & 0xFFFF);
-        qDebug() << "u16_MotordebugcountRev[1]=" << engine.u16_MotordebugcountRev[1]
-                 << "u16_MotordebugcountSend[1]=" << engine.u16_MotordebugcountSend[1];
+        qDebug() << "u16_MotordebugcountRev[1]=" << engine.u16_MotordebugcountRev[1].load()
+                 << "u16_MotordebugcountSend[1]=" << engine.u16_MotordebugcountSend[1].load();
     } else {
         return;
     }
@@ -540,7 +567,8 @@ void CanObject::advanceTransportMode(int channel)
     case 2: {
         if (channel != kControlBoard)
             return;
-        const uint32_t xStep = readU32le(engine.data_MotorParamsEx, kTransportXStepOffset);
+        const uint32_t xStep =
+            readU32le(engine.copyBoardBlock(engine.data_MotorParamsEx).values, kTransportXStepOffset);
         qDebug() << "TransPortMode:X-pos Xstep=" << xStep;
         ++engine.u16_MotordebugcountSend[1];
         engine.data_TransportStep = 3;
@@ -551,7 +579,8 @@ void CanObject::advanceTransportMode(int channel)
     case 3: {
         if (channel != kControlBoard)
             return;
-        const uint32_t yStep = readU32le(engine.data_MotorParamsEx, kTransportYStepOffset);
+        const uint32_t yStep =
+            readU32le(engine.copyBoardBlock(engine.data_MotorParamsEx).values, kTransportYStepOffset);
         qDebug() << "TransPortMode:Y-pos Ystep=" << yStep;
         ++engine.u16_MotordebugcountSend[0];
         engine.data_TransportStep = 4;
@@ -577,8 +606,9 @@ void CanObject::advanceTransportMode(int channel)
 void CanObject::transQRInfo(const IINPState_Ex &state)
 {
     CDataEngine &engine = g_DataEngine;
-    qDebug() << "CMD_CODE_INFO:" << engine.data_qrActive;
-    if (!engine.data_qrActive)
+    const bool qrActive = engine.data_qrActive != 0;
+    qDebug() << "CMD_CODE_INFO:" << int(qrActive);
+    if (!qrActive)
         return;
     const FrameWords words(m_RcvDataBuf[kTestBoard], state);
     int length = words[0];

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -263,9 +264,11 @@ BarcodeDecoder::Result BarcodeDecoder::onCodeScan(const int32_t *words, int word
         qWarning("code scan refused: %d words, %d expected", words ? wordCount : 0, kCodeCurvePoints);
         return Result();
     }
-    for (int k = 0; k < kCodeCurvePoints; ++k) {
+    for (int k = 0; k < kCodeCurvePoints; ++k)
         m_codeSamples[size_t(k)] = static_cast<int16_t>(words[k]);
-        engine.data_codeCurve[k] = words[k];
+    {
+        std::lock_guard<std::mutex> locker(engine.data_codeCurveMutex);
+        std::copy(words, words + kCodeCurvePoints, engine.data_codeCurve);
     }
     const Result result = decode(m_codeSamples);
     engine.data_codeValue = result.codeNumber;

@@ -15,9 +15,12 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
 
 // Sizes of the board parameter blocks; their inner layouts are addressed by block offset through
@@ -141,6 +144,12 @@ constexpr int blockOffset(int type)
 }
 } // namespace boardbackup
 
+// A copy of one board block in the block's own array type (CDataEngine::copyBoardBlock).
+template <typename T, std::size_t N> struct BoardBlockCopy
+{
+    T values[N];
+};
+
 // Seven one-byte flags and one 32-bit value of board information (board command and reply 35).
 struct BoardInfo
 {
@@ -154,14 +163,13 @@ struct BoardInfo
 // record buffers for the host PC, LIS and cloud transfers, cloud sign-in data and a few screen states.
 //
 // Threads: shared by the user-interface thread and every worker. A text, list or value that one thread
-// replaces while another reads it (the cloud sign-in, the update offer, the module link's address, the
-// current item) is a LockedValue, copied in and out whole under its own lock; a number or flag written in one
-// thread and read in another is atomic. The other members are owned by one thread, or written before the
-// message that hands them to another (a posted message orders the two). The mutexes guard the rest:
-// g_uploadMutex the upload slots (data_RecordID, data_RecordID_qc, data_lastUploadedID,
-// data_lastUploadedID_qc) while one upload is set up, g_httpRecvMutex the receive buffer of the module-socket
-// HTTP client, data_sampleTypeMapMutex the sample-type map, data_codeTextMutex the texts of the code
-// readers and data_currentTestMutex the current test that the links send (see there).
+// replaces while another reads it is a LockedValue, copied in and out whole under its own lock; a number or
+// flag written in one thread and read in another is atomic; members that change together are guarded by a
+// mutex of their group (data_deviceIdMutex, data_boardBlocksMutex, data_codeCurveMutex, data_biaoquMutex,
+// data_currentTestMutex, data_codeTextMutex, data_sampleTypeMapMutex; g_uploadMutex while an upload is set up,
+// g_httpRecvMutex the receive buffer of the module-socket HTTP client). The other members are owned by one
+// thread, or written before the message that hands them to another (a posted message orders the two). The
+// table in core/readme.md names the guard of each shared member; a member added or shared anew goes there.
 //
 // Secrets mirrored here (data_AccessToken, data_cloudPassword, data_pemzo_password, data_userPassword) are
 // never written to a log line.
@@ -259,7 +267,7 @@ public:
     std::array<uint8_t, 8> deviceIdBytes() const;
     QString data_stm32Version;            // board firmware version taken from the device text
     QString data_model;                   // "INIT/MODEL"
-    QString data_snCode;                  // "INIT/SNCODE"
+    LockedValue<QString> data_snCode;     // "INIT/SNCODE"
     QString data_hosName;                 // "INIT/HOSNAME"
     QString data_hosAddr;                 // "INIT/HOSADDR"
     QString data_hosContact;              // "INIT/HOSCONTACT"
@@ -268,34 +276,52 @@ public:
     QString data_macAddress2;             // second identifier text (WLAN address)
 
     // 2. Settings flags and ports.
-    uint8_t data_IDMakeMode = 0;  // "INIT/IDMakeMode"
-    uint8_t data_innerCode = 0;   // "INIT/InnerCode"
-    uint8_t data_microSwitch = 0; // "INIT/MicroSwitch" (also: data_bMicroSwitch)
-    uint8_t data_autoPrint = 0;   // "INIT/AutoPrint"
+    uint8_t data_IDMakeMode = 0;              // "INIT/IDMakeMode"
+    uint8_t data_innerCode = 0;               // "INIT/InnerCode"
+    std::atomic<uint8_t> data_microSwitch{0}; // "INIT/MicroSwitch" (also: data_bMicroSwitch)
+    std::atomic<uint8_t> data_autoPrint{0};   // "INIT/AutoPrint"
     // "INIT/TempCtrl" (also: data_bTempCtrl); set by the screens, read by the board link's thread
     std::atomic<uint8_t> data_tempCtrl{0};
-    uint8_t data_gprs = 0;            // "INIT/GRPS"
-    uint8_t data_emergencyMode = 0;   // "INIT/EMERGENCYMODE"
-    uint8_t data_sampleInfoInput = 0; // "INIT/SAMPLEINFOINPUT"
-    uint8_t data_instituteMode = 0;   // "INIT/INSTITUTEMODE"
-    uint8_t data_switchConfirm = 0;   // "INIT/SWITCHCONFIRM"
-    uint8_t data_clientIdOn = 0;      // "INIT/CLIENTID_ON"
-    uint8_t data_faceCapture = 0;     // "INIT/FACECAPTURE" (written by the functions page; off at start)
-    uint8_t data_expireHint = 0;      // "INIT/EXPIREHINT" (written by the functions page; off at start)
-    uint64_t data_printConfig = 0;    // "INIT/PRINTCONFIG": mask of printed fields
-    uint8_t data_autoUpdate = 0;      // "INIT/AUTOUPDATE"
-    uint8_t data_itemDownload = 0;    // "INIT/ITEMDOWNLOAD"
-    int32_t data_4GMode = 0;          // "INIT/4GMODE": cellular module type
-    int32_t data_lisPort = -1;        // "INIT/LisPort": 1 = LIS on a serial port, 0 TCP, -1 not configured
-    int32_t data_readerPort = 0;      // "PORTSET/READERPORT": 1 = host PC on a serial port, else TCP
-    int32_t data_icCardPort = 0;      // "PORTSET/ICCARDPORT"
-    uint8_t data_lisUpload = 0;       // "INIT/LISUPLOAD"
-    uint8_t data_comFunction = 0;     // "INIT/ComFunction"
-    uint8_t data_printerType = 0;     // "INIT/PRINTERTYPE"
+    uint8_t data_gprs = 0;                     // "INIT/GRPS"
+    uint8_t data_emergencyMode = 0;            // "INIT/EMERGENCYMODE"
+    uint8_t data_sampleInfoInput = 0;          // "INIT/SAMPLEINFOINPUT"
+    uint8_t data_instituteMode = 0;            // "INIT/INSTITUTEMODE"
+    uint8_t data_switchConfirm = 0;            // "INIT/SWITCHCONFIRM"
+    uint8_t data_clientIdOn = 0;               // "INIT/CLIENTID_ON"
+    uint8_t data_faceCapture = 0;              // "INIT/FACECAPTURE" (written by the functions page; off at start)
+    uint8_t data_expireHint = 0;               // "INIT/EXPIREHINT" (written by the functions page; off at start)
+    uint64_t data_printConfig = 0;             // "INIT/PRINTCONFIG": mask of printed fields
+    uint8_t data_autoUpdate = 0;               // "INIT/AUTOUPDATE"
+    std::atomic<uint8_t> data_itemDownload{0}; // "INIT/ITEMDOWNLOAD"
+    std::atomic<int32_t> data_4GMode{0};       // "INIT/4GMODE": cellular module type
+    // "INIT/LisPort": 1 = LIS on a serial port, 0 TCP, -1 not configured
+    std::atomic<int32_t> data_lisPort{-1};
+    // "PORTSET/READERPORT": 1 = host PC on a serial port, else TCP
+    std::atomic<int32_t> data_readerPort{0};
+    int32_t data_icCardPort = 0;            // "PORTSET/ICCARDPORT"
+    std::atomic<uint8_t> data_lisUpload{0}; // "INIT/LISUPLOAD"
+    uint8_t data_comFunction = 0;           // "INIT/ComFunction"
+    uint8_t data_printerType = 0;           // "INIT/PRINTERTYPE"
     // "INIT/WIFI" (also: data_bWifiEnable): the switch writes it, the Wi-Fi worker reads it.
     std::atomic<uint8_t> data_wifi{0};
 
-    // 3. Board parameter blocks, part one.
+    // 3. Board parameter blocks, part one. These blocks, the ones of part two, the backups and the calibration
+    // buffer are written by the board link's parser, the host link, the hub's jobs and the screens, and read by
+    // the board link's builders, the links' senders and the run: every access holds data_boardBlocksMutex
+    // (copyBoardBlock copies one out). Never held while a signal is emitted or a builder is called.
+    mutable std::mutex data_boardBlocksMutex;
+    template <typename T, std::size_t N> BoardBlockCopy<T, N> copyBoardBlock(const T (&block)[N]) const
+    {
+        BoardBlockCopy<T, N> copy;
+        std::lock_guard<std::mutex> locker(data_boardBlocksMutex);
+        std::copy(std::begin(block), std::end(block), std::begin(copy.values));
+        return copy;
+    }
+    BoardInfo boardInfo() const
+    {
+        std::lock_guard<std::mutex> locker(data_boardBlocksMutex);
+        return data_BoardInfo;
+    }
     uint8_t data_ConstentParams[kConstentParamsSize] = {};
     uint8_t data_constentReplyCopy[kConstentReplyCopySize] = {};
     BoardInfo data_BoardInfo;
@@ -306,21 +332,25 @@ public:
     std::atomic<float> data_targetTemp{28.0f};       // "INIT/TargetTemp" (also: data_TargetTemp, data_fTargetTemp)
     std::atomic<float> data_tempCompensation{0.0f};  // "INIT/TempCompensation"
     std::atomic<float> data_tempCompensation2{0.0f}; // "INIT/TempCompensation_2"
-    float data_pidP = 0.0f;                          // "INIT/PIDPVALUE"
-    float data_pidI = 0.0f;                          // "INIT/PIDIVALUE"
-    float data_pidD = 0.0f;                          // "INIT/PIDDVALUE"
-    float data_pidIMax = 0.0f;                       // "INIT/PIDIMAXVALUE"
-    float data_pidStartDiff = 0.0f;                  // "INIT/PIDSTARTDIFF"
-    float data_curTemperature = 0.0f;                // block temperature, °C in steps of 0.5 (also: data_fCurTemp)
-    uint8_t b_revPIDFlag = 0;                        // PID exchange: 1 requested, 3 requested again, 4 sent
-    uint8_t data_bTempReady = 0;                     // block within 0.5 degree of the target (also: data_bTempReached)
+    // Set by the run and the temperature watch, read by the board link's thread and the export.
+    std::atomic<float> data_pidP{0.0f};         // "INIT/PIDPVALUE"
+    std::atomic<float> data_pidI{0.0f};         // "INIT/PIDIVALUE"
+    std::atomic<float> data_pidD{0.0f};         // "INIT/PIDDVALUE"
+    std::atomic<float> data_pidIMax{0.0f};      // "INIT/PIDIMAXVALUE"
+    std::atomic<float> data_pidStartDiff{0.0f}; // "INIT/PIDSTARTDIFF"
+    float data_curTemperature = 0.0f;           // block temperature, °C in steps of 0.5 (also: data_fCurTemp)
+    // PID exchange: 1 requested, 3 requested again, 4 sent (the builders in the board link's thread, the screens)
+    std::atomic<uint8_t> b_revPIDFlag{0};
+    uint8_t data_bTempReady = 0; // block within 0.5 degree of the target (also: data_bTempReached)
 
     // 5. Board parameter blocks, part two.
-    uint16_t u16_MotordebugcountSend[2] = {}; // sequence numbers of motor-debug commands sent, per board
-    uint16_t u16_MotordebugcountRev[2] = {};  // the numbers echoed by the boards
+    // Sequence numbers of motor-debug commands sent, per board, and the numbers the boards echoed: set by the
+    // screens and the parser's transport-mode sequence, read by the parser and the motor-debug builder.
+    std::atomic<uint16_t> u16_MotordebugcountSend[2] = {};
+    std::atomic<uint16_t> u16_MotordebugcountRev[2] = {};
     uint16_t data_MotorDebugPos[2] = {};
     int32_t data_bLedPosRequest = 0;
-    int32_t data_TransportStep = 0; // 1..5 of the transport-mode move sequence
+    std::atomic<int32_t> data_TransportStep{0}; // 1..5 of the transport-mode move sequence
     int32_t data_CtrlMotorParams[kCtrlMotorParamWords] = {};
     uint8_t data_TestMotorParams[kTestMotorParamsSize] = {};
     uint8_t data_MotorParamsEx[kMotorParamsExSize] = {}; // bytes 4..5 preset, see the constructor
@@ -328,6 +358,9 @@ public:
     uint8_t data_bMotorLoad = 0;      // motor-load reports are switched on (the machine-debug load switch)
 
     // 6. Server push state.
+    // The curves the server's push announced: written by the server reply handler's thread, read and emptied by
+    // the hub's jobs; under data_biaoquMutex.
+    mutable std::mutex data_biaoquMutex;
     int32_t data_biaoquID[kBiaoquSlots] = {}; // calibration curves to fetch from the maker's server
     int32_t data_biaoquNum = 0;
     int32_t data_biaoquMsgID[kBiaoquSlots] = {}; // the push message id of each curve
@@ -336,10 +369,10 @@ public:
     // A push exchange of the maker's server is running: set by the server's reply handler, cleared by the hub's
     // job in the Wi-Fi worker's thread.
     std::atomic<uint8_t> data_bServerPushing{0};
-    uint8_t data_pushUpdate = 0;       // "INIT/PUSH_UPDATE"
-    int32_t data_pushUpdateMsgID = 0;  // "INIT/PUSH_UPDATE_MSGID"
-    int32_t data_pushRomID = 0;        // "INIT_PUSH_ROM_ID"
-    LockedValue<QString> data_httpURL; // server base address ("HTTP/HTTPURL" or "INIT_HTTPIP")
+    std::atomic<uint8_t> data_pushUpdate{0}; // "INIT/PUSH_UPDATE": set by the hub's job, read by the screens
+    int32_t data_pushUpdateMsgID = 0;        // "INIT/PUSH_UPDATE_MSGID"
+    int32_t data_pushRomID = 0;              // "INIT_PUSH_ROM_ID"
+    LockedValue<QString> data_httpURL;       // server base address ("HTTP/HTTPURL" or "INIT_HTTPIP")
 
     // 7. Transfer bookkeeping and board backup.
     // Upload slots: written by the uploads and the hub's watchdog in other threads, so atomic; each with
@@ -351,8 +384,9 @@ public:
     // Next motor or consistency reply goes to: 1 host link, 2 server, 0 screens. Set by the host link's and
     // the Wi-Fi worker's threads, cleared by the board link's parser thread.
     std::atomic<int32_t> data_PCCMD{0};
-    int32_t data_lastUploadedID = -2;    // cloud upload of test records
-    int32_t data_lastUploadedID_qc = -2; // cloud upload of QC records
+    // Set by the upload that finishes (cloud or Wi-Fi worker thread), read by the result pages.
+    std::atomic<int32_t> data_lastUploadedID{-2};    // cloud upload of test records
+    std::atomic<int32_t> data_lastUploadedID_qc{-2}; // cloud upload of QC records
     // Board-replacement state 3, 4, 7 or 8 (0 idle): written by the board link's parser thread and by the
     // replacement dialog, so one atomic byte.
     std::atomic<uint8_t> data_bChangeBoard{0};
@@ -363,7 +397,7 @@ public:
 
     // 8. Board calibration buffer: one calibration record for a card or from the host PC.
     uint8_t data_sdBuffer[kCalibrationRecordSize] = {};
-    int32_t data_sdSource = 0; // 1 host command 14, 4 host command 35
+    std::atomic<int32_t> data_sdSource{0}; // 1 host command 14, 4 host command 35 (read by the parser)
 
     // 9. Record buffers, each one stored test (up to five results) read back from the database.
     // The current test as the host PC, LIS, server and board links send it from their threads:
@@ -386,9 +420,11 @@ public:
     // data_currentTestMutex).
     int32_t data_lastCurve[kCurvePoints] = {}; // also: data_RecordCurve
 
-    // 12. Cassette code scan.
+    // 12. Cassette code scan, stored by the main window's board dispatch and sent by the host link and the hub
+    // on request: the curve under data_codeCurveMutex, the number atomic.
+    mutable std::mutex data_codeCurveMutex;
     int32_t data_codeCurve[kCodeCurvePoints] = {};
-    int32_t data_codeValue = 0; // decoded code number; 0 none
+    std::atomic<int32_t> data_codeValue{0}; // decoded code number; 0 none
     int32_t data_codeKind = 0;
 
     // 13. Cloud sign-in.
@@ -402,14 +438,17 @@ public:
     int32_t data_TurnClockWise = 0;
     int32_t data_TurnParam = 0;
     int32_t data_Cmd31Flag = 0;
-    uint8_t data_bSampleIDUsed = 1;            // the sample number has been used; a new automatic one is due
-    uint8_t data_bCardOut = 0;                 // the last action command was action 20 (also: data_bLastActionAbort)
-    std::atomic<uint8_t> data_bQCTest{0};      // written by the screens, read by the serial board link's thread
-    std::atomic<uint8_t> data_bQCDlgOpen{0};   // the base QC dialog is open (also: g_bQCDlgOpen); written by the
-                                               // screens, read by the scanner's thread and by the test engine (a
-                                               // data_bQCTest run while it is open is the dialog's QC run)
-    int32_t g_brightnessLevel = 0;             // "INIT/BRIGHTNESS"
-    LockedValue<QString> data_downLoadVersion; // "INIT/DOWNLOADVERSION"
+    uint8_t data_bSampleIDUsed = 1; // the sample number has been used; a new automatic one is due
+    // The last action command was action 20 (also: data_bLastActionAbort). This, data_bQuantitative,
+    // data_runTestKind and data_pemzo_bCurveReversal are set by the action builder in the board link's thread
+    // and read by the run in the user-interface thread.
+    std::atomic<uint8_t> data_bCardOut{0};
+    std::atomic<uint8_t> data_bQCTest{0};            // written by the screens, read by the serial board link's thread
+    std::atomic<uint8_t> data_bQCDlgOpen{0};         // the base QC dialog is open (also: g_bQCDlgOpen); written by the
+                                                     // screens, read by the scanner's thread and by the test engine (a
+                                                     // data_bQCTest run while it is open is the dialog's QC run)
+    int32_t g_brightnessLevel = 0;                   // "INIT/BRIGHTNESS"
+    LockedValue<QString> data_downLoadVersion;       // "INIT/DOWNLOADVERSION"
     LockedValue<QString> data_downLoadVersion_stm32; // "INIT/DOWNLOADVERSION_STM32"
     QMutex g_uploadMutex;
     QString data_scanSampleID;      // under data_codeTextMutex
@@ -418,10 +457,12 @@ public:
     uint8_t data_curSampleType = 0;
     uint8_t data_curSampleTypeCode = 0; // "INIT/SAMPLEINDEX"
     uint8_t data_channelNum = 0;
-    uint8_t data_bQuantitative = 1;
+    std::atomic<uint8_t> data_bQuantitative{1};
     uint8_t data_bChannelInvalid = 0;
-    uint8_t data_bCodeRead = 0; // a code text came from the board (also: data_bCodeReceived)
-    QString data_strCodeText;   // under data_codeTextMutex
+    // A code text came from the board (also: data_bCodeReceived); the parser, the code reader and the screens
+    // write it.
+    std::atomic<uint8_t> data_bCodeRead{0};
+    QString data_strCodeText; // under data_codeTextMutex
     // Guards data_scanSampleID and data_strCodeText: the code readers write them from their timer threads.
     QMutex data_codeTextMutex;
     int32_t data_barcodeStep = 0; // "INIT/BARCODESTEP"
@@ -429,8 +470,10 @@ public:
     int32_t data_testMode = -1;   // 3 check test, 4 fast check, other values an ordinary test
     int32_t data_fastKitType = 0;
     int32_t data_CurMulCardTest = 0; // card 0..4 of the data being processed (under data_currentTestMutex)
-    int32_t g_accessLevel = 0;       // 0 normal, 1 administrator, 2 factory
-    uint8_t data_bShowScanText = 0;
+    // 0 normal, 1 administrator, 2 factory: set by the screens, read by the exports, the cloud, the Wi-Fi jobs
+    // and the host link's update.
+    std::atomic<int32_t> g_accessLevel{0};
+    std::atomic<uint8_t> data_bShowScanText{0}; // set by the debug screen, read by the parser and the scanner
     // The signed-in user's row as the login screen copies it.
     int32_t data_accountID = 0; // stored as AccountID of each record
     char data_userName[kUserNameSize] = {};
@@ -474,7 +517,7 @@ public:
     // -1 idle; 1 once the start-up sign-in or item download is posted; 2 when that sign-in failed. The
     // sign-in screen advances it, the item-sync screen sets it back to -1.
     std::atomic<int32_t> data_pemzo_autoSyncStage{-1};
-    uint8_t data_commenting = 0; // "INIT_COMMENTING" (also: data_bCommenting)
+    std::atomic<uint8_t> data_commenting{0}; // "INIT_COMMENTING" (also: data_bCommenting)
 
     // 16. C/T line positions: row = line layout 0..4 (cards with 2..6 lines), column C, T1..T5.
     uint32_t g_ctLinePos[kLineLayouts][kLinePositions] = {};     // "INIT_LINE2CPOS" ... "INIT_LINE6T5POS"
@@ -485,7 +528,7 @@ public:
     // cleared by the user-interface thread.
     std::atomic<uint8_t> data_ctPosTesting{0};
     uint8_t data_ctPosTestNewCard = 0; // old/new card choice of the position test
-    uint8_t data_pemzo_bCurveReversal = 0;
+    std::atomic<uint8_t> data_pemzo_bCurveReversal{0};
 
     // 17. Further test-screen state.
     QString g_strCassetteQR;
@@ -500,26 +543,26 @@ public:
     // manifest's optional detached signature of the whole image (decoded), empty when it carries none.
     LockedValue<QString> data_chunkedPath;
     LockedValue<QString> data_versionJsonUrl;
-    int32_t data_netVersion_new = 0;
+    std::atomic<int32_t> data_netVersion_new{0};
     LockedValue<QString> data_netVersionNumber;
     LockedValue<QString> data_netVersionName;
     LockedValue<QString> data_netVersionLog;
-    int32_t data_netRomSize = 0;
-    int32_t data_netPartionSize = 0;
+    std::atomic<int32_t> data_netRomSize{0};
+    std::atomic<int32_t> data_netPartionSize{0};
     LockedValue<QByteArray> data_netSignature;
     int32_t data_pendingLocalVersion = 0; // given to data_localVersion at a download's finish
     // What the offered (and, once announced, the completed) network download holds, set by every manifest the
     // version check reads: 1 program package, 2 board firmware, 3 a release of both kinds, 0 nothing usable;
     // for kind 3 what the release holds: 1 program, 2 firmware, 3 both (the cloud offers only kind 1).
-    int32_t data_downloadKind = 0;
-    int32_t data_releaseContents = 0;
+    std::atomic<int32_t> data_downloadKind{0};
+    std::atomic<int32_t> data_releaseContents{0};
     LockedValue<QStringList> data_chunkUrlList;
     // Set by the cloud client's thread after each upload, read by the user-interface thread's network tick.
     std::atomic<uint8_t> data_bUploadFailed{0};
-    uint8_t data_runTestKind = 0;     // item kind of the running test as sent to the board; 2 quantitative
-    int32_t data_localVersion = 0;    // "INIT_LOCAL_VERSION"
-    int32_t data_localVersionNew = 0; // "INIT_LOCAL_VERSION_NEW"
-    uint8_t data_qrActive = 0;        // "INIT_QR_ACTIVE"
+    std::atomic<uint8_t> data_runTestKind{0};     // item kind of the running test as sent to the board; 2 quantitative
+    std::atomic<int32_t> data_localVersion{0};    // "INIT_LOCAL_VERSION"
+    std::atomic<int32_t> data_localVersionNew{0}; // "INIT_LOCAL_VERSION_NEW"
+    std::atomic<uint8_t> data_qrActive{0};        // "INIT_QR_ACTIVE": read by the board link's parser
     QMutex g_httpRecvMutex;
     uint8_t data_pemzo_qrActive_out = 1;
     int32_t data_groupID = 0; // "INIT/GROUPID"
@@ -557,15 +600,15 @@ public:
     // The id the store gave the newest test record this process stored; -1 none. The screens that hold back
     // or label the record of the result last shown address it by this id, never by the table's highest id:
     // the host link may have stored one meanwhile.
-    int64_t data_lastStoredRecordId = -1;
-    QString data_strCodeText2;                   // under data_codeTextMutex
-    uint8_t data_innerQRCodeMode = 0;            // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
-    uint8_t data_microSwitch2 = 0;               // "INIT/MicroSwitch_2"
-    int32_t data_incubation_start = 0;           // "INIT/INCUBATION_START": half-hour index
-    int32_t data_incubationSleep = 0;            // "INIT/INCUBATION_SLEEP"
-    uint8_t data_incubationReadOnly = 0;         // "INIT/INCUBATION_READONLY"
-    LockedValue<QTime> data_incubationStartTime; // null until derived at start-up
-    int32_t data_incubationSleepSec = 0;
+    std::atomic<int64_t> data_lastStoredRecordId{-1};
+    QString data_strCodeText2;                       // under data_codeTextMutex
+    uint8_t data_innerQRCodeMode = 0;                // "INIT/INNER_QR_CODE_MODE" (also: data_bInnerQRCodeMode)
+    std::atomic<uint8_t> data_microSwitch2{0};       // "INIT/MicroSwitch_2"
+    std::atomic<int32_t> data_incubation_start{0};   // "INIT/INCUBATION_START": half-hour index
+    std::atomic<int32_t> data_incubationSleep{0};    // "INIT/INCUBATION_SLEEP"
+    std::atomic<uint8_t> data_incubationReadOnly{0}; // "INIT/INCUBATION_READONLY"
+    LockedValue<QTime> data_incubationStartTime;     // null until derived at start-up
+    std::atomic<int32_t> data_incubationSleepSec{0};
 
     // 20. Board and device states the message box and the status bar watch.
     uint8_t data_bBoardBusy = 0;     // the board reports itself busy

@@ -96,7 +96,7 @@ BoardCommand CDataEngine::SendActionCmd(int action, int paramSet)
     } else {
         words[kWordKind] = holder.isQuantitative();
         words[kWordCardMode] = holder.cardMode();
-        words[kWordMicroSwitch] = paramSet == kParamsSelectedItemMicroSwitch ? data_microSwitch : 0;
+        words[kWordMicroSwitch] = paramSet == kParamsSelectedItemMicroSwitch ? data_microSwitch.load() : 0;
         words[kWordLineType] = holder.lineType(0);
         // Cards with a card mode have no preset positions. A line type beyond the tables has none either.
         const int row = holder.lineType(0);
@@ -110,18 +110,20 @@ BoardCommand CDataEngine::SendActionCmd(int action, int paramSet)
     words[kWordShifted] = shifted ? 1 : 0;
 
     data_pemzo_bCurveReversal = shifted ? 1 : 0;
-    qWarning() << "g_DataEngine.data_pemzo_bCurveReversal:" << data_pemzo_bCurveReversal;
+    qWarning() << "g_DataEngine.data_pemzo_bCurveReversal:" << int(shifted);
     if (paramSet != kParamsCtPositionTest)
         data_bCardOut = action == kActionCardOut ? 1 : 0;
-    data_bQuantitative = static_cast<uint8_t>(holder.isQuantitative());
+    const auto quantitative = static_cast<uint8_t>(holder.isQuantitative());
+    data_bQuantitative = quantitative;
     data_ctPosTesting = paramSet == kParamsCtPositionTest ? 1 : 0;
     // What the result algorithms take as the kind of the running test once this command has gone out.
-    data_runTestKind = paramSet == kParamsCtPositionTest ? 1 : data_bQuantitative;
+    data_runTestKind = paramSet == kParamsCtPositionTest ? uint8_t(1) : quantitative;
     return BoardCommand::make(kTestBoard, CMD_ACTION_SCAN, 0, words);
 }
 
 BoardCommand CDataEngine::SendMotorParams(int id) const
 {
+    std::lock_guard<std::mutex> locker(data_boardBlocksMutex);
     if (!OldTestControlParams)
         return BoardCommand::make(kTestBoard, CMD_SET_MOTOR_PARAMS, id,
                                   packBlock(data_TestMotorParams, kTestMotorParamsSize));
@@ -137,19 +139,25 @@ BoardCommand CDataEngine::SendMotorParams(int id) const
 
 BoardCommand CDataEngine::SendMotorParamsEx() const
 {
-    return BoardCommand::make(kControlBoard, CMD_SET_MOTOR_PARAMS, 2,
-                              packBlock(data_MotorParamsEx, kMotorParamsExSize));
+    const auto block = copyBoardBlock(data_MotorParamsEx);
+    return BoardCommand::make(kControlBoard, CMD_SET_MOTOR_PARAMS, 2, packBlock(block.values, kMotorParamsExSize));
 }
 
 BoardCommand CDataEngine::SendCtrlMotorParams() const
 {
+    const auto block = copyBoardBlock(data_CtrlMotorParams);
     return BoardCommand::make(kControlBoard, CMD_SET_MOTOR_PARAMS, 0,
-                              QVector<int32_t>(std::begin(data_CtrlMotorParams), std::end(data_CtrlMotorParams)));
+                              QVector<int32_t>(std::begin(block.values), std::end(block.values)));
 }
 
 BoardCommand CDataEngine::RequestMotorParams(int id) const
 {
-    return BoardCommand::make(kTestBoard, CMD_GET_MOTOR_PARAMS, id, {0, data_TestMotorParams[0]});
+    uint8_t channel = 0;
+    {
+        std::lock_guard<std::mutex> locker(data_boardBlocksMutex);
+        channel = data_TestMotorParams[0];
+    }
+    return BoardCommand::make(kTestBoard, CMD_GET_MOTOR_PARAMS, id, {0, channel});
 }
 
 BoardCommand CDataEngine::RequestCtrlMotorParams() const
@@ -160,7 +168,8 @@ BoardCommand CDataEngine::RequestCtrlMotorParams() const
 BoardCommand CDataEngine::ConstentDataSend2() const
 {
     using namespace constentblock;
-    const ConstentView block(data_ConstentParams);
+    const auto snapshot = copyBoardBlock(data_ConstentParams);
+    const ConstentView block(snapshot.values);
     const auto thousandths = [&block](int array, int channel) {
         return constantThousandths(block.gain(array, channel));
     };
@@ -189,7 +198,8 @@ BoardCommand CDataEngine::ConstentDataSend2() const
 BoardCommand CDataEngine::ConstentArraysSend() const
 {
     using namespace constentblock;
-    const ConstentView block(data_ConstentParams);
+    const auto snapshot = copyBoardBlock(data_ConstentParams);
+    const ConstentView block(snapshot.values);
     QVector<int32_t> words;
     for (const int array : {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain}) {
         for (int i = 0; i < kArrayLength; ++i)
@@ -200,9 +210,11 @@ BoardCommand CDataEngine::ConstentArraysSend() const
 
 BoardCommand CDataEngine::RequestConstentParams(int id) const
 {
-    if (id == 0)
+    if (id == 0) {
+        const auto snapshot = copyBoardBlock(data_ConstentParams);
         return BoardCommand::make(kTestBoard, CMD_GET_CONSISTANCE_PARAMS, 0,
-                                  {ConstentView(data_ConstentParams).channelSelect()});
+                                  {ConstentView(snapshot.values).channelSelect()});
+    }
     return BoardCommand::make(kTestBoard, CMD_GET_CONSISTANCE_PARAMS, id);
 }
 
@@ -214,7 +226,10 @@ BoardCommand CDataEngine::RequestSelfCheck(int board) const
 QVector<BoardCommand> CDataEngine::WriteSD() const
 {
     QVector<int32_t> packed(kCardWords);
-    packBytesToWords(packed.data(), data_sdBuffer, kCalibrationRecordSize);
+    {
+        std::lock_guard<std::mutex> locker(data_boardBlocksMutex);
+        packBytesToWords(packed.data(), data_sdBuffer, kCalibrationRecordSize);
+    }
     QVector<BoardCommand> frames;
     for (int id = 0; id < kCardWriteFrames; ++id)
         frames << BoardCommand::make(kTestBoard, CMD_WRITE_SD, id, packed.mid(id * kFrameWords, kFrameWords));
@@ -284,7 +299,8 @@ BoardCommand CDataEngine::TemCtrlSwitch() const
 
 BoardCommand CDataEngine::RequestPIDParams()
 {
-    b_revPIDFlag = (b_revPIDFlag == 0 || b_revPIDFlag == 1) ? 1 : 3;
+    const uint8_t flag = b_revPIDFlag;
+    b_revPIDFlag = (flag == 0 || flag == 1) ? 1 : 3;
     qDebug() << "requset pid params***************************";
     return BoardCommand::make(kTestBoard, CMD_TEM_CTRL, 1);
 }
@@ -344,10 +360,11 @@ QByteArray CDataEngine::BarcodeStepBytes() const
 
 BoardCommand CDataEngine::SendBoardInfo() const
 {
+    const BoardInfo info = boardInfo();
     QVector<int32_t> words;
-    for (const uint8_t flag : data_BoardInfo.flags)
+    for (const uint8_t flag : info.flags)
         words << (flag != 0 ? 1 : 0);
-    words << data_BoardInfo.value;
+    words << info.value;
     return BoardCommand::make(kTestBoard, CMD_BOARD_INFO, 0, words);
 }
 

@@ -55,7 +55,7 @@ BoardCommand CDataEngine::SendActionCmd_H0(int action, int kind)
         if (params.cardMode() == 0)
             putPositions(block, params.isQuantitative() != 0 ? g_ctLinePos : g_ctLinePosQR, row);
     }
-    data_runTestKind = data_bQuantitative;
+    data_runTestKind = data_bQuantitative.load();
     block.resize(kActionWords);
     return BoardCommand::make(boardcmd::kTestBoard, CMD_H0_ACTION_SCAN, 0, block);
 }

@@ -2,7 +2,7 @@
 
 // Construction order before `main` is the order below; keep new globals in their place in it.
 
-int32_t g_Language = 0;
+std::atomic<int32_t> g_Language{0};
 
 // Constant-initialised, so it is complete before any dynamic initialiser runs.
 const char *const g_Nations[kNationCount] = {

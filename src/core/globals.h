@@ -73,7 +73,7 @@ extern CurveDataStruct g_CurveData[kCardCount];
 // 15 Lithuanian, 16 Estonian, 17 Hungarian, 18 Romanian, 19 Slovenian, 20 Croatian, 21 Serbian,
 // 22 Bulgarian, 23 Macedonian, 24 Finnish, 25 Danish, 26 Swedish, 27 the customer-specific translation.
 // 0 before `main`; start-up sets it from "INIT/LANGUAGE" (1 when the key is absent).
-extern int32_t g_Language;
+extern std::atomic<int32_t> g_Language;
 
 enum Language : int32_t
 {

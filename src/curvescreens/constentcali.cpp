@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <mutex>
+
 namespace {
 
 constexpr int kGainChannels = 5;
@@ -237,8 +239,11 @@ QComboBox *ConstentCali::combo(const char *name) const
 
 void ConstentCali::on_showConstentCali()
 {
-    ConstentFields block(g_DataEngine.data_ConstentParams);
-    const ConstentHeader header(g_DataEngine.data_constentReplyCopy);
+    CDataEngine &engine = g_DataEngine;
+    auto shown = engine.copyBoardBlock(engine.data_ConstentParams);
+    const auto reply = engine.copyBoardBlock(engine.data_constentReplyCopy);
+    ConstentFields block(shown.values);
+    const ConstentHeader header(reply.values);
     combo("comboBox")->setCurrentIndex(indexOf(kAdjustCodes, header.adjustFreq()));
     combo("comboBox_3")->setCurrentIndex(indexOf(kSampleFreqs, header.sampleFreq()));
     const auto setIndex = [](QComboBox *box, int index) { box->setCurrentIndex(index < box->count() ? index : -1); };
@@ -272,6 +277,10 @@ void ConstentCali::on_showConstentCali()
     if (!hasConstentMarker(block.ctDivisor1())) {
         block.setCtDivisor1(0);
         block.setCtDivisor2(0);
+        std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+        ConstentFields stored(engine.data_ConstentParams);
+        stored.setCtDivisor1(0);
+        stored.setCtDivisor2(0);
     }
     field(QStringLiteral("lineEdit_fristCTDivisor"))->setText(ctDivisorText(block.ctDivisor1()));
     field(QStringLiteral("lineEdit_secondDivisor"))->setText(ctDivisorText(block.ctDivisor2()));
@@ -347,6 +356,7 @@ void ConstentCali::on_pushButton_3_clicked()
         return;
     }
 
+    std::unique_lock<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
     ConstentFields block(g_DataEngine.data_ConstentParams);
     block.setChannelSelect(combo("comboBox_6")->currentIndex());
     const int adjust = combo("comboBox")->currentIndex();
@@ -380,6 +390,7 @@ void ConstentCali::on_pushButton_3_clicked()
     block.setCtDivisor1(divisor1);
     block.setCtDivisor2(divisor2);
     block.setDualCodeDelay(dualDelay);
+    locker.unlock();
     writeConstents(m_link);
 }
 

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <mutex>
+
 namespace {
 
 // The groups of strips of each combination, widths in order (0: no group).
@@ -171,7 +173,7 @@ void ConstentCaliUsrDlg::initWidget()
     setStyleSheet(QStringLiteral("#ConstentCaliUsrDlg{border: 1px solid rgb(0,0,0)}"));
     centreOnDesktop(this);
 
-    int combination = g_DataEngine.data_MotorParamsEx[0];
+    int combination = g_DataEngine.copyBoardBlock(g_DataEngine.data_MotorParamsEx).values[0];
     if (combination >= kCombinations)
         combination = 0;
     auto *combo = findChild<QComboBox *>(QStringLiteral("comboBox"));
@@ -228,10 +230,13 @@ void ConstentCaliUsrDlg::on_pushButton_set_clicked()
         informOk(in.refusal());
         return;
     }
-    ConstentFields block(g_DataEngine.data_ConstentParams);
-    for (int t = 0; t < int(std::size(kTabs)); ++t) {
-        for (int s = 0; s < kStrips; ++s)
-            block.setGain(kTabs[t].array, s, values[t][s]);
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+        ConstentFields block(g_DataEngine.data_ConstentParams);
+        for (int t = 0; t < int(std::size(kTabs)); ++t) {
+            for (int s = 0; s < kStrips; ++s)
+                block.setGain(kTabs[t].array, s, values[t][s]);
+        }
     }
     writeConstents(m_link);
     setButton()->setEnabled(false); // a write has no answer: the next reply enables it
@@ -244,7 +249,8 @@ void ConstentCaliUsrDlg::on_pushButton_get_clicked()
 
 void ConstentCaliUsrDlg::on_showConstentCali()
 {
-    const ConstentView block(g_DataEngine.data_ConstentParams);
+    const auto shown = g_DataEngine.copyBoardBlock(g_DataEngine.data_ConstentParams);
+    const ConstentView block(shown.values);
     for (const GainTab &tab : kTabs) {
         for (int s = 1; s <= kStrips; ++s)
             findChild<KtLineEdit *>(constentGainFieldName(tab.field, s))

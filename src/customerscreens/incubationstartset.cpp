@@ -60,10 +60,12 @@ void incubationStartSet::onEntry(int, int)
 void incubationStartSet::updateWgt()
 {
     noteRefresh("updateWgt");
-    int32_t &saved = g_DataEngine.data_incubation_start;
+    int32_t saved = g_DataEngine.data_incubation_start;
     // An index outside the list counts as no start time. (-1 itself is "none", not an index to mend.)
-    if (saved != kNoStartTime && (saved < 0 || saved >= kIncubationStartChoices))
+    if (saved != kNoStartTime && (saved < 0 || saved >= kIncubationStartChoices)) {
         saved = kNoStartTime;
+        g_DataEngine.data_incubation_start = saved;
+    }
     const QSignalBlocker blocker(comboBox);
     const bool hasTime = saved != kNoStartTime;
     pushButton_remove->setEnabled(hasTime);
@@ -91,12 +93,12 @@ void incubationStartSet::on_pushButton_remove_clicked()
 void incubationStartSet::on_pushButton_save_clicked()
 {
     CDataEngine &engine = g_DataEngine;
-    engine.data_incubation_start = comboBox->currentIndex(); // -1: no start time
-    qInfo() << "g_DataEngine.data_incubation_start:" << engine.data_incubation_start;
-    writeSettingInt(QString::fromLatin1(settingskeys::kInitIncubationStart), engine.data_incubation_start);
+    const int32_t start = comboBox->currentIndex(); // -1: no start time
+    engine.data_incubation_start = start;
+    qInfo() << "g_DataEngine.data_incubation_start:" << start;
+    writeSettingInt(QString::fromLatin1(settingskeys::kInitIncubationStart), start);
     platform::syncDisks();
     // The main timer's heating schedule wakes at the new time from here on (no time for none).
-    engine.data_incubationStartTime =
-        engine.data_incubation_start == kNoStartTime ? QTime() : getIncubationStartTime(engine.data_incubation_start);
+    engine.data_incubationStartTime = start == kNoStartTime ? QTime() : getIncubationStartTime(start);
     emit changeWgt(PEMZO_INTERFACE_INCUBATOR, 0, 0);
 }

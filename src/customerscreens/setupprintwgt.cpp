@@ -21,9 +21,9 @@ struct Option
 {
     int page;
     const char *question;
-    uint8_t CDataEngine::*value;
+    std::atomic<uint8_t> CDataEngine::*value;
     const char *key;
-    std::atomic<uint8_t> CDataEngine::*sharedValue = nullptr; // in place of value, for a flag a worker reads
+    uint8_t CDataEngine::*screenValue = nullptr; // in place of value, for a flag only the screens use
 };
 
 constexpr Option kOptions[] = {
@@ -35,12 +35,12 @@ constexpr Option kOptions[] = {
      &CDataEngine::data_qrActive, settingskeys::kTopInitQrActive},
     {setupPrintWgt::kLisExport, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable data export to LIMS?"),
      &CDataEngine::data_lisUpload, settingskeys::kInitLisUpload},
-    {5, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable Sample ID?"), &CDataEngine::data_enableSampleID,
-     settingskeys::kInitEnableSampleId},
-    {6, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable Operator ID?"),
-     &CDataEngine::data_enableOperatorID, settingskeys::kInitEnableOperatorId},
-    {setupPrintWgt::kIncubator, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable incubator?"), nullptr,
-     settingskeys::kInitTempCtrl, &CDataEngine::data_tempCtrl},
+    {5, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable Sample ID?"), nullptr,
+     settingskeys::kInitEnableSampleId, &CDataEngine::data_enableSampleID},
+    {6, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable Operator ID?"), nullptr,
+     settingskeys::kInitEnableOperatorId, &CDataEngine::data_enableOperatorID},
+    {setupPrintWgt::kIncubator, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable incubator?"),
+     &CDataEngine::data_tempCtrl, settingskeys::kInitTempCtrl},
     {setupPrintWgt::kMicroSwitch, QT_TRANSLATE_NOOP("setupPrintWgt", "Would you like to enable the micro switch?"),
      &CDataEngine::data_microSwitch2, settingskeys::kInitMicroSwitch2},
     {setupPrintWgt::kReadOnlyFunction, QT_TRANSLATE_NOOP("setupPrintWgt", "Read Only Function Setting"),
@@ -49,13 +49,13 @@ constexpr Option kOptions[] = {
 
 bool optionValue(const Option &option)
 {
-    return option.sharedValue ? g_DataEngine.*(option.sharedValue) != 0 : g_DataEngine.*(option.value) != 0;
+    return option.screenValue ? g_DataEngine.*(option.screenValue) != 0 : g_DataEngine.*(option.value) != 0;
 }
 
 void setOptionValue(const Option &option, bool on)
 {
-    if (option.sharedValue)
-        g_DataEngine.*(option.sharedValue) = on ? 1 : 0;
+    if (option.screenValue)
+        g_DataEngine.*(option.screenValue) = on ? 1 : 0;
     else
         g_DataEngine.*(option.value) = on ? 1 : 0;
 }

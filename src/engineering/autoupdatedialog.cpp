@@ -134,8 +134,8 @@ void AutoUpdateDialog::on_pushButton_close_clicked()
 
 void AutoUpdateDialog::on_pushButton_itemDownload_clicked()
 {
-    uint8_t &value = g_DataEngine.data_itemDownload;
-    value = value != 0 ? 0 : 1;
+    const uint8_t value = g_DataEngine.data_itemDownload != 0 ? 0 : 1;
+    g_DataEngine.data_itemDownload = value;
     showSwitch("pushButton_itemDownload", value != 0);
     storeOption(settingskeys::kInitItemDownload, value);
 }
@@ -144,8 +144,8 @@ void AutoUpdateDialog::on_pushButton_itemDownload_clicked()
 // change is never created in this system, so nothing is posted.
 void AutoUpdateDialog::on_pushButton_4GMode_clicked()
 {
-    int32_t &value = g_DataEngine.data_4GMode;
-    value = value == 0 ? 1 : 0;
+    const int32_t value = g_DataEngine.data_4GMode == 0 ? 1 : 0;
+    g_DataEngine.data_4GMode = value;
     showSwitch("pushButton_4GMode", value != 0);
     storeOption(settingskeys::kInit4GMode, value);
 }

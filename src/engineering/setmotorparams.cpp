@@ -14,6 +14,10 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+#include <iterator>
+#include <mutex>
+
 // Bytes 1..3 and the fields at 20 and 26 are the board's own: the dialog sends them back as received.
 const std::array<setMotorParams::Field, setMotorParams::kFieldCount> setMotorParams::kFields = {{
     {4, "lineEdit_0", false},           {6, "lineEdit_1", false},           {8, "lineEdit_2", true},
@@ -163,12 +167,15 @@ void setMotorParams::buildForm()
 
 void setMotorParams::storeChannel()
 {
-    g_DataEngine.data_TestMotorParams[0] = uint8_t(std::max(0, m_channel->currentIndex()));
+    const auto channel = uint8_t(std::max(0, m_channel->currentIndex()));
+    std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+    g_DataEngine.data_TestMotorParams[0] = channel;
 }
 
 void setMotorParams::onShowMotorParams()
 {
-    const auto &block = g_DataEngine.data_TestMotorParams;
+    const auto copy = g_DataEngine.copyBoardBlock(g_DataEngine.data_TestMotorParams);
+    const auto &block = copy.values;
     for (int k = 0; k < kFieldCount; ++k) {
         const Field &field = kFields[std::size_t(k)];
         const int value = field.isSigned ? int(readI16le(block, std::size_t(field.offset)))
@@ -180,19 +187,23 @@ void setMotorParams::onShowMotorParams()
 
 void setMotorParams::onShowCtrlMotorParams()
 {
+    const auto values = g_DataEngine.copyBoardBlock(g_DataEngine.data_CtrlMotorParams);
     for (int k = 0; k < kCtrlValues; ++k)
-        m_ctrl[std::size_t(k)]->setText(QString::number(g_DataEngine.data_CtrlMotorParams[k]));
+        m_ctrl[std::size_t(k)]->setText(QString::number(values.values[k]));
     m_ctrlSend->setEnabled(true);
 }
 
 void setMotorParams::on_pushButton_send_clicked()
 {
     storeChannel();
-    auto &block = g_DataEngine.data_TestMotorParams;
-    for (int k = 0; k < kFieldCount; ++k) {
-        // The low 16 bits, whatever was typed: the board's fields are 16 bits wide.
-        const auto value = uint16_t(m_fields[std::size_t(k)]->text().toInt() & 0xFFFF);
-        writeU16le(block, std::size_t(kFields[std::size_t(k)].offset), value);
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+        auto &block = g_DataEngine.data_TestMotorParams;
+        for (int k = 0; k < kFieldCount; ++k) {
+            // The low 16 bits, whatever was typed: the board's fields are 16 bits wide.
+            const auto value = uint16_t(m_fields[std::size_t(k)]->text().toInt() & 0xFFFF);
+            writeU16le(block, std::size_t(kFields[std::size_t(k)].offset), value);
+        }
     }
     postBoardMessage(CanObject::kMsgMotorParams, 1, 0);
 }
@@ -226,7 +237,12 @@ void setMotorParams::on_pushButton_rev_2_clicked()
 
 void setMotorParams::on_pushButton_send_2_clicked()
 {
+    int32_t values[kCtrlValues];
     for (int k = 0; k < kCtrlValues; ++k)
-        g_DataEngine.data_CtrlMotorParams[k] = m_ctrl[std::size_t(k)]->text().toInt();
+        values[k] = m_ctrl[std::size_t(k)]->text().toInt();
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+        std::copy(std::begin(values), std::end(values), g_DataEngine.data_CtrlMotorParams);
+    }
     postBoardMessage(CanObject::kMsgMotorParams, 1, 1);
 }

@@ -39,7 +39,7 @@ constexpr double kTempAxisMin = 15.0;
 constexpr double kTempAxisMax = 50.0;
 
 // The current values in the order of the edits, and their settings keys.
-std::array<float *, temperatureWatch::kPidValues> currentPid()
+std::array<std::atomic<float> *, temperatureWatch::kPidValues> currentPid()
 {
     CDataEngine &e = g_DataEngine;
     return {&e.data_pidP, &e.data_pidI, &e.data_pidD, &e.data_pidIMax, &e.data_pidStartDiff};
@@ -217,7 +217,7 @@ void temperatureWatch::InitButtonState()
 void temperatureWatch::updataPid()
 {
     showCurrentValues();
-    uint8_t &flag = g_DataEngine.b_revPIDFlag;
+    std::atomic<uint8_t> &flag = g_DataEngine.b_revPIDFlag;
     bool shown = false;
     switch (flag) {
     case kPidIdle:

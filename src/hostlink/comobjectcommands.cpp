@@ -119,7 +119,10 @@ void ComObject::AnswerOneFrame(const IINPState_Ex &state, const HostFrameWords &
         break;
     case kHostReadMotorParams:
         if (words.has(1)) {
-            engine.data_TestMotorParams[0] = uint8_t(words[0] & 0xFF);
+            {
+                std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+                engine.data_TestMotorParams[0] = uint8_t(words[0] & 0xFF);
+            }
             engine.data_PCCMD = 1;
             emit postBoardMessage(kBoardMsgRequestMotorParams, 1, 0);
         }
@@ -207,6 +210,7 @@ void ComObject::answerConstentParamsSet(const HostFrameWords &words)
     using namespace constentblock;
     if (!words.has(kConstentBaseWords))
         return;
+    std::unique_lock<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
     ConstentFields block(g_DataEngine.data_ConstentParams);
     const auto byteOf = [&words](int k) { return uint8_t(words[k] & 0xFF); };
     block.setAdjustFreq(byteOf(0));
@@ -238,6 +242,7 @@ void ComObject::answerConstentParamsSet(const HostFrameWords &words)
         block.setDualCodeDelay(uint32_t(words[38]));
     }
     block.setChannelSelect(0);
+    locker.unlock();
     emit postBoardMessage(kBoardMsgConstentParams, words.count <= kConstentWordsForArrays ? 0 : 1, 0);
 }
 
@@ -280,7 +285,10 @@ void ComObject::answerMotorParams(const HostFrameWords &words)
 {
     if (!words.has(kMotorParamsWords))
         return;
-    unpackWordsToBytes(g_DataEngine.data_TestMotorParams, words.data, kTestMotorParamsSize);
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+        unpackWordsToBytes(g_DataEngine.data_TestMotorParams, words.data, kTestMotorParamsSize);
+    }
     emit postBoardMessage(kBoardMsgMotorParams, 0, 0);
 }
 
@@ -294,7 +302,10 @@ void ComObject::answerVerificationRecord(const HostFrameWords &words)
         emit PostMessage(kMsgResult, kResultVerificationWritten, 0);
         return;
     }
-    std::copy(record.cbegin(), record.cend(), g_DataEngine.data_sdBuffer);
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+        std::copy(record.cbegin(), record.cend(), g_DataEngine.data_sdBuffer);
+    }
     emit postBoardMessage(kBoardMsgWriteCard, 1, 0);
 }
 
@@ -317,10 +328,13 @@ void ComObject::answerBoardInfoSet(const HostFrameWords &words)
 {
     if (!words.has(kBoardInfoWords))
         return;
-    BoardInfo &info = g_DataEngine.data_BoardInfo;
-    for (int k = 0; k < kBoardInfoFlags; ++k)
-        info.flags[k] = words[k] != 0 ? 1 : 0;
-    info.value = words[kBoardInfoFlags];
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+        BoardInfo &info = g_DataEngine.data_BoardInfo;
+        for (int k = 0; k < kBoardInfoFlags; ++k)
+            info.flags[k] = words[k] != 0 ? 1 : 0;
+        info.value = words[kBoardInfoFlags];
+    }
     emit postBoardMessage(kBoardMsgBoardInfo, 0, 0);
 }
 
@@ -406,8 +420,10 @@ bool ComObject::sendPacked(int cmd, int id, const uint8_t *bytes, int len)
 bool ComObject::SendConstentParams()
 {
     const CDataEngine &engine = g_DataEngine;
-    const ConstentView block(engine.data_ConstentParams);
-    if (!sendPacked(kHostConstentParams, kConstentIdReply, engine.data_constentReplyCopy, kConstentReplyCopySize))
+    const auto snapshot = engine.copyBoardBlock(engine.data_ConstentParams);
+    const auto reply = engine.copyBoardBlock(engine.data_constentReplyCopy);
+    const ConstentView block(snapshot.values);
+    if (!sendPacked(kHostConstentParams, kConstentIdReply, reply.values, kConstentReplyCopySize))
         return false;
 
     int32_t values[kConstentValueWords] = {};
@@ -448,17 +464,23 @@ bool ComObject::SendDevInfo()
 
 bool ComObject::SendMotorParams()
 {
-    return sendPacked(kHostMotorParams, 0, g_DataEngine.data_TestMotorParams, kTestMotorParamsSize);
+    const auto block = g_DataEngine.copyBoardBlock(g_DataEngine.data_TestMotorParams);
+    return sendPacked(kHostMotorParams, 0, block.values, kTestMotorParamsSize);
 }
 
 bool ComObject::SendCodeCurve()
 {
-    return sendFrame(kAnswerCodeCurve, 0, g_DataEngine.data_codeCurve, kCodeCurvePoints);
+    int32_t curve[kCodeCurvePoints];
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_codeCurveMutex);
+        std::copy(std::begin(g_DataEngine.data_codeCurve), std::end(g_DataEngine.data_codeCurve), curve);
+    }
+    return sendFrame(kAnswerCodeCurve, 0, curve, kCodeCurvePoints);
 }
 
 bool ComObject::SendBoardInfo()
 {
-    const BoardInfo &info = g_DataEngine.data_BoardInfo;
+    const BoardInfo info = g_DataEngine.boardInfo();
     int32_t words[kBoardInfoWords];
     for (int k = 0; k < kBoardInfoFlags; ++k)
         words[k] = info.flags[k];

@@ -211,7 +211,10 @@ void ComObject::RecvCaliData(const int32_t *words, int cmd)
     }
     if (cmd == kHostCardRecord) {
         const QByteArray record = helper.toByteArray();
-        std::copy(record.cbegin(), record.cbegin() + kCalibrationRecordSize, g_DataEngine.data_sdBuffer);
+        {
+            std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+            std::copy(record.cbegin(), record.cbegin() + kCalibrationRecordSize, g_DataEngine.data_sdBuffer);
+        }
         g_DataEngine.data_sdSource = 1;
         emit postBoardMessage(kBoardMsgWriteCard, 0, 0);
         return;

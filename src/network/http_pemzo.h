@@ -125,8 +125,13 @@ public:
     // Creates the process's worker (g_http_pemzo) with its 1 s timer in a thread of its own; once, while
     // g_http_pemzo is empty. User-interface thread.
     static http_pemzo *creatThread();
-    // Ends the worker's thread, which deletes the worker; g_http_pemzo is emptied. End of the process only.
+    // Ends the worker's thread, then empties g_http_pemzo and deletes the worker. End of the process only.
     static void stopThread();
+    // The two steps of stopThread, for an end in which other workers (the Wi-Fi worker's jobs) reach the client
+    // through g_http_pemzo while they run: endThread ends the client's thread and keeps the client and
+    // g_http_pemzo; release, once those workers have ended, empties g_http_pemzo and deletes the client.
+    static void endThread();
+    static void release();
 
     // At least one interface is up, running, not loopback and has an address entry (the network probe).
     static bool isNetworkInterfaceUp();
@@ -247,7 +252,8 @@ private:
     bool m_bStartupVersionCheck = true;
 };
 
-// The process's cloud worker, set once by http_pemzo::creatThread.
+// The process's cloud worker, set once by http_pemzo::creatThread and emptied only after every thread that
+// reaches it has ended (http_pemzo::release).
 extern http_pemzo *g_http_pemzo;
 
 // The one way to start a cloud record upload (result page, verification run, re-upload worker, curve

@@ -59,7 +59,7 @@ void finishAccepted(bool qc, const UploadJob &job, int32_t mark)
         if (!written)
             qWarning() << "upload mark not written for record" << recordId << "verification:" << qc;
     };
-    int32_t &lastUploaded = qc ? e.data_lastUploadedID_qc : e.data_lastUploadedID;
+    std::atomic<int32_t> &lastUploaded = qc ? e.data_lastUploadedID_qc : e.data_lastUploadedID;
     const bool held = slot.finish(job.claim.generation, [&](int32_t value) {
         lastUploaded = value;
         if (!qc && value == kChangedWhileUploading)

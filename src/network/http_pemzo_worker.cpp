@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 http_pemzo *g_http_pemzo = nullptr;
 
@@ -73,9 +74,10 @@ http_pemzo *http_pemzo::creatThread()
     auto *thread = new QThread;
     thread->setObjectName(QStringLiteral("cloud"));
     worker->moveToThread(thread);
-    // Started in the worker's thread, so the timer belongs to that thread's event loop.
+    // Started in the worker's thread, so the timer belongs to that thread's event loop, and deleted there as
+    // the thread ends; the worker outlives its thread (release).
     connect(thread, &QThread::started, timer, QOverload<>::of(&QTimer::start));
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, timer, &QObject::deleteLater);
     thread->start();
     g_cloudThread = thread;
     return worker;
@@ -83,13 +85,25 @@ http_pemzo *http_pemzo::creatThread()
 
 void http_pemzo::stopThread()
 {
+    endThread();
+    release();
+}
+
+void http_pemzo::endThread()
+{
     if (!g_cloudThread)
         return;
-    // Out of reach before its thread deletes it as it ends.
-    g_http_pemzo = nullptr;
     // Ends a waiting request's nested loop too; the job then finishes without waiting further.
     g_cloudThread->quit();
     g_cloudThread->wait();
+}
+
+void http_pemzo::release()
+{
+    if (!g_cloudThread)
+        return;
+    // Its thread has ended: nothing runs in it, and the threads that reach it through the global have ended.
+    delete std::exchange(g_http_pemzo, nullptr);
     delete g_cloudThread;
     g_cloudThread = nullptr;
 }

@@ -33,7 +33,7 @@ std::atomic<int> g_partitionEndID{0};
 std::atomic<int> curPartitionID{0};
 std::atomic<int> g_partitionRomSize{0};
 std::atomic<int> g_partitionSize{0};
-QString g_downloadVersionText;
+LockedValue<QString> g_downloadVersionText;
 QString g_downloadVersionText_stm32;
 
 namespace {
@@ -191,7 +191,7 @@ bool HandleSaveBin2Flash()
 {
     CDataEngine &e = g_DataEngine;
     const int kind = e.data_downloadKind;
-    const int subKind = kind == 3 ? e.data_releaseContents : kind;
+    const int subKind = kind == 3 ? e.data_releaseContents.load() : kind;
     if (subKind == 1 || subKind == 3) {
         e.data_downLoadVersion = g_downloadVersionText;
         writeSettingString(key(kInitDownloadVersion), e.data_downLoadVersion);
@@ -203,7 +203,7 @@ bool HandleSaveBin2Flash()
     }
     e.data_localVersion = e.data_pendingLocalVersion;
     writeSettingInt(key(kTopInitLocalVersion), e.data_localVersion);
-    e.data_localVersionNew = e.data_netVersion_new;
+    e.data_localVersionNew = e.data_netVersion_new.load();
     writeSettingInt(key(kTopInitLocalVersionNew), e.data_localVersionNew);
     e.data_savedChunkedPath = e.data_chunkedPath;
     writeSettingString(key(kInitChunkedPath), e.data_savedChunkedPath);
@@ -378,7 +378,7 @@ bool decideOffer(QString &text)
     text.clear();
     if (compareVersions(e.data_netVersionNumber, QLatin1String(kProgramVersion)) > 0)
         return true;
-    e.data_localVersionNew = e.data_netVersion_new;
+    e.data_localVersionNew = e.data_netVersion_new.load();
     writeSettingInt(key(kTopInitLocalVersionNew), e.data_localVersionNew);
     platform::syncDisks();
     return false;
@@ -419,7 +419,7 @@ bool beginDownload()
     g_partitionRomSize.store(romSize);
     g_partitionSize.store(partSize);
     g_partitionStartID.store(0);
-    g_downloadVersionText = e.data_netVersionName + e.data_netVersionNumber;
+    g_downloadVersionText = e.data_netVersionName.get() + e.data_netVersionNumber.get();
 
     int savedStart = 0;
     int savedEnd = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lockedvalue.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,7 +23,7 @@ extern std::atomic<int> g_partitionEndID;
 extern std::atomic<int> curPartitionID;
 extern std::atomic<int> g_partitionRomSize;
 extern std::atomic<int> g_partitionSize;
-extern QString g_downloadVersionText;
+extern LockedValue<QString> g_downloadVersionText;
 extern QString g_downloadVersionText_stm32;
 
 // The sort key of a chunk address: the decimal number of its file name "<n>.bin" (query cut off); -1 when

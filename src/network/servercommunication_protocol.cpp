@@ -85,7 +85,10 @@ void ServerCommunication::SendRecordToServer(int which)
         sendPacketEx(kCmdRecord, kIdRecord, values, kRecordFrameValues, false);
     } else if (which == 1) {
         int32_t values[kCodeCurveFrameValues] = {};
-        std::copy(g_DataEngine.data_codeCurve, g_DataEngine.data_codeCurve + kCodeCurvePoints, values);
+        {
+            std::lock_guard<std::mutex> lock(g_DataEngine.data_codeCurveMutex);
+            std::copy(g_DataEngine.data_codeCurve, g_DataEngine.data_codeCurve + kCodeCurvePoints, values);
+        }
         sendPacketEx(kCmdRecord, kIdCodeCurve, values, kCodeCurveFrameValues, false);
     }
 }
@@ -149,8 +152,10 @@ void ServerCommunication::SendConstentParamsToServer(int which)
 {
     CDataEngine &engine = g_DataEngine;
     if (which == 0) {
-        const uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
-        const ConstentView block(engine.data_ConstentParams);
+        const auto reply = engine.copyBoardBlock(engine.data_constentReplyCopy);
+        const auto snapshot = engine.copyBoardBlock(engine.data_ConstentParams);
+        const uint8_t(&copy)[kConstentReplyCopySize] = reply.values;
+        const ConstentView block(snapshot.values);
         int32_t values[kConstentValues] = {};
         values[1] = 1000;
         values[kConstentFluConsisGain0] = constantThousandths(block.fluConsisGain(0));
@@ -182,13 +187,15 @@ void ServerCommunication::SendMotorParamsToServer(int which)
 {
     const CDataEngine &engine = g_DataEngine;
     if (which == 0) {
-        const uint8_t(&block)[kTestMotorParamsSize] = engine.data_TestMotorParams;
+        const auto motor = engine.copyBoardBlock(engine.data_TestMotorParams);
+        const uint8_t(&block)[kTestMotorParamsSize] = motor.values;
         const int32_t values[kMotorValues] = {
             1, 0, readI16le(block, 24), readU16le(block, 6), readI16le(block, 8), readU16le(block, 4)};
         sendPacketEx(kCmdMotor, 0, values, kMotorValues, true);
     } else if (which == 1) {
         int32_t values[packedWordCount(kMotorParamsExSize)] = {};
-        const int n = packBytesToWords(values, engine.data_MotorParamsEx, kMotorParamsExSize);
+        const int n =
+            packBytesToWords(values, engine.copyBoardBlock(engine.data_MotorParamsEx).values, kMotorParamsExSize);
         sendPacketEx(kCmdMotor, 1, values, n, true);
     }
 }
@@ -246,7 +253,10 @@ void ServerCommunication::RequestPushInfoFromServer()
     m_bRomPushPending.store(false);
     for (auto &id : m_pushInfoIds)
         id.store(0);
-    g_DataEngine.data_biaoquNum = 0;
+    {
+        std::lock_guard<std::mutex> locker(g_DataEngine.data_biaoquMutex);
+        g_DataEngine.data_biaoquNum = 0;
+    }
     g_DataEngine.data_successBiaoquNumIndex = 0;
     int32_t values[kIdentityValues] = {};
     identityBlock(values);
@@ -303,12 +313,21 @@ void ServerCommunication::onRequestBiaoqu()
     qDebug() << "onRequestBiaoqu";
     CDataEngine &engine = g_DataEngine;
     engine.data_successBiaoquNumIndex = 0;
-    const int pending = std::clamp(engine.data_biaoquNum, 0, kBiaoquSlots);
+    // The announced curves as they are now: a later push may announce others while these are fetched.
+    int32_t ids[kBiaoquSlots] = {};
+    int32_t msgIds[kBiaoquSlots] = {};
+    int pending = 0;
+    {
+        std::lock_guard<std::mutex> locker(engine.data_biaoquMutex);
+        pending = std::clamp(engine.data_biaoquNum, 0, kBiaoquSlots);
+        std::copy(engine.data_biaoquID, engine.data_biaoquID + pending, ids);
+        std::copy(engine.data_biaoquMsgID, engine.data_biaoquMsgID + pending, msgIds);
+    }
     for (int i = 0; i < pending; ++i) {
-        const int id = engine.data_biaoquID[i];
+        const int id = ids[i];
         const bool received = RequestBiaoquToServer_PUSH(id) == kCurveReceived;
         if (received && engine.data_successBiaoquNumIndex < kBiaoquSlots)
-            engine.data_successBiaoquMsgID[engine.data_successBiaoquNumIndex++] = engine.data_biaoquMsgID[i];
+            engine.data_successBiaoquMsgID[engine.data_successBiaoquNumIndex++] = msgIds[i];
         qDebug() << "g_DataEngine.data_biaoquID:" << id << "biaoquIndex" << i
                  << "ret:" << (received ? "true" : "false");
     }

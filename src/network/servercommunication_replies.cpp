@@ -162,6 +162,7 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
     CDataEngine &engine = g_DataEngine;
     ConstentFields block(engine.data_ConstentParams);
     uint8_t(&copy)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
+    std::unique_lock<std::mutex> locker(engine.data_boardBlocksMutex, std::defer_lock);
     switch (id) {
     case 0:
     case 2:
@@ -175,6 +176,7 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
         }
         // The layout of the device's own frame, read back into the board's reply copy and the block the write
         // command is built from, as the board link stores a reply.
+        locker.lock();
         block.setFluConsisGain(0, fromThousandths(values[kConstentFluConsisGain0]));
         for (const ConstentHeaderValue &place : kConstentHeaderValues)
             copy[place.header] = uint8_t(values[place.value]);
@@ -188,6 +190,7 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
         block.setLightSource2Type(fields[4] & 0xFF);
         block.setScanStep(fields[5]);
         block.setConfigFlags(uint32_t(fields[6]));
+        locker.unlock();
         postToBoard(CanObject::kMsgConstentParams, 0, kConstentBlock);
         break;
     }
@@ -197,10 +200,12 @@ void ServerCommunication::handleConstentFrame(int id, const int32_t *values, int
             return;
         }
         const int arrays[] = {kGoldGain, kGoldConsisGain, kFluGain, kFluConsisGain};
+        locker.lock();
         for (int i = 0; i < kGainValues; ++i) {
             const int board = boardGainIndex(i);
             block.setGain(arrays[board / kArrayLength], board % kArrayLength, fromThousandths(values[i]));
         }
+        locker.unlock();
         postToBoard(CanObject::kMsgConstentParams, 0, kGainTables);
         break;
     }
@@ -213,10 +218,16 @@ void ServerCommunication::handleMotorFrame(int id, const int32_t *values, int co
 {
     CDataEngine &engine = g_DataEngine;
     if (id == 0 && count >= kMotorValues) {
-        unpackWordsToBytes(engine.data_TestMotorParams, values, kTestMotorParamsSize);
+        {
+            std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+            unpackWordsToBytes(engine.data_TestMotorParams, values, kTestMotorParamsSize);
+        }
         postToBoard(CanObject::kMsgMotorParams, kMotorBlockId, 0);
     } else if (id == 1 && count >= kMotorExValues) {
-        unpackWordsToBytes(engine.data_MotorParamsEx, values, kMotorParamsExSize);
+        {
+            std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+            unpackWordsToBytes(engine.data_MotorParamsEx, values, kMotorParamsExSize);
+        }
         postToBoard(CanObject::kMsgMotorParams, kMotorExBlockId, 0);
     } else {
         qWarning() << "server motor frame" << id << "with" << count << "values";
@@ -355,7 +366,7 @@ void ServerCommunication::markUploadedRecord(int32_t code)
     slot.finish(slot.generation.load(), [code](int32_t held) {
         // The current result is the record this process stored last, never "the newest row" (the host link
         // may have stored one since).
-        const int64_t recordId = held == -1 ? g_DataEngine.data_lastStoredRecordId : held;
+        const int64_t recordId = held == -1 ? g_DataEngine.data_lastStoredRecordId.load() : int64_t(held);
         if (recordId >= 0)
             SqlOperation::updateRecordUploaded(recordId, code);
     });
@@ -489,6 +500,7 @@ void ServerCommunication::handlePushInfo(int id, const int32_t *values, int coun
         // Each entry a curve id, or an object with the curve's "id" and its push message "msgid".
         const QJsonArray curves = info.value(QLatin1String("biaoqu")).toArray();
         const int taken = std::min<int>(curves.size(), kBiaoquSlots);
+        std::lock_guard<std::mutex> locker(engine.data_biaoquMutex);
         for (int i = 0; i < taken; ++i) {
             const QJsonValue entry = curves.at(i);
             const int curveId = entry.isObject() ? entry.toObject().value(QLatin1String("id")).toInt() : entry.toInt();

@@ -164,7 +164,7 @@ void RunController::onThreadMessage(int cmd, const BoardWords &words, int param)
         m_nStartupState |= kStartupMotorParams;
         break;
     case CMD_GET_CONSISTANCE_PARAMS: {
-        const uint32_t config = ConstentView(engine.data_ConstentParams).configFlags();
+        const uint32_t config = ConstentView(engine.copyBoardBlock(engine.data_ConstentParams).values).configFlags();
         engine.data_codeSource = int32_t((config >> 2) & 0x3);
         m_nStartupState |= kStartupConsistency;
         break;

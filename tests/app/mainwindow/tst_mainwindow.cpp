@@ -236,8 +236,8 @@ void MainWindowTest::firstStartWritesUpdateFlagsAndKeepsDatabase()
     QCOMPARE(readSettingInt("INIT_LOCAL_VERSION", -9), 0);
     QCOMPARE(readSettingInt("INIT_LOCAL_VERSION_NEW", -9), 0);
     QCOMPARE(readSettingString("INIT/CHUNKED_PATH"), QString());
-    QCOMPARE(g_DataEngine.data_localVersion, 0);
-    QCOMPARE(g_DataEngine.data_localVersionNew, 0);
+    QCOMPARE(g_DataEngine.data_localVersion.load(), 0);
+    QCOMPARE(g_DataEngine.data_localVersionNew.load(), 0);
     QVERIFY(g_DataEngine.data_savedChunkedPath.isEmpty());
     // The absent reset flag reads -1: the database stays and the flag is written 0.
     QCOMPARE(readSettingInt("INIT/RESET", -9), 0);
@@ -470,8 +470,8 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
     QCOMPARE(takeAll(posted),
              (QList<QList<QVariant>>{message(41, 0, 0), message(4, 1, 0), message(6, 0, 0), message(26, 2, 0)}));
     for (int board = 0; board < 2; ++board) {
-        QCOMPARE(g_DataEngine.u16_MotordebugcountSend[board], uint16_t(0));
-        QCOMPARE(g_DataEngine.u16_MotordebugcountRev[board], uint16_t(0));
+        QCOMPARE(g_DataEngine.u16_MotordebugcountSend[board].load(), uint16_t(0));
+        QCOMPARE(g_DataEngine.u16_MotordebugcountRev[board].load(), uint16_t(0));
     }
 
     // What reaches the boards, in order (board 0 test, 2 control): start to the test and the control

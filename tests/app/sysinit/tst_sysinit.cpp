@@ -49,15 +49,15 @@ QList<KeyRow> keyRows()
         {"INIT/IDMakeMode", Int, 1, 0, [] { return u8(e.data_IDMakeMode); }},
         {"INIT/MicroSwitch_2", Int, 1, 0, [] { return u8(e.data_microSwitch2); }},
         {"INIT/AutoPrint", Int, 0, 1, [] { return u8(e.data_autoPrint); }},
-        {"INIT/LisPort", Int, -1, 1, [] { return e.data_lisPort; }},
-        {"PORTSET/READERPORT", Int, 1, 0, [] { return e.data_readerPort; }},
+        {"INIT/LisPort", Int, -1, 1, [] { return e.data_lisPort.load(); }},
+        {"PORTSET/READERPORT", Int, 1, 0, [] { return e.data_readerPort.load(); }},
         {"INIT/LISUPLOAD", Int, 0, 1, [] { return u8(e.data_lisUpload); }},
         {"INIT/TempCtrl", Int, 1, 0, [] { return u8(e.data_tempCtrl); }},
         {"INIT/TargetTemp", Float, 50.0f, 37.5f, [] { return e.data_targetTemp.load(); }},
         {"INIT/TempCompensation", Float, -3.5f, 1.25f, [] { return e.data_tempCompensation.load(); }},
         {"INIT/TempCompensation_2", Float, 0.0f, -0.75f, [] { return e.data_tempCompensation2.load(); }},
         {"INIT/BRIGHTNESS", Int, 7, 3, [] { return e.g_brightnessLevel; }},
-        {"INIT/LANGUAGE", Int, 1, 0, [] { return g_Language; }},
+        {"INIT/LANGUAGE", Int, 1, 0, [] { return g_Language.load(); }},
         {"INIT/ITEM_ID", Int, 0, 42, [] { return int(g_EntireParams.itemID()); }},
         {"INIT/BATCH_ID", Int, 0, 17, [] { return int(g_EntireParams.batchDay()); }},
         {"INIT/PROYEAR", Int, 0, 25, [] { return int(g_EntireParams.batchYear()); }},
@@ -68,7 +68,7 @@ QList<KeyRow> keyRows()
         {"INIT/HOSADDR", Text, QString(), "Main Street 1", [] { return e.data_hosAddr; }},
         {"INIT/HOSCONTACT", Text, QString(), "+1 555 0100", [] { return e.data_hosContact; }},
         {"INIT/MODEL", Text, QString(), "R-100", [] { return e.data_model; }},
-        {"INIT/SNCODE", Text, QString(), "SN0042", [] { return e.data_snCode; }},
+        {"INIT/SNCODE", Text, QString(), "SN0042", [] { return e.data_snCode.get(); }},
         {"INIT/BARCODESTEP", Int, 0, 1234, [] { return e.data_barcodeStep; }},
         {"INIT/PUSHSTEP", Int, 0, -56, [] { return e.data_pushStep; }},
         {"INIT/EMERGENCYMODE", Int, 0, 1, [] { return u8(e.data_emergencyMode); }},
@@ -79,15 +79,15 @@ QList<KeyRow> keyRows()
         {"INIT/CLIENTID_ON", Int, 0, 1, [] { return u8(e.data_clientIdOn); }},
         {"INIT/AUTOUPDATE", Int, 0, 1, [] { return u8(e.data_autoUpdate); }},
         {"INIT/ITEMDOWNLOAD", Int, 0, 1, [] { return u8(e.data_itemDownload); }},
-        {"INIT/4GMODE", Int, 0, 2, [] { return e.data_4GMode; }},
+        {"INIT/4GMODE", Int, 0, 2, [] { return e.data_4GMode.load(); }},
         {"INIT/PUSH_UPDATE", Int, 0, 1, [] { return u8(e.data_pushUpdate); }},
         {"INIT/PUSH_UPDATE_MSGID", Int, -1, 77, [] { return e.data_pushUpdateMsgID; }},
         {"INIT_PUSH_ROM_ID", Int, -1, 88, [] { return e.data_pushRomID; }},
-        {"INIT/PIDPVALUE", Float, 10.0f, 12.5f, [] { return e.data_pidP; }},
-        {"INIT/PIDIVALUE", Float, 0.01f, 0.02f, [] { return e.data_pidI; }},
-        {"INIT/PIDDVALUE", Float, 0.0f, 0.5f, [] { return e.data_pidD; }},
-        {"INIT/PIDIMAXVALUE", Float, 0.6f, 0.8f, [] { return e.data_pidIMax; }},
-        {"INIT/PIDSTARTDIFF", Float, 2.0f, 3.0f, [] { return e.data_pidStartDiff; }},
+        {"INIT/PIDPVALUE", Float, 10.0f, 12.5f, [] { return e.data_pidP.load(); }},
+        {"INIT/PIDIVALUE", Float, 0.01f, 0.02f, [] { return e.data_pidI.load(); }},
+        {"INIT/PIDDVALUE", Float, 0.0f, 0.5f, [] { return e.data_pidD.load(); }},
+        {"INIT/PIDIMAXVALUE", Float, 0.6f, 0.8f, [] { return e.data_pidIMax.load(); }},
+        {"INIT/PIDSTARTDIFF", Float, 2.0f, 3.0f, [] { return e.data_pidStartDiff.load(); }},
         {"INIT_HTTPIP", Text, cloudUrl, "http://lab.example/api/v2/TestRecords", [] { return e.data_httpURL.get(); }},
         {"INIT_ACCESSTOKEN", Text, QString(), "token-value", [] { return e.data_AccessToken.get(); }},
         {"INIT_ACCOUNT_OWNER", Text, QString(), "Ada Lovelace", [] { return e.data_accountOwner.get(); }},
@@ -101,8 +101,8 @@ QList<KeyRow> keyRows()
         {"INIT/DOWNLOADVERSION", Text, QString(), "v1.6.0", [] { return e.data_downLoadVersion.get(); }},
         {"INIT/DOWNLOADVERSION_STM32", Text, QString(), "bb3.1", [] { return e.data_downLoadVersion_stm32.get(); }},
         {"INIT_SETUP_WIZARD", Int, 1, 0, [] { return u8(e.data_setupWizard); }},
-        {"INIT_LOCAL_VERSION", Int, 0, 12, [] { return e.data_localVersion; }},
-        {"INIT_LOCAL_VERSION_NEW", Int, 0, 13, [] { return e.data_localVersionNew; }},
+        {"INIT_LOCAL_VERSION", Int, 0, 12, [] { return e.data_localVersion.load(); }},
+        {"INIT_LOCAL_VERSION_NEW", Int, 0, 13, [] { return e.data_localVersionNew.load(); }},
         {"INIT/CHUNKED_PATH", Text, QString(), "/fw/manifest", [] { return e.data_savedChunkedPath.get(); }},
         {"INIT_QR_ACTIVE", Int, 1, 0, [] { return u8(e.data_qrActive); }},
         {"INIT/GROUPID", Int, 0, 9, [] { return e.data_groupID; }},
@@ -114,8 +114,8 @@ QList<KeyRow> keyRows()
         {"INIT/BACKUPBITINFO", Int, 0, 0x15, [] { return e.data_backupBitInfo.load(); }},
         {"INIT/INNER_QR_CODE_MODE", Int, 0, 1, [] { return u8(e.data_innerQRCodeMode); }},
         {"INIT/INCUBATION_READONLY", Int, 1, 0, [] { return u8(e.data_incubationReadOnly); }},
-        {"INIT/INCUBATION_START", Int, 5, 3, [] { return e.data_incubation_start; }},
-        {"INIT/INCUBATION_SLEEP", Int, 2, 8, [] { return e.data_incubationSleep; }},
+        {"INIT/INCUBATION_START", Int, 5, 3, [] { return e.data_incubation_start.load(); }},
+        {"INIT/INCUBATION_SLEEP", Int, 2, 8, [] { return e.data_incubationSleep.load(); }},
     };
 
     // The C/T line positions: every line of each card layout, bare strips and cassettes.
@@ -237,13 +237,13 @@ void SysInitTest::emptyFileGivesEveryDefault()
         QVERIFY2(row.member() == row.defaultValue,
                  qPrintable(QStringLiteral("%1: %2 instead of %3")
                                 .arg(row.key, row.member().toString(), row.defaultValue.toString())));
-    QCOMPARE(e.data_microSwitch, uint8_t(0));
+    QCOMPARE(e.data_microSwitch.load(), uint8_t(0));
     QCOMPARE(e.data_innerCode, uint8_t(0));
     QCOMPARE(e.data_wifi.load(), uint8_t(1));
-    QCOMPARE(e.data_commenting, uint8_t(1));
+    QCOMPARE(e.data_commenting.load(), uint8_t(1));
     QCOMPARE(e.data_faceCapture, uint8_t(0));
     QCOMPARE(e.data_incubationStartTime.get(), QTime(2, 30));
-    QCOMPARE(e.data_incubationSleepSec, 7200);
+    QCOMPARE(e.data_incubationSleepSec.load(), 7200);
 }
 
 void SysInitTest::emptyFileGetsOnlyTheCloudServer()
@@ -333,10 +333,10 @@ void SysInitTest::someMembersIgnoreTheirKeys()
 
     SysInit();
 
-    QCOMPARE(e.data_microSwitch, uint8_t(0));
+    QCOMPARE(e.data_microSwitch.load(), uint8_t(0));
     QCOMPARE(e.data_innerCode, uint8_t(0));
     QCOMPARE(e.data_wifi.load(), uint8_t(1));
-    QCOMPARE(e.data_commenting, uint8_t(1));
+    QCOMPARE(e.data_commenting.load(), uint8_t(1));
     QCOMPARE(e.data_faceCapture, uint8_t(0));
 }
 
@@ -390,7 +390,7 @@ void SysInitTest::incubationTimesAreDerived()
     SysInit();
 
     QCOMPARE(e.data_incubationStartTime.get(), startTime);
-    QCOMPARE(e.data_incubationSleepSec, sleepSeconds);
+    QCOMPARE(e.data_incubationSleepSec.load(), sleepSeconds);
 }
 
 void SysInitTest::soundLevelSetsTheBuzzerDuty_data()

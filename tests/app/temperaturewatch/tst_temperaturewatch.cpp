@@ -229,7 +229,7 @@ void TemperatureWatchTest::pidExchangeWithTheBoard()
         QVERIFY2(sent.size() > 1, "the main window sends again after a read-back that differs");
         QCOMPARE(sent.first().words.mid(0, 5), (QVector<int32_t>{12, 500, 0, 600, 2000}));
         QCOMPARE(watch->pidEdit(0)->text(), QStringLiteral("0.012"));
-        QCOMPARE(g_DataEngine.data_pidP, 0.012f);
+        QCOMPARE(g_DataEngine.data_pidP.load(), 0.012f);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "hostlink/comobject_h0.h"
 #include "logcapture.h"
 #include "network/http_pemzo.h"
+#include "network/netupdate.h"
 #include "network/servercommunication.h"
 #include "network/serverthread.h"
 #include "network/updatethread.h"
@@ -50,7 +51,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -192,6 +195,7 @@ private slots:
     void hostLinkFollowsPortSettingsDialog();
     void workersUseTheirOwnDatabaseConnections();
     void shutdownEndsWorkerThreadsAndReleasesPorts();
+    void shutdownLeavesTheCloudClientToTheWifiJobUsingIt();
     void innerCodeReaderIsMadeOnce_data();
     void innerCodeReaderIsMadeOnce();
     void shutdownDoesNotWaitOutAReadersPass_data();
@@ -483,7 +487,7 @@ void WorkersTest::hostLinkFollowsPortSettingsDialog()
 
     // The LIS takes the serial port: the host link is set to the network and connects to the host.
     choosePortSetting("checkBox_lis_com");
-    QCOMPARE(g_DataEngine.data_readerPort, ComObject::kPortNetwork);
+    QCOMPARE(g_DataEngine.data_readerPort.load(), ComObject::kPortNetwork);
     QCOMPARE(g_pComObject->transport(), ComObject::Transport::Network);
     QVERIFY(host.waitForNewConnection(20000));
     QPointer<QTcpSocket> peer = host.nextPendingConnection();
@@ -503,7 +507,7 @@ void WorkersTest::hostLinkFollowsPortSettingsDialog()
 
     // The host link takes the serial port back: the connection is dropped and the UART answers again.
     choosePortSetting("checkBox_reader_com");
-    QCOMPARE(g_DataEngine.data_lisPort, kLisPortNetwork);
+    QCOMPARE(g_DataEngine.data_lisPort.load(), kLisPortNetwork);
     QCOMPARE(g_pComObject->transport(), ComObject::Transport::Serial);
     QTRY_VERIFY_WITH_TIMEOUT(
         !peer || peer->state() == QAbstractSocket::UnconnectedState || peer->waitForDisconnected(50), 20000);
@@ -587,6 +591,46 @@ void WorkersTest::shutdownEndsWorkerThreadsAndReleasesPorts()
 
     // A second shutdown finds nothing to do.
     LUMOReader::shutdownComThreads();
+}
+
+// The Wi-Fi worker's download job fetches a chunk over the module (which never answers) with the cloud client's
+// abort flag while the end runs: the client the job reached through its global, and the Wi-Fi worker's own global,
+// stay until the Wi-Fi worker's thread has ended; the Wi-Fi worker goes first. Built with a sanitizer, a client
+// freed under the job, or a global emptied while the job reads it, is reported.
+void WorkersTest::shutdownLeavesTheCloudClientToTheWifiJobUsingIt()
+{
+    restart(1);
+    QVERIFY(g_http_pemzo && g_pWiFiThread && g_pServerCommunication);
+    g_DataEngine.data_chunkUrlList = QStringList{QStringLiteral("http://127.0.0.1:9/0.bin?sv=1")};
+    g_partitionStartID = 0;
+    g_partitionEndID = 1;
+    curPartitionID = 0;
+    std::atomic<bool> fetching{false};
+    QObject::connect(
+        g_http_pemzo, &http_pemzo::emitNetUpdateDownloadInfo, g_http_pemzo, [&fetching] { fetching = true; },
+        Qt::DirectConnection);
+    std::mutex deletedMutex;
+    QStringList deleted;
+    const auto noteDeletion = [&](QObject *worker, const QString &name) {
+        QObject::connect(
+            worker, &QObject::destroyed, worker,
+            [&deletedMutex, &deleted, name] {
+                std::lock_guard<std::mutex> locker(deletedMutex);
+                deleted << name;
+            },
+            Qt::DirectConnection);
+    };
+    noteDeletion(g_pWiFiThread, QStringLiteral("Wi-Fi"));
+    noteDeletion(g_http_pemzo, QStringLiteral("cloud"));
+
+    g_pServerCommunication->postThreadMessage(PCCMD_UPDATE_BIN, 1, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(fetching.load(), 20000);
+    m_window.reset();
+    LUMOReader::shutdownComThreads();
+
+    QVERIFY(!g_pWiFiThread && !g_http_pemzo);
+    std::lock_guard<std::mutex> locker(deletedMutex);
+    QCOMPARE(deleted, (QStringList{QStringLiteral("Wi-Fi"), QStringLiteral("cloud")}));
 }
 
 void WorkersTest::innerCodeReaderIsMadeOnce_data()

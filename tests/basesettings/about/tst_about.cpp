@@ -144,7 +144,7 @@ void AboutTest::serialNumberIsTypedOnKeyboardPrompt()
     QCOMPARE(prompts[0].placeholder, QStringLiteral("Input the serial number"));
     QCOMPARE(prompts[0].selectedText, QStringLiteral("SN-1"));
     QCOMPARE(prompts[1].selectedText, QStringLiteral("SN-42"));
-    QCOMPARE(g_DataEngine.data_snCode, QStringLiteral("SN-42"));
+    QCOMPARE(g_DataEngine.data_snCode.get(), QStringLiteral("SN-42"));
     QCOMPARE(QSettings().value(settingskeys::kInitSnCode).toString(), QStringLiteral("SN-42"));
     QCOMPARE(about.label("label_SNCode")->text(), QStringLiteral("SN-42"));
 }
@@ -176,9 +176,9 @@ void AboutTest::productInfoKeepsAtMost49Bytes()
 {
     About about;
     about.onRecvProductInfo(packText(QByteArray(60, 'S')), 1);
-    QCOMPARE(g_DataEngine.data_snCode, QString(49, QLatin1Char('S')));
+    QCOMPARE(g_DataEngine.data_snCode.get(), QString(49, QLatin1Char('S')));
     about.onRecvProductInfo(HostWords(2, 0), 1); // too short: ignored
-    QCOMPARE(g_DataEngine.data_snCode, QString(49, QLatin1Char('S')));
+    QCOMPARE(g_DataEngine.data_snCode.get(), QString(49, QLatin1Char('S')));
 }
 
 // The host program's product text (command 71, type in the frame id) over a real host link on a pty: every

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 // The functions page: which switches are offered, each switch writing its key with the new flag, and the
@@ -38,22 +39,46 @@ private slots:
     void openingThePageScrollsToTheTop();
 
 private:
-    static uint8_t &flagOf(const QString &button);
+    static std::atomic<uint8_t> *sharedFlagOf(const QString &button);
+    static uint8_t &screenFlagOf(const QString &button);
+    static uint8_t flagOf(const QString &button);
+    static void setFlagOf(const QString &button, uint8_t value);
 };
 
-uint8_t &FunctionWidgetTest::flagOf(const QString &button)
+// The flags a worker reads too are atomic.
+std::atomic<uint8_t> *FunctionWidgetTest::sharedFlagOf(const QString &button)
 {
     CDataEngine &e = g_DataEngine;
     if (button == QLatin1String("AutoPrint_PushButton"))
-        return e.data_autoPrint;
+        return &e.data_autoPrint;
+    if (button == QLatin1String("MicroSwitch_PushButton"))
+        return &e.data_microSwitch2;
+    return nullptr;
+}
+
+uint8_t FunctionWidgetTest::flagOf(const QString &button)
+{
+    std::atomic<uint8_t> *const shared = sharedFlagOf(button);
+    return shared ? shared->load() : screenFlagOf(button);
+}
+
+void FunctionWidgetTest::setFlagOf(const QString &button, uint8_t value)
+{
+    if (std::atomic<uint8_t> *const shared = sharedFlagOf(button))
+        shared->store(value);
+    else
+        screenFlagOf(button) = value;
+}
+
+uint8_t &FunctionWidgetTest::screenFlagOf(const QString &button)
+{
+    CDataEngine &e = g_DataEngine;
     if (button == QLatin1String("Automatically_PushButton"))
         return e.data_IDMakeMode;
     if (button == QLatin1String("pushButton_sampleInfo"))
         return e.data_sampleInfoInput;
     if (button == QLatin1String("pushButton_innerCode"))
         return e.data_innerCode;
-    if (button == QLatin1String("MicroSwitch_PushButton"))
-        return e.data_microSwitch2;
     if (button == QLatin1String("pushButton_emergency"))
         return e.data_emergencyMode;
     if (button == QLatin1String("pushButton_expired"))
@@ -102,7 +127,7 @@ void FunctionWidgetTest::switchInvertsFlagAndWritesItsKeys()
 {
     QFETCH(QString, button);
     QFETCH(QStringList, keys);
-    flagOf(button) = 0;
+    setFlagOf(button, 0);
     FunctionWidget page;
     auto *control = page.findChild<KtPushButton *>(button);
     QVERIFY(control);
@@ -143,7 +168,7 @@ void FunctionWidgetTest::startUpFlagsShowOnTheSwitches()
     QFETCH(QString, key);
     QFETCH(QVariant, stored);
     QFETCH(int, flag);
-    flagOf(button) = uint8_t(1 - flag);
+    setFlagOf(button, uint8_t(1 - flag));
     if (stored.isValid())
         QSettings().setValue(key, stored);
 

@@ -133,7 +133,7 @@ void LanguageWidgetTest::acceptingStoresTheNumberAndReboots()
     QCOMPARE(QSettings().value(QLatin1String(settingskeys::kInitLanguage)).toInt(), 5);
     QCOMPARE(platform::CommandRunner::recordedCalls(), QStringList{QStringLiteral("reboot")});
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(g_Language, int(kLanguageEnglish)); // takes effect at the next start
+    QCOMPARE(g_Language.load(), int(kLanguageEnglish)); // takes effect at the next start
 }
 
 READER_TEST_MAIN(LanguageWidgetTest)

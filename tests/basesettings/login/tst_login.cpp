@@ -322,7 +322,7 @@ void LoginTest::resetPhraseCancelledIsNothing()
     QCOMPARE(m_messages, QStringList{QStringLiteral("确定恢复出厂吗?")});
     QVERIFY(!m_window.isNull());
     QVERIFY(m_window->isVisible());
-    QCOMPARE(g_DataEngine.g_accessLevel, 1);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 1);
     QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from user where Username='nurse'")),
              QStringList{QStringLiteral("1")});
 }
@@ -348,7 +348,7 @@ void LoginTest::resetPhraseConfirmedResetsDatabaseAndRestarts()
     guard.stop();
     QCOMPARE(code, 777);
     QCOMPARE(m_messages, QStringList{QStringLiteral("确定恢复出厂吗?")});
-    QCOMPARE(g_DataEngine.g_accessLevel, 0);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 0);
     QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from user where Username='nurse'")),
              QStringList{QStringLiteral("0")});
     QTRY_VERIFY(m_window.isNull());

@@ -155,7 +155,7 @@ void MakerSettingsTest::everyPageByItsButton()
     QTest::mousePress(menu->label, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, kWaitMs);
     QTest::mouseRelease(menu->label, Qt::LeftButton);
-    QCOMPARE(g_DataEngine.g_accessLevel, level);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), level);
     Settings *maker = menu->baseSettings();
     QVERIFY(maker->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(maker));

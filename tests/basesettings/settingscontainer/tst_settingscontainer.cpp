@@ -248,7 +248,7 @@ void SettingsContainerTest::factoryPrompt()
 
     settings.findChild<KtToolButton *>(QStringLiteral("pushButton_debugMode"))->click();
     QCOMPARE(m_prompts, QStringList{QStringLiteral("请输入管理员密码")});
-    QCOMPARE(g_DataEngine.g_accessLevel, level);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), level);
     QCOMPARE(m_messages, refused ? QStringList{QStringLiteral("密码输入错误,请重新输入!")} : QStringList());
     QCOMPARE(temperature.count(), level > 0 ? 1 : 0);
     QCOMPARE(settings.curPage(), level > 0 ? shownPage : int(Settings::kPageSystem));
@@ -261,7 +261,7 @@ void SettingsContainerTest::maintenanceUserGetsFactoryLevelWithoutPrompt()
     Settings settings;
     settings.on_pushButton_debugMode_clicked();
     QVERIFY(m_prompts.isEmpty());
-    QCOMPARE(g_DataEngine.g_accessLevel, 2);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 2);
     QCOMPARE(settings.curPage(), int(Settings::kPageDebug));
     // At level 2 the button opens the page again without a prompt.
     settings.onChangeWidgetIndex(Settings::kPageSystem);
@@ -276,12 +276,12 @@ void SettingsContainerTest::missingAdminAccountDeniesAdministratorLevel()
     Settings settings;
     m_answer = QStringLiteral("50928164");
     settings.on_pushButton_debugMode_clicked();
-    QCOMPARE(g_DataEngine.g_accessLevel, 0);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 0);
     QCOMPARE(m_messages, QStringList{QStringLiteral("密码输入错误,请重新输入!")});
     // The factory code still works without the account.
     m_answer = QStringLiteral("914708");
     settings.on_pushButton_debugMode_clicked();
-    QCOMPARE(g_DataEngine.g_accessLevel, 2);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 2);
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("update user set Username = 'admin' where Username = 'gone'")));
 }
 
@@ -292,10 +292,10 @@ void SettingsContainerTest::factoryCodeIsASetting()
     Settings settings;
     m_answer = QStringLiteral("914708");
     settings.on_pushButton_debugMode_clicked();
-    QCOMPARE(g_DataEngine.g_accessLevel, 0);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 0);
     m_answer = QStringLiteral("271828");
     settings.on_pushButton_debugMode_clicked();
-    QCOMPARE(g_DataEngine.g_accessLevel, 2);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 2);
 }
 
 void SettingsContainerTest::leavingFactoryModeDropsLevelAndTellsTopBar()
@@ -306,7 +306,7 @@ void SettingsContainerTest::leavingFactoryModeDropsLevelAndTellsTopBar()
     settings.show();
     QSignalSpy temperature(&settings, &Settings::showTemperature);
     settings.findChild<KtPushButton *>(QStringLiteral("pushButton_2"))->click();
-    QCOMPARE(g_DataEngine.g_accessLevel, 0);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 0);
     QCOMPARE(temperature.count(), 1);
     QCOMPARE(temperature.at(0).at(0).toBool(), true);
     QVERIFY(!settings.isVisible());

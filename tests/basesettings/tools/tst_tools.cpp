@@ -229,7 +229,7 @@ void ToolsTest::factoryResetCancelChangesNothing()
     ToolsWidget page;
     page.button(QStringLiteral("pushButton_factoryReset"))->click();
     QCOMPARE(m_messages, QStringList{QStringLiteral("确定恢复出厂吗?")});
-    QCOMPARE(g_DataEngine.g_accessLevel, 2);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 2);
     QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from user where Username='nurse'")),
              QStringList{QStringLiteral("1")});
 }
@@ -248,7 +248,7 @@ void ToolsTest::factoryResetOkResetsDatabaseAndRestarts()
     guard.stop();
     QCOMPARE(code, 777);
     QCOMPARE(m_messages, QStringList{QStringLiteral("确定恢复出厂吗?")});
-    QCOMPARE(g_DataEngine.g_accessLevel, 0);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), 0);
     QCOMPARE(readertest::queryRows(QStringLiteral("select count(*) from user where Username='nurse'")),
              QStringList{QStringLiteral("0")});
 }

@@ -868,7 +868,7 @@ void RepliesTest::transportModeRunsItsFourMoves()
     rig.post(CanObject::kMsgMotorDebug, 1, 60000);
     QVERIFY(rig.pumpUntil([] { return g_nBusyMode.load() == 0; }));
     QVERIFY(rig.settleAll());
-    QCOMPARE(e.data_TransportStep, 5);
+    QCOMPARE(e.data_TransportStep.load(), 5);
     QCOMPARE(int(g_bTransportMoving.load()), 0);
     QStringList moves;
     for (const SimCommand &command : rig.board.receivedCommands()) {
@@ -892,7 +892,7 @@ void RepliesTest::transportModeIgnoresTheOtherBoard()
     g_DataEngine.data_TransportStep = 2; // waiting for the control board
     rig.report(kTestBoard, boardcmd::CMD_MOTOR_DEBUG, 0, {7, 0, 0});
     QVERIFY(rig.settleAll());
-    QCOMPARE(g_DataEngine.data_TransportStep, 2);
+    QCOMPARE(g_DataEngine.data_TransportStep.load(), 2);
     QCOMPARE(g_nBusyMode.load(), kBusyTransportMode);
     QCOMPARE(rig.board.commandCount(boardcmd::CMD_MOTOR_DEBUG), 0);
     QCOMPARE(rig.rec.describe(), QStringList{});

@@ -262,7 +262,7 @@ void BarcodeDecoderTest::replyStoresScanAndCode()
     const BarcodeDecoder::Result result = decoder.onCodeScan(words.data(), int(words.size()), engine);
 
     QCOMPARE(result.status, int(BarcodeDecoder::kFound));
-    QCOMPARE(engine.data_codeValue, codeNumberOf(code));
+    QCOMPARE(engine.data_codeValue.load(), codeNumberOf(code));
     QCOMPARE(engine.data_codeKind, 24);
     for (int k = 0; k < kCodeCurvePoints; ++k) {
         QCOMPARE(engine.data_codeCurve[k], words[size_t(k)]);
@@ -280,7 +280,7 @@ void BarcodeDecoderTest::replyWithoutCodeKeepsTheKind()
 
     decoder.onCodeScan(words.data(), int(words.size()), engine);
 
-    QCOMPARE(engine.data_codeValue, 0);
+    QCOMPARE(engine.data_codeValue.load(), 0);
     QCOMPARE(engine.data_codeKind, 60);
     QCOMPARE(engine.data_codeCurve[699], 2000);
 }
@@ -298,7 +298,7 @@ void BarcodeDecoderTest::shortReplyIsRefused()
     QTest::ignoreMessage(QtWarningMsg, "code scan refused: 0 words, 700 expected");
     decoder.onCodeScan(nullptr, kCodeCurvePoints, engine);
 
-    QCOMPARE(engine.data_codeValue, 1234);
+    QCOMPARE(engine.data_codeValue.load(), 1234);
     QCOMPARE(engine.data_codeCurve[0], 7);
     QCOMPARE(decoder.samples()[0], int16_t(0));
 }

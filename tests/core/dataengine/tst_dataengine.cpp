@@ -32,21 +32,21 @@ void DataEngineTest::constructorSetsTheDocumentedDefaults()
     QCOMPARE(engine.data_testMode, -1);
     QCOMPARE(engine.data_RecordID.load(), -2);
     QCOMPARE(engine.data_RecordID_qc.load(), -2);
-    QCOMPARE(engine.data_lastUploadedID, -2);
-    QCOMPARE(engine.data_lastUploadedID_qc, -2);
+    QCOMPARE(engine.data_lastUploadedID.load(), -2);
+    QCOMPARE(engine.data_lastUploadedID_qc.load(), -2);
     QCOMPARE(engine.g_nConfirmStep, -1);
     QCOMPARE(engine.g_nReadyTestType, -1);
     QCOMPARE(engine.g_nQCTestType, 3);
     QCOMPARE(engine.data_targetTemp, 28.0f);
-    QCOMPARE(engine.data_bQuantitative, uint8_t(1));
+    QCOMPARE(engine.data_bQuantitative.load(), uint8_t(1));
     QCOMPARE(engine.data_newGroupPending, uint8_t(1));
     QCOMPARE(engine.data_pemzo_qrActive_out, uint8_t(1));
     QCOMPARE(engine.data_resultPending, uint8_t(1));
     QCOMPARE(engine.data_bSampleIDUsed, uint8_t(1));
     QCOMPARE(engine.data_accountSiteID.load(), -1);
-    QCOMPARE(engine.data_lisPort, -1); // the LIS link is not configured until the settings say so
+    QCOMPARE(engine.data_lisPort.load(), -1); // the LIS link is not configured until the settings say so
     QCOMPARE(engine.data_PCCMD, 0);
-    QCOMPARE(engine.data_codeValue, 0);
+    QCOMPARE(engine.data_codeValue.load(), 0);
     QCOMPARE(int(engine.data_bChangeBoard), 0);
     QCOMPARE(engine.data_pUploadRecord, nullptr);
 }
@@ -84,7 +84,7 @@ void DataEngineTest::everythingElseStartsZeroOrEmpty()
     QCOMPARE(engine.data_lastCurve[kCurvePoints - 1], 0);
     QCOMPARE(engine.g_ctLinePos[4][5], uint32_t(0));
     QCOMPARE(engine.data_BoardInfo.value, 0);
-    QCOMPARE(engine.data_microSwitch2, uint8_t(0));
+    QCOMPARE(engine.data_microSwitch2.load(), uint8_t(0));
     QCOMPARE(engine.data_printConfig, uint64_t(0));
     QCOMPARE(engine.data_CurMulCardTest, 0);
     QVERIFY(engine.data_sampleInfo.PetName.isNull());
@@ -97,7 +97,7 @@ void DataEngineTest::everythingElseStartsZeroOrEmpty()
 
 void DataEngineTest::globalsStartEmptyBeforeStartUp()
 {
-    QCOMPARE(g_Language, 0);
+    QCOMPARE(g_Language.load(), 0);
     QCOMPARE(g_DataEngine.data_testMode, -1);
     int records = 0;
     for (const auto &card : g_CurRecordInfo) {

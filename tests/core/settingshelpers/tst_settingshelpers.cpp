@@ -139,7 +139,7 @@ void SettingsHelpersTest::resetMicroSwitchTurnsBothKeysAndTheMirrorOn()
 
     resetMicroSwitchSettings();
 
-    QCOMPARE(g_DataEngine.data_microSwitch2, uint8_t(1));
+    QCOMPARE(g_DataEngine.data_microSwitch2.load(), uint8_t(1));
     QCOMPARE(readSettingInt(settingskeys::kInitMicroSwitch, 0), 1);
     QCOMPARE(readSettingInt(settingskeys::kInitMicroSwitch2, 0), 1);
 }
@@ -153,9 +153,9 @@ void SettingsHelpersTest::mirroredWriteSetsTheKeyAndTheMirror()
     writeSettingIntMirrored(g_DataEngine.data_microSwitch2, settingskeys::kInitMicroSwitch2, 1);
     writeSettingIntMirrored(g_DataEngine.data_lisPort, settingskeys::kInitLisPort, -1);
 
-    QCOMPARE(g_DataEngine.data_microSwitch2, uint8_t(1));
+    QCOMPARE(g_DataEngine.data_microSwitch2.load(), uint8_t(1));
     QCOMPARE(readSettingInt(settingskeys::kInitMicroSwitch2, 0), 1);
-    QCOMPARE(g_DataEngine.data_lisPort, -1);
+    QCOMPARE(g_DataEngine.data_lisPort.load(), -1);
     QCOMPARE(readSettingInt(settingskeys::kInitLisPort, 0), -1);
 }
 

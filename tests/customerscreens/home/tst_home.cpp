@@ -214,7 +214,7 @@ void HomeTest::settingsGate()
     QCOMPARE(m_flow->currentPage(), int(opens ? PEMZO_INTERFACE_SETTINGS : PEMZO_INTERFACE_HOME));
     // A wrong code is told; a closed prompt is not.
     QCOMPARE(m_flow->boxes, opens || !typed ? QStringList() : QStringList(kPasswordError));
-    QCOMPARE(g_DataEngine.g_accessLevel, level);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), level);
 }
 
 void HomeTest::manualChoiceForm_data()

@@ -159,7 +159,7 @@ void LanguageTest::continueStoresLanguage()
     QCOMPARE(m_flow->currentPage(), next);
     const bool asked = selectLanguageWgt::languageOfButton(button) != current;
     QCOMPARE(m_flow->boxes, asked ? QStringList{kRebootQuestion} : QStringList());
-    QCOMPARE(g_Language, stored < 0 ? current : stored);
+    QCOMPARE(g_Language.load(), stored < 0 ? current : stored);
     QCOMPARE(QSettings().value(QLatin1String(settingskeys::kInitLanguage)).toInt(), stored < 0 ? 0 : stored);
     QCOMPARE(rebooted(), stored >= 0);
     QVERIFY(language()->languageButton(button)->isChecked());
@@ -181,7 +181,7 @@ void LanguageTest::backAndImportOnlyOutsideWizard()
     FlowFixture::tap(language()->languageButton(3));
     FlowFixture::tap(language()->pushButton_back);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
-    QCOMPARE(g_Language, 1);
+    QCOMPARE(g_Language.load(), 1);
     QVERIFY(!QSettings().contains(QLatin1String(settingskeys::kInitLanguage)));
     QVERIFY(m_flow->boxes.isEmpty());
 }

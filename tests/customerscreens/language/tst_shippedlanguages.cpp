@@ -216,7 +216,7 @@ void ShippedLanguagesTest::chosenLanguageShowsAfterRestart()
 
     // A first start: English, the settings' default.
     restart();
-    QCOMPARE(g_Language, kEnglish);
+    QCOMPARE(g_Language.load(), kEnglish);
     const QStringList englishHome = shownTexts(*currentPage());
     m_flow->showPage(PEMZO_INTERFACE_SETTINGS);
     const QStringList englishMenu = shownTexts(*currentPage());
@@ -228,7 +228,7 @@ void ShippedLanguagesTest::chosenLanguageShowsAfterRestart()
     QVERIFY(platform::CommandRunner::recordedCalls().contains(QStringLiteral("reboot")));
 
     restart();
-    QCOMPARE(g_Language, language);
+    QCOMPARE(g_Language.load(), language);
     const auto inScript = QChar::Script(script);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
     QCOMPARE(notInLanguage(shownTexts(*currentPage()), englishHome, inScript, false), QString());

@@ -232,7 +232,7 @@ void OptionPagesTest::optionPagesOutsideWizard()
     QCOMPARE(mirror(option), uint8_t(storedOn ? 0 : 1));
     for (const QString &name : keys)
         QCOMPARE(QSettings().value(name).toInt(), storedOn ? 0 : 1);
-    QCOMPARE(g_DataEngine.data_microSwitch, microSwitchForRun); // the run keeps what start-up chose
+    QCOMPARE(g_DataEngine.data_microSwitch.load(), microSwitchForRun); // the run keeps what start-up chose
 }
 
 void OptionPagesTest::qrScanningReadOnlyWhileSignedIn()
@@ -282,7 +282,7 @@ void OptionPagesTest::setupWizardAsksPrintingThenCommenting()
     QCOMPARE(options()->label->text(), QStringLiteral("Would you like to enable commenting?"));
     QCOMPARE(options()->label_3->text(), later);
     QCOMPARE(stored(settingskeys::kInitAutoPrint).toInt(), 0);
-    QCOMPARE(engine.data_autoPrint, uint8_t(0));
+    QCOMPARE(engine.data_autoPrint.load(), uint8_t(0));
 
     // Back shows printing with its stored value; nothing of commenting is written.
     FlowFixture::tap(options()->pushButton2);
@@ -296,7 +296,7 @@ void OptionPagesTest::setupWizardAsksPrintingThenCommenting()
     FlowFixture::tap(options()->pushButton_continue);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_HOME));
     QCOMPARE(stored(settingskeys::kTopInitCommenting).toInt(), 0);
-    QCOMPARE(engine.data_commenting, uint8_t(0));
+    QCOMPARE(engine.data_commenting.load(), uint8_t(0));
     QCOMPARE(engine.data_setupWizard.load(), uint8_t(0));
     QCOMPARE(stored(settingskeys::kTopInitSetupWizard).toInt(), 0);
 
@@ -323,8 +323,8 @@ void OptionPagesTest::lisExportMovesSharedPort()
     FlowFixture::tap(options()->pushButton_continue);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SETTINGS));
     QVERIFY(!g_pComObject->isComOpen());
-    QCOMPARE(g_DataEngine.data_lisPort, kLisPortSerial);
-    QCOMPARE(g_DataEngine.data_readerPort, ComObject::kPortLentToLis);
+    QCOMPARE(g_DataEngine.data_lisPort.load(), kLisPortSerial);
+    QCOMPARE(g_DataEngine.data_readerPort.load(), ComObject::kPortLentToLis);
     QCOMPARE(stored(settingskeys::kInitLisUpload).toInt(), 1);
     QCOMPARE(stored(settingskeys::kInitLisPort).toInt(), 1);
     QCOMPARE(stored(settingskeys::kPortsetReaderPort).toInt(), -1);
@@ -350,8 +350,8 @@ void OptionPagesTest::lisExportMovesSharedPort()
     FlowFixture::tap(options()->pushButton2);
     FlowFixture::tap(options()->pushButton_continue);
     QVERIFY(g_pComObject->isComOpen());
-    QCOMPARE(g_DataEngine.data_lisPort, kLisPortNotConfigured);
-    QCOMPARE(g_DataEngine.data_readerPort, ComObject::kPortSerial);
+    QCOMPARE(g_DataEngine.data_lisPort.load(), kLisPortNotConfigured);
+    QCOMPARE(g_DataEngine.data_readerPort.load(), ComObject::kPortSerial);
     QCOMPARE(stored(settingskeys::kInitLisUpload).toInt(), 0);
     QCOMPARE(stored(settingskeys::kInitLisPort).toInt(), -1);
     QCOMPARE(stored(settingskeys::kPortsetReaderPort).toInt(), 1);

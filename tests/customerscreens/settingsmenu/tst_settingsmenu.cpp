@@ -354,7 +354,7 @@ void SettingsMenuTest::longPress()
     QCOMPARE(m_flow->keyboardRequests.size(), levelBefore == 0 ? 1 : 0);
     if (levelBefore == 0) // the code is never shown as it is typed
         QCOMPARE(m_flow->keyboardRequests.first().echoMode, QLineEdit::Password);
-    QCOMPARE(g_DataEngine.g_accessLevel, levelAfter);
+    QCOMPARE(g_DataEngine.g_accessLevel.load(), levelAfter);
     QCOMPARE(base->isVisible(), opens);
     const bool wrongCode = typed.has_value() && levelBefore == 0 && !opens;
     QCOMPARE(m_flow->boxes, wrongCode ? QStringList{kPasswordError} : QStringList());

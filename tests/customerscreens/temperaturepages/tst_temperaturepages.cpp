@@ -286,7 +286,7 @@ void TemperaturePagesTest::incubatorMenuOpensItsPages()
     sleepPage()->comboBox->setCurrentIndex(8);
     FlowFixture::tap(sleepPage()->pushButton_back);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_INCUBATOR));
-    QCOMPARE(g_DataEngine.data_incubationSleep, 2);
+    QCOMPARE(g_DataEngine.data_incubationSleep.load(), 2);
     QVERIFY(!stored(settingskeys::kInitIncubationSleep).isValid());
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_SLEEP);
     QCOMPARE(sleepPage()->comboBox->currentText(), QStringLiteral("2 Hours"));
@@ -310,7 +310,7 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
     QVERIFY(!page->pushButton_remove->isEnabled());
     FlowFixture::tap(page->pushButton_back);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_INCUBATOR));
-    QCOMPARE(engine.data_incubation_start, 5);
+    QCOMPARE(engine.data_incubation_start.load(), 5);
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START);
     QCOMPARE(page->comboBox->count(), 48);
     QCOMPARE(page->comboBox->currentText(), QStringLiteral("2:30"));
@@ -320,7 +320,7 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
     FlowFixture::tap(page->pushButton_remove);
     FlowFixture::tap(page->pushButton_save);
     QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_INCUBATOR));
-    QCOMPARE(engine.data_incubation_start, -1);
+    QCOMPARE(engine.data_incubation_start.load(), -1);
     QCOMPARE(stored(settingskeys::kInitIncubationStart).toInt(), -1);
     QVERIFY(!engine.data_incubationStartTime.get().isValid());
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START);
@@ -335,7 +335,7 @@ void TemperaturePagesTest::startTimeRemoveSaveAndBack()
     QCOMPARE(page->comboBox->currentText(), QStringLiteral("23:30"));
     QVERIFY(page->pushButton_remove->isEnabled());
     FlowFixture::tap(page->pushButton_save);
-    QCOMPARE(engine.data_incubation_start, 47);
+    QCOMPARE(engine.data_incubation_start.load(), 47);
     QCOMPARE(stored(settingskeys::kInitIncubationStart).toInt(), 47);
     QCOMPARE(engine.data_incubationStartTime.get(), QTime(23, 30));
 }
@@ -354,8 +354,8 @@ void TemperaturePagesTest::savedScheduleReachesTheMainTimer()
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_SLEEP);
     sleepPage()->comboBox->setCurrentIndex(8);
     FlowFixture::tap(sleepPage()->pushButton_save);
-    QCOMPARE(engine.data_incubationSleep, 8);
-    QCOMPARE(engine.data_incubationSleepSec, 18000);
+    QCOMPARE(engine.data_incubationSleep.load(), 8);
+    QCOMPARE(engine.data_incubationSleepSec.load(), 18000);
     QCOMPARE(stored(settingskeys::kInitIncubationSleep).toInt(), 8);
 
     // Asleep, the block then wakes at the saved time: the temperature command, then the watches re-armed.
@@ -377,7 +377,7 @@ void TemperaturePagesTest::outOfRangeStartIndexCountsAsNone()
 {
     g_DataEngine.data_incubation_start = 48;
     m_flow->showPage(PEMZO_INTERFACE_INCUBATION_START);
-    QCOMPARE(g_DataEngine.data_incubation_start, -1);
+    QCOMPARE(g_DataEngine.data_incubation_start.load(), -1);
     QCOMPARE(startPage()->comboBox->currentIndex(), -1);
     QCOMPARE(startPage()->comboBox->count(), 48);
     QVERIFY(!startPage()->pushButton_remove->isEnabled());

@@ -403,7 +403,7 @@ void UpdateMenuTest::factoryReset()
     QCOMPARE(e.data_testCountSet, 250);
     QCOMPARE(e.g_brightnessLevel, 7);
     QCOMPARE(e.data_incubationStartTime.get(), QTime(2, 30));
-    QCOMPARE(e.data_incubationSleepSec, 7200);
+    QCOMPARE(e.data_incubationSleepSec.load(), 7200);
     for (const LockedValue<QString> *text : {&e.data_cloudUserName, &e.data_cloudPassword, &e.data_pemzo_userName,
                                              &e.data_pemzo_password, &e.data_AccessToken, &e.data_accountOwner})
         QVERIFY(text->isEmpty());
@@ -411,8 +411,8 @@ void UpdateMenuTest::factoryReset()
     QCOMPARE(e.data_accountSiteID.load(), -1);
     QCOMPARE(e.data_pemzo_clientId.get(), QStringLiteral("client-7"));
     QCOMPARE(int(e.data_lisUpload), 0);
-    QCOMPARE(e.data_lisPort, -1);
-    QCOMPARE(e.data_readerPort, 1);
+    QCOMPARE(e.data_lisPort.load(), -1);
+    QCOMPARE(e.data_readerPort.load(), 1);
 
     // The database, by code: records, chosen items and QR codes go either way.
     QCOMPARE(rows("TestRecord"), 0);

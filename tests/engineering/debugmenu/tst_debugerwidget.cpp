@@ -395,7 +395,7 @@ void DebugerWidgetTest::transportModeRunsFourMovesAndRefusesMeanwhile()
 
     transport->click();
     QCOMPARE(g_nBusyMode.load(), kBusyTransportMode);
-    QCOMPARE(g_DataEngine.data_TransportStep, 1);
+    QCOMPARE(g_DataEngine.data_TransportStep.load(), 1);
     // The board takes what the link sent in a thread of its own.
     QTRY_COMPARE_WITH_TIMEOUT(motorMoves(sim.commands(kCmdMotorDebug)), (QList<int>{1, 60000, 1}), 20000);
     QVERIFY(m_messages.isEmpty());
@@ -407,7 +407,7 @@ void DebugerWidgetTest::transportModeRunsFourMovesAndRefusesMeanwhile()
     // The board's replies drive the rest: X to zero, X and Y to their transport positions.
     sim.threads = std::make_unique<readertest::BoardLinkThreads>(sim.link.get());
     QTRY_COMPARE_WITH_TIMEOUT(g_nBusyMode.load(), 0, 20000);
-    QCOMPARE(g_DataEngine.data_TransportStep, 5);
+    QCOMPARE(g_DataEngine.data_TransportStep.load(), 5);
     QCOMPARE(motorMoves(sim.commands(kCmdMotorDebug)), (QList<int>{1, 60000, 1, 2, 60000, 1, 3, 1234, 2, 0, 2345, 2}));
 
     transport->click();

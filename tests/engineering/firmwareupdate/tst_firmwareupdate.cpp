@@ -192,7 +192,7 @@ void FirmwareUpdateTest::updateBinRunsToTheEndTheModeGives()
     QCOMPARE(logLines(*dialog), expected);
     QCOMPARE(m_board.firmwareLoader().completedRuns(CanObject::kTestBoard), runsBefore + 1);
     QCOMPARE(m_board.firmwareLoader().image(CanObject::kTestBoard), image);
-    QCOMPARE(g_DataEngine.data_localVersion, 0);
+    QCOMPARE(g_DataEngine.data_localVersion.load(), 0);
     QCOMPARE(readSettingInt(QStringLiteral("INIT_LOCAL_VERSION"), -1), 0);
 
     QCOMPARE(platform::CommandRunner::recordedCalls().contains(QStringLiteral("reboot -f")), rebooted);

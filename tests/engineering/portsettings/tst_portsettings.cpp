@@ -257,7 +257,7 @@ void PortSettingsTest::firstRunOkStoresOnlyUploadFlag()
     });
     QCOMPARE(QSettings().allKeys(), QStringList{key(settingskeys::kInitLisUpload)});
     QCOMPARE(readSettingInt(key(settingskeys::kInitLisUpload), -1), 0);
-    QCOMPARE(g_DataEngine.data_lisPort, kLisPortNotConfigured);
+    QCOMPARE(g_DataEngine.data_lisPort.load(), kLisPortNotConfigured);
     QVERIFY(m_host->isComOpen());
     QCOMPARE(lineSpeed(*m_hostPeer), ComObject::kHostBaud);
     QCOMPARE(lineSpeed(*m_lisPeer), kUnopenedSpeed);
@@ -308,7 +308,7 @@ void PortSettingsTest::hostSerialSetsLisToNetwork()
         child<KtPushButton>(&dialog, "pushButton_ok")->click();
     });
     QCOMPARE(QSettings().contains(key(settingskeys::kInitLisPort)), lisPortWritten);
-    QCOMPARE(g_DataEngine.data_lisPort, kLisPortNetwork);
+    QCOMPARE(g_DataEngine.data_lisPort.load(), kLisPortNetwork);
     QCOMPARE(readSettingInt(key(settingskeys::kPortsetReaderPort), -9), ComObject::kPortSerial);
     QCOMPARE(lineSpeed(*m_lisPeer), kUnopenedSpeed);
     QVERIFY(m_host->isComOpen());
@@ -331,7 +331,7 @@ void PortSettingsTest::escapeKeepsModesButNoAddresses()
     QCOMPARE(lineSpeed(*m_lisPeer), kUnopenedSpeed);
     QVERIFY(!QSettings().contains(key(settingskeys::kLisIp)));
     QVERIFY(!QSettings().contains(key(settingskeys::kInitLisUpload)));
-    QCOMPARE(g_DataEngine.data_lisUpload, uint8_t(1));
+    QCOMPARE(g_DataEngine.data_lisUpload.load(), uint8_t(1));
     QCOMPARE(m_lis->worker.serverAddr().first, QString());
 }
 

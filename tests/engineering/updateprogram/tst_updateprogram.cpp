@@ -465,11 +465,11 @@ void UpdateProgramTest::resetNowAppliesResetSetAndEmptiesRecords()
     QCOMPARE(readSettingString(key(settingskeys::kTopInitPemzoHttpUserName)), QString());
     QCOMPARE(readSettingString(key(settingskeys::kTopInitPemzoHttpPassword)), QString());
     QCOMPARE(engine.data_setupWizard, uint8_t(1));
-    QCOMPARE(engine.data_autoPrint, uint8_t(0));
-    QCOMPARE(engine.data_commenting, uint8_t(0));
+    QCOMPARE(engine.data_autoPrint.load(), uint8_t(0));
+    QCOMPARE(engine.data_commenting.load(), uint8_t(0));
     QCOMPARE(engine.data_tempCtrl, uint8_t(1));
-    QCOMPARE(engine.data_microSwitch, uint8_t(1));
-    QCOMPARE(engine.data_microSwitch2, uint8_t(1));
+    QCOMPARE(engine.data_microSwitch.load(), uint8_t(1));
+    QCOMPARE(engine.data_microSwitch2.load(), uint8_t(1));
     QVERIFY(engine.data_cloudUserName.isEmpty());
     QVERIFY(engine.data_cloudPassword.isEmpty());
     QCOMPARE(engine.data_loginSuccess.load(), uint8_t(0));

@@ -456,7 +456,7 @@ void HostLinkTest::hostCommandEffects()
         QCOMPARE(int(e.data_TestMotorParams[45]), 0x12);
         break;
     case VerificationStored: {
-        QCOMPARE(e.data_sdSource, 4);
+        QCOMPARE(e.data_sdSource.load(), 4);
         const QByteArray record(words.size() * 3 >= 652 ? verificationRecord(652, 0x0200, 0)
                                                         : verificationRecord(76, 0x0100, 0));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(e.data_sdBuffer), record.size()), record);

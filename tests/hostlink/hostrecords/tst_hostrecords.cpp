@@ -341,7 +341,7 @@ void HostRecordsTest::calibrationRecordReportCodes()
     const HostFrames frames = exchange(frame(cmd, 1, words.mid(1023)));
     if (answerId < 0) {
         QVERIFY(frames.isEmpty());
-        QCOMPARE(g_DataEngine.data_sdSource, 1);
+        QCOMPARE(g_DataEngine.data_sdSource.load(), 1);
         QVERIFY(std::equal(record.cbegin(), record.cbegin() + 2, g_DataEngine.data_sdBuffer));
     } else {
         QCOMPARE(frames.size(), 1);

@@ -256,7 +256,7 @@ void CloudWorkerTest::uploadOutcomes()
     const bool accepted = mark != 0;
     QCOMPARE(int(g_DataEngine.data_bUploadFailed), accepted ? 0 : 1);
     QCOMPARE(m_reports->uploaded, accepted ? 1 : 0);
-    QCOMPARE(g_DataEngine.data_lastUploadedID, accepted ? -1 : -2);
+    QCOMPARE(g_DataEngine.data_lastUploadedID.load(), accepted ? -1 : -2);
     if (accepted) {
         const CloudSimRequest last = m_cloud->received().constLast();
         QVERIFY(last.header("Authorization") == "Bearer " + g_DataEngine.data_AccessToken.get().toUtf8());
@@ -289,7 +289,7 @@ void CloudWorkerTest::groupedRecordIsCreatedOnce()
     }
     QCOMPARE(readertest::uploadedMark("TestRecord", first), 202);
     QCOMPARE(readertest::uploadedMark("TestRecord", second), 202);
-    QCOMPARE(g_DataEngine.data_lastUploadedID, int32_t(second));
+    QCOMPARE(g_DataEngine.data_lastUploadedID.load(), int32_t(second));
 }
 
 void CloudWorkerTest::changedRecordKeepsItsMark()
@@ -309,7 +309,7 @@ void CloudWorkerTest::changedRecordKeepsItsMark()
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploaded, 1, kDeadlineMs);
     QCOMPARE(g_DataEngine.data_RecordID.load(), UploadSlot::kIdle);
     QCOMPARE(readertest::uploadedMark("TestRecord", id), 0);
-    QCOMPARE(g_DataEngine.data_lastUploadedID, -3);
+    QCOMPARE(g_DataEngine.data_lastUploadedID.load(), -3);
 }
 
 void CloudWorkerTest::verificationUpload()
@@ -324,7 +324,7 @@ void CloudWorkerTest::verificationUpload()
     QTRY_COMPARE_WITH_TIMEOUT(m_reports->uploadedQc, 1, kDeadlineMs);
     QCOMPARE(g_DataEngine.data_RecordID_qc.load(), UploadSlot::kIdle);
     QCOMPARE(readertest::uploadedMark("QCRecord2", record.id), 202);
-    QCOMPARE(g_DataEngine.data_lastUploadedID_qc, record.id);
+    QCOMPARE(g_DataEngine.data_lastUploadedID_qc.load(), record.id);
     QCOMPARE(m_reports->uploaded, 0);
     int netGroup = 0;
     QVERIFY(SqlOperation::selectNetGroupID_qc(record.id, netGroup));
@@ -438,7 +438,7 @@ void CloudWorkerTest::expiredUploadMarksOnlyItsOwnRecord()
     QCOMPARE(readertest::uploadedMark("TestRecord", slow), 202);
     QCOMPARE(readertest::uploadedMark("TestRecord", next), 0);
     QCOMPARE(g_DataEngine.data_RecordID.load(), int32_t(next));
-    QCOMPARE(g_DataEngine.data_lastUploadedID, int32_t(slow));
+    QCOMPARE(g_DataEngine.data_lastUploadedID.load(), int32_t(slow));
 }
 
 void CloudWorkerTest::jobsPostedDuringAWaitRunAfterIt()

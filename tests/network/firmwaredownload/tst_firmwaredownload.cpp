@@ -295,7 +295,7 @@ void FirmwareDownloadTest::versionCheck()
     QCOMPARE(m_versions->constLast().at(1).toString(), text);
     // An offer that is not newer counts as known from now on; one that is newer does not yet.
     const bool known = !newer && text.isEmpty();
-    QCOMPARE(g_DataEngine.data_localVersionNew, known ? 7 : 0);
+    QCOMPARE(g_DataEngine.data_localVersionNew.load(), known ? 7 : 0);
     QCOMPARE(readSettingInt(QLatin1String(settingskeys::kTopInitLocalVersionNew), 0), known ? 7 : 0);
     // The module road asks with the token; the framework road does not.
     const CloudSimRequest first = m_cloud->received().constFirst();

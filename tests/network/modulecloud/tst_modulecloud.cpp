@@ -544,7 +544,7 @@ void ModuleCloudTest::uploadOutcomes()
     QCOMPARE(readertest::uploadedMark("TestRecord", id), accepted ? ModuleCloud::kUploadedMark : 0);
     QCOMPARE(uploaded.size(), accepted ? 1 : 0);
     QCOMPARE(int(e.data_bUploadFailed), accepted ? 0 : 1);
-    QCOMPARE(e.data_lastUploadedID, accepted ? int32_t(id) : -2);
+    QCOMPARE(e.data_lastUploadedID.load(), accepted ? int32_t(id) : -2);
     QCOMPARE(SERVER_WAIT_RES.load(), kServerIdle);
     int netGroup = 0;
     QCOMPARE(SqlOperation::selectNetGroupID(kGroup, netGroup), groupKnown || accepted);
@@ -590,7 +590,7 @@ void ModuleCloudTest::slotRules()
     QCOMPARE(uploaded.size(), 1);
     QCOMPARE(e.data_RecordID.load(), UploadSlot::kIdle);
     QCOMPARE(readertest::uploadedMark("TestRecord", id), marked ? ModuleCloud::kUploadedMark : 0);
-    QCOMPARE(e.data_lastUploadedID, slot == 0 ? int32_t(id) : slot);
+    QCOMPARE(e.data_lastUploadedID.load(), slot == 0 ? int32_t(id) : slot);
 }
 
 void ModuleCloudTest::verificationUpload_data()

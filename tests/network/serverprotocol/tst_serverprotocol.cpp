@@ -634,7 +634,7 @@ void ServerProtocolTest::pushExchangeRunsToDownload()
     QTRY_VERIFY_WITH_TIMEOUT(m_hub->m_bDownloadStarted.load(), kDeadlineMs);
     waitForWorker();
     QCOMPARE(e.data_bServerPushing.load(), 0);
-    QCOMPARE(e.data_pushUpdate, 1);
+    QCOMPARE(e.data_pushUpdate.load(), 1);
     QCOMPARE(readSettingString(settingskeys::kInitPushUpdate), QStringLiteral("1"));
     QCOMPARE(readSettingString(settingskeys::kInitPushUpdateMsgId), QStringLiteral("33"));
     QCOMPARE(readSettingString(settingskeys::kTopInitPushRomId), QStringLiteral("7"));

@@ -1,26 +1,35 @@
+#include "simulatedboardlink.h"
 #include "testroot.h"
 
 #include "core/deviceserial.h"
 #include "core/globals.h"
 #include "core/wordpacking.h"
+#include "network/firststartsettings.h"
 #include "network/http_pemzo.h"
 #include "network/modulecloud_p.h"
 #include "network/netupdate.h"
 #include "network/serverframes.h"
+#include "peripherals/listhread.h"
+#include "testengine/runcontroller.h"
 
+#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 
-// Texts of the data engine that one worker replaces while another copies them, run side by side through the
+// Members of the data engine that one thread replaces while another reads them, run side by side through the
 // code that does so in the reader: the cloud client stores a new token while the Wi-Fi worker reads it for its
-// requests, a version check stores the offered build while a download reads its chunk addresses, and a board's
-// handshake stores its identifier while the links name the device by it. Built
-// with ThreadSanitizer (READER_SANITIZE_THREAD) an unguarded member is reported and the run fails; in every
-// build each copy must be one of the values written, whole.
+// requests, a version check stores the offered build while a download reads its chunk addresses, a board's
+// handshake stores its identifier while the links name the device by it, the board link's parser stores a
+// board's parameter block while a builder packs it for a write, and a reset to the first start (the USB
+// update's) writes the settings mirrors while the LIS link's poll and the main timer read them. Built with
+// ThreadSanitizer (READER_SANITIZE_THREAD) an unguarded member is reported and the run fails; in every build
+// each copy must be one of the values written, whole.
 class SharedTextsTest : public QObject
 {
     Q_OBJECT
@@ -59,13 +68,48 @@ QByteArray chunkListAnswer(int round)
 using Writer = std::function<bool(int round)>;
 // Reads what the writer stores; false when the value read is not one the writer could have stored.
 using Reader = std::function<bool()>;
+// Sets up what a row's writer and reader run against, in this thread before the rounds; what it returns is
+// ended (in this thread) after them. Empty for none.
+using Rig = std::function<std::shared_ptr<void>()>;
 Q_DECLARE_METATYPE(Writer)
 Q_DECLARE_METATYPE(Reader)
+Q_DECLARE_METATYPE(Rig)
+
+namespace {
+
+// The value of every byte of the test board's motor block in round `round` (never 0, the block's start).
+uint8_t motorByteOf(int round)
+{
+    return uint8_t(1 + round % 250);
+}
+
+// The block as the board answers a request for it: 16 words of three bytes.
+QVector<int32_t> motorWordsOf(int round)
+{
+    return QVector<int32_t>(packedWordCount(kTestMotorParamsSize), int32_t(0x010101u * motorByteOf(round)));
+}
+
+bool oneValue(const uint8_t *bytes, int count)
+{
+    return std::all_of(bytes, bytes + count, [&](uint8_t b) { return b == bytes[0]; });
+}
+
+// The settings mirrors a first-start reset writes, before the first reset of a row and after every reset.
+constexpr int32_t kLisPortBefore = kLisPortNetwork;
+constexpr int32_t kSleepSecondsBefore = 60;
+constexpr int32_t kStartBefore = 7;
+constexpr int32_t kLanguageBefore = 12;
+constexpr int32_t kLanguageAfterReset = 1;
+constexpr int32_t kSleepSecondsAfterReset = 7200; // the delivery's two hours
+constexpr int32_t kStartAfterReset = 5;
+
+} // namespace
 
 void SharedTextsTest::copiesStayWholeWhileReplaced_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<Reader>("reader");
+    QTest::addColumn<Rig>("rig");
 
     // The cloud client's sign-in stores the token; the Wi-Fi worker logs whether there is one and puts it in
     // the header of its next request.
@@ -76,7 +120,7 @@ void SharedTextsTest::copiesStayWholeWhileReplaced_data()
         modulecloud::logToken();
         const QString token = g_DataEngine.data_AccessToken;
         return token.isEmpty() || (token.size() == 10 && token.startsWith(QLatin1String("tok-")));
-    });
+    }) << Rig();
     // A version check stores the offered build; a download asks for the addresses of its chunks.
     QTest::newRow("update offer") << Writer([](int round) {
         QString tip;
@@ -86,7 +130,7 @@ void SharedTextsTest::copiesStayWholeWhileReplaced_data()
         const QString second = netupdate::chunkUrl(1);
         return (first.isEmpty() || first.endsWith(QLatin1String("/0.bin?sv=1"))) &&
                (second.isEmpty() || second.endsWith(QLatin1String("/1.bin?sv=1")));
-    });
+    }) << Rig();
     // A handshake stores the board's identifier; the LIS line and exports name the device by its text, the
     // server's frames carry its bytes. Each round's identifier is one digit repeated, so a mixed copy shows.
     QTest::newRow("board identifier") << Writer([](int round) {
@@ -104,6 +148,72 @@ void SharedTextsTest::copiesStayWholeWhileReplaced_data()
         const auto bytes = g_DataEngine.deviceIdBytes();
         const bool textWhole = serial.isEmpty() || serial.count(serial.at(0)) == 16;
         return textWhole && oneByte(framed) && oneByte(bytes.data());
+    }) << Rig();
+
+    // The board answers each request for its motor block with a block of one new byte value; the link's parser
+    // stores it. The motor-parameter write packs the block as the link's thread (and the host and server
+    // senders) do: what it packs is one block, whole.
+    auto board = std::make_shared<readertest::SimulatedBoardLink>();
+    QTest::newRow("board block") << Writer([board](int round) {
+        board->board.setParameterBlock(boardcmd::kTestBoard, boardcmd::CMD_GET_MOTOR_PARAMS, 0, motorWordsOf(round));
+        emit g_pCanObject->PostMessage(CanObject::kMsgRequestMotorParams, 0, 0);
+        // The next block once this one is stored.
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            if (g_DataEngine.copyBoardBlock(g_DataEngine.data_TestMotorParams).values[1] == motorByteOf(round))
+                return true;
+            QThread::yieldCurrentThread();
+        }
+        return false;
+    }) << Reader([] {
+        const BoardCommand command = g_DataEngine.SendMotorParams(0);
+        uint8_t block[kTestMotorParamsSize] = {};
+        if (command.words.size() != packedWordCount(kTestMotorParamsSize))
+            return false;
+        unpackWordsToBytes(block, command.words.constData(), kTestMotorParamsSize);
+        return oneValue(block, kTestMotorParamsSize);
+    }) << Rig([board] {
+        {
+            std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+            std::fill(std::begin(g_DataEngine.data_TestMotorParams), std::end(g_DataEngine.data_TestMotorParams),
+                      uint8_t(0));
+        }
+        if (!board->open())
+            return std::shared_ptr<void>();
+        return std::shared_ptr<void>(board.get(), [board](void *) { board->close(); });
+    });
+
+    // The USB update's reset to the first start (every other one with the language) in its thread; the LIS
+    // link's poll reads the LIS port and the main timer the incubation schedule, as they do every 200 ms and
+    // every tick beside it. Each reads the value before the reset or the reset's.
+    auto lis = std::make_shared<std::unique_ptr<LisThread>>();
+    auto timer = std::make_shared<std::unique_ptr<RunController>>();
+    QTest::newRow("first-start reset") << Writer([](int round) {
+        restoreFirstStartSettings(round % 2 == 1);
+        return true;
+    }) << Reader([lis, timer] {
+        (*lis)->onTimer();
+        (*timer)->onTimer();
+        const int32_t port = g_DataEngine.data_lisPort;
+        const int32_t sleepSeconds = g_DataEngine.data_incubationSleepSec;
+        const int32_t start = g_DataEngine.data_incubation_start;
+        const int32_t language = g_Language;
+        return (port == kLisPortBefore || port == kLisPortNotConfigured) &&
+               (sleepSeconds == kSleepSecondsBefore || sleepSeconds == kSleepSecondsAfterReset) &&
+               (start == kStartBefore || start == kStartAfterReset) &&
+               (language == kLanguageBefore || language == kLanguageAfterReset);
+    }) << Rig([lis, timer] {
+        CDataEngine &e = g_DataEngine;
+        e.data_lisPort = kLisPortBefore;
+        e.data_incubationSleepSec = kSleepSecondsBefore;
+        e.data_incubation_start = kStartBefore;
+        g_Language = kLanguageBefore;
+        *lis = std::make_unique<LisThread>();
+        *timer = std::make_unique<RunController>();
+        return std::shared_ptr<void>(lis->get(), [lis, timer](void *) {
+            timer->reset();
+            lis->reset();
+        });
     });
 }
 
@@ -111,6 +221,10 @@ void SharedTextsTest::copiesStayWholeWhileReplaced()
 {
     QFETCH(Writer, writer);
     QFETCH(Reader, reader);
+    QFETCH(Rig, rig);
+    const std::shared_ptr<void> rigged = rig ? rig() : nullptr;
+    if (rig)
+        QVERIFY2(rigged, "the row's rig could not be set up");
 
     // The writer goes on past its rounds until the reader has read beside it: on a loaded machine it may
     // otherwise end all its rounds before the reader's first look.

@@ -273,7 +273,7 @@ void UsbUpdateTest::systemIniReset()
     QCOMPARE(g_DataEngine.data_AccessToken.isEmpty(), resetSet);
     QCOMPARE(g_DataEngine.data_loginSuccess.load(), uint8_t(resetSet ? 0 : 1));
     if (resetSet)
-        QCOMPARE(g_DataEngine.data_incubationSleepSec, 7200);
+        QCOMPARE(g_DataEngine.data_incubationSleepSec.load(), 7200);
     QCOMPARE(SqlOperation::sqlQueryExec(QStringLiteral("delete from TestRecord")), !tablesDropped);
     QCOMPARE(SqlOperation::sqlQueryExec(QStringLiteral("delete from QCRecord2")), !tablesDropped);
 }

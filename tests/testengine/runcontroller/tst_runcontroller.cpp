@@ -327,7 +327,7 @@ void RunControllerTest::pidReadBackRetriesThreeTimes()
     }
     m_run->onThreadMessage(26, other, 16);
     QCOMPARE(accepted.count(), 1);
-    QCOMPARE(g_DataEngine.data_pidP, 2.0f);
+    QCOMPARE(g_DataEngine.data_pidP.load(), 2.0f);
     QCOMPARE(m_posts->takeLast(), (QList<QVariant>{CanObject::kMsgTempCtrl, 0, 0}));
 }
 
