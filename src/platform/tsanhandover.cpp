@@ -12,6 +12,8 @@
 //   waiting poster, and only that thread, acquires it once the emit or invokeMethod has returned.
 // - a function handed to invokeMethod or a single-shot timer: its call acquires what the invoking thread did
 //   before handing it over, and whichever thread drops it last acquires the call's work before destroying it.
+// - a function connected to a signal (a lambda, a member-function pointer): whichever thread drops it last (with
+//   its sender, its receiver or the connection) acquires what each of its calls did before destroying it.
 // - a QMutex locked or unlocked, or waited on with a QWaitCondition, by our code (calls from inside Qt's own
 //   library do not pass through here, as it binds them to itself).
 // - a QThread's start and quit acquired by the thread when it emits started or finished; its end (finished and
@@ -22,8 +24,6 @@
 //   after the emit began (or, for an invokeMethod, after the call was released), and the receiver may run
 //   before the emit returns. Each such copy is released at its own address once made, and acquired there
 //   when delivered: nothing later in the emit is ordered with the receiver.
-// - a sender's deferred delete after the deliveries of its queued calls to connected functions (lambdas,
-//   member-function pointers), whose shared objects the delete frees; not a sender deleted outright.
 // Not covered: QSemaphore in our code (none used).
 
 #include <QByteArray>
@@ -158,12 +158,6 @@ void *sync(const void *address)
 const void *threadEndKey(const QThread *thread)
 {
     return thread;
-}
-// Released by each delivery of a sender's queued call to a connected function, acquired before the sender's
-// deferred delete, which frees those functions: Qt's count of their references orders the two.
-const void *slotObjectsKey(const QObject *sender)
-{
-    return reinterpret_cast<const char *>(sender) + 5;
 }
 const void *threadControlKey(const QThread *thread)
 {
@@ -365,8 +359,6 @@ bool beforeEvent(void **data)
         acquireCopies(call);
         AnswerBox *waiting = call->semaphore ? posterOf(event) : nullptr;
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
-        if (call->sender && call->slotObject)
-            __tsan_release(sync(slotObjectsKey(call->sender)));
         dropSharedCopies(call);
         // Before Qt's semaphore wakes the poster, as the event is destroyed.
         if (waiting) {
@@ -376,7 +368,6 @@ bool beforeEvent(void **data)
         return true;
     }
     if (event->type() == QEvent::DeferredDelete) {
-        __tsan_acquire(sync(slotObjectsKey(receiver)));
         // A finishing thread deletes its objects after finished; wait() returns after that.
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
         __tsan_release(sync(threadEndKey(QThread::currentThread())));
@@ -410,29 +401,46 @@ QSignalSpyCallbackSet g_spyCallbacks = {signalBegin, nullptr, signalEnd, nullptr
     return QInternal::registerCallback(QInternal::EventNotifyCallback, beforeEvent);
 }();
 
-// A function handed to invokeMethod or a single-shot timer, in the wrapper Qt is given instead: its call
-// acquires what the handing thread did before and releases what the call did; whichever thread drops the last
-// reference (Qt's count, out of sight, orders the drops) acquires both before destroying the function. After a
-// blocking call that is the invoking thread, so it reads the call's answer after acquiring it.
+// A function handed to Qt, in the wrapper Qt is given instead. Each call releases what it did, and whichever
+// thread drops the last reference (Qt's count, out of sight, orders the drops) acquires all of it before
+// destroying the function. A function handed to invokeMethod or a single-shot timer is called once, after the
+// hand-over: its call acquires what the handing thread did before it; after a blocking call the invoking thread is
+// the one that destroys it, so it reads the call's answer after acquiring it. A connected function may be called
+// in several threads at once (a direct connection emitted from each), which nothing orders: its calls acquire
+// nothing.
 class HandedFunction : public QtPrivate::QSlotObjectBase
 {
 public:
-    static HandedFunction *wrap(QtPrivate::QSlotObjectBase *function)
+    enum class Calls
     {
-        auto *wrapper = new HandedFunction(function);
+        AfterHandOver,
+        Unordered
+    };
+
+    static HandedFunction *wrap(QtPrivate::QSlotObjectBase *function, Calls calls)
+    {
+        auto *wrapper = new HandedFunction(function, calls);
         __tsan_release(wrapper);
         return wrapper;
     }
 
 private:
-    explicit HandedFunction(QtPrivate::QSlotObjectBase *function) : QSlotObjectBase(&operate), m_function(function) {}
+    // The kind of calls is told by which function Qt calls, as nothing of the wrapper may be read before the
+    // acquire.
+    HandedFunction(QtPrivate::QSlotObjectBase *function, Calls calls)
+        : QSlotObjectBase(calls == Calls::AfterHandOver ? &operate<Calls::AfterHandOver> : &operate<Calls::Unordered>),
+          m_function(function)
+    {
+    }
 
+    template <Calls calls>
     static void operate(int which, QSlotObjectBase *base, QObject *receiver, void **arguments, bool *result)
     {
         auto *self = static_cast<HandedFunction *>(base);
         switch (which) {
         case Call:
-            __tsan_acquire(self);
+            if (calls == Calls::AfterHandOver)
+                __tsan_acquire(self);
             self->m_function->call(receiver, arguments);
             __tsan_release(self);
             break;
@@ -563,7 +571,7 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
 {
     static const auto real = qtCore<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    return real(object, HandedFunction::wrap(slot), type, ret);
+    return real(object, HandedFunction::wrap(slot, HandedFunction::Calls::AfterHandOver), type, ret);
 }
 
 void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *receiver,
@@ -571,7 +579,21 @@ void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *re
 {
     static const auto real = qtCore<void (*)(int, Qt::TimerType, const QObject *, QtPrivate::QSlotObjectBase *)>(
         "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
-    real(msec, timerType, receiver, HandedFunction::wrap(slotObj));
+    real(msec, timerType, receiver, HandedFunction::wrap(slotObj, HandedFunction::Calls::AfterHandOver));
+}
+
+QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signal, const QObject *receiver,
+                                             void **slotPtr, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                             const int *types, const QMetaObject *senderMetaObject)
+{
+    using Connect =
+        QMetaObject::Connection (*)(const QObject *, void **, const QObject *, void **, QtPrivate::QSlotObjectBase *,
+                                    Qt::ConnectionType, const int *, const QMetaObject *);
+    static const auto real = qtCore<Connect>(
+        "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
+    return real(sender, signal, receiver, slotPtr,
+                slot ? HandedFunction::wrap(slot, HandedFunction::Calls::Unordered) : slot, type, types,
+                senderMetaObject);
 }
 
 bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type, QGenericReturnArgument ret,

@@ -28,7 +28,8 @@ public:
         BlockingInvoke,
         Mutex,
         ThreadEnd,
-        SenderDeletedLater
+        SenderDeletedLater,
+        SenderDeletedOutright
     };
     Q_ENUM(Way)
 
@@ -129,6 +130,7 @@ void QtHandOverTest::handsValuesOver_data()
     QTest::newRow("mutex") << Way::Mutex;
     QTest::newRow("thread end") << Way::ThreadEnd;
     QTest::newRow("sender deleted later in its thread") << Way::SenderDeletedLater;
+    QTest::newRow("sender deleted outright in its thread") << Way::SenderDeletedOutright;
 }
 
 void QtHandOverTest::handsValuesOver()
@@ -221,14 +223,20 @@ void QtHandOverTest::handsValuesOver()
             QCOMPARE(c->value, 2 * kMutexRounds);
         }
         break;
-    case Way::SenderDeletedLater: {
+    case Way::SenderDeletedLater:
+    case Way::SenderDeletedOutright: {
         // The receiving thread runs the connected function; the sender's own thread then frees it with the
         // sender, told only by a flag the sanitizer sees no order in.
         std::atomic<bool> delivered{false};
         std::atomic<bool> gone{false};
         connect(c, &Courier::ready, &here, [&delivered] { delivered.store(true, std::memory_order_relaxed); });
         courier.release();
-        QMetaObject::invokeMethod(c, [c, &delivered, &gone] {
+        // Not the sender, which the call may delete; deleted as the thread ends.
+        auto *keeper = new QObject;
+        keeper->moveToThread(&thread);
+        connect(&thread, &QThread::finished, keeper, &QObject::deleteLater);
+        const bool outright = way == Way::SenderDeletedOutright;
+        QMetaObject::invokeMethod(keeper, [c, outright, &delivered, &gone] {
             connect(
                 c, &QObject::destroyed, c, [&gone] { gone.store(true, std::memory_order_relaxed); },
                 Qt::DirectConnection);
@@ -236,7 +244,10 @@ void QtHandOverTest::handsValuesOver()
             const QDeadlineTimer deadline(kWaitMs);
             while (!delivered.load(std::memory_order_relaxed) && !deadline.hasExpired())
                 QThread::yieldCurrentThread();
-            c->deleteLater();
+            if (outright)
+                delete c;
+            else
+                c->deleteLater();
         });
         QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(gone.load(std::memory_order_relaxed), kWaitMs);
