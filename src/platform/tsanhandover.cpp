@@ -3,11 +3,17 @@
 // Debian's Qt is not built with ThreadSanitizer, so it sees none of the locking behind a queued signal, a
 // posted meta-call, a QMutex, a QWaitCondition or a QThread's start and end: each value handed between threads
 // that way would be reported as a race, and real races in our own code would be lost among them. This file
-// tells it those hand-overs, as narrowly as Qt lets us observe them, so that two threads are ordered only where
-// Qt really orders them:
-// - a signal releases at its sender when emitted; a meta-call event acquires at its sender (or, for an
-//   invokeMethod, which has no sender, at its receiver) when delivered. A blocking meta-call is delivered here
-//   so the receiver's work is released before the waiting emitter wakes, and acquired when the emit returns.
+// tells it those hand-overs, as narrowly as Qt orders them, so that two threads are ordered only where Qt
+// really orders them:
+// - a meta-call event (a queued or blocking signal, a string invokeMethod) releases, at its own address, what
+//   the thread that made it had done when it allocated it, inside the emit or invokeMethod that posts it; its
+//   delivery acquires there. An emit that posts nothing releases nothing, and nothing the emitting thread
+//   does after the allocation reaches the receiver. A blocking one's receiver releases its work where its
+//   waiting poster, and only that thread, acquires it once the emit or invokeMethod has returned.
+// - a function handed to invokeMethod or a single-shot timer: its call acquires what the invoking thread did
+//   before handing it over, and whichever thread drops it last acquires the call's work before destroying it.
+// - a function connected to a signal (a lambda, a member-function pointer): whichever thread drops it last (with
+//   its sender, its receiver or the connection) acquires what each of its calls did before destroying it.
 // - a QMutex locked or unlocked, or waited on with a QWaitCondition, by our code (calls from inside Qt's own
 //   library do not pass through here, as it binds them to itself).
 // - a QThread's start and quit acquired by the thread when it emits started or finished; its end (finished and
@@ -18,8 +24,6 @@
 //   after the emit began (or, for an invokeMethod, after the call was released), and the receiver may run
 //   before the emit returns. Each such copy is released at its own address once made, and acquired there
 //   when delivered: nothing later in the emit is ordered with the receiver.
-// - a sender's deferred delete after the deliveries of its queued calls to connected functions (lambdas,
-//   member-function pointers), whose shared objects the delete frees; not a sender deleted outright.
 // Not covered: QSemaphore in our code (none used).
 
 #include <QByteArray>
@@ -33,17 +37,20 @@
 #include <QStringList>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWaitCondition>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
+#include <unistd.h>
 
 // Qt 5.15's signal spy hooks (qobject_p.h, not installed without Qt's private headers), exported by QtCore.
 struct QSignalSpyCallbackSet
@@ -57,21 +64,21 @@ struct QSignalSpyCallbackSet
 };
 void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callbackSet);
 
-// Exported by ThreadSanitizer's runtime, not declared in its header: the calling thread's memory accesses
-// between the two are not recorded.
-extern "C" void __tsan_ignore_thread_begin();
-extern "C" void __tsan_ignore_thread_end();
 // The sanitizer's allocator, from a header the compiler does not ship: whether this is where a block it handed
-// out begins.
+// out begins, the size asked for it, and hooks run in the allocating or freeing thread.
 extern "C" int __sanitizer_get_ownership(const volatile void *p);
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void *p);
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, std::size_t),
+                                                         void (*free_hook)(const volatile void *));
 
 // Linked in by name from every program (see the top CMakeLists.txt): nothing else refers to this file.
 extern "C" void readerTsanHandoverAnchor() {}
 
 namespace {
 
-// The data of Qt 5.15's QMetaCallEvent, in its order as far as read here: the sender, the semaphore a blocking
-// call's emitter waits on (null for a queued one), and the functor of a connection or an invokeMethod.
+// Qt 5.15's QMetaCallEvent, whole: the sender, the semaphore a blocking call's poster waits on (null for a
+// queued one), the functor of a connection or an invokeMethod, the arguments, and room for three of them. Its
+// size tells the blocks that may become one.
 class MetaCallEventLayout : public QEvent
 {
 public:
@@ -83,7 +90,16 @@ public:
     void **arguments; // the return value's place, then the arguments; then their types
     void *callFunction;
     int argumentCount;
+    ushort methodOffset;
+    ushort methodRelative;
+    char preallocated[3 * (sizeof(void *) + sizeof(int))];
 };
+constexpr std::size_t kMetaCallEventSize = sizeof(MetaCallEventLayout);
+
+bool isMetaCallEvent(const QEvent *event)
+{
+    return __sanitizer_get_ownership(event) && __sanitizer_get_allocated_size(event) == kMetaCallEventSize;
+}
 
 // A queued call's copies of the texts and byte arrays it carries are dropped by Qt after delivery, where the
 // sanitizer sees neither the reference count nor the order it gives: the thread that drops the last reference
@@ -132,34 +148,20 @@ void dropSharedCopies(const MetaCallEventLayout *call)
     });
 }
 
+void *sync(const void *address)
+{
+    return const_cast<void *>(address);
+}
+
 // Sync addresses: distinct bytes of the object concerned, so each dies with it.
-const void *emitKey(const QObject *sender)
+// Released by a thread when its finished signal ends and after each deferred delete it runs; acquired by wait().
+const void *threadEndKey(const QThread *thread)
 {
-    return sender;
-}
-const void *invokeKey(const QObject *receiver)
-{
-    return reinterpret_cast<const char *>(receiver) + 2;
-}
-const void *answerKey(const void *key)
-{
-    return static_cast<const char *>(key) + 1;
-}
-// Released by each delivery of a sender's queued call to a connected function, acquired before the sender's
-// deferred delete, which frees those functions: Qt's count of their references orders the two. Not + 3, which is
-// an invocation's answer.
-const void *slotObjectsKey(const QObject *sender)
-{
-    return reinterpret_cast<const char *>(sender) + 5;
+    return thread;
 }
 const void *threadControlKey(const QThread *thread)
 {
     return reinterpret_cast<const char *>(thread) + 4;
-}
-
-void *sync(const void *address)
-{
-    return const_cast<void *>(address);
 }
 
 // A read-write lock releases its writers at its address and its readers one byte on, so a reader acquires what
@@ -170,6 +172,166 @@ const void *readersKey(const QReadWriteLock *lock)
 }
 // The read-write locks this thread holds for writing, as unlock() does not say which kind it ends.
 thread_local std::vector<const QReadWriteLock *> t_writeLocked;
+
+// Where a thread waiting on a blocking meta-call is told it was answered. One per thread, as a thread waits on
+// one call at a time; on the heap and never freed, so that no later thread inherits its sync address.
+struct AnswerBox
+{
+    char key = 0;
+    // Set by the answering thread before Qt wakes the waiting one, read by that thread once woken: relaxed, as
+    // Qt's semaphore orders the two and no ordering of ours may be told to the sanitizer.
+    std::atomic<bool> given{false};
+};
+
+// The emits and invokeMethod calls a thread is inside: the meta-call events it allocates meanwhile are the ones
+// those post. An emit is known by its sender, its signal and the frame of the callback that began it.
+struct Emit
+{
+    const QObject *sender = nullptr;
+    int signal = -1;
+    std::uintptr_t frame = 0;
+};
+constexpr int kNestedEmits = 256;
+struct Poster
+{
+    std::array<Emit, kNestedEmits> emits{};
+    int emitDepth = 0;
+    int invokes = 0;
+    AnswerBox *answer = nullptr;
+
+    bool posting() const { return emitDepth > 0 || invokes > 0; }
+    AnswerBox *answerBox()
+    {
+        if (!answer)
+            answer = new AnswerBox;
+        return answer;
+    }
+};
+thread_local Poster t_poster;
+
+// Qt skips the end callback of an emit whose sender a slot deleted: such an emit has returned once a later
+// callback of its thread runs in a frame at or above the one it began in (the stack grows down).
+void dropReturnedEmits(Poster &poster, std::uintptr_t frame)
+{
+    while (poster.emitDepth > 0 && poster.emits[poster.emitDepth - 1].frame <= frame)
+        --poster.emitDepth;
+}
+
+void beginEmit(const QObject *sender, int signal, std::uintptr_t frame)
+{
+    Poster &poster = t_poster;
+    poster.answerBox();
+    dropReturnedEmits(poster, frame);
+    if (poster.emitDepth == kNestedEmits)
+        qFatal("tsanhandover: more than %d emits nested", kNestedEmits);
+    poster.emits[poster.emitDepth++] = Emit{sender, signal, frame};
+}
+
+void endEmit(const QObject *sender, int signal)
+{
+    Poster &poster = t_poster;
+    for (int i = poster.emitDepth - 1; i >= 0; --i) {
+        if (poster.emits[i].sender == sender && poster.emits[i].signal == signal) {
+            poster.emitDepth = i;
+            return;
+        }
+    }
+}
+
+// After an emit or invokeMethod: what the receivers of its blocking calls did, if it made any.
+void takeAnswer()
+{
+    AnswerBox *box = t_poster.answer;
+    if (box && box->given.exchange(false, std::memory_order_relaxed))
+        __tsan_acquire(&box->key);
+}
+
+// The meta-call-sized blocks allocated while posting, each with its poster's answer box: a blocking call's
+// receiver finds there where its poster waits. An open table of a few probes, claimed and cleared with relaxed
+// operations, which the sanitizer takes as no ordering: Qt's posting orders an entry before the receiver's
+// look-up, and the allocator a block's free before the address is handed out again.
+struct PostedBlock
+{
+    std::atomic<const volatile void *> block{nullptr};
+    std::atomic<AnswerBox *> answer{nullptr};
+};
+constexpr std::size_t kPostedBlockBits = 16;
+constexpr std::size_t kProbes = 8;
+PostedBlock g_postedBlocks[std::size_t(1) << kPostedBlockBits];
+std::atomic<std::size_t> g_postedBlockCount{0};
+std::atomic<bool> g_postedBlocksFull{false};
+
+std::size_t firstProbe(const volatile void *block)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(block) >> 4;
+    return std::size_t((address * 0x9E3779B97F4A7C15ull) >> (64 - kPostedBlockBits));
+}
+
+PostedBlock &probe(const volatile void *block, std::size_t i)
+{
+    return g_postedBlocks[(firstProbe(block) + i) & ((std::size_t(1) << kPostedBlockBits) - 1)];
+}
+
+void rememberPosted(const volatile void *block, AnswerBox *answer)
+{
+    for (std::size_t i = 0; i < kProbes; ++i) {
+        PostedBlock &entry = probe(block, i);
+        const volatile void *empty = nullptr;
+        if (entry.block.compare_exchange_strong(empty, block, std::memory_order_relaxed)) {
+            entry.answer.store(answer, std::memory_order_relaxed);
+            g_postedBlockCount.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+    // Its blocking call's answer goes untold, so a hand-over may be reported as a race; none is hidden.
+    // Written without allocating, as this runs inside the allocator's hook.
+    if (!g_postedBlocksFull.exchange(true, std::memory_order_relaxed)) {
+        static const char warning[] = "tsanhandover: posted-block table full, a blocking call's answer may be "
+                                      "reported as a race\n";
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, warning, sizeof warning - 1);
+    }
+}
+
+AnswerBox *posterOf(const void *block)
+{
+    for (std::size_t i = 0; i < kProbes; ++i) {
+        PostedBlock &entry = probe(block, i);
+        if (entry.block.load(std::memory_order_relaxed) == block)
+            return entry.answer.load(std::memory_order_relaxed);
+    }
+    return nullptr;
+}
+
+void forgetPosted(const volatile void *block)
+{
+    for (std::size_t i = 0; i < kProbes; ++i) {
+        PostedBlock &entry = probe(block, i);
+        const volatile void *expected = block;
+        if (entry.block.compare_exchange_strong(expected, nullptr, std::memory_order_relaxed)) {
+            g_postedBlockCount.fetch_sub(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+}
+
+void onAllocated(const volatile void *block, std::size_t size)
+{
+    if (size != kMetaCallEventSize || !block)
+        return;
+    Poster &poster = t_poster;
+    if (!poster.posting())
+        return;
+    __tsan_release(const_cast<void *>(block));
+    rememberPosted(block, poster.answer);
+}
+
+void onFreed(const volatile void *block)
+{
+    if (!block || g_postedBlockCount.load(std::memory_order_relaxed) == 0 ||
+        __sanitizer_get_allocated_size(block) != kMetaCallEventSize)
+        return;
+    forgetPosted(block);
+}
 
 // The event delivered again from the hook, so the hook lets that one delivery through.
 thread_local const QEvent *t_redelivered = nullptr;
@@ -189,53 +351,114 @@ bool beforeEvent(void **data)
         return false;
     }
     if (event->type() == QEvent::MetaCall) {
+        __tsan_acquire(event);
+        // Another kind of meta-call (none of ours) has only the address.
+        if (!isMetaCallEvent(event))
+            return false;
         const auto *call = static_cast<const MetaCallEventLayout *>(event);
-        const void *key = call->sender ? emitKey(call->sender) : invokeKey(receiver);
-        __tsan_acquire(sync(key));
         acquireCopies(call);
-        // An invoked functor may be deleted by the invoking thread once run (see invokeMethodImpl below).
-        QtPrivate::QSlotObjectBase *invoked = call->sender ? nullptr : call->slotObject;
+        AnswerBox *waiting = call->semaphore ? posterOf(event) : nullptr;
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
-        if (call->sender && call->slotObject)
-            __tsan_release(sync(slotObjectsKey(call->sender)));
         dropSharedCopies(call);
-        if (invoked)
-            __tsan_release(invoked);
-        if (call->semaphore)
-            __tsan_release(sync(answerKey(key)));
+        // Before Qt's semaphore wakes the poster, as the event is destroyed.
+        if (waiting) {
+            __tsan_release(&waiting->key);
+            waiting->given.store(true, std::memory_order_relaxed);
+        }
         return true;
     }
     if (event->type() == QEvent::DeferredDelete) {
-        __tsan_acquire(sync(slotObjectsKey(receiver)));
         // A finishing thread deletes its objects after finished; wait() returns after that.
         *static_cast<bool *>(data[2]) = redeliver(receiver, event);
-        __tsan_release(sync(emitKey(QThread::currentThread())));
+        __tsan_release(sync(threadEndKey(QThread::currentThread())));
         return true;
     }
     return false;
 }
 
-void signalBegin(QObject *sender, int, void **)
+void signalBegin(QObject *sender, int signal, void **)
 {
     if (sender == QThread::currentThread())
         __tsan_acquire(sync(threadControlKey(static_cast<QThread *>(sender))));
-    __tsan_release(sync(emitKey(sender)));
+    // Just below the frame of the emit in Qt.
+    beginEmit(sender, signal, reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
 }
 
-void signalEnd(QObject *sender, int)
+void signalEnd(QObject *sender, int signal)
 {
-    __tsan_acquire(sync(answerKey(emitKey(sender))));
+    endEmit(sender, signal);
+    takeAnswer();
     // A thread's finished ends with its direct slots run: wait() returns after them.
     if (sender == QThread::currentThread())
-        __tsan_release(sync(emitKey(sender)));
+        __tsan_release(sync(threadEndKey(static_cast<QThread *>(sender))));
 }
 
 QSignalSpyCallbackSet g_spyCallbacks = {signalBegin, nullptr, signalEnd, nullptr};
 
 [[maybe_unused]] const bool g_registered = [] {
+    __sanitizer_install_malloc_and_free_hooks(onAllocated, onFreed);
     qt_register_signal_spy_callbacks(&g_spyCallbacks);
     return QInternal::registerCallback(QInternal::EventNotifyCallback, beforeEvent);
 }();
+
+// A function handed to Qt, in the wrapper Qt is given instead. Each call releases what it did, and whichever
+// thread drops the last reference (Qt's count, out of sight, orders the drops) acquires all of it before
+// destroying the function. A function handed to invokeMethod or a single-shot timer is called once, after the
+// hand-over: its call acquires what the handing thread did before it; after a blocking call the invoking thread is
+// the one that destroys it, so it reads the call's answer after acquiring it. A connected function may be called
+// in several threads at once (a direct connection emitted from each), which nothing orders: its calls acquire
+// nothing.
+class HandedFunction : public QtPrivate::QSlotObjectBase
+{
+public:
+    enum class Calls
+    {
+        AfterHandOver,
+        Unordered
+    };
+
+    static HandedFunction *wrap(QtPrivate::QSlotObjectBase *function, Calls calls)
+    {
+        auto *wrapper = new HandedFunction(function, calls);
+        __tsan_release(wrapper);
+        return wrapper;
+    }
+
+private:
+    // The kind of calls is told by which function Qt calls, as nothing of the wrapper may be read before the
+    // acquire.
+    HandedFunction(QtPrivate::QSlotObjectBase *function, Calls calls)
+        : QSlotObjectBase(calls == Calls::AfterHandOver ? &operate<Calls::AfterHandOver> : &operate<Calls::Unordered>),
+          m_function(function)
+    {
+    }
+
+    template <Calls calls>
+    static void operate(int which, QSlotObjectBase *base, QObject *receiver, void **arguments, bool *result)
+    {
+        auto *self = static_cast<HandedFunction *>(base);
+        switch (which) {
+        case Call:
+            if (calls == Calls::AfterHandOver)
+                __tsan_acquire(self);
+            self->m_function->call(receiver, arguments);
+            __tsan_release(self);
+            break;
+        case Compare:
+            *result = self->m_function->compare(arguments);
+            break;
+        case Destroy:
+            __tsan_acquire(self);
+            self->m_function->destroyIfLastRef();
+            delete self;
+            break;
+        default:
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase *const m_function;
+};
 
 // Qt's own definition of a function this file stands in for.
 template <typename Function> Function qtCore(const char *symbol)
@@ -330,7 +553,7 @@ bool QThread::wait(QDeadlineTimer deadline)
     static const auto real = qtCore<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = real(this, deadline);
     if (ended)
-        __tsan_acquire(sync(emitKey(this)));
+        __tsan_acquire(sync(threadEndKey(this)));
     return ended;
 }
 
@@ -339,7 +562,7 @@ bool QThread::wait(unsigned long time)
     static const auto real = qtCore<bool (*)(QThread *, unsigned long)>("_ZN7QThread4waitEm");
     const bool ended = real(this, time);
     if (ended)
-        __tsan_acquire(sync(emitKey(this)));
+        __tsan_acquire(sync(threadEndKey(this)));
     return ended;
 }
 
@@ -348,18 +571,29 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
 {
     static const auto real = qtCore<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    // Qt drops its reference to the functor on return, after a blocking call has run it in the other thread
-    // (and, for a queued one, when that thread has been quicker). Holding one of our own, the last reference
-    // dropped here comes after what that thread released when it ran it. The count itself is kept out of
-    // sight, as it is inside Qt where the other thread drops its reference.
-    slot->ref();
-    __tsan_release(sync(invokeKey(object)));
-    const bool invoked = real(object, slot, type, ret);
-    __tsan_acquire(slot);
-    __tsan_ignore_thread_begin();
-    slot->destroyIfLastRef();
-    __tsan_ignore_thread_end();
-    return invoked;
+    return real(object, HandedFunction::wrap(slot, HandedFunction::Calls::AfterHandOver), type, ret);
+}
+
+void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *receiver,
+                            QtPrivate::QSlotObjectBase *slotObj)
+{
+    static const auto real = qtCore<void (*)(int, Qt::TimerType, const QObject *, QtPrivate::QSlotObjectBase *)>(
+        "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
+    real(msec, timerType, receiver, HandedFunction::wrap(slotObj, HandedFunction::Calls::AfterHandOver));
+}
+
+QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signal, const QObject *receiver,
+                                             void **slotPtr, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                             const int *types, const QMetaObject *senderMetaObject)
+{
+    using Connect =
+        QMetaObject::Connection (*)(const QObject *, void **, const QObject *, void **, QtPrivate::QSlotObjectBase *,
+                                    Qt::ConnectionType, const int *, const QMetaObject *);
+    static const auto real = qtCore<Connect>(
+        "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
+    return real(sender, signal, receiver, slotPtr,
+                slot ? HandedFunction::wrap(slot, HandedFunction::Calls::Unordered) : slot, type, types,
+                senderMetaObject);
 }
 
 bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type, QGenericReturnArgument ret,
@@ -373,9 +607,13 @@ bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::Connecti
                             QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
     static const auto real = qtCore<Invoke>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGener"
                                             "icReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
-    __tsan_release(sync(invokeKey(object)));
+    // Posts its meta-call event as an emit does (see onAllocated).
+    Poster &poster = t_poster;
+    poster.answerBox();
+    ++poster.invokes;
     const bool invoked = real(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
-    __tsan_acquire(sync(answerKey(invokeKey(object))));
+    --poster.invokes;
+    takeAnswer();
     return invoked;
 }
 

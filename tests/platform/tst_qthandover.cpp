@@ -1,16 +1,20 @@
 #include "testroot.h"
 
 #include <QMutex>
+#include <QProcess>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <utility>
 
 // Values handed between a worker thread and the main thread only by Qt's own means (queued and blocking
 // signals, invokeMethod, a QMutex, the end of the thread), through plain memory with no lock of ours, as Qt
 // promises is safe. Built with ThreadSanitizer (READER_SANITIZE_THREAD), whose view of Qt's locking comes from
-// platform/tsanhandover.cpp, a hand-over it does not see is reported as a race and ends the run.
+// platform/tsanhandover.cpp, a hand-over it does not see is reported as a race and ends the run. The same view
+// must not order what Qt does not: each unordered access beside a signal or an invokeMethod is still reported.
 class QtHandOverTest : public QObject
 {
     Q_OBJECT
@@ -24,13 +28,27 @@ public:
         BlockingInvoke,
         Mutex,
         ThreadEnd,
-        SenderDeletedLater
+        SenderDeletedLater,
+        SenderDeletedOutright
     };
     Q_ENUM(Way)
+
+    enum class Race
+    {
+        UnconnectedEmitBesideWrite,
+        WriteAfterEmit,
+        FunctorSlotReadsWriteAfterEmit,
+        AnswerTakenByPlainEmit,
+        InvokedFunctionDestroyedByInvoker
+    };
+    Q_ENUM(Race)
 
 private slots:
     void handsValuesOver_data();
     void handsValuesOver();
+    void racesStayReported_data();
+    void racesStayReported();
+    void raceInOwnProcess();
 };
 
 namespace {
@@ -62,6 +80,37 @@ signals:
     void ready(QString note);
     void asked();
     void parcelled(Parcel parcel);
+    // Connected to nothing.
+    void unheard();
+};
+
+// The value the race rows write and read with no order between the two threads; named in the report.
+int g_unordered = 0;
+
+// A receiver whose slot is a member function: its queued call carries no functor.
+class Listener : public QObject
+{
+    Q_OBJECT
+
+public:
+    int seen = -1;
+
+public slots:
+    void onReady() { seen = g_unordered; }
+};
+
+// Writes g_unordered when destroyed, unless moved from: only the one held by a functor writes.
+struct Stamp
+{
+    Stamp() = default;
+    Stamp(Stamp &&other) noexcept : armed(std::exchange(other.armed, false)) {}
+    Stamp &operator=(Stamp &&) = delete;
+    ~Stamp()
+    {
+        if (armed)
+            g_unordered = 7;
+    }
+    bool armed = true;
 };
 
 constexpr int kMutexRounds = 500;
@@ -81,6 +130,7 @@ void QtHandOverTest::handsValuesOver_data()
     QTest::newRow("mutex") << Way::Mutex;
     QTest::newRow("thread end") << Way::ThreadEnd;
     QTest::newRow("sender deleted later in its thread") << Way::SenderDeletedLater;
+    QTest::newRow("sender deleted outright in its thread") << Way::SenderDeletedOutright;
 }
 
 void QtHandOverTest::handsValuesOver()
@@ -173,14 +223,20 @@ void QtHandOverTest::handsValuesOver()
             QCOMPARE(c->value, 2 * kMutexRounds);
         }
         break;
-    case Way::SenderDeletedLater: {
+    case Way::SenderDeletedLater:
+    case Way::SenderDeletedOutright: {
         // The receiving thread runs the connected function; the sender's own thread then frees it with the
         // sender, told only by a flag the sanitizer sees no order in.
         std::atomic<bool> delivered{false};
         std::atomic<bool> gone{false};
         connect(c, &Courier::ready, &here, [&delivered] { delivered.store(true, std::memory_order_relaxed); });
         courier.release();
-        QMetaObject::invokeMethod(c, [c, &delivered, &gone] {
+        // Not the sender, which the call may delete; deleted as the thread ends.
+        auto *keeper = new QObject;
+        keeper->moveToThread(&thread);
+        connect(&thread, &QThread::finished, keeper, &QObject::deleteLater);
+        const bool outright = way == Way::SenderDeletedOutright;
+        QMetaObject::invokeMethod(keeper, [c, outright, &delivered, &gone] {
             connect(
                 c, &QObject::destroyed, c, [&gone] { gone.store(true, std::memory_order_relaxed); },
                 Qt::DirectConnection);
@@ -188,7 +244,10 @@ void QtHandOverTest::handsValuesOver()
             const QDeadlineTimer deadline(kWaitMs);
             while (!delivered.load(std::memory_order_relaxed) && !deadline.hasExpired())
                 QThread::yieldCurrentThread();
-            c->deleteLater();
+            if (outright)
+                delete c;
+            else
+                c->deleteLater();
         });
         QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(gone.load(std::memory_order_relaxed), kWaitMs);
@@ -206,6 +265,167 @@ void QtHandOverTest::handsValuesOver()
     }
     thread.quit();
     QVERIFY(thread.wait(kWaitMs));
+}
+
+namespace {
+
+constexpr char kRaceVariable[] = "READER_HANDOVER_RACE";
+
+// Waits for a flag that orders nothing the sanitizer sees.
+bool waitUnordered(const std::atomic<bool> &flag)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!flag.load(std::memory_order_relaxed)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+// A thread of the race rows; one a failed check leaves behind is let go, as it may wait on this thread.
+struct RowThread
+{
+    std::thread thread;
+    ~RowThread()
+    {
+        if (thread.joinable())
+            thread.detach();
+    }
+};
+
+} // namespace
+
+void QtHandOverTest::racesStayReported_data()
+{
+    QTest::addColumn<Race>("race");
+    // Another thread's emit of the sender, connected to nothing, between its write and the queued call.
+    QTest::newRow("unconnected emit beside an unlocked write") << Race::UnconnectedEmitBesideWrite;
+    // The emitting thread writes after its emit, then emits again before the first call is delivered.
+    QTest::newRow("write after the emit, to a member-function slot") << Race::WriteAfterEmit;
+    QTest::newRow("write after the emit, read by a functor slot") << Race::FunctorSlotReadsWriteAfterEmit;
+    // A blocking call answered for one thread orders nothing for another thread's plain emit of the sender.
+    QTest::newRow("blocking answer, then another thread's plain emit") << Race::AnswerTakenByPlainEmit;
+    // The invoking thread destroys a blocking call's functor after the call: nothing orders that for the
+    // receiving thread.
+    QTest::newRow("invoked functor destroyed by the invoking thread") << Race::InvokedFunctionDestroyedByInvoker;
+}
+
+// Each row runs in a process of its own, which the sanitizer's first report ends with status 66.
+void QtHandOverTest::racesStayReported()
+{
+    QFETCH(Race, race);
+#if !defined(__SANITIZE_THREAD__)
+    QSKIP("needs the ThreadSanitizer build");
+#endif
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kRaceVariable), QString::number(int(race)));
+    environment.insert(QStringLiteral("TSAN_OPTIONS"), environment.value(QStringLiteral("TSAN_OPTIONS")) +
+                                                           QStringLiteral(":halt_on_error=1:exitcode=66"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("raceInOwnProcess")});
+    QVERIFY(child.waitForFinished(5 * kWaitMs));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 66, output.constData());
+    QVERIFY2(output.contains("WARNING: ThreadSanitizer: data race"), output.constData());
+    QVERIFY2(output.contains("g_unordered"), output.constData());
+}
+
+void QtHandOverTest::raceInOwnProcess()
+{
+    if (!qEnvironmentVariableIsSet(kRaceVariable))
+        QSKIP("run by racesStayReported in a process of its own");
+    const auto race = Race(qEnvironmentVariableIntValue(kRaceVariable));
+    Courier courier;
+    Courier *c = &courier;
+    QObject here;
+    Listener listener;
+    std::atomic<bool> emitted{false};
+    std::atomic<bool> read{false};
+    int seen = -1;
+    bool done = false;
+    RowThread other;
+
+    switch (race) {
+    case Race::UnconnectedEmitBesideWrite: {
+        connect(
+            c, &Courier::ready, &here,
+            [&] {
+                seen = g_unordered;
+                done = true;
+            },
+            Qt::QueuedConnection);
+        other.thread = std::thread([&] {
+            g_unordered = 41;
+            emit c->unheard();
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QVERIFY(waitUnordered(emitted));
+        emit c->ready(QString());
+        break;
+    }
+    case Race::WriteAfterEmit:
+        connect(c, SIGNAL(ready(QString)), &listener, SLOT(onReady()));
+        other.thread = std::thread([&] {
+            emit c->ready(QString());
+            g_unordered = 41;
+            emit c->ready(QString());
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QVERIFY(waitUnordered(emitted));
+        QTRY_VERIFY_WITH_TIMEOUT(listener.seen != -1, kWaitMs);
+        seen = listener.seen;
+        done = true;
+        break;
+    case Race::FunctorSlotReadsWriteAfterEmit:
+        connect(c, &Courier::ready, &here, [&] {
+            seen = g_unordered;
+            done = true;
+        });
+        other.thread = std::thread([&] {
+            emit c->ready(QString());
+            g_unordered = 41;
+            emit c->unheard();
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QVERIFY(waitUnordered(emitted));
+        break;
+    case Race::AnswerTakenByPlainEmit: {
+        connect(
+            c, &Courier::asked, &here, [] { g_unordered = 42; }, Qt::BlockingQueuedConnection);
+        std::atomic<bool> answered{false};
+        RowThread asker{std::thread([&] {
+            emit c->asked();
+            answered.store(true, std::memory_order_relaxed);
+        })};
+        other.thread = std::thread([&] {
+            if (!waitUnordered(answered))
+                return;
+            emit c->unheard();
+            seen = g_unordered;
+            read.store(true, std::memory_order_relaxed);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(read.load(std::memory_order_relaxed), kWaitMs);
+        asker.thread.join();
+        done = true;
+        break;
+    }
+    case Race::InvokedFunctionDestroyedByInvoker:
+        other.thread = std::thread([&] {
+            QMetaObject::invokeMethod(
+                &here, [stamp = Stamp()] { Q_UNUSED(stamp) }, Qt::BlockingQueuedConnection);
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(emitted.load(std::memory_order_relaxed), kWaitMs);
+        seen = g_unordered;
+        done = true;
+        break;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
+    other.thread.join();
+    QFAIL(qPrintable(QStringLiteral("no race reported; read %1").arg(seen)));
 }
 
 READER_CORE_TEST_MAIN(QtHandOverTest)

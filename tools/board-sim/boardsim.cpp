@@ -275,10 +275,13 @@ void BoardSim::clearFaults()
     m_forgetfulWrites.clear();
 }
 
+// The logs grow in place in the serving thread. A copy that shared their array would let the serving thread
+// append into it once the caller has dropped its copy, unordered with the caller's reads (the check that no copy
+// is left is relaxed): each caller gets an array of its own.
 QVector<SimCommand> BoardSim::receivedCommands() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_received;
+    return QVector<SimCommand>(m_received.cbegin(), m_received.cend());
 }
 
 void BoardSim::clearReceived()
@@ -291,7 +294,7 @@ void BoardSim::clearReceived()
 QVector<SimFrame> BoardSim::receivedFrames() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_frames;
+    return QVector<SimFrame>(m_frames.cbegin(), m_frames.cend());
 }
 
 int BoardSim::startCount(int board) const

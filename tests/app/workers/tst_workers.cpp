@@ -1,4 +1,5 @@
 #include "ptypeer.h"
+#include "threadspy.h"
 #include "widgettest.h"
 
 #include "app/lumoreader.h"
@@ -413,7 +414,8 @@ void WorkersTest::scannerReadsItsPort()
 {
     startBoard();
     restart(1);
-    QSignalSpy input(g_pScanGunThread, &ScanGunThread::scangunInput);
+    // The scanner's thread reports.
+    readertest::ThreadSpy input(g_pScanGunThread, &ScanGunThread::scangunInput);
 
     QVERIFY(m_scanner->send(QByteArrayLiteral("S-42\r")));
 

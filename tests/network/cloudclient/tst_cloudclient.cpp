@@ -11,6 +11,7 @@
 #include "network/wifithread.h"
 #include "platform/networkprobe.h"
 #include "testroot.h"
+#include "threadspy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -555,7 +556,8 @@ void CloudClientTest::refusedSignInGoesToHub()
     NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Down);
     g_DataEngine.data_pemzo_userName = QLatin1String(CloudSim::kDemoUser);
     g_DataEngine.data_pemzo_password = QLatin1String(CloudSim::kDemoPassword);
-    QSignalSpy results(m_hub.get(), &ServerCommunication::signinMsg);
+    // The hub reports from the worker's thread.
+    readertest::ThreadSpy results(m_hub.get(), &ServerCommunication::signinMsg);
 
     // The worker is held, so the flag the hand-over sets is seen before the hub's job clears it.
     QSemaphore hold;

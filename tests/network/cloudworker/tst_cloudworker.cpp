@@ -506,12 +506,17 @@ void CloudWorkerTest::startupActions()
     e.data_RecordID.store(12);
     waitTicks(2); // a slot is taken
     e.data_RecordID.store(UploadSlot::kIdle);
-    g_pServerThread = nullptr;
+    // The worker reads the online check's worker at every tick: changed in the worker's thread.
+    const auto setOnlineCheck = [](ServerThread *worker) {
+        return QMetaObject::invokeMethod(
+            g_http_pemzo, [worker] { g_pServerThread = worker; }, Qt::BlockingQueuedConnection);
+    };
+    QVERIFY(setOnlineCheck(nullptr));
     waitTicks(2); // no online check yet
     QVERIFY(m_cloud->received().isEmpty());
     QCOMPARE(e.data_pemzo_autoSyncStage.load(), -1);
 
-    g_pServerThread = &m_onlineCheck;
+    QVERIFY(setOnlineCheck(&m_onlineCheck));
     if (signedIn) {
         QTRY_COMPARE_WITH_TIMEOUT(requestsTo(kTokenSuffix), 1, kDeadlineMs);
         QCOMPARE(e.data_pemzo_userName.get(), QLatin1String(CloudSim::kDemoUser));

@@ -1,6 +1,7 @@
 #include "logcapture.h"
 #include "screengrab.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "widgettest.h"
 #include "wifireadloop.h"
 #include "wifiworkerthreads.h"
@@ -570,7 +571,7 @@ void GprsWorkerTest::framesReachReplyHandler()
     config.dialect = CellDialect::Quectel;
     startModule(config, kCellQuectel, kAnsweredScale, config.baud);
     readertest::LogCapture log;
-    QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
+    readertest::ThreadSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
     const QByteArray frames = extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue}) +
                               extendedFrame(serverframe::kCmdServerAck, 1, {serverframe::kAckValue}) +
                               QByteArray("\r\nsome text after the frames\r\n");
@@ -705,7 +706,7 @@ void GprsWorkerTest::quectelCommandAfterServerFrame()
     startModule(config, kCellQuectel, kAnsweredScale, config.baud);
     QCOMPARE(openSocket(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(g_quectelTransparent.load() == 1, kDeadlineMs);
-    QSignalSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
+    readertest::ThreadSpy acks(m_hub.get(), &ServerCommunication::net_send_action_cmd);
     QVERIFY(m_sim->pushServerData(extendedFrame(serverframe::kCmdServerAck, 0, {serverframe::kAckValue})));
     QTRY_COMPARE_WITH_TIMEOUT(acks.count(), 1, kDeadlineMs);
 

@@ -20,6 +20,7 @@
 #include "platform/networkprobe.h"
 #include "simulatedwifimodule.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "uploadgates.h"
 #include "wifireadloop.h"
 
@@ -668,16 +669,18 @@ void ModuleCloudTest::refusedJobsRunOverModule()
                 Qt::DirectConnection),
         connect(m_hub, &ServerCommunication::updateGPRSUploadState, m_hub, watch(QStringLiteral("upload")),
                 Qt::DirectConnection)};
-    QSignalSpy signin(m_hub, &ServerCommunication::signinMsg);
-    QSignalSpy types(m_hub, &ServerCommunication::GetCaliDataFinished);
+    readertest::ThreadSpy signin(m_hub, &ServerCommunication::signinMsg);
+    readertest::ThreadSpy types(m_hub, &ServerCommunication::GetCaliDataFinished);
     QVERIFY(http_pemzo::creatThread());
 
     emit g_http_pemzo->PostMessage(http_pemzo::MSG_SIGNIN, 0, 0);
     QTRY_COMPARE_WITH_TIMEOUT(arrived, QStringList{QStringLiteral("signin")}, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(signin.size(), 1, kDeadlineMs);
     QCOMPARE(signin.at(0).at(0).toBool(), true);
     QVERIFY(!m_hub->m_bSigninBusy.load());
     emit g_http_pemzo->PostMessage(http_pemzo::MSG_GETITEMINFO, 0, 0);
     QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 2, kDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(types.size(), 1, kDeadlineMs);
     QCOMPARE(types.at(0).at(0).toString(), QStringLiteral("Download completed"));
     QTRY_VERIFY_WITH_TIMEOUT(!m_hub->m_bItemListBusy.load(), kDeadlineMs);
 

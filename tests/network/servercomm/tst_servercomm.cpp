@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <QMutex>
 #include <QSemaphore>
 
 #include <algorithm>
@@ -44,7 +45,11 @@ private slots:
 
 private:
     void waitForWorker();
-    int posts(int msg) const { return int(std::count(m_posted.cbegin(), m_posted.cend(), msg)); }
+    int posts(int msg) const
+    {
+        QMutexLocker lock(&m_postedMutex);
+        return int(std::count(m_posted.cbegin(), m_posted.cend(), msg));
+    }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -56,6 +61,8 @@ private:
     std::unique_ptr<ServerCommunication> m_hub;
     WiFiThread *m_worker = nullptr;
     QThread *m_workerThread = nullptr;
+    // Appended by whichever thread posts to the worker (the hub's timer here, the worker's own jobs there).
+    mutable QMutex m_postedMutex;
     QVector<int> m_posted;
 };
 
@@ -68,12 +75,20 @@ void ServerCommunicationTest::init()
     g_DataEngine.data_RecordID.store(UploadSlot::kIdle);
     g_DataEngine.data_RecordID_qc.store(UploadSlot::kIdle);
     g_DataEngine.data_wifi = 1;
-    m_posted.clear();
+    {
+        QMutexLocker lock(&m_postedMutex);
+        m_posted.clear();
+    }
 
     m_worker = new WiFiThread;
     g_pWiFiThread = m_worker;
     connect(
-        m_worker, &WiFiThread::PostMessage, this, [this](int msg) { m_posted.append(msg); }, Qt::DirectConnection);
+        m_worker, &WiFiThread::PostMessage, this,
+        [this](int msg) {
+            QMutexLocker lock(&m_postedMutex);
+            m_posted.append(msg);
+        },
+        Qt::DirectConnection);
     m_workerThread = new QThread;
     m_worker->moveToThread(m_workerThread);
     connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
