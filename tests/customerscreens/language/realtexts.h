@@ -32,6 +32,11 @@ inline const QString kUnit = QStringLiteral("ng/mL");
 inline const QString kSampleId = QStringLiteral("2025-1103-LAB-0042");
 inline const QString kOperatorId = QStringLiteral("M.Schmidt-Lindqvist");
 inline const QString kUser = QStringLiteral("Anna-Lena Kowalczyk");
+// The widest values the temperature watch shows: a PID value a board reads back, thousandths in a 24-bit word, at
+// its largest; the most negative one a 24-bit word carries; the largest heating value of a temperature report.
+constexpr float kPidReadBack = 16777.215f;
+constexpr float kPidNegative = -8388.608f;
+constexpr uint16_t kHeatValue = 65535;
 // The items of those kits.
 constexpr int kItem = 7;
 constexpr int kQuantitativeItem = 8;
