@@ -56,6 +56,9 @@ QRect labelContents(const QLabel &label);
 
 // fitCaption for a combo box: all its items in a smaller font where one is wider than the box's field.
 void fitComboBox(QComboBox &combo);
+// The width at which `combo` holds each of its items in its own font by fitComboBox's measure: a box that wide keeps
+// the size it was built with, as the texts beside it do.
+int widthHoldingItems(QComboBox &combo);
 
 // fitCaption for a table: its header's titles in a smaller font where one is wider than its section, and each
 // column's texts in one size (fitColumn).

@@ -1448,6 +1448,73 @@ inline QStringList textsTouchingNeighbours(const QWidget &root)
     return touching;
 }
 
+// Widgets whose middles lie this close share a line; on it, those less than kRowGap apart share a row (texts further
+// apart stand in columns of their own).
+constexpr int kRowMiddle = 2;
+constexpr int kRowGap = 24;
+
+// The rows under `root` whose texts are drawn at more than one size: the visible labels, buttons, drop-downs, fields
+// and spin boxes with a text that share a parent and a row, each at its font's pixel size (a field empty now at the
+// size a value typed into it takes). A text drawn smaller than the others of its row, as a box whose items were
+// shrunk to fit beside captions and values at their size, reads as a footnote.
+inline QStringList rowsOfMixedSizes(const QWidget &root)
+{
+    struct Text
+    {
+        const QWidget *widget;
+        QString text;
+        QRect place;
+        int pixels;
+    };
+    QList<Text> texts;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root) || shownRect(*widget, root).isEmpty())
+            continue;
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = button->text();
+        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            text = combo->currentText();
+        else if (const auto *box = qobject_cast<const QAbstractSpinBox *>(widget))
+            text = box->text();
+        else if (const auto *field = qobject_cast<const QLineEdit *>(widget);
+                 field && !qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) &&
+                 !qobject_cast<const QComboBox *>(field->parentWidget()))
+            text = field->text().isEmpty() ? QStringLiteral("(empty)") : field->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        texts.append({widget, text.trimmed(), QRect(widget->mapTo(&root, QPoint(0, 0)), widget->size()),
+                      QFontInfo(widget->font()).pixelSize()});
+    }
+    std::sort(texts.begin(), texts.end(), [](const Text &a, const Text &b) { return a.place.left() < b.place.left(); });
+    QStringList mixed;
+    QSet<const QWidget *> placed;
+    for (const Text &first : qAsConst(texts)) {
+        if (placed.contains(first.widget))
+            continue;
+        // The row grows from its leftmost text to the right, one neighbour at a time.
+        QList<Text> row{first};
+        placed.insert(first.widget);
+        for (const Text &other : qAsConst(texts)) {
+            if (placed.contains(other.widget) || other.widget->parentWidget() != first.widget->parentWidget() ||
+                std::abs(other.place.center().y() - first.place.center().y()) > kRowMiddle ||
+                other.place.left() - row.last().place.right() > kRowGap)
+                continue;
+            row << other;
+            placed.insert(other.widget);
+        }
+        if (std::all_of(row.cbegin(), row.cend(), [&](const Text &text) { return text.pixels == row.first().pixels; }))
+            continue;
+        QStringList sizes;
+        for (const Text &text : qAsConst(row))
+            sizes << QStringLiteral("%1 \"%2\" %3 px").arg(text.widget->objectName(), text.text).arg(text.pixels);
+        mixed << QStringLiteral("a row of sizes: ") + sizes.join(QLatin1String(", "));
+    }
+    return mixed;
+}
+
 // A screen wider or taller than the screen g_bLargeScreen gives: a person sees only what lies on the screen.
 inline QStringList beyondScreen(const QWidget &screen)
 {
