@@ -136,6 +136,7 @@ void temperatureWatch::buildForm()
         auto *label = new QLabel(caption, values);
         label->setObjectName(QLatin1String(labelName));
         label->setFont(small);
+        label->setMinimumWidth(widthHoldingText(*label));
         auto *edit = new KtLineEdit(values);
         edit->setObjectName(QLatin1String(editName));
         edit->setFont(small);

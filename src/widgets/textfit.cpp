@@ -488,6 +488,15 @@ void fitComboBox(QComboBox &combo)
         items.join(QLatin1Char('\n')));
 }
 
+int widthHoldingText(QLabel &label)
+{
+    label.ensurePolished();
+    keepBearingsInside(label);
+    // Its frame, margins and indent do not change with its width.
+    const int around = label.width() - labelContents(label).width();
+    return around + int(std::ceil(inkWidth(plainText(label), label.font(), label.wordWrap(), label.layoutDirection())));
+}
+
 int widthHoldingItems(QComboBox &combo)
 {
     combo.ensurePolished();
