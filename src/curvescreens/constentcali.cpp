@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -139,36 +140,46 @@ void ConstentCali::buildForm()
         box->setObjectName(QLatin1String(m.name));
         setGroupBoxTitleLook(box);
         box->setGeometry(8, m.top, 560, m.height);
-        placedLabel(box, m.gainLabel, tr("增益"), QRect(8, 24, 97, kFieldHeight));
-        placedLabel(box, m.consisLabel, tr("一致性增益"), QRect(8, 60, 97, kFieldHeight));
+        QList<QWidget *> gains{placedLabel(box, m.gainLabel, tr("增益"), QRect(8, 24, 97, kFieldHeight))};
+        QList<QWidget *> consis{placedLabel(box, m.consisLabel, tr("一致性增益"), QRect(8, 60, 97, kFieldHeight))};
         for (int k = 1; k <= kGainChannels; ++k) {
-            placedField(box, constentGainFieldName(m.gain, k), true, QRect(107 + (k - 1) * 55, 24, 49, kFieldHeight));
-            placedField(box, constentGainFieldName(m.consis, k), true, QRect(107 + (k - 1) * 55, 60, 49, kFieldHeight));
+            gains << placedField(box, constentGainFieldName(m.gain, k), true,
+                                 QRect(107 + (k - 1) * 55, 24, 49, kFieldHeight));
+            consis << placedField(box, constentGainFieldName(m.consis, k), true,
+                                  QRect(107 + (k - 1) * 55, 60, 49, kFieldHeight));
         }
-        placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(385, 24, 90, kFieldHeight));
-        placedField(box, QLatin1String(m.da0), true, QRect(477, 24, 75, kFieldHeight));
-        placedLabel(box, m.divisorLabel, tr("CT除数"), QRect(385, 60, 90, kFieldHeight));
-        placedField(box, QLatin1String(m.divisor), true, QRect(477, 60, 75, kFieldHeight));
+        gains << placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(385, 24, 90, kFieldHeight))
+              << placedField(box, QLatin1String(m.da0), true, QRect(477, 24, 75, kFieldHeight));
+        consis << placedLabel(box, m.divisorLabel, tr("CT除数"), QRect(385, 60, 90, kFieldHeight))
+               << placedField(box, QLatin1String(m.divisor), true, QRect(477, 60, 75, kFieldHeight));
+        m_rows << gains << consis;
         return box;
     };
     modeBox({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
              "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor", 4, 100});
     QGroupBox *flu = modeBox({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6",
                               "label_4", "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
-    // The labels take what the short values of the boxes leave.
-    placedLabel(flu, "label", tr("调整频率"), QRect(8, 98, 90, kFieldHeight));
-    placedCombo(flu, "comboBox",
-                {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"), QStringLiteral("500Hz"),
-                 QStringLiteral("1KHz"), QStringLiteral("2KHz")},
-                QRect(100, 98, 70, kFieldHeight));
+    // The labels take what the short values of the boxes leave. The frequency's box holds its longest item at the
+    // row's size, so it is not shrunk below the texts beside it; the sampling frequency's box, whose items are
+    // shorter, gives up what it takes.
+    QLabel *frequencyCaption = placedLabel(flu, "label", tr("调整频率"), QRect(8, 98, 90, kFieldHeight));
+    QComboBox *frequency = placedCombo(flu, "comboBox",
+                                       {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"),
+                                        QStringLiteral("500Hz"), QStringLiteral("1KHz"), QStringLiteral("2KHz")},
+                                       QRect(100, 98, 70, kFieldHeight));
+    const int wider = std::max(0, widthHoldingItems(*frequency) - frequency->width());
+    frequency->resize(frequency->width() + wider, kFieldHeight);
     QStringList lags;
     for (int lag = 0; lag <= 10; ++lag)
         lags << QString::number(lag);
-    placedLabel(flu, "label_3", tr("相位滞后"), QRect(176, 98, 112, kFieldHeight));
-    placedCombo(flu, "comboBox_2", lags, QRect(290, 98, 56, kFieldHeight));
-    placedLabel(flu, "label_2", tr("采样频率"), QRect(362, 98, 90, kFieldHeight));
-    placedCombo(flu, "comboBox_3", {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
-                QRect(454, 98, 98, kFieldHeight));
+    m_rows << QList<QWidget *>{frequencyCaption,
+                               frequency,
+                               placedLabel(flu, "label_3", tr("相位滞后"), QRect(176 + wider, 98, 112, kFieldHeight)),
+                               placedCombo(flu, "comboBox_2", lags, QRect(290 + wider, 98, 56, kFieldHeight)),
+                               placedLabel(flu, "label_2", tr("采样频率"), QRect(362 + wider, 98, 90, kFieldHeight)),
+                               placedCombo(flu, "comboBox_3",
+                                           {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
+                                           QRect(454 + wider, 98, 98 - wider, kFieldHeight))};
 
     // The column at the right edge.
     const QStringList types{tr("时间分辨"), tr("量子点"), tr("激光"), tr("金标")};
@@ -185,8 +196,9 @@ void ConstentCali::buildForm()
                              {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep"}};
     int top = 10;
     for (const RightRow &row : rows) {
-        placedLabel(this, row.label, tr(row.text), QRect(576, top, 158, kFieldHeight));
-        placedField(this, QLatin1String(row.field), false, QRect(736, top, 56, kFieldHeight));
+        m_rows << QList<QWidget *>{
+            placedLabel(this, row.label, tr(row.text), QRect(576, top, 158, kFieldHeight)),
+            placedField(this, QLatin1String(row.field), false, QRect(736, top, 56, kFieldHeight))};
         top += 36;
     }
     // The light sources' names and their captions are long words in some languages: each caption stands over its
@@ -199,23 +211,28 @@ void ConstentCali::buildForm()
     placedCombo(this, "comboBox_channelType", types, QRect(576, top + kCaptionHeight, 216, kFieldHeight));
 
     // The remaining settings in the lower half.
-    placedLabel(this, "label_14", tr("通道选择"), QRect(136, 258, 124, kFieldHeight));
-    placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(262, 258, 70, kFieldHeight));
-    placedLabel(this, "label_10", tr("采样点数"), QRect(136, 294, 124, kFieldHeight));
-    placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")}, QRect(262, 294, 70, kFieldHeight));
-    placedLabel(this, "label_11", tr("厂家信息"), QRect(136, 330, 124, kFieldHeight));
-    placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(262, 330, 70, kFieldHeight));
-    placedLabel(this, "label_12", tr("条码采样频率"), QRect(345, 258, 120, kFieldHeight));
-    placedField(this, QStringLiteral("lineEdit_codeFrequency"), true, QRect(467, 258, 96, kFieldHeight));
-    placedLabel(this, "label_13", QStringLiteral("DA1"), QRect(345, 294, 120, kFieldHeight));
-    placedField(this, QStringLiteral("lineEdit_DA1"), true, QRect(467, 294, 96, kFieldHeight));
-    placedLabel(this, "label_23", tr("双光源扫码延时"), QRect(345, 330, 120, kFieldHeight));
-    placedField(this, QStringLiteral("lineEdit_codedelay_2led"), false, QRect(467, 330, 96, kFieldHeight));
+    m_rows << QList<QWidget *>{
+        placedLabel(this, "label_14", tr("通道选择"), QRect(136, 258, 124, kFieldHeight)),
+        placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(262, 258, 70, kFieldHeight)),
+        placedLabel(this, "label_12", tr("条码采样频率"), QRect(345, 258, 120, kFieldHeight)),
+        placedField(this, QStringLiteral("lineEdit_codeFrequency"), true, QRect(467, 258, 96, kFieldHeight))};
+    m_rows << QList<QWidget *>{
+        placedLabel(this, "label_10", tr("采样点数"), QRect(136, 294, 124, kFieldHeight)),
+        placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")},
+                    QRect(262, 294, 70, kFieldHeight)),
+        placedLabel(this, "label_13", QStringLiteral("DA1"), QRect(345, 294, 120, kFieldHeight)),
+        placedField(this, QStringLiteral("lineEdit_DA1"), true, QRect(467, 294, 96, kFieldHeight))};
+    m_rows << QList<QWidget *>{
+        placedLabel(this, "label_11", tr("厂家信息"), QRect(136, 330, 124, kFieldHeight)),
+        placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(262, 330, 70, kFieldHeight)),
+        placedLabel(this, "label_23", tr("双光源扫码延时"), QRect(345, 330, 120, kFieldHeight)),
+        placedField(this, QStringLiteral("lineEdit_codedelay_2led"), false, QRect(467, 330, 96, kFieldHeight))};
 
-    placedRadio(this, "radioButton", tr("内限位"), QRect(136, 370, 100, kFieldHeight));
-    placedRadio(this, "radioButton_2", tr("外限位"), QRect(238, 370, 100, kFieldHeight));
-    placedRadio(this, "radioButton_3", tr("板子动作"), QRect(345, 370, 100, kFieldHeight));
-    placedRadio(this, "radioButton_4", tr("试剂条动作"), QRect(447, 370, 116, kFieldHeight));
+    m_rows << QList<QWidget *>{
+        placedRadio(this, "radioButton", tr("内限位"), QRect(136, 370, 100, kFieldHeight)),
+        placedRadio(this, "radioButton_2", tr("外限位"), QRect(238, 370, 100, kFieldHeight)),
+        placedRadio(this, "radioButton_3", tr("板子动作"), QRect(345, 370, 100, kFieldHeight)),
+        placedRadio(this, "radioButton_4", tr("试剂条动作"), QRect(447, 370, 116, kFieldHeight))};
     placedRadio(this, "radioButton_5", tr("内置激光条码"), QRect(590, 294, 205, kFieldHeight));
     placedRadio(this, "radioButton_6", tr("镜子一维码"), QRect(590, 330, 205, kFieldHeight));
     placedRadio(this, "radioButton_7", tr("镜子二维码"), QRect(590, 366, 205, kFieldHeight));
@@ -225,6 +242,25 @@ void ConstentCali::buildForm()
     blueButton(this, QStringLiteral("pushButton_3"), tr("设置配置参数"))->setGeometry(140, 420, 160, 48);
     blueButton(this, QStringLiteral("pushButton_4"), tr("获取配置参数"))->setGeometry(340, 420, 160, 48);
     blueButton(this, QStringLiteral("pushButton_5"), tr("退出"))->setGeometry(600, 420, 160, 48);
+}
+
+void ConstentCali::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The texts were fitted as each was shown, before the dialog itself: a caption too long for its place was drawn
+    // smaller, and the values, boxes and choices beside it follow it down.
+    for (const QList<QWidget *> &row : qAsConst(m_rows)) {
+        int smallest = row.first()->font().pointSize();
+        for (const QWidget *widget : row)
+            smallest = std::min(smallest, widget->font().pointSize());
+        for (QWidget *widget : row) {
+            if (widget->font().pointSize() != smallest) {
+                QFont font = widget->font();
+                font.setPointSize(smallest);
+                widget->setFont(font);
+            }
+        }
+    }
 }
 
 KtLineEdit *ConstentCali::field(const QString &name) const

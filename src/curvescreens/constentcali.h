@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 class CanObject;
 class KtLineEdit;
@@ -37,6 +38,10 @@ public slots:
     void on_pushButton_4_clicked();
     void on_pushButton_5_clicked();
 
+protected:
+    // Once its texts are fitted to their places: each row's texts in one size, the smallest any of them took.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildForm();
     void applyPreset(int adjustIndex, int phaseLag);
@@ -47,4 +52,6 @@ private:
     QButtonGroup *m_buttonGroup1 = nullptr;
     QButtonGroup *m_buttonGroup2 = nullptr;
     QButtonGroup *m_buttonGroup3 = nullptr;
+    // The captions, fields, boxes and choices that stand side by side, row by row.
+    QList<QList<QWidget *>> m_rows;
 };

@@ -86,17 +86,28 @@ void TemperatureCtrl::buildForm()
     noteFont.setPointSize(kNoteFontPt);
     note->setFont(noteFont);
     note->setWordWrap(true);
-    // Captions end short of their values and fields, which a right-to-left language aligns them against.
-    label("label_2", tr("当前目标温度(°C)"), {60, 80, 212, 20});
+    // Captions end short of their values and fields.
+    QLabel *currentCaption = label("label_2", tr("当前目标温度(°C)"), {60, 80, 212, 20});
     m_current = label("label_tem", QString(), {280, 80, 61, 20});
-    label("label", tr("目标温度"), {60, 120, 150, 25});
+    QLabel *targetCaption = label("label", tr("目标温度"), {60, 120, 150, 25});
     m_target = edit("lineEdit_tem", 120);
-    label("label_3", tr("温度补偿"), {60, 160, 150, 25});
+    QLabel *compensationCaption = label("label_3", tr("温度补偿"), {60, 160, 150, 25});
     m_compensation = edit("lineEdit_tem2", 160);
     m_compensation2Label = label("label_5", QStringLiteral("Compens_2"), {60, 200, 150, 25});
     m_compensation2 = edit("lineEdit_tem2_2", 200);
     button("pushButton_temSet", tr("设置"), 60);
     button("pushButton_cancel", tr("返回"), 230);
+
+    // The places above are fixed, which Qt does not turn about: a right-to-left language reads the form from its
+    // right edge, each caption right of its value or field. The captions and the current target keep to the edge
+    // their column is read from, whatever their script: "Compens_2" stands right-aligned among Arabic captions.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    for (QLabel *text : {currentCaption, m_current, targetCaption, compensationCaption, m_compensation2Label})
+        text->setAlignment(Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (rightToLeft) {
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->move(width() - child->x() - child->width(), child->y());
+    }
 
     QMetaObject::connectSlotsByName(this);
 }

@@ -14,9 +14,14 @@
 #include "widgets/sharedlooks.h"
 #include "widgets/textfit.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <qcustomplot.h>
+
+#include <algorithm>
+#include <limits>
 
 std::array<float, 5> g_pidSent{};
 TemperatureLog g_tempLog;
@@ -34,6 +39,17 @@ constexpr uint8_t kPidSent = 4;
 constexpr int kFontPt = 10;
 // The buttons of the top row, 140 pixels apart.
 constexpr int kButtonWidth = 136;
+// The two rows of values under the buttons, as tall as their captions need; then the unit of the curve's axis and
+// the curve down to the border.
+constexpr int kValuesLeft = 10;
+constexpr int kValuesTop = 42;
+constexpr int kValuesWidth = 705;
+constexpr int kFieldHeight = 25;
+constexpr int kRowGap = 6;
+constexpr int kCaptionGap = 6;
+constexpr int kPairGap = 16;
+constexpr int kUnitHeight = 20;
+constexpr int kPlotBottom = 385;
 constexpr double kSampleAxisMax = TemperatureLog::kCapacity;
 constexpr double kTempAxisMin = 15.0;
 constexpr double kTempAxisMax = 50.0;
@@ -48,6 +64,19 @@ std::array<std::atomic<float> *, temperatureWatch::kPidValues> currentPid()
 constexpr const char *kPidKeys[temperatureWatch::kPidValues] = {
     settingskeys::kInitPidPValue, settingskeys::kInitPidIValue, settingskeys::kInitPidDValue,
     settingskeys::kInitPidIMaxValue, settingskeys::kInitPidStartDiff};
+
+QString pidText(double value)
+{
+    return QStringLiteral("%1").arg(value, 0, 'f', 3);
+}
+
+// PID values travel as thousandths in a 24-bit word: a board reads one back as the word's unsigned value, and one
+// sent below zero is its signed value. Their widest texts, whichever of them a font draws wider.
+constexpr int kPidWordBits = 24;
+QStringList widestPidTexts()
+{
+    return {pidText(double((1 << kPidWordBits) - 1) / 1000.0), pidText(-double(1 << (kPidWordBits - 1)) / 1000.0)};
+}
 
 int showOk(const QString &text)
 {
@@ -95,39 +124,59 @@ void temperatureWatch::buildForm()
     button("pushButton_PID_Clear", tr("清空数据"), 440);
     button("pushButton_PID_export", tr("导出曲线"), 580);
 
-    // Captions of one letter sit beside their edit; the longer ones wrap over two lines above its middle.
-    auto field = [this, &small](const char *labelName, const QString &caption, QRect labelPlace, const char *editName,
-                                int editX, int editWidth = 61) {
-        // Clear of its field, which a right-to-left language aligns the caption against.
-        constexpr int kGapToField = 4;
-        auto *label = new QLabel(caption, this);
+    // The values in two rows under the buttons, each caption beside its field; the rows' layouts put a caption right
+    // of its field in a right-to-left language. A field is as wide as the widest value it shows, in its own font.
+    auto *values = new QWidget(this);
+    values->setObjectName(QStringLiteral("widget_values"));
+    auto *rows = new QVBoxLayout(values);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(kRowGap);
+    auto field = [values, &small](QHBoxLayout *row, const char *labelName, const QString &caption, const char *editName,
+                                  const QStringList &widest) {
+        auto *label = new QLabel(caption, values);
         label->setObjectName(QLatin1String(labelName));
-        label->setGeometry(labelPlace.adjusted(0, 0, -kGapToField, 0));
-        label->setWordWrap(true);
         label->setFont(small);
-        auto *edit = new KtLineEdit(this);
+        label->setMinimumWidth(widthHoldingText(*label));
+        auto *edit = new KtLineEdit(values);
         edit->setObjectName(QLatin1String(editName));
         edit->setFont(small);
-        edit->setGeometry(editX, 44, editWidth, 25);
+        int width = 0;
+        for (const QString &value : widest)
+            width = std::max(width, edit->widthShowing(value));
+        edit->setFixedSize(width, kFieldHeight);
+        if (row->count() > 0)
+            row->addSpacing(kPairGap);
+        row->addWidget(label);
+        row->addSpacing(kCaptionGap);
+        row->addWidget(edit);
         return edit;
     };
-    m_pid[0] = field("label", QStringLiteral("P"), {20, 44, 20, 25}, "lineEdit_P", 40);
-    m_pid[1] = field("label_2", QStringLiteral("I"), {110, 44, 10, 25}, "lineEdit_I", 120);
-    m_pid[2] = field("label_3", QStringLiteral("D"), {190, 44, 20, 25}, "lineEdit_D", 210);
-    // The longer captions take the room their edits, narrower than the gains', leave them.
-    m_pid[3] = field("label_4", tr("积分限幅"), {280, 34, 84, 45}, "lineEdit_P_maxlimit", 366, 55);
-    m_heat = field("label_6", tr("加热效率"), {426, 34, 86, 45}, "lineEdit_Hot_IV", 514, 55);
-    // The last edit ends inside the dialog's border, under the last button's right edge.
-    m_pid[4] = field("label_7", tr("温控差值"), {574, 34, 89, 45}, "lineEdit_PID_STARTAREA", 665, 55);
+    const QStringList pids = widestPidTexts();
+    // A temperature report's heating value is a 16-bit word.
+    const QStringList heats{QString::number(std::numeric_limits<uint16_t>::max())};
+    auto *gains = new QHBoxLayout;
+    m_pid[0] = field(gains, "label", QStringLiteral("P"), "lineEdit_P", pids);
+    m_pid[1] = field(gains, "label_2", QStringLiteral("I"), "lineEdit_I", pids);
+    m_pid[2] = field(gains, "label_3", QStringLiteral("D"), "lineEdit_D", pids);
+    m_pid[3] = field(gains, "label_4", tr("积分限幅"), "lineEdit_P_maxlimit", pids);
+    gains->addStretch(1);
+    auto *others = new QHBoxLayout;
+    m_heat = field(others, "label_6", tr("加热效率"), "lineEdit_Hot_IV", heats);
+    m_pid[4] = field(others, "label_7", tr("温控差值"), "lineEdit_PID_STARTAREA", pids);
+    others->addStretch(1);
+    rows->addLayout(gains);
+    rows->addLayout(others);
+    values->setGeometry(kValuesLeft, kValuesTop, kValuesWidth, values->sizeHint().height());
 
     auto *unit = new QLabel(QStringLiteral("°C"), this);
     unit->setObjectName(QStringLiteral("label_5"));
-    unit->setGeometry(10, 74, 30, 20);
+    unit->setGeometry(10, values->geometry().bottom() + 1, 30, kUnitHeight);
     unit->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
 
     m_plot = new QCustomPlot(this);
     m_plot->setObjectName(QStringLiteral("widget"));
-    m_plot->setGeometry(10, 94, 711, 291);
+    const int plotTop = unit->geometry().bottom() + 1;
+    m_plot->setGeometry(10, plotTop, 711, kPlotBottom - plotTop);
 
     QMetaObject::connectSlotsByName(this);
 }
@@ -145,7 +194,7 @@ void temperatureWatch::showCurrentValues()
 {
     const auto current = currentPid();
     for (int i = 0; i < kPidValues; ++i)
-        m_pid[std::size_t(i)]->setText(QStringLiteral("%1").arg(double(*current[std::size_t(i)]), 0, 'f', 3));
+        m_pid[std::size_t(i)]->setText(pidText(double(*current[std::size_t(i)])));
 }
 
 void temperatureWatch::clearLog()

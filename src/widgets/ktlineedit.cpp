@@ -1,8 +1,12 @@
 #include "ktlineedit.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -38,6 +42,21 @@ void KtLineEdit::keepTextOffBorder(QComboBox &choice)
     choice.setStyleSheet(choice.styleSheet() + QStringLiteral("QComboBox{padding-%1:%2px;}")
                                                    .arg(rightToLeft ? QStringLiteral("right") : QStringLiteral("left"))
                                                    .arg(kTextMargin + 1));
+}
+
+int KtLineEdit::widthShowing(const QString &text) const
+{
+    // QLineEdit draws a line that needs its text's width and a pixel for the cursor inside its contents less the
+    // text margins and this margin at each end, and scrolls a longer one.
+    constexpr int kLineMargin = 2;
+    constexpr int kCursor = 1;
+    const_cast<KtLineEdit *>(this)->ensurePolished();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int frame = width() - style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    const QMargins margins = textMargins();
+    return frame + margins.left() + margins.right() + 2 * kLineMargin + kCursor +
+           int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
 }
 
 void KtLineEdit::setKeyboardOpener(KeyboardOpener opener)

@@ -35,6 +35,11 @@ public:
     // other end holds its arrow.
     static void keepTextOffBorder(QComboBox &choice);
 
+    // The width at which this field shows `text` whole, in the font it draws with: the text and the cursor after it,
+    // the margin QLineEdit keeps at each end of its line, the text margins and what its style (a style sheet's
+    // border and padding among it) takes for its frame.
+    int widthShowing(const QString &text) const;
+
     int32_t useFullKeyboard = 1; // non-zero: full keyboard; 0: numeric keypad (set by the owner)
     bool noKeyboard = false;     // no keyboard at all, and the release is not handled either
 

@@ -355,6 +355,17 @@ template <typename Field> void followShownText(Field &field)
     drawShownTextWhole(field);
 }
 
+// The room a combo box gives its chosen item: its field, less a pixel at each side.
+int comboItemRoom(const QComboBox &combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() -
+           2;
+}
+
 class ShownTextFitter : public QObject
 {
 public:
@@ -597,13 +608,7 @@ void showCut(QLabel &label, const QString &text)
 
 void fitComboBox(QComboBox &combo)
 {
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.frame = combo.hasFrame();
-    // The field's text keeps a pixel to each side.
-    const int room =
-        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() - 2;
+    const int room = comboItemRoom(combo);
     QStringList items;
     for (int i = 0; i < combo.count(); ++i)
         items << combo.itemText(i);
@@ -616,6 +621,26 @@ void fitComboBox(QComboBox &combo)
                                [&](const QString &item) { return metrics.horizontalAdvance(item) <= room; });
         },
         items.join(QLatin1Char('\n')));
+}
+
+int widthHoldingText(QLabel &label)
+{
+    label.ensurePolished();
+    keepBearingsInside(label);
+    // Its frame, margins and indent do not change with its width.
+    const int around = label.width() - labelContents(label).width();
+    return around + int(std::ceil(inkWidth(plainText(label), label.font(), label.wordWrap(), label.layoutDirection())));
+}
+
+int widthHoldingItems(QComboBox &combo)
+{
+    combo.ensurePolished();
+    const QFontMetrics metrics(combo.font());
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo.itemText(i)));
+    // The box's frame, paddings and arrow do not change with its width.
+    return combo.width() - comboItemRoom(combo) + widest;
 }
 
 void fitTable(QTableWidget &table)

@@ -60,8 +60,16 @@ int labelIndent(const QLabel &label);
 int labelIndent(const QLabel &label, const QFont &font);
 QRect labelContents(const QLabel &label);
 
+// The width at which `label` holds its text in its own font by fitLabel's measure (its widest line, or its widest
+// word where it wraps), the letters that lean out of the text's advance included: a label that wide keeps the size it
+// was built with. Gives the label the indent its fitting would.
+int widthHoldingText(QLabel &label);
+
 // fitCaption for a combo box: all its items in a smaller font where one is wider than the box's field.
 void fitComboBox(QComboBox &combo);
+// The width at which `combo` holds each of its items in its own font by fitComboBox's measure: a box that wide keeps
+// the size it was built with, as the texts beside it do.
+int widthHoldingItems(QComboBox &combo);
 
 // fitCaption for a table: its header's titles in a smaller font where one is wider than its section, and each
 // column's texts in one size (fitColumn).

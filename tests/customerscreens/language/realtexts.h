@@ -52,6 +52,11 @@ inline const QString kComment = QStringLiteral(
 // A cloud account as the sign-in takes it, typed as it stands: an e-mail address of 62 characters and its password.
 inline const QString kCloudUser = QStringLiteral("anna-lena.kowalczyk@labor-nord.molkerei-genossenschaft.example");
 inline const QString kCloudPassword = QStringLiteral("Rohmilch-Prüfung-2025/Tank3!");
+// The widest values the temperature watch shows: a PID value a board reads back, thousandths in a 24-bit word, at
+// its largest; the most negative one a 24-bit word carries; the largest heating value of a temperature report.
+constexpr float kPidReadBack = 16777.215f;
+constexpr float kPidNegative = -8388.608f;
+constexpr uint16_t kHeatValue = 65535;
 // The items of those kits.
 constexpr int kItem = 7;
 constexpr int kQuantitativeItem = 8;

@@ -145,9 +145,25 @@ public:
             {"sampleedit", [] { return new SampleEditWidget; }},
             {"sampleinfo", [] { return new SampleInfoWidget; }},
             {"temperaturectrl", [] { return new TemperatureCtrl; }},
-            {"temperaturewatch", [] { return new temperatureWatch; }},
+            {"temperaturewatch", [] { return temperatureWatchWithWidestValues(); }},
             {"updateprogram", [] { return new updateProgram; }},
         };
+    }
+
+    // The temperature watch with the widest values its fields show: PID values as a board reads them back and as
+    // they are sent, and a temperature report's heating value.
+    static QWidget *temperatureWatchWithWidestValues()
+    {
+        CDataEngine &engine = g_DataEngine;
+        for (float *pid : {&engine.data_pidP, &engine.data_pidD, &engine.data_pidIMax, &engine.data_pidStartDiff})
+            *pid = realtexts::kPidReadBack;
+        engine.data_pidI = realtexts::kPidNegative;
+        auto *watch = new temperatureWatch;
+        engine.data_temperature2 = realtexts::kHeatValue;
+        g_bTempWatchActive = true;
+        watch->SetOneTemperatur(37.5f);
+        g_bTempWatchActive = false;
+        return watch;
     }
 
     // The sign-in and the start-up's firmware update are a customer's screens too.

@@ -59,6 +59,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 // The fit check: the shipped languages' texts against the room their labels and buttons give at 800 x 480.
@@ -882,6 +883,92 @@ inline QStringList textsOnFieldBorders(const QWidget &root)
     return near;
 }
 
+// What `field` (a line edit, or a spin box or date field, whose own line edit holds its text) shows of its value as
+// it draws it, against the same field with room to spare: a value wider than the field's room is scrolled to its
+// end or clipped, and what the field lacks of it is ink ("0.600" read as ".600"). `show` puts the value in (true)
+// or takes it out (false) for a drawing. The field's size and largest size are put back, and the layouts that place
+// it and its parents are held still meanwhile, as for a button's caption.
+inline QString valueInkMissing(QWidget &field, const std::function<void(bool)> &show)
+{
+    QList<QLayout *> held;
+    for (QWidget *parent = field.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent->layout() && parent->layout()->isEnabled())
+            held << parent->layout();
+    }
+    for (QLayout *layout : held)
+        layout->setEnabled(false);
+    const QSize size = field.size();
+    const QSize largest = field.maximumSize();
+    field.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize roomy(size.width() + kRoomToSpare, size.height());
+    const auto draw = [&](const QSize &at, bool value) {
+        field.resize(at);
+        show(value);
+        return field.grab().toImage();
+    };
+    const QImage shown = draw(size, true);
+    const QImage blank = draw(size, false);
+    const QImage whole = draw(roomy, true);
+    const QImage roomyBlank = draw(roomy, false);
+    field.resize(size);
+    show(true);
+    field.setMaximumSize(largest);
+    for (QLayout *layout : held)
+        layout->setEnabled(true);
+    return inkMissing(addedInk(shown, blank), addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
+}
+
+// The fields under `root` that cut the value they show, each drawn by itself (valueInkMissing): a line edit's text,
+// or its grey hint while it is empty, and a spin box's or date field's value. A drop-down's items, its choice among
+// them, are drawn by cutComboItems. A line edit is drawn without a cursor (read-only for a moment); every text,
+// cursor and state is put back and the fields' signals are held meanwhile.
+inline QStringList cutFieldValues(const QWidget &root)
+{
+    QStringList cut;
+    for (QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root) || shownRect(*widget, root).isEmpty())
+            continue;
+        QString value;
+        QString missing;
+        if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+            if (qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) ||
+                qobject_cast<const QComboBox *>(field->parentWidget()))
+                continue;
+            const QString text = field->text();
+            const QString hint = field->placeholderText();
+            value = text.isEmpty() ? hint : text;
+            if (value.isEmpty())
+                continue;
+            const QSignalBlocker blocker(field);
+            const int cursor = field->cursorPosition();
+            const bool modified = field->isModified();
+            const bool readOnly = field->isReadOnly();
+            field->setReadOnly(true);
+            missing = valueInkMissing(*field, [&](bool shown) {
+                field->setText(shown ? text : QString());
+                field->setPlaceholderText(shown ? hint : QString());
+            });
+            field->setReadOnly(readOnly);
+            field->setCursorPosition(cursor);
+            field->setModified(modified);
+        } else if (auto *box = qobject_cast<QAbstractSpinBox *>(widget)) {
+            auto *edit = box->findChild<QLineEdit *>();
+            value = box->text();
+            if (!edit || value.isEmpty())
+                continue;
+            const QSignalBlocker boxBlocker(box);
+            const QSignalBlocker editBlocker(edit);
+            const QString text = edit->text();
+            const int cursor = edit->cursorPosition();
+            missing = valueInkMissing(*box, [&](bool shown) { edit->setText(shown ? text : QString()); });
+            edit->setCursorPosition(cursor);
+        }
+        if (!missing.isEmpty())
+            cut << QStringLiteral("%1 \"%2\" (the value %3)").arg(widget->objectName(), value, missing);
+    }
+    return cut;
+}
+
 // The fields under `root` (line edits, spin boxes and date fields, empty drop-downs, text boxes), each with the text
 // it shows: a field empty now is drawn in its font once a person types in it.
 inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root)
@@ -931,7 +1018,9 @@ inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root
 // - a field (line edit, spin box, date field, drop-down, text box) is drawn smaller than `smallest` points, empty
 //   or not;
 // - a field's text or grey hint, or a value in a box, comes within kFieldInkClearance of its border
-//   (textsOnFieldBorders).
+//   (textsOnFieldBorders);
+// - a field's value (a line edit's text or grey hint, a spin box's or date field's value) is wider than the room
+//   the field gives it, which scrolls or clips it (cutFieldValues).
 inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
@@ -1105,6 +1194,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         tooSmall(field->objectName(), text, field->font());
     cut << smallCaptions(root);
     cut << textsOnFieldBorders(root);
+    cut << cutFieldValues(root);
     return cut;
 }
 
@@ -1356,6 +1446,73 @@ inline QStringList textsTouchingNeighbours(const QWidget &root)
         }
     }
     return touching;
+}
+
+// Widgets whose middles lie this close share a line; on it, those less than kRowGap apart share a row (texts further
+// apart stand in columns of their own).
+constexpr int kRowMiddle = 2;
+constexpr int kRowGap = 24;
+
+// The rows under `root` whose texts are drawn at more than one size: the visible labels, buttons, drop-downs, fields
+// and spin boxes with a text that share a parent and a row, each at its font's pixel size (a field empty now at the
+// size a value typed into it takes). A text drawn smaller than the others of its row, as a box whose items were
+// shrunk to fit beside captions and values at their size, reads as a footnote.
+inline QStringList rowsOfMixedSizes(const QWidget &root)
+{
+    struct Text
+    {
+        const QWidget *widget;
+        QString text;
+        QRect place;
+        int pixels;
+    };
+    QList<Text> texts;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&root) || shownRect(*widget, root).isEmpty())
+            continue;
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = button->text();
+        else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            text = combo->currentText();
+        else if (const auto *box = qobject_cast<const QAbstractSpinBox *>(widget))
+            text = box->text();
+        else if (const auto *field = qobject_cast<const QLineEdit *>(widget);
+                 field && !qobject_cast<const QAbstractSpinBox *>(field->parentWidget()) &&
+                 !qobject_cast<const QComboBox *>(field->parentWidget()))
+            text = field->text().isEmpty() ? QStringLiteral("(empty)") : field->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        texts.append({widget, text.trimmed(), QRect(widget->mapTo(&root, QPoint(0, 0)), widget->size()),
+                      QFontInfo(widget->font()).pixelSize()});
+    }
+    std::sort(texts.begin(), texts.end(), [](const Text &a, const Text &b) { return a.place.left() < b.place.left(); });
+    QStringList mixed;
+    QSet<const QWidget *> placed;
+    for (const Text &first : qAsConst(texts)) {
+        if (placed.contains(first.widget))
+            continue;
+        // The row grows from its leftmost text to the right, one neighbour at a time.
+        QList<Text> row{first};
+        placed.insert(first.widget);
+        for (const Text &other : qAsConst(texts)) {
+            if (placed.contains(other.widget) || other.widget->parentWidget() != first.widget->parentWidget() ||
+                std::abs(other.place.center().y() - first.place.center().y()) > kRowMiddle ||
+                other.place.left() - row.last().place.right() > kRowGap)
+                continue;
+            row << other;
+            placed.insert(other.widget);
+        }
+        if (std::all_of(row.cbegin(), row.cend(), [&](const Text &text) { return text.pixels == row.first().pixels; }))
+            continue;
+        QStringList sizes;
+        for (const Text &text : qAsConst(row))
+            sizes << QStringLiteral("%1 \"%2\" %3 px").arg(text.widget->objectName(), text.text).arg(text.pixels);
+        mixed << QStringLiteral("a row of sizes: ") + sizes.join(QLatin1String(", "));
+    }
+    return mixed;
 }
 
 // A screen wider or taller than the screen g_bLargeScreen gives: a person sees only what lies on the screen.

@@ -26,10 +26,12 @@
 #include "customerscreens/qc_testresultwgt.h"
 #include "customerscreens/readytestwgt.h"
 #include "customerscreens/searchconditiondlg.h"
+#include "customerscreens/selectdatetimedialog.h"
 #include "customerscreens/soundwgt.h"
 #include "customerscreens/testresultwgt.h"
 #include "customerscreens/timesetwgt.h"
 #include "database/sqloperation.h"
+#include "engineering/temperaturectrl.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/ktpushbutton.h"
@@ -67,6 +69,8 @@ constexpr int kGerman = 7;
 constexpr int kArabic = 12;
 // Texts closer than this read as one.
 constexpr int kTextGap = 6;
+// Captions of one column whose reading ends lie this close line up: their letters' side bearings differ.
+constexpr int kLinedUp = 3;
 
 // The object names of `keys` in the order their places run from left to right on `root`.
 QStringList namesLeftToRight(QList<QWidget *> keys, const QWidget &root)
@@ -431,6 +435,8 @@ private slots:
     void statusGroupAndAboutPage();
     void captionsComeBeforeTheirValues_data();
     void captionsComeBeforeTheirValues();
+    void dialogCaptionsStandBeforeTheirFields_data();
+    void dialogCaptionsStandBeforeTheirFields();
     void valuesKeepTheirOrderInSentences_data() { languages(); }
     void valuesKeepTheirOrderInSentences();
     void valuesReadAsIsolatesSetThem_data();
@@ -737,6 +743,85 @@ void RightToLeftTest::captionsComeBeforeTheirValues()
         saveScreenGrab(*own, QStringLiteral("%1-%2").arg(m_language->code(), screen));
     else
         grabWindow(screen);
+}
+
+void RightToLeftTest::dialogCaptionsStandBeforeTheirFields_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : {"temperature", "date"}) {
+        QTest::addRow("ar %s", dialog) << kArabic << QString::fromLatin1(dialog);
+        QTest::addRow("en %s", dialog) << kEnglish << QString::fromLatin1(dialog);
+    }
+}
+
+// The maker's temperature dialog and the export filter's date picker, whose places are fixed: each caption's text is
+// read before its value or field, clear of it, and the captions of a column line up at the end they are read from,
+// whatever their script ("Compens_2", shown in Latin letters, among Arabic captions).
+void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
+{
+    QFETCH(int, language);
+    QFETCH(QString, dialog);
+    QVERIFY(useLanguage(language));
+    m_flow->buildWindow();
+    const bool arabic = language == kArabic;
+    std::unique_ptr<QWidget> shown;
+    QStringList pairs; // caption, value or field ...
+    if (dialog == QLatin1String("temperature")) {
+        // The factory level shows the second compensation.
+        g_DataEngine.g_accessLevel = 2;
+        g_DataEngine.data_targetTemp = 37.5f;
+        g_DataEngine.data_tempCompensation = -3.5f;
+        shown = std::make_unique<TemperatureCtrl>();
+        pairs = QStringList{"label_2", "label_tem",     "label",   "lineEdit_tem",
+                            "label_3", "lineEdit_tem2", "label_5", "lineEdit_tem2_2"};
+        QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("label_5"))->text(), QStringLiteral("Compens_2"));
+    } else {
+        auto picker = std::make_unique<selectDateTimeDialog>();
+        picker->setDateTime(QStringLiteral("2028-12-28 23:59:59"));
+        shown = std::move(picker);
+        pairs = QStringList{"label", "label_date"};
+    }
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    // Where a label draws its text on the dialog; a field is its box.
+    const auto place = [&](const QWidget &widget) {
+        const QPoint origin = widget.mapTo(shown.get(), QPoint(0, 0));
+        if (const auto *label = qobject_cast<const QLabel *>(&widget))
+            return readertest::drawnInk(label->text(), label->font(), labelContents(*label),
+                                        int(labelAlignment(*label)) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                        label->layoutDirection())
+                .translated(origin);
+        return QRectF(QRect(origin, widget.size()));
+    };
+    QStringList wrong;
+    QMap<int, QString> readingEnds; // where each caption's reading starts, and the caption
+    for (int i = 0; i < pairs.size(); i += 2) {
+        const auto *caption = shown->findChild<QLabel *>(pairs[i]);
+        const auto *field = shown->findChild<QWidget *>(pairs[i + 1]);
+        QVERIFY2(caption && field, qPrintable(pairs[i]));
+        QVERIFY2(caption->isVisibleTo(shown.get()) && field->isVisibleTo(shown.get()), qPrintable(pairs[i]));
+        const QRectF text = place(*caption);
+        const QRectF value = place(*field);
+        QVERIFY2(!text.isEmpty() && !value.isEmpty(), qPrintable(pairs[i]));
+        const qreal gap = arabic ? text.left() - value.right() : value.left() - text.right();
+        if (gap < kTextGap)
+            wrong << QStringLiteral("%1 \"%2\" %3 px before %4")
+                         .arg(pairs[i], caption->text())
+                         .arg(gap)
+                         .arg(pairs[i + 1]);
+        readingEnds.insert(qRound(arabic ? text.right() : text.left()), pairs[i]);
+    }
+    if (readingEnds.lastKey() - readingEnds.firstKey() > kLinedUp)
+        wrong << QStringLiteral("captions start from %1 (%2) to %3 (%4)")
+                     .arg(readingEnds.firstKey())
+                     .arg(readingEnds.first())
+                     .arg(readingEnds.lastKey())
+                     .arg(readingEnds.last());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(" | "))));
+    const QStringList cut = readertest::overflowingTexts(*shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    grabOverWindow(*shown, dialog + QStringLiteral("-dialog"));
 }
 
 void RightToLeftTest::valuesKeepTheirOrderInSentences()

@@ -373,10 +373,11 @@ void TextsFitTest::walkCustomerPages(int level)
         look(QStringLiteral("page%1-%2").arg(PEMZO_INTERFACE_SETUP_OPTIONS).arg(option));
     }
 
-    // The history's date picker with its date drums open.
+    // The history's date picker with its caption beside the date, then with its date drums open.
     selectDateTimeDialog picker;
     picker.setDateTime(QString());
     picker.show();
+    under.look(picker, QStringLiteral("datepicker-date") + suffix);
     picker.widget_date->show();
     under.look(picker, QStringLiteral("datepicker") + suffix);
 

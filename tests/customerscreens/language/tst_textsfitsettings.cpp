@@ -57,8 +57,8 @@ QStringList captionsBesideFields(const QWidget &login)
 // Every shipped language: the base-settings pages and the maker's translated screens (engineering dialogs,
 // curve, gain and position screens, QC screens) as they first show, as the 800 x 480 screen and the instrument's
 // 800 x 600 one lay them out, cut no label's or button's text and lie on the screen; a customer's settings pages
-// show no text still in the Chinese sources. Each text that does not fit is reported with its screen; with
-// READER_GRAB_DIR set each screen is saved.
+// show no text still in the Chinese sources; the constants form and the temperature watch draw each row's texts at
+// one size. Each text that does not fit is reported with its screen; with READER_GRAB_DIR set each screen is saved.
 class TextsFitSettingsTest : public QObject
 {
     Q_OBJECT
@@ -130,6 +130,11 @@ void TextsFitSettingsTest::makerScreensFit()
         under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::cutWidgets(*screen));
         if (QLatin1String(name) == QLatin1String("login"))
             under.note(QLatin1String(name) + readertest::screenSuffix(), captionsBesideFields(*screen));
+        // The rows of captions, values, boxes and choices of the constants form and the temperature watch read at one
+        // size each.
+        if (QLatin1String(name) == QLatin1String("constentcali") ||
+            QLatin1String(name) == QLatin1String("temperaturewatch"))
+            under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::rowsOfMixedSizes(*screen));
     }
 
     const QString cut = under.report();

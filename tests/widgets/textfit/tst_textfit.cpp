@@ -1,6 +1,7 @@
 #include "drawnfonts.h"
 #include "widgettest.h"
 
+#include "widgets/ktlineedit.h"
 #include "widgets/screenfonts.h"
 #include "widgets/textfit.h"
 
@@ -44,6 +45,8 @@ private slots:
     void sizeSetAfterAFittingCountsAsBuilt_data();
     void sizeSetAfterAFittingCountsAsBuilt();
     void letterLeaningOutGetsIndent();
+    void widthHoldingATextKeepsItsSize_data();
+    void widthHoldingATextKeepsItsSize();
     void tableTitlesAndCellsFitTheirColumns();
     void smallestSizeIsTheScreens();
     void symbolTakesANamedFamilyHoldingIt_data();
@@ -185,6 +188,57 @@ void TextFitTest::letterLeaningOutGetsIndent()
 
     window.show();
     QVERIFY(label->indent() >= int(-ink.left()));
+}
+
+void TextFitTest::widthHoldingATextKeepsItsSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    // Above the smallest size a customer's text takes, so a text that lacks room is shrunk.
+    const QFont ui = fontOf("文泉驿微米黑", 14);
+    QTest::newRow("caption") << "label" << QStringLiteral("Integral limit") << ui;
+    QTest::newRow("caption whose first letter leans out")
+        << "label" << QString::fromUtf8("Jasność ekranu") << fontOf("文泉驿微米黑", 24);
+    QTest::newRow("caption of two lines") << "label" << QStringLiteral("Integral-\ngrenze") << ui;
+    QTest::newRow("right-to-left caption")
+        << "label" << QString::fromUtf8("كفاءة التسخين") << fontOf("DejaVu Sans", 14);
+    QTest::newRow("box of frequencies") << "combo" << QStringLiteral("500Hz") << ui;
+    QTest::newRow("box with a padding") << "padded combo" << QStringLiteral("1KHz") << fontOf("DejaVu Sans", 12);
+}
+
+// A label or combo box as wide as widthHoldingText or widthHoldingItems gives it keeps the size it was built with
+// when it is fitted; a pixel narrower, it is shrunk.
+void TextFitTest::widthHoldingATextKeepsItsSize()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    for (const int less : {0, 1}) {
+        QWidget window;
+        window.resize(700, 100);
+        QWidget *widget = nullptr;
+        int width = 0;
+        if (kind == QLatin1String("label")) {
+            auto *label = new QLabel(text, &window);
+            label->setFont(font);
+            width = widthHoldingText(*label);
+            widget = label;
+        } else {
+            auto *combo = new QComboBox(&window);
+            combo->addItems({QStringLiteral("100Hz"), text, QStringLiteral("2KHz")});
+            combo->setFont(font);
+            if (kind == QLatin1String("padded combo"))
+                KtLineEdit::keepTextOffBorder(*combo);
+            width = widthHoldingItems(*combo);
+            widget = combo;
+        }
+        widget->setGeometry(0, 0, width - less, 2 * widget->sizeHint().height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2((widget->font().pointSize() == font.pointSize()) == (less == 0),
+                 qPrintable(QStringLiteral("%1 px: %2 pt").arg(width - less).arg(widget->font().pointSize())));
+    }
 }
 
 // A column's words are drawn at one size, the largest at which its widest fits, never a shrunk verdict beside a value
