@@ -76,6 +76,7 @@ signInCloudWgt::signInCloudWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SIGN
     pushButton_clear->setStyleSheet(
         QStringLiteral("QPushButton{color:#FFFFFF;background-color:#ACACAC;border:none;border-radius:12px;}"));
     pushButton_clear->hide();
+    KtLineEdit::keepTextOffButton(*lineEdit_pw, *pushButton_clear);
 
     label_error = addErrorPill(QStringLiteral("label_error"), QRect(218, kErrorRoom.top(), 364, 36));
 
