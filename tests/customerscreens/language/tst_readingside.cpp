@@ -47,17 +47,24 @@ QImage drawn(QWidget &widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// The rows of the languages the screens are looked at in: Arabic, which reads from the right, and left-to-right
-// languages of other scripts, each at 800 x 480 and at the instrument's 800 x 600.
+// The languages the screens are looked at in: Arabic, which reads from the right, and left-to-right languages of
+// other scripts, each at 800 x 480 and at the instrument's 800 x 600 ("<code>-600"); `add` makes the rows of each,
+// given the tag they begin with.
+template <typename AddRows> void forEachLanguageAndSize(AddRows add)
+{
+    for (const int language : {kArabic, kEnglish, kChinese, kFinnish, kTurkish, kGreek}) {
+        const QString code = readertest::languageCode(language);
+        add(code, language, false);
+        add(code + QStringLiteral("-600"), language, true);
+    }
+}
+
 void languageRows()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("largeScreen");
-    for (const int language : {kArabic, kEnglish, kChinese, kFinnish, kTurkish, kGreek}) {
-        const QString code = readertest::languageCode(language);
-        QTest::newRow(qPrintable(code)) << language << false;
-        QTest::newRow(qPrintable(code + QStringLiteral("-600"))) << language << true;
-    }
+    forEachLanguageAndSize(
+        [](const QString &tag, int language, bool large) { QTest::newRow(qPrintable(tag)) << language << large; });
 }
 
 // A picture's ink (pixels unlike its commonest colour, in rows that are not a rule across it): where it lies, and how
@@ -141,7 +148,7 @@ private slots:
 
     void fieldTextKeepsOffItsButton_data();
     void fieldTextKeepsOffItsButton();
-    void lineRowsPutNameAndValueAtOppositeEnds_data() { languageRows(); }
+    void lineRowsPutNameAndValueAtOppositeEnds_data();
     void lineRowsPutNameAndValueAtOppositeEnds();
     void openIdListKeepsTheFieldsPlace_data();
     void openIdListKeepsTheFieldsPlace();
@@ -190,10 +197,14 @@ void ReadingSideTest::fieldTextKeepsOffItsButton_data()
     // As long as the fields take: the cloud's credentials keep 49 bytes of UTF-8.
     const QString latin = QStringLiteral("LumoDemo-2026-correct-horse-battery-staple-42!");
     const QString arabic = QString(QStringLiteral("كلمةالمرور")).repeated(3).left(24);
+    // A short text of a right-to-left script lies at the field's right end.
+    const QString shortArabic = QStringLiteral("سري٢٠٢٦");
     QTest::newRow("ar, Latin text") << kArabic << latin;
     QTest::newRow("ar, Arabic text") << kArabic << arabic;
+    QTest::newRow("ar, short Arabic text") << kArabic << shortArabic;
     QTest::newRow("en, Latin text") << kEnglish << latin;
     QTest::newRow("en, Arabic text") << kEnglish << arabic;
+    QTest::newRow("en, short Arabic text") << kEnglish << shortArabic;
 }
 
 // Every field on the customer pages that a button lies in (the sign-in's clear button over its password): a text as
@@ -255,63 +266,71 @@ void ReadingSideTest::fieldTextKeepsOffItsButton()
 
 // The result page's lines: a qualitative line's name and verdict, and a quantitative line's name and concentration,
 // at the two ends of the row, the name where the language starts a line.
+void ReadingSideTest::lineRowsPutNameAndValueAtOppositeEnds_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("largeScreen");
+    QTest::addColumn<bool>("quantitative");
+    forEachLanguageAndSize([](const QString &tag, int language, bool large) {
+        QTest::addRow("%s, qualitative", qPrintable(tag)) << language << large << false;
+        QTest::addRow("%s, quantitative", qPrintable(tag)) << language << large << true;
+    });
+}
+
 void ReadingSideTest::lineRowsPutNameAndValueAtOppositeEnds()
 {
     QFETCH(int, language);
     QFETCH(bool, largeScreen);
+    QFETCH(bool, quantitative);
     const bool rightToLeft = language == kArabic;
-    for (const bool quantitative : {false, true}) {
-        open(language, largeScreen);
-        const int64_t id =
-            quantitative ? realtexts::storeQuantitativeTest() : realtexts::storeJudgedTest(kSummaryPositive);
-        QVERIFY(id > 0);
-        g_DataEngine.g_nHistoryRecordID = int(id);
-        m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
-        auto *page = m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT);
-        QVERIFY(page);
-        grab(quantitative ? QStringLiteral("result-quantitative") : QStringLiteral("result"));
-        int rows = 0;
-        for (int line = 1; line <= 5; ++line) {
-            auto *name = page->findChild<QLabel *>(QStringLiteral("label_item%1").arg(line));
-            auto *value = page->findChild<QLabel *>(QStringLiteral("label_rst%1").arg(line));
-            QVERIFY(name && value);
-            if (!name->isVisibleTo(page) || !value->isVisibleTo(page))
-                continue;
-            ++rows;
-            // Each text's ink against its label drawn without it, in the row's coordinates.
-            const auto inkOf = [](QLabel &label) {
-                const QImage shown = drawn(label);
-                const QString text = label.text();
-                label.setText(QString());
-                const QImage blank = drawn(label);
-                label.setText(text);
-                return readertest::addedInk(shown, blank).bounds.translated(label.pos());
-            };
-            const QRect nameInk = inkOf(*name);
-            const QRect valueInk = inkOf(*value);
-            const QRect row = name->geometry() | value->geometry();
-            QVERIFY(!nameInk.isEmpty() && !valueInk.isEmpty());
-            // The name starts within its padding and a letter's bearing; the value ends within its own padding, or the
-            // room of a verdict's mark.
-            constexpr int kNameReach = 16;
-            constexpr int kValueReach = 40;
-            const int nameFromStart = rightToLeft ? row.right() - nameInk.right() : nameInk.left() - row.left();
-            const int valueFromEnd = rightToLeft ? valueInk.left() - row.left() : row.right() - valueInk.right();
-            QVERIFY2(nameFromStart <= kNameReach && valueFromEnd <= kValueReach,
-                     qPrintable(QStringLiteral("line %1 \"%2\" %3..%4, \"%5\" %6..%7 in %8..%9")
-                                    .arg(line)
-                                    .arg(name->text())
-                                    .arg(nameInk.left())
-                                    .arg(nameInk.right())
-                                    .arg(value->text())
-                                    .arg(valueInk.left())
-                                    .arg(valueInk.right())
-                                    .arg(row.left())
-                                    .arg(row.right())));
-        }
-        QVERIFY(rows > 0);
-        m_language.reset();
+    open(language, largeScreen);
+    const int64_t id = quantitative ? realtexts::storeQuantitativeTest() : realtexts::storeJudgedTest(kSummaryPositive);
+    QVERIFY(id > 0);
+    g_DataEngine.g_nHistoryRecordID = int(id);
+    m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, 1);
+    auto *page = m_flow->screen<testResultWgt>(PEMZO_INTERFACE_TEST_RESULT);
+    QVERIFY(page);
+    grab(quantitative ? QStringLiteral("result-quantitative") : QStringLiteral("result"));
+    int rows = 0;
+    for (int line = 1; line <= 5; ++line) {
+        auto *name = page->findChild<QLabel *>(QStringLiteral("label_item%1").arg(line));
+        auto *value = page->findChild<QLabel *>(QStringLiteral("label_rst%1").arg(line));
+        QVERIFY(name && value);
+        if (!name->isVisibleTo(page) || !value->isVisibleTo(page))
+            continue;
+        ++rows;
+        // Each text's ink against its label drawn without it, in the row's coordinates.
+        const auto inkOf = [](QLabel &label) {
+            const QImage shown = drawn(label);
+            const QString text = label.text();
+            label.setText(QString());
+            const QImage blank = drawn(label);
+            label.setText(text);
+            return readertest::addedInk(shown, blank).bounds.translated(label.pos());
+        };
+        const QRect nameInk = inkOf(*name);
+        const QRect valueInk = inkOf(*value);
+        const QRect row = name->geometry() | value->geometry();
+        QVERIFY(!nameInk.isEmpty() && !valueInk.isEmpty());
+        // The name starts within its padding and a letter's bearing; the value ends within its own padding, or the
+        // room of a verdict's mark.
+        constexpr int kNameReach = 16;
+        constexpr int kValueReach = 40;
+        const int nameFromStart = rightToLeft ? row.right() - nameInk.right() : nameInk.left() - row.left();
+        const int valueFromEnd = rightToLeft ? valueInk.left() - row.left() : row.right() - valueInk.right();
+        QVERIFY2(nameFromStart <= kNameReach && valueFromEnd <= kValueReach,
+                 qPrintable(QStringLiteral("line %1 \"%2\" %3..%4, \"%5\" %6..%7 in %8..%9")
+                                .arg(line)
+                                .arg(name->text())
+                                .arg(nameInk.left())
+                                .arg(nameInk.right())
+                                .arg(value->text())
+                                .arg(valueInk.left())
+                                .arg(valueInk.right())
+                                .arg(row.left())
+                                .arg(row.right())));
     }
+    QVERIFY(rows > 0);
 }
 
 void ReadingSideTest::openIdListKeepsTheFieldsPlace_data()
@@ -319,16 +338,10 @@ void ReadingSideTest::openIdListKeepsTheFieldsPlace_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("largeScreen");
     QTest::addColumn<QString>("id");
-    for (const int language : {kArabic, kEnglish, kChinese, kFinnish, kTurkish, kGreek}) {
-        const QString code = readertest::languageCode(language);
-        for (const bool large : {false, true}) {
-            const QString size = large ? QStringLiteral("-600") : QString();
-            QTest::addRow("%s%s, Latin id", qPrintable(code), qPrintable(size))
-                << language << large << realtexts::kOperatorId;
-            QTest::addRow("%s%s, Arabic id", qPrintable(code), qPrintable(size))
-                << language << large << QStringLiteral("أحمد المصري");
-        }
-    }
+    forEachLanguageAndSize([](const QString &tag, int language, bool large) {
+        QTest::addRow("%s, Latin id", qPrintable(tag)) << language << large << realtexts::kOperatorId;
+        QTest::addRow("%s, Arabic id", qPrintable(tag)) << language << large << QStringLiteral("أحمد المصري");
+    });
 }
 
 // The operator ID page's pick list, opened: each ID drawn at the place and on the side the field shows it, so the
