@@ -17,7 +17,6 @@
 #include "widgets/textfit.h"
 
 #include <QComboBox>
-#include <QListView>
 #include <QStackedWidget>
 
 namespace {
@@ -149,7 +148,6 @@ void LUMOReader::wirePemzoScreen(int stackIndex, PemzoPage *screen)
         auto *testInfo = static_cast<scanTestInfoWgt *>(screen);
         testInfo->grabKeyboard();
         testInfo->installEventFilter(testInfo);
-        testInfo->comboBox->setView(new QListView(testInfo->comboBox));
         break;
     }
     case PEMZO_INTERFACE_READY_TEST: {

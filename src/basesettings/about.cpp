@@ -133,9 +133,10 @@ void About::buildForm()
     auto *back = new KtPushButton(this);
     back->setObjectName(QStringLiteral("pushButton_back_2"));
     back->setGeometry(0, 0, 56, 56);
-    back->setStyleSheet(QStringLiteral("background: transparent; background-image: url(:/res/back.png);"
+    back->setStyleSheet(QStringLiteral("background: transparent; background-image: url(%1);"
                                        " background-position: center; background-repeat: no-repeat;"
-                                       " color: white; border: none;"));
+                                       " color: white; border: none;")
+                            .arg(alongLinePicture(QStringLiteral("back.png"), back->layoutDirection())));
     m_title = new QLabel(tr("About"), this);
     m_title->setObjectName(QStringLiteral("label"));
     m_title->setGeometry(kTitleStart, 72, kTitleEnd - kTitleStart, 36);

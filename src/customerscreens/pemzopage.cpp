@@ -9,6 +9,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
+#include "widgets/sharedlooks.h"
 #include "widgets/textfit.h"
 
 #include <QComboBox>
@@ -116,8 +117,8 @@ KtPushButton *PemzoPage::addBackButton(QWidget *form)
 {
     auto *button = named<KtPushButton>(form, QStringLiteral("pushButton_back"));
     button->setGeometry(0, 0, 56, 56);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+    button->setStyleSheet(QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(%1);}")
+                              .arg(alongLinePicture(QStringLiteral("back.png"), button->layoutDirection())));
     return button;
 }
 
@@ -178,33 +179,35 @@ KtPushButton *PemzoPage::addCommentButton(const QString &text)
     button->setGeometry(600, 0, 200, 56);
     button->setFont(pageFont(14));
     button->setText(text);
-    // The chevron sits in the right padding, out of the text's way. On a right-to-left screen Qt lays the text
-    // out in the mirrored box but draws the picture in the box as written: the margin is written on the side
-    // the mirroring takes to the right, so both keep it at the screen's edge.
+    // The chevron sits in the padding at the end of the line, out of the text's way, and the margin keeps it off
+    // what lies beyond: the screen's edge, or on a right-to-left screen the status group. Qt lays the text out in
+    // the box mirrored but draws the picture where it is written: at the left on such a screen.
     const bool rightToLeft = button->layoutDirection() == Qt::RightToLeft;
     button->setStyleSheet(
         QStringLiteral("QPushButton{text-align:left;background-color:#FFFFFF;color:#0085F2;border:none;"
-                       "background-image:url(:/res/goto.png);background-position:right;background-repeat:no-repeat;"
-                       "background-origin:padding;%1:20px;padding-left:24px;padding-right:24px;}"
+                       "background-image:url(%2);background-position:%1;background-repeat:no-repeat;"
+                       "background-origin:padding;margin-%1:20px;padding-left:24px;padding-right:24px;}"
                        "QPushButton:disabled{background-color:#E8E8E8;color:#ACACAC;"
-                       "background-image:url(:/res/rightDisabled.png);}")
-            .arg(rightToLeft ? QLatin1String("margin-left") : QLatin1String("margin-right")));
+                       "background-image:url(%3);}")
+            .arg(rightToLeft ? QLatin1String("left") : QLatin1String("right"),
+                 alongLinePicture(QStringLiteral("goto.png"), button->layoutDirection()),
+                 alongLinePicture(QStringLiteral("rightDisabled.png"), button->layoutDirection())));
     return button;
 }
 
-QString PemzoPage::imageButtonStyle(const char *image)
+QString PemzoPage::imageButtonStyle(const char *image, Qt::LayoutDirection direction)
 {
     // A background picture, not "image": Qt makes a new icon of an "image" at every parse of a style sheet and
     // keeps each one it drew in its pixmap cache, while a background picture is loaded once per file. The
     // pictures are smaller than the button, so both draw them alike: unscaled, in the middle.
-    return QStringLiteral("QPushButton{background-color:transparent;border:none;background-image:url(:/res/%1);"
+    return QStringLiteral("QPushButton{background-color:transparent;border:none;background-image:url(%1);"
                           "background-position:center;background-repeat:no-repeat;}")
-        .arg(QLatin1String(image));
+        .arg(alongLinePicture(QLatin1String(image), direction));
 }
 
 void PemzoPage::setImageButtonStyle(QWidget *button, const char *image)
 {
-    const QString style = imageButtonStyle(image);
+    const QString style = imageButtonStyle(image, button->layoutDirection());
     if (button->styleSheet() != style)
         button->setStyleSheet(style);
 }
@@ -406,7 +409,8 @@ KtPushButton *PemzoPage::makeMenuRow(QWidget *parent, const QString &name, const
     // On the rows alone: a style on the page would also move the back arrow.
     row->setStyleSheet(QStringLiteral("QPushButton{text-align:left;color:#000000;background-color:transparent;"
                                       "border:none;border-bottom:1px solid #D6D6D6;"
-                                      "image:url(:/res/rightDisabled.png);image-position:right;padding:5px;}"));
+                                      "image:url(%1);image-position:right;padding:5px;}")
+                           .arg(alongLinePicture(QStringLiteral("rightDisabled.png"), row->layoutDirection())));
     row->setText(text);
     return row;
 }

@@ -51,7 +51,7 @@ public:
     // when null) at the right end, in a padding the text never reaches in either direction.
     static QString resultMarkStyle(const char *mark);
     // A flat button showing `image` of the resources (the result pages' home and back buttons).
-    static QString imageButtonStyle(const char *image);
+    static QString imageButtonStyle(const char *image, Qt::LayoutDirection direction = Qt::LeftToRight);
     // Gives `button` the style of imageButtonStyle(image) unless it has it already (each new style sheet is
     // parsed anew).
     static void setImageButtonStyle(QWidget *button, const char *image);

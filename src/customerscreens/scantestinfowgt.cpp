@@ -8,12 +8,14 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/picklistdelegate.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 
 scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SCAN_TEST_INFO, parent)
 {
@@ -49,6 +51,10 @@ scanTestInfoWgt::scanTestInfoWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SC
     lineEdit_user->setStyleSheet(
         QStringLiteral("QLineEdit{border:1px solid #595959;border-%1:none;color:#595959;background-color:#FFFFFF;}")
             .arg(rightToLeft ? QStringLiteral("left") : QStringLiteral("right")));
+
+    // A plain list (the style sheet's rows), which draws each id where the line edit over the box shows it.
+    comboBox->setView(new QListView(comboBox));
+    comboBox->setItemDelegate(new PickListDelegate(*lineEdit_user, comboBox));
 
     pushButton_continue = addFooterButton(tr("Continue"));
     pushButton_continue->setEnabled(false);

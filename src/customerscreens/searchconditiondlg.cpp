@@ -10,6 +10,7 @@
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
+#include "widgets/sharedlooks.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -59,7 +60,8 @@ void searchConditionDlg::buildForm()
     pushButton_back->setGeometry(0, 0, 56, 71);
     pushButton_back->setFont(formFont(14));
     pushButton_back->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(%1);}")
+            .arg(alongLinePicture(QStringLiteral("back.png"), pushButton_back->layoutDirection())));
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));

@@ -81,7 +81,8 @@ void selectDateTimeDialog::buildForm()
     pushButton_close->setGeometry(0, 0, 60, 51);
     pushButton_close->setFont(formFont(18));
     pushButton_close->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(:/res/back.png);}"));
+        QStringLiteral("QPushButton{background-color:transparent;border:none;image:url(%1);}")
+            .arg(alongLinePicture(QStringLiteral("back.png"), pushButton_close->layoutDirection())));
 
     label_title = new QLabel(this);
     label_title->setObjectName(QStringLiteral("label_title"));

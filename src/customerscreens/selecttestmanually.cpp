@@ -4,6 +4,7 @@
 #include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/sharedlooks.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -75,11 +76,14 @@ void selectTestManually::buildForm()
     label_2 = addFooterBand(QStringLiteral("label_2"));
 
     pushButton_continue = addFooterButton(QStringLiteral("Continue"));
-    pushButton_continue->setStyleSheet(QStringLiteral(
-        "QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;image:url(:/res/rightEnabled.png);"
-        "image-position:right;padding-right:20px;}"
-        "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;"
-        "image:url(:/res/rightDisabled.png);}"));
+    const Qt::LayoutDirection direction = pushButton_continue->layoutDirection();
+    pushButton_continue->setStyleSheet(
+        QStringLiteral("QPushButton{color:#FFFFFF;background-color:#0085F2;border:none;image:url(%1);"
+                       "image-position:right;padding-right:20px;}"
+                       "QPushButton:disabled{color:#ACACAC;background-color:#E8E8E8;"
+                       "image:url(%2);}")
+            .arg(alongLinePicture(QStringLiteral("rightEnabled.png"), direction),
+                 alongLinePicture(QStringLiteral("rightDisabled.png"), direction)));
     // The continue button lies on the bottom bar.
     widget->raise();
     pushButton_back->raise();

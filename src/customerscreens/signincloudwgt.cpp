@@ -71,10 +71,7 @@ signInCloudWgt::signInCloudWgt(QWidget *parent) : PemzoPage(PEMZO_INTERFACE_SIGN
     pushButton_clear->setStyleSheet(
         QStringLiteral("QPushButton{color:#FFFFFF;background-color:#ACACAC;border:none;border-radius:12px;}"));
     pushButton_clear->hide();
-    // A password longer than the field scrolls beside the clear button, not under it.
-    constexpr int kClearButtonGap = 4;
-    lineEdit_pw->setTextMargins(
-        0, 0, lineEdit_pw->geometry().right() - pushButton_clear->geometry().left() + kClearButtonGap, 0);
+    KtLineEdit::keepTextOffButton(*lineEdit_pw, *pushButton_clear);
 
     label_error = addErrorPill(QStringLiteral("label_error"), QRect(218, kErrorRoom.top(), 364, 36));
 

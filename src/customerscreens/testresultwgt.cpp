@@ -261,9 +261,17 @@ void testResultWgt::buildForm()
     column->addLayout(lines);
     column->addStretch();
     const int verdictWidth = verdictRoom(*m_resultLabels[0]);
+    // A line's name where the page's lines start and its verdict or concentration where they end: a plain label
+    // aligns by its text's own direction, which would bring a Latin name and its value together in the middle of a
+    // right-to-left row.
+    const bool rightToLeft = layoutWidget->layoutDirection() == Qt::RightToLeft;
+    const Qt::Alignment lineStart = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment lineEnd = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignLeft : Qt::AlignRight);
     for (int i = 0; i < kLines; ++i) {
         m_itemLabels[i]->setFixedWidth(kLinesWidth - kValueWidth - verdictWidth);
         m_resultLabels[i]->setFixedWidth(verdictWidth);
+        m_itemLabels[i]->setAlignment(lineStart | Qt::AlignVCenter);
+        m_resultLabels[i]->setAlignment(lineEnd | Qt::AlignVCenter);
     }
     // The column ends above the QR row where that shows (showHeader); the page stack's style sheet paints it white.
     qrRow->raise();

@@ -253,7 +253,7 @@ void PrintThread::sendTestTypeLine(const TestReportContent &content, const TestR
 // The whole report as one bit image; it has no closing reset and code page of its own.
 void PrintThread::printReportImage(const TestReportContent &content, const TestReportTexts &texts)
 {
-    const QImage picture = scaleReportPicture(renderTestReportCanvas(content, texts, g_Language));
+    const QImage picture = renderTestReportPicture(content, texts, g_Language);
     writeToPrinter(kPrintoutOpen);
     writeToPrinter(bitImageBands(picture));
     writeToPrinter(kPrintoutTail);

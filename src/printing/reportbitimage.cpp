@@ -73,10 +73,12 @@ const ReportFonts &fontsOf(int32_t language)
     return kLithuanianFonts;
 }
 
-// The font of `family` at `pointSize`, or smaller where the widest line of `text` would not fit `width`.
+// The font of `family` at `pointSize`, or smaller where the widest line of `text` would not fit `width`. It draws
+// without greys: the printer has none, and a grey rim joins a letter's dot to its neighbour under the dot rule.
 QFont fittingFont(const char *family, int pointSize, const QString &text, int width)
 {
     QFont font(QString::fromLatin1(family), pointSize);
+    font.setStyleStrategy(QFont::NoAntialias);
     for (; pointSize > kSmallestPointSize; font.setPointSize(--pointSize)) {
         const QFontMetrics metrics(font, nullptr);
         int widest = 0;
@@ -121,7 +123,8 @@ int reportCanvasWidth(int32_t language)
     return language == kLanguageEstonian ? kEstonianCanvasWidth : kDefaultCanvasWidth;
 }
 
-QImage renderTestReportCanvas(const TestReportContent &content, const TestReportTexts &texts, int32_t language)
+QImage renderTestReportCanvas(const TestReportContent &content, const TestReportTexts &texts, int32_t language,
+                              const QSize &size)
 {
     const int width = reportCanvasWidth(language);
     // Boxes span the canvas between its margins; "left" below is the start of a line, the right side in Arabic.
@@ -132,11 +135,14 @@ QImage renderTestReportCanvas(const TestReportContent &content, const TestReport
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
     const bool rightToLeft = language == kLanguageArabic;
 
-    QImage canvas(width, kReportCanvasHeight, QImage::Format_RGB32);
+    const QSize drawn = size.isEmpty() ? QSize(width, kReportCanvasHeight) : size;
+    QImage canvas(drawn, QImage::Format_RGB32);
     canvas.setDotsPerMeterX(kCanvasDotsPerMeter);
     canvas.setDotsPerMeterY(kCanvasDotsPerMeter);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
+    // The boxes and the fonts' sizes are the canvas's; only the drawing is finer.
+    painter.scale(qreal(drawn.width()) / width, qreal(drawn.height()) / kReportCanvasHeight);
     painter.setPen(Qt::black);
     // By the report's language, not the thread's or the application's: the print thread may draw any of them.
     painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -193,9 +199,15 @@ QImage renderTestReportCanvas(const TestReportContent &content, const TestReport
     return canvas;
 }
 
-QImage scaleReportPicture(const QImage &canvas)
+QSize reportPictureSize(int32_t language)
 {
-    return canvas.scaled(kReportImageMaxWidth, kReportImageMaxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QSize(reportCanvasWidth(language), kReportCanvasHeight)
+        .scaled(kReportImageMaxWidth, kReportImageMaxHeight, Qt::KeepAspectRatio);
+}
+
+QImage renderTestReportPicture(const TestReportContent &content, const TestReportTexts &texts, int32_t language)
+{
+    return renderTestReportCanvas(content, texts, language, reportPictureSize(language));
 }
 
 QByteArray bitImageBands(const QImage &picture)

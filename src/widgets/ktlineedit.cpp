@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -27,6 +28,30 @@ KtLineEdit::KtLineEdit(QWidget *parent) : QLineEdit(parent)
 void KtLineEdit::keepTextOffBorder(QLineEdit &field)
 {
     field.setTextMargins(kTextMargin, 0, kTextMargin, 0);
+}
+
+QRect KtLineEdit::textArea() const
+{
+    // As QLineEdit lays out a text that fits: a line inside its contents less the text margins and a margin of its
+    // own, whose right end keeps a pixel for the cursor.
+    constexpr int kLineEditOwnMargin = 2;
+    constexpr int kCursorRoom = 1;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    return (style()->subElementRect(QStyle::SE_LineEditContents, &frame, this) - textMargins())
+        .adjusted(kLineEditOwnMargin, 0, -kLineEditOwnMargin - kCursorRoom, 0);
+}
+
+void KtLineEdit::keepTextOffButton(QLineEdit &field, const QWidget &button)
+{
+    // Qt aligns a field's text by the text's own direction, so text of either direction can reach either end.
+    const QRect over = button.geometry().translated(-field.pos());
+    QMargins margins = field.textMargins();
+    if (over.center().x() > field.width() / 2)
+        margins.setRight(std::max(margins.right(), field.width() - over.left() + kTextMargin));
+    else
+        margins.setLeft(std::max(margins.left(), over.right() + 1 + kTextMargin));
+    field.setTextMargins(margins);
 }
 
 void KtLineEdit::keepTextOffBorder(QLabel &boxedValue)

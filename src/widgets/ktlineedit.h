@@ -28,6 +28,9 @@ public:
     // Gives `field` that room as its text margins, which its style's border and padding add to. A KtLineEdit has it
     // from its construction; a keyboard's own input line is given it.
     static void keepTextOffBorder(QLineEdit &field);
+    // Keeps `field`'s text, in either direction, clear of `button`, a sibling that lies over the field's end (a clear
+    // button): the text margin at that end reaches past the button by the same room.
+    static void keepTextOffButton(QLineEdit &field, const QWidget &button);
     // Gives a value shown in a box of its own (a label with a border, such as a date that opens a picker) the same
     // room, as its indent on the side it aligns to.
     static void keepTextOffBorder(QLabel &boxedValue);
@@ -39,6 +42,10 @@ public:
     // the margin QLineEdit keeps at each end of its line, the text margins and what its style (a style sheet's
     // border and padding among it) takes for its frame.
     int widthShowing(const QString &text) const;
+
+    // Where the field draws a text that fits it: from the left end of this area, or to its right end, as the text's
+    // alignment takes it.
+    QRect textArea() const;
 
     int32_t useFullKeyboard = 1; // non-zero: full keyboard; 0: numeric keypad (set by the owner)
     bool noKeyboard = false;     // no keyboard at all, and the release is not handled either

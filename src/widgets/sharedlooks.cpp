@@ -1,5 +1,8 @@
 #include "sharedlooks.h"
 
+#include "widgets/widgetresources.h"
+
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -74,6 +77,16 @@ void setGroupBoxTitleLook(QGroupBox *box)
     // A title with a box model of its own is placed by the style sheet's style, which measures the line as it is
     // drawn; the room above it keeps a mark over an Arabic letter inside the box.
     box->setStyleSheet(QStringLiteral("QGroupBox::title { padding: 3px 1px 0px 1px; }"));
+}
+
+QString alongLinePicture(const QString &name, Qt::LayoutDirection direction)
+{
+    const QString picture = QStringLiteral(":/res/") + name;
+    if (direction != Qt::RightToLeft || !name.endsWith(QLatin1String(".png")))
+        return picture;
+    ensureWidgetResources();
+    const QString twin = picture.chopped(4) + QStringLiteral("-rtl.png");
+    return QFile::exists(twin) ? twin : picture;
 }
 
 void keepTextInLayoutDirection(QLabel *label)

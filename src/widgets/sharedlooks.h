@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QGroupBox;
 class QLabel;
@@ -38,6 +39,11 @@ void centerDialog(QWidget *widget);
 // outline, narrower than a line of Cyrillic needs, and puts it at the box's top edge, above which a mark over an
 // Arabic letter reaches; it clips the title to that place. Replaces the box's style sheet.
 void setGroupBoxTitleLook(QGroupBox *box);
+
+// The resource path of picture `name` (":/res/<name>") as a widget laid out in `direction` shows it: a chevron that
+// points along a line (back, or on to another page) has a mirrored twin "<name without .png>-rtl.png", which a
+// right-to-left language shows so that it points the way that language reads. Any other picture is itself.
+QString alongLinePicture(const QString &name, Qt::LayoutDirection direction);
 
 // Where a caption's or a value's text sits in its label: where a line of the layout's direction starts, or where
 // it ends.

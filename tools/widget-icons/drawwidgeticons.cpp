@@ -3,6 +3,7 @@
 //   delete.png      28 x 28, a grey waste bin: the delete button of an account row
 //   deleteIcon.png  16 x 15, a red badge with a white cross: the delete badge of a label
 //   back.png        24 x 24, a left-pointing chevron: the back button of the customer screens
+//   back-rtl.png    the same chevron pointing right: the back button of a right-to-left language
 //   itemSelected.png  20 x 20, a blue tick: the mark of the chosen entry in a list of choices
 //   cloud.png       48 x 48, a blue cloud: the head of the network set-up's dialogs
 //   unchecked3.bmp, checked3.bmp  44 x 44, a white box, empty or with a blue tick: the shared check-box look
@@ -25,6 +26,8 @@
 //   resultPositve.png, resultNegative.png  16 x 16, a red or green dot: the mark beside a result line
 //   goto.png, rightDisabled.png, rightEnabled.png  16 x 16, a right-pointing chevron, blue, grey or white: a text
 //                   button that opens a page; the grey one also ends a menu row, the white one sits on blue
+//   goto-rtl.png, rightDisabled-rtl.png, rightEnabled-rtl.png  the same chevrons pointing left, for a
+//                   right-to-left language
 //   warning1.png, warning2.png  28 x 24, an amber warning triangle, filled or outlined: the temperature check's
 //                   caution and the home page's verification banner
 //   arrow3.png      24 x 24, a grey downward chevron: the drop-down button of a combo box
@@ -906,6 +909,7 @@ int main(int argc, char *argv[])
                 {{QStringLiteral("delete.png"), drawWasteBin()},
                  {QStringLiteral("deleteIcon.png"), drawDeleteBadge()},
                  {QStringLiteral("back.png"), drawBackChevron()},
+                 {QStringLiteral("back-rtl.png"), drawBackChevron().mirrored(true, false)},
                  {QStringLiteral("itemSelected.png"), drawSelectedTick()},
                  {QStringLiteral("cloud.png"), drawCloud()},
                  {QStringLiteral("unchecked3.bmp"), drawCheckBox(false)},
@@ -923,34 +927,38 @@ int main(int argc, char *argv[])
                  {QStringLiteral("backspace.png"), drawBackspace()},
                  {QStringLiteral("CapsLock.png"), drawShiftArrow(false)},
                  {QStringLiteral("CapsLockDn.png"), drawShiftArrow(true)}}) &&
-        saveAll(QDir(src.filePath(QStringLiteral("customerscreens/res"))),
-                {{QStringLiteral("home.png"), drawHouse()},
-                 {QStringLiteral("positive.png"), drawVerdict(QColor(215, 38, 33), VerdictSign::Plus)},
-                 {QStringLiteral("weakpositive.png"), drawVerdict(QColor(247, 177, 0), VerdictSign::Plus)},
-                 {QStringLiteral("negative.png"), drawVerdict(QColor(0, 129, 77), VerdictSign::Minus)},
-                 {QStringLiteral("invalid.png"), drawVerdict(QColor(120, 120, 120), VerdictSign::Exclamation)},
-                 {QStringLiteral("resultPositve.png"), drawDot(QColor(215, 38, 33))},
-                 {QStringLiteral("resultNegative.png"), drawDot(QColor(0, 129, 77))},
-                 {QStringLiteral("goto.png"), drawRightChevron(blue)},
-                 {QStringLiteral("rightDisabled.png"), drawRightChevron(QColor(172, 172, 172))},
-                 {QStringLiteral("rightEnabled.png"), drawRightChevron(white)},
-                 {QStringLiteral("help.png"), drawHelpMark()},
-                 {QStringLiteral("warning1.png"), drawWarningSign(true)},
-                 {QStringLiteral("warning2.png"), drawWarningSign(false)},
-                 {QStringLiteral("arrow3.png"), drawDropDownArrow(24, false)},
-                 {QStringLiteral("scrollBar_top.png"), drawScrollStep(true)},
-                 {QStringLiteral("scrollBar_bottom.png"), drawScrollStep(false)},
-                 {QStringLiteral("logo2.png"), drawCassetteLogo()},
-                 {QStringLiteral("InsertThermometer.png"), drawThermometerInsertion()},
-                 {QStringLiteral("InsertCassette.png"), drawCassetteInsertion()},
-                 {QStringLiteral("warning.png"), drawDialogBadge(true)},
-                 {QStringLiteral("guidance.png"), drawDialogBadge(false)},
-                 {QStringLiteral("checkIcon.png"), drawCheckBadge()},
-                 {QStringLiteral("export.png"), drawExport()},
-                 {QStringLiteral("clear.png"), drawWasteBin()},
-                 {QStringLiteral("share.png"), drawShare()},
-                 {QStringLiteral("checkbox-unchecked.png"), drawCheckBox(false, 36, Qt::transparent)},
-                 {QStringLiteral("checkbox-checked.png"), drawCheckBox(true, 36, Qt::transparent)}}) &&
+        saveAll(
+            QDir(src.filePath(QStringLiteral("customerscreens/res"))),
+            {{QStringLiteral("home.png"), drawHouse()},
+             {QStringLiteral("positive.png"), drawVerdict(QColor(215, 38, 33), VerdictSign::Plus)},
+             {QStringLiteral("weakpositive.png"), drawVerdict(QColor(247, 177, 0), VerdictSign::Plus)},
+             {QStringLiteral("negative.png"), drawVerdict(QColor(0, 129, 77), VerdictSign::Minus)},
+             {QStringLiteral("invalid.png"), drawVerdict(QColor(120, 120, 120), VerdictSign::Exclamation)},
+             {QStringLiteral("resultPositve.png"), drawDot(QColor(215, 38, 33))},
+             {QStringLiteral("resultNegative.png"), drawDot(QColor(0, 129, 77))},
+             {QStringLiteral("goto.png"), drawRightChevron(blue)},
+             {QStringLiteral("rightDisabled.png"), drawRightChevron(QColor(172, 172, 172))},
+             {QStringLiteral("rightEnabled.png"), drawRightChevron(white)},
+             {QStringLiteral("goto-rtl.png"), drawRightChevron(blue).mirrored(true, false)},
+             {QStringLiteral("rightDisabled-rtl.png"), drawRightChevron(QColor(172, 172, 172)).mirrored(true, false)},
+             {QStringLiteral("rightEnabled-rtl.png"), drawRightChevron(white).mirrored(true, false)},
+             {QStringLiteral("help.png"), drawHelpMark()},
+             {QStringLiteral("warning1.png"), drawWarningSign(true)},
+             {QStringLiteral("warning2.png"), drawWarningSign(false)},
+             {QStringLiteral("arrow3.png"), drawDropDownArrow(24, false)},
+             {QStringLiteral("scrollBar_top.png"), drawScrollStep(true)},
+             {QStringLiteral("scrollBar_bottom.png"), drawScrollStep(false)},
+             {QStringLiteral("logo2.png"), drawCassetteLogo()},
+             {QStringLiteral("InsertThermometer.png"), drawThermometerInsertion()},
+             {QStringLiteral("InsertCassette.png"), drawCassetteInsertion()},
+             {QStringLiteral("warning.png"), drawDialogBadge(true)},
+             {QStringLiteral("guidance.png"), drawDialogBadge(false)},
+             {QStringLiteral("checkIcon.png"), drawCheckBadge()},
+             {QStringLiteral("export.png"), drawExport()},
+             {QStringLiteral("clear.png"), drawWasteBin()},
+             {QStringLiteral("share.png"), drawShare()},
+             {QStringLiteral("checkbox-unchecked.png"), drawCheckBox(false, 36, Qt::transparent)},
+             {QStringLiteral("checkbox-checked.png"), drawCheckBox(true, 36, Qt::transparent)}}) &&
         saveAll(QDir(src.filePath(QStringLiteral("qcscreens/res"))),
                 {{QStringLiteral("details.png"), drawDetails()}}) &&
         saveAnimation(src.filePath(QStringLiteral("customerscreens/res/loading.gif")), drawSpinnerFrames(blue), 80) &&

@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QHash>
 #include <QPainter>
+#include <QSet>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -128,6 +130,58 @@ bool bandHasInk(const QByteArray &band)
     return false;
 }
 
+// The one-bit picture `bands` (as splitBands finds them) print, `height` dot rows high: black where a dot is set.
+QImage pictureOfBands(const QList<QByteArray> &bands, int height)
+{
+    const int width = bands.isEmpty() ? 0 : (bands.first().size() - 6) / 3;
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    int top = kBitImageBandRows * (height / kBitImageBandRows + 1);
+    for (const QByteArray &band : bands) {
+        for (int x = 0; x < width; ++x) {
+            for (int r = 0; r < kBitImageBandRows; ++r) {
+                if (top + r < height && (uint8_t(band[5 + 3 * x + r / 8]) & (0x80 >> (r % 8))))
+                    picture.setPixel(x, top + r, qRgb(0, 0, 0));
+            }
+        }
+        top -= kBitImageBandRows;
+    }
+    return picture;
+}
+
+// The pieces of ink of `image` (pixels darker than mid-grey, each piece a region joined at its pixels' sides), as
+// the pixels each covers.
+QList<QVector<QPoint>> inkPieces(const QImage &image)
+{
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    QVector<bool> seen(gray.width() * gray.height());
+    const auto inked = [&](int x, int y) { return gray.constScanLine(y)[x] < 128; };
+    QList<QVector<QPoint>> pieces;
+    for (int y = 0; y < gray.height(); ++y) {
+        for (int x = 0; x < gray.width(); ++x) {
+            if (seen[y * gray.width() + x] || !inked(x, y))
+                continue;
+            QVector<QPoint> piece;
+            QVector<QPoint> open{QPoint(x, y)};
+            seen[y * gray.width() + x] = true;
+            while (!open.isEmpty()) {
+                const QPoint at = open.takeLast();
+                piece << at;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = at + step;
+                    if (next.x() < 0 || next.y() < 0 || next.x() >= gray.width() || next.y() >= gray.height() ||
+                        seen[next.y() * gray.width() + next.x()] || !inked(next.x(), next.y()))
+                        continue;
+                    seen[next.y() * gray.width() + next.x()] = true;
+                    open << next;
+                }
+            }
+            pieces << piece;
+        }
+    }
+    return pieces;
+}
+
 bool rowsAreBlank(const QImage &image, int fromRow, int toRow)
 {
     for (int y = fromRow; y < toRow; ++y) {
@@ -180,6 +234,8 @@ private slots:
     void directionMarksLeaveNoInkOnThePicture_data();
     void directionMarksLeaveNoInkOnThePicture();
     void arabicLinesStandCentredApartFromTheirSign();
+    void printedPictureKeepsEveryMarkOfItsLetters_data();
+    void printedPictureKeepsEveryMarkOfItsLetters();
     void imageFontsAreInstalled();
 
 private:
@@ -550,7 +606,8 @@ void TestReportTest::valueFormMovesImageBoxesUp()
     QVERIFY(!rowsAreBlank(values, dateBottom - 20, dateBottom));
     QVERIFY(rowsAreBlank(values, dateBottom, kReportCanvasHeight));
 
-    const QImage picture = scaleReportPicture(judgements);
+    const QImage picture =
+        renderTestReportPicture(composeTestReport(twoLineRecord().data(), 2, texts), texts, kLithuanian);
     QCOMPARE(picture.size(), QSize(360, 390));
 }
 
@@ -585,8 +642,8 @@ void TestReportTest::valueLineKeepsClearOfTheLineAbove()
     const QImage information = renderTestReportCanvas(blank, texts, language).convertToFormat(QImage::Format_RGB32);
     const QString grabs = qEnvironmentVariable("READER_GRAB_DIR");
     if (!grabs.isEmpty())
-        scaleReportPicture(full).save(
-            QStringLiteral("%1/receipt-value-%2.png").arg(grabs, QString::fromLatin1(QTest::currentDataTag())));
+        renderTestReportPicture(content, texts, language)
+            .save(QStringLiteral("%1/receipt-value-%2.png").arg(grabs, QString::fromLatin1(QTest::currentDataTag())));
 
     auto rowHasInk = [](const QImage &image, int y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -639,8 +696,9 @@ void TestReportTest::pictureLinesStartAtTheirMargin()
     if (invalid)
         records[1].bJudgeResult = kJudgeInvalid;
     const TestReportTexts &texts = testReportTexts(language);
-    const QImage canvas = renderTestReportCanvas(composeTestReport(records.data(), 2, texts), texts, language);
-    const QImage picture = scaleReportPicture(canvas).convertToFormat(QImage::Format_RGB32);
+    const TestReportContent content = composeTestReport(records.data(), 2, texts);
+    const QImage canvas = renderTestReportCanvas(content, texts, language);
+    const QImage picture = renderTestReportPicture(content, texts, language).convertToFormat(QImage::Format_RGB32);
     const QString grabs = qEnvironmentVariable("READER_GRAB_DIR");
     if (!grabs.isEmpty())
         picture.save(QStringLiteral("%1/receipt-%2.png").arg(grabs, QString::fromLatin1(QTest::currentDataTag())));
@@ -785,6 +843,96 @@ void TestReportTest::arabicLinesStandCentredApartFromTheirSign()
                                 .arg(got.second - got.first)
                                 .arg(want.second - want.first)));
     }
+}
+
+void TestReportTest::printedPictureKeepsEveryMarkOfItsLetters_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Arabic") << kArabic;
+    QTest::newRow("Lithuanian") << kLithuanian;
+    QTest::newRow("Estonian") << kEstonian;
+}
+
+// The picture as the printer gets it against the same report drawn eight times as large: every mark of that drawing
+// (a letter's dot, an accent, a colon's dot: a piece of ink a few dots across) is printed as a piece of its own where
+// it lies, neither lost ("ن" of "نوع", "ف" of "الفحص" read as other letters without theirs) nor run into its letter
+// or its neighbour. A dot around each mark is allowed for the letters' hinting at the printed size. With
+// READER_GRAB_DIR set the printed picture is saved for a person to look at.
+void TestReportTest::printedPictureKeepsEveryMarkOfItsLetters()
+{
+    QFETCH(int, language);
+    g_Language = language;
+    const Records records = twoLineRecord();
+    readertest::RunningPrinter printer;
+    QVERIFY(printer.worker.init_PrintSerial());
+    m_printer->peer.takeUntilQuiet();
+    printer.worker.setPrintRecord(records.data());
+    PrintStatus status = PrintStatus::Incomplete;
+    const QByteArray printed = printer.printWhileReading(kPrintTestReport, m_printer->peer, &status);
+    QCOMPARE(status, PrintStatus::Printed);
+    const int opening = printed.indexOf(hex("1D6401 1B2A21"));
+    QVERIFY(opening >= 0);
+    const QSize size = reportPictureSize(language);
+    const QImage picture = pictureOfBands(splitBands(printed, opening + 3, size.width()).bands, size.height());
+    QCOMPARE(picture.width(), size.width());
+    const QString grabs = qEnvironmentVariable("READER_GRAB_DIR");
+    if (!grabs.isEmpty())
+        picture.save(QStringLiteral("%1/receipt-dots-%2.png").arg(grabs, QString::fromLatin1(QTest::currentDataTag())));
+
+    // The printed pieces, each dot's piece by its place.
+    const QList<QVector<QPoint>> printedPieces = inkPieces(picture);
+    QVector<int> pieceAt(picture.width() * picture.height(), -1);
+    for (int k = 0; k < printedPieces.size(); ++k) {
+        for (const QPoint &at : printedPieces.at(k))
+            pieceAt[at.y() * picture.width() + at.x()] = k;
+    }
+
+    constexpr int kLarger = 8;
+    // A mark is at most this many dots across; a piece smaller than half a dot is not asked for.
+    constexpr int kMarkDots = 5;
+    const TestReportTexts &texts = testReportTexts(language);
+    const QImage large =
+        renderTestReportCanvas(composeTestReport(records.data(), 2, texts), texts, language, size * kLarger);
+    QStringList wrong;
+    int marks = 0;
+    for (const QVector<QPoint> &piece : inkPieces(large)) {
+        QRect bounds;
+        for (const QPoint &at : piece)
+            bounds |= QRect(at, QSize(1, 1));
+        if (piece.size() < kLarger * kLarger / 2 || bounds.width() > kMarkDots * kLarger ||
+            bounds.height() > kMarkDots * kLarger)
+            continue;
+        ++marks;
+        // Where the mark lies on paper, and a dot around it.
+        QSet<int> room;
+        for (const QPoint &at : piece) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint dot(at.x() / kLarger + dx, at.y() / kLarger + dy);
+                    if (picture.rect().contains(dot))
+                        room.insert(dot.y() * picture.width() + dot.x());
+                }
+            }
+        }
+        QSet<int> touched;
+        for (const int dot : qAsConst(room)) {
+            if (pieceAt.at(dot) >= 0)
+                touched.insert(pieceAt.at(dot));
+        }
+        const bool printedAlone = std::any_of(touched.cbegin(), touched.cend(), [&](int k) {
+            const QVector<QPoint> &dots = printedPieces.at(k);
+            return std::all_of(dots.cbegin(), dots.cend(),
+                               [&](const QPoint &at) { return room.contains(at.y() * picture.width() + at.x()); });
+        });
+        if (!printedAlone)
+            wrong << QStringLiteral("%1 at (%2, %3): %4")
+                         .arg(touched.isEmpty() ? QStringLiteral("lost") : QStringLiteral("run into its neighbour"))
+                         .arg(bounds.x() / kLarger)
+                         .arg(bounds.y() / kLarger)
+                         .arg(bounds.width() / kLarger);
+    }
+    QVERIFY2(marks >= 10, qPrintable(QString::number(marks)));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
 }
 
 void TestReportTest::imageFontsAreInstalled()
