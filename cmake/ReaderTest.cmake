@@ -11,9 +11,13 @@
 # <entry>_<size>_xcb on a server of that size (READER_TEST_SCREEN=<size>), for a test whose rows need their screen's
 # size. SPLIT <function>:<parts> runs that function's rows in <parts> entries (<name>_<function>_<k>of<parts>,
 # READER_TEST_ROWS=<k>/<parts>, each taking every <parts>-th row of the rows that honour it), so a long function
-# is not one long entry.
+# is not one long entry. OTHER_FONTS (a test that measures text) runs each offscreen entry a second time as
+# <entry>_otherfonts under a fontconfig that prefers another installed family for the "Sans Serif" and "sans-serif"
+# aliases and the fallbacks (tests/support/serif-preferred.conf), as a desktop's fonts do: a premise that holds
+# only in the family an alias gives on the machine the test was written on fails on every machine.
+set(READER_OTHER_FONTS_CONFIG ${PROJECT_SOURCE_DIR}/tests/support/serif-preferred.conf)
 function(reader_add_test name)
-    cmake_parse_arguments(T "WIDGETS;ON_DISPLAY" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS;DISPLAY_SIZES;SPLIT" ${ARGN})
+    cmake_parse_arguments(T "WIDGETS;ON_DISPLAY;OTHER_FONTS" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS;DISPLAY_SIZES;SPLIT" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport Qt5::Test ${T_LIBS})
     if(T_WIDGETS)
@@ -82,14 +86,20 @@ function(reader_add_test name)
         endif()
         set_tests_properties(${entry} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${entry_environment}"
                              LABELS "${T_LABELS}")
+        if(argument STREQUAL "-")
+            set(argument "")
+        endif()
+        if(T_OTHER_FONTS)
+            add_test(NAME ${entry}_otherfonts COMMAND ${name} ${argument})
+            set_tests_properties(${entry}_otherfonts PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT
+                                 "${entry_environment};FONTCONFIG_FILE=${READER_OTHER_FONTS_CONFIG}"
+                                 LABELS "${T_LABELS};otherfonts")
+        endif()
         if(NOT T_ON_DISPLAY)
             continue()
         endif()
         if(NOT T_WIDGETS)
             message(FATAL_ERROR "reader_add_test(${name}): ON_DISPLAY needs WIDGETS")
-        endif()
-        if(argument STREQUAL "-")
-            set(argument "")
         endif()
         set(sizes "${T_DISPLAY_SIZES}")
         if(NOT sizes)

@@ -29,7 +29,7 @@ namespace {
 // German, a Latin language whose page family is not the customer pages' own (g_Language's numbering).
 constexpr int kLanguageGerman = 7;
 
-// The family tests/customerscreens/language/serif-preferred.conf puts first for every alias and fallback.
+// The family tests/support/serif-preferred.conf puts first for every alias and fallback.
 const QString kPreferredFamily = QStringLiteral("DejaVu Serif");
 
 // A raw font's family name as Qt gives it: the family a request for it may cache it under, repeated with commas

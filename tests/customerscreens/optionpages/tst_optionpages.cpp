@@ -37,44 +37,43 @@ QVariant stored(const char *name)
     return QSettings().value(key(name));
 }
 
-// The data-engine mirror of an option; the incubator's is an atomic, as the board link reads it.
-uint8_t *plainMirror(int option)
+// The data-engine mirror of an option: an atomic where another thread reads it (the board link, the LIS poll, the
+// main timer), a plain byte where only the screens do.
+template <typename Visit> void visitMirror(int option, Visit visit)
 {
     CDataEngine &engine = g_DataEngine;
     switch (option) {
     case 0:
-        return &engine.data_autoPrint;
+        return visit(engine.data_autoPrint);
     case 2:
-        return &engine.data_commenting;
+        return visit(engine.data_commenting);
     case 3:
-        return &engine.data_qrActive;
+        return visit(engine.data_qrActive);
     case 4:
-        return &engine.data_lisUpload;
+        return visit(engine.data_lisUpload);
     case 5:
-        return &engine.data_enableSampleID;
+        return visit(engine.data_enableSampleID);
     case 6:
-        return &engine.data_enableOperatorID;
+        return visit(engine.data_enableOperatorID);
     case 7:
-        return nullptr;
+        return visit(engine.data_tempCtrl);
     case 8:
-        return &engine.data_microSwitch2;
+        return visit(engine.data_microSwitch2);
     default:
-        return &engine.data_incubationReadOnly;
+        return visit(engine.data_incubationReadOnly);
     }
 }
 
 uint8_t mirror(int option)
 {
-    uint8_t *plain = plainMirror(option);
-    return plain ? *plain : g_DataEngine.data_tempCtrl.load();
+    uint8_t value = 0;
+    visitMirror(option, [&value](const auto &member) { value = member; });
+    return value;
 }
 
 void setMirror(int option, uint8_t value)
 {
-    if (uint8_t *plain = plainMirror(option))
-        *plain = value;
-    else
-        g_DataEngine.data_tempCtrl = value;
+    visitMirror(option, [value](auto &member) { member = value; });
 }
 
 } // namespace

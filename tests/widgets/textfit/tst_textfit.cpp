@@ -23,6 +23,11 @@ bool drawsInk(const QRawFont &raw, const QString &symbol)
            !raw.boundingRect(glyphs.first()).isEmpty();
 }
 
+// The rows' texts are measured in a family the install script installs (fonts-dejavu-core), never in an alias such
+// as "Sans Serif", which each machine's fontconfig resolves to a family of its own: a row's premise (this caption
+// fits, that one does not) holds only in the family it was written for.
+const char *const kMeasuredFamily = widgets::kLastFallbackFamily;
+
 QFont fontOf(const char *family, int points)
 {
     QFont font(QString::fromUtf8(family));
@@ -60,7 +65,7 @@ void TextFitTest::textsAreFittedWhenShown_data()
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QFont>("font");
     QTest::addColumn<bool>("shrinks");
-    const QFont page = fontOf("Sans Serif", 14);
+    const QFont page = fontOf(kMeasuredFamily, 14);
     QTest::newRow("label that fits") << "label"
                                      << "Settings" << QRect(0, 0, 200, 40) << page << false;
     QTest::newRow("label wider than its place") << "label"
@@ -69,7 +74,7 @@ void TextFitTest::textsAreFittedWhenShown_data()
                                                << "Settings" << QRect(0, 0, 200, 20) << page << true;
     // A mark under a letter (kasratan) reaches far below the font's descent.
     QTest::newRow("mark under the line") << "label" << QString::fromUtf8("جارٍ التحقق") << QRect(0, 0, 400, 42)
-                                         << fontOf("Sans Serif", 24) << true;
+                                         << fontOf(kMeasuredFamily, 24) << true;
     QTest::newRow("button that fits") << "button"
                                       << "Cancel" << QRect(0, 0, 120, 40) << page << false;
     QTest::newRow("button wider than its place") << "button"
@@ -118,7 +123,7 @@ void TextFitTest::textsAreFittedWhenShown()
 void TextFitTest::textThatFitsAgainGetsItsBuiltSize()
 {
     QLabel label(QStringLiteral("Verbindungseinstellungen"));
-    label.setFont(fontOf("Sans Serif", 14));
+    label.setFont(fontOf(kMeasuredFamily, 14));
     label.resize(150, 40);
     label.show();
     QVERIFY(label.font().pointSize() < 14);
@@ -154,17 +159,17 @@ void TextFitTest::sizeSetAfterAFittingCountsAsBuilt()
     QFETCH(int, setPt);
     QFETCH(QString, secondText);
     QPushButton button(firstText);
-    button.setFont(fontOf("Sans Serif", builtPt));
+    button.setFont(fontOf(kMeasuredFamily, builtPt));
     button.resize(140, 50);
     button.show();
     QVERIFY(button.font().pointSize() <= builtPt);
 
     button.hide();
-    button.setFont(fontOf("Sans Serif", setPt));
+    button.setFont(fontOf(kMeasuredFamily, setPt));
     button.setText(secondText);
     // The second caption fits at both sizes: a fitting from the built size would give that one back.
     for (const int size : {setPt, builtPt}) {
-        const QFont font = fontOf("Sans Serif", size);
+        const QFont font = fontOf(kMeasuredFamily, size);
         const QFontMetrics metrics(font);
         QVERIFY2(
             metrics.boundingRect(QRect(0, 0, captionRoom(button), 1 << 20), 0, secondText).width() <=
@@ -248,8 +253,8 @@ void TextFitTest::tableTitlesAndCellsFitTheirColumns()
     const QString verdict = QString::fromUtf8("Слабоположительный");
     const QString value = QStringLiteral(">100.00ng/mL");
     QTableWidget table(2, 2);
-    table.setFont(fontOf("Sans Serif", 12));
-    table.horizontalHeader()->setFont(fontOf("Sans Serif", 16));
+    table.setFont(fontOf(kMeasuredFamily, 12));
+    table.horizontalHeader()->setFont(fontOf(kMeasuredFamily, 16));
     table.setHorizontalHeaderLabels({QStringLiteral("Eredmények listája"), QStringLiteral("ID")});
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Wide enough for the long cell at a readable size, not at the table's.
@@ -306,7 +311,7 @@ void TextFitTest::smallestSizeIsTheScreens()
             setSmallestTextSize(window, kMakerSmallestPt);
         auto *label = new QLabel(QStringLiteral("Verbindungseinstellungen"), &window);
         label->setGeometry(0, 0, 40, 40);
-        label->setFont(fontOf("Sans Serif", 14));
+        label->setFont(fontOf(kMeasuredFamily, 14));
         window.show();
         QCOMPARE(label->font().pointSize(), maker ? kMakerSmallestPt : kCustomerSmallestPt);
     }
