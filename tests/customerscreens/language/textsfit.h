@@ -918,10 +918,14 @@ inline QString valueInkMissing(QWidget &field, const std::function<void(bool)> &
     return inkMissing(addedInk(shown, blank), addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
 }
 
-// The fields under `root` that cut the value they show, each drawn by itself (valueInkMissing): a line edit's text,
-// or its grey hint while it is empty, and a spin box's or date field's value. A drop-down's items, its choice among
-// them, are drawn by cutComboItems. A line edit is drawn without a cursor (read-only for a moment); every text,
-// cursor and state is put back and the fields' signals are held meanwhile.
+// Set (true) by a walk on a line edit it fills with what a person types freely (an account, a password): such a field
+// scrolls a text longer than itself as it is typed and keeps it whole, so its value is not judged against its width.
+constexpr const char *kTypedFreely = "typedFreely";
+
+// The fields under `root` that cut the value they show, each drawn by itself (valueInkMissing): a line edit's text
+// (unless typed freely, kTypedFreely), or its grey hint while it is empty, and a spin box's or date field's value. A
+// drop-down's items, its choice among them, are drawn by cutComboItems. A line edit is drawn without a cursor
+// (read-only for a moment); every text, cursor and state is put back and the fields' signals are held meanwhile.
 inline QStringList cutFieldValues(const QWidget &root)
 {
     QStringList cut;
@@ -936,6 +940,8 @@ inline QStringList cutFieldValues(const QWidget &root)
                 continue;
             const QString text = field->text();
             const QString hint = field->placeholderText();
+            if (!text.isEmpty() && field->property(kTypedFreely).toBool())
+                continue;
             value = text.isEmpty() ? hint : text;
             if (value.isEmpty())
                 continue;

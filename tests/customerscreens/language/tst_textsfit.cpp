@@ -223,6 +223,8 @@ QList<EventState> eventStates()
         // account typed as it stands.
         {PEMZO_INTERFACE_SIGN_IN, 2, "cloudfailure",
          [=](QWidget &page) {
+             for (QLineEdit *field : {signIn(page).lineEdit_user, signIn(page).lineEdit_pw})
+                 field->setProperty(readertest::kTypedFreely, true);
              signIn(page).lineEdit_user->setText(realtexts::kCloudUser);
              signIn(page).lineEdit_pw->setText(realtexts::kCloudPassword);
              signIn(page).label_5->show();
