@@ -160,7 +160,7 @@ void TextFitTest::sizeSetAfterAFittingCountsAsBuilt()
     QFETCH(QString, secondText);
     QPushButton button(firstText);
     button.setFont(fontOf(kMeasuredFamily, builtPt));
-    button.resize(140, 50);
+    button.resize(160, 70);
     button.show();
     QVERIFY(button.font().pointSize() <= builtPt);
 
