@@ -194,7 +194,7 @@ void ReadingSideTest::fieldTextKeepsOffItsButton_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("text");
-    // As long as the fields take: the cloud's credentials keep 49 bytes of UTF-8.
+    // Longer than the field: a password scrolls beside the button, never under it.
     const QString latin = QStringLiteral("LumoDemo-2026-correct-horse-battery-staple-42!");
     const QString arabic = QString(QStringLiteral("كلمةالمرور")).repeated(3).left(24);
     // A short text of a right-to-left script lies at the field's right end.
