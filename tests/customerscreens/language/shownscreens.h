@@ -155,7 +155,8 @@ public:
     static QWidget *temperatureWatchWithWidestValues()
     {
         CDataEngine &engine = g_DataEngine;
-        for (float *pid : {&engine.data_pidP, &engine.data_pidD, &engine.data_pidIMax, &engine.data_pidStartDiff})
+        for (std::atomic<float> *pid :
+             {&engine.data_pidP, &engine.data_pidD, &engine.data_pidIMax, &engine.data_pidStartDiff})
             *pid = realtexts::kPidReadBack;
         engine.data_pidI = realtexts::kPidNegative;
         auto *watch = new temperatureWatch;

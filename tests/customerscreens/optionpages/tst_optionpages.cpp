@@ -37,44 +37,40 @@ QVariant stored(const char *name)
     return QSettings().value(key(name));
 }
 
-// The data-engine mirror of an option; the incubator's is an atomic, as the board link reads it.
-uint8_t *plainMirror(int option)
+// Hands `use` the data-engine mirror of an option (some are atomics, as other threads read them).
+template <typename Use> auto withMirror(int option, Use use)
 {
     CDataEngine &engine = g_DataEngine;
     switch (option) {
     case 0:
-        return &engine.data_autoPrint;
+        return use(engine.data_autoPrint);
     case 2:
-        return &engine.data_commenting;
+        return use(engine.data_commenting);
     case 3:
-        return &engine.data_qrActive;
+        return use(engine.data_qrActive);
     case 4:
-        return &engine.data_lisUpload;
+        return use(engine.data_lisUpload);
     case 5:
-        return &engine.data_enableSampleID;
+        return use(engine.data_enableSampleID);
     case 6:
-        return &engine.data_enableOperatorID;
+        return use(engine.data_enableOperatorID);
     case 7:
-        return nullptr;
+        return use(engine.data_tempCtrl);
     case 8:
-        return &engine.data_microSwitch2;
+        return use(engine.data_microSwitch2);
     default:
-        return &engine.data_incubationReadOnly;
+        return use(engine.data_incubationReadOnly);
     }
 }
 
 uint8_t mirror(int option)
 {
-    uint8_t *plain = plainMirror(option);
-    return plain ? *plain : g_DataEngine.data_tempCtrl.load();
+    return withMirror(option, [](const auto &value) { return uint8_t(value); });
 }
 
 void setMirror(int option, uint8_t value)
 {
-    if (uint8_t *plain = plainMirror(option))
-        *plain = value;
-    else
-        g_DataEngine.data_tempCtrl = value;
+    withMirror(option, [value](auto &mirrored) { mirrored = value; });
 }
 
 } // namespace
