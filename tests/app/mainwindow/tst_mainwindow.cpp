@@ -460,7 +460,8 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
 {
     g_DataEngine.u16_MotordebugcountSend[0] = g_DataEngine.u16_MotordebugcountSend[1] = 7;
     g_DataEngine.u16_MotordebugcountRev[0] = g_DataEngine.u16_MotordebugcountRev[1] = 8;
-    // Commands of earlier windows may still be on their way to the board: count from where they have all arrived.
+    // Commands of earlier windows, and the link's own answers to their replies, may still be on their way to the
+    // board: count from where they have all arrived.
     readertest::settleSimulatedBoard(m_link.board);
     const int before = m_link.board.receivedCommands().size();
     QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
