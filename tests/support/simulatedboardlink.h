@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 // The process's board link (g_pCanObject) over a socket pair whose other end is a simulated board, with
@@ -61,10 +62,26 @@ inline QStringList receivedCommandTexts(const BoardSim &board, int from)
     return texts;
 }
 
-// Returns once the simulated board has taken everything the process's link (g_pCanObject) sent so far: a
-// self-check request, sent after it on the same socket, has arrived. For checks that nothing was sent.
+// Returns once the simulated board has taken everything the process's link (g_pCanObject) sent so far, the
+// link's own requests included that answer replies still on their way (the constants' part 2 follows part 1
+// from the link's reader): a first self-check's reply has been handled, so every earlier reply has been, and
+// a second self-check, sent after whatever the link sent in answer, has arrived. For checks that nothing was
+// sent, and for counts that start afresh. A silent board answers nothing, so only the second step is taken.
 inline void settleSimulatedBoard(const BoardSim &board)
 {
+    if (!board.silent()) {
+        // Shared with the link's reader thread, which may still be emitting after the wait.
+        const auto selfChecksHandled = std::make_shared<std::atomic<int>>(0);
+        const QMetaObject::Connection watch = QObject::connect(g_pCanObject, &CanObject::postUiThreadMessage,
+                                                               [selfChecksHandled](int cmd, const BoardWords &, int) {
+                                                                   if (cmd == boardcmd::CMD_SELF_CHECK_INFO)
+                                                                       ++*selfChecksHandled;
+                                                               });
+        emit g_pCanObject->PostMessage(CanObject::kMsgSelfCheck, CanObject::kTestBoard, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(selfChecksHandled->load() >= 1, 20000);
+        QObject::disconnect(watch);
+    }
+
     const int before = board.commandCount(boardcmd::CMD_SELF_CHECK_INFO);
     emit g_pCanObject->PostMessage(CanObject::kMsgSelfCheck, CanObject::kTestBoard, 0);
     QTRY_COMPARE_WITH_TIMEOUT(board.commandCount(boardcmd::CMD_SELF_CHECK_INFO), before + 1, 20000);

@@ -259,6 +259,12 @@ void BoardSim::setSilent(bool silent)
     m_silent = silent;
 }
 
+bool BoardSim::silent() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_silent;
+}
+
 void BoardSim::setNoCard(bool noCard)
 {
     QMutexLocker lock(&m_mutex);

@@ -128,6 +128,7 @@ public:
     void dropScanFrame(int index, int times = kEveryTime);
     void corruptScanFrameChecksum(int index, int times = kEveryTime);
     void setSilent(bool silent);
+    bool silent() const;
     void setNoCard(bool noCard);
     // Writes of parameter command writeCmd (3 motor parameters, 5 consistency arrays, 35 board information)
     // are taken but not kept: a read-back gives the old block.

@@ -6,6 +6,7 @@
 #include "screengrab.h"
 #include "simulatedboardlink.h"
 #include "testfiles.h"
+#include "threadspy.h"
 #include "widgettest.h"
 
 #include "app/lumoreader.h"
@@ -460,7 +461,8 @@ void MainWindowTest::startupCommandsArePostedToBoardLink()
 {
     g_DataEngine.u16_MotordebugcountSend[0] = g_DataEngine.u16_MotordebugcountSend[1] = 7;
     g_DataEngine.u16_MotordebugcountRev[0] = g_DataEngine.u16_MotordebugcountRev[1] = 8;
-    // Commands of earlier windows may still be on their way to the board: count from where they have all arrived.
+    // Commands of earlier windows, and the link's own answers to their replies, may still be on their way to the
+    // board: count from where they have all arrived.
     readertest::settleSimulatedBoard(m_link.board);
     const int before = m_link.board.receivedCommands().size();
     QSignalSpy posted(g_pCanObject, &CanObject::PostMessage);
@@ -494,7 +496,8 @@ void MainWindowTest::windowTakesBoardRepliesFromLink()
     // The board link's thread waits while the window takes a reply: after the card-read reply has come
     // back, the link has handed it over (no card in the slot: an empty reply).
     m_link.board.setCalibrationCard(QByteArray());
-    QSignalSpy replies(g_pCanObject, &CanObject::postUiThreadMessage);
+    // The link's reader thread emits: recorded in this thread, beside the reads below.
+    readertest::ThreadSpy replies(g_pCanObject, &CanObject::postUiThreadMessage);
     emit g_pCanObject->PostMessage(boardcmd::CMD_READ_SD, 0, 0);
     // Start-up replies (states, parameters, temperature) travel the same signal; only the card read counts.
     const auto cardReads = [&replies] {

@@ -657,6 +657,9 @@ void CtPositionsTest::testRoadThroughMainWindow()
     }
     g_Language = 1;
 
+    // The settings menu built its sound window, which beeps the stored level from a thread of its own: that
+    // beep is over before the recording starts, whenever its thread runs.
+    QVERIFY(buzzer_wait_idle(kWaitMs));
     readertest::FifoRecorder enable(platform::resolvePath(kPwmEnable));
     QVERIFY(enable.isValid());
     bool drawn = false;
