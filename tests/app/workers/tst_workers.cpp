@@ -42,7 +42,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -696,11 +695,11 @@ void WorkersTest::shutdownDoesNotWaitOutAReadersPass()
     if (codeReader) {
         InnerCodeThread *const reader = LUMOReader::createInnerCodeThread(true);
         reader->setPassWaitMs(kLongPassMs);
-        QSignalSpy answered(reader, &InnerCodeThread::sendQRInfo);
+        readertest::ThreadSpy answered(reader, &InnerCodeThread::sendQRInfo);
         QVERIFY(m_innerCode->send(QByteArrayLiteral("x\r")));
         QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 1, 20000);
     } else {
-        QSignalSpy input(g_pScanGunThread, &ScanGunThread::scangunInput);
+        readertest::ThreadSpy input(g_pScanGunThread, &ScanGunThread::scangunInput);
         QVERIFY(m_scanner->send(QByteArrayLiteral("S-42\r")));
         QTRY_COMPARE_WITH_TIMEOUT(input.count(), 1, 20000);
     }
