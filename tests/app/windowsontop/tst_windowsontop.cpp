@@ -204,6 +204,50 @@ private:
 QString g_noDisplay; // why the tests have no X display of their own; empty when they have one
 bool g_xvfbMissing = false;
 
+// The scanner simulator as a typing scanner: it types each line written to its key socket into the X desk, as the
+// scanner's keyboard does, and answers it ("ok").
+class TypingScanner
+{
+public:
+    TypingScanner()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(&m_keys, &QLocalSocket::readyRead, [this] { m_answers += m_keys.readAll(); });
+    }
+    ~TypingScanner() { stop(); }
+
+    // Started, with its key socket connected.
+    bool connect()
+    {
+        if (!m_sockets.isValid())
+            return false;
+        const QString keysPath = m_sockets.filePath(QStringLiteral("scanner-keys.sock"));
+        m_process.start(QStringLiteral(SCANNER_SIM_PROGRAM),
+                        {QStringLiteral("--link"), m_sockets.filePath(QStringLiteral("scanner")),
+                         QStringLiteral("--control"), m_sockets.filePath(QStringLiteral("scanner.sock")),
+                         QStringLiteral("--keys"), keysPath});
+        if (!m_process.waitForStarted(kWaitMs) || !QTest::qWaitFor([&] { return QFile::exists(keysPath); }, kWaitMs))
+            return false;
+        m_keys.connectToServer(keysPath);
+        return m_keys.waitForConnected(kWaitMs);
+    }
+    void type(const QString &line) { m_keys.write(line.toUtf8() + '\n'); }
+    QByteArray answers() const { return m_answers; }
+    bool stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return true;
+        m_process.terminate();
+        return m_process.waitForFinished(kWaitMs);
+    }
+
+private:
+    QTemporaryDir m_sockets;
+    QProcess m_process;
+    QLocalSocket m_keys;
+    QByteArray m_answers;
+};
+
 } // namespace
 
 // Windows shown over others on a display without a window manager (Xvfb), as on the instrument: each comes in
@@ -326,28 +370,15 @@ void WindowsOnTopTest::scannedKitLinesReachThePromptWhereverThePointerIs()
     auto *page = m_flow->screen<selectItem>(PEMZO_INTERFACE_SELECT_ITEM);
     QVERIFY(page && page->pushButton_addItem->isVisible());
 
-    QTemporaryDir sockets;
-    QVERIFY(sockets.isValid());
-    const QString keysPath = sockets.filePath(QStringLiteral("scanner-keys.sock"));
-    QProcess scanner;
-    scanner.setProcessChannelMode(QProcess::ForwardedChannels);
-    scanner.start(QStringLiteral(SCANNER_SIM_PROGRAM),
-                  {QStringLiteral("--link"), sockets.filePath(QStringLiteral("scanner")), QStringLiteral("--control"),
-                   sockets.filePath(QStringLiteral("scanner.sock")), QStringLiteral("--keys"), keysPath});
-    QVERIFY(scanner.waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keysPath), kWaitMs);
-    QLocalSocket keys;
-    keys.connectToServer(keysPath);
-    QVERIFY(keys.waitForConnected(kWaitMs));
-    QByteArray answers;
-    connect(&keys, &QLocalSocket::readyRead, this, [&] { answers += keys.readAll(); });
+    TypingScanner scanner;
+    QVERIFY(scanner.connect());
 
     const QPoint farCorner(QGuiApplication::primaryScreen()->size().width() - 1,
                            QGuiApplication::primaryScreen()->size().height() - 1);
     const QString kitLine = kittest::scrambledText(kittest::readmeKit());
     const auto scan = [&](const QString &line) {
         desk.movePointer(farCorner);
-        keys.write(line.toUtf8() + '\n');
+        scanner.type(line);
     };
     const auto boxInFront = [&](const QString &text) { return desk.inFront(shownBox(text)); };
     // The box's first button: Ok, which the prompt captions Cancel.
@@ -378,7 +409,7 @@ void WindowsOnTopTest::scannedKitLinesReachThePromptWhereverThePointerIs()
     desk.tap(*page->pushButton_addItem);
     QTRY_VERIFY_WITH_TIMEOUT(steps.finished(), 2 * kWaitMs);
     QVERIFY2(steps.stuckAt().isEmpty(), qPrintable(QStringLiteral("stuck at: ") + steps.stuckAt()));
-    QTRY_COMPARE_WITH_TIMEOUT(answers, QByteArray("ok\nok\n"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner.answers(), QByteArray("ok\nok\n"), kWaitMs);
 
     QList<itemListInfo_pemzo> items;
     int count = 0;
@@ -388,8 +419,7 @@ void WindowsOnTopTest::scannedKitLinesReachThePromptWhereverThePointerIs()
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first().itemName, QStringLiteral("Demo CRP"));
 
-    scanner.terminate();
-    QVERIFY(scanner.waitForFinished(kWaitMs));
+    QVERIFY(scanner.stop());
     m_flow->end();
 }
 
@@ -407,21 +437,8 @@ void WindowsOnTopTest::scannedIdKeepsEachLettersCase()
     auto *page = m_flow->screen<scanTestInfoWgt>(PEMZO_INTERFACE_SCAN_TEST_INFO);
     QVERIFY(page && page->lineEdit_user->isVisible());
 
-    QTemporaryDir sockets;
-    QVERIFY(sockets.isValid());
-    const QString keysPath = sockets.filePath(QStringLiteral("scanner-keys.sock"));
-    QProcess scanner;
-    scanner.setProcessChannelMode(QProcess::ForwardedChannels);
-    scanner.start(QStringLiteral(SCANNER_SIM_PROGRAM),
-                  {QStringLiteral("--link"), sockets.filePath(QStringLiteral("scanner")), QStringLiteral("--control"),
-                   sockets.filePath(QStringLiteral("scanner.sock")), QStringLiteral("--keys"), keysPath});
-    QVERIFY(scanner.waitForStarted(kWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keysPath), kWaitMs);
-    QLocalSocket keys;
-    keys.connectToServer(keysPath);
-    QVERIFY(keys.waitForConnected(kWaitMs));
-    QByteArray answers;
-    connect(&keys, &QLocalSocket::readyRead, this, [&] { answers += keys.readAll(); });
+    TypingScanner scanner;
+    QVERIFY(scanner.connect());
 
     const QString id = QStringLiteral("NÄYTE-Ö-42-ÅÜÉÑÇ-ŞĞİ-ΩЖ-äöşω");
     QString held;
@@ -437,16 +454,15 @@ void WindowsOnTopTest::scannedIdKeepsEachLettersCase()
          }},
         {QStringLiteral("the box closed"), [&] { return shownBoxes().isEmpty(); }, {}},
     });
-    keys.write(id.toUtf8() + '\n');
+    scanner.type(id);
     QTRY_VERIFY_WITH_TIMEOUT(steps.finished(), 2 * kWaitMs);
     QVERIFY2(steps.stuckAt().isEmpty(), qPrintable(QStringLiteral("stuck at: ") + steps.stuckAt()));
-    QTRY_COMPARE_WITH_TIMEOUT(answers, QByteArray("ok\n"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner.answers(), QByteArray("ok\n"), kWaitMs);
     QCOMPARE(held, id);
     QCOMPARE(page->lineEdit_user->text(), id);
     QVERIFY2(told.contains(QStringLiteral("Ä Ö Å Ü É Ñ Ç Ş Ğ İ ä ö ş")), qPrintable(told));
 
-    scanner.terminate();
-    QVERIFY(scanner.waitForFinished(kWaitMs));
+    QVERIFY(scanner.stop());
     m_flow->end();
 }
 
