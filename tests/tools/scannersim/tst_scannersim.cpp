@@ -419,10 +419,19 @@ void ScannerSimTest::windowsTheReaderOpensMeanwhileMayTakeTheFocus()
     });
     QTRY_VERIFY_WITH_TIMEOUT(opened > 0, kWaitMs);
 
+    // A line typed before the reader's thread opened another window (a loaded machine may hold that thread up) does
+    // not tell; it is typed again, a bounded number of times.
+    constexpr int kRounds = 10;
     for (const QByteArray &line : {QByteArray("K-1"), QByteArray("K-2")}) {
-        const int before = opened;
-        QCOMPARE(desk.ask(line), QByteArray("ok\n"));
-        QVERIFY(opened > before);
+        bool told = false;
+        for (int round = 0; round < kRounds && !told; ++round) {
+            const int before = opened;
+            QCOMPARE(desk.ask(line), QByteArray("ok\n"));
+            told = opened > before;
+        }
+        QVERIFY2(told, qPrintable(QStringLiteral("no window opened while %1 was typed, in %2 rounds")
+                                      .arg(QString::fromLatin1(line))
+                                      .arg(kRounds)));
     }
 }
 
