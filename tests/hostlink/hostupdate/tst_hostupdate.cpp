@@ -37,6 +37,9 @@ using HostScript = std::function<QByteArray(int n, int type, int value)>;
 constexpr int kFrame = ComObject::kRomFrameBytes;
 constexpr int kSettleMs = 100;
 constexpr int kPollMs = 2; // a request is repeated after about half a second without a packet
+// Where the host answers every request it is asked, a request is repeated only after about 2.5 s without a packet: a
+// loaded machine can hold the host's answer up for more than half a second, and the repeat would be counted.
+constexpr int kAnsweredPollMs = 10;
 
 QString rooted(const char *path)
 {
@@ -206,6 +209,7 @@ void HostUpdateTest::packageIsPulledFrameByFrameAndInstalled()
     QCOMPARE(lastFrameOf(package), 2);
     // A stale package of an earlier update is replaced, not written over.
     QVERIFY(readertest::writeFileBytes(rooted(updatehelper::kPackagePath), QByteArray(3 * kFrame, 'x')));
+    m_link->setUpdatePacing(kSettleMs, kAnsweredPollMs);
 
     // The first copy of frame 0 is spoilt (asked again after a wait); frame 1 is first answered with frame 0
     // again (asked again at once).
@@ -264,6 +268,7 @@ void HostUpdateTest::installationOutcomeIsReported()
             rooted(updatehelper::kPackagePath) + QLatin1String(updatehelper::kSignatureSuffix), signed_));
     }
 
+    m_link->setUpdatePacing(kSettleMs, kAnsweredPollMs);
     const Requests requests = runUpdate([&](int, int type, int value) -> QByteArray {
         if (type == 1)
             return romAnswerPacket(1, 0);
