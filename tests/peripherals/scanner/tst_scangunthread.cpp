@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -191,6 +192,7 @@ private slots:
     void pollingInTimerThreadStoresAndSignalsUserInterface();
 
 private:
+    bool sendUntilARoundTells(const QByteArrayList &pieces, int gapMs, const std::function<bool()> &arrivedAsOne);
     void scan(const QByteArray &bytes);
     int updates() const { return m_updateSpy ? m_updateSpy->count() : 0; }
 
@@ -397,6 +399,36 @@ void ScanGunThreadTest::textsAreSplitAtLineEnds()
     QCOMPARE(m_errorSpy->count(), 0);
 }
 
+// Sends `pieces` `gapMs` apart to a fresh scanner (the scanner and its stored kits made anew each round) and reads
+// them in one pass, in rounds until one tells: its text arrived as one (`arrivedAsOne`), or no gap of its sender
+// reached the quiet gap, so a split is the reader's. False, the test failed, when no round told.
+bool ScanGunThreadTest::sendUntilARoundTells(const QByteArrayList &pieces, int gapMs,
+                                             const std::function<bool()> &arrivedAsOne)
+{
+    QStringList untold;
+    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
+        if (round > 0) {
+            cleanup();
+            init();
+            if (QTest::currentTestFailed())
+                return false;
+        }
+        m_scanner->setPassWaitMs(200);
+        readertest::StampedPieces sender(*m_peer, pieces, gapMs);
+        m_scanner->readData();
+        if (!sender.allSent()) {
+            QTest::qFail("the sender did not send every piece", __FILE__, __LINE__);
+            return false;
+        }
+        if (arrivedAsOne() || sender.tells(kSerialInterByteGapMs))
+            return true;
+        untold << QString::number(sender.longestGapMs());
+    }
+    QTest::qFail(qPrintable(readertest::StampedPieces::untoldMessage(untold, kSerialInterByteGapMs)), __FILE__,
+                 __LINE__);
+    return false;
+}
+
 void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
 {
     QByteArray text;
@@ -406,30 +438,11 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
     QByteArrayList pieces;
     for (int at = 0; at < text.size(); at += 40)
         pieces << text.mid(at, 40);
-    QStringList untold;
-    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
-        if (round > 0) {
-            // A fresh scanner: what the last round left in the gatherer or on the line is gone.
-            cleanup();
-            init();
-            if (QTest::currentTestFailed())
-                return;
-        }
-        m_scanner->setPassWaitMs(200);
-        readertest::StampedPieces sender(*m_peer, pieces, 30);
-        m_scanner->readData();
-        QVERIFY(sender.allSent());
-        const bool oneText = m_errorSpy->count() + m_inputSpy->count() == 1;
-        if (!oneText && !sender.tells(kSerialInterByteGapMs)) {
-            untold << QString::number(sender.longestGapMs());
-            continue;
-        }
-        QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: far too long for a sample identifier
-        QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QString::fromLatin1(text)));
-        QCOMPARE(m_inputSpy->count(), 0);
+    if (!sendUntilARoundTells(pieces, 30, [this] { return m_errorSpy->count() + m_inputSpy->count() == 1; }))
         return;
-    }
-    QFAIL(qPrintable(readertest::StampedPieces::untoldMessage(untold, kSerialInterByteGapMs)));
+    QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: far too long for a sample identifier
+    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QString::fromLatin1(text)));
+    QCOMPARE(m_inputSpy->count(), 0);
 }
 
 void ScanGunThreadTest::scannedTextShownOnlyWhileDebugFlagIsSet()
@@ -470,31 +483,12 @@ void ScanGunThreadTest::kitCodeSentInPiecesIsStoredOnce()
     QByteArrayList pieces;
     for (int at = 0; at < code.size(); at += 64)
         pieces << code.mid(at, 64);
-    QStringList untold;
-    for (int round = 0; round < readertest::StampedPieces::kRounds; ++round) {
-        if (round > 0) {
-            // A fresh scanner and no stored kit: what the last round left is gone.
-            cleanup();
-            init();
-            if (QTest::currentTestFailed())
-                return;
-        }
-        m_scanner->setPassWaitMs(200);
-        readertest::StampedPieces sender(*m_peer, pieces, 20);
-        m_scanner->readData();
-        QVERIFY(sender.allSent());
-        const bool oneKit = m_errorSpy->count() == 0 && updates() == 1;
-        if (!oneKit && !sender.tells(kSerialInterByteGapMs)) {
-            untold << QString::number(sender.longestGapMs());
-            continue;
-        }
-        QCOMPARE(m_errorSpy->count(), 0);
-        QCOMPARE(updates(), 1);
-        QCOMPARE(storedCalibrations().size(), 1);
-        QCOMPARE(g_EntireParams.toByteArray(), expectedTypicalRecord());
+    if (!sendUntilARoundTells(pieces, 20, [this] { return m_errorSpy->count() == 0 && updates() == 1; }))
         return;
-    }
-    QFAIL(qPrintable(readertest::StampedPieces::untoldMessage(untold, kSerialInterByteGapMs)));
+    QCOMPARE(m_errorSpy->count(), 0);
+    QCOMPARE(updates(), 1);
+    QCOMPARE(storedCalibrations().size(), 1);
+    QCOMPARE(g_EntireParams.toByteArray(), expectedTypicalRecord());
 }
 
 void ScanGunThreadTest::oneSampleTypeCarriesOneSwitchingGroup()
