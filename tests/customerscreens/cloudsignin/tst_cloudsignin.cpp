@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "screengrab.h"
 #include "wifiworkerthreads.h"
+#include "windowwifimodule.h"
 
 #include "cloud-sim/cloudsim.h"
 #include "core/globals.h"
@@ -208,15 +209,7 @@ void CloudSignInTest::joinWifiModule()
         config.accessPoints = {ap};
         config.caFile = m_ca.caCertificate;
         m_module = std::make_unique<WifiSim>(config);
-        m_session = std::make_unique<WifiSimSession>(*m_module);
-        QVERIFY(m_session->isValid());
-        platform::setSerialPortOverride(WiFiThread::kPortBoardGen3, m_session->slavePath());
-        m_flow->buildWindow();
-        QVERIFY(m_flow->completeHandshake());
-        QVERIFY(g_pWiFiThread);
-        QTRY_VERIFY_WITH_TIMEOUT(m_module->commandCount("AT+CWLAP") >= 1 && !g_pWiFiThread->isScanning() &&
-                                     g_pWiFiThread->pendingMessages().isEmpty(),
-                                 kModuleDeadlineMs);
+        QVERIFY(readertest::startWindowsWifiModule(*m_flow, *m_module, m_session, kModuleDeadlineMs));
     }
     if (!g_pWiFiThread->isWifiConnected()) {
         readertest::setJoinConfig("Lab", "s3cret");

@@ -1,5 +1,6 @@
 #include "flowfixture.h"
 #include "screengrab.h"
+#include "windowwifimodule.h"
 
 #include "core/globals.h"
 #include "core/settingshelpers.h"
@@ -289,17 +290,9 @@ void InternetSetupTest::startWifiModule()
                            accessPoint("Office", -60, "office"), accessPoint("Guest", -77, "pw"),
                            accessPoint("WLAN-MEDICAL-DEVICES-WARD-B-2.4G", -88, "pw")};
     m_module = std::make_unique<WifiSim>(config);
-    m_session = std::make_unique<WifiSimSession>(*m_module);
-    QVERIFY(m_session->isValid());
     // The simulated board reports the board whose module sits on port 4; its first hardware reply (once per
     // process) starts the module.
-    platform::setSerialPortOverride(WiFiThread::kPortBoardGen3, m_session->slavePath());
-    m_flow->buildWindow();
-    QVERIFY(m_flow->completeHandshake());
-    QVERIFY(g_pWiFiThread);
-    QTRY_VERIFY_WITH_TIMEOUT(m_module->commandCount("AT+CWLAP") >= 1 && !g_pWiFiThread->isScanning() &&
-                                 g_pWiFiThread->pendingMessages().isEmpty(),
-                             kDeadlineMs);
+    QVERIFY(readertest::startWindowsWifiModule(*m_flow, *m_module, m_session, kDeadlineMs));
 }
 
 void InternetSetupTest::setupPathJoinsWifiAndSignsIn()
