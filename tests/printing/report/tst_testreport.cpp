@@ -193,6 +193,15 @@ bool rowsAreBlank(const QImage &image, int fromRow, int toRow)
     return true;
 }
 
+// The languages whose picture receipts carry marks above and below their letters: Arabic's dots, Lithuanian's and
+// Estonian's accents, a row each in a column "language".
+void addMarkedLanguageRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Arabic") << kArabic;
+    QTest::newRow("Lithuanian") << kLithuanian;
+    QTest::newRow("Estonian") << kEstonian;
+}
 } // namespace
 
 class TestReportTest : public QObject
@@ -613,10 +622,7 @@ void TestReportTest::valueFormMovesImageBoxesUp()
 
 void TestReportTest::valueLineKeepsClearOfTheLineAbove_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("Arabic") << kArabic;
-    QTest::newRow("Lithuanian") << kLithuanian;
-    QTest::newRow("Estonian") << kEstonian;
+    addMarkedLanguageRows();
 }
 
 // A quantitative picture receipt: the value line ("CRP 70.1mg/L") and the information line above it (the overall
@@ -743,10 +749,7 @@ void TestReportTest::pictureLinesStartAtTheirMargin()
 
 void TestReportTest::directionMarksLeaveNoInkOnThePicture_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("Arabic") << kArabic;
-    QTest::newRow("Lithuanian") << kLithuanian;
-    QTest::newRow("Estonian") << kEstonian;
+    addMarkedLanguageRows();
 }
 
 // The picture languages draw their texts through the framework's text layout, which keeps direction marks
@@ -847,10 +850,7 @@ void TestReportTest::arabicLinesStandCentredApartFromTheirSign()
 
 void TestReportTest::printedPictureKeepsEveryMarkOfItsLetters_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("Arabic") << kArabic;
-    QTest::newRow("Lithuanian") << kLithuanian;
-    QTest::newRow("Estonian") << kEstonian;
+    addMarkedLanguageRows();
 }
 
 // The picture as the printer gets it against the same report drawn eight times as large: every mark of that drawing
