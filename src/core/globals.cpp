@@ -12,8 +12,6 @@ const char *const g_Nations[kNationCount] = {
     "仡佬", "锡伯",   "阿昌", "普米",   "塔吉克",   "怒",   "乌孜别克", "俄罗斯", "鄂温克", "德昂", "保安", "裕固",
     "京",   "塔塔尔", "独龙", "鄂伦春", "赫哲",     "门巴", "珞巴",     "基诺"};
 
-QMutex g_canBufMutex[kCanChannelCount];
-
 CDataEngine g_DataEngine;
 
 QMutex g_hostRingMutex;

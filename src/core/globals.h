@@ -14,8 +14,8 @@
 
 // Process-wide objects, all defined in globals.cpp so that their construction order before `main` is the
 // order of that file (and destruction at exit the reverse). None is ever replaced by a new object, so a
-// pointer to any of them stays valid for the whole process. They are shared by every thread without a lock
-// unless a member says otherwise (see CDataEngine).
+// pointer to any of them stays valid for the whole process. How each that more than one thread touches is
+// guarded is tabled in core/readme.md.
 
 // Nations of the identity-card reader, UTF-8, in the order of their codes 1..56. Constant data: readable
 // before any other global is built.
@@ -23,11 +23,6 @@ constexpr int kNationCount = 56;
 extern const char *const g_Nations[kNationCount];
 // The nation of an identity card's code (decimal 1..56); any other code gives the first entry.
 QString nationName(int code);
-
-// Receive rings of the CAN link, one per board channel (test, temperature control, control board): the
-// reader thread holds a channel's mutex while it writes the ring, the parser thread while it drains it.
-constexpr int kCanChannelCount = 3;
-extern QMutex g_canBufMutex[kCanChannelCount];
 
 // The data engine.
 extern CDataEngine g_DataEngine;
@@ -83,7 +78,8 @@ enum Language : int32_t
 };
 
 // The logged-in account: every construction of the main window sets the default account "admin", the login
-// screen replaces it. User-interface thread.
+// screen replaces it. User-interface thread only: a worker is handed what it needs of it (the import worker the
+// preset bit, with its message).
 extern UserInfo g_curUser;
 
 // The desktop is at least 800 x 600: set once by `main` before the first main window; screens choose their

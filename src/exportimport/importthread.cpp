@@ -81,7 +81,9 @@ void importThread::postThreadMessage(int msg)
 {
     if (m_bBusy.load(std::memory_order_relaxed))
         return;
-    emit PostMessage(msg, 0, 0);
+    // The signed-in user belongs to the user-interface thread, which may sign another in while the import runs.
+    const bool presetsFirst = msg == CMD_IMPORT_REFRANGE && (g_curUser.UserConfig & kPresetConfigBit);
+    emit PostMessage(msg, presetsFirst ? 1 : 0, 0);
 }
 
 void importThread::onTimer()
@@ -121,7 +123,6 @@ void importThread::handleDeviceEvent(const QByteArray &header)
 
 void importThread::onThreadMessage(int msg, int wparam, int lparam)
 {
-    Q_UNUSED(wparam)
     Q_UNUSED(lparam)
     m_bBusy.store(true, std::memory_order_relaxed);
     switch (msg) {
@@ -134,7 +135,7 @@ void importThread::onThreadMessage(int msg, int wparam, int lparam)
         importItem();
         break;
     case CMD_IMPORT_REFRANGE:
-        if (g_curUser.UserConfig & kPresetConfigBit)
+        if (wparam != 0)
             soundOutcome(importPreCon());
         importRefRange();
         importConfig();

@@ -22,8 +22,9 @@ class Cell;
 // the item screens hear of it through signals, queued into the user-interface thread. It reaches the
 // database only through SqlOperation, whose connection is per thread.
 //
-// Threads: postThreadMessage from any thread; m_bBusy is the only state shared between them. The event
-// descriptor, the plug-in flag and the receive buffer belong to the timer thread.
+// Threads: postThreadMessage from any thread, message 0 from the user-interface thread (it takes the signed-in
+// user's preset bit there); m_bBusy is the only state shared between them. The event descriptor, the plug-in
+// flag and the receive buffer belong to the timer thread.
 class importThread : public QObject
 {
     Q_OBJECT
@@ -52,7 +53,8 @@ public:
     static constexpr const char *kRefRangeFallbackFile = "/Update/conf/refrange.ini";
     static constexpr const char *kConfigFile = "/Update/conf/config.ini";
     static constexpr const char *kLanguageFolder = "/Update/lang/";
-    // The signed-in user's function bit "预设浓度": message 0 then imports the preset list first.
+    // The signed-in user's function bit "预设浓度": message 0 posted with it (wparam 1) imports the preset list
+    // first.
     static constexpr uint32_t kPresetConfigBit = 0x40;
     static constexpr int kCaliFileSize = 4100;
     static constexpr quint32 kCaliFileMagic = 0xABCD;
@@ -86,7 +88,8 @@ public:
     void setPauses(const Pauses &pauses) { m_pauses = pauses; }
     void setSounds(Sounds sounds);
 
-    // Drops the request while a message is being handled; otherwise queues it into the worker thread.
+    // Drops the request while a message is being handled; otherwise queues it into the worker thread, message 0
+    // with the signed-in user's preset bit as wparam.
     void postThreadMessage(int msg);
     bool isBusy() const { return m_bBusy.load(std::memory_order_relaxed); }
 

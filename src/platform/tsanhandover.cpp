@@ -460,24 +460,42 @@ private:
     QtPrivate::QSlotObjectBase *const m_function;
 };
 
-// Qt's own definition of a function this file stands in for.
-template <typename Function> Function qtCore(const char *symbol)
+// Qt's own definition of a function this file stands in for, looked up at its first call. Each is held in a
+// static made at compile time, not at its first call: the sanitizer takes the guard of a static made at run time
+// as a hand-over from the thread that made it to every later caller, which would order threads that Qt does not.
+// The look-up may run in two threads at once, each storing the same address.
+template <typename Function> class QtCore
 {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, symbol));
-}
+public:
+    explicit constexpr QtCore(const char *symbol) : m_symbol(symbol) {}
+
+    template <typename... Arguments> auto operator()(Arguments &&...arguments)
+    {
+        Function real = m_real.load(std::memory_order_relaxed);
+        if (!real) {
+            real = reinterpret_cast<Function>(dlsym(RTLD_NEXT, m_symbol));
+            m_real.store(real, std::memory_order_relaxed);
+        }
+        return real(std::forward<Arguments>(arguments)...);
+    }
+
+private:
+    const char *const m_symbol;
+    std::atomic<Function> m_real{nullptr};
+};
 
 } // namespace
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
 {
-    static const auto real = qtCore<void (*)(QMutex *)>("_ZN6QMutex4lockEv");
+    static QtCore<void (*)(QMutex *)> real("_ZN6QMutex4lockEv");
     real(this);
     __tsan_acquire(this);
 }
 
 bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
 {
-    static const auto real = qtCore<bool (*)(QMutex *, int)>("_ZN6QMutex7tryLockEi");
+    static QtCore<bool (*)(QMutex *, int)> real("_ZN6QMutex7tryLockEi");
     const bool locked = real(this, timeout);
     if (locked)
         __tsan_acquire(this);
@@ -486,14 +504,14 @@ bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
 
 void QMutex::unlock() noexcept
 {
-    static const auto real = qtCore<void (*)(QMutex *)>("_ZN6QMutex6unlockEv");
+    static QtCore<void (*)(QMutex *)> real("_ZN6QMutex6unlockEv");
     __tsan_release(this);
     real(this);
 }
 
 bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
 {
-    static const auto real = qtCore<bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer)>(
+    static QtCore<bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer)> real(
         "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
     __tsan_release(lockedMutex);
     const bool woken = real(this, lockedMutex, deadline);
@@ -504,8 +522,7 @@ bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
 
 bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
 {
-    static const auto real =
-        qtCore<bool (*)(QWaitCondition *, QMutex *, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
+    static QtCore<bool (*)(QWaitCondition *, QMutex *, unsigned long)> real("_ZN14QWaitCondition4waitEP6QMutexm");
     __tsan_release(lockedMutex);
     const bool woken = real(this, lockedMutex, time);
     __tsan_acquire(lockedMutex);
@@ -515,42 +532,42 @@ bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
 
 void QWaitCondition::wakeOne()
 {
-    static const auto real = qtCore<void (*)(QWaitCondition *)>("_ZN14QWaitCondition7wakeOneEv");
+    static QtCore<void (*)(QWaitCondition *)> real("_ZN14QWaitCondition7wakeOneEv");
     __tsan_release(this);
     real(this);
 }
 
 void QWaitCondition::wakeAll()
 {
-    static const auto real = qtCore<void (*)(QWaitCondition *)>("_ZN14QWaitCondition7wakeAllEv");
+    static QtCore<void (*)(QWaitCondition *)> real("_ZN14QWaitCondition7wakeAllEv");
     __tsan_release(this);
     real(this);
 }
 
 void QThread::start(Priority priority)
 {
-    static const auto real = qtCore<void (*)(QThread *, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    static QtCore<void (*)(QThread *, Priority)> real("_ZN7QThread5startENS_8PriorityE");
     __tsan_release(sync(threadControlKey(this)));
     real(this, priority);
 }
 
 void QThread::exit(int returnCode)
 {
-    static const auto real = qtCore<void (*)(QThread *, int)>("_ZN7QThread4exitEi");
+    static QtCore<void (*)(QThread *, int)> real("_ZN7QThread4exitEi");
     __tsan_release(sync(threadControlKey(this)));
     real(this, returnCode);
 }
 
 void QThread::quit()
 {
-    static const auto real = qtCore<void (*)(QThread *)>("_ZN7QThread4quitEv");
+    static QtCore<void (*)(QThread *)> real("_ZN7QThread4quitEv");
     __tsan_release(sync(threadControlKey(this)));
     real(this);
 }
 
 bool QThread::wait(QDeadlineTimer deadline)
 {
-    static const auto real = qtCore<bool (*)(QThread *, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    static QtCore<bool (*)(QThread *, QDeadlineTimer)> real("_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = real(this, deadline);
     if (ended)
         __tsan_acquire(sync(threadEndKey(this)));
@@ -559,7 +576,7 @@ bool QThread::wait(QDeadlineTimer deadline)
 
 bool QThread::wait(unsigned long time)
 {
-    static const auto real = qtCore<bool (*)(QThread *, unsigned long)>("_ZN7QThread4waitEm");
+    static QtCore<bool (*)(QThread *, unsigned long)> real("_ZN7QThread4waitEm");
     const bool ended = real(this, time);
     if (ended)
         __tsan_acquire(sync(threadEndKey(this)));
@@ -569,7 +586,7 @@ bool QThread::wait(unsigned long time)
 bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
                                    void *ret)
 {
-    static const auto real = qtCore<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
+    static QtCore<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)> real(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     return real(object, HandedFunction::wrap(slot, HandedFunction::Calls::AfterHandOver), type, ret);
 }
@@ -577,7 +594,7 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
 void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *receiver,
                             QtPrivate::QSlotObjectBase *slotObj)
 {
-    static const auto real = qtCore<void (*)(int, Qt::TimerType, const QObject *, QtPrivate::QSlotObjectBase *)>(
+    static QtCore<void (*)(int, Qt::TimerType, const QObject *, QtPrivate::QSlotObjectBase *)> real(
         "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
     real(msec, timerType, receiver, HandedFunction::wrap(slotObj, HandedFunction::Calls::AfterHandOver));
 }
@@ -589,7 +606,7 @@ QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signa
     using Connect =
         QMetaObject::Connection (*)(const QObject *, void **, const QObject *, void **, QtPrivate::QSlotObjectBase *,
                                     Qt::ConnectionType, const int *, const QMetaObject *);
-    static const auto real = qtCore<Connect>(
+    static QtCore<Connect> real(
         "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
     return real(sender, signal, receiver, slotPtr,
                 slot ? HandedFunction::wrap(slot, HandedFunction::Calls::Unordered) : slot, type, types,
@@ -605,8 +622,8 @@ bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::Connecti
     using Invoke = bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
                             QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
                             QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
-    static const auto real = qtCore<Invoke>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGener"
-                                            "icReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    static QtCore<Invoke> real("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGener"
+                               "icReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
     // Posts its meta-call event as an emit does (see onAllocated).
     Poster &poster = t_poster;
     poster.answerBox();
@@ -619,14 +636,14 @@ bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::Connecti
 
 void QReadWriteLock::lockForRead()
 {
-    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock11lockForReadEv");
+    static QtCore<void (*)(QReadWriteLock *)> real("_ZN14QReadWriteLock11lockForReadEv");
     real(this);
     __tsan_acquire(this);
 }
 
 bool QReadWriteLock::tryLockForRead(int timeout)
 {
-    static const auto real = qtCore<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
+    static QtCore<bool (*)(QReadWriteLock *, int)> real("_ZN14QReadWriteLock14tryLockForReadEi");
     const bool locked = real(this, timeout);
     if (locked)
         __tsan_acquire(this);
@@ -635,7 +652,7 @@ bool QReadWriteLock::tryLockForRead(int timeout)
 
 void QReadWriteLock::lockForWrite()
 {
-    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock12lockForWriteEv");
+    static QtCore<void (*)(QReadWriteLock *)> real("_ZN14QReadWriteLock12lockForWriteEv");
     real(this);
     __tsan_acquire(this);
     __tsan_acquire(sync(readersKey(this)));
@@ -644,7 +661,7 @@ void QReadWriteLock::lockForWrite()
 
 bool QReadWriteLock::tryLockForWrite(int timeout)
 {
-    static const auto real = qtCore<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
+    static QtCore<bool (*)(QReadWriteLock *, int)> real("_ZN14QReadWriteLock15tryLockForWriteEi");
     const bool locked = real(this, timeout);
     if (locked) {
         __tsan_acquire(this);
@@ -656,7 +673,7 @@ bool QReadWriteLock::tryLockForWrite(int timeout)
 
 void QReadWriteLock::unlock()
 {
-    static const auto real = qtCore<void (*)(QReadWriteLock *)>("_ZN14QReadWriteLock6unlockEv");
+    static QtCore<void (*)(QReadWriteLock *)> real("_ZN14QReadWriteLock6unlockEv");
     const auto held = std::find(t_writeLocked.begin(), t_writeLocked.end(), this);
     if (held != t_writeLocked.end()) {
         t_writeLocked.erase(held);
@@ -686,8 +703,8 @@ struct PoolTask
 void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     // Qt takes the function by value; the platform's calling convention passes such a class by address.
-    static const auto real =
-        qtCore<void (*)(QThreadPool *, std::function<void()> *, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    static QtCore<void (*)(QThreadPool *, std::function<void()> *, int)> real(
+        "_ZN11QThreadPool5startESt8functionIFvvEEi");
     std::function<void()> task = PoolTask{std::move(functionToRun)};
     __tsan_release(task.target<PoolTask>());
     real(this, &task, priority);
@@ -751,7 +768,7 @@ int QMetaType::registerNormalizedType(const ::QByteArray &normalizedTypeName, De
                                       Constructor constructor, int size, TypeFlags flags, const QMetaObject *metaObject)
 {
     using Register = int (*)(const ::QByteArray &, Destructor, Constructor, int, TypeFlags, const QMetaObject *);
-    static const auto real = qtCore<Register>(
+    static QtCore<Register> real(
         "_ZN9QMetaType22registerNormalizedTypeERK10QByteArrayPFvPvEPFS3_S3_PKvEi6QFlagsINS_8TypeFlagEEPK11QMetaObject");
     return real(normalizedTypeName, destructor, watched(constructor), size, flags, metaObject);
 }

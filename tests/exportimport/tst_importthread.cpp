@@ -5,6 +5,7 @@
 
 #include "core/calibrationstructhelper.h"
 #include "core/generalfunctions.h"
+#include "core/globals.h"
 #include "core/kitorigin.h"
 #include "database/sqloperation.h"
 #include "exportimport/importthread.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
 #include <linux/netlink.h>
@@ -82,6 +84,7 @@ private slots:
     void importStoresValidItemsOnly();
     void damagedStickStoresNothing();
     void refusedItem20KeepsItsCalibrations();
+    void refRangeImportTakesThePresetBitWhenPosted();
 };
 
 void ImportThreadTest::init()
@@ -310,6 +313,34 @@ void ImportThreadTest::refusedItem20KeepsItsCalibrations()
     QCOMPARE(beepTimes, QList<int>{3});
     QVERIFY(beeps.isEmpty());
     QVERIFY(!worker->isBusy());
+}
+
+// The screens post the reference-range import and may sign another user in while the worker, in its own thread,
+// runs it: the worker imports the preset list by the user signed in at the post and never reads the signed-in
+// user itself (under ThreadSanitizer such a read is reported beside the sign-in).
+void ImportThreadTest::refRangeImportTakesThePresetBitWhenPosted()
+{
+    QThread thread;
+    auto *worker = new importThread;
+    worker->setPauses({0, 0, 0});
+    // Called in the worker's thread; read here once it has ended.
+    worker->setSounds({[this](int ms) { beeps << ms; }, [this](int count) { beepTimes << count; }});
+    connect(worker, &importThread::PostMessage, worker, &importThread::onThreadMessage);
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start();
+
+    g_curUser = UserInfo{};
+    g_curUser.UserConfig = importThread::kPresetConfigBit;
+    worker->postThreadMessage(importThread::CMD_IMPORT_REFRANGE);
+    g_curUser = UserInfo{}; // another user signs in
+
+    // Queued behind the message, so the thread ends once it has run.
+    QMetaObject::invokeMethod(worker, [&thread] { thread.quit(); });
+    QVERIFY(thread.wait(20000));
+    // No stick: the preset import was tried and failed.
+    QCOMPARE(beepTimes, QList<int>{importThread::kFailureBeeps});
+    QVERIFY(beeps.isEmpty());
 }
 
 READER_CORE_TEST_MAIN(ImportThreadTest)

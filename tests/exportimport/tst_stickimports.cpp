@@ -247,7 +247,9 @@ void StickImportsTest::refRangeMessageImportsPresetsForTheUserBit()
     write(stick + "/Update/conf/config.ini", "[INIT]\nLANGUAGE=3\n");
     g_curUser.UserConfig = userConfig;
 
-    worker->onThreadMessage(importThread::CMD_IMPORT_REFRANGE, 0, 0);
+    // Posted as the screens post it, handled here.
+    connect(worker.get(), &importThread::PostMessage, worker.get(), &importThread::onThreadMessage);
+    worker->postThreadMessage(importThread::CMD_IMPORT_REFRANGE);
 
     QCOMPARE(presetList(), presets);
     QCOMPARE(refRangeRows(), QStringList{"3|1|0|1|0-10||||"});

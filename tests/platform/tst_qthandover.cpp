@@ -2,7 +2,9 @@
 
 #include <QMutex>
 #include <QProcess>
+#include <QReadWriteLock>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
@@ -14,7 +16,8 @@
 // signals, invokeMethod, a QMutex, the end of the thread), through plain memory with no lock of ours, as Qt
 // promises is safe. Built with ThreadSanitizer (READER_SANITIZE_THREAD), whose view of Qt's locking comes from
 // platform/tsanhandover.cpp, a hand-over it does not see is reported as a race and ends the run. The same view
-// must not order what Qt does not: each unordered access beside a signal or an invokeMethod is still reported.
+// must not order what Qt does not: each unordered access beside a signal, an invokeMethod, a lock, a pool's task
+// or a connected function's calls is still reported.
 class QtHandOverTest : public QObject
 {
     Q_OBJECT
@@ -39,7 +42,12 @@ public:
         WriteAfterEmit,
         FunctorSlotReadsWriteAfterEmit,
         AnswerTakenByPlainEmit,
-        InvokedFunctionDestroyedByInvoker
+        InvokedFunctionDestroyedByInvoker,
+        OtherMutex,
+        OtherReadWriteLock,
+        ReaderAfterReader,
+        PoolTaskBesideOtherStart,
+        ConnectedFunctionCalledInTwoThreads
     };
     Q_ENUM(Race)
 
@@ -309,6 +317,14 @@ void QtHandOverTest::racesStayReported_data()
     // The invoking thread destroys a blocking call's functor after the call: nothing orders that for the
     // receiving thread.
     QTest::newRow("invoked functor destroyed by the invoking thread") << Race::InvokedFunctionDestroyedByInvoker;
+    // A lock orders only those who take that lock, and readers only after writers.
+    QTest::newRow("write under one mutex, read under another") << Race::OtherMutex;
+    QTest::newRow("write under one read-write lock, read under another") << Race::OtherReadWriteLock;
+    QTest::newRow("write by a reader, read by a later reader") << Race::ReaderAfterReader;
+    // A pool's task sees what its own starter did, not what another thread did before starting another task.
+    QTest::newRow("pool task beside another thread's start") << Race::PoolTaskBesideOtherStart;
+    // A function connected directly runs in each emitting thread: nothing orders its calls.
+    QTest::newRow("connected function called in two threads") << Race::ConnectedFunctionCalledInTwoThreads;
 }
 
 // Each row runs in a process of its own, which the sanitizer's first report ends with status 66.
@@ -422,6 +438,89 @@ void QtHandOverTest::raceInOwnProcess()
         seen = g_unordered;
         done = true;
         break;
+    case Race::OtherMutex:
+        other.thread = std::thread([&] {
+            QMutex theirs;
+            {
+                QMutexLocker lock(&theirs);
+                g_unordered = 41;
+            }
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QVERIFY(waitUnordered(emitted));
+        {
+            QMutexLocker lock(&c->mutex);
+            seen = g_unordered;
+        }
+        done = true;
+        break;
+    case Race::OtherReadWriteLock:
+    case Race::ReaderAfterReader: {
+        QReadWriteLock ours;
+        QReadWriteLock theirs;
+        const bool sameLock = race == Race::ReaderAfterReader;
+        other.thread = std::thread([&] {
+            QReadWriteLock &lock = sameLock ? ours : theirs;
+            if (sameLock)
+                lock.lockForRead();
+            else
+                lock.lockForWrite();
+            g_unordered = 41;
+            lock.unlock();
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QVERIFY(waitUnordered(emitted));
+        ours.lockForRead();
+        seen = g_unordered;
+        ours.unlock();
+        done = true;
+        break;
+    }
+    case Race::PoolTaskBesideOtherStart: {
+        // Two threads, so the second task runs beside the first instead of after it in the same thread.
+        QThreadPool pool;
+        pool.setMaxThreadCount(2);
+        std::atomic<bool> firstMayEnd{false};
+        std::atomic<int> seenByTask{-1};
+        other.thread = std::thread([&] {
+            g_unordered = 41;
+            pool.start([&] { waitUnordered(firstMayEnd); });
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QVERIFY(waitUnordered(emitted));
+        pool.start([&] {
+            seenByTask.store(g_unordered, std::memory_order_relaxed);
+            read.store(true, std::memory_order_relaxed);
+        });
+        const bool taskRead = waitUnordered(read);
+        firstMayEnd.store(true, std::memory_order_relaxed);
+        QVERIFY(pool.waitForDone(kWaitMs));
+        QVERIFY(taskRead);
+        seen = seenByTask.load(std::memory_order_relaxed);
+        done = true;
+        break;
+    }
+    case Race::ConnectedFunctionCalledInTwoThreads: {
+        // The first call writes, the second reads; counted with no order the sanitizer sees.
+        std::atomic<int> calls{0};
+        connect(
+            c, &Courier::asked, &here,
+            [&] {
+                if (calls.fetch_add(1, std::memory_order_relaxed) == 0)
+                    g_unordered = 41;
+                else
+                    seen = g_unordered;
+            },
+            Qt::DirectConnection);
+        other.thread = std::thread([&] {
+            emit c->asked();
+            emitted.store(true, std::memory_order_relaxed);
+        });
+        QVERIFY(waitUnordered(emitted));
+        emit c->asked();
+        done = true;
+        break;
+    }
     }
     QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
     other.thread.join();

@@ -187,7 +187,7 @@ private slots:
     void settingsKeysHaveTheirExactTexts();
     void settingsKeysAreDistinctAndLandInTheirGroups();
     void ctLinePosKeysFollowTheLinesOfEachCard();
-    void ringMutexesAreNotRecursive();
+    void hostRingMutexIsNotRecursive();
 };
 
 void GlobalsTest::calibrationHoldersStartAsEmpty0508Records()
@@ -289,18 +289,12 @@ void GlobalsTest::ctLinePosKeysFollowTheLinesOfEachCard()
     }
 }
 
-void GlobalsTest::ringMutexesAreNotRecursive()
+void GlobalsTest::hostRingMutexIsNotRecursive()
 {
-    std::vector<QMutex *> mutexes{&g_hostRingMutex};
-    for (QMutex &mutex : g_canBufMutex)
-        mutexes.push_back(&mutex);
-    QCOMPARE(int(mutexes.size()), 4);
-    for (QMutex *mutex : mutexes) {
-        QVERIFY(!mutex->isRecursive());
-        QVERIFY(mutex->tryLock());
-        QVERIFY(!mutex->tryLock());
-        mutex->unlock();
-    }
+    QVERIFY(!g_hostRingMutex.isRecursive());
+    QVERIFY(g_hostRingMutex.tryLock());
+    QVERIFY(!g_hostRingMutex.tryLock());
+    g_hostRingMutex.unlock();
 }
 
 READER_CORE_TEST_MAIN(GlobalsTest)

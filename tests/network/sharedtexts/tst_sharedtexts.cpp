@@ -1,15 +1,19 @@
+#include "calibrationbuilder.h"
 #include "simulatedboardlink.h"
 #include "testroot.h"
 
+#include "core/barcodedecoder.h"
 #include "core/deviceserial.h"
 #include "core/globals.h"
 #include "core/wordpacking.h"
+#include "hostlink/comobject.h"
 #include "network/firststartsettings.h"
 #include "network/http_pemzo.h"
 #include "network/modulecloud_p.h"
 #include "network/netupdate.h"
 #include "network/serverframes.h"
 #include "peripherals/listhread.h"
+#include "printing/printthread.h"
 #include "testengine/runcontroller.h"
 
 #include <QDeadlineTimer>
@@ -21,15 +25,18 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // Members of the data engine that one thread replaces while another reads them, run side by side through the
 // code that does so in the reader: the cloud client stores a new token while the Wi-Fi worker reads it for its
 // requests, a version check stores the offered build while a download reads its chunk addresses, a board's
 // handshake stores its identifier while the links name the device by it, the board link's parser stores a
-// board's parameter block while a builder packs it for a write, and a reset to the first start (the USB
-// update's) writes the settings mirrors while the LIS link's poll and the main timer read them. Built with
-// ThreadSanitizer (READER_SANITIZE_THREAD) an unguarded member is reported and the run fails; in every build
-// each copy must be one of the values written, whole.
+// board's parameter block while a builder packs it for a write, the card's code scan stores its curve while
+// the host link copies it out, the host link stores a card record while the board link's builder packs it for
+// the card, and a reset to the first start (the USB update's) writes the settings mirrors while the LIS link's
+// poll, the main timer and the printer read them. Built with ThreadSanitizer (READER_SANITIZE_THREAD) an
+// unguarded member is reported and the run fails; in every build each copy must be one of the values written,
+// whole.
 class SharedTextsTest : public QObject
 {
     Q_OBJECT
@@ -98,10 +105,40 @@ bool oneValue(const uint8_t *bytes, int count)
 constexpr int32_t kLisPortBefore = kLisPortNetwork;
 constexpr int32_t kSleepSecondsBefore = 60;
 constexpr int32_t kStartBefore = 7;
-constexpr int32_t kLanguageBefore = 12;
+constexpr int32_t kLanguageBefore = 4; // Russian: the printer's page differs from English's
 constexpr int32_t kLanguageAfterReset = 1;
 constexpr int32_t kSleepSecondsAfterReset = 7200; // the delivery's two hours
 constexpr int32_t kStartAfterReset = 5;
+
+// The code scan of round `round`: every sample the same value, never 0 (the curve's start).
+std::vector<int32_t> codeScanOf(int round)
+{
+    return std::vector<int32_t>(kCodeCurvePoints, 1 + round % 1000);
+}
+
+// Calibration records the host sends for the card, one item each, as the host link stores them; every round
+// sends the next.
+struct CardRecords
+{
+    std::vector<QVector<int32_t>> words; // as the host's frames carry them
+    std::vector<QByteArray> stored;
+};
+
+std::shared_ptr<const CardRecords> cardRecords()
+{
+    auto records = std::make_shared<CardRecords>();
+    for (int item = 1; item <= 4; ++item) {
+        const QByteArray bytes = readertest::CalibrationBuilder::typical(calrecord::kLayout0508).item(item).bytes();
+        QVector<int32_t> words(ComObject::kCaliRecordWords);
+        packBytesToWords(words.data(), reinterpret_cast<const uint8_t *>(bytes.constData()), kCalibrationRecordSize);
+        CalibrationStructHelper helper;
+        if (!helper.setCalibrationStruct(bytes, true))
+            return nullptr;
+        records->words.push_back(words);
+        records->stored.push_back(helper.toByteArray().left(kCalibrationRecordSize));
+    }
+    return records;
+}
 
 } // namespace
 
@@ -183,26 +220,89 @@ void SharedTextsTest::copiesStayWholeWhileReplaced_data()
         return std::shared_ptr<void>(board.get(), [board](void *) { board->close(); });
     });
 
+    // The card's code scan (board reply 2, handled in the user-interface thread) stores its curve; the host
+    // link copies it out for the host. The curve copied is one scan's.
+    auto link = std::make_shared<std::unique_ptr<ComObject>>();
+    const Rig hostLink = [link] {
+        *link = std::make_unique<ComObject>();
+        return std::shared_ptr<void>(link->get(), [link](void *) { link->reset(); });
+    };
+    QTest::newRow("code curve") << Writer([](int round) {
+        const std::vector<int32_t> scan = codeScanOf(round);
+        BarcodeDecoder decoder;
+        decoder.onCodeScan(scan.data(), int(scan.size()), g_DataEngine);
+        return true;
+    }) << Reader([link] {
+        (*link)->onThreadMessage(ComObject::kMsgTestData, 0, 0);
+        int32_t curve[kCodeCurvePoints];
+        {
+            std::lock_guard<std::mutex> locker(g_DataEngine.data_codeCurveMutex);
+            std::copy(std::begin(g_DataEngine.data_codeCurve), std::end(g_DataEngine.data_codeCurve), curve);
+        }
+        return std::all_of(std::begin(curve), std::end(curve), [&](int32_t v) { return v == curve[0]; });
+    }) << Rig([hostLink] {
+        {
+            std::lock_guard<std::mutex> locker(g_DataEngine.data_codeCurveMutex);
+            std::fill(std::begin(g_DataEngine.data_codeCurve), std::end(g_DataEngine.data_codeCurve), 0);
+        }
+        return hostLink();
+    });
+
+    // The host sends a calibration record for the card (command 14): the host link stores it for the board
+    // link, whose builder packs it into the card's write frames. What is packed is one record, whole.
+    const std::shared_ptr<const CardRecords> records = cardRecords();
+    QVERIFY(records);
+    QTest::newRow("card record from the host") << Writer([link, records](int round) {
+        const QVector<int32_t> &words = records->words[std::size_t(round) % records->words.size()];
+        (*link)->RecvCaliData(words.constData(), ComObject::kHostCardRecord);
+        return g_DataEngine.data_sdSource == 1;
+    }) << Reader([records] {
+        QVector<int32_t> words;
+        for (const BoardCommand &frame : g_DataEngine.WriteSD())
+            words += frame.words;
+        if (words.size() != ComObject::kCaliRecordWords)
+            return false;
+        QByteArray packed(kCalibrationRecordSize, '\0');
+        unpackWordsToBytes(reinterpret_cast<uint8_t *>(packed.data()), words.constData(), kCalibrationRecordSize);
+        return packed.count('\0') == packed.size() ||
+               std::find(records->stored.cbegin(), records->stored.cend(), packed) != records->stored.cend();
+    }) << Rig([hostLink] {
+        {
+            std::lock_guard<std::mutex> locker(g_DataEngine.data_boardBlocksMutex);
+            std::fill(std::begin(g_DataEngine.data_sdBuffer), std::end(g_DataEngine.data_sdBuffer), uint8_t(0));
+        }
+        g_DataEngine.data_sdSource = 0;
+        return hostLink();
+    });
+
     // The USB update's reset to the first start (every other one with the language) in its thread; the LIS
-    // link's poll reads the LIS port and the main timer the incubation schedule, as they do every 200 ms and
-    // every tick beside it. Each reads the value before the reset or the reset's.
+    // link's poll reads the LIS port, the main timer the incubation schedule and the printer the language for
+    // its code page, as they do every 200 ms, every tick and every printout beside it. Each reads the value
+    // before the reset or the reset's.
     auto lis = std::make_shared<std::unique_ptr<LisThread>>();
     auto timer = std::make_shared<std::unique_ptr<RunController>>();
+    auto printer = std::make_shared<std::unique_ptr<PrintThread>>();
+    const auto pageOf = [](int32_t language) {
+        return int32_t(printerCodePageFor(language, CodePageMoment::ReportStart).page);
+    };
+    QVERIFY(pageOf(kLanguageBefore) != pageOf(kLanguageAfterReset));
     QTest::newRow("first-start reset") << Writer([](int round) {
         restoreFirstStartSettings(round % 2 == 1);
         return true;
-    }) << Reader([lis, timer] {
+    }) << Reader([lis, timer, printer, pageOf] {
         (*lis)->onTimer();
         (*timer)->onTimer();
+        // Its port is not open: it picks the page and sends nothing.
+        (*printer)->selectCodePage(CodePageMoment::ReportStart);
         const int32_t port = g_DataEngine.data_lisPort;
         const int32_t sleepSeconds = g_DataEngine.data_incubationSleepSec;
         const int32_t start = g_DataEngine.data_incubation_start;
-        const int32_t language = g_Language;
+        const int32_t page = g_printerCodePage.load();
         return (port == kLisPortBefore || port == kLisPortNotConfigured) &&
                (sleepSeconds == kSleepSecondsBefore || sleepSeconds == kSleepSecondsAfterReset) &&
                (start == kStartBefore || start == kStartAfterReset) &&
-               (language == kLanguageBefore || language == kLanguageAfterReset);
-    }) << Rig([lis, timer] {
+               (page == pageOf(kLanguageBefore) || page == pageOf(kLanguageAfterReset));
+    }) << Rig([lis, timer, printer] {
         CDataEngine &e = g_DataEngine;
         e.data_lisPort = kLisPortBefore;
         e.data_incubationSleepSec = kSleepSecondsBefore;
@@ -210,7 +310,9 @@ void SharedTextsTest::copiesStayWholeWhileReplaced_data()
         g_Language = kLanguageBefore;
         *lis = std::make_unique<LisThread>();
         *timer = std::make_unique<RunController>();
-        return std::shared_ptr<void>(lis->get(), [lis, timer](void *) {
+        *printer = std::make_unique<PrintThread>();
+        return std::shared_ptr<void>(lis->get(), [lis, timer, printer](void *) {
+            printer->reset();
             timer->reset();
             lis->reset();
         });
