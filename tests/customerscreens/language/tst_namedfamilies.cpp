@@ -256,7 +256,7 @@ const QList<QPair<QChar, QChar>> kLatinTwins = {{QChar(0x0391), QLatin1Char('A')
                                                 {QChar(0x0420), QLatin1Char('P')}, {QChar(0x0422), QLatin1Char('T')}};
 
 // The twins of `script` that `raw` draws apart from their Latin twins, their advances or the widths of their ink more
-// than a tenth (at 48 pixels) from the Latin letter's: "Ι 44.6/12.3 px, ink 15/6 px". A face lacking one of a pair is
+// than a tenth (at 48 pixels) from the Latin letter's: "Ι 42.8/11.8 px, ink 14/5 px". A face lacking one of a pair is
 // not judged by it.
 QStringList twinsDrawnApart(QRawFont raw, QChar::Script script)
 {
