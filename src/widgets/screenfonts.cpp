@@ -33,6 +33,12 @@ bool drawsCyrillicAndGreekBadly(const QString &family)
     return family.startsWith(QLatin1String("Nanum"));
 }
 
+bool isCyrillicOrGreek(uint character)
+{
+    const QChar::Script script = QChar::script(character);
+    return script == QChar::Script_Cyrillic || script == QChar::Script_Greek;
+}
+
 // The letters of `language`'s alphabet beyond the Latin letters of ASCII, small ones (their capitals are
 // added where they are used).
 QString lettersBeyondAscii(QLocale::Language language)
@@ -94,18 +100,23 @@ QString lettersBeyondAscii(QLocale::Language language)
 }
 
 // Whether `family`'s own font has a glyph for each character of `text` that draws one (spaces, line separators and
-// joiners need none). A glyph without an outline is not one: 文泉驿微米黑 lists "℃" and draws nothing for it.
+// joiners need none), and one that reads as a letter of a word. A glyph without an outline is not one: 文泉驿微米黑
+// lists "℃" and draws nothing for it; nor is a Nanum family's Cyrillic or Greek letter, so a typed or scanned ID such
+// as "ΔΕΙΓΜΑ-7" is drawn in the family that the screens of a language written in that script take.
 bool holdsCharacters(const QString &family, const QString &text)
 {
     // Answers kept by family and character, not the raw fonts: a raw font kept past the application would outlive
     // its engine.
     static QHash<QString, QHash<uint, bool>> answers;
     QHash<uint, bool> &known = answers[family];
+    const bool cyrillicAndGreekBad = drawsCyrillicAndGreekBadly(family);
     QRawFont raw;
     const QVector<uint> characters = text.toUcs4();
     return std::all_of(characters.cbegin(), characters.cend(), [&](uint character) {
         if (drawsNoGlyph(character))
             return true;
+        if (cyrillicAndGreekBad && isCyrillicOrGreek(character))
+            return false;
         auto answer = known.constFind(character);
         if (answer == known.constEnd()) {
             if (!raw.isValid())

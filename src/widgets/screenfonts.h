@@ -13,10 +13,10 @@ class QWidget;
 // in the first of the user-interface family 文泉驿微米黑 and DejaVu Sans that does, so a word
 // never takes some of its letters from a fallback font. The customer pages' Nanum families hold no accented
 // Latin letter and no Arabic one; they also draw Cyrillic letters full-width ("В о й т и") and Greek ones slanted
-// with accents from another font, so a language written in Cyrillic or Greek never takes them either. English
-// and the source texts (the customer pages' are mostly English) keep the families named: those screens look as
-// designed. Of the Han characters Nanum holds only those Korean writes: a text with one is drawn in the Chinese
-// family (fontHolding).
+// with accents from another font, so a language written in Cyrillic or Greek never takes them either, nor a text
+// with such a letter (fontHolding). English and the source texts (the customer pages' are mostly English) keep the
+// families named: those screens look as designed. Of the Han characters Nanum holds only those Korean writes: a text
+// with one is drawn in the Chinese family (fontHolding).
 //
 // The language is set once at start-up, before a screen is built (a language change takes effect in a new
 // process); read on the user-interface thread.
@@ -64,11 +64,13 @@ void useUiFamily(QWidget &screen);
 // `font`, or where its family lacks a character of `text` (a symbol such as "〉" or "₺"), `font` in the first of
 // the families the screens name that holds them all: the user-interface family, DejaVu Sans, the customer pages'.
 // A text keeps `font` where none does. Never a family fontconfig picks for the missing glyph by the machine's
-// preferences, so a symbol looks the same on every machine. A text with a Han character (a name typed with the
-// pinyin keyboard, a Chinese caption) is drawn whole in the user-interface family, or kRareHanFamily where that
-// lacks one of its characters, even where `font` holds them: the customer pages' family holds some Han characters
-// and would draw a word in two faces. One that also has letters neither holds (Arabic) keeps its family for those
-// and takes its Han characters from those two, in that order.
+// preferences, so a symbol looks the same on every machine. A Cyrillic or Greek letter counts as lacking in the
+// customer pages' family, which holds but does not draw them as words: a typed or scanned ID such as "ΔΕΙΓΜΑ-7" is
+// drawn whole in the family the screens of a language written in those letters take, whatever the language shown. A
+// text with a Han character (a name typed with the pinyin keyboard, a Chinese caption) is drawn whole in the
+// user-interface family, or kRareHanFamily where that lacks one of its characters, even where `font` holds them: the
+// customer pages' family holds some Han characters and would draw a word in two faces. One that also has letters
+// neither holds (Arabic) keeps its family for those and takes its Han characters from those two, in that order.
 //
 // A widget draws its text in one font: a field's font follows the text a person types into it (textfit's fitting of
 // texts as they are shown).

@@ -17,17 +17,21 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 using readertest::FlowFixture;
 using readertest::LanguageUnderTest;
 
 namespace {
 
-// German, a Latin language whose page family is not the customer pages' own (g_Language's numbering).
+// German, a Latin language whose page family is not the customer pages' own, and Greek (g_Language's numbering).
 constexpr int kLanguageGerman = 7;
+constexpr int kLanguageGreek = 10;
 
 // The family tests/support/serif-preferred.conf puts first for every alias and fallback.
 const QString kPreferredFamily = QStringLiteral("DejaVu Serif");
@@ -128,15 +132,21 @@ struct NamedFaces
     QSet<QByteArray> symbols;
 };
 
+// The characters of `text` written in `script`, in order.
+QString writtenIn(const QString &text, QChar::Script script)
+{
+    QString letters;
+    for (const uint character : text.toUcs4()) {
+        if (QChar::script(character) == script)
+            letters += QString::fromUcs4(&character, 1);
+    }
+    return letters;
+}
+
 // The Han characters of `text`, in order.
 QString hanOf(const QString &text)
 {
-    QString han;
-    for (const uint character : text.toUcs4()) {
-        if (QChar::script(character) == QChar::Script_Han)
-            han += QString::fromUcs4(&character, 1);
-    }
-    return han;
+    return writtenIn(text, QChar::Script_Han);
 }
 
 // The face Chinese is drawn from: the user-interface family, and WenQuanYi Zen Hei for a text with a character that
@@ -237,6 +247,63 @@ QStringList blankCharacters(const QWidget &root)
     return blank;
 }
 
+// Greek and Cyrillic capitals with the Latin capital each looks like. A face that draws them as letters of a word
+// draws each as wide as its Latin twin and as upright; one that draws them full-width or slanted does not.
+const QList<QPair<QChar, QChar>> kLatinTwins = {{QChar(0x0391), QLatin1Char('A')}, {QChar(0x0395), QLatin1Char('E')},
+                                                {QChar(0x0399), QLatin1Char('I')}, {QChar(0x039C), QLatin1Char('M')},
+                                                {QChar(0x039F), QLatin1Char('O')}, {QChar(0x0410), QLatin1Char('A')},
+                                                {QChar(0x0412), QLatin1Char('B')}, {QChar(0x041E), QLatin1Char('O')},
+                                                {QChar(0x0420), QLatin1Char('P')}, {QChar(0x0422), QLatin1Char('T')}};
+
+// The twins of `script` that `raw` draws apart from their Latin twins, their advances or the widths of their ink more
+// than a tenth (at 48 pixels) from the Latin letter's: "Ι 42.8/11.8 px, ink 14/5 px". A face lacking one of a pair is
+// not judged by it.
+QStringList twinsDrawnApart(QRawFont raw, QChar::Script script)
+{
+    raw.setPixelSize(48);
+    QStringList apart;
+    for (const auto &[twin, latin] : kLatinTwins) {
+        if (twin.script() != script || !raw.supportsCharacter(twin) || !raw.supportsCharacter(latin))
+            continue;
+        const quint32 twinGlyph = raw.glyphIndexesForString(QString(twin)).value(0);
+        const quint32 latinGlyph = raw.glyphIndexesForString(QString(latin)).value(0);
+        const qreal twinAdvance = raw.advancesForGlyphIndexes({twinGlyph}).value(0).x();
+        const qreal latinAdvance = raw.advancesForGlyphIndexes({latinGlyph}).value(0).x();
+        const qreal twinInk = raw.boundingRect(twinGlyph).width();
+        const qreal latinInk = raw.boundingRect(latinGlyph).width();
+        const auto near = [](qreal a, qreal b) { return std::abs(a - b) <= 0.1 * std::max(a, b); };
+        if (!near(twinAdvance, latinAdvance) || !near(twinInk, latinInk))
+            apart << QStringLiteral("%1 %2/%3 px, ink %4/%5 px")
+                         .arg(twin)
+                         .arg(twinAdvance, 0, 'f', 1)
+                         .arg(latinAdvance, 0, 'f', 1)
+                         .arg(twinInk, 0, 'f', 0)
+                         .arg(latinInk, 0, 'f', 0);
+    }
+    return apart;
+}
+
+// The texts of `root` whose letters of `script` are drawn from a face that draws them apart from the Latin letters
+// they look like, each with the face and those letters. `shown` counts the texts with a letter of `script`.
+QStringList lettersDrawnApart(const QWidget &root, QChar::Script script, int &shown)
+{
+    QStringList apart;
+    for (const auto &[widget, text, font] : shownTexts(root)) {
+        const QString letters = writtenIn(text, script);
+        if (letters.isEmpty())
+            continue;
+        ++shown;
+        for (const QRawFont &raw : readertest::drawnFonts(letters, font)) {
+            const QStringList twins = twinsDrawnApart(raw, script);
+            if (!twins.isEmpty())
+                apart << QStringLiteral("%1 \"%2\" (%3: %4)")
+                             .arg(widget, text.left(40), familyName(raw.familyName()),
+                                  twins.join(QStringLiteral(", ")));
+        }
+    }
+    return apart;
+}
+
 // The faces the screens of the language under test may draw from, as the screen fonts name them now.
 NamedFaces namedFaces()
 {
@@ -297,10 +364,18 @@ private slots:
     void makerScreensDrawNamedFamilies();
     void typedChineseDrawsChineseFamily_data();
     void typedChineseDrawsChineseFamily();
+    void typedGreekAndCyrillicReadAsWords_data();
+    void typedGreekAndCyrillicReadAsWords();
     void receiptPictureDrawsItsFamily_data();
     void receiptPictureDrawsItsFamily();
 
 private:
+    // Types `typed` into every field of every customer page and of the keyboard, as a person types, and opens the
+    // stored test from the history on the result page: hands each screen to `look` under its name, and looks at how
+    // its texts fit. The window shows the stored tests and kits.
+    void lookAtTyped(LanguageUnderTest &under, const QString &typed,
+                     const std::function<void(const QString &, const QWidget &)> &look);
+
     std::unique_ptr<FlowFixture> m_flow;
 };
 
@@ -453,14 +528,94 @@ void NamedFamiliesTest::typedChineseDrawsChineseFamily()
     LanguageUnderTest under(*m_flow, language);
     QVERIFY(under.installed());
     g_bLargeScreen = largeScreen;
-    const QString suffix = QStringLiteral("-typed") + readertest::screenSuffix();
     const NamedFaces named = namedFaces();
     realtexts::Identifiers ids;
     ids.sampleId = QStringLiteral("样本-%1-0042").arg(typed);
     ids.operatorId = typed;
     ids.user = QStringLiteral("王小明");
     QVERIFY(realtexts::storeJudgedTest(kSummaryPositive, ids) > 0);
+    lookAtTyped(under, typed, [&](const QString &name, const QWidget &screen) { lookAt(under, name, screen, named); });
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void NamedFamiliesTest::typedGreekAndCyrillicReadAsWords_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("largeScreen");
+    // IDs typed or scanned in Greek and Cyrillic capitals: in English and the Chinese sources, whose pages keep the
+    // customer pages' family; in a Latin, an Arabic, a Cyrillic and the Greek language, whose pages take another.
+    const QString greek = QStringLiteral("ΔΕΙΓΜΑ-7");
+    const QString cyrillic = QStringLiteral("ПРОБА-12");
+    QTest::newRow("en-greek") << int(kLanguageEnglish) << greek << false;
+    QTest::newRow("en-greek-600") << int(kLanguageEnglish) << greek << true;
+    QTest::newRow("en-cyrillic") << int(kLanguageEnglish) << cyrillic << false;
+    QTest::newRow("en-cyrillic-600") << int(kLanguageEnglish) << cyrillic << true;
+    QTest::newRow("zh-greek") << int(kLanguageChinese) << greek << false;
+    QTest::newRow("de-cyrillic") << int(kLanguageGerman) << cyrillic << false;
+    QTest::newRow("ar-greek") << int(kLanguageArabic) << greek << false;
+    QTest::newRow("ru-greek") << int(kLanguageRussian) << greek << false;
+    QTest::newRow("el-cyrillic") << int(kLanguageGreek) << cyrillic << true;
+}
+
+// An ID in Greek or Cyrillic capitals typed into every field of every customer page and of the keyboards, and the
+// lists and result pages showing a stored test whose sample ID, operator and user are that ID: each letter is drawn
+// from a face that draws it as wide and as upright as the Latin letter it looks like ("Α" as "A"), never spaced
+// full-width or slanted as the customer pages' family draws them; each from a family the screens name.
+void NamedFamiliesTest::typedGreekAndCyrillicReadAsWords()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, largeScreen);
+    const QChar::Script script = typed.at(0).script();
+    // The customer pages' family as English shows it draws them apart: a text kept in it would be reported.
+    {
+        LanguageUnderTest english(*m_flow, kLanguageEnglish);
+        QVERIFY(english.installed());
+        QVERIFY(!twinsDrawnApart(QRawFont::fromFont(widgets::pageFont(12)), script).isEmpty());
+    }
+    LanguageUnderTest under(*m_flow, language);
+    QVERIFY(under.installed());
+    g_bLargeScreen = largeScreen;
+    const NamedFaces named = namedFaces();
+    realtexts::Identifiers ids;
+    ids.sampleId = typed;
+    ids.operatorId = typed;
+    ids.user = typed;
+    QVERIFY(realtexts::storeJudgedTest(kSummaryPositive, ids) > 0);
+    QStringList shownOn;
+    lookAtTyped(under, typed, [&](const QString &name, const QWidget &screen) {
+        lookAt(under, name, screen, named);
+        int shown = 0;
+        under.note(name, lettersDrawnApart(screen, script, shown));
+        if (shown > 0)
+            shownOn << name;
+    });
+    if (QTest::currentTestFailed())
+        return;
+    // The ID pages' fields, the history's list and the result page it opens all showed the letters.
+    for (const QString &screen : {QStringLiteral("page%1").arg(int(PEMZO_INTERFACE_SCAN_TEST_INFO)),
+                                  QStringLiteral("history"), QStringLiteral("result-from-history")})
+        QVERIFY2(shownOn.contains(screen), qPrintable(shownOn.join(QStringLiteral(", "))));
+
+    const QString report = under.report();
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+}
+
+void NamedFamiliesTest::lookAtTyped(LanguageUnderTest &under, const QString &typed,
+                                    const std::function<void(const QString &, const QWidget &)> &look)
+{
+    // The row's tag tells apart the grabs of the texts typed in one language.
+    const QString suffix = QStringLiteral("-typed-") + QLatin1String(QTest::currentDataTag());
     QVERIFY(realtexts::storeKits());
+    const auto lookAtScreen = [&](const QString &name, QWidget &screen) {
+        look(name, screen);
+        under.look(screen, name + suffix);
+    };
 
     // As a person types: into the field, replacing what it held.
     const auto typeInto = [&typed](const QWidget &screen) {
@@ -487,10 +642,18 @@ void NamedFamiliesTest::typedChineseDrawsChineseFamily()
         QWidget &page = *pages.currentWidget();
         typeInto(page);
         fields += int(page.findChildren<QLineEdit *>().size());
-        lookAt(under, QStringLiteral("page%1").arg(pageId), page, named);
-        under.look(page, QStringLiteral("page%1").arg(pageId) + suffix);
+        lookAtScreen(QStringLiteral("page%1").arg(pageId), page);
     }
     QVERIFY(fields > 0);
+
+    // The stored test in the history, and opened from it on the result page.
+    m_flow->showPage(PEMZO_INTERFACE_TEST_RECORDS, 1);
+    QTableWidget &table = *m_flow->screen<historyWgt>(PEMZO_INTERFACE_TEST_RECORDS)->tableWidget;
+    lookAtScreen(QStringLiteral("history"), *pages.currentWidget());
+    QVERIFY(table.item(0, 0));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(table.item(0, 0)).center());
+    QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_TEST_RESULT));
+    lookAtScreen(QStringLiteral("result-from-history"), *pages.currentWidget());
 
     frmInput keyboard;
     keyboard.show();
@@ -498,11 +661,7 @@ void NamedFamiliesTest::typedChineseDrawsChineseFamily()
     QVERIFY(line);
     line->insert(typed);
     QCOMPARE(line->text(), typed);
-    lookAt(under, QStringLiteral("keyboard"), keyboard, named);
-    under.look(keyboard, QStringLiteral("keyboard") + suffix);
-
-    const QString report = under.report();
-    QVERIFY2(report.isEmpty(), qPrintable(report));
+    lookAtScreen(QStringLiteral("keyboard"), keyboard);
 }
 
 void NamedFamiliesTest::receiptPictureDrawsItsFamily_data()
