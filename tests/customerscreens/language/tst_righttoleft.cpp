@@ -424,6 +424,7 @@ private slots:
         m_shownDialog.reset();
         m_language.reset();
         g_bLargeScreen = false;
+        g_DataEngine.data_microSwitch2 = 0;
     }
     void cleanupTestCase() { m_flow.reset(); }
 
@@ -1401,13 +1402,15 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle_data()
             << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_3");
         QTest::addRow("%s temperature check's field caption", name)
             << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_4");
+        QTest::addRow("%s ready page's cassette prompt", name)
+            << language << int(PEMZO_INTERFACE_READY_TEST) << QString("label");
     }
 }
 
-// A paragraph under a page's title and a field's caption of two lines (the verification schedule's, the temperature
-// check's) show whole, as their labels draw them (no glyph cut at the label's edges), and each of their lines starts
-// at the label's reading edge: its right edge in Arabic, its left one otherwise, where the schedule's title starts
-// too. A plain label would draw each wrapped
+// A paragraph under a page's title, a field's caption of two lines (the verification schedule's, the temperature
+// check's) and a title of two lines (the ready page's while it asks for the cassette) show whole, as their labels draw
+// them (no glyph cut at the label's edges), and each of their lines starts at the label's reading edge: its right edge
+// in Arabic, its left one otherwise, where the schedule's title starts too. A plain label would draw each wrapped
 // line of an Arabic paragraph but the last a space's width short of that edge.
 void RightToLeftTest::paragraphLinesUpWithItsTitle()
 {
@@ -1416,7 +1419,11 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
     QFETCH(QString, label);
     QVERIFY(useLanguage(language));
     const bool arabic = language == kArabic;
+    if (page == PEMZO_INTERFACE_READY_TEST)
+        QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(7, false, QStringLiteral("Strep A"))));
     m_flow->buildWindow();
+    // On the ready page the cassette switch is on and no cassette is in: the title asks for one.
+    g_DataEngine.data_microSwitch2 = page == PEMZO_INTERFACE_READY_TEST;
     m_flow->showPage(page);
     QCOMPARE(m_flow->currentPage(), page);
     QWidget *shown = m_flow->screen<QWidget>(page);
@@ -1476,7 +1483,9 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
     QVERIFY2(!apart,
              qPrintable(
                  QStringLiteral("lines start at %1, the edge is %2").arg(starts.join(QLatin1String(", "))).arg(edge)));
-    if (label == QLatin1String("label_3"))
+    if (page == PEMZO_INTERFACE_READY_TEST)
+        grabWindow(QStringLiteral("ready-prompt"));
+    else if (label == QLatin1String("label_3"))
         grabWindow(page == PEMZO_QC_INTERFACE_SCHEDULE ? QStringLiteral("schedule")
                                                        : QStringLiteral("temperature-check"));
 }
