@@ -32,6 +32,7 @@
 #include "customerscreens/timesetwgt.h"
 #include "database/sqloperation.h"
 #include "engineering/temperaturectrl.h"
+#include "engineering/temperaturewatch.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/ktpushbutton.h"
@@ -82,6 +83,13 @@ QStringList namesLeftToRight(QList<QWidget *> keys, const QWidget &root)
     for (const QWidget *key : keys)
         names << key->objectName();
     return names;
+}
+
+// How far from the side a language reads from `part`'s place on `root` begins: lower comes first.
+int readingStart(const QWidget &part, const QWidget &root, bool rightToLeft)
+{
+    const QRect place(part.mapTo(&root, QPoint(0, 0)), part.size());
+    return rightToLeft ? -place.right() : place.left();
 }
 
 QList<QWidget *> widgetsNamed(const QWidget &root, const QStringList &names)
@@ -701,11 +709,8 @@ void RightToLeftTest::captionsComeBeforeTheirValues()
             QCOMPARE(parts.size(), row.size());
             QStringList inReadingOrder;
             // Places on the dialog: the dates lie in a row of their own.
-            const auto place = [dialog](const QWidget *part) {
-                return QRect(part->mapTo(dialog, QPoint()), part->size());
-            };
             std::stable_sort(parts.begin(), parts.end(), [&](const QWidget *a, const QWidget *b) {
-                return language == kArabic ? place(a).right() > place(b).right() : place(a).left() < place(b).left();
+                return readingStart(*a, *dialog, language == kArabic) < readingStart(*b, *dialog, language == kArabic);
             });
             for (const QWidget *part : qAsConst(parts))
                 inReadingOrder << part->objectName();
@@ -981,16 +986,17 @@ void RightToLeftTest::pagesKeepToTheReadingSide_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("screen");
     for (const char *screen : {"about", "about-full-screen", "history", "date", "operator", "sample", "sign-in",
-                               "settings", "refrange", "settings-bar", "settings-bar-600"}) {
+                               "settings", "refrange", "settings-bar", "settings-bar-600", "history-pager",
+                               "verifications-pager", "schedule-save", "temperature-watch"}) {
         QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
         QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
     }
 }
 
-// Titles and captions start at the side the language reads from: a title within a margin of the page's right edge
-// in Arabic (of its left one in English), a caption over its field where the field's text starts. The ID pages'
-// line edit covers the list's own field and leaves its drop-down button free, and the brand keeps its trademark
-// sign after it inside a translated sentence.
+// Titles, captions and rows of buttons start at the side the language reads from: a title within a margin of the
+// page's right edge in Arabic (of its left one in English), a caption over its field where the field's text starts, a
+// row's first button at that side. The ID pages' line edit covers the list's own field and leaves its drop-down button
+// free, and the brand keeps its trademark sign after it inside a translated sentence.
 void RightToLeftTest::pagesKeepToTheReadingSide()
 {
     QFETCH(int, language);
@@ -1141,24 +1147,55 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
         constexpr int kIdClearance = 6;
         QVERIFY2(last >= 0 && first >= kIdClearance && last < image.width() - kIdClearance,
                  qPrintable(QStringLiteral("ink %1..%2 of %3").arg(first).arg(last).arg(image.width())));
-    } else if (screen.startsWith(QLatin1String("settings-bar"))) {
-        // The settings' page buttons read from the language's side: System first, on the top bar of the small
-        // screen and the bottom bar of the large one.
-        const bool large = screen.endsWith(QLatin1String("-600"));
-        g_bLargeScreen = large;
-        auto *settings = new Settings;
-        own.reset(settings);
-        settings->resize(800, large ? 600 : 480);
-        settings->show();
-        grabbed = settings;
+    } else if (screen.startsWith(QLatin1String("settings-bar")) || screen.endsWith(QLatin1String("-pager")) ||
+               screen == QLatin1String("schedule-save") || screen == QLatin1String("temperature-watch")) {
+        // Rows of buttons read from the language's side: the settings' page buttons (System first, on the top bar of
+        // the small screen and the bottom bar of the large one), a record list's pager (the previous page first), the
+        // verification schedule's field before its Save, and the temperature watch's buttons (Receive first).
+        QWidget *root = nullptr;
+        QStringList row;
+        if (screen.startsWith(QLatin1String("settings-bar"))) {
+            const bool large = screen.endsWith(QLatin1String("-600"));
+            g_bLargeScreen = large;
+            auto *settings = new Settings;
+            own.reset(settings);
+            settings->resize(800, large ? 600 : 480);
+            settings->show();
+            grabbed = settings;
+            root = settings;
+            row = QStringList{"pushButton_SystemSettings", "pushButton_functions", "pushButton_tools",
+                              "pushButton_debugMode"};
+        } else if (screen.endsWith(QLatin1String("-pager"))) {
+            QVERIFY(storeTest() > 0);
+            const int pageId =
+                screen.startsWith(QLatin1String("history")) ? PEMZO_INTERFACE_TEST_RECORDS : PEMZO_QC_INTERFACE_HISTORY;
+            m_flow->showPage(pageId, 1);
+            root = m_flow->screen<QWidget>(pageId);
+            row = QStringList{"pushButton_pageUp", "label_pageNum", "pushButton_pageDown"};
+        } else if (screen == QLatin1String("schedule-save")) {
+            m_flow->showPage(PEMZO_QC_INTERFACE_SCHEDULE);
+            root = m_flow->screen<QWidget>(PEMZO_QC_INTERFACE_SCHEDULE);
+            row = QStringList{"lineEdit_number", "pushButton_save"};
+        } else {
+            auto *watch = new temperatureWatch;
+            own.reset(watch);
+            watch->show();
+            QVERIFY(QTest::qWaitForWindowExposed(watch));
+            grabbed = watch;
+            root = watch;
+            row = QStringList{"pushButton_PID_recv", "pushButton_PID_send", "pushButton_PID_back",
+                              "pushButton_PID_Clear", "pushButton_PID_export"};
+        }
+        QVERIFY(root);
         QList<int> starts;
         QStringList shown;
-        for (const char *name :
-             {"pushButton_SystemSettings", "pushButton_functions", "pushButton_tools", "pushButton_debugMode"}) {
-            const auto *button = settings->findChild<QAbstractButton *>(QLatin1String(name));
-            QVERIFY2(button && settings->rect().contains(button->geometry()), name);
-            starts << (arabic ? -button->geometry().right() : button->geometry().left());
-            shown << QStringLiteral("%1 at %2").arg(button->text()).arg(button->x());
+        for (const QString &name : qAsConst(row)) {
+            const auto *part = root->findChild<QWidget *>(name);
+            QVERIFY2(part, qPrintable(name));
+            const QRect place(part->mapTo(root, QPoint(0, 0)), part->size());
+            QVERIFY2(root->rect().contains(place), qPrintable(name));
+            starts << readingStart(*part, *root, arabic);
+            shown << QStringLiteral("%1 at %2..%3").arg(name).arg(place.left()).arg(place.right());
         }
         QVERIFY2(std::is_sorted(starts.cbegin(), starts.cend()) &&
                      std::adjacent_find(starts.cbegin(), starts.cend()) == starts.cend(),
@@ -1184,7 +1221,8 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
         QVERIFY2(drawnLeftToRight(text, brand, font), qPrintable(text));
     }
     if (screen == QLatin1String("history") || screen == QLatin1String("operator") ||
-        screen == QLatin1String("sign-in") || screen == QLatin1String("settings"))
+        screen == QLatin1String("sign-in") || screen == QLatin1String("settings") ||
+        screen.endsWith(QLatin1String("-pager")) || screen == QLatin1String("schedule-save"))
         grabWindow(screen);
     else
         saveScreenGrab(*grabbed, QStringLiteral("%1-%2").arg(m_language->code(), screen));
