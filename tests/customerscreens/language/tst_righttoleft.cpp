@@ -1442,14 +1442,21 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle_data()
             << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_4");
         QTest::addRow("%s ready page's cassette prompt", name)
             << language << int(PEMZO_INTERFACE_READY_TEST) << QString("label");
+        QTest::addRow("%s verification strip page's title", name)
+            << language << int(PEMZO_QC_INTERFACE_INSERT_STRIP) << QString("label");
     }
+    // German holds the thermometer page's title on one line.
+    for (const auto &[name, language] : {std::pair{"ar", kArabic}, std::pair{"en", kEnglish}})
+        QTest::addRow("%s thermometer page's title", name)
+            << language << int(PEMZO_QC_INTERFACE_INSERT_THERMOMETER) << QString("label_2");
 }
 
 // A paragraph under a page's title, a field's caption of two lines (the verification schedule's, the temperature
-// check's) and a title of two lines (the ready page's while it asks for the cassette) show whole, as their labels draw
-// them (no glyph cut at the label's edges), and each of their lines starts at the label's reading edge: its right edge
-// in Arabic, its left one otherwise, where the schedule's title starts too. A plain label would draw each wrapped
-// line of an Arabic paragraph but the last a space's width short of that edge.
+// check's) and titles of two lines (the ready page's while it asks for the cassette, the verification's thermometer and
+// strip pages') show whole, as their labels draw them (no glyph cut at the label's edges), and each of their lines
+// starts at the label's reading edge: its right edge in Arabic, its left one otherwise, where the schedule's title
+// starts too. A plain label would draw each wrapped line of an Arabic paragraph but the last a space's width short of
+// that edge.
 void RightToLeftTest::paragraphLinesUpWithItsTitle()
 {
     QFETCH(int, language);
