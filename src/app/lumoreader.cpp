@@ -182,6 +182,9 @@ void LUMOReader::initForm()
           static_cast<QToolButton *>(ui->pushButton_settings)}) {
         button->setIconSize(QSize(60, 60));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // The customer pages' stack covers the base tool bar, but ends a pixel short of the large screen's right
+        // edge: shown, the last button would draw a dark line there and take a press at the screen's edge.
+        button->hide();
     }
     setBlueButtonStyle(ui->pushButton_temp);
     // The curve button grows with its caption about its place in the middle of the header.

@@ -6,6 +6,7 @@
 #include "customerscreens/readytestwgt.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -46,8 +47,7 @@ void insertThermometer::buildForm()
     label_2 = named<QLabel>(this, QStringLiteral("label_2"));
     label_2->setGeometry(48, 42, 711, 141);
     label_2->setFont(pageFont(24));
-    label_2->setWordWrap(true);
-    label_2->setText(tr("Place the thermometer into the cassette incubation area as specified in the manual"));
+    showWrapped(*label_2, tr("Place the thermometer into the cassette incubation area as specified in the manual"));
 
     label = named<QLabel>(this, QStringLiteral("label"));
     label->setGeometry(246, 185, 308, 187);

@@ -2,6 +2,7 @@
 
 #include "customerscreens/pemzopageids.h"
 #include "widgets/ktpushbutton.h"
+#include "widgets/textfit.h"
 
 #include <QLabel>
 
@@ -14,8 +15,7 @@ insertVerificationStripWgt::insertVerificationStripWgt(QWidget *parent)
     label = named<QLabel>(this, QStringLiteral("label"));
     label->setGeometry(48, 68, 633, 80);
     label->setFont(pageFont(24));
-    label->setWordWrap(true);
-    label->setText(tr("Please remove the thermometer and insert the verification strip"));
+    showWrapped(*label, tr("Please remove the thermometer and insert the verification strip"));
     pushButton_continue = addFooterButton(tr("Continue"));
     QMetaObject::connectSlotsByName(this);
 }

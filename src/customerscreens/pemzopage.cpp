@@ -220,18 +220,23 @@ QString PemzoPage::lowSignalText()
                     "message comes back, contact your manager!");
 }
 
-QString PemzoPage::resultMarkStyle(const char *mark)
+QString PemzoPage::resultMarkStyle(const char *mark, Qt::LayoutDirection direction)
 {
     QString style = QStringLiteral("QLabel{background-color:#F3F3F3;border:none;");
-    // The mark lies in the padding, 6 pixels in from the cell's end, and keeps 8 from the text: a right-to-left
-    // verdict, which starts at the other end, would otherwise run into it.
-    if (mark)
+    // The mark lies in the padding, 6 pixels in from the cell's end, and keeps 8 from the text, which never reaches
+    // it. A right-to-left label turns its border and padding about for its text but draws its background where the
+    // sheet puts it: there the mark stands at the left and the text's room is written as if it ended at the right.
+    if (mark && direction == Qt::RightToLeft)
+        style += QStringLiteral("background-image:url(:/res/%1);border-left:6px solid #F3F3F3;padding-right:30px;"
+                                "background-origin:padding;background-position:left;")
+                     .arg(QLatin1String(mark));
+    else if (mark)
         style += QStringLiteral("background-image:url(:/res/%1);border-right:6px solid #F3F3F3;padding-right:24px;"
-                                "background-origin:padding;")
+                                "background-origin:padding;background-position:right;")
                      .arg(QLatin1String(mark));
     else
-        style += QStringLiteral("padding-right:10px;");
-    return style + QStringLiteral("background-position:right;background-repeat:no-repeat;color:rgb(0,0,0);}");
+        style += QStringLiteral("padding-right:10px;background-position:right;");
+    return style + QStringLiteral("background-repeat:no-repeat;color:rgb(0,0,0);}");
 }
 
 QLabel *PemzoPage::addBusyIndicator()

@@ -47,9 +47,9 @@ public:
 
     // The forms' font at `points`.
     static QFont pageFont(int points);
-    // The result pages' verdict cells: the text right-aligned on grey, `mark` (an image of the resources, none
-    // when null) at the right end, in a padding the text never reaches in either direction.
-    static QString resultMarkStyle(const char *mark);
+    // The result pages' verdict cells: the text on grey, `mark` (an image of the resources, none when null) at the end
+    // a line of `direction` (the cell's) ends at, in a padding the text never reaches.
+    static QString resultMarkStyle(const char *mark, Qt::LayoutDirection direction = Qt::LeftToRight);
     // A flat button showing `image` of the resources (the result pages' home and back buttons).
     static QString imageButtonStyle(const char *image, Qt::LayoutDirection direction = Qt::LeftToRight);
     // Gives `button` the style of imageButtonStyle(image) unless it has it already (each new style sheet is

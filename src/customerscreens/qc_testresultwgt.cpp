@@ -268,7 +268,8 @@ void qc_testResultWgt::dispResult()
 
     const auto verdict = [](QLabel *cell, int32_t check) {
         cell->setText(check == 0 ? tr("Successful") : tr("Failed"));
-        cell->setStyleSheet(resultMarkStyle(check == 1 ? "resultPositve.png" : "resultNegative.png"));
+        cell->setStyleSheet(
+            resultMarkStyle(check == 1 ? "resultPositve.png" : "resultNegative.png", cell->layoutDirection()));
     };
     verdict(label_rst1, m_record.TempResult);
     verdict(label_rst2, m_record.RatioResult);

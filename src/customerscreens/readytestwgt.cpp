@@ -18,6 +18,7 @@
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -148,8 +149,7 @@ void readyTestWgt::buildForm()
     pushButton_back = addBackButton();
 
     label = textLabel(this, QStringLiteral("label"), QRect(48, 72, 711, kSingleLineTitle), 24);
-    label->setWordWrap(true);
-    label->setText(tr("Ready to start test"));
+    showTitle(tr("Ready to start test"));
     label_3 = textLabel(this, QStringLiteral("label_3"), QRect(48, 116, 711, 20), 12);
     label_3->setStyleSheet(QStringLiteral("color:#595959;"));
     label_3->setText(tr("Incubate and read"));
@@ -243,12 +243,12 @@ void readyTestWgt::updateWgt()
     m_nNextAction = kNextNormal;
     pushButton_continue_2->setText(tr("Incubate and Read"));
     pushButton_continue->setText(tr("Start test"));
-    label->setText(tr("Ready to start test"));
+    showTitle(tr("Ready to start test"));
     pushButton_continue_2->setEnabled(engine.data_tempCtrl != 0);
 
     const auto reReadTexts = [this] {
         pushButton_continue_2->hide();
-        label->setText(tr("Ready to start re-read test"));
+        showTitle(tr("Ready to start re-read test"));
         label_3->setText(tr("Adjust the test strip and re-read the test"));
         pushButton_continue->setText(tr("Continue"));
     };
@@ -282,8 +282,8 @@ void readyTestWgt::updateWgt()
             break;
         case 1:
         case 2:
-            label->setText(engine.g_nConfirmStep == 1 ? tr("Ready to start confirmation test")
-                                                      : tr("Ready to start second confirmation test"));
+            showTitle(engine.g_nConfirmStep == 1 ? tr("Ready to start confirmation test")
+                                                 : tr("Ready to start second confirmation test"));
             label_3->setText(tr("Prepare a new incubated test sample"));
             if (m_nType == 1) {
                 label_3->setText(tr("Prepare a new test sample"));
@@ -330,11 +330,17 @@ void readyTestWgt::promptForCassette(bool wait)
 void readyTestWgt::showInsertPrompt()
 {
     m_bWaitCassette = true;
-    m_strSavedPrompt = label->text();
+    m_strSavedPrompt = m_title;
     label->setGeometry(48, 72, 711, kPromptTitle);
     label_3->hide();
-    label->setText(tr("Apply the milk on the cassette and insert the cassette fully into the reader"));
+    showTitle(tr("Apply the milk on the cassette and insert the cassette fully into the reader"));
     enableButtons(false);
+}
+
+void readyTestWgt::showTitle(const QString &text)
+{
+    m_title = text;
+    showWrapped(*label, text);
 }
 
 void readyTestWgt::endInsertPrompt()
@@ -343,7 +349,7 @@ void readyTestWgt::endInsertPrompt()
     enableButtons(true);
     label->setGeometry(48, 72, 711, kSingleLineTitle);
     label_3->show();
-    label->setText(m_strSavedPrompt);
+    showTitle(m_strSavedPrompt);
 }
 
 // Starts

@@ -106,6 +106,8 @@ private:
     void promptForCassette(bool wait);
     void showInsertPrompt();
     void endInsertPrompt();
+    // The title, a paragraph that may wrap (showWrapped): each line of a right-to-left one starts at the reading edge.
+    void showTitle(const QString &text);
     // The left button in its place beside the right one, or alone on the right.
     void placeButtons();
     void enableButtons(bool enable);
@@ -150,6 +152,8 @@ private:
     bool m_bCassetteSnapshot = true;
     bool m_bWaitCassette = false;
     QString m_strSavedPrompt;
+    // The title's text as given: the label holds it escaped as a paragraph.
+    QString m_title;
 
     // Timer counters: one page object per window, so they live with it rather than in the handler.
     int m_tick = 0;

@@ -71,18 +71,19 @@ KtPushButton *RecordListPage::buildListForm(const Layout &layout, const Texts &t
     tableWidget->setFixedSize(760, 316);
     tableWidget->setFont(pageFont(12));
 
+    // The pager reads from the language's side too: the previous page first.
     pushButton_pageUp = named<KtPushButton>(this, QStringLiteral("pushButton_pageUp"));
-    pushButton_pageUp->setGeometry(20, layout.pagerY, 300, 40);
+    pushButton_pageUp->setGeometry(mirrored(QRect(20, layout.pagerY, 300, 40)));
     pushButton_pageUp->setText(texts.pageUp);
     label_pageNum = named<KtLabel>(this, QStringLiteral("label_pageNum"));
-    label_pageNum->setGeometry(335, layout.pagerY, 130, 40);
+    label_pageNum->setGeometry(mirrored(QRect(335, layout.pagerY, 130, 40)));
     label_pageNum->setMinimumSize(60, 40);
     label_pageNum->setMaximumSize(130, 40);
     label_pageNum->setStyleSheet(QStringLiteral("background-color: rgb(237, 241, 255);"));
     label_pageNum->setAlignment(Qt::AlignCenter);
     label_pageNum->setFont(pageFont(12));
     pushButton_pageDown = named<KtPushButton>(this, QStringLiteral("pushButton_pageDown"));
-    pushButton_pageDown->setGeometry(480, layout.pagerY, 300, 40);
+    pushButton_pageDown->setGeometry(mirrored(QRect(480, layout.pagerY, 300, 40)));
     pushButton_pageDown->setText(texts.pageDown);
     for (KtPushButton *button : {pushButton_pageUp, pushButton_pageDown}) {
         button->setFont(pageFont(12));

@@ -12,6 +12,7 @@
 #include "widgets/textfit.h"
 
 #include <QLabel>
+#include <QStyle>
 
 namespace {
 
@@ -36,13 +37,17 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
     showWrapped(*label_3, tr("A verification test is recommended at least once a month. Make sure you have a "
                              "thermometer and standard cassette at hand before running test."));
 
+    // The field with its caption over it, and Save after it: the row read from the language's side.
+    const auto readingPlace = [this](const QRect &leftToRight) {
+        return QStyle::visualRect(layoutDirection(), rect(), leftToRight);
+    };
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
-    label_4->setGeometry(228, 216, 336, 60);
+    label_4->setGeometry(readingPlace(QRect(228, 216, 336, 60)));
     label_4->setFont(pageFont(14));
     showWrapped(*label_4, tr("Enter the number of tests you want to perform between each verification"));
 
     lineEdit_number = named<KtLineEdit>(this, QStringLiteral("lineEdit_number"));
-    lineEdit_number->setGeometry(228, 280, 336, 64);
+    lineEdit_number->setGeometry(readingPlace(QRect(228, 280, 336, 64)));
     lineEdit_number->setFont(pageFont(12));
     lineEdit_number->setStyleSheet(QStringLiteral("border: 1px solid #595959;\ncolor:#595959"));
     lineEdit_number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -50,7 +55,7 @@ scheduleSettingsWgt::scheduleSettingsWgt(QWidget *parent) : PemzoPage(PEMZO_QC_I
     lineEdit_number->useFullKeyboard = 1;
 
     pushButton_save = named<KtPushButton>(this, QStringLiteral("pushButton_save"));
-    pushButton_save->setGeometry(577, 280, 121, 64);
+    pushButton_save->setGeometry(readingPlace(QRect(577, 280, 121, 64)));
     pushButton_save->setFont(pageFont(14));
     pushButton_save->setText(tr("Save"));
     pushButton_save->setStyleSheet(

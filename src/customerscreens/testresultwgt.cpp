@@ -37,8 +37,6 @@ Q_LOGGING_CATEGORY(lcResult, "reader.result")
 const QString kItemStyle = QStringLiteral("background-color:#F3F3F3;padding-left:10px;color:rgb(0,0,0);");
 const QString kValueStyle = QStringLiteral("background-color:#F3F3F3;color:rgb(0,0,0);");
 
-const QString kNegativeStyle = PemzoPage::resultMarkStyle("resultNegative.png");
-const QString kPositiveStyle = PemzoPage::resultMarkStyle("resultPositve.png");
 const QString kNeutralStyle = PemzoPage::resultMarkStyle(nullptr);
 
 const QString kNegativeIcon = QStringLiteral("border-image: url(:/res/negative.png);");
@@ -106,8 +104,7 @@ QLabel *fixedLabel(QWidget *parent, const QString &name, const QSize &size, cons
 
 // The width a verdict label takes for the longest of the language's verdicts in its font and style: the text, the
 // label's border and padding (its mark's room), the indent the label gives its text and as much again for the
-// letters' bearings; no more than leaves a name its narrowest room. A right-to-left screen turns the padding
-// about but not the mark, which then lies at the end of the text: the text keeps the mark's room there too.
+// letters' bearings; no more than leaves a name its narrowest room.
 int verdictRoom(QLabel &verdict)
 {
     verdict.ensurePolished();
@@ -116,8 +113,7 @@ int verdictRoom(QLabel &verdict)
     for (const uint8_t summary : {kSummaryNegative, kSummaryPositive, kSummaryWeakPositive, kSummaryInvalid})
         widest = std::max(widest, metrics.horizontalAdvance(trJudgement(recordSummaryText(summary))));
     const int markRoom = verdict.width() - verdict.contentsRect().width();
-    const int needed =
-        widest + markRoom * (verdict.layoutDirection() == Qt::RightToLeft ? 2 : 1) + 2 * labelIndent(verdict);
+    const int needed = widest + markRoom + 2 * labelIndent(verdict);
     return std::min(needed, kLinesWidth - kValueWidth - kNarrowestName);
 }
 
@@ -251,7 +247,7 @@ void testResultWgt::buildForm()
         m_valueLabels[i]->setStyleSheet(kValueStyle);
         m_resultLabels[i] = fixedLabel(layoutWidget, QStringLiteral("label_rst%1").arg(i + 1),
                                        QSize(kLinesWidth - kValueWidth - kNarrowestName, kLineHeight), f11, kRight);
-        m_resultLabels[i]->setStyleSheet(kPositiveStyle);
+        m_resultLabels[i]->setStyleSheet(resultMarkStyle("resultPositve.png", m_resultLabels[i]->layoutDirection()));
         row->addWidget(m_itemLabels[i]);
         row->addWidget(m_valueLabels[i]);
         row->addWidget(m_resultLabels[i]);
@@ -438,7 +434,8 @@ bool testResultWgt::showLine(int i, const ShownLine &shown, bool quantitative)
     if (quantitative || (shown.dispIndex & kDispNoJudgement))
         result->setStyleSheet(kNeutralStyle);
     else
-        result->setStyleSheet(negative ? kNegativeStyle : kPositiveStyle);
+        result->setStyleSheet(
+            resultMarkStyle(negative ? "resultNegative.png" : "resultPositve.png", result->layoutDirection()));
     return !quantitative && !negative;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <qcustomplot.h>
@@ -110,12 +111,13 @@ void temperatureWatch::buildForm()
     QFont small = font();
     small.setPointSize(kFontPt);
 
+    // The row of buttons starts at the side the language reads from: at the right in a right-to-left one.
     auto button = [this, &small](const char *name, const QString &text, int x) {
         auto *b = new KtPushButton(this);
         b->setObjectName(QLatin1String(name));
         b->setFont(small);
         b->setText(text);
-        b->setGeometry(x, 9, kButtonWidth, 25);
+        b->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, 9, kButtonWidth, 25)));
         return b;
     };
     button("pushButton_PID_recv", tr("接收"), 20);

@@ -142,6 +142,8 @@ private slots:
     void buttonOfCurrentPageDoesNothing();
     void leavingMulChannelOrAutoPageRestoresBatchButton_data();
     void leavingMulChannelOrAutoPageRestoresBatchButton();
+    void baseToolBarStaysUnderTheCustomerPages_data();
+    void baseToolBarStaysUnderTheCustomerPages();
     void updateButtonOnlyOnSmallDesktops_data();
     void updateButtonOnlyOnSmallDesktops();
 
@@ -204,6 +206,7 @@ void MainWindowTest::cleanup()
     SqlOperation::closeDatabase();
     LUMOReader::setWifiLinkStateReader(nullptr);
     g_pCanObject->setRomUpdating(false); // a preset firmware may have started a board update
+    g_bLargeScreen = false;
     m_root.reset();
 }
 
@@ -1072,6 +1075,53 @@ void MainWindowTest::leavingMulChannelOrAutoPageRestoresBatchButton()
     QTest::mouseClick(ui->pushButton_singleTest, Qt::LeftButton);
     QCOMPARE(ui->pushButton_batchTest->styleSheet(), lookSheet(ToolButtonDark));
     QCOMPARE(ui->pushButton_singleTest->styleSheet(), lookSheet(ToolButtonBlue));
+}
+
+void MainWindowTest::baseToolBarStaysUnderTheCustomerPages_data()
+{
+    QTest::addColumn<bool>("largeScreen");
+    QTest::newRow("800 x 480") << false;
+    QTest::newRow("800 x 600") << true;
+}
+
+// The customer pages' stack lies over the base tool bar and ends a pixel short of the window's edges: on neither
+// screen does a tool bar button show (or take a press) around it, where the large screen's row of buttons reaches the
+// window's right edge.
+void MainWindowTest::baseToolBarStaysUnderTheCustomerPages()
+{
+    QFETCH(bool, largeScreen);
+    g_bLargeScreen = largeScreen;
+    auto window = buildWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->size(), QSize(800, largeScreen ? 600 : 480));
+    LUMOReaderForm *ui = window->form();
+    const QList<QWidget *> toolBar{ui->pushButton_singleTest, ui->pushButton_batchTest, ui->pushButton_itemManager,
+                                   ui->pushButton_history, ui->pushButton_settings};
+    // The large screen's last button reaches the right edge.
+    QCOMPARE(ui->pushButton_settings->geometry().right(), largeScreen ? 799 : 100);
+    const QRect covered = ui->stackedWidget_2->geometry();
+    QMap<QString, QRect> shown; // a button, and where it shows beside the customer pages
+    for (int y = 0; y < window->height(); ++y) {
+        for (int x = 0; x < window->width(); ++x) {
+            if (covered.contains(x, y))
+                continue;
+            for (QWidget *at = window->childAt(x, y); at && at != window.get(); at = at->parentWidget()) {
+                if (toolBar.contains(at))
+                    shown[at->objectName()] |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QStringList seen;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        seen << QStringLiteral("%1 at x %2..%3, y %4..%5")
+                    .arg(it.key())
+                    .arg(it.value().left())
+                    .arg(it.value().right())
+                    .arg(it.value().top())
+                    .arg(it.value().bottom());
+    saveScreenGrab(*window, QStringLiteral("window-%1").arg(window->height()));
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1String(", "))));
 }
 
 void MainWindowTest::updateButtonOnlyOnSmallDesktops_data()

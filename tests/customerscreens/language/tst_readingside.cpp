@@ -265,7 +265,8 @@ void ReadingSideTest::fieldTextKeepsOffItsButton()
 }
 
 // The result page's lines: a qualitative line's name and verdict, and a quantitative line's name and concentration,
-// at the two ends of the row, the name where the language starts a line.
+// at the two ends of the row, the name where the language starts a line; a verdict's mark after its text, at the end
+// of the row.
 void ReadingSideTest::lineRowsPutNameAndValueAtOppositeEnds_data()
 {
     QTest::addColumn<int>("language");
@@ -299,17 +300,24 @@ void ReadingSideTest::lineRowsPutNameAndValueAtOppositeEnds()
         if (!name->isVisibleTo(page) || !value->isVisibleTo(page))
             continue;
         ++rows;
-        // Each text's ink against its label drawn without it, in the row's coordinates.
-        const auto inkOf = [](QLabel &label) {
+        // Each text's ink against its label drawn without it, in the row's coordinates; and the ink of what the
+        // label draws without its text (a verdict's mark) against its ground, the colour at its corner.
+        const auto inkOf = [](QLabel &label, QRect *mark = nullptr) {
             const QImage shown = drawn(label);
             const QString text = label.text();
             label.setText(QString());
             const QImage blank = drawn(label);
             label.setText(text);
+            if (mark) {
+                QImage ground(blank.size(), blank.format());
+                ground.fill(blank.pixel(0, 0));
+                *mark = readertest::addedInk(blank, ground).bounds.translated(label.pos());
+            }
             return readertest::addedInk(shown, blank).bounds.translated(label.pos());
         };
         const QRect nameInk = inkOf(*name);
-        const QRect valueInk = inkOf(*value);
+        QRect markInk;
+        const QRect valueInk = inkOf(*value, &markInk);
         const QRect row = name->geometry() | value->geometry();
         QVERIFY(!nameInk.isEmpty() && !valueInk.isEmpty());
         // The name starts within its padding and a letter's bearing; the value ends within its own padding, or the
@@ -327,6 +335,22 @@ void ReadingSideTest::lineRowsPutNameAndValueAtOppositeEnds()
                                 .arg(value->text())
                                 .arg(valueInk.left())
                                 .arg(valueInk.right())
+                                .arg(row.left())
+                                .arg(row.right())));
+        // A verdict has its mark; a concentration none.
+        QCOMPARE(markInk.isEmpty(), quantitative);
+        if (quantitative)
+            continue;
+        const int markFromEnd = rightToLeft ? markInk.left() - row.left() : row.right() - markInk.right();
+        const bool markAfterText = rightToLeft ? markInk.right() < valueInk.left() : markInk.left() > valueInk.right();
+        QVERIFY2(markAfterText && markFromEnd <= kValueReach,
+                 qPrintable(QStringLiteral("line %1 \"%2\" %3..%4, its mark %5..%6 in %7..%8")
+                                .arg(line)
+                                .arg(value->text())
+                                .arg(valueInk.left())
+                                .arg(valueInk.right())
+                                .arg(markInk.left())
+                                .arg(markInk.right())
                                 .arg(row.left())
                                 .arg(row.right())));
     }

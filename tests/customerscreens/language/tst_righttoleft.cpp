@@ -32,6 +32,7 @@
 #include "customerscreens/timesetwgt.h"
 #include "database/sqloperation.h"
 #include "engineering/temperaturectrl.h"
+#include "engineering/temperaturewatch.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
 #include "widgets/ktpushbutton.h"
@@ -82,6 +83,13 @@ QStringList namesLeftToRight(QList<QWidget *> keys, const QWidget &root)
     for (const QWidget *key : keys)
         names << key->objectName();
     return names;
+}
+
+// How far from the side a language reads from `part`'s place on `root` begins: lower comes first.
+int readingStart(const QWidget &part, const QWidget &root, bool rightToLeft)
+{
+    const QRect place(part.mapTo(&root, QPoint(0, 0)), part.size());
+    return rightToLeft ? -place.right() : place.left();
 }
 
 QList<QWidget *> widgetsNamed(const QWidget &root, const QStringList &names)
@@ -424,6 +432,7 @@ private slots:
         m_shownDialog.reset();
         m_language.reset();
         g_bLargeScreen = false;
+        g_DataEngine.data_microSwitch2 = 0;
     }
     void cleanupTestCase() { m_flow.reset(); }
 
@@ -700,11 +709,8 @@ void RightToLeftTest::captionsComeBeforeTheirValues()
             QCOMPARE(parts.size(), row.size());
             QStringList inReadingOrder;
             // Places on the dialog: the dates lie in a row of their own.
-            const auto place = [dialog](const QWidget *part) {
-                return QRect(part->mapTo(dialog, QPoint()), part->size());
-            };
             std::stable_sort(parts.begin(), parts.end(), [&](const QWidget *a, const QWidget *b) {
-                return language == kArabic ? place(a).right() > place(b).right() : place(a).left() < place(b).left();
+                return readingStart(*a, *dialog, language == kArabic) < readingStart(*b, *dialog, language == kArabic);
             });
             for (const QWidget *part : qAsConst(parts))
                 inReadingOrder << part->objectName();
@@ -980,16 +986,17 @@ void RightToLeftTest::pagesKeepToTheReadingSide_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("screen");
     for (const char *screen : {"about", "about-full-screen", "history", "date", "operator", "sample", "sign-in",
-                               "settings", "refrange", "settings-bar", "settings-bar-600"}) {
+                               "settings", "refrange", "settings-bar", "settings-bar-600", "history-pager",
+                               "verifications-pager", "schedule-save", "temperature-watch"}) {
         QTest::addRow("ar %s", screen) << kArabic << QString::fromLatin1(screen);
         QTest::addRow("en %s", screen) << kEnglish << QString::fromLatin1(screen);
     }
 }
 
-// Titles and captions start at the side the language reads from: a title within a margin of the page's right edge
-// in Arabic (of its left one in English), a caption over its field where the field's text starts. The ID pages'
-// line edit covers the list's own field and leaves its drop-down button free, and the brand keeps its trademark
-// sign after it inside a translated sentence.
+// Titles, captions and rows of buttons start at the side the language reads from: a title within a margin of the
+// page's right edge in Arabic (of its left one in English), a caption over its field where the field's text starts, a
+// row's first button at that side. The ID pages' line edit covers the list's own field and leaves its drop-down button
+// free, and the brand keeps its trademark sign after it inside a translated sentence.
 void RightToLeftTest::pagesKeepToTheReadingSide()
 {
     QFETCH(int, language);
@@ -1140,24 +1147,55 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
         constexpr int kIdClearance = 6;
         QVERIFY2(last >= 0 && first >= kIdClearance && last < image.width() - kIdClearance,
                  qPrintable(QStringLiteral("ink %1..%2 of %3").arg(first).arg(last).arg(image.width())));
-    } else if (screen.startsWith(QLatin1String("settings-bar"))) {
-        // The settings' page buttons read from the language's side: System first, on the top bar of the small
-        // screen and the bottom bar of the large one.
-        const bool large = screen.endsWith(QLatin1String("-600"));
-        g_bLargeScreen = large;
-        auto *settings = new Settings;
-        own.reset(settings);
-        settings->resize(800, large ? 600 : 480);
-        settings->show();
-        grabbed = settings;
+    } else if (screen.startsWith(QLatin1String("settings-bar")) || screen.endsWith(QLatin1String("-pager")) ||
+               screen == QLatin1String("schedule-save") || screen == QLatin1String("temperature-watch")) {
+        // Rows of buttons read from the language's side: the settings' page buttons (System first, on the top bar of
+        // the small screen and the bottom bar of the large one), a record list's pager (the previous page first), the
+        // verification schedule's field before its Save, and the temperature watch's buttons (Receive first).
+        QWidget *root = nullptr;
+        QStringList row;
+        if (screen.startsWith(QLatin1String("settings-bar"))) {
+            const bool large = screen.endsWith(QLatin1String("-600"));
+            g_bLargeScreen = large;
+            auto *settings = new Settings;
+            own.reset(settings);
+            settings->resize(800, large ? 600 : 480);
+            settings->show();
+            grabbed = settings;
+            root = settings;
+            row = QStringList{"pushButton_SystemSettings", "pushButton_functions", "pushButton_tools",
+                              "pushButton_debugMode"};
+        } else if (screen.endsWith(QLatin1String("-pager"))) {
+            QVERIFY(storeTest() > 0);
+            const int pageId =
+                screen.startsWith(QLatin1String("history")) ? PEMZO_INTERFACE_TEST_RECORDS : PEMZO_QC_INTERFACE_HISTORY;
+            m_flow->showPage(pageId, 1);
+            root = m_flow->screen<QWidget>(pageId);
+            row = QStringList{"pushButton_pageUp", "label_pageNum", "pushButton_pageDown"};
+        } else if (screen == QLatin1String("schedule-save")) {
+            m_flow->showPage(PEMZO_QC_INTERFACE_SCHEDULE);
+            root = m_flow->screen<QWidget>(PEMZO_QC_INTERFACE_SCHEDULE);
+            row = QStringList{"lineEdit_number", "pushButton_save"};
+        } else {
+            auto *watch = new temperatureWatch;
+            own.reset(watch);
+            watch->show();
+            QVERIFY(QTest::qWaitForWindowExposed(watch));
+            grabbed = watch;
+            root = watch;
+            row = QStringList{"pushButton_PID_recv", "pushButton_PID_send", "pushButton_PID_back",
+                              "pushButton_PID_Clear", "pushButton_PID_export"};
+        }
+        QVERIFY(root);
         QList<int> starts;
         QStringList shown;
-        for (const char *name :
-             {"pushButton_SystemSettings", "pushButton_functions", "pushButton_tools", "pushButton_debugMode"}) {
-            const auto *button = settings->findChild<QAbstractButton *>(QLatin1String(name));
-            QVERIFY2(button && settings->rect().contains(button->geometry()), name);
-            starts << (arabic ? -button->geometry().right() : button->geometry().left());
-            shown << QStringLiteral("%1 at %2").arg(button->text()).arg(button->x());
+        for (const QString &name : qAsConst(row)) {
+            const auto *part = root->findChild<QWidget *>(name);
+            QVERIFY2(part, qPrintable(name));
+            const QRect place(part->mapTo(root, QPoint(0, 0)), part->size());
+            QVERIFY2(root->rect().contains(place), qPrintable(name));
+            starts << readingStart(*part, *root, arabic);
+            shown << QStringLiteral("%1 at %2..%3").arg(name).arg(place.left()).arg(place.right());
         }
         QVERIFY2(std::is_sorted(starts.cbegin(), starts.cend()) &&
                      std::adjacent_find(starts.cbegin(), starts.cend()) == starts.cend(),
@@ -1183,7 +1221,8 @@ void RightToLeftTest::pagesKeepToTheReadingSide()
         QVERIFY2(drawnLeftToRight(text, brand, font), qPrintable(text));
     }
     if (screen == QLatin1String("history") || screen == QLatin1String("operator") ||
-        screen == QLatin1String("sign-in") || screen == QLatin1String("settings"))
+        screen == QLatin1String("sign-in") || screen == QLatin1String("settings") ||
+        screen.endsWith(QLatin1String("-pager")) || screen == QLatin1String("schedule-save"))
         grabWindow(screen);
     else
         saveScreenGrab(*grabbed, QStringLiteral("%1-%2").arg(m_language->code(), screen));
@@ -1401,14 +1440,23 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle_data()
             << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_3");
         QTest::addRow("%s temperature check's field caption", name)
             << language << int(PEMZO_QC_INTERFACE_TEMP_CHECK) << QString("label_4");
+        QTest::addRow("%s ready page's cassette prompt", name)
+            << language << int(PEMZO_INTERFACE_READY_TEST) << QString("label");
+        QTest::addRow("%s verification strip page's title", name)
+            << language << int(PEMZO_QC_INTERFACE_INSERT_STRIP) << QString("label");
     }
+    // German holds the thermometer page's title on one line.
+    for (const auto &[name, language] : {std::pair{"ar", kArabic}, std::pair{"en", kEnglish}})
+        QTest::addRow("%s thermometer page's title", name)
+            << language << int(PEMZO_QC_INTERFACE_INSERT_THERMOMETER) << QString("label_2");
 }
 
-// A paragraph under a page's title and a field's caption of two lines (the verification schedule's, the temperature
-// check's) show whole, as their labels draw them (no glyph cut at the label's edges), and each of their lines starts
-// at the label's reading edge: its right edge in Arabic, its left one otherwise, where the schedule's title starts
-// too. A plain label would draw each wrapped
-// line of an Arabic paragraph but the last a space's width short of that edge.
+// A paragraph under a page's title, a field's caption of two lines (the verification schedule's, the temperature
+// check's) and titles of two lines (the ready page's while it asks for the cassette, the verification's thermometer and
+// strip pages') show whole, as their labels draw them (no glyph cut at the label's edges), and each of their lines
+// starts at the label's reading edge: its right edge in Arabic, its left one otherwise, where the schedule's title
+// starts too. A plain label would draw each wrapped line of an Arabic paragraph but the last a space's width short of
+// that edge.
 void RightToLeftTest::paragraphLinesUpWithItsTitle()
 {
     QFETCH(int, language);
@@ -1416,7 +1464,11 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
     QFETCH(QString, label);
     QVERIFY(useLanguage(language));
     const bool arabic = language == kArabic;
+    if (page == PEMZO_INTERFACE_READY_TEST)
+        QVERIFY(FlowFixture::storeCalibration(FlowFixture::item(7, false, QStringLiteral("Strep A"))));
     m_flow->buildWindow();
+    // On the ready page the cassette switch is on and no cassette is in: the title asks for one.
+    g_DataEngine.data_microSwitch2 = page == PEMZO_INTERFACE_READY_TEST;
     m_flow->showPage(page);
     QCOMPARE(m_flow->currentPage(), page);
     QWidget *shown = m_flow->screen<QWidget>(page);
@@ -1476,7 +1528,9 @@ void RightToLeftTest::paragraphLinesUpWithItsTitle()
     QVERIFY2(!apart,
              qPrintable(
                  QStringLiteral("lines start at %1, the edge is %2").arg(starts.join(QLatin1String(", "))).arg(edge)));
-    if (label == QLatin1String("label_3"))
+    if (page == PEMZO_INTERFACE_READY_TEST)
+        grabWindow(QStringLiteral("ready-prompt"));
+    else if (label == QLatin1String("label_3"))
         grabWindow(page == PEMZO_QC_INTERFACE_SCHEDULE ? QStringLiteral("schedule")
                                                        : QStringLiteral("temperature-check"));
 }
