@@ -170,6 +170,7 @@ void QcDialogFlowTest::init()
 
 void QcDialogFlowTest::cleanup()
 {
+    m_flow->board().holdScans(false);
     m_flow->end();
     g_DataEngine.data_bQCTest.store(0);
 }
@@ -311,6 +312,9 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
 
     const int actions = boardCommands(m_flow->board(), 0);
     QSignalSpy posts(g_pCanObject, &CanObject::PostMessage);
+    // The board holds the run's scan until the refused card read has been checked: unheld, the scan follows the
+    // start at once, and a run that has ended by the click has the card read.
+    m_flow->board().holdScans(true);
     dialog->pushButton_qcTest->click();
     QCOMPARE(int(g_DataEngine.data_bQCTest.load()), 1);
     QCOMPARE(posts.count(), 1);
@@ -328,7 +332,9 @@ void QcDialogFlowTest::startMeasuresAndJudgedSlotComesBack()
     QCOMPARE(m_flow->boxes.mid(shown), QStringList{QStringLiteral("正在质检...")});
     readertest::settleSimulatedBoard(m_flow->board());
     QCOMPARE(boardCommands(m_flow->board(), 13), reads);
+    QCOMPARE(int(g_DataEngine.data_bQCTest.load()), 1);
     // The main window ends the run once the board's scan is in.
+    m_flow->board().holdScans(false);
     QTRY_COMPARE_WITH_TIMEOUT(int(g_DataEngine.data_bQCTest.load()), 0, kWaitMs);
 
     // The test engine's QC signal travels the settings screens to the dialog.

@@ -376,6 +376,12 @@ void BoardSim::receiveFrame(const can_frame &frame, const FrameSink &out)
     }
 }
 
+void BoardSim::holdScans(bool hold)
+{
+    QMutexLocker lock(&m_mutex);
+    m_scansHeld = hold;
+}
+
 void BoardSim::requestFromOutside(OutsideRequest request)
 {
     QMutexLocker lock(&m_mutex);
@@ -399,6 +405,12 @@ void BoardSim::serveOutsideRequests(const FrameSink &out)
     for (const SimCommand &report : std::exchange(m_queuedReports, {})) {
         if (report.board >= 0 && report.board < kBoards)
             reply(out, report.board, report.cmd, report.id, report.words);
+    }
+    if (!m_scansHeld) {
+        for (const SimCurve &scan : std::exchange(m_heldScans, {})) {
+            m_lastScan = scan;
+            endMeasurement(out);
+        }
     }
     const QVector<OutsideRequest> requests = std::exchange(m_outsideRequests, {});
     for (const OutsideRequest request : requests) {
@@ -636,6 +648,14 @@ void BoardSim::measure(const QVector<int32_t> &words, const FrameSink &out)
     m_haveScan = true;
     if (m_config.measureReportsStart)
         reply(out, kTestBoard, kCmdRunEvent, 0, {1});
+    if (m_scansHeld)
+        m_heldScans.append(m_lastScan);
+    else
+        endMeasurement(out);
+}
+
+void BoardSim::endMeasurement(const FrameSink &out)
+{
     sendScan(out);
     reply(out, kTestBoard, kCmdRunEvent, 0, {0});
 }

@@ -134,6 +134,10 @@ public:
     // are taken but not kept: a read-back gives the old block.
     void setForgetsWrites(int writeCmd, bool forgets);
     void clearFaults();
+    // A test's hold on the measurements: while held, a measurement reports its start and keeps its scan and run
+    // end back, as a slow scan would, so a test can look at the run under way for as long as it needs; released,
+    // the kept scans go out in order from the serving thread (within its request poll).
+    void holdScans(bool hold);
 
     // The wire side. out writes one CAN frame and returns false once the link is gone.
     void receiveFrame(const can_frame &frame, const FrameSink &out);
@@ -196,6 +200,7 @@ private:
     void handleAction(const QVector<int32_t> &words, const FrameSink &out);
     void measure(const QVector<int32_t> &words, const FrameSink &out);
     void sendScan(const FrameSink &out);
+    void endMeasurement(const FrameSink &out);
     void sendTemperatureReport(const FrameSink &out);
     void sendPidValues(const FrameSink &out);
     void sendCalibrationCard(const FrameSink &out);
@@ -240,6 +245,8 @@ private:
     bool m_haveScan = false;
     SimCurve m_lastScan;
     int m_scansSent = 0;
+    bool m_scansHeld = false;
+    QVector<SimCurve> m_heldScans; // measured while held, not yet sent
     QVector<SimCommand> m_received;
     QVector<SimFrame> m_frames;
     int m_starts[kBoards] = {};

@@ -720,6 +720,10 @@ void CtPositionsTest::testRoadThroughMainWindow()
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, boardcmd::kActionTakeCardIn, boardcmd::kParamsRunningTest);
     emit g_pCanObject->PostMessage(CanObject::kMsgAction, boardcmd::kActionMeasure, boardcmd::kParamsRunningTest);
     QTRY_COMPARE_WITH_TIMEOUT(testengine::countRows(QStringLiteral("TestRecord")), 1, kWaitMs);
+    // With the main window's beep, over before the recorder goes: a beep thread that opened the FIFO while it was
+    // read and writes once it is not ends the process with SIGPIPE.
+    QVERIFY(buzzer_wait_idle(kWaitMs));
+    QCOMPARE(enable.drain().count(kBuzzerOn), 1);
 }
 
 READER_TEST_MAIN(CtPositionsTest)

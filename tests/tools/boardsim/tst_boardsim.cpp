@@ -148,6 +148,7 @@ private slots:
     void measureSendsSevenScanFramesAndTheLinePositions();
     void commandPositionsWinOverConfiguredOnes();
     void queuedLineValuesAreReportedOncePerScan();
+    void heldScansGoOutInOrderWhenReleased();
     void handshakeRequestsAreAnswered_data();
     void handshakeRequestsAreAnswered();
     void switchesChangeWhatTheBoardSends_data();
@@ -391,6 +392,35 @@ void BoardSimTest::queuedLineValuesAreReportedOncePerScan()
     const SimCurve last = board.lastScan();
     QCOMPARE(own, QVector<int32_t>(last.lineValues.cbegin(), last.lineValues.cend()));
     QCOMPARE(own.value(0), makeSimulatedCurve(board.config().curve).lineValues[0]);
+}
+
+// Held, the measurements report their start only; released, each one's scan and run end follow, in order.
+void BoardSimTest::heldScansGoOutInOrderWhenReleased()
+{
+    BoardSim board;
+    for (const int32_t control : {11, 22})
+        board.queueLineValues({{control, 0, 0, 0, 0, 0}});
+    board.holdScans(true);
+    Wire wire;
+    command(board, wire.sink(), 0, 0, 0, action(15));
+    command(board, wire.sink(), 0, 0, 0, action(15));
+    board.serveOutsideRequests(wire.sink());
+    QCOMPARE(describe(wire.replies()), QStringLiteral("100/11/0/1 100/11/0/1"));
+    QCOMPARE(board.scansSent(), 0);
+    QCOMPARE(board.actionCount(15), 2);
+
+    board.holdScans(false);
+    board.serveOutsideRequests(wire.sink());
+    const QString scan = QStringLiteral("100/1/0/62 100/1/1/62 100/1/2/62 100/1/3/62 100/1/4/62 100/1/5/40 100/1/6/1 "
+                                        "100/30/0/12 100/11/0/1");
+    const QVector<Reply> replies = wire.replies();
+    QCOMPARE(describe(replies), scan + QLatin1Char(' ') + scan);
+    QCOMPARE(replies[7].words.value(6), 11);
+    QCOMPARE(replies[8].words, QVector<int32_t>{0}); // run finished
+    QCOMPARE(replies[16].words.value(6), 22);
+    QCOMPARE(board.scansSent(), 2);
+    board.serveOutsideRequests(wire.sink());
+    QCOMPARE(wire.frameCount(), 0);
 }
 
 void BoardSimTest::handshakeRequestsAreAnswered_data()
