@@ -67,7 +67,9 @@ void setSemaphoreReleaseHook(SemaphoreReleaseHook hook)
 
 } // namespace platform
 
-void QSemaphore::release(int n)
+// Out of ThreadSanitizer's sight, as Qt's own release is: the waiter's side of the word is in Qt's library, which
+// it does not see, so it would take the waiter's next use of its frame for a race with this write.
+__attribute__((no_sanitize("thread"))) void QSemaphore::release(int n)
 {
     if (!knownWordLayout()) {
         if (const LibraryRelease release = libraryRelease())
