@@ -5,10 +5,10 @@ class QSemaphore;
 // Every program of the tree defines QSemaphore::release itself (semaphorerelease.cpp, linked into each one), in
 // place of the one in Qt 5.15's library: that one makes the released tokens visible first and clears the word's
 // wake-all bit in a second write, so a waiter that sees the tokens in between may return and let its frame go,
-// and the late write then clears the top bit of whatever lies there next (a stack canary, a local). Qt's image
-// conversion and smooth scaling split large images over the thread pool and wait for the pieces on a semaphore
-// in the waiting thread's frame; those releases come here. Releases made inside Qt's core library (a blocking
-// queued call's) bind to its own definition and are not changed.
+// and the late write then clears the top bit of whatever lies there next (a stack canary, a local). Qt's image code
+// (a conversion between formats, among others) splits a large image over the thread pool and waits for the pieces
+// on a semaphore in the waiting thread's frame; those releases come here. Releases made inside Qt's core library (a
+// blocking-queued call's) bind to its own definition and are not changed: platform/threadhandover.h.
 namespace platform {
 
 // Called by each release once its tokens are visible, before it wakes the waiters (nullptr: none). For the test
