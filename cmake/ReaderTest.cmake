@@ -15,9 +15,15 @@
 # <entry>_otherfonts under a fontconfig that prefers another installed family for the "Sans Serif" and "sans-serif"
 # aliases and the fallbacks (tests/support/serif-preferred.conf), as a desktop's fonts do: a premise that holds
 # only in the family an alias gives on the machine the test was written on fails on every machine.
+# WINDOW marks a test that builds the main window with its links and worker threads: it runs in the sanitizer stage
+# (label sanitize), its offscreen entries only, and there with ASan's fast malloc stacks (its window builds allocate
+# heavily; shorter stacks only make a leak suppression match less, so no leak goes unreported).
 set(READER_OTHER_FONTS_CONFIG ${PROJECT_SOURCE_DIR}/tests/support/serif-preferred.conf)
 function(reader_add_test name)
-    cmake_parse_arguments(T "WIDGETS;ON_DISPLAY;OTHER_FONTS" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS;DISPLAY_SIZES;SPLIT" ${ARGN})
+    cmake_parse_arguments(T "WIDGETS;ON_DISPLAY;OTHER_FONTS;WINDOW" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS;DISPLAY_SIZES;SPLIT" ${ARGN})
+    if(T_WINDOW)
+        list(APPEND T_LABELS sanitize)
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport Qt5::Test ${T_LIBS})
     if(T_WIDGETS)
@@ -81,6 +87,9 @@ function(reader_add_test name)
     endif()
     foreach(entry part argument IN ZIP_LISTS entries rows arguments)
         set(entry_environment "${environment}")
+        if(T_WINDOW)
+            list(APPEND entry_environment "ASAN_OPTIONS=fast_unwind_on_malloc=1")
+        endif()
         if(NOT part STREQUAL "-")
             list(APPEND entry_environment "READER_TEST_ROWS=${part}")
         endif()

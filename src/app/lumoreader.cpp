@@ -45,6 +45,7 @@
 #include "platform/commandrunner.h"
 #include "platform/readerclock.h"
 #include "platform/rootpath.h"
+#include "platform/threadhandover.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
 #include "widgets/ktpushbutton.h"
@@ -321,19 +322,17 @@ void LUMOReader::initConnections()
     if (g_pCanObject) {
         connect(g_pCanObject, &CanObject::sendQRInfo, this, &LUMOReader::on_QRInfo);
         // The link's thread waits while its reply or scan is handled here.
-        connect(g_pCanObject, &CanObject::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
-                Qt::BlockingQueuedConnection);
-        connect(g_pCanObject, &CanObject::postScan, m_runController, &RunController::dispatchTestData,
-                Qt::BlockingQueuedConnection);
+        platform::connectWaiting(g_pCanObject, &CanObject::postUiThreadMessage, this, &LUMOReader::onThreadMessage);
+        platform::connectWaiting(g_pCanObject, &CanObject::postScan, m_runController, &RunController::dispatchTestData);
         connect(g_pCanObject, &CanObject::errorMsg, this, &LUMOReader::onPreShowMsg);
     }
     if (g_pScanGunThread)
         connect(g_pScanGunThread, &ScanGunThread::errorMsg, this, &LUMOReader::onPreShowMsg);
     if (g_pComObject_H0) {
-        connect(g_pComObject_H0, &ComObject_H0::postUiThreadMessage, this, &LUMOReader::onThreadMessage,
-                Qt::BlockingQueuedConnection);
-        connect(g_pComObject_H0, &ComObject_H0::postScan, m_runController, &RunController::dispatchH0SourceData,
-                Qt::BlockingQueuedConnection);
+        platform::connectWaiting(g_pComObject_H0, &ComObject_H0::postUiThreadMessage, this,
+                                 &LUMOReader::onThreadMessage);
+        platform::connectWaiting(g_pComObject_H0, &ComObject_H0::postScan, m_runController,
+                                 &RunController::dispatchH0SourceData);
     }
     if (g_pWiFiThread)
         connect(g_pWiFiThread, &WiFiThread::wifiResponse, this, &LUMOReader::onWifiResponse);

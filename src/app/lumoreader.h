@@ -43,7 +43,7 @@ class UserInputWatch;
 // worker objects and their threads are not its own: they are created once per process by initComThread
 // (the composition root of the workers) and outlive every rebuild; each new window only connects to them.
 //
-// Threads: the user-interface thread. Workers reach it only through queued (or blocking-queued)
+// Threads: the user-interface thread. Workers reach it only through queued (or waiting, platform/threadhandover.h)
 // connections.
 class LUMOReader : public QWidget
 {
@@ -212,7 +212,7 @@ public slots:
     // The update overlay, then "reboot" after 1000 ms.
     void onShowRebootWgt();
     void onReboot();
-    // Every completed board reply but the scans (blocking-queued from the board links), for the run controller.
+    // Every completed board reply but the scans (handed over from the board links, which wait), for the run controller.
     void onThreadMessage(int cmd, const BoardWords &words, int param);
     // The 100 ms main timer: the run controller's tick, then the status bar's duties.
     void onTimer();

@@ -206,7 +206,7 @@ void startBoardLink(CanObject *link)
 }
 
 // The loops first: asked to stop and woken where they block, then ended while this thread's posted events
-// are delivered, so a parser blocked in a blocking-queued reply to the user-interface thread gets free. Only
+// are delivered, so a parser waiting while the user-interface thread takes a reply gets free. Only
 // then the link's thread, whose count timer goes with it and which deletes the link: no command or
 // time-out runs on a link whose loops are still filing frames, and none after it is gone. The link closes
 // its descriptor when it is deleted.

@@ -7,6 +7,7 @@
 #include "engineering/boardpost.h"
 #include "peripherals/scangunthread.h"
 #include "platform/readerclock.h"
+#include "platform/threadhandover.h"
 #include "printing/printthread.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -177,8 +178,8 @@ void MachineDebug::connectWorkers()
     }
     if (g_pScanGunThread) {
         // The scanner's thread waits until its line is in the log.
-        connect(g_pScanGunThread, &ScanGunThread::showRevText, this, &MachineDebug::on_showScanGunRevInfo,
-                Qt::BlockingQueuedConnection);
+        platform::connectWaiting(g_pScanGunThread, &ScanGunThread::showRevText, this,
+                                 &MachineDebug::on_showScanGunRevInfo);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/settingskeys.h"
 #include "hostlink/comobject.h"
 #include "peripherals/listhread.h"
+#include "platform/threadhandover.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -65,8 +66,7 @@ template <typename Link, typename Call> void callInLinkThread(Link *link, Call c
         call(link);
         return;
     }
-    QMetaObject::invokeMethod(
-        link, [link, call] { call(link); }, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(link, [link, call] { call(link); });
 }
 
 std::function<void()> &modesChangedHook()

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/settingshelpers.h"
 #include "core/settingskeys.h"
+#include "platform/threadhandover.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -274,10 +275,8 @@ bool ComObject::connectInWorker(const QString &addr, int port)
         return onNetConnect(addr, port);
     if (!thread() || !thread()->isRunning())
         return false;
-    bool up = false;
-    QMetaObject::invokeMethod(
-        this, [this, addr, port] { return onNetConnect(addr, port); }, Qt::BlockingQueuedConnection, &up);
-    return up;
+    return platform::callInThreadOf(
+        this, [this, addr, port] { return onNetConnect(addr, port); }, false);
 }
 
 void ComObject::disconnectInWorker()
@@ -285,8 +284,7 @@ void ComObject::disconnectInWorker()
     if (inWorkerThread()) {
         onNetDisconnect();
     } else if (thread() && thread()->isRunning()) {
-        QMetaObject::invokeMethod(
-            this, [this] { onNetDisconnect(); }, Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(this, [this] { onNetDisconnect(); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "database/recordfilter.h"
 #include "database/sqloperation.h"
 #include "peripherals/lisresultline.h"
+#include "platform/threadhandover.h"
 
 #include <QDebug>
 #include <QMetaType>
@@ -98,9 +99,7 @@ template <typename Work> auto LisThread::callInWorker(Work work, decltype(work()
         qWarning("LIS: the link's thread is not running");
         return failed;
     }
-    decltype(work()) result = failed;
-    QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection, &result);
-    return result;
+    return platform::callInThreadOf(this, work, failed);
 }
 
 bool LisThread::postThreadMessage(int msg, int wparam, int lparam)

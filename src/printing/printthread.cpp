@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/readerclock.h"
+#include "platform/threadhandover.h"
 #include "printing/reportbitimage.h"
 #include "printing/testreport.h"
 
@@ -86,10 +87,8 @@ PrintStatus PrintThread::postThreadMessage(int msg)
     QThread *worker = thread();
     if (!worker || worker == QThread::currentThread() || !worker->isRunning())
         return onThreadMessage(msg);
-    PrintStatus status = PrintStatus::Incomplete;
-    QMetaObject::invokeMethod(
-        this, [this, msg] { return onThreadMessage(msg); }, Qt::BlockingQueuedConnection, &status);
-    return status;
+    return platform::callInThreadOf(
+        this, [this, msg] { return onThreadMessage(msg); }, PrintStatus::Incomplete);
 }
 
 void PrintThread::setPrintRecord(const sqlTestRecordStruct records[kResultsPerCard])

@@ -27,8 +27,8 @@ enum class TestStage;
 // (g_pComObject).
 //
 // Threads: the user-interface thread, the thread of the database connection. The board links reach it
-// through blocking-queued connections (their threads wait while a reply or a scan is handled here), so no
-// second scan is processed at the same time; onTimer is called by the owner of the main timer.
+// through waiting connections (platform::connectWaiting: their threads wait while a reply or a scan is handled
+// here), so no second scan is processed at the same time; onTimer is called by the owner of the main timer.
 class RunController : public QObject
 {
     Q_OBJECT
