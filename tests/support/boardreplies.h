@@ -12,8 +12,8 @@
 
 #include <initializer_list>
 
-// Board replies as the board link hands them to the run controller, and the handshake driven through a
-// timer tick. For the tests of the run controller and of the main window's side of it (they link testengine).
+// Board replies as the board link hands them to the run controller. For the tests of the run controller and of
+// the main window's side of it (they link testengine).
 namespace readertest {
 
 // A report as the link hands it on: its first words, zeros after them up to a frame's 62.
@@ -55,19 +55,6 @@ inline void resetIdleRun()
     e.data_bCardOut = 0;
     e.data_incubation_start = -1;
     e.data_incubationSleepSec = 0;
-}
-
-// Ticks (tick()) until the handshake step (step()) leaves polling, letting the link's blocking-queued
-// replies in between; whether it ended done rather than given up.
-template <typename Tick, typename Step> bool tickUntilHandshakeEnds(Tick tick, Step step)
-{
-    for (int n = 0; n < RunController::kHandshakeGiveUpTicks; ++n) {
-        QTest::qWait(20);
-        tick();
-        if (step() != RunController::kHandshakePolling)
-            return step() == RunController::kHandshakeDone;
-    }
-    return false;
 }
 
 } // namespace readertest

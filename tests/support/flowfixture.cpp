@@ -1,6 +1,6 @@
 #include "flowfixture.h"
 
-#include "boardreplies.h"
+#include "boardhandshake.h"
 
 #include "basesettings/settings.h"
 #include "boardlink/canobject.h"
@@ -229,7 +229,8 @@ DebugerWidget *FlowFixture::openEngineeringMenu()
 
 bool FlowFixture::completeHandshake()
 {
-    return tickUntilHandshakeEnds([this] { m_window->onTimer(); }, [this] { return m_window->handshakeStep(); });
+    return tickUntilHandshakeEnds(
+        m_link.board, [this] { m_window->onTimer(); }, [this] { return m_window->handshakeStep(); });
 }
 
 int FlowFixture::currentPage() const

@@ -1,5 +1,5 @@
 #include "../../testengine/scanfixture.h"
-#include "boardreplies.h"
+#include "boardhandshake.h"
 #include "calibrationbuilder.h"
 #include "hostframes.h"
 #include "ptypeer.h"
@@ -110,8 +110,8 @@ void WindowRoadTest::cleanupTestCase()
 
 bool WindowRoadTest::completeHandshake()
 {
-    return readertest::tickUntilHandshakeEnds([this] { m_window->onTimer(); },
-                                              [this] { return m_window->handshakeStep(); });
+    return readertest::tickUntilHandshakeEnds(
+        m_link.board, [this] { m_window->onTimer(); }, [this] { return m_window->handshakeStep(); });
 }
 
 void WindowRoadTest::windowCompletesHandshakeWithBoard()

@@ -1,5 +1,5 @@
 #include "../scanfixture.h"
-#include "boardreplies.h"
+#include "boardhandshake.h"
 #include "kitcodetext.h"
 #include "linepositions.h"
 #include "simulatedboardlink.h"
@@ -153,7 +153,8 @@ void TestRoadTest::cleanupTestCase()
 
 bool TestRoadTest::completeHandshake()
 {
-    return readertest::tickUntilHandshakeEnds([this] { m_run->onTimer(); }, [this] { return m_run->handshakeStep(); });
+    return readertest::tickUntilHandshakeEnds(
+        m_link.board, [this] { m_run->onTimer(); }, [this] { return m_run->handshakeStep(); });
 }
 
 QStringList TestRoadTest::shown() const
