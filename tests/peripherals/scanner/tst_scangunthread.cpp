@@ -303,6 +303,16 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     const QString notKept = QStringLiteral("记录无法保存的字符：\uFFFD\n");
     QTest::newRow("bytes that are no GBK character")
         << QByteArray("S-\x81 -1") << false << noSample << QStringList{notKept + QStringLiteral("S-\uFFFD -1")} << 0;
+    QTest::newRow("a lead byte the text ends in, its trail byte missing")
+        << QByteArray("S-1\x81") << false << noSample << QStringList{notKept + QStringLiteral("S-1\uFFFD")} << 0;
+    // GBK has no byte 0xFF; the codec reads it as a private-use character and would write it back as the byte.
+    const QString privateUseNotKept = QStringLiteral("记录无法保存的字符：\uF8F5\n");
+    QTest::newRow("a lone 0xFF ending the line") << QByteArray("S-1\xff\r\n") << false << noSample
+                                                 << QStringList{privateUseNotKept + QStringLiteral("S-1\uF8F5")} << 0;
+    QTest::newRow("a lone 0xFF within") << QByteArray("S-\xff-1") << false << noSample
+                                        << QStringList{privateUseNotKept + QStringLiteral("S-\uF8F5-1")} << 0;
+    QTest::newRow("0x80 alone is GBK's euro sign")
+        << QByteArray("S-\x80-1") << false << QStringLiteral("S-€-1") << none << 0;
     QTest::newRow("a question mark is a character of its own") << QByteArray("S-?-1") << false << "S-?-1" << none << 0;
     QTest::newRow("Chinese sample id") << gbk(QStringLiteral("样本12")) << false << QStringLiteral("样本12") << none
                                        << 0;
