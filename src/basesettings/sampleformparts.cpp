@@ -79,9 +79,16 @@ void styleGenderBoxes(QCheckBox *male, QCheckBox *female)
     female->setStyleSheet(qss);
 }
 
+static_assert(kRecordTextMaxBytes == hostrecord::kAttachTextBytes - 1, "the record's short text field");
+
+bool recordKeepsTextLength(const QString &text)
+{
+    return widgets::fitsInBytes(text, widgets::StoredEncoding::Gbk, kRecordTextMaxBytes);
+}
+
 void limitToRecordText(QLineEdit &field)
 {
-    widgets::limitToBytes(field, widgets::StoredEncoding::Gbk, hostrecord::kAttachTextBytes - 1);
+    widgets::limitToBytes(field, widgets::StoredEncoding::Gbk, kRecordTextMaxBytes);
 }
 
 bool entriesFitRecord(const QString &sampleId, const QStringList &texts)
