@@ -42,6 +42,17 @@ QByteArray gbk(const QString &text)
     return QTextCodec::codecForName("GBK")->fromUnicode(text);
 }
 
+// A scanned text that is not used, as its message shows it: a line break at every 60th place of the shown text up to
+// the 600th, so the first line holds 60 characters, the next nine 59 each, the last the rest.
+QString shownAsRawText(const QByteArray &scanned)
+{
+    const QString text = QTextCodec::codecForName("GBK")->toUnicode(scanned);
+    QStringList lines{text.left(60)};
+    for (int at = 60; at < text.size() && lines.size() <= 10; at += 59)
+        lines << text.mid(at, lines.size() < 10 ? 59 : -1);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QByteArray scrambledKit(const KitCode &kit, const QByteArray &key = kBuiltInKey)
 {
     return kittest::scramble(kittest::plainText(kit), key);
@@ -451,7 +462,7 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
     if (!sendUntilARoundTells(pieces, 30, [this] { return m_errorSpy->count() + m_inputSpy->count() == 1; }))
         return;
     QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: far too long for a sample identifier
-    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QString::fromLatin1(text)));
+    QCOMPARE(textOf(*m_errorSpy), QString::fromLatin1(text.left(60) + '\n' + text.mid(60, 59) + '\n' + text.mid(119)));
     QCOMPARE(m_inputSpy->count(), 0);
 }
 
@@ -563,7 +574,7 @@ void ScanGunThreadTest::invalidKitCodeIsRefusedAndNothingStored()
     scan(code);
 
     QCOMPARE(m_errorSpy->count(), 1);
-    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QTextCodec::codecForName("GBK")->toUnicode(code)));
+    QCOMPARE(textOf(*m_errorSpy), shownAsRawText(code));
     QCOMPARE(updates(), 0);
     QCOMPARE(storedCalibrations(), QStringList());
     QCOMPARE(g_EntireParams.toByteArray(), before);
@@ -624,7 +635,7 @@ void ScanGunThreadTest::failedStoreIsReportedAndKeepsSelection()
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("alter table CalDataTableAway rename to CalDataTable")));
 
     QCOMPARE(m_errorSpy->count(), 1);
-    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QTextCodec::codecForName("GBK")->toUnicode(code)));
+    QCOMPARE(textOf(*m_errorSpy), shownAsRawText(code));
     QCOMPARE(updates(), 0);
     QCOMPARE(g_EntireParams.toByteArray(), before);
     QVERIFY(log.warnings().contains(QStringLiteral("storing its calibration failed")));
