@@ -2,7 +2,6 @@
 // workbooks, reference ranges and the configuration file from INI files, and language packs.
 #include "exportimport/importthread.h"
 
-#include "basesettings/sampleformparts.h"
 #include "core/generalfunctions.h"
 #include "core/idfield.h"
 #include "core/languagepacks.h"
@@ -190,7 +189,7 @@ bool importThread::importData_sampleInfo(const QString &path)
         QStringList why;
         if (const QString idWhy = idfield::refusal(idNumber, {owner}); !idWhy.isEmpty())
             why << idWhy;
-        if (!sampleform::recordKeepsTextLength(owner))
+        if (!hostRecordKeepsSampleText(owner))
             why << nameTooLongMessage();
         if (!why.isEmpty()) {
             qDebug() << "sample information row" << row + 1 << "not imported:" << sampleId;
@@ -219,7 +218,7 @@ QString importThread::nameTooLongMessage()
 {
     // Worded as an ID too long (idfield.h): GBK counts a name's characters the same way.
     return tr("姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。")
-        .arg(embeddedBetweenMarks(QString::number(sampleform::kRecordTextMaxBytes)));
+        .arg(embeddedBetweenMarks(QString::number(kSampleTextMaxBytes)));
 }
 
 QString importThread::refusedRowsReport(const QStringList &lines, int unnamedRows)
