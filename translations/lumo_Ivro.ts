@@ -2864,8 +2864,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Further rows not imported: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>The name is too long. At most %1 characters fit; a Chinese, Greek or Cyrillic character takes the room of two.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>The name is too long. At most %1 characters fit.</translation>
     </message>
 </context>
 <context>

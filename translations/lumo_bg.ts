@@ -2867,8 +2867,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Други неимпортирани редове: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Името е твърде дълго. Побират се най-много %1 знака; китайски, гръцки или кирилски знак заема мястото на два.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Името е твърде дълго. Побират се най-много %1 знака.</translation>
     </message>
 </context>
 <context>

@@ -2867,8 +2867,8 @@ exportieren</translation>
         <translation>Weitere nicht importierte Zeilen: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen.</translation>
     </message>
 </context>
 <context>

@@ -2867,8 +2867,8 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Muid importimata ridu: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Nimi on liiga pikk. Mahub kõige rohkem %1 märki; hiina, kreeka või kirillitsa märk võtab kahe märgi koha.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Nimi on liiga pikk. Mahub kõige rohkem %1 märki.</translation>
     </message>
 </context>
 <context>

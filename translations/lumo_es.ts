@@ -2869,8 +2869,8 @@ registro</translation>
         <translation>Otras filas no importadas: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>El nombre es demasiado largo. Caben como máximo %1 caracteres; un carácter chino, griego o cirílico ocupa el espacio de dos.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>El nombre es demasiado largo. Caben como máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>

@@ -2867,8 +2867,8 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Muita tuomatta jääneitä rivejä: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Nimi on liian pitkä. Siihen mahtuu enintään %1 merkkiä; kiinalainen, kreikkalainen tai kyrillinen merkki vie kahden merkin tilan.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Nimi on liian pitkä. Siihen mahtuu enintään %1 merkkiä.</translation>
     </message>
 </context>
 <context>

@@ -2868,8 +2868,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Άλλες γραμμές που δεν εισήχθησαν: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Το όνομα είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες· ένας κινεζικός, ελληνικός ή κυριλλικός χαρακτήρας πιάνει τη θέση δύο.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Το όνομα είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες.</translation>
     </message>
 </context>
 <context>

@@ -2867,8 +2867,8 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Altre righe non importate: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Il nome è troppo lungo. Entrano al massimo %1 caratteri; un carattere cinese, greco o cirillico occupa lo spazio di due.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Il nome è troppo lungo. Entrano al massimo %1 caratteri.</translation>
     </message>
 </context>
 <context>

@@ -2870,8 +2870,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>Kitų neimportuotų eilučių: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Vardas per ilgas. Telpa ne daugiau kaip %1 simbolių; kinų, graikų ar kirilicos simbolis užima dviejų simbolių vietą.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Vardas per ilgas. Telpa ne daugiau kaip %1 simbolių.</translation>
     </message>
 </context>
 <context>

@@ -2869,8 +2869,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Pozostałe niezaimportowane wiersze: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Nazwisko jest za długie. Mieści się najwyżej %1 znaków; znak chiński, grecki lub cyrylicki zajmuje miejsce dwóch.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Nazwisko jest za długie. Mieści się najwyżej %1 znaków.</translation>
     </message>
 </context>
 <context>

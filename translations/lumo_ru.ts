@@ -2869,8 +2869,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Ещё не импортировано строк: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Имя слишком длинное. Помещается не более %1 символов; китайский, греческий или кириллический символ занимает место двух.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Имя слишком длинное. Помещается не более %1 символов.</translation>
     </message>
 </context>
 <context>

@@ -2869,8 +2869,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Інших неімпортованих рядків: %1</translation>
     </message>
     <message>
-        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
-        <translation>Ім&apos;я задовге. Вміщується щонайбільше %1 символів; китайський, грецький або кириличний символ займає місце двох.</translation>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Ім&apos;я задовге. Вміщується щонайбільше %1 символів.</translation>
     </message>
 </context>
 <context>

@@ -216,9 +216,9 @@ QString importThread::refusedRowLine(int sheetRow, const QString &sampleId, cons
 
 QString importThread::nameTooLongMessage()
 {
-    // Worded as an ID too long (idfield.h): GBK counts a name's characters the same way.
-    return tr("姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。")
-        .arg(embeddedBetweenMarks(QString::number(kSampleTextMaxBytes)));
+    // One line, so that the report's five rows fit one box with every reason of each; how the characters count is
+    // told with an ID too long.
+    return tr("姓名过长：最多%1个字符。").arg(embeddedBetweenMarks(QString::number(kSampleTextMaxBytes)));
 }
 
 QString importThread::refusedRowsReport(const QStringList &lines, int unnamedRows)

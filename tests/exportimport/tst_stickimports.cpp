@@ -331,13 +331,11 @@ void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
     QCOMPARE(reported.at(0).at(0).toInt(), 0);
     QCOMPARE(
         reported.at(0).at(1).toString().split(QLatin1Char('\n')),
-        QStringList(
-            {QStringLiteral("第3行未导入（样本编号S2）：") + tooLong,
-             QStringLiteral("第4行未导入（样本编号S3）：") + notKept + QStringLiteral("ö"),
-             QStringLiteral("第5行未导入（样本编号S4）：") + notKept + QStringLiteral("Ä Ö"),
-             QStringLiteral("第8行未导入（样本编号S7）：") + tooLong, notKept + QStringLiteral("Ä س ا ر ة"),
-             QStringLiteral("第9行未导入（样本编号S8）：姓名过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个"
-                            "字符。")}));
+        QStringList({QStringLiteral("第3行未导入（样本编号S2）：") + tooLong,
+                     QStringLiteral("第4行未导入（样本编号S3）：") + notKept + QStringLiteral("ö"),
+                     QStringLiteral("第5行未导入（样本编号S4）：") + notKept + QStringLiteral("Ä Ö"),
+                     QStringLiteral("第8行未导入（样本编号S7）：") + tooLong, notKept + QStringLiteral("Ä س ا ر ة"),
+                     QStringLiteral("第9行未导入（样本编号S8）：姓名过长：最多19个字符。")}));
     QCOMPARE(beeps, QList<int>{500});
 }
 
