@@ -2863,6 +2863,10 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <source>其余未导入的行数：%1</source>
         <translation>Further rows not imported: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>The name is too long. At most %1 characters fit.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

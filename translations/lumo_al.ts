@@ -2866,6 +2866,10 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <source>其余未导入的行数：%1</source>
         <translation>Rreshta të tjerë të paimportuar: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Emri është shumë i gjatë. Hyjnë më së shumti %1 shenja.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2872,6 +2872,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>其余未导入的行数：%1</source>
         <translation>صفوف أخرى لم تُستورد: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>الاسم طويل جدًا. يتسع لـ %1 حرفًا على الأكثر.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2866,6 +2866,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>其余未导入的行数：%1</source>
         <translation>Други неимпортирани редове: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Името е твърде дълго. Побират се най-много %1 знака.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

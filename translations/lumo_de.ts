@@ -2866,6 +2866,10 @@ exportieren</translation>
         <source>其余未导入的行数：%1</source>
         <translation>Weitere nicht importierte Zeilen: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

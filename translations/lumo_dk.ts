@@ -2864,6 +2864,10 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <source>其余未导入的行数：%1</source>
         <translation>Andre rækker, der ikke blev importeret: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Navnet er for langt. Der er plads til højst %1 tegn.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2866,6 +2866,10 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <source>其余未导入的行数：%1</source>
         <translation>Muid importimata ridu: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Nimi on liiga pikk. Mahub kõige rohkem %1 märki.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

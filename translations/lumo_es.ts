@@ -2868,6 +2868,10 @@ registro</translation>
         <source>其余未导入的行数：%1</source>
         <translation>Otras filas no importadas: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>El nombre es demasiado largo. Caben como máximo %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2866,6 +2866,10 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <source>其余未导入的行数：%1</source>
         <translation>Muita tuomatta jääneitä rivejä: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Nimi on liian pitkä. Siihen mahtuu enintään %1 merkkiä.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

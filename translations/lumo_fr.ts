@@ -2866,6 +2866,10 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <source>其余未导入的行数：%1</source>
         <translation>Autres lignes non importées : %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Le nom est trop long. Au plus %1 caractères y tiennent.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2867,6 +2867,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>其余未导入的行数：%1</source>
         <translation>Άλλες γραμμές που δεν εισήχθησαν: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Το όνομα είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2868,6 +2868,10 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <source>其余未导入的行数：%1</source>
         <translation>Ostali neuvezeni redci: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Ime je predugo. Stane najviše %1 znakova.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2865,6 +2865,10 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <source>其余未导入的行数：%1</source>
         <translation>További nem importált sorok: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>A név túl hosszú. Legfeljebb %1 karakter fér el.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2866,6 +2866,10 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <source>其余未导入的行数：%1</source>
         <translation>Altre righe non importate: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Il nome è troppo lungo. Entrano al massimo %1 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2869,6 +2869,10 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <source>其余未导入的行数：%1</source>
         <translation>Kitų neimportuotų eilučių: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Vardas per ilgas. Telpa ne daugiau kaip %1 simbolių.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

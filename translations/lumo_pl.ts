@@ -2868,6 +2868,10 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <source>其余未导入的行数：%1</source>
         <translation>Pozostałe niezaimportowane wiersze: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Nazwisko jest za długie. Mieści się najwyżej %1 znaków.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

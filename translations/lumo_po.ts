@@ -2868,6 +2868,10 @@ registo</translation>
         <source>其余未导入的行数：%1</source>
         <translation>Outras linhas não importadas: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>O nome é demasiado longo. Cabem no máximo %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

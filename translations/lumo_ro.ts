@@ -2868,6 +2868,10 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <source>其余未导入的行数：%1</source>
         <translation>Alte rânduri neimportate: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Numele este prea lung. Încap cel mult %1 caractere.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

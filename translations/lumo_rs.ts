@@ -2868,6 +2868,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>其余未导入的行数：%1</source>
         <translation>Остали неувезени редови: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Име је предугачко. Стаје највише %1 знакова.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2868,6 +2868,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>其余未导入的行数：%1</source>
         <translation>Ещё не импортировано строк: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Имя слишком длинное. Помещается не более %1 символов.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2865,6 +2865,10 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <source>其余未导入的行数：%1</source>
         <translation>Andra rader som inte importerades: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Namnet är för långt. Det får plats högst %1 tecken.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

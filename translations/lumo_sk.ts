@@ -2868,6 +2868,10 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <source>其余未导入的行数：%1</source>
         <translation>Ďalšie neimportované riadky: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Meno je príliš dlhé. Zmestí sa najviac %1 znakov.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

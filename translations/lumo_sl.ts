@@ -2870,6 +2870,10 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <source>其余未导入的行数：%1</source>
         <translation>Druge neuvožene vrstice: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Ime je predolgo. Vanj gre največ %1 znakov.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

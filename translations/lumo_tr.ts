@@ -2863,6 +2863,10 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <source>其余未导入的行数：%1</source>
         <translation>İçe aktarılmayan diğer satırlar: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Ad çok uzun. En fazla %1 karakter sığar.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

@@ -2868,6 +2868,10 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <source>其余未导入的行数：%1</source>
         <translation>Інших неімпортованих рядків: %1</translation>
     </message>
+    <message>
+        <source>姓名过长：最多%1个字符。</source>
+        <translation>Ім&apos;я задовге. Вміщується щонайбільше %1 символів.</translation>
+    </message>
 </context>
 <context>
     <name>incubationSleepSet</name>

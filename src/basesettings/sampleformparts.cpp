@@ -1,6 +1,7 @@
 #include "basesettings/sampleformparts.h"
 
 #include "core/idfield.h"
+#include "core/testrecord.h"
 #include "hostlink/hostrecordlayout.h"
 #include "widgets/bytelimit.h"
 #include "widgets/messageboxdlg.h"
@@ -79,9 +80,11 @@ void styleGenderBoxes(QCheckBox *male, QCheckBox *female)
     female->setStyleSheet(qss);
 }
 
+static_assert(kSampleTextMaxBytes == hostrecord::kAttachTextBytes - 1, "the record's short text field");
+
 void limitToRecordText(QLineEdit &field)
 {
-    widgets::limitToBytes(field, widgets::StoredEncoding::Gbk, hostrecord::kAttachTextBytes - 1);
+    widgets::limitToBytes(field, widgets::StoredEncoding::Gbk, kSampleTextMaxBytes);
 }
 
 bool entriesFitRecord(const QString &sampleId, const QStringList &texts)

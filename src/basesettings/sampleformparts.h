@@ -33,7 +33,7 @@ uint16_t ageFromText(const QString &text);
 void frameDialog(QWidget *dialog);
 // The gender boxes' 30 x 30 indicators.
 void styleGenderBoxes(QCheckBox *male, QCheckBox *female);
-// Stops a sample text (the name, the tester) at what the host PC's record keeps of it.
+// Stops a sample text (the name, the tester) at what the host PC's record keeps of it (hostRecordKeepsSampleText).
 void limitToRecordText(QLineEdit &field);
 // True when the record keeps what the user can see and change whole: the sample number as an ID (idfield.h),
 // and each of `texts` (the name, the tester) with every character held (their fields stop at the length the

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr char kNoGbkByte = char(0xFF);
+
 // Null for GBK when the platform has no such codec: the GBK writers then store nothing.
 QTextCodec *codecOf(FieldEncoding encoding)
 {
@@ -36,6 +38,10 @@ QByteArray encoded(const QString &text, FieldEncoding encoding, int *notEncoded)
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
     *notEncoded = state.invalidChars + state.remainingChars;
+    // GBK has no byte 0xFF, yet Qt's codec reads one as the private-use U+F8F5 and writes that back as the byte:
+    // read from a peer, it would seem a character the field holds. No GBK character has it among its bytes.
+    if (encoding == FieldEncoding::Gbk)
+        *notEncoded += bytes.count(kNoGbkByte);
     return bytes;
 }
 

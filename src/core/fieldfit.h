@@ -22,7 +22,8 @@ enum class FieldFit
 {
     Whole,
     TooLong,    // every character is held, but the text takes more bytes than the field keeps
-    NotEncoded, // a character of the text is one the encoding lacks, so it would be stored as "?"
+    NotEncoded, // a character of the text is one the encoding lacks, so it would be stored as "?" (for GBK also
+                // U+F8F5, which Qt's codec reads a byte 0xFF as: no GBK character has that byte)
 };
 
 // The bytes `text` takes in `encoding`; a character the encoding lacks counts as the one byte of the "?" its

@@ -1,5 +1,6 @@
 #include "testrecord.h"
 
+#include "core/fieldfit.h"
 #include "core/generalfunctions.h"
 #include "core/textcodec.h"
 
@@ -17,6 +18,11 @@ bool extensionBlockFromBlob(const QByteArray &blob, ExtensionBlock &block)
         return false;
     std::memcpy(block.data(), blob.constData(), block.size());
     return true;
+}
+
+bool hostRecordKeepsSampleText(const QString &text)
+{
+    return encodedBytes(text, FieldEncoding::Gbk) <= kSampleTextMaxBytes;
 }
 
 void CustomerInfo::clear()

@@ -68,6 +68,12 @@ struct CustomerInfo
     void clear();
 };
 
+// The most bytes (GBK) the host PC's record keeps of a short sample text (the name, the tester): a field of 20 bytes
+// with its terminating zero.
+constexpr int kSampleTextMaxBytes = 19;
+// True when the host PC's record keeps `text` to its end: the limit the sample forms' text fields type to.
+bool hostRecordKeepsSampleText(const QString &text);
+
 // Summary judgement kept in CustomerInfo::PetType (column isPositive).
 enum RecordSummary : uint8_t
 {

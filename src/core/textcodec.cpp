@@ -56,6 +56,18 @@ void encodeIntoField(QTextCodec *codec, const QString &text, char *buffer, int l
     }
 }
 
+// Qt's GBK decoder drops a lead byte that ends the bytes without its trail byte. Read with a zero after it, such a
+// byte becomes the U+FFFD of any other byte that is no GBK character, which no field holds: a text that ends in
+// it is refused rather than taken without it.
+QString decodeGbk(const char *bytes, int length)
+{
+    QByteArray terminated(bytes, length);
+    terminated.append('\0');
+    QString text = gbkCodec()->toUnicode(terminated);
+    text.chop(1);
+    return text;
+}
+
 int fieldLength(const char *bytes, int maxLen)
 {
     if (!bytes || maxLen <= 0)
@@ -85,7 +97,7 @@ QString GBKToQString(const char *bytes)
 {
     if (!bytes || !gbkCodec())
         return QString();
-    return gbkCodec()->toUnicode(bytes, int(std::strlen(bytes)));
+    return decodeGbk(bytes, int(std::strlen(bytes)));
 }
 
 QString GBKToQString(const char *bytes, int maxLen)
@@ -93,7 +105,7 @@ QString GBKToQString(const char *bytes, int maxLen)
     const int length = fieldLength(bytes, maxLen);
     if (length == 0 || !gbkCodec())
         return QString();
-    return gbkCodec()->toUnicode(bytes, length);
+    return decodeGbk(bytes, length);
 }
 
 QString Utf8ToQString(const char *bytes, int maxLen)

@@ -110,7 +110,7 @@ public:
 
     // Owner names and ID numbers onto the newest record of each sample id. A missing stick or file is
     // reported through errorMsg, and so are the rows left out because the record would keep them cut or
-    // changed (idfield.h), each named by its sheet row and sample id.
+    // changed (idfield.h; a name longer than the sample forms take), each named by its sheet row and sample id.
     bool importSampleInfo();
     bool importData_sampleInfo(const QString &path);
     // The sample-information rows left out, as the import's message names them: each of the first
@@ -118,6 +118,8 @@ public:
     // rest counted in a line of their own.
     static constexpr int kReportedSampleInfoRows = 5;
     static QString refusedRowLine(int sheetRow, const QString &sampleId, const QString &why);
+    // Why a row's name is left out: longer than the host PC's record keeps, in the screen's language.
+    static QString nameTooLongMessage();
     static QString refusedRowsReport(const QStringList &lines, int unnamedRows);
     // The text of a text cell (a narrow one as Latin-1); empty for no cell and any other kind.
     static QString excelCellToString(const YExcel::Cell *cell);

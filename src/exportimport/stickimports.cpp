@@ -183,14 +183,18 @@ bool importThread::importData_sampleInfo(const QString &path)
         const QString idNumber = excelCellToString(sheet->existingCell(row, 2));
         if (sampleId.isEmpty() || owner.isEmpty() || idNumber.isEmpty())
             break;
-        // The record would keep such a row cut or changed (an ID number too long, a character it lacks in the ID
-        // number or the name): it is left out, and the user told which and why. The name's length is not limited
-        // here: the database and the screens keep it whole.
-        const QString why = idfield::refusal(idNumber, {owner});
+        // The record would keep such a row cut or changed (an ID number or a name too long, a character it lacks
+        // in either): it is left out, and the user told which and why. The name is held to what the sample forms
+        // let a user type, which the host PC's record keeps whole.
+        QStringList why;
+        if (const QString idWhy = idfield::refusal(idNumber, {owner}); !idWhy.isEmpty())
+            why << idWhy;
+        if (!hostRecordKeepsSampleText(owner))
+            why << nameTooLongMessage();
         if (!why.isEmpty()) {
             qDebug() << "sample information row" << row + 1 << "not imported:" << sampleId;
             if (++refusedRows <= kReportedSampleInfoRows)
-                refused << refusedRowLine(row + 1, sampleId, why);
+                refused << refusedRowLine(row + 1, sampleId, why.join(QLatin1Char('\n')));
             continue;
         }
         info.OwnerName = owner;
@@ -208,6 +212,13 @@ QString importThread::refusedRowLine(int sheetRow, const QString &sampleId, cons
 {
     return tr("第%1行未导入（样本编号%2）：%3")
         .arg(embeddedBetweenMarks(QString::number(sheetRow)), embeddedBetweenMarks(sampleId), why);
+}
+
+QString importThread::nameTooLongMessage()
+{
+    // One line, so that the report's five rows fit one box with every reason of each; how the characters count is
+    // told with an ID too long.
+    return tr("姓名过长：最多%1个字符。").arg(embeddedBetweenMarks(QString::number(kSampleTextMaxBytes)));
 }
 
 QString importThread::refusedRowsReport(const QStringList &lines, int unnamedRows)

@@ -267,7 +267,7 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
                                                           "values((select max(id) from TestRecord), 'old', 'old')")));
     }
     const QString quoted = QStringLiteral("O'Brien \"Jr\"");
-    const QString sqlText = QStringLiteral("1'; drop table TestRecord; --");
+    const QString sqlText = QStringLiteral("';drop table user--");
     const QString path = mkStick(QStringLiteral("sda1")) + "/Update/sampleinfo.xls";
     QDir().mkpath(QFileInfo(path).path());
     QVERIFY(
@@ -295,8 +295,8 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
 }
 
 // A row the record would keep cut or changed is left out and named in the import's message: an ID number too long
-// for the record or with a character it lacks (it would be stored as "?"), a name with such a character. The
-// rows around it are imported; a long name is kept whole.
+// for the record or with a character it lacks (it would be stored as "?"), a name with such a character, a name
+// longer than the sample forms take (the host PC's record keeps 19 bytes of it). The rows around it are imported.
 void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
 {
     for (int record = 1; record <= 8; ++record) {
@@ -305,23 +305,24 @@ void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
         QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecordAttach(id, OwnerName, IDNumber) "
                                                           "values((select max(id) from TestRecord), 'old', 'old')")));
     }
-    const QString longName = QStringLiteral("Maria Anna Josefa Theresia von Habsburg");
+    const QString longestName = QStringLiteral("Maria Anna Josefa王"); // 19 bytes
     const QString path = mkStick(QStringLiteral("sda1")) + "/Update/sampleinfo.xls";
     QDir().mkpath(QFileInfo(path).path());
     QVERIFY(xlstool::cells(path, rows({row(0, {"sample", "owner", "ID number"}),
                                        row(1, {"S1", "Ann", "OP-2024-0317-000099"}), // 19 bytes: kept
                                        row(2, {"S2", "Bob", "OP-2024-0317-0000099"}), row(3, {"S3", "Jörg", "OP-1"}),
-                                       row(4, {"S4", "Eve", "NÄYTE-Ö-42"}), row(5, {"S5", longName, "OP-5"}),
+                                       row(4, {"S4", "Eve", "NÄYTE-Ö-42"}), row(5, {"S5", longestName, "OP-5"}),
                                        row(6, {"S6", "Ω", "OP-6"}), // GBK holds Greek
-                                       row(7, {"S7", "سارة", "OP-2024-0317-0000099Ä"})})));
+                                       row(7, {"S7", "سارة", "OP-2024-0317-0000099Ä"}),
+                                       row(8, {"S8", "Maria Anna Josefa王五", "OP-8"})}))); // 21 bytes
     QSignalSpy reported(worker.get(), &importThread::errorMsg);
 
     QVERIFY(worker->importSampleInfo());
 
     QCOMPARE(ownerOf(1).idNumber, QStringLiteral("OP-2024-0317-000099"));
-    QCOMPARE(ownerOf(5).owner, longName);
+    QCOMPARE(ownerOf(5).owner, longestName);
     QCOMPARE(ownerOf(6).owner, QStringLiteral("Ω"));
-    for (const int leftOut : {2, 3, 4, 7}) {
+    for (const int leftOut : {2, 3, 4, 7, 8}) {
         QCOMPARE(ownerOf(leftOut).owner, QStringLiteral("old"));
         QCOMPARE(ownerOf(leftOut).idNumber, QStringLiteral("old"));
     }
@@ -335,7 +336,8 @@ void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
         QStringList({QStringLiteral("第3行未导入（样本编号S2）：") + tooLong,
                      QStringLiteral("第4行未导入（样本编号S3）：") + notKept + QStringLiteral("ö"),
                      QStringLiteral("第5行未导入（样本编号S4）：") + notKept + QStringLiteral("Ä Ö"),
-                     QStringLiteral("第8行未导入（样本编号S7）：") + tooLong, notKept + QStringLiteral("Ä س ا ر ة")}));
+                     QStringLiteral("第8行未导入（样本编号S7）：") + tooLong, notKept + QStringLiteral("Ä س ا ر ة"),
+                     QStringLiteral("第9行未导入（样本编号S8）：姓名过长：最多19个字符。")}));
     QCOMPARE(beeps, QList<int>{500});
 }
 

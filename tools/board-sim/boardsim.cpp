@@ -16,7 +16,8 @@ constexpr int kCmdWriteMotor = 3;
 constexpr int kCmdMotor = 4;
 constexpr int kCmdWriteConsistency = 5;
 constexpr int kCmdConsistency = 6;
-constexpr int32_t kMarkedUnitDivisor = 0x5A000A;
+constexpr uint32_t kDivisorMarker = 0x5A0000; // bits 16..23 of the first divisor of a board that sends divisors
+constexpr int32_t kMarkedUnitDivisor = int32_t(kDivisorMarker | 10u);
 constexpr int kCmdWriteCard = 12;
 constexpr int kCmdMicroSwitch = 9; // report: cassette present (1) or not (0); a read refused without one (5)
 constexpr int kCmdSelfCheck = 10;
@@ -63,6 +64,10 @@ constexpr int kPidReplyId = 16;
 constexpr int32_t kHeatStepTenths = 5; // per tick
 constexpr int32_t kUnitGain = 1000;    // 1.0 in thousandths
 constexpr int kMotorBlockExId = 2;     // the second motor block: written to the control board, read from the test board
+constexpr int kConstantsWriteWords = 40; // the whole constant block as a screen writes it
+constexpr int kConstantHeadBytes = 28;
+constexpr int kConstantsReplyWords = 27;
+constexpr int kGainArrayLength = 12;
 
 using Key = std::array<int, 3>; // board, command, id
 
@@ -126,7 +131,7 @@ QByteArray secondMotorBlock()
 // frequencies, the phase lag and sample-point choices, the drive levels and the code frequency.
 QByteArray constantHeader()
 {
-    QByteArray header(28, '\0');
+    QByteArray header(kConstantHeadBytes, '\0');
     const float unitGain = 1.0f;
     uint32_t bits = 0;
     std::memcpy(&bits, &unitGain, sizeof bits);
@@ -158,7 +163,7 @@ BoardSim::BoardSim(const BoardSimConfig &config) : m_config(config)
     m_stored[Key{kTestBoard, kCmdMotor, 2}] = packedBytes(secondMotorBlock());
     m_stored[Key{kControlBoard, kCmdMotor, 0}] = {3200, 1600, 800, 400, 200, 1200, 600, 50, 100, 20};
     m_stored[Key{kTestBoard, kCmdConsistency, 0}] = packedBytes(constantHeader());
-    QVector<int32_t> constants = filled(27, kUnitGain);
+    QVector<int32_t> constants = filled(kConstantsReplyWords, kUnitGain);
     constants[2] = kGoldDrive;
     constants[4] = 1600; // motor steps
     constants[5] = 20;   // the three pre-delays
@@ -172,7 +177,7 @@ BoardSim::BoardSim(const BoardSimConfig &config) : m_config(config)
     constants[12] = kMarkedUnitDivisor;
     constants[13] = 0;
     m_stored[Key{kTestBoard, kCmdConsistency, 1}] = constants;
-    m_stored[Key{kTestBoard, kCmdConsistency, 2}] = filled(48, kUnitGain);
+    m_stored[Key{kTestBoard, kCmdConsistency, 2}] = filled(4 * kGainArrayLength, kUnitGain);
     m_stored[Key{kTestBoard, kCmdBoardInfo, 0}] = filled(8, 0);
     m_stored[Key{kTestBoard, kCmdTemperature, 2}] = {10000, 10, 0, 600, 2000}; // P 10, I 0.01, D 0, 0.6, 2.0
 }
@@ -541,7 +546,9 @@ void BoardSim::handleCommand(int board, const IINPState_Ex &state, const int32_t
         }
         break;
     case kCmdWriteConsistency:
-        if (id == 1) // the four gain arrays, read back as consistency reply 2
+        if (id == 0)
+            takeConstantsWrite(command.words);
+        else if (id == 1) // the four gain arrays, read back as consistency reply 2
             takeParameterWrite(kCmdWriteConsistency, Key{kTestBoard, kCmdConsistency, 2}, command.words);
         break;
     case kCmdBoardInfo:
@@ -691,6 +698,56 @@ void BoardSim::takeParameterWrite(int writeCmd, const Key &key, const QVector<in
 {
     if (!m_forgetfulWrites.contains(writeCmd))
         m_stored[key] = words;
+}
+
+// The whole constant block (write id 0), kept where the reads take it from: the 28-byte head of reply 0, the
+// words of reply 1 and the first five entries of each gain array of reply 2. Gains travel in thousandths, but
+// for the head's first, a float.
+void BoardSim::takeConstantsWrite(const QVector<int32_t> &words)
+{
+    if (m_forgetfulWrites.contains(kCmdWriteConsistency) || words.size() < kConstantsWriteWords)
+        return;
+    QVector<int32_t> &headWords = m_stored[Key{kTestBoard, kCmdConsistency, 0}];
+    QByteArray head(kConstantHeadBytes, '\0');
+    IINP::GetStructDataFromIINPLong(head.data(), headWords.constData(), head.size());
+    // Head bytes 5..12 from words 1..7 and 9 of the write.
+    const std::pair<int, int> headBytes[] = {{5, 1}, {6, 2}, {7, 3}, {8, 4}, {11, 5}, {9, 6}, {10, 7}, {12, 9}};
+    for (const auto &[offset, word] : headBytes)
+        head[offset] = char(words[word]);
+    const float fluGain0 = float(words[8]) / float(kUnitGain);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &fluGain0, sizeof bits);
+    putU32(head, 0, bits);
+    headWords = packedBytes(head);
+
+    // Reply 1 from the write: the channel-0 gains and the settings, then gains 1..4 but gold ones 1..3, whose
+    // place a board that marks its first divisor gives the divisors and the dual-code delay.
+    QVector<int32_t> &constants = m_stored[Key{kTestBoard, kCmdConsistency, 1}];
+    constants.resize(std::max(constants.size(), kConstantsReplyWords));
+    const bool marked = (uint32_t(constants[11]) & 0xFF0000u) == kDivisorMarker;
+    const int settings[] = {10, 13, 11, 12, 14, 15, 16, 17, 18, 19, 20};
+    for (int i = 0; i < int(std::size(settings)); ++i)
+        constants[i] = words[settings[i]];
+    for (int i = 0; i < 3; ++i)
+        constants[11 + i] = words[marked ? 37 + i : 21 + i];
+    constants[14] = words[24];
+    for (int k = 0; k < 4; ++k) {
+        constants[15 + k] = words[29 + k]; // fluorescence
+        constants[19 + k] = words[25 + k]; // gold consistency
+        constants[23 + k] = words[33 + k]; // fluorescence consistency
+    }
+
+    // The gain arrays: gold, gold consistency, fluorescence, fluorescence consistency; channel 0 of each from the
+    // head of the write, 1..4 from its arrays.
+    QVector<int32_t> &arrays = m_stored[Key{kTestBoard, kCmdConsistency, 2}];
+    arrays.resize(std::max(arrays.size(), 4 * kGainArrayLength));
+    const int channel0[] = {12, 13, 8, 10};
+    const int channels1to4[] = {21, 25, 29, 33};
+    for (int a = 0; a < 4; ++a) {
+        arrays[a * kGainArrayLength] = words[channel0[a]];
+        for (int k = 1; k <= 4; ++k)
+            arrays[a * kGainArrayLength + k] = words[channels1to4[a] + k - 1];
+    }
 }
 
 // A debug move: the motor moves at once; the answer echoes the move's sequence number, then the motor and

@@ -206,6 +206,7 @@ private:
     void sendCalibrationCard(const FrameSink &out);
     void takeCardWrite(int id, const QVector<int32_t> &words, const FrameSink &out);
     void takeParameterWrite(int writeCmd, const std::array<int, 3> &key, const QVector<int32_t> &words);
+    void takeConstantsWrite(const QVector<int32_t> &words);
     void moveMotor(int board, const QVector<int32_t> &words, const FrameSink &out);
     void sendCodeText(const FrameSink &out);
     void sendMotorLoad(const FrameSink &out);

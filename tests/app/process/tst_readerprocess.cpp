@@ -25,6 +25,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
@@ -199,6 +200,18 @@ public:
     }
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+
+    // The reader among the script's children; 0 when it runs no longer.
+    qint64 readerPid() const
+    {
+        for (const qint64 pid : children()) {
+            if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid))
+                    .symLinkTarget()
+                    .endsWith(QLatin1String("/lumoreader")))
+                return pid;
+        }
+        return 0;
+    }
 
     // The script's children: the simulators and the reader.
     QList<qint64> children() const
@@ -761,8 +774,9 @@ void ReaderProcessTest::stopDuringARunEndsCleanly()
 
 // A stop after a scanner's burst of noise, while the first of its message boxes waits for a user and the messages
 // behind it wait for that box. The reader opens no box after the stop (the log names each box of a message as it
-// opens) and ends promptly: it neither goes on through the queue nor waits out the scanner's pass. The bound holds on a
-// loaded machine; a quiet one ends within 2 s.
+// opens) and ends promptly: it neither goes on through the queue nor waits out the scanner's pass. The stop comes
+// just after the scanner read a text, so a read the stop did not wake would hold the reader's end for nearly the
+// whole pass (3 s); ended, the reader is gone well before that, the bound leaving room for a loaded machine.
 void ReaderProcessTest::stopAfterAScannerBurstEndsPromptly()
 {
     readertest::PtyPeer port7;
@@ -786,19 +800,34 @@ void ReaderProcessTest::stopAfterAScannerBurstEndsPromptly()
         QVERIFY2(wholeScreenshot(frames), qPrintable(reader.logText().right(2000)));
     }
 
+    // A kit-like text the scanner worker refuses with a warning as it reads it; its pass begins anew after it.
+    const qint64 readerPid = reader.readerPid();
+    QVERIFY(readerPid > 0);
+    const QString refused = QStringLiteral("kit code refused");
+    const int refusedBefore = reader.wholeLogText().count(refused);
+    QCOMPARE(reader.scannerControl("QZ05" + QByteArray(40, 'x') + "\n"), QByteArray("ok\n"));
+    const QDeadlineTimer readDeadline(kWaitMs);
+    while (reader.wholeLogText().count(refused) == refusedBefore && !readDeadline.hasExpired())
+        QThread::msleep(5);
+    QVERIFY2(reader.wholeLogText().count(refused) > refusedBefore, qPrintable(reader.logText().right(2000)));
+
     QElapsedTimer sinceStop;
     sinceStop.start();
     QCOMPARE(::kill(pid_t(reader.scriptPid()), SIGTERM), 0);
+    const QDeadlineTimer endDeadline(kWaitMs);
+    while (processRuns(readerPid) && !endDeadline.hasExpired())
+        QThread::msleep(5);
+    const qint64 readerEndMs = sinceStop.elapsed();
     const bool ended = reader.waitForEnd();
-    const qint64 endMs = sinceStop.elapsed();
     const QString log = reader.wholeLogText();
     const int stop = log.indexOf(QStringLiteral("termination signal: leaving"));
-    qInfo("%d bytes of noise; ended %lld ms after the stop", int(burst.size()), endMs);
+    qInfo("%d bytes of noise; the reader ended %lld ms after the stop", int(burst.size()), readerEndMs);
     QVERIFY2(ended, qPrintable(reader.endState()));
     QVERIFY(stop >= 0);
     const QString afterStop = log.mid(stop);
     QVERIFY2(!afterStop.contains(boxOpened), qPrintable(afterStop.left(3000)));
-    QVERIFY2(endMs < 10000, qPrintable(afterStop.left(3000)));
+    constexpr qint64 kPromptEndMs = 2000; // the scanner's pass is 3000 ms
+    QVERIFY2(readerEndMs < kPromptEndMs, qPrintable(afterStop.left(3000)));
 }
 
 READER_TEST_MAIN(ReaderProcessTest)

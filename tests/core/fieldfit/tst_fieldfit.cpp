@@ -62,6 +62,11 @@ void FieldFitTest::fitTellsLengthApartFromCharactersTheEncodingLacks_data()
                                       << QStringLiteral("ŞĞİ");
     QTest::newRow("beyond the basic plane, whole")
         << QStringLiteral("S-\U0001F600") << gbk << FieldFit::NotEncoded << QStringLiteral("\U0001F600");
+    QTest::newRow("the private-use character GBK's codec reads a byte 0xFF as")
+        << QStringLiteral("S-\uF8F5") << gbk << FieldFit::NotEncoded << QStringLiteral("\uF8F5");
+    QTest::newRow("a private-use character GBK holds")
+        << QStringLiteral("S-\uE000") << gbk << FieldFit::Whole << QString();
+    QTest::newRow("the euro sign, GBK's byte 0x80") << QStringLiteral("S-€") << gbk << FieldFit::Whole << QString();
     QTest::newRow("a combining mark") << QStringLiteral("Se\u0301") << gbk << FieldFit::NotEncoded
                                       << QStringLiteral("\u0301");
     QTest::newRow("lacking beats too long")

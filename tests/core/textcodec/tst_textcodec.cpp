@@ -168,6 +168,9 @@ void TextCodecTest::boundedReadersStopAtTheFieldEnd()
     QCOMPARE(readGbkField(unterminated.field), QString::fromUtf8("中AB"));
     QCOMPARE(readUtf8Field(unterminated.after), QStringLiteral("XYZ"));
     QCOMPARE(GBKToQString(unterminated.field, 2), QString::fromUtf8("中"));
+    // Ended within a character: its lead byte is no character, not nothing.
+    QCOMPARE(GBKToQString(unterminated.field, 1), QStringLiteral("\uFFFD"));
+    QCOMPARE(GBKToQString("S-1\xd6"), QStringLiteral("S-1\uFFFD"));
 }
 
 void TextCodecTest::nullAndEmptyArgumentsAreHarmless()

@@ -773,7 +773,10 @@ void CloudSignInTest::typedSignInSentWholeOrRefusedByTheModule()
     } else {
         // Told on the page, the fields as typed, nothing sent.
         QTRY_VERIFY_WITH_TIMEOUT(!page->label_error->isHidden(), kModuleDeadlineMs);
-        QCOMPARE(page->label_error->text(), modulecloud::credentialsTooLongText());
+        QCOMPARE(page->label_error->text(),
+                 QStringLiteral("User name or password too long to sign in over Wi-Fi. Each holds at most 49 "
+                                "characters; an accented or non-Latin letter counts as two, a Chinese character as "
+                                "three."));
         QVERIFY(!page->requestWaiting());
         QCOMPARE(m_flow->currentPage(), int(PEMZO_INTERFACE_SIGN_IN));
         QCOMPARE(page->lineEdit_user->text(), user);

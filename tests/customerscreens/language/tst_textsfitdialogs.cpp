@@ -134,11 +134,13 @@ void TextsFitDialogsTest::messageBoxesFit()
             cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
     }
     // Refusals as they are told, their values filled in: an ID too long with letters the record lacks, and the
-    // sample-information import's report of as many such rows as it names, each with the longest sample ID.
+    // sample-information import's report of as many such rows as it names, each with the longest sample ID and a
+    // name too long besides.
     const QString refusal = idfield::refusal(QStringLiteral("NÄYTE-ÅÜÉÑÇ-ŞĞİ-Ø-00042"), {QStringLiteral("Jörg")});
     QStringList rows;
     for (int row = 1; row <= importThread::kReportedSampleInfoRows; ++row)
-        rows << importThread::refusedRowLine(995 + row, QStringLiteral("S-2024-0317-A-00099"), refusal);
+        rows << importThread::refusedRowLine(995 + row, QStringLiteral("S-2024-0317-A-00099"),
+                                             refusal + QLatin1Char('\n') + importThread::nameTooLongMessage());
     const std::pair<const char *, QString> refusals[] = {{"id-refused", refusal},
                                                          {"rows-refused", importThread::refusedRowsReport(rows, 994)}};
     for (const auto &[name, text] : refusals) {

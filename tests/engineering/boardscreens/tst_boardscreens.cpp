@@ -1,11 +1,14 @@
 // The engineering screens that read the measurement board, opened from the engineering menu of the main window
 // against the simulated board as a desktop run starts it (nothing set by the test): each read shows the values
-// the board left the factory with.
+// the board left the factory with, and, after a screen wrote its values, those.
 #include "flowfixture.h"
 #include "modalwatcher.h"
 #include "screengrab.h"
 
+#include "core/boardcommand.h"
 #include "core/globals.h"
+#include "curvescreens/constentcali.h"
+#include "curvescreens/constentcaliusrdlg.h"
 #include "engineering/debugerwidget.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
@@ -36,6 +39,8 @@ private slots:
 
     void readButtonsShowTheBoardsValues_data();
     void readButtonsShowTheBoardsValues();
+    void writtenValuesAreReadBack_data();
+    void writtenValuesAreReadBack();
 
 private:
     std::unique_ptr<FlowFixture> m_flow;
@@ -131,6 +136,81 @@ void BoardScreensTest::readButtonsShowTheBoardsValues()
     QCOMPARE(missing, QStringList());
     QVERIFY(reads(commandsBefore) >= readButtons.size());
     QCOMPARE(shown, expected);
+}
+
+void BoardScreensTest::writtenValuesAreReadBack_data()
+{
+    QTest::addColumn<bool>("signalGain"); // the signal-gain page, else the parameter page
+    QTest::addColumn<QString>("writeButton");
+    QTest::addColumn<QString>("readButton");
+    QTest::addColumn<QString>("doneButton"); // enabled once a read was answered
+    QTest::addColumn<Texts>("written");
+
+    // Every part of the board's answer: the head (DA values, the code frequency, the first fluorescence gain), the
+    // settings and gains of its second part, the gain arrays of the third.
+    const Texts parameters{
+        {"lineEdit_goldDA0", "116"},         {"lineEdit_fluDA0", "91"},          {"lineEdit_DA1", "46"},
+        {"lineEdit_codeFrequency", "90"},    {"lineEdit_motorStep", "1700"},     {"lineEdit_predelay2", "30"},
+        {"lineEdit_scanstep", "5"},          {"lineEdit_goldGain1", "1.25"},     {"lineEdit_goldGain3", "1.5"},
+        {"lineEdit_goldGain5", "1.75"},      {"lineEdit_fluGain1", "2.25"},      {"lineEdit_fluGain4", "0.5"},
+        {"lineEdit_goldConsisGain2", "1.1"}, {"lineEdit_fluConsisGain1", "0.9"}, {"lineEdit_fluConsisGain5", "1.3"},
+        {"lineEdit_fristCTDivisor", "2.5"},  {"lineEdit_secondDivisor", "3.0"},  {"lineEdit_codedelay_2led", "7"}};
+    QTest::newRow("参数配置") << false << "pushButton_3"
+                              << "pushButton_4"
+                              << "pushButton_3" << parameters;
+    const Texts gains{{"lineEdit_goldGain1", "1.25"},
+                      {"lineEdit_goldGain3", "1.5"},
+                      {"lineEdit_fluGain1", "2.25"},
+                      {"lineEdit_goldConsisGain5", "0.75"},
+                      {"lineEdit_fluConsisGain2", "1.1"}};
+    QTest::newRow("信号增益") << true << "pushButton_set"
+                              << "pushButton_get"
+                              << "pushButton_set" << gains;
+}
+
+// A screen's write, then its read: the board answers with what was written, as the instrument's board keeps it.
+void BoardScreensTest::writtenValuesAreReadBack()
+{
+    QFETCH(bool, signalGain);
+    QFETCH(QString, writeButton);
+    QFETCH(QString, readButton);
+    QFETCH(QString, doneButton);
+    QFETCH(Texts, written);
+    g_DataEngine.g_accessLevel = 2;
+    std::unique_ptr<QDialog> dialog;
+    if (signalGain)
+        dialog = std::make_unique<ConstentCaliUsrDlg>(g_pCanObject);
+    else
+        dialog = std::make_unique<ConstentCali>(g_pCanObject);
+    const auto field = [&dialog](const QString &name) { return dialog->findChild<KtLineEdit *>(name); };
+    const auto button = [&dialog](const QString &name) { return dialog->findChild<KtPushButton *>(name); };
+    constexpr int kWaitMs = 20000;
+    QTRY_VERIFY_WITH_TIMEOUT(button(doneButton)->isEnabled(), kWaitMs);
+
+    const auto writes = [this] {
+        int count = 0;
+        for (const SimCommand &command : m_flow->board().receivedCommands())
+            count += command.cmd == boardcmd::CMD_SET_CONSISTANCE_PARAMS ? 1 : 0;
+        return count;
+    };
+    const int writesBefore = writes();
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        QVERIFY2(field(it.key()), qPrintable(it.key()));
+        field(it.key())->setText(it.value());
+    }
+    button(writeButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(writes() > writesBefore, kWaitMs);
+    QVERIFY(m_flow->boxes.isEmpty());
+
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        field(it.key())->clear();
+    button(doneButton)->setEnabled(false);
+    button(readButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(button(doneButton)->isEnabled(), kWaitMs);
+    Texts shown;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        shown.insert(it.key(), field(it.key())->text());
+    QCOMPARE(shown, written);
 }
 
 READER_TEST_MAIN(BoardScreensTest)

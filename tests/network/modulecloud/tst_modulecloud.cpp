@@ -270,11 +270,15 @@ void ModuleCloudTest::signIn_data()
     QTest::newRow("line break in the password") << user << QStringLiteral("a\r\nb") << QByteArray() << QByteArray() << 0
                                                 << false << QStringLiteral("Login error") << QStringList();
     // Refused with a word to the user at every level, never cut to fit.
-    QTest::newRow("password over 49 bytes") << user << QString(25, QChar(0x00e4)) << QByteArray() << QByteArray() << 0
-                                            << false << modulecloud::credentialsTooLongText() << QStringList();
+    const QString tooLong =
+        QStringLiteral("User name or password too long to sign in over Wi-Fi. Each holds at most 49 "
+                       "characters; an accented or non-Latin letter counts as two, a Chinese "
+                       "character as three.");
+    QTest::newRow("password over 49 bytes")
+        << user << QString(25, QChar(0x00e4)) << QByteArray() << QByteArray() << 0 << false << tooLong << QStringList();
     QTest::newRow("user name over 49 bytes, administrator")
         << QString(47, QLatin1Char('u')) + QString::fromUtf8("密") << password << QByteArray() << QByteArray() << 1
-        << false << modulecloud::credentialsTooLongText() << QStringList();
+        << false << tooLong << QStringList();
     QTest::newRow("token key repeated, administrator")
         << user << password << QByteArray(R"({"access_token":["x"],"access_token":"t","expires_in":1})") << QByteArray()
         << 1 << false << QStringLiteral("Login error, error message:返回数据非json格式") << tokenOnly;

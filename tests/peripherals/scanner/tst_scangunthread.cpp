@@ -42,6 +42,17 @@ QByteArray gbk(const QString &text)
     return QTextCodec::codecForName("GBK")->fromUnicode(text);
 }
 
+// A scanned text that is not used, as its message shows it: a line break at every 60th place of the shown text up to
+// the 600th, so the first line holds 60 characters, the next nine 59 each, the last the rest.
+QString shownAsRawText(const QByteArray &scanned)
+{
+    const QString text = QTextCodec::codecForName("GBK")->toUnicode(scanned);
+    QStringList lines{text.left(60)};
+    for (int at = 60; at < text.size() && lines.size() <= 10; at += 59)
+        lines << text.mid(at, lines.size() < 10 ? 59 : -1);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QByteArray scrambledKit(const KitCode &kit, const QByteArray &key = kBuiltInKey)
 {
     return kittest::scramble(kittest::plainText(kit), key);
@@ -303,6 +314,16 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     const QString notKept = QStringLiteral("记录无法保存的字符：\uFFFD\n");
     QTest::newRow("bytes that are no GBK character")
         << QByteArray("S-\x81 -1") << false << noSample << QStringList{notKept + QStringLiteral("S-\uFFFD -1")} << 0;
+    QTest::newRow("a lead byte the text ends in, its trail byte missing")
+        << QByteArray("S-1\x81") << false << noSample << QStringList{notKept + QStringLiteral("S-1\uFFFD")} << 0;
+    // GBK has no byte 0xFF; the codec reads it as a private-use character and would write it back as the byte.
+    const QString privateUseNotKept = QStringLiteral("记录无法保存的字符：\uF8F5\n");
+    QTest::newRow("a lone 0xFF ending the line") << QByteArray("S-1\xff\r\n") << false << noSample
+                                                 << QStringList{privateUseNotKept + QStringLiteral("S-1\uF8F5")} << 0;
+    QTest::newRow("a lone 0xFF within") << QByteArray("S-\xff-1") << false << noSample
+                                        << QStringList{privateUseNotKept + QStringLiteral("S-\uF8F5-1")} << 0;
+    QTest::newRow("0x80 alone is GBK's euro sign")
+        << QByteArray("S-\x80-1") << false << QStringLiteral("S-€-1") << none << 0;
     QTest::newRow("a question mark is a character of its own") << QByteArray("S-?-1") << false << "S-?-1" << none << 0;
     QTest::newRow("Chinese sample id") << gbk(QStringLiteral("样本12")) << false << QStringLiteral("样本12") << none
                                        << 0;
@@ -441,7 +462,7 @@ void ScanGunThreadTest::longTextSentInPiecesArrivesWhole()
     if (!sendUntilARoundTells(pieces, 30, [this] { return m_errorSpy->count() + m_inputSpy->count() == 1; }))
         return;
     QCOMPARE(m_errorSpy->count(), 1); // one text of 130 bytes: far too long for a sample identifier
-    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QString::fromLatin1(text)));
+    QCOMPARE(textOf(*m_errorSpy), QString::fromLatin1(text.left(60) + '\n' + text.mid(60, 59) + '\n' + text.mid(119)));
     QCOMPARE(m_inputSpy->count(), 0);
 }
 
@@ -553,7 +574,7 @@ void ScanGunThreadTest::invalidKitCodeIsRefusedAndNothingStored()
     scan(code);
 
     QCOMPARE(m_errorSpy->count(), 1);
-    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QTextCodec::codecForName("GBK")->toUnicode(code)));
+    QCOMPARE(textOf(*m_errorSpy), shownAsRawText(code));
     QCOMPARE(updates(), 0);
     QCOMPARE(storedCalibrations(), QStringList());
     QCOMPARE(g_EntireParams.toByteArray(), before);
@@ -614,7 +635,7 @@ void ScanGunThreadTest::failedStoreIsReportedAndKeepsSelection()
     QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("alter table CalDataTableAway rename to CalDataTable")));
 
     QCOMPARE(m_errorSpy->count(), 1);
-    QCOMPARE(textOf(*m_errorSpy), rawTextMessage(QTextCodec::codecForName("GBK")->toUnicode(code)));
+    QCOMPARE(textOf(*m_errorSpy), shownAsRawText(code));
     QCOMPARE(updates(), 0);
     QCOMPARE(g_EntireParams.toByteArray(), before);
     QVERIFY(log.warnings().contains(QStringLiteral("storing its calibration failed")));
