@@ -757,7 +757,8 @@ void ModuleCloudTest::wiredUpload()
     emit wired->PostMessage(ServerThread::NET_UPLOAD, 0, int(id));
 
     QTRY_COMPARE_WITH_TIMEOUT(readertest::uploadedMark("TestRecord", id), ModuleCloud::kUploadedMark, kDeadlineMs);
-    QCOMPARE(e.data_RecordID.load(), UploadSlot::kIdle);
+    // The upload writes the mark while it still holds the slot and frees the slot just after, in its own thread.
+    QTRY_COMPARE_WITH_TIMEOUT(e.data_RecordID.load(), UploadSlot::kIdle, kDeadlineMs);
     {
         QMutexLocker guard(&jobsMutex);
         QCOMPARE(hubJobs.contains(PCCMD_UPLOAD_RECORD_HTTP), !peer);

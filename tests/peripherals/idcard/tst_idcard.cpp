@@ -22,6 +22,12 @@ namespace {
 
 constexpr int kBaud = 115200;
 constexpr int kRequestBytes = 10;
+// The reader's answer wait: long enough for the peer's thread to answer on a loaded machine. Every read ends
+// with one such wait of quiet, so it is the time a read of a reply costs.
+constexpr int kAnswerWaitMs = 1000;
+constexpr int kReadDelayMs = 10;
+// How long the peer may take to take in what the reader sent.
+constexpr int kDeadlineMs = 10000;
 
 // The card's text block as the module sends it: UTF-16LE fields padded with spaces to their widths.
 QByteArray cardText(const QString &sex, const QString &nation, const QString &name = QStringLiteral("张三"))
@@ -150,7 +156,8 @@ private slots:
     void replyIsFoundAfterLeadingBytes();
 
 private:
-    // Runs one card read against the module; returns the readIDInfo values.
+    // Runs one card read against the module, which goes on running until cleanup so that it can still take in the
+    // last request; returns the readIDInfo values.
     QList<int> readCard(const QByteArray &find, const QByteArray &select, const QByteArray &read);
 
     std::unique_ptr<PtyPeer> m_pty;
@@ -164,7 +171,7 @@ void TestIdCard::init()
     QVERIFY(m_pty->isValid());
     platform::setSerialPortOverride(IDCardThread::kPort, m_pty->slavePath());
     m_reader = std::make_unique<IDCardThread>();
-    m_reader->setWaits(150, 10);
+    m_reader->setWaits(kAnswerWaitMs, kReadDelayMs);
     m_reader->BaudrateSet(kBaud);
     m_module = std::make_unique<ModulePeer>(*m_pty);
 }
@@ -185,7 +192,6 @@ QList<int> TestIdCard::readCard(const QByteArray &find, const QByteArray &select
     m_module->start();
     QSignalSpy spy(m_reader.get(), &IDCardThread::readIDInfo);
     emit m_reader->PostMessage(0);
-    m_module->stop();
     QList<int> results;
     for (const QList<QVariant> &args : spy)
         results.append(args.at(0).toInt());
@@ -203,8 +209,10 @@ void TestIdCard::cardIsReadIntoItsFields()
 {
     const QList<int> results = readCard(kShortAnswer, kShortAnswer, readReply(cardText("1", "01"), 1024));
     QCOMPARE(results, QList<int>{IDCardThread::kCardRead});
-    QCOMPARE(m_module->requests(), (QList<QByteArray>{IDCardThread::findCardFrame(), IDCardThread::selectCardFrame(),
-                                                      IDCardThread::readCardFrame()}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_module->requests(),
+                              (QList<QByteArray>{IDCardThread::findCardFrame(), IDCardThread::selectCardFrame(),
+                                                 IDCardThread::readCardFrame()}),
+                              kDeadlineMs);
     const IDCardInfo info = m_reader->info();
     QCOMPARE(info.name, QStringLiteral("张三"));
     QCOMPARE(info.sex, QStringLiteral("男"));
@@ -222,7 +230,7 @@ void TestIdCard::readerWithoutAnswerReportsNoAnswer()
 {
     const QList<int> results = readCard(QByteArray(), kShortAnswer, readReply(cardText("1", "01"), 0));
     QCOMPARE(results, QList<int>{IDCardThread::kNoAnswer});
-    QCOMPARE(m_module->requests(), QList<QByteArray>{IDCardThread::findCardFrame()});
+    QTRY_COMPARE_WITH_TIMEOUT(m_module->requests(), QList<QByteArray>{IDCardThread::findCardFrame()}, kDeadlineMs);
     QVERIFY(m_reader->info().name.isEmpty());
 }
 
@@ -230,7 +238,7 @@ void TestIdCard::unansweredSelectReportsNoAnswer()
 {
     const QList<int> results = readCard(kShortAnswer, QByteArray(), readReply(cardText("1", "01"), 0));
     QCOMPARE(results, QList<int>{IDCardThread::kNoAnswer});
-    QCOMPARE(m_module->requests().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_module->requests().size(), 2, kDeadlineMs);
 }
 
 void TestIdCard::closedPortReportsNoAnswer()
@@ -271,7 +279,7 @@ void TestIdCard::replyBeyondLimitsIsUnusable()
 void TestIdCard::missingReadReplyGivesNoSignal()
 {
     QCOMPARE(readCard(kShortAnswer, kShortAnswer, QByteArray()), QList<int>{});
-    QCOMPARE(m_module->requests().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_module->requests().size(), 3, kDeadlineMs);
 }
 
 void TestIdCard::sexCodes_data()
