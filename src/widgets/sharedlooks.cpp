@@ -72,6 +72,20 @@ void centerDialog(QWidget *widget)
     centreOnDesktop(widget);
 }
 
+void mirrorPlaces(const QList<QWidget *> &parts, int width, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return;
+    for (QWidget *part : parts)
+        part->move(width - part->x() - part->width(), part->y());
+}
+
+void alignToReadingEdge(QLabel *label)
+{
+    label->setAlignment(Qt::AlignAbsolute | (label->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) |
+                        (label->alignment() & Qt::AlignVertical_Mask));
+}
+
 void setGroupBoxTitleLook(QGroupBox *box)
 {
     // A title with a box model of its own is placed by the style sheet's style, which measures the line as it is
