@@ -89,8 +89,9 @@ void alignToReadingEdge(QLabel *label)
 void setGroupBoxTitleLook(QGroupBox *box)
 {
     // A title with a box model of its own is placed by the style sheet's style, which measures the line as it is
-    // drawn; the room above it keeps a mark over an Arabic letter inside the box.
-    box->setStyleSheet(QStringLiteral("QGroupBox::title { padding: 3px 1px 0px 1px; }"));
+    // drawn; the room above it keeps a mark over an Arabic letter inside the box, and the room at its ends the ink
+    // an Arabic letter draws beyond its advance (the dot of "ذ" at the box's right edge).
+    box->setStyleSheet(QStringLiteral("QGroupBox::title { padding: 3px 4px 0px 4px; }"));
 }
 
 QString alongLinePicture(const QString &name, Qt::LayoutDirection direction)

@@ -47,7 +47,8 @@ void alignToReadingEdge(QLabel *label);
 
 // Gives `box`'s title the room its whole text takes: the platform style sizes the title's place by the glyphs'
 // outline, narrower than a line of Cyrillic needs, and puts it at the box's top edge, above which a mark over an
-// Arabic letter reaches; it clips the title to that place. Replaces the box's style sheet.
+// Arabic letter reaches, and at its side edge, beyond which an Arabic letter's ink reaches; it clips the title to
+// that place. Replaces the box's style sheet.
 void setGroupBoxTitleLook(QGroupBox *box);
 
 // The resource path of picture `name` (":/res/<name>") as a widget laid out in `direction` shows it: a chevron that
