@@ -93,8 +93,10 @@ void About::buildForm()
     auto *rows = new QWidget(this);
     rows->setObjectName(QStringLiteral("widget"));
     // The rows end clear of the settings' exit buttons, which start 554 pixels in on the 800 x 480 screen: a
-    // right-to-left caption, drawn at its row's right end, would run under them.
-    rows->setGeometry(120, 140, 561, 321);
+    // right-to-left caption, drawn at its row's right end, would run under them. The settings show 390 pixels of a
+    // page's height there: the rows stand higher and closer, so that the serial edit under them shows.
+    const int rowHeight = g_bLargeScreen ? 65 : 55;
+    rows->setGeometry(120, g_bLargeScreen ? 140 : 116, 561, 321);
     const QString rowStyle = QStringLiteral("background-color: rgb(255, 255, 255);border-bottom:1px solid #D6D6D6;");
     const QFont titleFont = widgets::pageFont(15);
     // The page is not mirrored, and the settings' exit buttons lie right of the rows: a row ends before them, and
@@ -104,7 +106,7 @@ void About::buildForm()
     auto row = [&](const char *titleName, const QString &title, const char *valueName, int y, QLabel *&value) {
         auto *pair = new QWidget(rows);
         pair->setObjectName(QLatin1String(titleName) + QStringLiteral("_row"));
-        pair->setGeometry(9, y, kCaptionWidth + kValueWidth, 65);
+        pair->setGeometry(9, y, kCaptionWidth + kValueWidth, rowHeight);
         auto *t = new QLabel(title, pair);
         t->setObjectName(QLatin1String(titleName));
         t->setFixedWidth(kCaptionWidth);
@@ -119,9 +121,9 @@ void About::buildForm()
         return t;
     };
     row("label_titleSoftwareVersion", tr("Software Version:"), "label_softwareVersion", 0, m_version);
-    row("label_titleSNCode", tr("Serial Number:"), "label_SNCode", 65, m_sn);
-    m_titleModel = row("label_titleModel", tr("LAN MAC Address:"), "label_model", 130, m_model);
-    m_titleSim = row("label_titleSIM", tr("WLAN MAC Address:"), "label_SIM", 195, m_sim);
+    row("label_titleSNCode", tr("Serial Number:"), "label_SNCode", rowHeight, m_sn);
+    m_titleModel = row("label_titleModel", tr("LAN MAC Address:"), "label_model", 2 * rowHeight, m_model);
+    m_titleSim = row("label_titleSIM", tr("WLAN MAC Address:"), "label_SIM", 3 * rowHeight, m_sim);
     m_snSet = new KtPushButton(rows);
     m_snSet->setObjectName(QStringLiteral("pushButton_Sn_set"));
     m_snSet->setText(tr("Serial Edit"));
@@ -130,7 +132,9 @@ void About::buildForm()
     // the column's width, where the caption is fitted.
     constexpr int kSerialEditWidth = 110;
     const int width = std::min(kValueWidth, std::max(kSerialEditWidth, widthHoldingCaption(*m_snSet)));
-    m_snSet->setGeometry(isRightToLeft() ? 9 + kValueWidth - width : 9 + kCaptionWidth, 270, width, 40);
+    constexpr int kSerialEditGap = 10;
+    m_snSet->setGeometry(isRightToLeft() ? 9 + kValueWidth - width : 9 + kCaptionWidth, 4 * rowHeight + kSerialEditGap,
+                         width, 40);
     m_snSet->setMaximumWidth(width);
     m_hosName = new QLabel(rows);
     m_hosName->setObjectName(QStringLiteral("label_hosName"));

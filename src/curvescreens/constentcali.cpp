@@ -20,8 +20,8 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
-#include <tuple>
 
 namespace {
 
@@ -171,13 +171,13 @@ void ConstentCali::buildForm()
     constexpr int kGainsLeft = kChannelCaptionLeft + kChannelCaptionWidth + kGap;
     const int consisLeft = kGainsLeft + gainWidth + 2 * kGap;
     const int sideLeft = consisLeft + gainWidth + 4 * kGap;
-    // The side column's values share one width, the widest of them; its captions take what is left.
     struct SideRow
     {
         QLabel *caption;
         QWidget *value;
     };
-    const auto modePage = [&](const ModePage &m) {
+    // A mode's page; `moreSettings` adds the settings its mode has besides DA0 and the C/T divisor.
+    const auto modePage = [&](const ModePage &m, const std::function<QList<SideRow>(QWidget * page)> &moreSettings) {
         auto *page = new QGroupBox(pages);
         page->setObjectName(QLatin1String(m.name));
         pages->addWidget(page);
@@ -198,15 +198,12 @@ void ConstentCali::buildForm()
                                      placedField(page, constentGainFieldName(m.consis, k), true,
                                                  QRect(consisLeft, top, gainWidth, kFieldHeight))};
         }
-        QList<SideRow> side{
-            {namedLabel(page, QLatin1String(m.da0Label), QStringLiteral("DA0")),
-             constentField(page, QLatin1String(m.da0), true)},
-            {namedLabel(page, QLatin1String(m.divisorLabel), tr("CT除数")),
-             constentField(page, QLatin1String(m.divisor), true)},
-        };
-        return std::make_tuple(page, rows, side);
-    };
-    const auto placeSide = [&](QWidget *page, QList<QList<QWidget *>> &rows, const QList<SideRow> &side) {
+        const QList<SideRow> side = QList<SideRow>{{namedLabel(page, QLatin1String(m.da0Label), QStringLiteral("DA0")),
+                                                    constentField(page, QLatin1String(m.da0), true)},
+                                                   {namedLabel(page, QLatin1String(m.divisorLabel), tr("CT除数")),
+                                                    constentField(page, QLatin1String(m.divisor), true)}} +
+                                    moreSettings(page);
+        // The settings beside the gains share one width, their widest value's; their captions wrap in what is left.
         int valueWidth = fieldWidthHolding(ConstentValue::Divisor);
         for (const SideRow &row : side) {
             if (auto *box = qobject_cast<QComboBox *>(row.value))
@@ -225,34 +222,29 @@ void ConstentCali::buildForm()
         mirrorPlaces(page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly), kModesPlace.width(),
                      layoutDirection());
     };
-    {
-        auto [gold, rows, side] =
-            modePage({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
-                      "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor"});
-        placeSide(gold, rows, side);
-    }
-    {
-        auto [flu, rows, side] =
-            modePage({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6", "label_4",
-                      "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor"});
-        // The boxes are measured by their items before they are placed.
-        constexpr int kProvisionalWidth = 100;
-        QStringList lags;
-        for (int lag = 0; lag <= 10; ++lag)
-            lags << QString::number(lag);
-        side << SideRow{namedLabel(flu, QStringLiteral("label"), tr("调整频率")),
-                        placedCombo(flu, "comboBox",
-                                    {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"),
-                                     QStringLiteral("500Hz"), QStringLiteral("1KHz"), QStringLiteral("2KHz")},
-                                    QRect(0, 0, kProvisionalWidth, kFieldHeight))}
-             << SideRow{namedLabel(flu, QStringLiteral("label_3"), tr("相位滞后")),
-                        placedCombo(flu, "comboBox_2", lags, QRect(0, 0, kProvisionalWidth, kFieldHeight))}
-             << SideRow{namedLabel(flu, QStringLiteral("label_2"), tr("采样频率")),
-                        placedCombo(flu, "comboBox_3",
-                                    {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
-                                    QRect(0, 0, kProvisionalWidth, kFieldHeight))};
-        placeSide(flu, rows, side);
-    }
+    modePage({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
+              "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor"},
+             [](QWidget *) { return QList<SideRow>(); });
+    modePage({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6", "label_4",
+              "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor"},
+             [](QWidget *page) {
+                 // The boxes are measured by their items before they are placed.
+                 const QRect provisional(0, 0, 100, kFieldHeight);
+                 QStringList lags;
+                 for (int lag = 0; lag <= 10; ++lag)
+                     lags << QString::number(lag);
+                 return QList<SideRow>{
+                     {namedLabel(page, QStringLiteral("label"), tr("调整频率")),
+                      placedCombo(page, "comboBox",
+                                  {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"),
+                                   QStringLiteral("500Hz"), QStringLiteral("1KHz"), QStringLiteral("2KHz")},
+                                  provisional)},
+                     {namedLabel(page, QStringLiteral("label_3"), tr("相位滞后")),
+                      placedCombo(page, "comboBox_2", lags, provisional)},
+                     {namedLabel(page, QStringLiteral("label_2"), tr("采样频率")),
+                      placedCombo(page, "comboBox_3",
+                                  {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")}, provisional)}};
+             });
 
     // The column at the right edge: its values share the width of the widest, its captions wrap in what is left.
     const QStringList types{tr("时间分辨"), tr("量子点"), tr("激光"), tr("金标")};

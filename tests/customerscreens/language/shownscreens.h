@@ -95,7 +95,10 @@ inline void walkSettingsPages(Settings &settings, const std::function<void(const
          {std::pair<int, const char *>{1, "settings-about-admin"}, {2, "settings-about-factory"}}) {
         g_DataEngine.g_accessLevel = level;
         QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, int(Settings::kPageAbout))));
-        QVERIFY(settings.findChild<QWidget *>(QStringLiteral("pushButton_Sn_set"))->isVisibleTo(&settings));
+        const auto *serialEdit = settings.findChild<QWidget *>(QStringLiteral("pushButton_Sn_set"));
+        QVERIFY(serialEdit->isVisibleTo(&settings));
+        // On the screen whole: one below what the page shows cannot be pressed.
+        QCOMPARE(shownRect(*serialEdit, settings), serialEdit->rect());
         look(QLatin1String(name));
     }
     g_DataEngine.g_accessLevel = 2;
