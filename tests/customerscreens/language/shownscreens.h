@@ -201,6 +201,7 @@ public:
             const float widestWord = constantFromThousandths(std::numeric_limits<int32_t>::min());
             for (int array : {constentblock::kGoldGain, constentblock::kFluGain, constentblock::kGoldConsisGain,
                               constentblock::kFluConsisGain}) {
+                // The form shows channels 1 to 5.
                 for (int channel = 0; channel < 5; ++channel)
                     block.setGain(array, channel, widestWord);
             }
