@@ -12,6 +12,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/screenfonts.h"
 #include "widgets/sharedlooks.h"
+#include "widgets/textfit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -48,7 +49,6 @@ About::About(QWidget *parent) : QWidget(parent)
 {
     ensureSettingsResources();
     buildForm();
-    setBlueButtonStyle(m_snSet);
     for (QWidget *hidden :
          {static_cast<QWidget *>(m_titleModel), static_cast<QWidget *>(m_model), static_cast<QWidget *>(m_titleSim),
           static_cast<QWidget *>(m_sim), static_cast<QWidget *>(m_snSet), static_cast<QWidget *>(m_hosName)})
@@ -92,7 +92,11 @@ void About::buildForm()
     setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     auto *rows = new QWidget(this);
     rows->setObjectName(QStringLiteral("widget"));
-    rows->setGeometry(140, 140, 561, 321);
+    // The rows end clear of the settings' exit buttons, which start 554 pixels in on the 800 x 480 screen: a
+    // right-to-left caption, drawn at its row's right end, would run under them. The settings show 390 pixels of a
+    // page's height there: the rows stand higher and closer, so that the serial edit under them shows.
+    const int rowHeight = g_bLargeScreen ? 65 : 55;
+    rows->setGeometry(120, g_bLargeScreen ? 140 : 116, 561, 321);
     const QString rowStyle = QStringLiteral("background-color: rgb(255, 255, 255);border-bottom:1px solid #D6D6D6;");
     const QFont titleFont = widgets::pageFont(15);
     // The page is not mirrored, and the settings' exit buttons lie right of the rows: a row ends before them, and
@@ -102,7 +106,7 @@ void About::buildForm()
     auto row = [&](const char *titleName, const QString &title, const char *valueName, int y, QLabel *&value) {
         auto *pair = new QWidget(rows);
         pair->setObjectName(QLatin1String(titleName) + QStringLiteral("_row"));
-        pair->setGeometry(9, y, kCaptionWidth + kValueWidth, 65);
+        pair->setGeometry(9, y, kCaptionWidth + kValueWidth, rowHeight);
         auto *t = new QLabel(title, pair);
         t->setObjectName(QLatin1String(titleName));
         t->setFixedWidth(kCaptionWidth);
@@ -117,15 +121,21 @@ void About::buildForm()
         return t;
     };
     row("label_titleSoftwareVersion", tr("Software Version:"), "label_softwareVersion", 0, m_version);
-    row("label_titleSNCode", tr("Serial Number:"), "label_SNCode", 65, m_sn);
-    m_titleModel = row("label_titleModel", tr("LAN MAC Address:"), "label_model", 130, m_model);
-    m_titleSim = row("label_titleSIM", tr("WLAN MAC Address:"), "label_SIM", 195, m_sim);
+    row("label_titleSNCode", tr("Serial Number:"), "label_SNCode", rowHeight, m_sn);
+    m_titleModel = row("label_titleModel", tr("LAN MAC Address:"), "label_model", 2 * rowHeight, m_model);
+    m_titleSim = row("label_titleSIM", tr("WLAN MAC Address:"), "label_SIM", 3 * rowHeight, m_sim);
     m_snSet = new KtPushButton(rows);
     m_snSet->setObjectName(QStringLiteral("pushButton_Sn_set"));
-    // Under the values' column, where the serial number it edits stands.
-    m_snSet->setGeometry(isRightToLeft() ? 9 + kValueWidth - 110 : 9 + kCaptionWidth, 270, 110, 40);
-    m_snSet->setMaximumWidth(110);
     m_snSet->setText(tr("Serial Edit"));
+    setBlueButtonStyle(m_snSet);
+    // Under the values' column, from where the serial number it edits starts; as wide as its caption needs, up to
+    // the column's width, where the caption is fitted.
+    constexpr int kSerialEditWidth = 110;
+    const int width = std::min(kValueWidth, std::max(kSerialEditWidth, widthHoldingCaption(*m_snSet)));
+    constexpr int kSerialEditGap = 10;
+    m_snSet->setGeometry(isRightToLeft() ? 9 + kValueWidth - width : 9 + kCaptionWidth, 4 * rowHeight + kSerialEditGap,
+                         width, 40);
+    m_snSet->setMaximumWidth(width);
     m_hosName = new QLabel(rows);
     m_hosName->setObjectName(QStringLiteral("label_hosName"));
     m_hosName->setGeometry(220, 226, 286, 16);

@@ -148,10 +148,8 @@ void LoginWidget::initWidget()
     }
     // The panel's places are fixed, which Qt does not turn about: a right-to-left language reads each caption
     // right of its field, the user name's drop-down button on the field's left.
-    if (layoutDirection() == Qt::RightToLeft) {
-        for (QWidget *child : m_panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            child->move(m_panel->width() - child->x() - child->width(), child->y());
-    }
+    mirrorPlaces(m_panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly), m_panel->width(),
+                 layoutDirection());
     setCheckBoxQss(m_rememberBox);
     setCheckBoxQss(m_autoLoginBox);
     setBlueButtonStyle(m_loginButton);

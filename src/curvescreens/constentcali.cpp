@@ -16,14 +16,29 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace {
 
 constexpr int kGainChannels = 5;
 constexpr int kFieldHeight = 30;
+constexpr int kRowPitch = 36;
+constexpr int kGap = 4;
+constexpr int kFormWidth = 800;
+// The detection modes' pages at the left, under their tabs, and the motor and scan column at the right edge.
+constexpr int kTabHeight = 30;
+constexpr QRect kModesPlace(8, 34, 532, 216);
+constexpr int kPageMargin = 8;
+constexpr int kHeaderTop = 4;
+constexpr int kHeaderHeight = 20;
+constexpr int kChannelsTop = kHeaderTop + kHeaderHeight + 2;
+constexpr int kColumnLeft = kModesPlace.x() + kModesPlace.width() + kPageMargin;
+constexpr int kColumnWidth = kFormWidth - kPageMargin - kColumnLeft;
 // The modulation period codes in the order of the frequency list, and the sampling frequencies.
 constexpr uint8_t kAdjustCodes[] = {200, 100, 50, 40, 20, 10};
 constexpr uint8_t kSampleFreqs[] = {50, 100, 200};
@@ -38,13 +53,14 @@ template <std::size_t N> int indexOf(const uint8_t (&codes)[N], uint8_t value)
     return -1;
 }
 
-// A caption in `place`, the field beside it at its right: the caption keeps clear of the field whichever edge its
-// language aligns it to.
+// A caption in `place`, the field beside it at its right (at its left once a right-to-left form is turned about):
+// the caption keeps clear of the field and reads from its column's edge.
 QLabel *placedLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
     constexpr int kGapToField = 4;
     QLabel *label = namedLabel(parent, QLatin1String(name), text);
     label->setGeometry(place.adjusted(0, 0, -kGapToField, 0));
+    alignToReadingEdge(label);
     return label;
 }
 
@@ -124,129 +140,255 @@ void ConstentCali::buildForm()
 {
     setObjectName(QStringLiteral("ConstentCali"));
     setWindowTitle(QStringLiteral("Dialog"));
-    setFixedSize(800, 480);
+    setFixedSize(kFormWidth, 480);
     QFont font = this->font();
     font.setPointSize(10);
     setFont(font);
 
-    // A detection mode's box: the gain rows at the left, its DA0 and C/T divisor at the right.
-    struct ModeBox
+    // The detection modes, one page each under a tab: a mode's gains stand in a column per kind, a row per channel,
+    // each field as wide as the widest gain the board may send (a screen's digits are drawn wider in some
+    // languages), and its other settings in a column beside them.
+    auto *tabs = new QTabBar(this);
+    tabs->setObjectName(QStringLiteral("tabBar_modes"));
+    tabs->setExpanding(false);
+    tabs->setGeometry(kModesPlace.x(), kModesPlace.y() - kTabHeight, kModesPlace.width(), kTabHeight);
+    auto *pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("stackedWidget_modes"));
+    pages->setGeometry(kModesPlace);
+    connect(tabs, &QTabBar::currentChanged, this, [this, pages](int index) {
+        pages->setCurrentIndex(index);
+        // The page's texts were fitted as it was shown.
+        equalizeRows();
+    });
+
+    struct ModePage
     {
         const char *name, *title, *gain, *consis, *gainLabel, *consisLabel, *da0Label, *da0, *divisorLabel, *divisor;
-        int top, height;
     };
-    const auto modeBox = [this](const ModeBox &m) {
-        auto *box = new QGroupBox(tr(m.title), this);
-        box->setObjectName(QLatin1String(m.name));
-        setGroupBoxTitleLook(box);
-        box->setGeometry(8, m.top, 560, m.height);
-        QList<QWidget *> gains{placedLabel(box, m.gainLabel, tr("增益"), QRect(8, 24, 97, kFieldHeight))};
-        QList<QWidget *> consis{placedLabel(box, m.consisLabel, tr("一致性增益"), QRect(8, 60, 97, kFieldHeight))};
+    const int gainWidth = fieldWidthHolding(ConstentValue::Gain);
+    constexpr int kChannelCaptionLeft = 8;
+    constexpr int kChannelCaptionWidth = 20;
+    constexpr int kGainsLeft = kChannelCaptionLeft + kChannelCaptionWidth + kGap;
+    const int consisLeft = kGainsLeft + gainWidth + 2 * kGap;
+    const int sideLeft = consisLeft + gainWidth + 4 * kGap;
+    struct SideRow
+    {
+        QLabel *caption;
+        QWidget *value;
+    };
+    // A mode's page; `moreSettings` adds the settings its mode has besides DA0 and the C/T divisor.
+    const auto modePage = [&](const ModePage &m, const std::function<QList<SideRow>(QWidget * page)> &moreSettings) {
+        auto *page = new QGroupBox(pages);
+        page->setObjectName(QLatin1String(m.name));
+        pages->addWidget(page);
+        tabs->addTab(tr(m.title));
+        placedLabel(page, m.gainLabel, tr("增益"), QRect(kGainsLeft, kHeaderTop, gainWidth + kGap, kHeaderHeight));
+        placedLabel(page, m.consisLabel, tr("一致性增益"),
+                    QRect(consisLeft, kHeaderTop, gainWidth + kGap, kHeaderHeight));
+        QList<QList<QWidget *>> rows;
         for (int k = 1; k <= kGainChannels; ++k) {
-            gains << placedField(box, constentGainFieldName(m.gain, k), true,
-                                 QRect(107 + (k - 1) * 55, 24, 49, kFieldHeight));
-            consis << placedField(box, constentGainFieldName(m.consis, k), true,
-                                  QRect(107 + (k - 1) * 55, 60, 49, kFieldHeight));
+            const int top = kChannelsTop + (k - 1) * kRowPitch;
+            QLabel *channel = placedLabel(page, qPrintable(QStringLiteral("label_%1Channel%2").arg(m.gain).arg(k)),
+                                          QString::number(k),
+                                          QRect(kChannelCaptionLeft, top, kChannelCaptionWidth + kGap, kFieldHeight));
+            channel->setAlignment(Qt::AlignCenter);
+            rows << QList<QWidget *>{channel,
+                                     placedField(page, constentGainFieldName(m.gain, k), true,
+                                                 QRect(kGainsLeft, top, gainWidth, kFieldHeight)),
+                                     placedField(page, constentGainFieldName(m.consis, k), true,
+                                                 QRect(consisLeft, top, gainWidth, kFieldHeight))};
         }
-        gains << placedLabel(box, m.da0Label, QStringLiteral("DA0"), QRect(385, 24, 90, kFieldHeight))
-              << placedField(box, QLatin1String(m.da0), true, QRect(477, 24, 75, kFieldHeight));
-        consis << placedLabel(box, m.divisorLabel, tr("CT除数"), QRect(385, 60, 90, kFieldHeight))
-               << placedField(box, QLatin1String(m.divisor), true, QRect(477, 60, 75, kFieldHeight));
-        m_rows << gains << consis;
-        return box;
+        const QList<SideRow> side = QList<SideRow>{{namedLabel(page, QLatin1String(m.da0Label), QStringLiteral("DA0")),
+                                                    constentField(page, QLatin1String(m.da0), true)},
+                                                   {namedLabel(page, QLatin1String(m.divisorLabel), tr("CT除数")),
+                                                    constentField(page, QLatin1String(m.divisor), true)}} +
+                                    moreSettings(page);
+        // The settings beside the gains share one width, their widest value's; their captions wrap in what is left.
+        int valueWidth = fieldWidthHolding(ConstentValue::Divisor);
+        for (const SideRow &row : side) {
+            if (auto *box = qobject_cast<QComboBox *>(row.value))
+                valueWidth = std::max(valueWidth, widthHoldingItems(*box));
+        }
+        const int valueLeft = kModesPlace.width() - kPageMargin - valueWidth;
+        for (int i = 0; i < side.size(); ++i) {
+            const int top = kChannelsTop + i * kRowPitch;
+            side[i].caption->setWordWrap(true);
+            alignToReadingEdge(side[i].caption);
+            side[i].caption->setGeometry(sideLeft, top, valueLeft - kGap - sideLeft, kFieldHeight);
+            side[i].value->setGeometry(valueLeft, top, valueWidth, kFieldHeight);
+            rows[i] << side[i].caption << side[i].value;
+        }
+        m_rows << rows;
+        mirrorPlaces(page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly), kModesPlace.width(),
+                     layoutDirection());
     };
-    modeBox({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
-             "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor", 4, 100});
-    QGroupBox *flu = modeBox({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6",
-                              "label_4", "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
-    // The labels take what the short values of the boxes leave. The frequency's box holds its longest item at the
-    // row's size, so it is not shrunk below the texts beside it; the sampling frequency's box, whose items are
-    // shorter, gives up what it takes.
-    QLabel *frequencyCaption = placedLabel(flu, "label", tr("调整频率"), QRect(8, 98, 90, kFieldHeight));
-    QComboBox *frequency = placedCombo(flu, "comboBox",
-                                       {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"),
-                                        QStringLiteral("500Hz"), QStringLiteral("1KHz"), QStringLiteral("2KHz")},
-                                       QRect(100, 98, 70, kFieldHeight));
-    const int wider = std::max(0, widthHoldingItems(*frequency) - frequency->width());
-    frequency->resize(frequency->width() + wider, kFieldHeight);
-    QStringList lags;
-    for (int lag = 0; lag <= 10; ++lag)
-        lags << QString::number(lag);
-    m_rows << QList<QWidget *>{frequencyCaption,
-                               frequency,
-                               placedLabel(flu, "label_3", tr("相位滞后"), QRect(176 + wider, 98, 112, kFieldHeight)),
-                               placedCombo(flu, "comboBox_2", lags, QRect(290 + wider, 98, 56, kFieldHeight)),
-                               placedLabel(flu, "label_2", tr("采样频率"), QRect(362 + wider, 98, 90, kFieldHeight)),
-                               placedCombo(flu, "comboBox_3",
-                                           {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
-                                           QRect(454 + wider, 98, 98 - wider, kFieldHeight))};
+    modePage({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
+              "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor"},
+             [](QWidget *) { return QList<SideRow>(); });
+    modePage({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6", "label_4",
+              "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor"},
+             [](QWidget *page) {
+                 // The boxes are measured by their items before they are placed.
+                 const QRect provisional(0, 0, 100, kFieldHeight);
+                 QStringList lags;
+                 for (int lag = 0; lag <= 10; ++lag)
+                     lags << QString::number(lag);
+                 return QList<SideRow>{
+                     {namedLabel(page, QStringLiteral("label"), tr("调整频率")),
+                      placedCombo(page, "comboBox",
+                                  {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"),
+                                   QStringLiteral("500Hz"), QStringLiteral("1KHz"), QStringLiteral("2KHz")},
+                                  provisional)},
+                     {namedLabel(page, QStringLiteral("label_3"), tr("相位滞后")),
+                      placedCombo(page, "comboBox_2", lags, provisional)},
+                     {namedLabel(page, QStringLiteral("label_2"), tr("采样频率")),
+                      placedCombo(page, "comboBox_3",
+                                  {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")}, provisional)}};
+             });
 
-    // The column at the right edge.
+    // The column at the right edge: its values share the width of the widest, its captions wrap in what is left.
     const QStringList types{tr("时间分辨"), tr("量子点"), tr("激光"), tr("金标")};
     struct RightRow
     {
         const char *label;
         const char *text;
         const char *field;
+        ConstentValue kind;
     };
-    const RightRow rows[] = {{"label_15", QT_TR_NOOP("电机行程"), "lineEdit_motorStep"},
-                             {"label_16", QT_TR_NOOP("扫码延时"), "lineEdit_predelay1"},
-                             {"label_17", QT_TR_NOOP("扫试剂延时"), "lineEdit_predelay2"},
-                             {"label_18", QT_TR_NOOP("扫试剂延时微调"), "lineEdit_predelay3"},
-                             {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep"}};
+    const RightRow rows[] = {{"label_15", QT_TR_NOOP("电机行程"), "lineEdit_motorStep", ConstentValue::Unsigned32},
+                             {"label_16", QT_TR_NOOP("扫码延时"), "lineEdit_predelay1", ConstentValue::Signed16},
+                             {"label_17", QT_TR_NOOP("扫试剂延时"), "lineEdit_predelay2", ConstentValue::Signed16},
+                             {"label_18", QT_TR_NOOP("扫试剂延时微调"), "lineEdit_predelay3", ConstentValue::Signed16},
+                             {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep", ConstentValue::Signed32}};
+    int valueWidth = 0;
+    for (const RightRow &row : rows)
+        valueWidth = std::max(valueWidth, fieldWidthHolding(row.kind));
+    const int valueLeft = kColumnLeft + kColumnWidth - valueWidth;
     int top = 10;
     for (const RightRow &row : rows) {
-        m_rows << QList<QWidget *>{
-            placedLabel(this, row.label, tr(row.text), QRect(576, top, 158, kFieldHeight)),
-            placedField(this, QLatin1String(row.field), false, QRect(736, top, 56, kFieldHeight))};
-        top += 36;
+        QLabel *caption =
+            placedLabel(this, row.label, tr(row.text), QRect(kColumnLeft, top, valueLeft - kColumnLeft, kFieldHeight));
+        caption->setWordWrap(true);
+        m_rows << QList<QWidget *>{caption, placedField(this, QLatin1String(row.field), false,
+                                                        QRect(valueLeft, top, valueWidth, kFieldHeight))};
+        top += kRowPitch;
     }
     // The light sources' names and their captions are long words in some languages: each caption stands over its
     // box, which takes the column's width.
     constexpr int kCaptionHeight = 20;
-    placedLabel(this, "label_21", tr("光源1类型"), QRect(576, top, 216, kCaptionHeight));
-    placedCombo(this, "comboBox_channelType_2", types, QRect(576, top + kCaptionHeight, 216, kFieldHeight));
+    placedLabel(this, "label_21", tr("光源1类型"), QRect(kColumnLeft, top, kColumnWidth, kCaptionHeight));
+    placedCombo(this, "comboBox_channelType_2", types,
+                QRect(kColumnLeft, top + kCaptionHeight, kColumnWidth, kFieldHeight));
     top += kCaptionHeight + kFieldHeight + 2;
-    placedLabel(this, "label_20", tr("光源2类型"), QRect(576, top, 216, kCaptionHeight));
-    placedCombo(this, "comboBox_channelType", types, QRect(576, top + kCaptionHeight, 216, kFieldHeight));
+    placedLabel(this, "label_20", tr("光源2类型"), QRect(kColumnLeft, top, kColumnWidth, kCaptionHeight));
+    placedCombo(this, "comboBox_channelType", types,
+                QRect(kColumnLeft, top + kCaptionHeight, kColumnWidth, kFieldHeight));
 
-    // The remaining settings in the lower half.
-    m_rows << QList<QWidget *>{
-        placedLabel(this, "label_14", tr("通道选择"), QRect(136, 258, 124, kFieldHeight)),
-        placedCombo(this, "comboBox_6", {QStringLiteral("0")}, QRect(262, 258, 70, kFieldHeight)),
-        placedLabel(this, "label_12", tr("条码采样频率"), QRect(345, 258, 120, kFieldHeight)),
-        placedField(this, QStringLiteral("lineEdit_codeFrequency"), true, QRect(467, 258, 96, kFieldHeight))};
-    m_rows << QList<QWidget *>{
-        placedLabel(this, "label_10", tr("采样点数"), QRect(136, 294, 124, kFieldHeight)),
-        placedCombo(this, "comboBox_4", {QStringLiteral("350"), QStringLiteral("700")},
-                    QRect(262, 294, 70, kFieldHeight)),
-        placedLabel(this, "label_13", QStringLiteral("DA1"), QRect(345, 294, 120, kFieldHeight)),
-        placedField(this, QStringLiteral("lineEdit_DA1"), true, QRect(467, 294, 96, kFieldHeight))};
-    m_rows << QList<QWidget *>{
-        placedLabel(this, "label_11", tr("厂家信息"), QRect(136, 330, 124, kFieldHeight)),
-        placedCombo(this, "comboBox_5", {QLatin1String(kMakerName)}, QRect(262, 330, 70, kFieldHeight)),
-        placedLabel(this, "label_23", tr("双光源扫码延时"), QRect(345, 330, 120, kFieldHeight)),
-        placedField(this, QStringLiteral("lineEdit_codedelay_2led"), false, QRect(467, 330, 96, kFieldHeight))};
+    // The remaining settings in the lower half, up to the column: a box and its caption, then a value and its
+    // caption, which wraps beside a wide value.
+    struct LowerRow
+    {
+        const char *boxLabel, *boxText, *box;
+        QStringList items;
+        const char *fieldLabel;
+        QString fieldText;
+        const char *field;
+        ConstentValue kind;
+        bool numeric;
+    };
+    const LowerRow lower[] = {{"label_14",
+                               QT_TR_NOOP("通道选择"),
+                               "comboBox_6",
+                               {QStringLiteral("0")},
+                               "label_12",
+                               tr("条码采样频率"),
+                               "lineEdit_codeFrequency",
+                               ConstentValue::Byte,
+                               true},
+                              {"label_10",
+                               QT_TR_NOOP("采样点数"),
+                               "comboBox_4",
+                               {QStringLiteral("350"), QStringLiteral("700")},
+                               "label_13",
+                               QStringLiteral("DA1"),
+                               "lineEdit_DA1",
+                               ConstentValue::Byte,
+                               true},
+                              {"label_11",
+                               QT_TR_NOOP("厂家信息"),
+                               "comboBox_5",
+                               {QLatin1String(kMakerName)},
+                               "label_23",
+                               tr("双光源扫码延时"),
+                               "lineEdit_codedelay_2led",
+                               ConstentValue::Unsigned32,
+                               false}};
+    constexpr int kLowerLeft = 136;
+    constexpr int kBoxCaptionWidth = 110;
+    constexpr int kBoxWidth = 70;
+    constexpr int kFieldCaptionLeft = kLowerLeft + kBoxCaptionWidth + kBoxWidth + 3 * kGap;
+    constexpr int kLowerRight = kColumnLeft - kPageMargin;
+    top = 258;
+    for (const LowerRow &row : lower) {
+        const int width = fieldWidthHolding(row.kind);
+        QLabel *fieldCaption =
+            placedLabel(this, row.fieldLabel, row.fieldText,
+                        QRect(kFieldCaptionLeft, top, kLowerRight - width - kFieldCaptionLeft, kFieldHeight));
+        fieldCaption->setWordWrap(true);
+        QLabel *boxCaption =
+            placedLabel(this, row.boxLabel, tr(row.boxText), QRect(kLowerLeft, top, kBoxCaptionWidth, kFieldHeight));
+        boxCaption->setWordWrap(true);
+        m_rows << QList<QWidget *>{
+            boxCaption,
+            placedCombo(this, row.box, row.items,
+                        QRect(kLowerLeft + kBoxCaptionWidth + kGap, top, kBoxWidth, kFieldHeight)),
+            fieldCaption,
+            placedField(this, QLatin1String(row.field), row.numeric,
+                        QRect(kLowerRight - width, top, width, kFieldHeight))};
+        top += kRowPitch;
+    }
 
     m_rows << QList<QWidget *>{
-        placedRadio(this, "radioButton", tr("内限位"), QRect(136, 370, 100, kFieldHeight)),
+        placedRadio(this, "radioButton", tr("内限位"), QRect(kLowerLeft, 370, 100, kFieldHeight)),
         placedRadio(this, "radioButton_2", tr("外限位"), QRect(238, 370, 100, kFieldHeight)),
-        placedRadio(this, "radioButton_3", tr("板子动作"), QRect(345, 370, 100, kFieldHeight)),
-        placedRadio(this, "radioButton_4", tr("试剂条动作"), QRect(447, 370, 116, kFieldHeight))};
-    placedRadio(this, "radioButton_5", tr("内置激光条码"), QRect(590, 294, 205, kFieldHeight));
-    placedRadio(this, "radioButton_6", tr("镜子一维码"), QRect(590, 330, 205, kFieldHeight));
-    placedRadio(this, "radioButton_7", tr("镜子二维码"), QRect(590, 366, 205, kFieldHeight));
+        placedRadio(this, "radioButton_3", tr("板子动作"), QRect(342, 370, 98, kFieldHeight)),
+        placedRadio(this, "radioButton_4", tr("试剂条动作"), QRect(442, 370, kLowerRight - 442, kFieldHeight))};
+    // The bar-code sources stand apart from the rows at their left, whose texts may take another size.
+    constexpr int kSourcesLeft = kColumnLeft + 3 * kPageMargin;
+    placedRadio(this, "radioButton_5", tr("内置激光条码"),
+                QRect(kSourcesLeft, 294, kFormWidth - kPageMargin - kSourcesLeft, kFieldHeight));
+    placedRadio(this, "radioButton_6", tr("镜子一维码"),
+                QRect(kSourcesLeft, 330, kFormWidth - kPageMargin - kSourcesLeft, kFieldHeight));
+    placedRadio(this, "radioButton_7", tr("镜子二维码"),
+                QRect(kSourcesLeft, 366, kFormWidth - kPageMargin - kSourcesLeft, kFieldHeight));
 
     blueButton(this, QStringLiteral("pushButton"), tr("时间分辨荧光"))->setGeometry(8, 258, 122, 44);
     blueButton(this, QStringLiteral("pushButton_2"), tr("量子点荧光"))->setGeometry(8, 314, 122, 44);
     blueButton(this, QStringLiteral("pushButton_3"), tr("设置配置参数"))->setGeometry(140, 420, 160, 48);
     blueButton(this, QStringLiteral("pushButton_4"), tr("获取配置参数"))->setGeometry(340, 420, 160, 48);
     blueButton(this, QStringLiteral("pushButton_5"), tr("退出"))->setGeometry(600, 420, 160, 48);
+
+    // A right-to-left language reads the form from its right edge: the modes at the right, each caption right of
+    // its value.
+    mirrorPlaces(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly), kFormWidth, layoutDirection());
+}
+
+int ConstentCali::fieldWidthHolding(ConstentValue kind) const
+{
+    // A field is drawn in the form's font, or smaller where a caption of its row had to shrink.
+    KtLineEdit probe;
+    probe.setFont(font());
+    return probe.widthShowing(widestConstentText(kind));
 }
 
 void ConstentCali::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    equalizeRows();
+}
+
+void ConstentCali::equalizeRows()
+{
     // The texts were fitted as each was shown, before the dialog itself: a caption too long for its place was drawn
     // smaller, and the values, boxes and choices beside it follow it down.
     for (const QList<QWidget *> &row : qAsConst(m_rows)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "constentform.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -44,6 +46,10 @@ protected:
 
 private:
     void buildForm();
+    // The width of a field of the form's font that shows the widest value of `kind` whole.
+    int fieldWidthHolding(ConstentValue kind) const;
+    // Each row's texts in one size, the smallest any of them took in its fitting.
+    void equalizeRows();
     void applyPreset(int adjustIndex, int phaseLag);
     KtLineEdit *field(const QString &name) const;
     QComboBox *combo(const char *name) const;

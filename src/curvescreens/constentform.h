@@ -19,6 +19,19 @@ KtLineEdit *constentField(QWidget *parent, const QString &name, bool numericKeyp
 QString constentGainFieldName(const char *kind, int channel);
 // A gain as the forms show it: six significant digits, 1.0 as "1".
 QString constentGainText(float gain);
+// The kinds of board value the forms show, and the widest text each may take as a form shows it (a gain: a float's,
+// "-3.40282e+38"; a signed 32-bit number: "-2147483648"): a field as wide as its kind's widest text shows any value
+// the board sends whole.
+enum class ConstentValue
+{
+    Gain,
+    Byte,
+    Signed16,
+    Signed32,
+    Unsigned32,
+    Divisor,
+};
+QString widestConstentText(ConstentValue kind);
 // Asks the board for the whole block (parts 0..2 follow); no link: nothing.
 void requestConstents(CanObject *link);
 // Hands the block, as it now stands, to the board link for the write (40 words, channels 1..5).

@@ -76,13 +76,9 @@ void RefRangeExEdit::buildForm()
     comboBox_sampletype->setGeometry(413, 76, 167, 28);
     // A right-to-left language reads each caption before its field: the two rows are mirrored, every caption at
     // the side it starts from, away from the field it names.
-    if (layoutDirection() == Qt::RightToLeft) {
-        for (QWidget *part : {static_cast<QWidget *>(label), static_cast<QWidget *>(lineEdit_itemID),
-                              static_cast<QWidget *>(label_2), static_cast<QWidget *>(comboBox_retnum),
-                              static_cast<QWidget *>(label_8), static_cast<QWidget *>(comboBox_card),
-                              static_cast<QWidget *>(label_3), static_cast<QWidget *>(comboBox_sampletype)})
-            part->move(width() - part->x() - part->width(), part->y());
-    }
+    mirrorPlaces(
+        {label, lineEdit_itemID, label_2, comboBox_retnum, label_8, comboBox_card, label_3, comboBox_sampletype},
+        width(), layoutDirection());
 
     groupBox = new QGroupBox(tr("参考范围"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));

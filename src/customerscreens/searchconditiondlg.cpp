@@ -159,11 +159,7 @@ void searchConditionDlg::buildForm()
     // The places above are fixed, which Qt does not turn about: a right-to-left language starts each check box
     // and the dates' row at the right edge (the row's layout reads "from", its date, "to", its date from right to
     // left, each caption right of its date), and the name list under its check box.
-    if (layoutDirection() == Qt::RightToLeft) {
-        for (QWidget *part : {static_cast<QWidget *>(checkBox_time), datesRow,
-                              static_cast<QWidget *>(checkBox_itemName), static_cast<QWidget *>(scrollArea)})
-            part->move(width() - part->x() - part->width(), part->y());
-    }
+    mirrorPlaces({checkBox_time, datesRow, checkBox_itemName, scrollArea}, width(), layoutDirection());
 
     label_3 = new QLabel(this);
     label_3->setObjectName(QStringLiteral("label_3"));

@@ -120,14 +120,9 @@ void selectDateTimeDialog::buildForm()
 
     // The places above are fixed, which Qt does not turn about: a right-to-left language reads each caption right of
     // its date or time, at the side it is read from whatever the script of its text.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     for (QLabel *caption : {label, label_2})
-        caption->setAlignment(Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (rightToLeft) {
-        for (QWidget *part : {static_cast<QWidget *>(label), static_cast<QWidget *>(label_date),
-                              static_cast<QWidget *>(label_2), static_cast<QWidget *>(label_time)})
-            part->move(width() - part->x() - part->width(), part->y());
-    }
+        alignToReadingEdge(caption);
+    mirrorPlaces({label, label_date, label_2, label_time}, width(), layoutDirection());
 
     widget = new QWidget(this);
     widget->setObjectName(QStringLiteral("widget"));

@@ -101,13 +101,9 @@ void TemperatureCtrl::buildForm()
     // The places above are fixed, which Qt does not turn about: a right-to-left language reads the form from its
     // right edge, each caption right of its value or field. The captions and the current target keep to the edge
     // their column is read from, whatever their script: "Compens_2" stands right-aligned among Arabic captions.
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     for (QLabel *text : {currentCaption, m_current, targetCaption, compensationCaption, m_compensation2Label})
-        text->setAlignment(Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    if (rightToLeft) {
-        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            child->move(width() - child->x() - child->width(), child->y());
-    }
+        alignToReadingEdge(text);
+    mirrorPlaces(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly), width(), layoutDirection());
 
     QMetaObject::connectSlotsByName(this);
 }

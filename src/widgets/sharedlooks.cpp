@@ -72,11 +72,26 @@ void centerDialog(QWidget *widget)
     centreOnDesktop(widget);
 }
 
+void mirrorPlaces(const QList<QWidget *> &parts, int width, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return;
+    for (QWidget *part : parts)
+        part->move(width - part->x() - part->width(), part->y());
+}
+
+void alignToReadingEdge(QLabel *label)
+{
+    label->setAlignment(Qt::AlignAbsolute | (label->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) |
+                        (label->alignment() & Qt::AlignVertical_Mask));
+}
+
 void setGroupBoxTitleLook(QGroupBox *box)
 {
     // A title with a box model of its own is placed by the style sheet's style, which measures the line as it is
-    // drawn; the room above it keeps a mark over an Arabic letter inside the box.
-    box->setStyleSheet(QStringLiteral("QGroupBox::title { padding: 3px 1px 0px 1px; }"));
+    // drawn; the room above it keeps a mark over an Arabic letter inside the box, and the room at its ends the ink
+    // an Arabic letter draws beyond its advance (the dot of "ذ" at the box's right edge).
+    box->setStyleSheet(QStringLiteral("QGroupBox::title { padding: 3px 4px 0px 4px; }"));
 }
 
 QString alongLinePicture(const QString &name, Qt::LayoutDirection direction)

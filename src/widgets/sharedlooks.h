@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <Qt>
 
@@ -35,9 +36,19 @@ void centreOnDesktop(QWidget *widget);
 // The small dialogs that centre themselves: frameless (that flag alone), then centreOnDesktop.
 void centerDialog(QWidget *widget);
 
+// Turns the places of `parts` about within `width` pixels where `direction` is right to left: a part at x, w wide
+// moves to width - x - w. Qt turns about what a layout places, never a place a form sets itself, so a form of fixed
+// places reads from its right edge in a right-to-left language only so.
+void mirrorPlaces(const QList<QWidget *> &parts, int width, Qt::LayoutDirection direction);
+
+// Puts `label`'s text at the edge a column of captions is read from in the label's layout direction, whatever the
+// text's script: a caption in Latin letters ("DA0") stands where the Arabic captions of its column start.
+void alignToReadingEdge(QLabel *label);
+
 // Gives `box`'s title the room its whole text takes: the platform style sizes the title's place by the glyphs'
 // outline, narrower than a line of Cyrillic needs, and puts it at the box's top edge, above which a mark over an
-// Arabic letter reaches; it clips the title to that place. Replaces the box's style sheet.
+// Arabic letter reaches, and at its side edge, beyond which an Arabic letter's ink reaches; it clips the title to
+// that place. Replaces the box's style sheet.
 void setGroupBoxTitleLook(QGroupBox *box);
 
 // The resource path of picture `name` (":/res/<name>") as a widget laid out in `direction` shows it: a chevron that

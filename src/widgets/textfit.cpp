@@ -447,6 +447,13 @@ int captionWidth(const QAbstractButton &button)
     return textWidth(button.text(), button.font(), true);
 }
 
+int widthHoldingCaption(QAbstractButton &button)
+{
+    button.ensurePolished();
+    // Its padding, border and margins do not change with its width.
+    return button.width() - captionRoom(button) + captionWidth(button);
+}
+
 void showWrapped(QLabel &label, const QString &text)
 {
     label.setWordWrap(true);

@@ -29,6 +29,10 @@ int captionRoom(const QAbstractButton &button);
 // The width of the button's caption in its font: its widest line, "&&" counted as the one "&" it shows.
 int captionWidth(const QAbstractButton &button);
 
+// The width at which `button` holds its caption in its own font by fitCaption's measure: a button that wide keeps the
+// size it was built with.
+int widthHoldingCaption(QAbstractButton &button);
+
 // A key's or button's caption in a smaller font where its lines are wider or taller than its room. A caption, a
 // label's text or a cell's text with a symbol its family lacks ("〉", "₺") is drawn in a family the screens name
 // that holds it (widgets::fontHolding), never one fontconfig picks.

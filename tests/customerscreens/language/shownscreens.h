@@ -8,6 +8,8 @@
 #include "basesettings/sampleinfowidget.h"
 #include "basesettings/settings.h"
 #include "core/calibrationstructhelper.h"
+#include "core/constentfields.h"
+#include "core/littleendian.h"
 #include "curvescreens/boardchange_opt.h"
 #include "curvescreens/constentcali.h"
 #include "curvescreens/constentcaliusrdlg.h"
@@ -76,8 +78,10 @@ inline QList<QPair<QString, QString>> translatedTexts(const QString &code,
     return texts;
 }
 
-// Shows `settings` on each of the base settings' pages, then on the tools page at the maker's level (which shows
-// its leave button), and hands each to `look` with its name ("settings<page>", "settings-maker").
+// Shows `settings` on each of the base settings' pages, then on the about page at the administrator's and the
+// factory level (which show its serial edit), then on the tools page at the maker's level (which shows its leave
+// button), and hands each to `look` with its name ("settings<page>", "settings-about-admin",
+// "settings-about-factory", "settings-maker").
 inline void walkSettingsPages(Settings &settings, const std::function<void(const QString &name)> &look)
 {
     settings.show();
@@ -86,6 +90,16 @@ inline void walkSettingsPages(Settings &settings, const std::function<void(const
         QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, pageId)));
         QCOMPARE(settings.curPage(), pageId);
         look(QStringLiteral("settings%1").arg(pageId));
+    }
+    for (const auto &[level, name] :
+         {std::pair<int, const char *>{1, "settings-about-admin"}, {2, "settings-about-factory"}}) {
+        g_DataEngine.g_accessLevel = level;
+        QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, int(Settings::kPageAbout))));
+        const auto *serialEdit = settings.findChild<QWidget *>(QStringLiteral("pushButton_Sn_set"));
+        QVERIFY(serialEdit->isVisibleTo(&settings));
+        // On the screen whole: one below what the page shows cannot be pressed.
+        QCOMPARE(shownRect(*serialEdit, settings), serialEdit->rect());
+        look(QLatin1String(name));
     }
     g_DataEngine.g_accessLevel = 2;
     QVERIFY(QMetaObject::invokeMethod(&settings, "onChangeWidgetIndex", Q_ARG(int, int(Settings::kPageTools))));
@@ -121,7 +135,7 @@ public:
             {"autoupdate", [] { return new AutoUpdateDialog; }},
             {"backlight", [] { return new backlight; }},
             {"boardchange", [] { return new BoardChange_opt(g_pCanObject); }},
-            {"constentcali", [] { return new ConstentCali(g_pCanObject); }},
+            {"constentcali", [] { return constentFormWithWidestValues(); }},
             {"constentcaliusr", [] { return new ConstentCaliUsrDlg(g_pCanObject); }},
             {"cqc", [] { return new CQCDlg; }},
             {"ctposset", [] { return new CTPosSetWgt; }},
@@ -165,6 +179,44 @@ public:
         watch->SetOneTemperatur(37.5f);
         g_bTempWatchActive = false;
         return watch;
+    }
+
+    // The constants form as a board's widest values fill it, each the widest text its field of the block can take as
+    // the form prints it: gains as the largest words of thousandths and, for the first fluorescence gain, the largest
+    // float; bytes at 255; the motor travel printed unsigned; the signed delays and the scan window at their most
+    // negative; divisors at the largest tenths their marked word holds; the dual-code delay at the largest unsigned.
+    // Without a board link: a board's answer would replace them.
+    static QWidget *constentFormWithWidestValues()
+    {
+        auto *form = new ConstentCali(nullptr);
+        CDataEngine &engine = g_DataEngine;
+        {
+            std::lock_guard<std::mutex> locker(engine.data_boardBlocksMutex);
+            uint8_t(&header)[kConstentReplyCopySize] = engine.data_constentReplyCopy;
+            writeF32le(header, constentblock::kHeaderFluGain0, std::numeric_limits<float>::lowest());
+            for (const int byte :
+                 {constentblock::kHeaderFluDA0, constentblock::kHeaderDA1, constentblock::kHeaderCodeFrequency})
+                header[byte] = std::numeric_limits<uint8_t>::max();
+            ConstentFields block(engine.data_ConstentParams);
+            const float widestWord = constantFromThousandths(std::numeric_limits<int32_t>::min());
+            for (int array : {constentblock::kGoldGain, constentblock::kFluGain, constentblock::kGoldConsisGain,
+                              constentblock::kFluConsisGain}) {
+                // The form shows channels 1 to 5.
+                for (int channel = 0; channel < 5; ++channel)
+                    block.setGain(array, channel, widestWord);
+            }
+            block.setGoldDA0(std::numeric_limits<uint8_t>::max());
+            block.setMotorStep(-1);
+            block.setPredelay1(std::numeric_limits<int16_t>::min());
+            block.setPredelay2(std::numeric_limits<int16_t>::min());
+            block.setPredelay3(uint16_t(std::numeric_limits<int16_t>::min()));
+            block.setScanStep(std::numeric_limits<int32_t>::min());
+            block.setCtDivisor1(constentblock::kMarker | 0xFFFFu);
+            block.setCtDivisor2(constentblock::kMarker | 0xFFFFu);
+            block.setDualCodeDelay(std::numeric_limits<uint32_t>::max());
+        }
+        form->on_showConstentCali();
+        return form;
     }
 
     // The sign-in and the start-up's firmware update are a customer's screens too.

@@ -605,6 +605,35 @@ inline QString captionInkMissing(QAbstractButton &button, Ink *shownInk = nullpt
     return inkMissing(ink, addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
 }
 
+// A group box's title as the box's own style draws it (its style sheet's title place and padding, the clip to that
+// place and to the box), against the same box with room to spare: a title cut at the box's edge, or at its place's,
+// shows as ink the box lacks. The box alone is drawn, without its children, and again with its title's colour
+// transparent, so that only the title's pixels differ; its size and style sheet are put back.
+inline QString titleInkMissing(QGroupBox &box)
+{
+    const QSize size = box.size();
+    const QSize largest = box.maximumSize();
+    const QString sheet = box.styleSheet();
+    box.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const auto draw = [&](const QSize &at, bool title) {
+        box.resize(at);
+        box.setStyleSheet(title ? sheet : sheet + QStringLiteral("QGroupBox{color:transparent;}"));
+        QImage image(at, QImage::Format_ARGB32);
+        image.fill(box.palette().window().color());
+        box.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    };
+    const QSize roomy(size.width() + kRoomToSpare, size.height());
+    const QImage shown = draw(size, true);
+    const QImage blank = draw(size, false);
+    const QImage whole = draw(roomy, true);
+    const QImage roomyBlank = draw(roomy, false);
+    box.setStyleSheet(sheet);
+    box.resize(size);
+    box.setMaximumSize(largest);
+    return inkMissing(addedInk(shown, blank), addedInk(whole, roomyBlank), QRect(QPoint(0, 0), size));
+}
+
 // A caption stands at most this far over its field, and starts within kCaptionAlign of where the field starts.
 constexpr int kCaptionReach = 24;
 constexpr int kCaptionAlign = 4;
@@ -1013,7 +1042,8 @@ inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root
 // - a label's text touches the picture its style sheet draws behind it;
 // - a label's rich text breaks a sentence between two paragraphs;
 // - a group box's title, laid out whole, is wider or taller than the place its style draws it in, which then
-//   clips it, and a glyph leaves that place;
+//   clips it, and a glyph leaves that place; or, drawn by the box, it shows less ink than with room to spare, or
+//   reaches the box's edge (titleInkMissing);
 // - a header section's title, laid out whole, leaves the place the header's style gives its label, or the
 //   section lies beyond the table's edge;
 // - a button's caption, a table cell's text or an item of a combo box, drawn by the button, the table's delegate
@@ -1114,10 +1144,13 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         checkInk(*button, button->objectName(), button->text(), QRectF(ink.bounds));
     }
     // A group box's title, laid out whole where its style draws it.
-    for (const QGroupBox *box : root.findChildren<QGroupBox *>()) {
+    for (QGroupBox *box : root.findChildren<QGroupBox *>()) {
         if (box->title().trimmed().isEmpty() || !box->isVisibleTo(&root))
             continue;
         tooSmall(box->objectName(), box->title(), box->font());
+        const QString missing = titleInkMissing(*box);
+        if (!missing.isEmpty())
+            cut << QStringLiteral("%1 \"%2\" (%3)").arg(box->objectName(), box->title(), missing);
         int flags = 0;
         const QRect place = groupBoxTitleRect(*box, flags);
         // The painter clips a text to its place only when the line, in whole pixels, is wider or taller than the

@@ -2,6 +2,7 @@
 #include "realtexts.h"
 #include "screengrab.h"
 #include "shippedtranslations.h"
+#include "shownscreens.h"
 #include "textsfit.h"
 
 #include "app/lumoreader.h"
@@ -755,15 +756,17 @@ void RightToLeftTest::dialogCaptionsStandBeforeTheirFields_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("dialog");
-    for (const char *dialog : {"temperature", "date"}) {
+    for (const char *dialog : {"temperature", "date", "constants"}) {
         QTest::addRow("ar %s", dialog) << kArabic << QString::fromLatin1(dialog);
         QTest::addRow("en %s", dialog) << kEnglish << QString::fromLatin1(dialog);
     }
 }
 
-// The maker's temperature dialog and the export filter's date picker, whose places are fixed: each caption's text is
-// read before its value or field, clear of it, and the captions of a column line up at the end they are read from,
-// whatever their script ("Compens_2", shown in Latin letters, among Arabic captions).
+// The maker's temperature dialog and constants form and the export filter's date picker, whose places are fixed: each
+// caption's text is read before its value or field, clear of it, and the captions of a column line up at the end they
+// are read from, whatever their script ("Compens_2" or "DA0", shown in Latin letters, among Arabic captions). The
+// constants form is filled with a board's widest values, and its columns are looked at on the page of its first
+// detection mode: the motor and scan column, the mode's settings beside its gains, and the lower half's values.
 void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
 {
     QFETCH(int, language);
@@ -772,21 +775,29 @@ void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
     m_flow->buildWindow();
     const bool arabic = language == kArabic;
     std::unique_ptr<QWidget> shown;
-    QStringList pairs; // caption, value or field ...
+    QList<QStringList> columns; // each column's caption, value or field, caption, value or field ...
     if (dialog == QLatin1String("temperature")) {
         // The factory level shows the second compensation.
         g_DataEngine.g_accessLevel = 2;
         g_DataEngine.data_targetTemp = 37.5f;
         g_DataEngine.data_tempCompensation = -3.5f;
         shown = std::make_unique<TemperatureCtrl>();
-        pairs = QStringList{"label_2", "label_tem",     "label",   "lineEdit_tem",
-                            "label_3", "lineEdit_tem2", "label_5", "lineEdit_tem2_2"};
+        columns << QStringList{"label_2", "label_tem",     "label",   "lineEdit_tem",
+                               "label_3", "lineEdit_tem2", "label_5", "lineEdit_tem2_2"};
         QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("label_5"))->text(), QStringLiteral("Compens_2"));
-    } else {
+    } else if (dialog == QLatin1String("date")) {
         auto picker = std::make_unique<selectDateTimeDialog>();
         picker->setDateTime(QStringLiteral("2028-12-28 23:59:59"));
         shown = std::move(picker);
-        pairs = QStringList{"label", "label_date"};
+        columns << QStringList{"label", "label_date"};
+    } else {
+        shown.reset(readertest::MakerScreens::constentFormWithWidestValues());
+        columns << QStringList{"label_15",   "lineEdit_motorStep", "label_16", "lineEdit_predelay1",
+                               "label_17",   "lineEdit_predelay2", "label_18", "lineEdit_predelay3",
+                               "label_step", "lineEdit_scanstep"}
+                << QStringList{"label_9", "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor"}
+                << QStringList{"label_12", "lineEdit_codeFrequency", "label_13", "lineEdit_DA1",
+                               "label_23", "lineEdit_codedelay_2led"};
     }
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -801,31 +812,35 @@ void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
         return QRectF(QRect(origin, widget.size()));
     };
     QStringList wrong;
-    QMap<int, QString> readingEnds; // where each caption's reading starts, and the caption
-    for (int i = 0; i < pairs.size(); i += 2) {
-        const auto *caption = shown->findChild<QLabel *>(pairs[i]);
-        const auto *field = shown->findChild<QWidget *>(pairs[i + 1]);
-        QVERIFY2(caption && field, qPrintable(pairs[i]));
-        QVERIFY2(caption->isVisibleTo(shown.get()) && field->isVisibleTo(shown.get()), qPrintable(pairs[i]));
-        const QRectF text = place(*caption);
-        const QRectF value = place(*field);
-        QVERIFY2(!text.isEmpty() && !value.isEmpty(), qPrintable(pairs[i]));
-        const qreal gap = arabic ? text.left() - value.right() : value.left() - text.right();
-        if (gap < kTextGap)
-            wrong << QStringLiteral("%1 \"%2\" %3 px before %4")
-                         .arg(pairs[i], caption->text())
-                         .arg(gap)
-                         .arg(pairs[i + 1]);
-        readingEnds.insert(qRound(arabic ? text.right() : text.left()), pairs[i]);
+    for (const QStringList &pairs : qAsConst(columns)) {
+        QMap<int, QString> readingEnds; // where each caption's reading starts, and the caption
+        for (int i = 0; i < pairs.size(); i += 2) {
+            const auto *caption = shown->findChild<QLabel *>(pairs[i]);
+            const auto *field = shown->findChild<QWidget *>(pairs[i + 1]);
+            QVERIFY2(caption && field, qPrintable(pairs[i]));
+            QVERIFY2(caption->isVisibleTo(shown.get()) && field->isVisibleTo(shown.get()), qPrintable(pairs[i]));
+            const QRectF text = place(*caption);
+            const QRectF value = place(*field);
+            QVERIFY2(!text.isEmpty() && !value.isEmpty(), qPrintable(pairs[i]));
+            const qreal gap = arabic ? text.left() - value.right() : value.left() - text.right();
+            if (gap < kTextGap)
+                wrong << QStringLiteral("%1 \"%2\" %3 px before %4")
+                             .arg(pairs[i], caption->text())
+                             .arg(gap)
+                             .arg(pairs[i + 1]);
+            readingEnds.insert(qRound(arabic ? text.right() : text.left()), pairs[i]);
+        }
+        if (readingEnds.lastKey() - readingEnds.firstKey() > kLinedUp)
+            wrong << QStringLiteral("captions start from %1 (%2) to %3 (%4)")
+                         .arg(readingEnds.firstKey())
+                         .arg(readingEnds.first())
+                         .arg(readingEnds.lastKey())
+                         .arg(readingEnds.last());
     }
-    if (readingEnds.lastKey() - readingEnds.firstKey() > kLinedUp)
-        wrong << QStringLiteral("captions start from %1 (%2) to %3 (%4)")
-                     .arg(readingEnds.firstKey())
-                     .arg(readingEnds.first())
-                     .arg(readingEnds.lastKey())
-                     .arg(readingEnds.last());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(" | "))));
-    const QStringList cut = readertest::overflowingTexts(*shown);
+    // The constants form is the maker's alone, whose texts may shrink further.
+    const QStringList cut = readertest::overflowingTexts(
+        *shown, nullptr, dialog == QLatin1String("constants") ? readertest::kMakerReadablePt : readertest::kReadablePt);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     grabOverWindow(*shown, dialog + QStringLiteral("-dialog"));
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/messageboxdlg.h"
 
+#include <QTabBar>
 #include <QTextEdit>
 
 #include <functional>
@@ -96,8 +97,8 @@ void TextsFitSettingsTest::settingsPagesFit()
     settings.resize(largeScreen ? QSize(800, 600) : window.form()->stackedWidget->size());
     readertest::walkSettingsPages(settings, [&](const QString &name) {
         under.look(settings, name + size);
-        // The maker's level is looked at for its texts alone.
-        if (name == QLatin1String("settings-maker"))
+        // The maker's (factory) level is looked at for its texts alone.
+        if (g_DataEngine.g_accessLevel == 2)
             return;
         if (language != kLanguageChinese)
             under.note(name + size, sourceTexts(settings));
@@ -123,18 +124,37 @@ void TextsFitSettingsTest::makerScreensFit()
     for (const auto &[name, make] : maker.screens()) {
         std::unique_ptr<QWidget> screen(make());
         screen->show();
-        under.look(*screen, QLatin1String(name) + readertest::screenSuffix(), nullptr,
-                   readertest::MakerScreens::isCustomerScreen(name) ? readertest::kReadablePt
-                                                                    : readertest::kMakerReadablePt);
-        under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::beyondScreen(*screen));
-        under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::cutWidgets(*screen));
-        if (QLatin1String(name) == QLatin1String("login"))
-            under.note(QLatin1String(name) + readertest::screenSuffix(), captionsBesideFields(*screen));
-        // The rows of captions, values, boxes and choices of the constants form and the temperature watch read at one
-        // size each.
-        if (QLatin1String(name) == QLatin1String("constentcali") ||
-            QLatin1String(name) == QLatin1String("temperaturewatch"))
-            under.note(QLatin1String(name) + readertest::screenSuffix(), readertest::rowsOfMixedSizes(*screen));
+        // Each page of a screen's tabs in turn: what a tab hides is seen once it is chosen.
+        QList<QTabBar *> tabBars;
+        for (QTabBar *bar : screen->findChildren<QTabBar *>()) {
+            if (bar->isVisibleTo(screen.get()))
+                tabBars << bar;
+        }
+        QList<std::pair<QTabBar *, int>> tabs{{nullptr, 0}};
+        for (QTabBar *bar : qAsConst(tabBars)) {
+            for (int tab = 1; tab < bar->count(); ++tab)
+                tabs.append({bar, tab});
+        }
+        for (const auto &[bar, tab] : tabs) {
+            QString shown = QLatin1String(name);
+            if (bar) {
+                bar->setCurrentIndex(tab);
+                shown += QStringLiteral("-%1%2").arg(bar->objectName()).arg(tab);
+            }
+            shown += readertest::screenSuffix();
+            under.look(*screen, shown, nullptr,
+                       readertest::MakerScreens::isCustomerScreen(name) ? readertest::kReadablePt
+                                                                        : readertest::kMakerReadablePt);
+            under.note(shown, readertest::beyondScreen(*screen));
+            under.note(shown, readertest::cutWidgets(*screen));
+            if (QLatin1String(name) == QLatin1String("login"))
+                under.note(shown, captionsBesideFields(*screen));
+            // The rows of captions, values, boxes and choices of the constants form and the temperature watch read at
+            // one size each.
+            if (QLatin1String(name) == QLatin1String("constentcali") ||
+                QLatin1String(name) == QLatin1String("temperaturewatch"))
+                under.note(shown, readertest::rowsOfMixedSizes(*screen));
+        }
     }
 
     const QString cut = under.report();
