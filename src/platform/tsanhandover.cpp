@@ -406,8 +406,8 @@ QSignalSpyCallbackSet g_spyCallbacks = {signalBegin, nullptr, signalEnd, nullptr
 // destroying the function. A function handed to invokeMethod or a single-shot timer is called once, after the
 // hand-over: its call acquires what the handing thread did before it; after a blocking call the invoking thread is
 // the one that destroys it, so it reads the call's answer after acquiring it. A connected function may be called
-// in several threads at once (a direct connection emitted from each), which nothing orders: its calls acquire
-// nothing.
+// in several threads at once (a direct connection emitted from each), which nothing orders: its calls acquire only
+// the connect, which Qt publishes to every thread that sees the connection, never each other.
 class HandedFunction : public QtPrivate::QSlotObjectBase
 {
 public:
@@ -420,6 +420,7 @@ public:
     static HandedFunction *wrap(QtPrivate::QSlotObjectBase *function, Calls calls)
     {
         auto *wrapper = new HandedFunction(function, calls);
+        __tsan_release(wrapper->connected());
         __tsan_release(wrapper);
         return wrapper;
     }
@@ -439,8 +440,7 @@ private:
         auto *self = static_cast<HandedFunction *>(base);
         switch (which) {
         case Call:
-            if (calls == Calls::AfterHandOver)
-                __tsan_acquire(self);
+            __tsan_acquire(calls == Calls::AfterHandOver ? static_cast<void *>(self) : self->connected());
             self->m_function->call(receiver, arguments);
             __tsan_release(self);
             break;
@@ -457,7 +457,10 @@ private:
         }
     }
 
-    QtPrivate::QSlotObjectBase *const m_function;
+    // Released once, when the wrapper is made; a key of its own, apart from the one each call releases.
+    void *connected() { return &m_function; }
+
+    QtPrivate::QSlotObjectBase *m_function;
 };
 
 // Qt's own definition of a function this file stands in for, looked up at its first call. Each is held in a

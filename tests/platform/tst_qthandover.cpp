@@ -32,7 +32,8 @@ public:
         Mutex,
         ThreadEnd,
         SenderDeletedLater,
-        SenderDeletedOutright
+        SenderDeletedOutright,
+        ConnectedWhileEmitting
     };
     Q_ENUM(Way)
 
@@ -88,6 +89,7 @@ signals:
     void ready(QString note);
     void asked();
     void parcelled(Parcel parcel);
+    void ticked();
     // Connected to nothing.
     void unheard();
 };
@@ -139,6 +141,7 @@ void QtHandOverTest::handsValuesOver_data()
     QTest::newRow("thread end") << Way::ThreadEnd;
     QTest::newRow("sender deleted later in its thread") << Way::SenderDeletedLater;
     QTest::newRow("sender deleted outright in its thread") << Way::SenderDeletedOutright;
+    QTest::newRow("function connected while another thread emits") << Way::ConnectedWhileEmitting;
 }
 
 void QtHandOverTest::handsValuesOver()
@@ -259,6 +262,27 @@ void QtHandOverTest::handsValuesOver()
         });
         QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(gone.load(std::memory_order_relaxed), kWaitMs);
+        break;
+    }
+    case Way::ConnectedWhileEmitting: {
+        // The worker emits over and over; a function this thread connects meanwhile is called there and reads what
+        // this thread gave it. Held by both threads, as the worker may still be emitting when this row ends.
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
+        const auto called = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(c, [c, stop] {
+            while (!stop->load(std::memory_order_relaxed))
+                emit c->ticked();
+        });
+        const auto given = std::make_shared<int>(41);
+        connect(
+            c, &Courier::ticked, c,
+            [given, called] {
+                if (*given == 41)
+                    called->store(true, std::memory_order_relaxed);
+            },
+            Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(called->load(std::memory_order_relaxed), kWaitMs);
+        stop->store(true, std::memory_order_relaxed);
         break;
     }
     case Way::ThreadEnd:
