@@ -632,7 +632,7 @@ datagendannelse</translation>
     </message>
     <message>
         <source>扫试剂延时</source>
-        <translation>Strimmelscan-forsink.</translation>
+        <translation>Strimmelscan forsink.</translation>
     </message>
     <message>
         <source>扫试剂延时微调</source>

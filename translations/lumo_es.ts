@@ -612,7 +612,7 @@ restaurar datos</translation>
     </message>
     <message>
         <source>时间分辨</source>
-        <translation>Resolución temporal</translation>
+        <translation>Resol. temporal</translation>
     </message>
     <message>
         <source>量子点</source>

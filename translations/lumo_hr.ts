@@ -614,7 +614,7 @@ vraćanje podataka</translation>
     </message>
     <message>
         <source>时间分辨</source>
-        <translation>Vremenski razlučeno</translation>
+        <translation>Vrem. razlučeno</translation>
     </message>
     <message>
         <source>量子点</source>

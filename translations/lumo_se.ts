@@ -632,11 +632,11 @@ data recovery</source>
     </message>
     <message>
         <source>扫试剂延时</source>
-        <translation>Remsskanningsfördr.</translation>
+        <translation>Remsskanning fördr.</translation>
     </message>
     <message>
         <source>扫试剂延时微调</source>
-        <translation>Skanningsfördr.-just.</translation>
+        <translation>Skanningsfördr. just.</translation>
     </message>
     <message>
         <source>扫描窗长度</source>

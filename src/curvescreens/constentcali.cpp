@@ -16,8 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStackedWidget>
-#include <QTabBar>
 
 #include <algorithm>
 #include <functional>
@@ -30,15 +28,20 @@ constexpr int kFieldHeight = 30;
 constexpr int kRowPitch = 36;
 constexpr int kGap = 4;
 constexpr int kFormWidth = 800;
-// The detection modes' pages at the left, under their tabs, and the motor and scan column at the right edge.
-constexpr int kTabHeight = 30;
-constexpr QRect kModesPlace(8, 34, 532, 216);
+// The detection modes' boxes at the left, and the motor and scan column at the right edge.
 constexpr int kPageMargin = 8;
-constexpr int kHeaderTop = 4;
-constexpr int kHeaderHeight = 20;
-constexpr int kChannelsTop = kHeaderTop + kHeaderHeight + 2;
-constexpr int kColumnLeft = kModesPlace.x() + kModesPlace.width() + kPageMargin;
-constexpr int kColumnWidth = kFormWidth - kPageMargin - kColumnLeft;
+constexpr int kBoxesLeft = 4;
+constexpr int kBoxesWidth = 651;
+constexpr int kBoxMargin = 3;
+constexpr int kFirstRowTop = 24;
+constexpr int kColumnLeft = kBoxesLeft + kBoxesWidth + kGap;
+// A value of the board's widest, in a field the form has no more room for, is drawn down to this size.
+constexpr int kSmallestValuePt = 6;
+constexpr int kColumnWidth = kFormWidth - kBoxesLeft - kColumnLeft;
+constexpr int kColumnTop = 4;
+// Two wrapped lines of a caption over its value; the pairs a little apart.
+constexpr int kColumnCaptionHeight = 36;
+constexpr int kColumnGap = 2;
 // The modulation period codes in the order of the frequency list, and the sampling frequencies.
 constexpr uint8_t kAdjustCodes[] = {200, 100, 50, 40, 20, 10};
 constexpr uint8_t kSampleFreqs[] = {50, 100, 200};
@@ -145,144 +148,144 @@ void ConstentCali::buildForm()
     font.setPointSize(10);
     setFont(font);
 
-    // The detection modes, one page each under a tab: a mode's gains stand in a column per kind, a row per channel,
-    // each field as wide as the widest gain the board may send (a screen's digits are drawn wider in some
-    // languages), and its other settings in a column beside them.
-    auto *tabs = new QTabBar(this);
-    tabs->setObjectName(QStringLiteral("tabBar_modes"));
-    tabs->setExpanding(false);
-    tabs->setGeometry(kModesPlace.x(), kModesPlace.y() - kTabHeight, kModesPlace.width(), kTabHeight);
-    auto *pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("stackedWidget_modes"));
-    pages->setGeometry(kModesPlace);
-    connect(tabs, &QTabBar::currentChanged, this, [this, pages](int index) {
-        pages->setCurrentIndex(index);
-        // The page's texts were fitted as it was shown.
-        equalizeRows();
-    });
-
-    struct ModePage
+    // The detection modes' boxes, stacked at the left: a row of five gains and a row of five consistency gains, the
+    // mode's DA0 and C/T divisor at the box's right. A board's widest gain is wider than a fifth of the row: a value
+    // the field cannot hold at the row's size is drawn smaller (fitValueToField).
+    struct ModeBox
     {
         const char *name, *title, *gain, *consis, *gainLabel, *consisLabel, *da0Label, *da0, *divisorLabel, *divisor;
+        int top, height;
     };
-    const int gainWidth = fieldWidthHolding(ConstentValue::Gain);
-    constexpr int kChannelCaptionLeft = 8;
-    constexpr int kChannelCaptionWidth = 20;
-    constexpr int kGainsLeft = kChannelCaptionLeft + kChannelCaptionWidth + kGap;
-    const int consisLeft = kGainsLeft + gainWidth + 2 * kGap;
-    const int sideLeft = consisLeft + gainWidth + 4 * kGap;
-    struct SideRow
+    const auto modeBox = [this](const ModeBox &m) {
+        auto *box = new QGroupBox(tr(m.title), this);
+        box->setObjectName(QLatin1String(m.name));
+        setGroupBoxTitleLook(box);
+        box->setGeometry(kBoxesLeft, m.top, kBoxesWidth, m.height);
+        // A gain's field holds the widest gain at the smallest size in the widest digits a screen draws (Arabic and
+        // Romanian screens'); the DA0 and divisor captions wrap beside theirs.
+        constexpr int kCaptionWidth = 91;
+        constexpr int kGainsLeft = kBoxMargin + kCaptionWidth;
+        constexpr int kGainGap = 2;
+        constexpr int kGainPitch = 85 + kGainGap;
+        constexpr int kSideCaptionLeft = kGainsLeft + kGainChannels * kGainPitch + kGainGap;
+        constexpr int kSideCaptionWidth = 63;
+        // Two wrapped lines take a little more than the field's height.
+        constexpr int kSideCaptionReach = 2;
+        constexpr int kSideValueLeft = kSideCaptionLeft + kSideCaptionWidth;
+        constexpr int kSideValueWidth = kBoxesWidth - kBoxMargin - kSideValueLeft;
+        const auto rowOf = [&](const char *caption, const QString &text, const char *kind, const char *sideCaption,
+                               const QString &sideText, const char *side, int top) {
+            QLabel *label = placedLabel(box, caption, text, QRect(kBoxMargin, top, kCaptionWidth, kFieldHeight));
+            label->setWordWrap(true);
+            QList<QWidget *> row{label};
+            for (int k = 1; k <= kGainChannels; ++k) {
+                KtLineEdit *gain =
+                    placedField(box, constentGainFieldName(kind, k), true,
+                                QRect(kGainsLeft + (k - 1) * kGainPitch, top, kGainPitch - kGainGap, kFieldHeight));
+                fitValueToField(*gain, kSmallestValuePt);
+                row << gain;
+            }
+            QLabel *sideLabel = placedLabel(box, sideCaption, sideText,
+                                            QRect(kSideCaptionLeft, top - kSideCaptionReach, kSideCaptionWidth,
+                                                  kFieldHeight + 2 * kSideCaptionReach));
+            sideLabel->setWordWrap(true);
+            // A letter that leans out of its advance keeps clear of the gain before it.
+            sideLabel->setIndent(1);
+            KtLineEdit *sideField =
+                placedField(box, QLatin1String(side), true, QRect(kSideValueLeft, top, kSideValueWidth, kFieldHeight));
+            fitValueToField(*sideField, kSmallestValuePt);
+            row << sideLabel << sideField;
+            m_rows << row;
+        };
+        rowOf(m.gainLabel, tr("增益"), m.gain, m.da0Label, QStringLiteral("DA0"), m.da0, kFirstRowTop);
+        rowOf(m.consisLabel, tr("一致性增益"), m.consis, m.divisorLabel, tr("CT除数"), m.divisor,
+              kFirstRowTop + kRowPitch);
+        return box;
+    };
+    QGroupBox *gold = modeBox({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8",
+                               "label_9", "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor", 4, 100});
+    QGroupBox *flu = modeBox({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6",
+                              "label_4", "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor", 108, 140});
+    // The modulation boxes under the fluorescence gains: each box holds its longest item, its caption takes what the
+    // three leave.
     {
-        QLabel *caption;
-        QWidget *value;
-    };
-    // A mode's page; `moreSettings` adds the settings its mode has besides DA0 and the C/T divisor.
-    const auto modePage = [&](const ModePage &m, const std::function<QList<SideRow>(QWidget * page)> &moreSettings) {
-        auto *page = new QGroupBox(pages);
-        page->setObjectName(QLatin1String(m.name));
-        pages->addWidget(page);
-        tabs->addTab(tr(m.title));
-        placedLabel(page, m.gainLabel, tr("增益"), QRect(kGainsLeft, kHeaderTop, gainWidth + kGap, kHeaderHeight));
-        placedLabel(page, m.consisLabel, tr("一致性增益"),
-                    QRect(consisLeft, kHeaderTop, gainWidth + kGap, kHeaderHeight));
-        QList<QList<QWidget *>> rows;
-        for (int k = 1; k <= kGainChannels; ++k) {
-            const int top = kChannelsTop + (k - 1) * kRowPitch;
-            QLabel *channel = placedLabel(page, qPrintable(QStringLiteral("label_%1Channel%2").arg(m.gain).arg(k)),
-                                          QString::number(k),
-                                          QRect(kChannelCaptionLeft, top, kChannelCaptionWidth + kGap, kFieldHeight));
-            channel->setAlignment(Qt::AlignCenter);
-            rows << QList<QWidget *>{channel,
-                                     placedField(page, constentGainFieldName(m.gain, k), true,
-                                                 QRect(kGainsLeft, top, gainWidth, kFieldHeight)),
-                                     placedField(page, constentGainFieldName(m.consis, k), true,
-                                                 QRect(consisLeft, top, gainWidth, kFieldHeight))};
+        QStringList lags;
+        for (int lag = 0; lag <= 10; ++lag)
+            lags << QString::number(lag);
+        constexpr int kProvisionalWidth = 100;
+        const int top = kFirstRowTop + 2 * kRowPitch;
+        const std::pair<QLabel *, QComboBox *> pairs[] = {
+            {namedLabel(flu, QStringLiteral("label"), tr("调整频率")),
+             placedCombo(flu, "comboBox",
+                         {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"),
+                          QStringLiteral("500Hz"), QStringLiteral("1KHz"), QStringLiteral("2KHz")},
+                         QRect(0, top, kProvisionalWidth, kFieldHeight))},
+            {namedLabel(flu, QStringLiteral("label_3"), tr("相位滞后")),
+             placedCombo(flu, "comboBox_2", lags, QRect(0, top, kProvisionalWidth, kFieldHeight))},
+            {namedLabel(flu, QStringLiteral("label_2"), tr("采样频率")),
+             placedCombo(flu, "comboBox_3", {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")},
+                         QRect(0, top, kProvisionalWidth, kFieldHeight))}};
+        int boxesWidth = 0;
+        for (const auto &pair : pairs)
+            boxesWidth += widthHoldingItems(*pair.second);
+        // The box's frame is drawn inside its edge: the row keeps off it.
+        constexpr int kRowMargin = 2 * kBoxMargin;
+        const int captionWidth = (kBoxesWidth - 2 * kRowMargin - boxesWidth) / 3 - 2 * kGap;
+        int left = kRowMargin;
+        QList<QWidget *> row;
+        for (const auto &[caption, combo] : pairs) {
+            caption->setWordWrap(true);
+            caption->setGeometry(left, top, captionWidth, kFieldHeight);
+            alignToReadingEdge(caption);
+            left += captionWidth + kGap;
+            combo->setGeometry(left, top, widthHoldingItems(*combo), kFieldHeight);
+            left += combo->width() + 2 * kGap;
+            row << caption << combo;
         }
-        const QList<SideRow> side = QList<SideRow>{{namedLabel(page, QLatin1String(m.da0Label), QStringLiteral("DA0")),
-                                                    constentField(page, QLatin1String(m.da0), true)},
-                                                   {namedLabel(page, QLatin1String(m.divisorLabel), tr("CT除数")),
-                                                    constentField(page, QLatin1String(m.divisor), true)}} +
-                                    moreSettings(page);
-        // The settings beside the gains share one width, their widest value's; their captions wrap in what is left.
-        int valueWidth = fieldWidthHolding(ConstentValue::Divisor);
-        for (const SideRow &row : side) {
-            if (auto *box = qobject_cast<QComboBox *>(row.value))
-                valueWidth = std::max(valueWidth, widthHoldingItems(*box));
-        }
-        const int valueLeft = kModesPlace.width() - kPageMargin - valueWidth;
-        for (int i = 0; i < side.size(); ++i) {
-            const int top = kChannelsTop + i * kRowPitch;
-            side[i].caption->setWordWrap(true);
-            alignToReadingEdge(side[i].caption);
-            side[i].caption->setGeometry(sideLeft, top, valueLeft - kGap - sideLeft, kFieldHeight);
-            side[i].value->setGeometry(valueLeft, top, valueWidth, kFieldHeight);
-            rows[i] << side[i].caption << side[i].value;
-        }
-        m_rows << rows;
-        mirrorPlaces(page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly), kModesPlace.width(),
+        m_rows << row;
+    }
+    for (QGroupBox *box : {gold, flu}) {
+        // The children of a box with a style sheet of its own take the application's font, not the form's.
+        for (QWidget *child : box->findChildren<QWidget *>())
+            child->setFont(this->font());
+        mirrorPlaces(box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly), kBoxesWidth,
                      layoutDirection());
-    };
-    modePage({"groupBox_2", QT_TR_NOOP("金标"), "goldGain", "goldConsisGain", "label_7", "label_8", "label_9",
-              "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor"},
-             [](QWidget *) { return QList<SideRow>(); });
-    modePage({"groupBox", QT_TR_NOOP("荧光"), "fluGain", "fluConsisGain", "label_5", "label_6", "label_4",
-              "lineEdit_fluDA0", "label_22", "lineEdit_secondDivisor"},
-             [](QWidget *page) {
-                 // The boxes are measured by their items before they are placed.
-                 const QRect provisional(0, 0, 100, kFieldHeight);
-                 QStringList lags;
-                 for (int lag = 0; lag <= 10; ++lag)
-                     lags << QString::number(lag);
-                 return QList<SideRow>{
-                     {namedLabel(page, QStringLiteral("label"), tr("调整频率")),
-                      placedCombo(page, "comboBox",
-                                  {QStringLiteral("100Hz"), QStringLiteral("200Hz"), QStringLiteral("400Hz"),
-                                   QStringLiteral("500Hz"), QStringLiteral("1KHz"), QStringLiteral("2KHz")},
-                                  provisional)},
-                     {namedLabel(page, QStringLiteral("label_3"), tr("相位滞后")),
-                      placedCombo(page, "comboBox_2", lags, provisional)},
-                     {namedLabel(page, QStringLiteral("label_2"), tr("采样频率")),
-                      placedCombo(page, "comboBox_3",
-                                  {QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200")}, provisional)}};
-             });
+    }
 
-    // The column at the right edge: its values share the width of the widest, its captions wrap in what is left.
+    // The column at the right edge, too narrow for a caption beside its value in some languages: each caption stands
+    // over its value or box and wraps in the column's width; a value wider than the column is drawn smaller.
     const QStringList types{tr("时间分辨"), tr("量子点"), tr("激光"), tr("金标")};
-    struct RightRow
+    struct ColumnRow
     {
         const char *label;
         const char *text;
         const char *field;
-        ConstentValue kind;
     };
-    const RightRow rows[] = {{"label_15", QT_TR_NOOP("电机行程"), "lineEdit_motorStep", ConstentValue::Unsigned32},
-                             {"label_16", QT_TR_NOOP("扫码延时"), "lineEdit_predelay1", ConstentValue::Signed16},
-                             {"label_17", QT_TR_NOOP("扫试剂延时"), "lineEdit_predelay2", ConstentValue::Signed16},
-                             {"label_18", QT_TR_NOOP("扫试剂延时微调"), "lineEdit_predelay3", ConstentValue::Signed16},
-                             {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep", ConstentValue::Signed32}};
-    int valueWidth = 0;
-    for (const RightRow &row : rows)
-        valueWidth = std::max(valueWidth, fieldWidthHolding(row.kind));
-    const int valueLeft = kColumnLeft + kColumnWidth - valueWidth;
-    int top = 10;
-    for (const RightRow &row : rows) {
-        QLabel *caption =
-            placedLabel(this, row.label, tr(row.text), QRect(kColumnLeft, top, valueLeft - kColumnLeft, kFieldHeight));
+    const ColumnRow rows[] = {{"label_15", QT_TR_NOOP("电机行程"), "lineEdit_motorStep"},
+                              {"label_16", QT_TR_NOOP("扫码延时"), "lineEdit_predelay1"},
+                              {"label_17", QT_TR_NOOP("扫试剂延时"), "lineEdit_predelay2"},
+                              {"label_18", QT_TR_NOOP("扫试剂延时微调"), "lineEdit_predelay3"},
+                              {"label_step", QT_TR_NOOP("扫描窗长度"), "lineEdit_scanstep"}};
+    constexpr int kColumnFieldHeight = 28;
+    int top = kColumnTop;
+    const auto columnCaption = [&](const char *name, const QString &text) {
+        QLabel *caption = placedLabel(this, name, text, QRect(kColumnLeft, top, kColumnWidth, kColumnCaptionHeight));
         caption->setWordWrap(true);
-        m_rows << QList<QWidget *>{caption, placedField(this, QLatin1String(row.field), false,
-                                                        QRect(valueLeft, top, valueWidth, kFieldHeight))};
-        top += kRowPitch;
+        caption->setAlignment(caption->alignment() | Qt::AlignBottom);
+        top += kColumnCaptionHeight;
+    };
+    for (const ColumnRow &row : rows) {
+        columnCaption(row.label, tr(row.text));
+        KtLineEdit *value = placedField(this, QLatin1String(row.field), false,
+                                        QRect(kColumnLeft, top, kColumnWidth, kColumnFieldHeight));
+        fitValueToField(*value, kSmallestValuePt);
+        top += kColumnFieldHeight + kColumnGap;
     }
-    // The light sources' names and their captions are long words in some languages: each caption stands over its
-    // box, which takes the column's width.
-    constexpr int kCaptionHeight = 20;
-    placedLabel(this, "label_21", tr("光源1类型"), QRect(kColumnLeft, top, kColumnWidth, kCaptionHeight));
-    placedCombo(this, "comboBox_channelType_2", types,
-                QRect(kColumnLeft, top + kCaptionHeight, kColumnWidth, kFieldHeight));
-    top += kCaptionHeight + kFieldHeight + 2;
-    placedLabel(this, "label_20", tr("光源2类型"), QRect(kColumnLeft, top, kColumnWidth, kCaptionHeight));
-    placedCombo(this, "comboBox_channelType", types,
-                QRect(kColumnLeft, top + kCaptionHeight, kColumnWidth, kFieldHeight));
+    columnCaption("label_21", tr("光源1类型"));
+    placedCombo(this, "comboBox_channelType_2", types, QRect(kColumnLeft, top, kColumnWidth, kColumnFieldHeight));
+    top += kColumnFieldHeight + kColumnGap;
+    columnCaption("label_20", tr("光源2类型"));
+    placedCombo(this, "comboBox_channelType", types, QRect(kColumnLeft, top, kColumnWidth, kColumnFieldHeight));
 
     // The remaining settings in the lower half, up to the column: a box and its caption, then a value and its
     // caption, which wraps beside a wide value.
@@ -328,6 +331,7 @@ void ConstentCali::buildForm()
     constexpr int kBoxWidth = 70;
     constexpr int kFieldCaptionLeft = kLowerLeft + kBoxCaptionWidth + kBoxWidth + 3 * kGap;
     constexpr int kLowerRight = kColumnLeft - kPageMargin;
+    constexpr int kLowerPitch = 34;
     top = 258;
     for (const LowerRow &row : lower) {
         const int width = fieldWidthHolding(row.kind);
@@ -338,35 +342,53 @@ void ConstentCali::buildForm()
         QLabel *boxCaption =
             placedLabel(this, row.boxLabel, tr(row.boxText), QRect(kLowerLeft, top, kBoxCaptionWidth, kFieldHeight));
         boxCaption->setWordWrap(true);
+        KtLineEdit *value = placedField(this, QLatin1String(row.field), row.numeric,
+                                        QRect(kLowerRight - width, top, width, kFieldHeight));
+        fitValueToField(*value, kSmallestValuePt);
         m_rows << QList<QWidget *>{
             boxCaption,
             placedCombo(this, row.box, row.items,
                         QRect(kLowerLeft + kBoxCaptionWidth + kGap, top, kBoxWidth, kFieldHeight)),
-            fieldCaption,
-            placedField(this, QLatin1String(row.field), row.numeric,
-                        QRect(kLowerRight - width, top, width, kFieldHeight))};
-        top += kRowPitch;
+            fieldCaption, value};
+        top += kLowerPitch;
     }
 
-    m_rows << QList<QWidget *>{
-        placedRadio(this, "radioButton", tr("内限位"), QRect(kLowerLeft, 370, 100, kFieldHeight)),
-        placedRadio(this, "radioButton_2", tr("外限位"), QRect(238, 370, 100, kFieldHeight)),
-        placedRadio(this, "radioButton_3", tr("板子动作"), QRect(342, 370, 98, kFieldHeight)),
-        placedRadio(this, "radioButton_4", tr("试剂条动作"), QRect(442, 370, kLowerRight - 442, kFieldHeight))};
-    // The bar-code sources stand apart from the rows at their left, whose texts may take another size.
-    constexpr int kSourcesLeft = kColumnLeft + 3 * kPageMargin;
-    placedRadio(this, "radioButton_5", tr("内置激光条码"),
-                QRect(kSourcesLeft, 294, kFormWidth - kPageMargin - kSourcesLeft, kFieldHeight));
-    placedRadio(this, "radioButton_6", tr("镜子一维码"),
-                QRect(kSourcesLeft, 330, kFormWidth - kPageMargin - kSourcesLeft, kFieldHeight));
-    placedRadio(this, "radioButton_7", tr("镜子二维码"),
-                QRect(kSourcesLeft, 366, kFormWidth - kPageMargin - kSourcesLeft, kFieldHeight));
+    // The radio buttons under them, a row per group but for the limit switch and the moving part, which share one.
+    constexpr int kRadioHeight = 28;
+    constexpr int kRadioTop = 360;
+    constexpr int kLowerWidth = kLowerRight - kLowerLeft;
+    // Each button as wide as its text asks, and the room left over shared out among them.
+    const auto radioRow = [&](const QList<std::pair<const char *, QString>> &radios, int rowTop) {
+        QList<QWidget *> row;
+        int asked = 0;
+        for (const auto &[name, text] : radios) {
+            row << placedRadio(this, name, text, QRect(0, rowTop, 0, kRadioHeight));
+            asked += row.last()->sizeHint().width() + kGap;
+        }
+        const int spare = std::max(0, kLowerWidth - asked) / int(row.size());
+        int left = kLowerLeft;
+        for (QWidget *radio : qAsConst(row)) {
+            const int width = radio->sizeHint().width() + spare;
+            radio->setGeometry(left, rowTop, width, kRadioHeight);
+            left += width + kGap;
+        }
+        m_rows << row;
+    };
+    radioRow({{"radioButton", tr("内限位")},
+              {"radioButton_2", tr("外限位")},
+              {"radioButton_3", tr("板子动作")},
+              {"radioButton_4", tr("试剂条动作")}},
+             kRadioTop);
+    radioRow({{"radioButton_5", tr("内置激光条码")},
+              {"radioButton_6", tr("镜子一维码")},
+              {"radioButton_7", tr("镜子二维码")}},
+             kRadioTop + kRadioHeight + 2);
 
     blueButton(this, QStringLiteral("pushButton"), tr("时间分辨荧光"))->setGeometry(8, 258, 122, 44);
     blueButton(this, QStringLiteral("pushButton_2"), tr("量子点荧光"))->setGeometry(8, 314, 122, 44);
-    blueButton(this, QStringLiteral("pushButton_3"), tr("设置配置参数"))->setGeometry(140, 420, 160, 48);
-    blueButton(this, QStringLiteral("pushButton_4"), tr("获取配置参数"))->setGeometry(340, 420, 160, 48);
-    blueButton(this, QStringLiteral("pushButton_5"), tr("退出"))->setGeometry(600, 420, 160, 48);
+    blueButton(this, QStringLiteral("pushButton_3"), tr("设置配置参数"))->setGeometry(140, 422, 150, 48);
+    blueButton(this, QStringLiteral("pushButton_4"), tr("获取配置参数"))->setGeometry(310, 422, 150, 48);
+    blueButton(this, QStringLiteral("pushButton_5"), tr("退出"))->setGeometry(480, 422, 150, 48);
 
     // A right-to-left language reads the form from its right edge: the modes at the right, each caption right of
     // its value.
@@ -390,12 +412,19 @@ void ConstentCali::showEvent(QShowEvent *event)
 void ConstentCali::equalizeRows()
 {
     // The texts were fitted as each was shown, before the dialog itself: a caption too long for its place was drawn
-    // smaller, and the values, boxes and choices beside it follow it down.
+    // smaller, and the values, boxes and choices beside it follow it down; a value its field holds at no size of the
+    // row's is drawn at the size that shows it.
     for (const QList<QWidget *> &row : qAsConst(m_rows)) {
         int smallest = row.first()->font().pointSize();
-        for (const QWidget *widget : row)
-            smallest = std::min(smallest, widget->font().pointSize());
+        for (const QWidget *widget : row) {
+            if (!qobject_cast<const KtLineEdit *>(widget))
+                smallest = std::min(smallest, widget->font().pointSize());
+        }
         for (QWidget *widget : row) {
+            if (auto *value = qobject_cast<KtLineEdit *>(widget)) {
+                setValueFieldSize(*value, smallest);
+                continue;
+            }
             if (widget->font().pointSize() != smallest) {
                 QFont font = widget->font();
                 font.setPointSize(smallest);

@@ -71,6 +71,11 @@ void KtLineEdit::keepTextOffBorder(QComboBox &choice)
 
 int KtLineEdit::widthShowing(const QString &text) const
 {
+    return widthShowing(text, font());
+}
+
+int KtLineEdit::widthShowing(const QString &text, const QFont &font) const
+{
     // QLineEdit draws a line that needs its text's width and a pixel for the cursor inside its contents less the
     // text margins and this margin at each end, and scrolls a longer one.
     constexpr int kLineMargin = 2;
@@ -81,7 +86,7 @@ int KtLineEdit::widthShowing(const QString &text) const
     const int frame = width() - style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
     const QMargins margins = textMargins();
     return frame + margins.left() + margins.right() + 2 * kLineMargin + kCursor +
-           int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+           int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 void KtLineEdit::setKeyboardOpener(KeyboardOpener opener)

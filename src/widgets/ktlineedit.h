@@ -42,6 +42,8 @@ public:
     // the margin QLineEdit keeps at each end of its line, the text margins and what its style (a style sheet's
     // border and padding among it) takes for its frame.
     int widthShowing(const QString &text) const;
+    // The same width where the field draws in `font`.
+    int widthShowing(const QString &text, const QFont &font) const;
 
     // Where the field draws a text that fits it: from the left end of this area, or to its right end, as the text's
     // alignment takes it.

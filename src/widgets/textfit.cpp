@@ -1,5 +1,6 @@
 #include "widgets/textfit.h"
 
+#include "widgets/ktlineedit.h"
 #include "widgets/screenfonts.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,9 @@ constexpr int kCaptionMargin = 4;
 // The check-box style's indicator is a 44-pixel touch target.
 constexpr int kCheckIndicator = 44;
 constexpr char kBuiltPointSize[] = "textBuiltPt";
+// A fitted value's full size and its smallest.
+constexpr char kValuePointSize[] = "valueBuiltPt";
+constexpr char kValueSmallestPointSize[] = "valueSmallestPt";
 // The size the fitting last gave a widget: one its screen sets after that is its new built size.
 constexpr char kFittedPointSize[] = "textFittedPt";
 // The family a text's symbol took its widget to, and the family the widget had before.
@@ -628,6 +632,40 @@ void fitComboBox(QComboBox &combo)
                                [&](const QString &item) { return metrics.horizontalAdvance(item) <= room; });
         },
         items.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+void fitValue(KtLineEdit &field)
+{
+    QFont font = field.font();
+    const QString text = field.displayText();
+    const int built = field.property(kValuePointSize).toInt();
+    font.setPointSize(fittingPointSize(
+        font, built,
+        field.property(kValueSmallestPointSize).isValid() ? field.property(kValueSmallestPointSize).toInt() : built,
+        [&](const QFont &candidate) { return field.widthShowing(text, candidate) <= field.width(); }));
+    if (font != field.font())
+        field.setFont(font);
+}
+
+} // namespace
+
+void fitValueToField(KtLineEdit &field, int smallestPt)
+{
+    field.ensurePolished();
+    if (!field.property(kValuePointSize).isValid()) {
+        field.setProperty(kValuePointSize, field.font().pointSize());
+        QObject::connect(&field, &QLineEdit::textChanged, &field, [&field] { fitValue(field); });
+    }
+    field.setProperty(kValueSmallestPointSize, smallestPt);
+    fitValue(field);
+}
+
+void setValueFieldSize(KtLineEdit &field, int pointSize)
+{
+    field.setProperty(kValuePointSize, pointSize);
+    fitValue(field);
 }
 
 int widthHoldingText(QLabel &label)

@@ -6,6 +6,7 @@ class QAbstractButton;
 class QComboBox;
 class QCoreApplication;
 class QFont;
+class KtLineEdit;
 class QLabel;
 class QString;
 class QTableWidget;
@@ -68,6 +69,13 @@ QRect labelContents(const QLabel &label);
 // word where it wraps), the letters that lean out of the text's advance included: a label that wide keeps the size it
 // was built with. Gives the label the indent its fitting would.
 int widthHoldingText(QLabel &label);
+
+// A field's value drawn in a smaller font, down to `smallestPt`, where the field does not show it whole at the size it
+// was given (its font's now, or setValueFieldSize's); fitted again each time its text changes, so a value that arrives
+// later is drawn whole too. For a value a form has no wider place for (a board's widest number).
+void fitValueToField(KtLineEdit &field, int smallestPt);
+// The size `field`'s value is drawn at where it fits, from now on; fitted again at once.
+void setValueFieldSize(KtLineEdit &field, int pointSize);
 
 // fitCaption for a combo box: all its items in a smaller font where one is wider than the box's field.
 void fitComboBox(QComboBox &combo);

@@ -644,6 +644,21 @@ inline qreal drawnPointSize(const QFont &font)
     return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
 }
 
+// A value is drawn no smaller than this in a field too narrow to show it at the size of the texts around it (a board's
+// widest number in a form that has no wider place for it).
+constexpr int kValueReadablePt = 6;
+// Whether `widget` is a field whose value it could not show whole at `pointSize`, drawn smaller but at
+// kValueReadablePt or more.
+inline bool valueHeldSmaller(const QWidget &widget, int pointSize)
+{
+    const auto *field = qobject_cast<const KtLineEdit *>(&widget);
+    if (!field || field->text().isEmpty() || drawnPointSize(field->font()) < kValueReadablePt)
+        return false;
+    QFont font = field->font();
+    font.setPointSize(pointSize);
+    return field->widthShowing(field->displayText(), font) > field->width();
+}
+
 // Captions drawn smaller than the texts they are read with. A field's caption is a visible label with a word in its
 // text that stands over a visible line edit, as the pages stack a caption on its field: its box's bottom at most
 // kCaptionReach above the field's top, its left or its right edge within kCaptionAlign of the field's. The field's
@@ -1052,7 +1067,8 @@ inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root
 // - any of these texts is drawn smaller than `smallest` points;
 // - a field's caption is drawn smaller than the texts of its field's row (smallCaptions);
 // - a field (line edit, spin box, date field, drop-down, text box) is drawn smaller than `smallest` points, empty
-//   or not;
+//   or not, but for a value the field could not show at that size, drawn at kValueReadablePt or more
+//   (valueHeldSmaller);
 // - a field's text or grey hint, or a value in a box, comes within kFieldInkClearance of its border
 //   (textsOnFieldBorders);
 // - a field's value (a line edit's text or grey hint, a spin box's or date field's value) is wider than the room
@@ -1229,8 +1245,10 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
         }
         cut << cutComboItems(*combo);
     }
-    for (const auto &[field, text] : textFields(root))
-        tooSmall(field->objectName(), text, field->font());
+    for (const auto &[field, text] : textFields(root)) {
+        if (!valueHeldSmaller(*field, smallest))
+            tooSmall(field->objectName(), text, field->font());
+    }
     cut << smallCaptions(root);
     cut << textsOnFieldBorders(root);
     cut << cutFieldValues(root);
@@ -1544,6 +1562,16 @@ inline QStringList rowsOfMixedSizes(const QWidget &root)
             row << other;
             placed.insert(other.widget);
         }
+        // A value its field holds only smaller than the row's other texts is read on its own.
+        int rowPt = 0;
+        for (const Text &text : qAsConst(row)) {
+            if (!qobject_cast<const KtLineEdit *>(text.widget))
+                rowPt = std::max(rowPt, text.widget->font().pointSize());
+        }
+        if (rowPt > 0)
+            row.erase(std::remove_if(row.begin(), row.end(),
+                                     [&](const Text &text) { return valueHeldSmaller(*text.widget, rowPt); }),
+                      row.end());
         if (std::all_of(row.cbegin(), row.cend(), [&](const Text &text) { return text.pixels == row.first().pixels; }))
             continue;
         QStringList sizes;

@@ -765,8 +765,9 @@ void RightToLeftTest::dialogCaptionsStandBeforeTheirFields_data()
 // The maker's temperature dialog and constants form and the export filter's date picker, whose places are fixed: each
 // caption's text is read before its value or field, clear of it, and the captions of a column line up at the end they
 // are read from, whatever their script ("Compens_2" or "DA0", shown in Latin letters, among Arabic captions). The
-// constants form is filled with a board's widest values, and its columns are looked at on the page of its first
-// detection mode: the motor and scan column, the mode's settings beside its gains, and the lower half's values.
+// constants form is filled with a board's widest values, and its columns are looked at: the colloidal gold box's DA0
+// and divisor beside its gains and the lower half's values; in the motor and scan column at the right edge each caption
+// stands over its value and starts at the end its value is read from.
 void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
 {
     QFETCH(int, language);
@@ -776,6 +777,7 @@ void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
     const bool arabic = language == kArabic;
     std::unique_ptr<QWidget> shown;
     QList<QStringList> columns; // each column's caption, value or field, caption, value or field ...
+    QStringList stacked;        // caption, the field under it, caption ...
     if (dialog == QLatin1String("temperature")) {
         // The factory level shows the second compensation.
         g_DataEngine.g_accessLevel = 2;
@@ -792,10 +794,10 @@ void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
         columns << QStringList{"label", "label_date"};
     } else {
         shown.reset(readertest::MakerScreens::constentFormWithWidestValues());
-        columns << QStringList{"label_15",   "lineEdit_motorStep", "label_16", "lineEdit_predelay1",
+        stacked << QStringList{"label_15",   "lineEdit_motorStep", "label_16", "lineEdit_predelay1",
                                "label_17",   "lineEdit_predelay2", "label_18", "lineEdit_predelay3",
-                               "label_step", "lineEdit_scanstep"}
-                << QStringList{"label_9", "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor"}
+                               "label_step", "lineEdit_scanstep"};
+        columns << QStringList{"label_9", "lineEdit_goldDA0", "label_19", "lineEdit_fristCTDivisor"}
                 << QStringList{"label_12", "lineEdit_codeFrequency", "label_13", "lineEdit_DA1",
                                "label_23", "lineEdit_codedelay_2led"};
     }
@@ -837,8 +839,32 @@ void RightToLeftTest::dialogCaptionsStandBeforeTheirFields()
                          .arg(readingEnds.lastKey())
                          .arg(readingEnds.last());
     }
+    // A caption over its field: above it, starting where the field's value starts (within its margin), not past it.
+    constexpr qreal kFieldMargin = 12;
+    for (int i = 0; i < stacked.size(); i += 2) {
+        const auto *caption = shown->findChild<QLabel *>(stacked[i]);
+        const auto *field = shown->findChild<QWidget *>(stacked[i + 1]);
+        QVERIFY2(caption && field && caption->isVisibleTo(shown.get()), qPrintable(stacked[i]));
+        const QRectF text = place(*caption);
+        const QRectF value = place(*field);
+        const qreal offset = arabic ? value.right() - text.right() : text.left() - value.left();
+        if (text.bottom() > value.top() || offset < 0 || offset > kFieldMargin)
+            wrong << QStringLiteral("%1 \"%2\" at %3 over %4 at %5")
+                         .arg(stacked[i], caption->text())
+                         .arg(QStringLiteral("%1,%2 %3x%4")
+                                  .arg(text.left())
+                                  .arg(text.top())
+                                  .arg(text.width())
+                                  .arg(text.height()))
+                         .arg(stacked[i + 1])
+                         .arg(QStringLiteral("%1,%2").arg(value.left()).arg(value.top()));
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(" | "))));
-    // The constants form is the maker's alone, whose texts may shrink further.
+    // The constants form is the maker's alone, whose texts may shrink further. Its fields are measured as the fit walks
+    // see them, none focused: the first field takes the focus as the form opens, and its focus ring is a pixel inside
+    // its border.
+    if (QWidget *focused = shown->focusWidget())
+        focused->clearFocus();
     const QStringList cut = readertest::overflowingTexts(
         *shown, nullptr, dialog == QLatin1String("constants") ? readertest::kMakerReadablePt : readertest::kReadablePt);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
