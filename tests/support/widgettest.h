@@ -57,8 +57,7 @@ inline bool enterTestDisplay()
         std::fprintf(stderr, "no X display for the test: %s\n", qPrintable(server.failure()));
         return false;
     }
-    qputenv("DISPLAY", server.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    server.useForApplication();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QString>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <csignal>
@@ -89,6 +90,16 @@ public:
     // Why it does not run; missing(): there is no Xvfb on this machine at all, the one reason to skip.
     QString failure() const { return m_failure; }
     bool missing() const { return m_missing; }
+
+    // Points the application about to be made at this server. Without OpenGL: the screens draw none, and the xcb
+    // platform would load the machine's GL driver for each window (Mesa's, on a desktop, keeps an allocation to the
+    // end, which the sanitizer reports as a leak).
+    void useForApplication() const
+    {
+        qputenv("DISPLAY", m_display.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
 
 private:
     void stop()

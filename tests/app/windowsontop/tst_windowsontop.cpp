@@ -474,8 +474,7 @@ int main(int argc, char *argv[])
     const QStringList size = qEnvironmentVariable("READER_XVFB_SCREEN", QStringLiteral("800x600")).split('x');
     readertest::XvfbServer server(size.value(0).toInt(), size.value(1).toInt());
     if (server.isRunning()) {
-        qputenv("DISPLAY", server.display().toLatin1());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        server.useForApplication();
     } else {
         g_noDisplay = server.failure();
         g_xvfbMissing = server.missing();
