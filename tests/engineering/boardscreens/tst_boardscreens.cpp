@@ -54,11 +54,12 @@ void BoardScreensTest::readButtonsShowTheBoardsValues_data()
     QTest::addColumn<QStringList>("doneButtons"); // enabled once every read was answered
     QTest::addColumn<int>("readCmd");             // the board command of a read
     QTest::addColumn<QString>("exitButton");
+    QTest::addColumn<bool>("readsOnOpening"); // the dialog reads the board as it opens, its done buttons held till then
     QTest::addColumn<Texts>("expected");
 
     QTest::newRow("参数配置: Read parameters")
         << "pushButton_consistent"
-        << "ConstentCali" << QStringList{"pushButton_4"} << QStringList{"pushButton_3"} << 6 << "pushButton_5"
+        << "ConstentCali" << QStringList{"pushButton_4"} << QStringList{"pushButton_3"} << 6 << "pushButton_5" << true
         << Texts{{"lineEdit_goldDA0", "115"},       {"lineEdit_fluDA0", "90"},      {"lineEdit_DA1", "45"},
                  {"lineEdit_codeFrequency", "100"}, {"lineEdit_motorStep", "1600"}, {"lineEdit_predelay1", "20"},
                  {"lineEdit_scanstep", "4"},        {"lineEdit_goldGain1", "1"},    {"lineEdit_fluGain1", "1"},
@@ -66,12 +67,12 @@ void BoardScreensTest::readButtonsShowTheBoardsValues_data()
     QTest::newRow("信号增益: Read parameters")
         << "pushButton_signalGain"
         << "ConstentCaliUsrDlg" << QStringList{"pushButton_get"} << QStringList{"pushButton_set"} << 6
-        << "pushButton_back"
+        << "pushButton_back" << true
         << Texts{{"lineEdit_goldGain1", "1"}, {"lineEdit_fluGain1", "1"}, {"lineEdit_goldConsisGain5", "1"}};
     QTest::newRow("电机配置: both receive buttons")
         << "pushButton_motorSettings"
         << "setMotorParams" << QStringList{"pushButton_rev", "pushButton_rev_2"}
-        << QStringList{"pushButton_send", "pushButton_send_2"} << 4 << "pushButton_back"
+        << QStringList{"pushButton_send", "pushButton_send_2"} << 4 << "pushButton_back" << false
         << Texts{{"lineEdit_0", "3200"},          {"lineEdit_1", "1500"},           {"lineEdit_2", "120"},
                  {"lineEdit_beforeStep1", "800"}, {"lineEdit_beforeStep5", "4000"}, {"lineEdit_3", "2800"},
                  {"lineEdit_9", "300"},           {"lineEdit_ctrlMotor1", "3200"},  {"lineEdit_ctrlMotor10", "20"}};
@@ -85,6 +86,7 @@ void BoardScreensTest::readButtonsShowTheBoardsValues()
     QFETCH(QStringList, doneButtons);
     QFETCH(int, readCmd);
     QFETCH(QString, exitButton);
+    QFETCH(bool, readsOnOpening);
     QFETCH(Texts, expected);
     DebugerWidget *menu = m_flow->openEngineeringMenu();
     QVERIFY(menu);
@@ -101,24 +103,38 @@ void BoardScreensTest::readButtonsShowTheBoardsValues()
             count += command.cmd == readCmd ? 1 : 0;
         return count;
     };
+    const auto answered = [&](QDialog &dialog) {
+        return std::all_of(doneButtons.cbegin(), doneButtons.cend(),
+                           [&](const QString &name) { return button(dialog, name)->isEnabled(); });
+    };
+    bool pressed = false;
+    const auto pressReads = [&](QDialog &dialog) {
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (KtLineEdit *edit = field(dialog, it.key()))
+                edit->clear();
+            else
+                missing << it.key();
+        }
+        for (const QString &name : doneButtons)
+            button(dialog, name)->setEnabled(false);
+        commandsBefore = m_flow->board().receivedCommands().size();
+        for (const QString &name : readButtons)
+            button(dialog, name)->click();
+        pressed = true;
+    };
+    // A dialog that reads as it opens is pressed only once that read's answer is in: answered later, it would
+    // enable the done buttons and fill the fields in place of the pressed read's.
     readertest::ModalWatcher<QDialog> watch(
         [&](QDialog &dialog) {
-            for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-                if (KtLineEdit *edit = field(dialog, it.key()))
-                    edit->clear();
-                else
-                    missing << it.key();
-            }
-            // Whatever opening the dialog asked for has its answer counted only after the presses.
-            for (const QString &name : doneButtons)
-                button(dialog, name)->setEnabled(false);
-            commandsBefore = m_flow->board().receivedCommands().size();
-            for (const QString &name : readButtons)
-                button(dialog, name)->click();
+            if (!readsOnOpening)
+                pressReads(dialog);
         },
         [&](QDialog &dialog) {
-            return std::all_of(doneButtons.cbegin(), doneButtons.cend(),
-                               [&](const QString &name) { return button(dialog, name)->isEnabled(); });
+            if (pressed)
+                return answered(dialog);
+            if (answered(dialog))
+                pressReads(dialog);
+            return false;
         },
         [&](QDialog &dialog) {
             for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
