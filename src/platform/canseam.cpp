@@ -1,5 +1,7 @@
 #include "canseam.h"
 
+#include "socketlisten.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -103,17 +105,7 @@ bool createCanSocketPair(int fds[2])
 
 int listenCanSeqpacket(const QString &path, QString *error)
 {
-    sockaddr_un address;
-    const int fd = openSeqpacketFor(path, &address, error);
-    if (fd < 0)
-        return -1;
-    ::unlink(address.sun_path);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) < 0 || ::listen(fd, 4) < 0) {
-        setError(error, errnoText("bind/listen"));
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return listenUnixSocket(path, SOCK_SEQPACKET, error);
 }
 
 int acceptCanSeqpacket(int listenFd, int timeoutMs)

@@ -18,7 +18,7 @@ int openSocketCan(const QString &interfaceName, QString *error = nullptr);
 bool createCanSocketPair(int fds[2]);
 
 // A listening seqpacket socket at `path` (the simulated board's side of a desktop run); any stale
-// socket file is replaced. Returns -1 on failure.
+// socket file is replaced, and the file appears only once the socket listens. Returns -1 on failure.
 int listenCanSeqpacket(const QString &path, QString *error = nullptr);
 // Waits up to timeoutMs (-1: forever) for a connection; returns the connected fd or -1.
 int acceptCanSeqpacket(int listenFd, int timeoutMs = -1);

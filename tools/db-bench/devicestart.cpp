@@ -166,6 +166,7 @@ public:
         m_board.setStandardOutputFile(QProcess::nullDevice());
         const QString socket = options.root + QStringLiteral("/tmp/can.sock");
         QFile::remove(socket);
+        QFile::remove(controlPath());
         m_board.start(options.boardSim,
                       {QStringLiteral("--listen"), socket, QStringLiteral("--control"), controlPath()});
         if (!m_board.waitForStarted()) {

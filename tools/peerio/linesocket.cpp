@@ -1,13 +1,13 @@
 #include "linesocket.h"
 
+#include "platform/socketlisten.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <utility>
@@ -57,26 +57,14 @@ LineSocket::~LineSocket()
 
 bool LineSocket::listen(const QString &path, QString *error)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (m_wakeFd < 0 || m_listenFd >= 0 || name.size() >= int(sizeof address.sun_path)) {
+    if (m_wakeFd < 0 || m_listenFd >= 0) {
         if (error)
-            *error = QStringLiteral("unusable path or socket already listening");
+            *error = QStringLiteral("no wake-up descriptor or socket already listening");
         return false;
     }
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    ::unlink(name.constData());
-    m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0 || ::bind(m_listenFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
-        ::listen(m_listenFd, 4) != 0) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-        if (m_listenFd >= 0)
-            ::close(m_listenFd);
-        m_listenFd = -1;
+    m_listenFd = platform::listenUnixSocket(path, SOCK_STREAM, error);
+    if (m_listenFd < 0)
         return false;
-    }
     m_path = path;
     m_thread = std::thread([this] { serve(); });
     return true;

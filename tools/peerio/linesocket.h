@@ -30,7 +30,8 @@ public:
     LineSocket(const LineSocket &) = delete;
     LineSocket &operator=(const LineSocket &) = delete;
 
-    // Starts listening at path (a stale socket file is replaced). False with *error on failure.
+    // Starts listening at path (a stale socket file is replaced); the file appears there once a connect is taken.
+    // False with *error on failure.
     bool listen(const QString &path, QString *error = nullptr);
 
 private:

@@ -21,12 +21,14 @@ constexpr int kWaitMs = 30000;
 constexpr int kRebootStatus = 75;
 constexpr int kRestartLimit = 5;
 
-// Each start appends its time (ms) to starts.log in its working folder; the first $REBOOTS starts ask for a
-// reboot at once, a later one runs until a stop ends it, as the reader does (or the script is gone).
+// Each start appends its time (ms) to starts.log in its working folder and what the root's tmp held to
+// peers.log; the first $REBOOTS starts ask for a reboot at once, a later one runs until a stop ends it, as the
+// reader does (or the script is gone).
 const char kStandInReader[] = R"sh(#!/usr/bin/env bash
-date +%s%3N >> starts.log
-[ "$(wc -l < starts.log)" -le "$REBOOTS" ] && exit 75
 trap 'exit 0' TERM INT
+date +%s%3N >> starts.log
+ls "$READER_ROOT/tmp" >> peers.log
+[ "$(wc -l < starts.log)" -le "$REBOOTS" ] && exit 75
 while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
 )sh";
 
@@ -61,33 +63,43 @@ private slots:
     void stopBetweenStartsEndsTheLoop_data() { readertest::addStopSignalRows(); }
     void stopBetweenStartsEndsTheLoop();
     void restartsArePausedAndLimitedPerMinute();
+    void readerStartsOnlyBesideItsBoard_data();
+    void readerStartsOnlyBesideItsBoard();
 
 private:
     // Starts scripts/start on the stand-in, whose first `reboots` starts ask for a reboot, as a shell script starts
     // it in the background (a test run beside others, a service's own script): a shell without job control hands
     // it SIGINT ignored, which the script must undo for a stop to be taken. `shell` ends with the script's status;
-    // the script's process number, 0 when it did not start.
-    qint64 start(QProcess &shell, int reboots, const QString &pause);
+    // the script's process number, 0 when it did not start. `board`, when given, is the stand-in board
+    // simulator's script (it is given --listen <can socket> --control <control socket>).
+    qint64 start(QProcess &shell, int reboots, const QString &pause, const QByteArray &board = {},
+                 const QString &peerWait = {});
     QList<qint64> startTimes() const;
 
     // The stand-in's build folder and the root, new for each test.
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause)
+qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause, const QByteArray &board,
+                              const QString &peerWait)
 {
     const QString build = m_dir->path() + QStringLiteral("/build");
-    const QString reader = build + QStringLiteral("/src/app/lumoreader");
+    const auto writeProgram = [](const QString &path, const QByteArray &text) {
+        return readertest::writeFileBytes(path, text) &&
+               QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
     // What the script takes from a build besides the program.
-    if (!readertest::writeFileBytes(reader, kStandInReader) ||
+    if (!writeProgram(build + QStringLiteral("/src/app/lumoreader"), kStandInReader) ||
         !readertest::writeFileBytes(build + QStringLiteral("/src/app/chinese.db"), "db") ||
         !readertest::writeFileBytes(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm") ||
-        !QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        (!board.isEmpty() && !writeProgram(build + QStringLiteral("/tools/board-sim/board-sim"), board)))
         return 0;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("READER_BUILD"), build);
     env.insert(QStringLiteral("READER_ROOT"), m_dir->path() + QStringLiteral("/root"));
     env.insert(QStringLiteral("READER_RESTART_PAUSE"), pause);
+    if (!peerWait.isEmpty())
+        env.insert(QStringLiteral("READER_PEER_WAIT"), peerWait);
     env.insert(QStringLiteral("REBOOTS"), QString::number(reboots));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -156,6 +168,69 @@ void RestartLoopTest::restartsArePausedAndLimitedPerMinute()
     QCOMPARE(starts.size(), kRestartLimit + 1);
     for (int i = 1; i < starts.size(); ++i)
         QVERIFY2(starts[i] - starts[i - 1] >= kPauseMs, qPrintable(QString::number(starts[i] - starts[i - 1])));
+}
+
+namespace {
+
+// Stand-in boards: each takes the two socket paths and stays until the script ends it, as the simulator does.
+const char kLateBoard[] = R"sh(#!/usr/bin/env bash
+sleep 1
+touch "$2" "$4"
+while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
+)sh";
+const char kSilentBoard[] = R"sh(#!/usr/bin/env bash
+while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
+)sh";
+const char kFailingBoard[] = R"sh(#!/usr/bin/env bash
+exit 3
+)sh";
+
+} // namespace
+
+void RestartLoopTest::readerStartsOnlyBesideItsBoard_data()
+{
+    QTest::addColumn<QByteArray>("board");
+    QTest::addColumn<QString>("peerWait");
+    QTest::addColumn<QByteArray>("refusal"); // empty: the reader starts
+    // On a busy machine a simulator is up seconds after its start: the reader waits for it.
+    QTest::newRow("board up late") << QByteArray(kLateBoard) << QString() << QByteArray();
+    QTest::newRow("board that never listens")
+        << QByteArray(kSilentBoard) << QStringLiteral("1") << QByteArray("board-sim was not up within 1 s");
+    QTest::newRow("board that ends at once")
+        << QByteArray(kFailingBoard) << QString() << QByteArray("board-sim ended before it was up");
+}
+
+// The script starts the reader only once its simulated board takes connections (its sockets are there), and
+// rather ends, saying why, than start it without one.
+void RestartLoopTest::readerStartsOnlyBesideItsBoard()
+{
+    QFETCH(QByteArray, board);
+    QFETCH(QString, peerWait);
+    QFETCH(QByteArray, refusal);
+    QProcess shell;
+    const qint64 script = start(shell, 0, QStringLiteral("0"), board, peerWait);
+    QVERIFY(script > 0);
+    const auto endScript = qScopeGuard([&] {
+        if (shell.state() != QProcess::NotRunning)
+            ::kill(pid_t(script), SIGKILL);
+    });
+    if (!refusal.isEmpty()) {
+        QVERIFY(shell.waitForFinished(kWaitMs));
+        QCOMPARE(shell.exitCode(), 1);
+        const QByteArray errors = shell.readAllStandardError();
+        QVERIFY2(errors.contains(refusal) && errors.contains("not starting the reader"), errors.constData());
+        QVERIFY(startTimes().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(startTimes().size(), 1, kWaitMs);
+    QFile peers(m_dir->path() + QStringLiteral("/root/home/root/peers.log"));
+    QTRY_VERIFY_WITH_TIMEOUT(peers.size() > 0, kWaitMs);
+    QVERIFY(peers.open(QIODevice::ReadOnly));
+    const QList<QByteArray> present = peers.readAll().split('\n');
+    QVERIFY2(present.contains("can.sock") && present.contains("board.sock"), qPrintable(present.join(' ')));
+    QCOMPARE(::kill(pid_t(script), SIGTERM), 0);
+    QVERIFY(shell.waitForFinished(kWaitMs));
+    QCOMPARE(shell.exitCode(), 0);
 }
 
 READER_CORE_TEST_MAIN(RestartLoopTest)
