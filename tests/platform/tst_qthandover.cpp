@@ -16,8 +16,8 @@
 // signals, invokeMethod, a QMutex, the end of the thread), through plain memory with no lock of ours, as Qt
 // promises is safe. Built with ThreadSanitizer (READER_SANITIZE_THREAD), whose view of Qt's locking comes from
 // platform/tsanhandover.cpp, a hand-over it does not see is reported as a race and ends the run. The same view
-// must not order what Qt does not: each unordered access beside a signal, an invokeMethod, a lock, a pool's task
-// or a connected function's calls is still reported.
+// must not order what Qt does not: each unordered access beside a signal, an invokeMethod, a lock, a pool's task,
+// a connected function's calls or a thread's wait is still reported.
 class QtHandOverTest : public QObject
 {
     Q_OBJECT
@@ -43,12 +43,15 @@ public:
         WriteAfterEmit,
         FunctorSlotReadsWriteAfterEmit,
         AnswerTakenByPlainEmit,
+        QueuedCallAnswersItsPoster,
         InvokedFunctionDestroyedByInvoker,
         OtherMutex,
         OtherReadWriteLock,
         ReaderAfterReader,
         PoolTaskBesideOtherStart,
-        ConnectedFunctionCalledInTwoThreads
+        PoolTaskAfterEarlierTaskEnded,
+        ConnectedFunctionCalledInTwoThreads,
+        TimedOutWaitBesideRunningThread
     };
     Q_ENUM(Race)
 
@@ -107,6 +110,27 @@ public:
 
 public slots:
     void onReady() { seen = g_unordered; }
+};
+
+// Tells `gone` as it is destroyed. Its slot is called by name: a functor, whose last reference the posting thread may
+// drop, would hand what the call did back to that thread.
+class Tattler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Tattler(std::atomic<bool> &gone) : m_gone(gone) {}
+    ~Tattler() override { m_gone.store(true, std::memory_order_relaxed); }
+
+public slots:
+    void writeAndDeleteLater()
+    {
+        g_unordered = 41;
+        deleteLater();
+    }
+
+private:
+    std::atomic<bool> &m_gone;
 };
 
 // Writes g_unordered when destroyed, unless moved from: only the one held by a functor writes.
@@ -338,6 +362,8 @@ void QtHandOverTest::racesStayReported_data()
     QTest::newRow("write after the emit, read by a functor slot") << Race::FunctorSlotReadsWriteAfterEmit;
     // A blocking call answered for one thread orders nothing for another thread's plain emit of the sender.
     QTest::newRow("blocking answer, then another thread's plain emit") << Race::AnswerTakenByPlainEmit;
+    // Only a blocking call's poster waits for its receiver: a queued call's poster is told nothing of it.
+    QTest::newRow("queued call's receiver, then its poster's plain emit") << Race::QueuedCallAnswersItsPoster;
     // The invoking thread destroys a blocking call's functor after the call: nothing orders that for the
     // receiving thread.
     QTest::newRow("invoked functor destroyed by the invoking thread") << Race::InvokedFunctionDestroyedByInvoker;
@@ -347,8 +373,12 @@ void QtHandOverTest::racesStayReported_data()
     QTest::newRow("write by a reader, read by a later reader") << Race::ReaderAfterReader;
     // A pool's task sees what its own starter did, not what another thread did before starting another task.
     QTest::newRow("pool task beside another thread's start") << Race::PoolTaskBesideOtherStart;
+    // Nor what an earlier task did, in another of the pool's threads, before it ended.
+    QTest::newRow("pool task after an earlier task ended") << Race::PoolTaskAfterEarlierTaskEnded;
     // A function connected directly runs in each emitting thread: nothing orders its calls.
     QTest::newRow("connected function called in two threads") << Race::ConnectedFunctionCalledInTwoThreads;
+    // A wait that timed out leaves its thread running: nothing it did, not even a deferred delete, is handed over.
+    QTest::newRow("wait timed out beside a running thread") << Race::TimedOutWaitBesideRunningThread;
 }
 
 // Each row runs in a process of its own, which the sanitizer's first report ends with status 66.
@@ -452,6 +482,32 @@ void QtHandOverTest::raceInOwnProcess()
         done = true;
         break;
     }
+    case Race::QueuedCallAnswersItsPoster: {
+        // Told to the poster only once this thread has returned from the delivery, whatever it released there.
+        bool written = false;
+        std::atomic<bool> delivered{false};
+        connect(
+            c, &Courier::ticked, &here,
+            [&written] {
+                g_unordered = 42;
+                written = true;
+            },
+            Qt::QueuedConnection);
+        other.thread = std::thread([&] {
+            emit c->ticked();
+            if (!waitUnordered(delivered))
+                return;
+            // Its end takes whatever answer this thread was given.
+            emit c->unheard();
+            seen = g_unordered;
+            read.store(true, std::memory_order_relaxed);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(written, kWaitMs);
+        delivered.store(true, std::memory_order_relaxed);
+        QTRY_VERIFY_WITH_TIMEOUT(read.load(std::memory_order_relaxed), kWaitMs);
+        done = true;
+        break;
+    }
     case Race::InvokedFunctionDestroyedByInvoker:
         other.thread = std::thread([&] {
             QMetaObject::invokeMethod(
@@ -524,6 +580,40 @@ void QtHandOverTest::raceInOwnProcess()
         done = true;
         break;
     }
+    case Race::PoolTaskAfterEarlierTaskEnded: {
+        // One thread at first: the writing task ends before the holding task begins in the same thread, which then
+        // keeps that thread, so the reading task, started once the holding task runs, gets a thread of its own. The
+        // writing task ends only once the holding task is queued: a pool's thread that waited for work in between
+        // would be woken through a lock inside Qt that the sanitizer sees, handing the write to this thread.
+        QThreadPool pool;
+        pool.setMaxThreadCount(1);
+        std::atomic<bool> queued{false};
+        std::atomic<bool> holding{false};
+        std::atomic<bool> mayEnd{false};
+        std::atomic<int> seenByTask{-1};
+        pool.start([&queued] {
+            g_unordered = 41;
+            waitUnordered(queued);
+        });
+        pool.start([&] {
+            holding.store(true, std::memory_order_relaxed);
+            waitUnordered(mayEnd);
+        });
+        queued.store(true, std::memory_order_relaxed);
+        QVERIFY(waitUnordered(holding));
+        pool.setMaxThreadCount(2);
+        pool.start([&] {
+            seenByTask.store(g_unordered, std::memory_order_relaxed);
+            read.store(true, std::memory_order_relaxed);
+        });
+        const bool taskRead = waitUnordered(read);
+        mayEnd.store(true, std::memory_order_relaxed);
+        QVERIFY(pool.waitForDone(kWaitMs));
+        QVERIFY(taskRead);
+        seen = seenByTask.load(std::memory_order_relaxed);
+        done = true;
+        break;
+    }
     case Race::ConnectedFunctionCalledInTwoThreads: {
         // The first call writes, the second reads; counted with no order the sanitizer sees.
         std::atomic<int> calls{0};
@@ -545,9 +635,38 @@ void QtHandOverTest::raceInOwnProcess()
         done = true;
         break;
     }
+    case Race::TimedOutWaitBesideRunningThread: {
+        // The thread writes and deletes an object later, which hands over its work so far to a wait that returns
+        // true; this wait times out with the thread still running.
+        QThread thread;
+        std::atomic<bool> firstGone{false};
+        std::atomic<bool> secondGone{false};
+        auto *first = new Tattler(firstGone);
+        auto *second = new Tattler(secondGone);
+        first->moveToThread(&thread);
+        second->moveToThread(&thread);
+        connect(&thread, &QThread::finished, first, &QObject::deleteLater);
+        connect(&thread, &QThread::finished, second, &QObject::deleteLater);
+        thread.start();
+        QMetaObject::invokeMethod(first, "writeAndDeleteLater", Qt::QueuedConnection);
+        const bool firstDeleted = waitUnordered(firstGone);
+        // Its deferred delete comes after the first one has ended, hand-over included.
+        QMetaObject::invokeMethod(second, "deleteLater", Qt::QueuedConnection);
+        const bool deleteEnded = firstDeleted && waitUnordered(secondGone);
+        const bool timedOut = deleteEnded && !thread.wait(1);
+        if (timedOut)
+            seen = g_unordered;
+        thread.quit();
+        QVERIFY(thread.wait(kWaitMs));
+        QVERIFY(deleteEnded);
+        QVERIFY(timedOut);
+        done = true;
+        break;
+    }
     }
     QTRY_VERIFY_WITH_TIMEOUT(done, kWaitMs);
-    other.thread.join();
+    if (other.thread.joinable())
+        other.thread.join();
     QFAIL(qPrintable(QStringLiteral("no race reported; read %1").arg(seen)));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
 #include "platform/serialportmap.h"
+#include "platform/threadhandover.h"
 #include "ptypeer.h"
 #include "romupdatepackets.h"
 #include "testfiles.h"
@@ -100,6 +101,8 @@ private:
     void verifyLinkAnswersPing();
     // No package was handed over and no restart asked for.
     void verifyNothingInstalled();
+    // The update's poll step, set in the link's thread, which reads it there.
+    void setLinkPacing(int pollMs);
 
     std::unique_ptr<readertest::TestRoot> m_root;
     std::unique_ptr<readertest::PtyPeer> m_peer;
@@ -202,6 +205,12 @@ void HostUpdateTest::verifyNothingInstalled()
     QCOMPARE(readSettingInt(QString::fromLatin1(settingskeys::kInitUpdateFirstBoot), 0), 0);
 }
 
+void HostUpdateTest::setLinkPacing(int pollMs)
+{
+    ComObject *const link = m_link.get();
+    QVERIFY(platform::runInThreadOf(link, [link, pollMs] { link->setUpdatePacing(kSettleMs, pollMs); }));
+}
+
 void HostUpdateTest::packageIsPulledFrameByFrameAndInstalled()
 {
     const QByteArray package =
@@ -209,7 +218,7 @@ void HostUpdateTest::packageIsPulledFrameByFrameAndInstalled()
     QCOMPARE(lastFrameOf(package), 2);
     // A stale package of an earlier update is replaced, not written over.
     QVERIFY(readertest::writeFileBytes(rooted(updatehelper::kPackagePath), QByteArray(3 * kFrame, 'x')));
-    m_link->setUpdatePacing(kSettleMs, kAnsweredPollMs);
+    setLinkPacing(kAnsweredPollMs);
 
     // The first copy of frame 0 is spoilt (asked again after a wait); frame 1 is first answered with frame 0
     // again (asked again at once).
@@ -268,7 +277,7 @@ void HostUpdateTest::installationOutcomeIsReported()
             rooted(updatehelper::kPackagePath) + QLatin1String(updatehelper::kSignatureSuffix), signed_));
     }
 
-    m_link->setUpdatePacing(kSettleMs, kAnsweredPollMs);
+    setLinkPacing(kAnsweredPollMs);
     const Requests requests = runUpdate([&](int, int type, int value) -> QByteArray {
         if (type == 1)
             return romAnswerPacket(1, 0);

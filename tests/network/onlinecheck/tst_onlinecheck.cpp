@@ -22,6 +22,19 @@ namespace {
 
 constexpr int kDeadlineMs = 20000;
 
+// Reads g_netOK until it is `value`, as the status bar reads it: in this thread, handed nothing by the worker's.
+// Whether it was before the deadline.
+bool netFlagBecomes(uint8_t value)
+{
+    const QDeadlineTimer deadline(kDeadlineMs);
+    while (g_netOK.load() != value) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
 } // namespace
 
 class OnlineCheckTest : public QObject
@@ -36,6 +49,7 @@ private slots:
     void noInterfaceClearsTheFlagAtOnce();
     void hubTimerAsksEveryThirdTick();
     void answerWaitingAsTheEventLoopEndsIsTakenOnce();
+    void flagIsReadWhileTheCheckWritesIt();
 
 private:
     // Posts one check and waits until the worker has finished it (answer or guard).
@@ -181,6 +195,17 @@ void OnlineCheckTest::answerWaitingAsTheEventLoopEndsIsTakenOnce()
     g_netOK.store(0);
     check();
     QCOMPARE(g_netOK.load(), uint8_t(1));
+}
+
+// The status bar and the cloud client read the flag in their threads while the check writes it in the worker's; in
+// the race run a flag that is no atomic fails this test.
+void OnlineCheckTest::flagIsReadWhileTheCheckWritesIt()
+{
+    emit m_worker->PostMessage(ServerThread::ONLINE_CHECK, 0, 0);
+    QVERIFY(netFlagBecomes(1));
+    NetworkProbe::setInterfaces(NetworkProbe::Interfaces::Down);
+    emit m_worker->PostMessage(ServerThread::ONLINE_CHECK, 0, 0);
+    QVERIFY(netFlagBecomes(0));
 }
 
 READER_CORE_TEST_MAIN(OnlineCheckTest)

@@ -36,6 +36,8 @@ using kittest::KitCode;
 using readertest::PtyPeer;
 
 const QByteArray kBuiltInKey("K7QZ2MX4RP");
+// How long a test waits for the scanner's timer thread, ample on a loaded machine.
+constexpr int kThreadDeadlineMs = 20000;
 
 QByteArray gbk(const QString &text)
 {
@@ -199,6 +201,7 @@ private slots:
 
     void shortCodeSelectsStoredBatchWithoutErrorBox();
     void verificationCodeFillsQcInformation();
+    void verificationCodeTakenInTimerThreadWhileScreensRead();
 
     void pollingInTimerThreadStoresAndSignalsUserInterface();
 
@@ -718,6 +721,39 @@ void ScanGunThreadTest::verificationCodeFillsQcInformation()
     QCOMPARE(g_qcInfo.Slot[0].TCTarget, 0.75f);
     QCOMPARE(g_qcInfo.Slot[0].TCThreshold, 12.5f);
     QCOMPARE(g_qcInfo.Slot[1].CPOS, 55);
+}
+
+// The QC dialog and the run read the QC information in the user-interface thread while the scanner's timer thread
+// may be taking a code into it; in the race run an access outside g_qcInfoMutex on either side fails this test.
+void ScanGunThreadTest::verificationCodeTakenInTimerThreadWhileScreensRead()
+{
+    g_DataEngine.data_bQCDlgOpen = 1;
+    QThread timerThread;
+    QTimer timer;
+    timer.setInterval(20);
+    timer.moveToThread(&timerThread);
+    connect(&timer, &QTimer::timeout, m_scanner.get(), &ScanGunThread::onTimer, Qt::DirectConnection);
+    connect(&timerThread, &QThread::started, &timer, qOverload<>(&QTimer::start));
+    connect(&timerThread, &QThread::finished, &timer, &QTimer::stop);
+    m_qcSpy.reset(); // it appends in the emitting thread
+    m_errorSpy.reset();
+    QVERIFY(m_peer->send("QC013,9,261231,88,100,200,5000,10.5,0.75,12.5,\r\n"));
+    timerThread.start();
+
+    // Read as a screen reads it, handed nothing by the scanner's thread but the lock.
+    int batch = 0;
+    int cPos = 0;
+    const QDeadlineTimer deadline(kThreadDeadlineMs);
+    while (batch != 88 && !deadline.hasExpired()) {
+        QThread::yieldCurrentThread();
+        QMutexLocker lock(&g_qcInfoMutex);
+        batch = g_qcInfo.BatchID;
+        cPos = g_qcInfo.Slot[0].CPOS;
+    }
+    timerThread.quit();
+    QVERIFY(timerThread.wait(kThreadDeadlineMs));
+    QCOMPARE(batch, 88);
+    QCOMPARE(cPos, 100); // the code's values, taken whole
 }
 
 // The wiring of the main window: the worker in its own thread, its polling timer in a timer thread with a
