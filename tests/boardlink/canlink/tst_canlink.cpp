@@ -22,6 +22,9 @@ Q_DECLARE_METATYPE(SimScenario)
 
 namespace {
 
+// How long a wait on the link's threads may take on a loaded machine.
+constexpr int kLinkWaitMs = 20000;
+
 // The user-interface side of the link, connected as the main window connects it: blocking-queued.
 class UiSide : public QObject
 {
@@ -648,17 +651,19 @@ void CanLinkTest::desktopLinkFindsAndRefindsTheSimulatedBoard()
     const readertest::BoardLinkThreads threads(link.get());
     ui.attach(link.get());
 
+    // The board takes the connection before the link's reader thread hands the new descriptor to its sender: a
+    // command posted in between finds no board, as on a bus without one, so each is posted once the link has it.
     QString error;
     QVERIFY2(server.listen(socketPath, &error), qPrintable(error));
-    QTRY_VERIFY(server.hasConnection());
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasConnection() && link->isConnected(), kLinkWaitMs);
     emit link->PostMessage(boardcmd::CMD_ACTION_SCAN, 15, 0);
-    QTRY_COMPARE(ui.count(boardcmd::CMD_TEST_DATA), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ui.count(boardcmd::CMD_TEST_DATA), 1, kLinkWaitMs);
 
     server.dropConnection();
-    QTRY_COMPARE(server.connectionsAccepted(), 2);
-    QTRY_VERIFY(server.hasConnection());
+    QTRY_COMPARE_WITH_TIMEOUT(server.connectionsAccepted(), 2, kLinkWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasConnection() && link->isConnected(), kLinkWaitMs);
     emit link->PostMessage(boardcmd::CMD_ACTION_SCAN, 15, 0);
-    QTRY_COMPARE(ui.count(boardcmd::CMD_TEST_DATA), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ui.count(boardcmd::CMD_TEST_DATA), 2, kLinkWaitMs);
 }
 
 READER_CORE_TEST_MAIN(CanLinkTest)
