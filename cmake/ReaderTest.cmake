@@ -11,10 +11,11 @@
 # <entry>_<size>_xcb on a server of that size (READER_TEST_SCREEN=<size>), for a test whose rows need their screen's
 # size. SPLIT <function>:<parts> runs that function's rows in <parts> entries (<name>_<function>_<k>of<parts>,
 # READER_TEST_ROWS=<k>/<parts>, each taking every <parts>-th row of the rows that honour it), so a long function
-# is not one long entry. OTHER_FONTS (a test that measures text) runs each offscreen entry a second time as
-# <entry>_otherfonts under a fontconfig that prefers another installed family for the "Sans Serif" and "sans-serif"
-# aliases and the fallbacks (tests/support/serif-preferred.conf), as a desktop's fonts do: a premise that holds
-# only in the family an alias gives on the machine the test was written on fails on every machine.
+# is not one long entry; <name>_splitrows checks that the parts together run each of the function's rows once.
+# OTHER_FONTS (a test that measures text) runs each offscreen entry a second time as <entry>_otherfonts under a
+# fontconfig that prefers another installed family for the "Sans Serif" and "sans-serif" aliases and the fallbacks
+# (tests/support/serif-preferred.conf), as a desktop's fonts do: a premise that holds only in the family an alias
+# gives on the machine the test was written on fails on every machine.
 # WINDOW marks a test that builds the main window with its links and worker threads: it runs in the sanitizer stage
 # (label sanitize), its offscreen entries only, and there with ASan's fast malloc stacks (its window builds allocate
 # heavily; shorter stacks only make a leak suppression match less, so no leak goes unreported).
@@ -30,6 +31,11 @@ function(reader_add_test name)
         target_link_libraries(${name} PRIVATE widgettestsupport)
     endif()
     reader_target_warnings(${name})
+    foreach(split IN LISTS T_SPLIT)
+        if(NOT split MATCHES "^([A-Za-z0-9_]+):[0-9]+$" OR NOT CMAKE_MATCH_1 IN_LIST T_FUNCTIONS)
+            message(FATAL_ERROR "reader_add_test(${name}): SPLIT ${split} names none of its FUNCTIONS")
+        endif()
+    endforeach()
     # Each entry's name suffix, its program arguments and the rows it takes ("" for all), side by side.
     set(suffixes)
     set(arguments)
@@ -126,6 +132,14 @@ function(reader_add_test name)
                                  LABELS "${T_LABELS};display")
         endforeach()
     endforeach()
+    if(T_SPLIT)
+        # The parts together run each of the whole function's rows once. No label: the rows are the same in every
+        # tree, so the sanitizer stages need not list them again.
+        string(REPLACE ";" "," splits "${T_SPLIT}")
+        add_test(NAME ${name}_splitrows COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DSPLITS=${splits}
+                                                -P ${PROJECT_SOURCE_DIR}/cmake/CheckSplitRows.cmake)
+        set_tests_properties(${name}_splitrows PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
+    endif()
     if("sanitize" IN_LIST T_LABELS)
         set_property(GLOBAL APPEND PROPERTY READER_SANITIZE_TESTS ${name})
     endif()
