@@ -87,6 +87,16 @@ function(reader_add_test name)
     # function on a loaded machine is given what its entry is given.
     math(EXPR function_ms "${T_TIMEOUT} * 1000")
     set(environment "QTEST_FUNCTION_TIMEOUT=${function_ms};QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    if(T_WIDGETS)
+        # A test of screens draws and frees a picture per text it looks at. glibc gives the top of its heap back to
+        # the kernel as a picture there is freed, and maps and unmaps each large picture on its own; on a virtual
+        # machine each such return interrupts the other processors to flush their address caches: a message box per
+        # text of one language took 27 s instead of 2.4, and several times that beside other such tests on a loaded
+        # machine. The heap is kept and large pictures come from it (32 MiB is glibc's highest mapping threshold);
+        # the walks' peak sizes grew by 2 % at most.
+        string(APPEND environment
+               ";GLIBC_TUNABLES=glibc.malloc.trim_threshold=134217728:glibc.malloc.mmap_threshold=33554432")
+    endif()
     if(READER_SANITIZE_THREAD)
         # The first report ends the run with an error, so a race fails its test.
         string(APPEND environment ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/tsan.supp:halt_on_error=1:exitcode=66:second_deadlock_stack=1")
