@@ -11,10 +11,11 @@
 # <entry>_<size>_xcb on a server of that size (READER_TEST_SCREEN=<size>), for a test whose rows need their screen's
 # size. SPLIT <function>:<parts> runs that function's rows in <parts> entries (<name>_<function>_<k>of<parts>,
 # READER_TEST_ROWS=<k>/<parts>, each taking every <parts>-th row of the rows that honour it), so a long function
-# is not one long entry. OTHER_FONTS (a test that measures text) runs each offscreen entry a second time as
-# <entry>_otherfonts under a fontconfig that prefers another installed family for the "Sans Serif" and "sans-serif"
-# aliases and the fallbacks (tests/support/serif-preferred.conf), as a desktop's fonts do: a premise that holds
-# only in the family an alias gives on the machine the test was written on fails on every machine.
+# is not one long entry; <name>_splitrows checks that the parts together run each of the function's rows once.
+# OTHER_FONTS (a test that measures text) runs each offscreen entry a second time as <entry>_otherfonts under a
+# fontconfig that prefers another installed family for the "Sans Serif" and "sans-serif" aliases and the fallbacks
+# (tests/support/serif-preferred.conf), as a desktop's fonts do: a premise that holds only in the family an alias
+# gives on the machine the test was written on fails on every machine.
 # WINDOW marks a test that builds the main window with its links and worker threads: it runs in the sanitizer stage
 # (label sanitize), its offscreen entries only, and there with ASan's fast malloc stacks (its window builds allocate
 # heavily; shorter stacks only make a leak suppression match less, so no leak goes unreported).
@@ -30,6 +31,11 @@ function(reader_add_test name)
         target_link_libraries(${name} PRIVATE widgettestsupport)
     endif()
     reader_target_warnings(${name})
+    foreach(split IN LISTS T_SPLIT)
+        if(NOT split MATCHES "^([A-Za-z0-9_]+):[0-9]+$" OR NOT CMAKE_MATCH_1 IN_LIST T_FUNCTIONS)
+            message(FATAL_ERROR "reader_add_test(${name}): SPLIT ${split} names none of its FUNCTIONS")
+        endif()
+    endforeach()
     # Each entry's name suffix, its program arguments and the rows it takes ("" for all), side by side.
     set(suffixes)
     set(arguments)
@@ -81,6 +87,16 @@ function(reader_add_test name)
     # function on a loaded machine is given what its entry is given.
     math(EXPR function_ms "${T_TIMEOUT} * 1000")
     set(environment "QTEST_FUNCTION_TIMEOUT=${function_ms};QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    if(T_WIDGETS)
+        # A test of screens draws and frees a picture per text it looks at. glibc gives the top of its heap back to
+        # the kernel as a picture there is freed, and maps and unmaps each large picture on its own; on a virtual
+        # machine each such return interrupts the other processors to flush their address caches: a message box per
+        # text of one language took 27 s instead of 2.4, and several times that beside other such tests on a loaded
+        # machine. The heap is kept and large pictures come from it (32 MiB is glibc's highest mapping threshold);
+        # the walks' peak sizes grew by 2 % at most.
+        string(APPEND environment
+               ";GLIBC_TUNABLES=glibc.malloc.trim_threshold=134217728:glibc.malloc.mmap_threshold=33554432")
+    endif()
     if(READER_SANITIZE_THREAD)
         # The first report ends the run with an error, so a race fails its test.
         string(APPEND environment ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/tsan.supp:halt_on_error=1:exitcode=66:second_deadlock_stack=1")
@@ -126,6 +142,14 @@ function(reader_add_test name)
                                  LABELS "${T_LABELS};display")
         endforeach()
     endforeach()
+    if(T_SPLIT)
+        # The parts together run each of the whole function's rows once. No label: the rows are the same in every
+        # tree, so the sanitizer stages need not list them again.
+        string(REPLACE ";" "," splits "${T_SPLIT}")
+        add_test(NAME ${name}_splitrows COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DSPLITS=${splits}
+                                                -P ${PROJECT_SOURCE_DIR}/cmake/CheckSplitRows.cmake)
+        set_tests_properties(${name}_splitrows PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
+    endif()
     if("sanitize" IN_LIST T_LABELS)
         set_property(GLOBAL APPEND PROPERTY READER_SANITIZE_TESTS ${name})
     endif()

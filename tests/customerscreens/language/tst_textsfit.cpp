@@ -273,11 +273,11 @@ private slots:
     void initTestCase() { m_flow = std::make_unique<FlowFixture>(); }
     void cleanupTestCase() { m_flow.reset(); }
 
-    void customerPagesFitAsCustomer_data() { addRows(); }
+    void customerPagesFitAsCustomer_data() { readertest::addLanguageAndScreenRows(); }
     void customerPagesFitAsCustomer() { walkCustomerPages(0); }
-    void customerPagesFitAsAdministrator_data() { addRows(); }
+    void customerPagesFitAsAdministrator_data() { readertest::addLanguageAndScreenRows(); }
     void customerPagesFitAsAdministrator() { walkCustomerPages(1); }
-    void customerPagesFitAsMaker_data() { addRows(); }
+    void customerPagesFitAsMaker_data() { readertest::addLanguageAndScreenRows(); }
     void customerPagesFitAsMaker() { walkCustomerPages(2); }
     void cleanup()
     {
@@ -286,22 +286,10 @@ private slots:
     }
 
 private:
-    static void addRows();
     void walkCustomerPages(int level);
 
     std::unique_ptr<FlowFixture> m_flow;
 };
-
-void TextsFitTest::addRows()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<bool>("largeScreen");
-    for (int language = kLanguageChinese; language <= kLastTranslatedLanguage; ++language) {
-        const QString code = readertest::languageCode(language);
-        QTest::newRow(qPrintable(code)) << language << false;
-        QTest::newRow(qPrintable(code + QStringLiteral("-600"))) << language << true;
-    }
-}
 
 void TextsFitTest::walkCustomerPages(int level)
 {
