@@ -2863,12 +2863,8 @@ exportieren</translation>
         <translation>Zeile %1 nicht importiert (Proben-ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Weitere nicht importierte Zeilen: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
     </message>
 </context>
 <context>

@@ -1068,6 +1068,40 @@ inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root
     return fields;
 }
 
+// The read-only text boxes under `root` that scroll what they show (a report) with a line that reaches past the box's
+// width, which would need scrolling aside, or a right-to-left line away from the box's right edge, where it starts
+// reading.
+inline QStringList scrolledTextsCut(const QWidget &root)
+{
+    QStringList cut;
+    for (const QTextEdit *box : root.findChildren<QTextEdit *>()) {
+        if (!box->isVisibleTo(&root) || !box->isReadOnly())
+            continue;
+        const QTextDocument &document = *box->document();
+        const qreal room = box->viewport()->width();
+        const qreal margin = document.documentMargin();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QPointF place = document.documentLayout()->blockBoundingRect(block).topLeft();
+            const QTextLayout &layout = *block.layout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QRectF line = layout.lineAt(i).naturalTextRect().translated(place);
+                const QString text = block.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+                if (line.left() < 0 || line.right() > room)
+                    cut << QStringLiteral("%1 \"%2\" (from %3 to %4 px of %5)")
+                               .arg(box->objectName(), text)
+                               .arg(line.left())
+                               .arg(line.right())
+                               .arg(room);
+                else if (block.text().isRightToLeft() && line.right() < room - margin - 1)
+                    cut << QStringLiteral("%1 \"%2\" (right to left, ends %3 px from the right)")
+                               .arg(box->objectName(), text)
+                               .arg(room - line.right());
+            }
+        }
+    }
+    return cut;
+}
+
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
 // - a label's text needs more room than its contents give (a wrapped label: a word wider than its width), or
@@ -1094,7 +1128,9 @@ inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root
 // - a field's text or grey hint, or a value in a box, comes within kFieldInkClearance of its border
 //   (textsOnFieldBorders);
 // - a field's value (a line edit's text or grey hint, a spin box's or date field's value) is wider than the room
-//   the field gives it, which scrolls or clips it (cutFieldValues).
+//   the field gives it, which scrolls or clips it (cutFieldValues);
+// - a line of a text box that scrolls its text up and down reaches past its width, or a right-to-left line stands
+//   away from the box's right edge (scrolledTextsCut).
 inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
@@ -1274,6 +1310,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
     cut << smallCaptions(root);
     cut << textsOnFieldBorders(root);
     cut << cutFieldValues(root);
+    cut << scrolledTextsCut(root);
     return cut;
 }
 

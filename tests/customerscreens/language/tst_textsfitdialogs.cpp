@@ -12,10 +12,13 @@
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -134,22 +137,38 @@ void TextsFitDialogsTest::messageBoxesFit()
             cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
     }
     // Refusals as they are told, their values filled in: an ID too long with letters the record lacks, and the
-    // sample-information import's report of as many such rows as it names, each with the longest sample ID and a
-    // name too long besides.
+    // sample-information import's report of a whole sheet of rows left out, each with the longest sample ID and a name
+    // too long besides, the first with a sample ID wider than the box, which scrolls it.
     const QString refusal = idfield::refusal(QStringLiteral("NÄYTE-ÅÜÉÑÇ-ŞĞİ-Ø-00042"), {QStringLiteral("Jörg")});
-    QStringList rows;
-    for (int row = 1; row <= importThread::kReportedSampleInfoRows; ++row)
-        rows << importThread::refusedRowLine(995 + row, QStringLiteral("S-2024-0317-A-00099"),
-                                             refusal + QLatin1Char('\n') + importThread::nameTooLongMessage());
-    const std::pair<const char *, QString> refusals[] = {{"id-refused", refusal},
-                                                         {"rows-refused", importThread::refusedRowsReport(rows, 994)}};
-    for (const auto &[name, text] : refusals) {
-        MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    const QString rowWhy = refusal + QLatin1Char('\n') + importThread::nameTooLongMessage();
+    QStringList rows{importThread::refusedRowLine(2, QString(200, QLatin1Char('W')), rowWhy)};
+    for (int row = 3; row <= importThread::kLastSampleInfoRow; ++row)
+        rows << importThread::refusedRowLine(row, QStringLiteral("S-2024-0317-A-00099"), rowWhy);
+    const struct
+    {
+        const char *name;
+        QString text;
+        int mode;
+    } refusals[] = {{"id-refused", refusal, MessageBoxDlg::ModePlain},
+                    {"rows-refused", rows.join(QLatin1Char('\n')), MessageBoxDlg::ModeReport}};
+    for (const auto &[name, text, mode] : refusals) {
+        MessageBoxDlg box(text, MessageBoxDlg::Ok, mode);
         box.show();
         const QStringList overflowing = readertest::overflowingTexts(box);
         if (!overflowing.isEmpty())
             cut << QLatin1String(name) + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
         saveScreenGrab(box, under.code() + QLatin1Char('-') + QLatin1String(name));
+        // The end of a report, scrolled to once its layout, which runs while the box waits, has reached there.
+        if (auto *report = box.findChild<QTextEdit *>()) {
+            QScrollBar &scrollBar = *report->verticalScrollBar();
+            const QTextBlock last = report->document()->lastBlock();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (scrollBar.setValue(scrollBar.maximum()),
+                 report->document()->documentLayout()->blockBoundingRect(last).bottom() - scrollBar.value() <=
+                     report->viewport()->height()),
+                30000);
+            saveScreenGrab(box, under.code() + QLatin1Char('-') + QLatin1String(name) + QStringLiteral("-end"));
+        }
     }
     // The captions the boxes' buttons are given besides Ok and Cancel.
     MessageBoxDlg box(QStringLiteral("-"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);
