@@ -1104,6 +1104,10 @@ kuant.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Shenja që regjistrimi nuk mund t&apos;i ruajë: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajte që nuk formojnë shenjë: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1110,6 +1110,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>أحرف لا يمكن للسجل حفظها: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>بايتات لا تشكّل حرفًا: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

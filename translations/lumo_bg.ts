@@ -1104,6 +1104,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Знаци, които записът не може да запази: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Байтове, които не образуват знак: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1104,6 +1104,10 @@ schreiben</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Zeichen, die der Datensatz nicht speichern kann: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bytes, die kein Zeichen ergeben: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1102,6 +1102,10 @@ datagendannelse</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Tegn, som registreringen ikke kan gemme: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte, der ikke danner et tegn: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1104,6 +1104,10 @@ parameetrid</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Märgid, mida kirje ei saa säilitada: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Baidid, mis ei moodusta märki: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1102,6 +1102,10 @@ data recovery</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Characters the record cannot keep: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bytes that form no character: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1104,6 +1104,10 @@ parametrit</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Merkit, joita tietue ei voi tallentaa: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Tavut, jotka eivät muodosta merkkiä: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1104,6 +1104,10 @@ quantique</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caractères que l&apos;enregistrement ne peut pas conserver : %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Octets ne formant aucun caractère : %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

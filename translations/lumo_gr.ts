@@ -1105,6 +1105,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Χαρακτήρες που η εγγραφή δεν μπορεί να κρατήσει: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte που δεν σχηματίζουν χαρακτήρα: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1106,6 +1106,10 @@ točaka</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znakovi koje zapis ne može spremiti: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajtovi koji ne čine znak: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

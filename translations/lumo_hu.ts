@@ -1103,6 +1103,10 @@ olvasása</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>A bejegyzés által nem tárolható karakterek: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Karaktert nem alkotó bájtok: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1104,6 +1104,10 @@ quantici</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caratteri che la registrazione non può conservare: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte che non formano alcun carattere: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1107,6 +1107,10 @@ parametrus</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Simboliai, kurių įrašas negali išsaugoti: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Baitai, nesudarantys simbolio: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

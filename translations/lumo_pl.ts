@@ -1106,6 +1106,10 @@ kwant.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znaki, których zapis nie może przechować: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajty, które nie tworzą znaku: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

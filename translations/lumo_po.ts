@@ -1105,6 +1105,10 @@ parâmetros</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caracteres que o registo não consegue guardar: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bytes que não formam nenhum carácter: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1106,6 +1106,10 @@ cuantic</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caractere pe care înregistrarea nu le poate păstra: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Octeți care nu formează niciun caracter: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1106,6 +1106,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Знакови које запис не може да сачува: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Бајтови који не чине знак: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

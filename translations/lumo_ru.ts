@@ -1106,6 +1106,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Символы, которые запись не может сохранить: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Байты, не образующие символа: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1103,6 +1103,10 @@ fl.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Tecken som posten inte kan spara: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte som inte bildar något tecken: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1106,6 +1106,10 @@ bodky fl.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znaky, ktoré záznam nedokáže uchovať: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajty, ktoré netvoria znak: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1108,6 +1108,10 @@ pik</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znaki, ki jih zapis ne more shraniti: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajti, ki ne tvorijo znaka: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1102,6 +1102,10 @@ nokta flor.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Kaydın saklayamadığı karakterler: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Karakter oluşturmayan baytlar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

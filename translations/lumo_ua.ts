@@ -1106,6 +1106,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Символи, які запис не може зберегти: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Байти, що не утворюють символу: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -3,12 +3,14 @@
 #include "shownscreens.h"
 
 #include "core/idfield.h"
+#include "core/textcodec.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/selectitem.h"
 #include "customerscreens/writecommentwgt.h"
 #include "exportimport/importthread.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
+#include "peripherals/scangunthread.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
 
@@ -20,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCodec>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -136,10 +139,19 @@ void TextsFitDialogsTest::messageBoxesFit()
         if (!overflowing.isEmpty())
             cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
     }
-    // Refusals as they are told, their values filled in: an ID too long with letters the record lacks, and the
-    // sample-information import's report of a whole sheet of rows left out, each with the longest sample ID and a name
-    // too long besides, the first with a sample ID wider than the box, which scrolls it.
+    // Refusals as they are told, their values filled in: an ID too long with letters the record lacks; scanned IDs as
+    // long as one read of the port, of the widest letters, of Chinese characters, and of as many bytes that are no
+    // character as it may hold, each told by its value; and the sample-information import's report of a whole sheet
+    // of rows left out, each with the longest sample ID and a name too long besides, the first with a sample ID wider
+    // than the box, which scrolls it.
     const QString refusal = idfield::refusal(QStringLiteral("NÄYTE-ÅÜÉÑÇ-ŞĞİ-Ø-00042"), {QStringLiteral("Jörg")});
+    QByteArray scanned;
+    for (int lead = 0x81; scanned.size() < kSerialReadMinBytes; ++lead)
+        scanned.append(char(lead)).append('\xff');
+    const QString scannedId = GBKToQString(scanned.constData(), scanned.size());
+    const QByteArray latin(kSerialReadMinBytes, 'W');
+    const QByteArray chinese =
+        QTextCodec::codecForName("GBK")->fromUnicode(QString(kSerialReadMinBytes / 2, QChar(0x6837)));
     const QString rowWhy = refusal + QLatin1Char('\n') + importThread::nameTooLongMessage();
     QStringList rows{importThread::refusedRowLine(2, QString(200, QLatin1Char('W')), rowWhy)};
     for (int row = 3; row <= importThread::kLastSampleInfoRow; ++row)
@@ -149,8 +161,13 @@ void TextsFitDialogsTest::messageBoxesFit()
         const char *name;
         QString text;
         int mode;
-    } refusals[] = {{"id-refused", refusal, MessageBoxDlg::ModePlain},
-                    {"rows-refused", rows.join(QLatin1Char('\n')), MessageBoxDlg::ModeReport}};
+    } refusals[] = {
+        {"id-refused", refusal, MessageBoxDlg::ModePlain},
+        {"scan-refused", refusedIdMessage(scannedId, scanned), MessageBoxDlg::ModePlain},
+        {"scan-refused-latin", refusedIdMessage(QString::fromLatin1(latin), latin), MessageBoxDlg::ModePlain},
+        {"scan-refused-chinese", refusedIdMessage(GBKToQString(chinese.constData(), chinese.size()), chinese),
+         MessageBoxDlg::ModePlain},
+        {"rows-refused", rows.join(QLatin1Char('\n')), MessageBoxDlg::ModeReport}};
     for (const auto &[name, text, mode] : refusals) {
         MessageBoxDlg box(text, MessageBoxDlg::Ok, mode);
         box.show();
