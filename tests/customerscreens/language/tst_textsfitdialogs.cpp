@@ -179,11 +179,13 @@ void TextsFitDialogsTest::messageBoxesFit()
         if (auto *report = box.findChild<QTextEdit *>()) {
             QScrollBar &scrollBar = *report->verticalScrollBar();
             const QTextBlock last = report->document()->lastBlock();
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (scrollBar.setValue(scrollBar.maximum()),
-                 report->document()->documentLayout()->blockBoundingRect(last).bottom() - scrollBar.value() <=
-                     report->viewport()->height()),
-                30000);
+            const auto lastLineShown = [&] {
+                scrollBar.setValue(scrollBar.maximum());
+                const QRectF line =
+                    report->document()->documentLayout()->blockBoundingRect(last).translated(0, -scrollBar.value());
+                return line.top() >= 0 && line.bottom() <= report->viewport()->height();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(lastLineShown(), 30000);
             saveScreenGrab(box, under.code() + QLatin1Char('-') + QLatin1String(name) + QStringLiteral("-end"));
         }
     }
