@@ -31,9 +31,10 @@ constexpr int kLongPrefixLength = 4;
 
 constexpr int kRawTextLineWidth = 60;
 constexpr int kRawTextLastBreak = 600;
-// A refused ID's lines: at most sixteen of the widest characters (Chinese, "W", the U+FFFD of a byte that is no
-// character) fit the small message box at its size, where a scanned line of sixty was wider than the large one.
-constexpr int kRefusedIdLineChars = 16;
+// A refused ID's lines: an ID a little too long stays on one line, and a line of as many of the widest characters
+// (Chinese, "W", the U+FFFD of a byte that is no character) fits the small message box, where a scanned line of sixty
+// was wider than the large one.
+constexpr int kRefusedIdLineChars = 24;
 
 bool startsWith(const char *text, const char *prefix)
 {

@@ -106,6 +106,6 @@ extern ScanGunThread *g_pScanGunThread;
 QString rawTextMessage(const QString &text);
 
 // The message of a scanned sample identifier the record cannot keep whole (idfield.h): why, a byte of the `scanned`
-// line that is no GBK character named by its value, then the text in lines as long as each other, of sixteen
-// characters at most.
+// line that is no GBK character named by its value, then the text in lines as long as each other, of 24 characters at
+// most.
 QString refusedIdMessage(const QString &text, const QByteArray &scanned);

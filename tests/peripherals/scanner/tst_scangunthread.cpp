@@ -293,19 +293,20 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     // What the record cannot keep whole is refused with a word, never cut; the line end takes no room there.
     const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。\n");
     QTest::newRow("20 bytes") << QByteArray("ABCDEFGHIJKLMNOPQRST") << false << noSample
-                              << QStringList{tooLong + "ABCDEFGHIJ\nKLMNOPQRST"} << 0;
+                              << QStringList{tooLong + "ABCDEFGHIJKLMNOPQRST"} << 0;
     QTest::newRow("19 bytes and CR") << QByteArray("ABCDEFGHIJKLMNOPQRS\r") << false << "ABCDEFGHIJKLMNOPQRS" << none
                                      << 0;
     QTest::newRow("17 and a Chinese character, 19 bytes")
         << gbk(QStringLiteral("ABCDEFGHIJKLMNOPQ样")) << false << QStringLiteral("ABCDEFGHIJKLMNOPQ样") << none << 0;
     QTest::newRow("18 and a Chinese character, 20 bytes")
         << gbk(QStringLiteral("ABCDEFGHIJKLMNOPQR样")) << false << noSample
-        << QStringList{tooLong + QStringLiteral("ABCDEFGHIJ\nKLMNOPQR样")} << 0;
+        << QStringList{tooLong + QStringLiteral("ABCDEFGHIJKLMNOPQR样")} << 0;
     // Only what would have been an ID is told as one: no text longer than one read of the port (64 bytes). Its text
-    // is shown in lines as long as each other, of sixteen characters at most.
-    const QString sixteen(16, '7');
+    // is shown in lines as long as each other, of 24 characters at most.
     QTest::newRow("64 bytes") << QByteArray(64, '7') << false << noSample
-                              << QStringList{tooLong + QStringList{sixteen, sixteen, sixteen, sixteen}.join('\n')} << 0;
+                              << QStringList{tooLong + QString(22, '7') + '\n' + QString(22, '7') + '\n' +
+                                             QString(20, '7')}
+                              << 0;
     QTest::newRow("65 bytes, raw text") << QByteArray(65, '7') << false << noSample
                                         << QStringList{QString(60, '7') + '\n' + QString(5, '7')} << 0;
     QTest::newRow("130 bytes, broken as raw text")
@@ -331,9 +332,10 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     QTest::newRow("several, each named once")
         << QByteArray("S\xff-\x81-\xff-\xfe") << false << noSample
         << QStringList{QStringLiteral("不构成字符的字节：0xFF 0x81 0xFE\nS\uF8F5-\uFFFD-\uF8F5-\uFFFD")} << 0;
-    QTest::newRow("too long besides")
-        << QByteArray("ABCDEFGHIJKLMNOPQRS\xff") << false << noSample
-        << QStringList{tooLong + QStringLiteral("不构成字符的字节：0xFF\nABCDEFGHIJ\nKLMNOPQRS\uF8F5")} << 0;
+    QTest::newRow("too long besides") << QByteArray("ABCDEFGHIJKLMNOPQRS\xff") << false << noSample
+                                      << QStringList{tooLong + QStringLiteral(
+                                                                   "不构成字符的字节：0xFF\nABCDEFGHIJKLMNOPQRS\uF8F5")}
+                                      << 0;
     QTest::newRow("0x80 alone is GBK's euro sign")
         << QByteArray("S-\x80-1") << false << QStringLiteral("S-€-1") << none << 0;
     QTest::newRow("a question mark is a character of its own") << QByteArray("S-?-1") << false << "S-?-1" << none << 0;
