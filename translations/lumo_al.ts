@@ -1104,6 +1104,10 @@ kuant.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Shenja që regjistrimi nuk mund t&apos;i ruajë: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajte që nuk formojnë shenjë: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2863,12 +2867,8 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
         <translation>Rreshti %1 nuk u importua (ID e mostrës %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Rreshta të tjerë të paimportuar: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Emri është shumë i gjatë. Hyjnë më së shumti %1 shenja.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Emri është shumë i gjatë. Hyjnë më së shumti %1 shenja; një shenjë kineze, greke ose cirilike zë vendin e dy shenjave.</translation>
     </message>
 </context>
 <context>

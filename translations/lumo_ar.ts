@@ -1110,6 +1110,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>أحرف لا يمكن للسجل حفظها: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>بايتات لا تشكّل حرفًا: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,12 +2873,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>لم يُستورد الصف %1 (معرف العينة %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>صفوف أخرى لم تُستورد: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>الاسم طويل جدًا. يتسع لـ %1 حرفًا على الأكثر.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>الاسم طويل جدًا. يتسع لـ %1 حرفًا على الأكثر، ويشغل الحرف الصيني أو اليوناني أو السيريلي مكان حرفين.</translation>
     </message>
 </context>
 <context>

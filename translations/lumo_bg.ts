@@ -1104,6 +1104,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Знаци, които записът не може да запази: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Байтове, които не образуват знак: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2863,12 +2867,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Ред %1 не е импортиран (ИД на проба %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Други неимпортирани редове: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Името е твърде дълго. Побират се най-много %1 знака.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Името е твърде дълго. Побират се най-много %1 знака; китайски, гръцки или кирилски знак заема мястото на два.</translation>
     </message>
 </context>
 <context>

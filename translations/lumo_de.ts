@@ -1104,6 +1104,10 @@ schreiben</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Zeichen, die der Datensatz nicht speichern kann: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bytes, die kein Zeichen ergeben: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2863,12 +2867,8 @@ exportieren</translation>
         <translation>Zeile %1 nicht importiert (Proben-ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Weitere nicht importierte Zeilen: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
     </message>
 </context>
 <context>

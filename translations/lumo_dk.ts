@@ -1102,6 +1102,10 @@ datagendannelse</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Tegn, som registreringen ikke kan gemme: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte, der ikke danner et tegn: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2861,12 +2865,8 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
         <translation>Række %1 blev ikke importeret (prøve-ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Andre rækker, der ikke blev importeret: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Navnet er for langt. Der er plads til højst %1 tegn.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Navnet er for langt. Der er plads til højst %1 tegn; et kinesisk, græsk eller kyrillisk tegn fylder som to.</translation>
     </message>
 </context>
 <context>

@@ -1104,6 +1104,10 @@ parameetrid</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Märgid, mida kirje ei saa säilitada: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Baidid, mis ei moodusta märki: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2863,12 +2867,8 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
         <translation>Rida %1 jäi importimata (proovi ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Muid importimata ridu: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Nimi on liiga pikk. Mahub kõige rohkem %1 märki.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Nimi on liiga pikk. Mahub kõige rohkem %1 märki; hiina, kreeka või kirillitsa märk võtab kahe märgi koha.</translation>
     </message>
 </context>
 <context>

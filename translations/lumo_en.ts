@@ -1102,6 +1102,10 @@ data recovery</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Characters the record cannot keep: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bytes that form no character: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2860,12 +2864,8 @@ To prevent the data loss, please export your Test Records before restart.</trans
         <translation>Row %1 not imported (sample ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Further rows not imported: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>The name is too long. At most %1 characters fit.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>The name is too long. At most %1 characters fit; a Chinese, Greek or Cyrillic character takes the room of two.</translation>
     </message>
 </context>
 <context>

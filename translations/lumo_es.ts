@@ -1105,6 +1105,10 @@ parámetros</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caracteres que el registro no puede guardar: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bytes que no forman ningún carácter: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ registro</translation>
         <translation>Fila %1 no importada (ID de muestra %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Otras filas no importadas: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>El nombre es demasiado largo. Caben como máximo %1 caracteres.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>El nombre es demasiado largo. Caben como máximo %1 caracteres; un carácter chino, griego o cirílico ocupa el espacio de dos.</translation>
     </message>
 </context>
 <context>

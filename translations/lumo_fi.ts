@@ -1104,6 +1104,10 @@ parametrit</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Merkit, joita tietue ei voi tallentaa: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Tavut, jotka eivät muodosta merkkiä: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2863,12 +2867,8 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
         <translation>Riviä %1 ei tuotu (näytteen tunnus %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Muita tuomatta jääneitä rivejä: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Nimi on liian pitkä. Siihen mahtuu enintään %1 merkkiä.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Nimi on liian pitkä. Siihen mahtuu enintään %1 merkkiä; kiinalainen, kreikkalainen tai kyrillinen merkki vie kahden merkin tilan.</translation>
     </message>
 </context>
 <context>

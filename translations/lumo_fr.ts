@@ -1104,6 +1104,10 @@ quantique</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caractères que l&apos;enregistrement ne peut pas conserver : %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Octets ne formant aucun caractère : %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2863,12 +2867,8 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
         <translation>Ligne %1 non importée (ID échantillon %2) : %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Autres lignes non importées : %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Le nom est trop long. Au plus %1 caractères y tiennent.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Le nom est trop long. Au plus %1 caractères y tiennent ; un caractère chinois, grec ou cyrillique prend la place de deux.</translation>
     </message>
 </context>
 <context>

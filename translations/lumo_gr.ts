@@ -1105,6 +1105,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Χαρακτήρες που η εγγραφή δεν μπορεί να κρατήσει: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte που δεν σχηματίζουν χαρακτήρα: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2864,12 +2868,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Η γραμμή %1 δεν εισήχθη (ID δείγματος %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Άλλες γραμμές που δεν εισήχθησαν: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Το όνομα είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Το όνομα είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες· ένας κινεζικός, ελληνικός ή κυριλλικός χαρακτήρας πιάνει τη θέση δύο.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,10 @@ točaka</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znakovi koje zapis ne može spremiti: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajtovi koji ne čine znak: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
         <translation>Redak %1 nije uvezen (ID uzorka %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Ostali neuvezeni redci: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Ime je predugo. Stane najviše %1 znakova.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Ime je predugo. Stane najviše %1 znakova; kineski, grčki ili ćirilični znak zauzima mjesto dvaju.</translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,10 @@ olvasása</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>A bejegyzés által nem tárolható karakterek: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Karaktert nem alkotó bájtok: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2862,12 +2866,8 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
         <translation>%1. sor nincs importálva (mintaazonosító: %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>További nem importált sorok: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>A név túl hosszú. Legfeljebb %1 karakter fér el.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>A név túl hosszú. Legfeljebb %1 karakter fér el; egy kínai, görög vagy cirill karakter kettő helyét foglalja el.</translation>
     </message>
 </context>
 <context>

@@ -1104,6 +1104,10 @@ quantici</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caratteri che la registrazione non può conservare: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte che non formano alcun carattere: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2863,12 +2867,8 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
         <translation>Riga %1 non importata (ID campione %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Altre righe non importate: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Il nome è troppo lungo. Entrano al massimo %1 caratteri.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Il nome è troppo lungo. Entrano al massimo %1 caratteri; un carattere cinese, greco o cirillico occupa lo spazio di due.</translation>
     </message>
 </context>
 <context>

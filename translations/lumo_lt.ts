@@ -1107,6 +1107,10 @@ parametrus</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Simboliai, kurių įrašas negali išsaugoti: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Baitai, nesudarantys simbolio: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2866,12 +2870,8 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
         <translation>%1 eilutė neimportuota (mėginio ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Kitų neimportuotų eilučių: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Vardas per ilgas. Telpa ne daugiau kaip %1 simbolių.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Vardas per ilgas. Telpa ne daugiau kaip %1 simbolių; kinų, graikų ar kirilicos simbolis užima dviejų simbolių vietą.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,10 @@ kwant.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znaki, których zapis nie może przechować: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajty, które nie tworzą znaku: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
         <translation>Wiersz %1 nie został zaimportowany (ID próbki %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Pozostałe niezaimportowane wiersze: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Nazwisko jest za długie. Mieści się najwyżej %1 znaków.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Nazwisko jest za długie. Mieści się najwyżej %1 znaków; znak chiński, grecki lub cyrylicki zajmuje miejsce dwóch.</translation>
     </message>
 </context>
 <context>

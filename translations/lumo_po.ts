@@ -1105,6 +1105,10 @@ parâmetros</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caracteres que o registo não consegue guardar: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bytes que não formam nenhum carácter: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ registo</translation>
         <translation>Linha %1 não importada (ID da amostra %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Outras linhas não importadas: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>O nome é demasiado longo. Cabem no máximo %1 caracteres.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>O nome é demasiado longo. Cabem no máximo %1 caracteres; um carácter chinês, grego ou cirílico ocupa o espaço de dois.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,10 @@ cuantic</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Caractere pe care înregistrarea nu le poate păstra: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Octeți care nu formează niciun caracter: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
         <translation>Rândul %1 nu a fost importat (ID probă %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Alte rânduri neimportate: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Numele este prea lung. Încap cel mult %1 caractere.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Numele este prea lung. Încap cel mult %1 caractere; un caracter chinezesc, grecesc sau chirilic ocupă locul a două.</translation>
     </message>
 </context>
 <context>

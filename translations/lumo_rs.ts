@@ -1106,6 +1106,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Знакови које запис не може да сачува: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Бајтови који не чине знак: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Ред %1 није увезен (ИД узорка %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Остали неувезени редови: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Име је предугачко. Стаје највише %1 знакова.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Име је предугачко. Стаје највише %1 знакова; кинески, грчки или ћирилични знак заузима место два.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Символы, которые запись не может сохранить: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Байты, не образующие символа: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Строка %1 не импортирована (ID пробы %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Ещё не импортировано строк: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Имя слишком длинное. Помещается не более %1 символов.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Имя слишком длинное. Помещается не более %1 символов; китайский, греческий или кириллический символ занимает место двух.</translation>
     </message>
 </context>
 <context>

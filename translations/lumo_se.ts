@@ -1103,6 +1103,10 @@ fl.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Tecken som posten inte kan spara: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Byte som inte bildar något tecken: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2862,12 +2866,8 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
         <translation>Rad %1 importerades inte (prov-ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Andra rader som inte importerades: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Namnet är för långt. Det får plats högst %1 tecken.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Namnet är för långt. Det får plats högst %1 tecken; ett kinesiskt, grekiskt eller kyrilliskt tecken tar upp platsen för två.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,10 @@ bodky fl.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znaky, ktoré záznam nedokáže uchovať: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajty, ktoré netvoria znak: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
         <translation>Riadok %1 sa neimportoval (ID vzorky %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Ďalšie neimportované riadky: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Meno je príliš dlhé. Zmestí sa najviac %1 znakov.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Meno je príliš dlhé. Zmestí sa najviac %1 znakov; čínsky, grécky alebo cyrilský znak zaberie miesto dvoch.</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,10 @@ pik</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Znaki, ki jih zapis ne more shraniti: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Bajti, ki ne tvorijo znaka: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2867,12 +2871,8 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
         <translation>Vrstica %1 ni uvožena (ID vzorca %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Druge neuvožene vrstice: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Ime je predolgo. Vanj gre največ %1 znakov.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Ime je predolgo. Vanj gre največ %1 znakov; kitajski, grški ali cirilični znak zasede prostor dveh.</translation>
     </message>
 </context>
 <context>

@@ -1102,6 +1102,10 @@ nokta flor.</translation>
         <source>记录无法保存的字符：%1</source>
         <translation>Kaydın saklayamadığı karakterler: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Karakter oluşturmayan baytlar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2860,12 +2864,8 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
         <translation>Satır %1 içe aktarılmadı (numune ID %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>İçe aktarılmayan diğer satırlar: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Ad çok uzun. En fazla %1 karakter sığar.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Ad çok uzun. En fazla %1 karakter sığar; Çince, Yunanca veya Kiril bir karakter iki karakterin yerini kaplar.</translation>
     </message>
 </context>
 <context>

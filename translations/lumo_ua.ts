@@ -1106,6 +1106,10 @@ data recovery</source>
         <source>记录无法保存的字符：%1</source>
         <translation>Символи, які запис не може зберегти: %1</translation>
     </message>
+    <message>
+        <source>不构成字符的字节：%1</source>
+        <translation>Байти, що не утворюють символу: %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2865,12 +2869,8 @@ To prevent the data loss, please export your Test Records before restart.</sourc
         <translation>Рядок %1 не імпортовано (ID проби %2): %3</translation>
     </message>
     <message>
-        <source>其余未导入的行数：%1</source>
-        <translation>Інших неімпортованих рядків: %1</translation>
-    </message>
-    <message>
-        <source>姓名过长：最多%1个字符。</source>
-        <translation>Ім&apos;я задовге. Вміщується щонайбільше %1 символів.</translation>
+        <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Ім&apos;я задовге. Вміщується щонайбільше %1 символів; китайський, грецький або кириличний символ займає місце двох.</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,7 @@ void LUMOReader::initConnections()
                 Qt::QueuedConnection);
     }
     connect(this, &LUMOReader::showMsg, this, &LUMOReader::onShowMsg, Qt::QueuedConnection);
+    connect(this, &LUMOReader::showReport, this, &LUMOReader::onShowReport, Qt::QueuedConnection);
     connect(this, &LUMOReader::Disptips2Screen_signal, this, &LUMOReader::DispTips2Screen);
 
     // The update dialog sits above the base screens: the Tools page's "更新程序" opens it through this hook,

@@ -198,6 +198,7 @@ signals:
     void Rev_PIDParams();
     void Invalid_SendButton();
     void showMsg(int type, QString err);
+    void showReport(int type, QString report);
     void sig_autoTest(bool bQuick);
     void sig_onCardRemove();
     void Disptips2Screen_signal();
@@ -234,6 +235,11 @@ public slots:
     void on_pushButton_settings_clicked();
     // Worker messages for the user: errorMsg -> onPreShowMsg -> queued showMsg -> onShowMsg.
     void onPreShowMsg(int type, QString err);
+    // The import worker's messages, in turn with the others: a report longer than the screen (the rows the sample
+    // import left out) scrolls in its box (MessageBoxDlg::ModeReport). errorMsg -> onPreShowReport -> queued
+    // showReport -> onShowReport.
+    void onPreShowReport(int type, QString report);
+    void onShowReport(int type, QString report);
     // The Wi-Fi worker's reports: the network icon follows the module's joined state.
     void onWifiResponse(int cmd);
     void onShowMsg(int type, QString err);
@@ -339,7 +345,9 @@ private:
     {
         int type;
         QString text;
+        int mode; // the box's (MessageBoxDlg)
     };
+    void showInTurn(const PendingMessage &message);
     QList<PendingMessage> m_pendingMessages;
     bool m_showingMessage = false;
     uint8_t m_nImportTips = 0;

@@ -239,29 +239,52 @@ void LUMOReader::onPreShowMsg(int type, QString err)
     emit showMsg(type, err);
 }
 
+void LUMOReader::onPreShowReport(int type, QString report)
+{
+    if (type > 0 && type == g_onScreenMessageType)
+        return;
+    if (terminationRequested())
+        return;
+    emit showReport(type, report);
+}
+
 void LUMOReader::onShowMsg(int type, QString err)
+{
+    if (type == kCassetteRemovedType || type == kCassetteBackType) {
+        // Once the reader is ending, what is still queued is for nobody.
+        if (terminationRequested())
+            dropPendingMessages();
+        else
+            showCassetteMessage(type, err);
+        return;
+    }
+    showInTurn({type, err, MessageBoxDlg::ModePlain});
+}
+
+void LUMOReader::onShowReport(int type, QString report)
+{
+    showInTurn({type, report, MessageBoxDlg::ModeReport});
+}
+
+void LUMOReader::showInTurn(const PendingMessage &message)
 {
     // Once the reader is ending, what is still queued is for nobody.
     if (terminationRequested()) {
         dropPendingMessages();
         return;
     }
-    if (type == kCassetteRemovedType || type == kCassetteBackType) {
-        showCassetteMessage(type, err);
-        return;
-    }
     // One box at a time: what arrives while one is open waits for it to close.
     if (m_showingMessage) {
-        m_pendingMessages.append({type, err});
+        m_pendingMessages.append(message);
         return;
     }
     m_showingMessage = true;
-    PendingMessage next{type, err};
+    PendingMessage next = message;
     for (;;) {
         g_onScreenMessageType = next.type;
         // The marks that set values apart in a right-to-left sentence would reach the log as \u202A escapes.
         qWarning() << "onShowMsg" << next.type << withoutDirectionMarks(next.text);
-        showMessageBox(next.text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        showMessageBox(next.text, MessageBoxDlg::Ok, next.mode);
         g_onScreenMessageType = -1;
         if (terminationRequested())
             dropPendingMessages();

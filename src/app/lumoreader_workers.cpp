@@ -373,7 +373,7 @@ void LUMOReader::initComThread()
     }
     connect(g_pImportThread, &importThread::hasUsbDevice, this, &LUMOReader::on_hasUDisk);
     connect(g_pImportThread, &importThread::importDone, this, &LUMOReader::onImportDone);
-    connect(g_pImportThread, &importThread::errorMsg, this, &LUMOReader::onPreShowMsg);
+    connect(g_pImportThread, &importThread::errorMsg, this, &LUMOReader::onPreShowReport);
     // Posted once the window is built: the item screens connect to the worker's announcements only then.
     QMetaObject::invokeMethod(
         this,

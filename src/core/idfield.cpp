@@ -2,6 +2,7 @@
 
 #include "core/fieldfit.h"
 #include "core/generalfunctions.h"
+#include "core/textcodec.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -34,6 +35,15 @@ QString notEncodedMessage(const QString &characters)
         .arg(embeddedBetweenMarks(shown.join(QLatin1Char(' '))));
 }
 
+QString notCharactersMessage(const QByteArray &bytes)
+{
+    QStringList named;
+    for (const char byte : bytes)
+        named << QStringLiteral("0x") + QString::number(uchar(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return QCoreApplication::translate("IdField", "不构成字符的字节：%1")
+        .arg(embeddedBetweenMarks(named.join(QLatin1Char(' '))));
+}
+
 QString refusal(const QString &id, const QStringList &otherTexts)
 {
     // Both at once when both hold: a text that is too long even with a one-byte letter in place of each
@@ -44,6 +54,19 @@ QString refusal(const QString &id, const QStringList &otherTexts)
     const QString lacking = charactersNotEncoded(id + otherTexts.join(QString()), FieldEncoding::Gbk);
     if (!lacking.isEmpty())
         why << notEncodedMessage(lacking);
+    return why.join(QLatin1Char('\n'));
+}
+
+QString refusalOfRead(const QString &id, const QByteArray &read)
+{
+    const QByteArray notCharacters = gbkNonCharacterBytes(read);
+    if (notCharacters.isEmpty())
+        return refusal(id);
+    // Read as GBK, the ID lacks no other character.
+    QStringList why;
+    if (encodedBytes(id, FieldEncoding::Gbk) > kMaxBytes)
+        why << tooLongMessage();
+    why << notCharactersMessage(notCharacters);
     return why.join(QLatin1Char('\n'));
 }
 

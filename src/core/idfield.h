@@ -24,9 +24,17 @@ QString tooLongMessage();
 // tester), naming `characters`, in the screen's language.
 QString notEncodedMessage(const QString &characters);
 
+// The message of bytes read for an ID (a scanner's GBK) that are no character, naming each by its value ("0xFF"), in
+// the screen's language.
+QString notCharactersMessage(const QByteArray &bytes);
+
 // Why the record cannot keep `id` whole, in the screen's language; empty when it can. `otherTexts` are texts
 // of the same record in GBK fields whose length is looked after elsewhere (a name, a tester): their characters
 // are judged with the ID's, in one message.
 QString refusal(const QString &id, const QStringList &otherTexts = {});
+
+// refusal() of an ID read as the GBK bytes `read` (a scanner's line, whose blanks around it the ID leaves out): a
+// byte that is no GBK character is named by its value, which the character the ID holds for it would not tell.
+QString refusalOfRead(const QString &id, const QByteArray &read);
 
 } // namespace idfield

@@ -68,6 +68,16 @@ QString decodeGbk(const char *bytes, int length)
     return text;
 }
 
+// GBK's lead bytes, and the bytes that may follow one as its trail.
+constexpr uchar kGbkLeadFirst = 0x81;
+constexpr uchar kGbkLeadLast = 0xFE;
+constexpr uchar kNoGbkByte = 0xFF;
+
+bool isGbkTrail(uchar byte)
+{
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFE);
+}
+
 int fieldLength(const char *bytes, int maxLen)
 {
     if (!bytes || maxLen <= 0)
@@ -106,6 +116,23 @@ QString GBKToQString(const char *bytes, int maxLen)
     if (length == 0 || !gbkCodec())
         return QString();
     return decodeGbk(bytes, length);
+}
+
+QByteArray gbkNonCharacterBytes(const QByteArray &bytes)
+{
+    QByteArray lacking;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar byte = uchar(bytes.at(i));
+        const bool lead = byte >= kGbkLeadFirst && byte <= kGbkLeadLast;
+        if (lead && i + 1 < bytes.size() && isGbkTrail(uchar(bytes.at(i + 1)))) {
+            ++i;
+            continue;
+        }
+        // Every other byte below 0x81 is a character of its own: ASCII, and 0x80 the euro sign.
+        if ((lead || byte == kNoGbkByte) && !lacking.contains(char(byte)))
+            lacking += char(byte);
+    }
+    return lacking;
 }
 
 QString Utf8ToQString(const char *bytes, int maxLen)

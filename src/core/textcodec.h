@@ -26,6 +26,11 @@ QString GBKToQString(const char *bytes);
 // Text of a GBK field of `maxLen` bytes: up to the first zero, never beyond the field.
 QString GBKToQString(const char *bytes, int maxLen);
 
+// The bytes of GBK `bytes` that are no GBK character, each once, in the order they first come: a byte 0xFF, and a
+// lead byte (0x81..0xFE) that no trail byte follows. The GBK readers read them as characters no field holds (0xFF as
+// the private-use U+F8F5, which draws nothing, a lead byte as U+FFFD), which do not tell which bytes they were.
+QByteArray gbkNonCharacterBytes(const QByteArray &bytes);
+
 // Text of a UTF-8 field of `maxLen` bytes: up to the first zero, never beyond the field.
 QString Utf8ToQString(const char *bytes, int maxLen);
 

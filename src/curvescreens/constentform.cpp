@@ -27,20 +27,10 @@ QString constentGainText(float gain)
 QString widestConstentText(ConstentValue kind)
 {
     switch (kind) {
-    case ConstentValue::Gain:
-        // Of six significant digits, the longest is a negative number with a two-digit exponent; the sign of the
-        // exponent that is drawn wider stands in it.
-        return constentGainText(std::numeric_limits<float>::lowest());
     case ConstentValue::Byte:
         return QString::number(std::numeric_limits<uint8_t>::max());
-    case ConstentValue::Signed16:
-        return QString::number(std::numeric_limits<int16_t>::min());
-    case ConstentValue::Signed32:
-        return QString::number(std::numeric_limits<int32_t>::min());
     case ConstentValue::Unsigned32:
         return QString::number(std::numeric_limits<uint32_t>::max());
-    case ConstentValue::Divisor:
-        return ctDivisorText(0xFFFFu);
     }
     return QString();
 }

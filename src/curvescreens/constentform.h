@@ -19,17 +19,13 @@ KtLineEdit *constentField(QWidget *parent, const QString &name, bool numericKeyp
 QString constentGainFieldName(const char *kind, int channel);
 // A gain as the forms show it: six significant digits, 1.0 as "1".
 QString constentGainText(float gain);
-// The kinds of board value the forms show, and the widest text each may take as a form shows it (a gain: a float's,
-// "-3.40282e+38"; a signed 32-bit number: "-2147483648"): a field as wide as its kind's widest text shows any value
-// the board sends whole.
+// The kinds of board value a form sizes its field for, and the widest text each may take as a form shows it (a byte:
+// "255"; an unsigned 32-bit number: "4294967295"): a field as wide as its kind's widest text shows any value the board
+// sends whole.
 enum class ConstentValue
 {
-    Gain,
     Byte,
-    Signed16,
-    Signed32,
     Unsigned32,
-    Divisor,
 };
 QString widestConstentText(ConstentValue kind);
 // Asks the board for the whole block (parts 0..2 follow); no link: nothing.

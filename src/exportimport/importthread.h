@@ -110,17 +110,15 @@ public:
 
     // Owner names and ID numbers onto the newest record of each sample id. A missing stick or file is
     // reported through errorMsg, and so are the rows left out because the record would keep them cut or
-    // changed (idfield.h; a name longer than the sample forms take), each named by its sheet row and sample id.
+    // changed (idfield.h; a name longer than the sample forms take), every one named by its sheet row and sample
+    // id, in one message of a line or more each (refusedRowLine), as long as the sheet makes it.
     bool importSampleInfo();
     bool importData_sampleInfo(const QString &path);
-    // The sample-information rows left out, as the import's message names them: each of the first
-    // kReportedSampleInfoRows by its sheet row (counted from 1, as the sheet shows it), sample id and why; the
-    // rest counted in a line of their own.
-    static constexpr int kReportedSampleInfoRows = 5;
+    // A sample-information row left out, as the import's message names it: by its sheet row (counted from 1, as the
+    // sheet shows it), sample id and why.
     static QString refusedRowLine(int sheetRow, const QString &sampleId, const QString &why);
     // Why a row's name is left out: longer than the host PC's record keeps, in the screen's language.
     static QString nameTooLongMessage();
-    static QString refusedRowsReport(const QStringList &lines, int unnamedRows);
     // The text of a text cell (a narrow one as Latin-1); empty for no cell and any other kind.
     static QString excelCellToString(const YExcel::Cell *cell);
 
@@ -136,7 +134,8 @@ public:
 signals:
     void hasUsbDevice(bool found);
     void importDone(int msg);
-    // A text for the user, shown by the main window (the worker shows no widget).
+    // A text for the user, shown by the main window (the worker shows no widget) in a box that scrolls a report longer
+    // than the screen.
     void errorMsg(int type, QString text);
     void PostMessage(int msg, int wparam, int lparam);
     // One item was stored or found stored; `info` is its list entry.

@@ -175,7 +175,6 @@ bool importThread::importData_sampleInfo(const QString &path)
     CustomerInfo info;
     info.clear();
     QStringList refused;
-    int refusedRows = 0;
     // Row 1 is the header.
     for (int row = 1; row < kLastSampleInfoRow; ++row) {
         const QString sampleId = excelCellToString(sheet->existingCell(row, 0));
@@ -193,8 +192,7 @@ bool importThread::importData_sampleInfo(const QString &path)
             why << nameTooLongMessage();
         if (!why.isEmpty()) {
             qDebug() << "sample information row" << row + 1 << "not imported:" << sampleId;
-            if (++refusedRows <= kReportedSampleInfoRows)
-                refused << refusedRowLine(row + 1, sampleId, why.join(QLatin1Char('\n')));
+            refused << refusedRowLine(row + 1, sampleId, why.join(QLatin1Char('\n')));
             continue;
         }
         info.OwnerName = owner;
@@ -202,7 +200,7 @@ bool importThread::importData_sampleInfo(const QString &path)
         SqlOperation::updateRecordAttachBySampleID(sampleId, info);
     }
     if (!refused.isEmpty())
-        emit errorMsg(kMessageType, refusedRowsReport(refused, refusedRows - refused.size()));
+        emit errorMsg(kMessageType, refused.join(QLatin1Char('\n')));
     pause(m_pauses.sampleInfoMs);
     m_sounds.beep(kSuccessBeepMs);
     return true;
@@ -216,17 +214,9 @@ QString importThread::refusedRowLine(int sheetRow, const QString &sampleId, cons
 
 QString importThread::nameTooLongMessage()
 {
-    // One line, so that the report's five rows fit one box with every reason of each; how the characters count is
-    // told with an ID too long.
-    return tr("姓名过长：最多%1个字符。").arg(embeddedBetweenMarks(QString::number(kSampleTextMaxBytes)));
-}
-
-QString importThread::refusedRowsReport(const QStringList &lines, int unnamedRows)
-{
-    QStringList report = lines;
-    if (unnamedRows > 0)
-        report << tr("其余未导入的行数：%1").arg(embeddedBetweenMarks(QString::number(unnamedRows)));
-    return report.join(QLatin1Char('\n'));
+    // The host PC's record keeps the name in GBK, as an ID.
+    return tr("姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。")
+        .arg(embeddedBetweenMarks(QString::number(kSampleTextMaxBytes)));
 }
 
 // ---- reference ranges and configuration ----

@@ -14,6 +14,7 @@
 #include <QMutexLocker>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstring>
 
 ScanGunThread *g_pScanGunThread = nullptr;
@@ -30,6 +31,10 @@ constexpr int kLongPrefixLength = 4;
 
 constexpr int kRawTextLineWidth = 60;
 constexpr int kRawTextLastBreak = 600;
+// A refused ID's lines: an ID a little too long stays on one line, and a line of as many of the widest characters
+// (Chinese, "W", the U+FFFD of a byte that is no character) fits the small message box, where a scanned line of sixty
+// was wider than the large one.
+constexpr int kRefusedIdLineChars = 24;
 
 bool startsWith(const char *text, const char *prefix)
 {
@@ -48,13 +53,19 @@ QString rawTextMessage(const QString &text)
     return shown;
 }
 
-QString refusedIdMessage(const QString &text)
+QString refusedIdMessage(const QString &text, const QByteArray &scanned)
 {
-    // Each line of the scanned text apart, so that a right-to-left message keeps its order around it.
-    QStringList lines = rawTextMessage(text).split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = embeddedBetweenMarks(line);
-    return idfield::refusal(text) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    // In lines as long as each other (a character outside the basic plane whole), each apart, so that a right-to-left
+    // message keeps its order around it.
+    const QVector<uint> characters = text.toUcs4();
+    const int count = int(characters.size());
+    const int lineCount = std::max(1, (count + kRefusedIdLineChars - 1) / kRefusedIdLineChars);
+    const int perLine = (count + lineCount - 1) / lineCount;
+    QStringList lines;
+    for (int start = 0; start < count; start += perLine)
+        lines << embeddedBetweenMarks(
+            QString::fromUcs4(characters.constData() + start, std::min(perLine, count - start)));
+    return idfield::refusalOfRead(text, scanned) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -234,7 +245,7 @@ bool ScanGunThread::takePlainText(const char *text, bool mayBeId)
         if (!mayBeId || encodedBytes(sampleId, FieldEncoding::Gbk) > kSerialReadMinBytes)
             return false;
         qDebug() << "scanned sample id refused:" << sampleId;
-        emit errorMsg(0, refusedIdMessage(sampleId));
+        emit errorMsg(0, refusedIdMessage(sampleId, QByteArray(text)));
         return true;
     }
     {

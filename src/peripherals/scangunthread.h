@@ -105,6 +105,7 @@ extern ScanGunThread *g_pScanGunThread;
 // (positions in the growing text, each only while it is inside the text).
 QString rawTextMessage(const QString &text);
 
-// The message of a scanned sample identifier the record cannot keep whole (idfield.h): why, then the text as
-// rawTextMessage breaks it.
-QString refusedIdMessage(const QString &text);
+// The message of a scanned sample identifier the record cannot keep whole (idfield.h): why, a byte of the `scanned`
+// line that is no GBK character named by its value, then the text in lines as long as each other, of 24 characters at
+// most.
+QString refusedIdMessage(const QString &text, const QByteArray &scanned);

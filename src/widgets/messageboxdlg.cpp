@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScroller>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,8 +88,11 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
         m_labelMsg->resize(800, 400);
         // The label keeps its place, so it reaches past the screen's right edge: its text stays on the screen.
         m_labelMsg->setContentsMargins(0, 0, 2 * m_labelMsg->x(), 0);
-        // A scanner's thousands of bytes: what the screen can hold of them.
-        showCut(*m_labelMsg, m_text);
+        if (m_mode == ModeReport)
+            showReport(longFont);
+        else
+            // A scanner's thousands of bytes: what the screen can hold of them.
+            showCut(*m_labelMsg, m_text);
     }
 
     if (m_text == tr("Do you want to restart the instrument to complete the update for now?\nTo prevent the data "
@@ -150,6 +155,26 @@ void MessageBoxDlg::buildForm()
     }
     setCaption(m_okButton, tr("Ok"));
     setCaption(m_cancelButton, tr("Cancel"));
+}
+
+// A report of many lines (every row an import left out) in a text box that scrolls, wrapping a word wider than the
+// screen; a finger drags it. Laid out as its text's own direction reads, line by line.
+void MessageBoxDlg::showReport(const QFont &font)
+{
+    m_labelMsg->hide();
+    m_report = new QTextEdit(this);
+    m_report->setObjectName(QStringLiteral("textEdit_report"));
+    m_report->setGeometry(m_labelMsg->x(), m_labelMsg->y(), width() - 2 * m_labelMsg->x(), m_labelMsg->height());
+    m_report->setFont(font);
+    m_report->setFrameShape(QFrame::NoFrame);
+    m_report->setReadOnly(true);
+    m_report->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_report->setFocusPolicy(Qt::NoFocus);
+    m_report->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_report->viewport()->setAutoFillBackground(false);
+    m_report->setPlainText(m_text);
+    QScroller::grabGesture(m_report->viewport(), QScroller::LeftMouseButtonGesture);
 }
 
 void MessageBoxDlg::setOkText(const QString &text)

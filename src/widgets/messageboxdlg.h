@@ -8,11 +8,13 @@
 class KtPushButton;
 class QHBoxLayout;
 class QLabel;
+class QTextEdit;
 class QTimer;
 
 // The one modal message and question box of the system, almost always run through showMessageBox. Besides
 // the plain box it has two modes that end by themselves: 0 accepts once no USB software update runs, 255
-// counts a minute down on its Ok button and rejects when a cassette that was taken out is put back.
+// counts a minute down on its Ok button and rejects when a cassette that was taken out is put back; and mode 1, a
+// report, whose text the screen cannot hold scrolls, shown whole, where a plain box shows what the screen holds.
 // Built on its opener's stack without a parent, frameless and on top, centred on the desktop; owns its
 // form and its 200 ms mode timer. User-interface thread only.
 //
@@ -33,6 +35,7 @@ public:
     // Modes; any other value behaves as ModePlain.
     static constexpr int ModePlain = -1;
     static constexpr int ModeUpdateWait = 0;
+    static constexpr int ModeReport = 1;
     static constexpr int ModeCassetteCountdown = 255;
 
     static constexpr int kTimerMs = 200;
@@ -86,6 +89,7 @@ protected:
 
 private:
     void buildForm();
+    void showReport(const QFont &font);
     void showTimeLeft();
 
     QString m_text;
@@ -97,6 +101,7 @@ private:
     int32_t m_ticks = 0;       // mode 255: 200 ms ticks since the last whole second
 
     QLabel *m_labelMsg = nullptr;
+    QTextEdit *m_report = nullptr; // mode 1 with a text the screen cannot hold, in the label's place
     QWidget *m_buttonRow = nullptr;
     QHBoxLayout *m_buttonLayout = nullptr;
     KtPushButton *m_okButton = nullptr;

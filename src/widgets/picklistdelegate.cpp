@@ -1,6 +1,7 @@
 #include "widgets/picklistdelegate.h"
 
 #include "widgets/ktlineedit.h"
+#include "widgets/screenfonts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,7 +32,13 @@ void PickListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     shown.rect.setLeft(left - (inner.left() - cell.rect.left()) - margin);
     shown.rect.setRight(left + area.width() - 1 + (cell.rect.right() - inner.right()) + margin);
     shown.direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // In the font the field draws the text in, where the view's family lacks a letter of it too.
+    shown.font = widgets::fontHolding(text, cell.font);
     shown.displayAlignment = m_field->alignment();
+    // A field ends a text it puts at its right end a pixel short of its text area: it lays the text out as wide as its
+    // width rounded, and a pixel more.
+    if (QStyle::visualAlignment(shown.direction, shown.displayAlignment) & Qt::AlignRight)
+        shown.rect.setRight(shown.rect.right() - 1);
     shown.state &= ~QStyle::State_HasFocus;
     // The ground again under the text, in the same colours.
     style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, cell.widget);

@@ -1,6 +1,7 @@
 #include "screenfonts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -22,6 +23,11 @@ const char *const kFallbackFamilies[] = {kUiFontFamily, kLastFallbackFamily};
 const char *const kSymbolFamilies[] = {kUiFontFamily, kLastFallbackFamily, kPageFontFamily};
 // The families a Chinese text is drawn from, in order.
 const char *const kHanFamilies[] = {kUiFontFamily, kRareHanFamily};
+// atCapitalHeight: the pixel size two families' outlines are compared at, how many pixel sizes it tries beyond either
+// end, and the point size that tells the screen's pixels to a point.
+constexpr int kOutlineProbePx = 1000;
+constexpr int kSizeSteps = 3;
+constexpr int kProbePoints = 72;
 
 QLocale g_screenLanguage = QLocale::c();
 // The family each named family is drawn in for the screen language, found on first use.
@@ -144,6 +150,77 @@ bool holdsLetters(const QString &family, const QString &letters)
     return holdsCharacters(family, sample);
 }
 
+// The height of the capitals `font` draws on the screen, hinted to whole pixels as they are drawn where its family is
+// hinted: the ink of "H". Zero for a family without it.
+qreal capitalHeight(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QVector<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("H"));
+    return glyphs.isEmpty() ? 0.0 : raw.boundingRect(glyphs.first()).height();
+}
+
+// The height of `family`'s capitals at kOutlineProbePx pixels, where hinting rounds them the least.
+qreal outlineCapitalHeight(const QString &family)
+{
+    QFont font(family);
+    font.setPixelSize(kOutlineProbePx);
+    return capitalHeight(font);
+}
+
+// `font` in `family`, at the size that draws its capitals as tall as `font` draws them in its own family. Families
+// draw their capitals at other heights at one size (文泉驿微米黑's are a twentieth lower than NanumBarunGothic's), and
+// hinting rounds each to whole pixels its own way (at 15 pixels: 10 against 12), so the whole pixel sizes from
+// `font`'s to the one that scales the outlines alike, and a few beyond, are tried as they are drawn: of those that
+// match best, the one nearest `font`'s size. A size of whole pixels is drawn as the same text is at `font`'s own.
+QFont atCapitalHeight(const QFont &font, const QString &family)
+{
+    QFont holding = font;
+    holding.setFamilies({});
+    holding.setFamily(family);
+    const bool inPoints = font.pointSizeF() > 0;
+    // The pixels to a point of the screen `font` is drawn on (a widget's font carries its screen's resolution).
+    QFont probe = font;
+    probe.setPointSize(kProbePoints);
+    const qreal pixelsPerPoint = QRawFont::fromFont(probe).pixelSize() / kProbePoints;
+    const int pixels = inPoints ? qRound(font.pointSizeF() * pixelsPerPoint) : font.pixelSize();
+    if (pixels <= 0)
+        return holding;
+    // Sizes kept by the font asked for, its screen's resolution and the family.
+    static QHash<QString, int> known;
+    const QString key = QStringLiteral("%1|%2|%3").arg(font.key()).arg(pixelsPerPoint).arg(family);
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        const qreal target = capitalHeight(font);
+        const qreal outline = outlineCapitalHeight(family);
+        const qreal ownOutline = outlineCapitalHeight(font.family());
+        int best = pixels;
+        if (target > 0 && outline > 0 && ownOutline > 0) {
+            const auto miss = [&](int candidate) {
+                QFont sized = holding;
+                sized.setPixelSize(candidate);
+                return std::abs(capitalHeight(sized) - target);
+            };
+            const int scaled = qRound(pixels * ownOutline / outline);
+            qreal bestMiss = miss(pixels);
+            for (int candidate = std::max(1, std::min(pixels, scaled) - kSizeSteps);
+                 candidate <= std::max(pixels, scaled) + kSizeSteps; ++candidate) {
+                const qreal candidateMiss = miss(candidate);
+                if (candidateMiss < bestMiss ||
+                    (candidateMiss == bestMiss && std::abs(candidate - pixels) < std::abs(best - pixels))) {
+                    best = candidate;
+                    bestMiss = candidateMiss;
+                }
+            }
+        }
+        found = known.insert(key, best);
+    }
+    if (inPoints)
+        holding.setPointSizeF(*found / pixelsPerPoint);
+    else
+        holding.setPixelSize(*found);
+    return holding;
+}
+
 bool servesLanguage(const QString &family)
 {
     const QLocale::Script script = g_screenLanguage.script();
@@ -201,12 +278,8 @@ QFont fontHolding(const QString &text, const QFont &font)
         return font;
     for (const char *family : kSymbolFamilies) {
         const QString candidate = QString::fromUtf8(family);
-        if (candidate != font.family() && QFontDatabase().hasFamily(candidate) && holdsCharacters(candidate, text)) {
-            QFont holding = font;
-            holding.setFamilies({});
-            holding.setFamily(candidate);
-            return holding;
-        }
+        if (candidate != font.family() && QFontDatabase().hasFamily(candidate) && holdsCharacters(candidate, text))
+            return atCapitalHeight(font, candidate);
     }
     return font;
 }

@@ -62,15 +62,17 @@ QFont uiFont(int points);
 void useUiFamily(QWidget &screen);
 
 // `font`, or where its family lacks a character of `text` (a symbol such as "〉" or "₺"), `font` in the first of
-// the families the screens name that holds them all: the user-interface family, DejaVu Sans, the customer pages'.
-// A text keeps `font` where none does. Never a family fontconfig picks for the missing glyph by the machine's
-// preferences, so a symbol looks the same on every machine. A Cyrillic or Greek letter counts as lacking in the
-// customer pages' family, which holds but does not draw them as words: a typed or scanned ID such as "ΔΕΙΓΜΑ-7" is
-// drawn whole in the family the screens of a language written in those letters take, whatever the language shown. A
-// text with a Han character (a name typed with the pinyin keyboard, a Chinese caption) is drawn whole in the
-// user-interface family, or kRareHanFamily where that lacks one of its characters, even where `font` holds them: the
-// customer pages' family holds some Han characters and would draw a word in two faces. One that also has letters
-// neither holds (Arabic) keeps its family for those and takes its Han characters from those two, in that order.
+// the families the screens name that holds them all: the user-interface family, DejaVu Sans, the customer pages'; at
+// the size at which that family's capitals are drawn as tall as `font`'s (a point size that may have a fraction), so
+// the text stands as high as the texts beside it in `font`. A text keeps `font` where none does. Never a family
+// fontconfig picks for the missing glyph by the machine's preferences, so a symbol looks the same on every machine. A
+// Cyrillic or Greek letter counts as lacking in the customer pages' family, which holds but does not draw them as
+// words: a typed or scanned ID such as "ΔΕΙΓΜΑ-7" is drawn whole in the family the screens of a language written in
+// those letters take, whatever the language shown. A text with a Han character (a name typed with the pinyin keyboard,
+// a Chinese caption) is drawn whole, at `font`'s size, in the user-interface family, or kRareHanFamily where that lacks
+// one of its characters, even where `font` holds them: the customer pages' family holds some Han characters and would
+// draw a word in two faces. One that also has letters neither holds (Arabic) keeps its family for those and takes its
+// Han characters from those two, in that order.
 //
 // A widget draws its text in one font: a field's font follows the text a person types into it (textfit's fitting of
 // texts as they are shown).

@@ -48,9 +48,11 @@ constexpr char kValuePointSize[] = "valueBuiltPt";
 constexpr char kValueSmallestPointSize[] = "valueSmallestPt";
 // The size the fitting last gave a widget: one its screen sets after that is its new built size.
 constexpr char kFittedPointSize[] = "textFittedPt";
-// The family a text's symbol took its widget to, and the family the widget had before.
+// The family and size a text's symbol took its widget to (fontHolding), and the family and size the widget had before.
 constexpr char kSymbolFamily[] = "textSymbolFamily";
+constexpr char kSymbolPointSize[] = "textSymbolPt";
 constexpr char kOwnFamily[] = "textOwnFamily";
+constexpr char kOwnPointSize[] = "textOwnPt";
 // Set on a field whose font follows its text.
 constexpr char kFollowsText[] = "textFamilyFollowed";
 // The plain text of a paragraph that showWrapped shows as a document.
@@ -102,56 +104,77 @@ int smallestPointSize(const QWidget &widget)
     return kCustomerSmallestPt;
 }
 
-// The largest point size from `built` down to `smallest` at which `fits` holds (`smallest` when none does).
-int fittingPointSize(QFont font, int built, int smallest, const std::function<bool(const QFont &)> &fits)
+// `own` at `points` points, for `text` in the family that holds it (screenfonts), which may draw it at a size of its
+// own; a null `text` keeps `own`'s family.
+QFont fontAt(const QString &text, QFont own, int points)
+{
+    own.setPointSize(points);
+    return text.isNull() ? own : widgets::fontHolding(text, own);
+}
+
+// The largest point size from `built` down to `smallest` at which `fits` holds for `text` in `own` as fontAt draws
+// it there (`smallest` when none does).
+int fittingPointSize(const QString &text, const QFont &own, int built, int smallest,
+                     const std::function<bool(const QFont &)> &fits)
 {
     for (int size = built; size > smallest; --size) {
-        font.setPointSize(size);
-        if (fits(font))
+        if (fits(fontAt(text, own, size)))
             return size;
     }
     return std::min(smallest, built);
 }
 
-// `widget`'s font for `text`: its own family's, or another named family's where its own lacks a symbol of `text`
-// (screenfonts). A widget whose text no longer needs the other family gets its own back.
-QFont fontForText(QWidget &widget, const QString &text)
+// `widget`'s font as its screen gave it: where a text took it to another family (setTextFont), the family and size it
+// had before; a size its screen set since counts as its own.
+QFont ownFont(const QWidget &widget)
 {
     QFont own = widget.font();
-    if (widget.property(kSymbolFamily).toString() == own.family())
-        own.setFamily(widget.property(kOwnFamily).toString());
-    const QFont chosen = widgets::fontHolding(text, own);
-    const bool other = chosen.family() != own.family();
+    if (widget.property(kSymbolFamily).toString() != own.family())
+        return own;
+    own.setFamily(widget.property(kOwnFamily).toString());
+    if (own.pointSizeF() == widget.property(kSymbolPointSize).toReal())
+        own.setPointSizeF(widget.property(kOwnPointSize).toReal());
+    return own;
+}
+
+// Gives `widget` `font`, which fontHolding gave for its text in `own`, noting `own` where that is another family, so
+// a text that no longer needs it gets `own` back.
+void setTextFont(QWidget &widget, const QFont &own, const QFont &font)
+{
+    const bool other = font.family() != own.family();
+    const std::pair<const char *, QVariant> notes[] = {
+        {kSymbolFamily, other ? QVariant(font.family()) : QVariant()},
+        {kSymbolPointSize, other ? QVariant(font.pointSizeF()) : QVariant()},
+        {kOwnFamily, other ? QVariant(own.family()) : QVariant()},
+        {kOwnPointSize, other ? QVariant(own.pointSizeF()) : QVariant()}};
     // Set only when they change: each setting sends the widget an event.
-    const QVariant symbolFamily = other ? QVariant(chosen.family()) : QVariant();
-    const QVariant ownFamily = other ? QVariant(own.family()) : QVariant();
-    if (widget.property(kSymbolFamily) != symbolFamily || widget.property(kOwnFamily) != ownFamily) {
-        widget.setProperty(kSymbolFamily, symbolFamily);
-        widget.setProperty(kOwnFamily, ownFamily);
+    for (const auto &[name, value] : notes) {
+        if (widget.property(name) != value)
+            widget.setProperty(name, value);
     }
-    return chosen;
+    if (font != widget.font())
+        widget.setFont(font);
 }
 
 // `widget`'s font shrunk, one point at a time from the size it was built with, until `fits` holds; in a family
-// that holds `text`'s symbols where it is given.
+// that holds `text`'s symbols where it is given, at that family's size for it.
 void shrinkToFit(QWidget &widget, const std::function<bool(const QFont &)> &fits, const QString &text = QString())
 {
     widget.ensurePolished();
+    const QFont own = ownFont(widget);
     QVariant built = widget.property(kBuiltPointSize);
     const QVariant fitted = widget.property(kFittedPointSize);
-    if (!built.isValid() || (fitted.isValid() && fitted.toInt() != widget.font().pointSize())) {
-        if (widget.font().pointSize() <= 0)
+    if (!built.isValid() || (fitted.isValid() && fitted.toInt() != own.pointSize())) {
+        if (own.pointSize() <= 0)
             return;
-        built = widget.font().pointSize();
+        built = own.pointSize();
         widget.setProperty(kBuiltPointSize, built);
     }
-    QFont font = text.isNull() ? widget.font() : fontForText(widget, text);
-    font.setPointSize(fittingPointSize(font, built.toInt(), smallestPointSize(widget), fits));
-    if (font != widget.font())
-        widget.setFont(font);
+    const int size = fittingPointSize(text, own, built.toInt(), smallestPointSize(widget), fits);
+    setTextFont(widget, own, fontAt(text, own, size));
     // Set only when it changes: each setting sends the widget an event.
-    if (fitted.toInt() != font.pointSize())
-        widget.setProperty(kFittedPointSize, font.pointSize());
+    if (fitted.toInt() != size)
+        widget.setProperty(kFittedPointSize, size);
 }
 
 // The text `label` shows as plain text: its own, or the paragraph showWrapped gave it while it still shows that.
@@ -325,8 +348,7 @@ int cellPointSize(const QTableWidget &table, const QTableWidgetItem &item)
                            [&](const QString &part) { return metrics.horizontalAdvance(part) <= room; }) &&
                (!wrap || linesHeight(text, font, room, true) <= height);
     };
-    return fittingPointSize(widgets::fontHolding(text, table.font()), table.font().pointSize(),
-                            smallestPointSize(table), fits);
+    return fittingPointSize(text, table.font(), table.font().pointSize(), smallestPointSize(table), fits);
 }
 
 // Fits each label and button as it is shown (its own showing or its window's), with its layout's place. Lives
@@ -336,16 +358,15 @@ int cellPointSize(const QTableWidget &table, const QTableWidgetItem &item)
 // partly in a font fontconfig picks.
 void drawShownTextWhole(QLineEdit &edit)
 {
-    const QFont font = fontForText(edit, edit.text().isEmpty() ? edit.placeholderText() : edit.displayText());
-    if (font != edit.font())
-        edit.setFont(font);
+    const QFont own = ownFont(edit);
+    setTextFont(edit, own,
+                widgets::fontHolding(edit.text().isEmpty() ? edit.placeholderText() : edit.displayText(), own));
 }
 
 void drawShownTextWhole(QTextEdit &edit)
 {
-    const QFont font = fontForText(edit, edit.toPlainText());
-    if (font != edit.font())
-        edit.setFont(font);
+    const QFont own = ownFont(edit);
+    setTextFont(edit, own, widgets::fontHolding(edit.toPlainText(), own));
 }
 
 // drawShownTextWhole now and each time the field's text changes, however it changes (typed, a keyboard's text
@@ -596,11 +617,10 @@ void showCut(QLabel &label, const QString &text)
         return;
     }
     const int smallest = smallestPointSize(label);
-    const auto fontFor = [&label, smallest](const QString &part) {
-        QFont font = widgets::fontHolding(part, label.font());
-        if (font.pointSize() > 0)
-            font.setPointSize(std::min(font.pointSize(), smallest));
-        return font;
+    const QFont own = ownFont(label);
+    const auto fontFor = [&own, smallest](const QString &part) {
+        return own.pointSize() > 0 ? fontAt(part, own, std::min(own.pointSize(), smallest))
+                                   : widgets::fontHolding(part, own);
     };
     // The room left for letters leaning out of the lines shown depends on those lines: cut again until it settles.
     QRect contents;
@@ -613,7 +633,7 @@ void showCut(QLabel &label, const QString &text)
         probe = shown.size() + shown.size() / 4 + 1;
     }
     // Cut for the smallest size, it is fitted at that size: there is no larger one to try.
-    if (label.text() != text && label.font().pointSize() > smallest)
+    if (label.text() != text && ownFont(label).pointSize() > smallest)
         label.setProperty(kBuiltPointSize, smallest);
 }
 
@@ -641,8 +661,9 @@ void fitValue(KtLineEdit &field)
     QFont font = field.font();
     const QString text = field.displayText();
     const int built = field.property(kValuePointSize).toInt();
+    // A board's value: digits, in the field's own family.
     font.setPointSize(fittingPointSize(
-        font, built,
+        QString(), font, built,
         field.property(kValueSmallestPointSize).isValid() ? field.property(kValueSmallestPointSize).toInt() : built,
         [&](const QFont &candidate) { return field.widthShowing(text, candidate) <= field.width(); }));
     if (font != field.font())
@@ -721,8 +742,7 @@ void fitColumn(QTableWidget &table, int column)
         QTableWidgetItem *item = table.item(row, column);
         if (!item)
             continue;
-        QFont font = widgets::fontHolding(item->text(), table.font());
-        font.setPointSize(shared);
+        const QFont font = fontAt(item->text(), table.font(), shared);
         if (item->text().isEmpty() || font == table.font())
             item->setData(Qt::FontRole, QVariant());
         else

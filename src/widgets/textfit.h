@@ -36,7 +36,8 @@ int widthHoldingCaption(QAbstractButton &button);
 
 // A key's or button's caption in a smaller font where its lines are wider or taller than its room. A caption, a
 // label's text or a cell's text with a symbol its family lacks ("〉", "₺") is drawn in a family the screens name
-// that holds it (widgets::fontHolding), never one fontconfig picks.
+// that holds it (widgets::fontHolding), never one fontconfig picks, at the size that draws its capitals as tall as the
+// widget's own family would.
 void fitCaption(QAbstractButton &button);
 
 // fitCaption for a plain label: a wrapped one by its widest word and the height of its wrapped lines, another by

@@ -135,7 +135,7 @@ private slots:
     void refRangeMessageImportsPresetsForTheUserBit();
     void sampleInfoUpdatesNewestRecordOfEachId();
     void sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed();
-    void sampleInfoReportNamesFiveRowsAndCountsTheRest();
+    void sampleInfoReportNamesEveryRowLeftOut();
     void sampleInfoReadsRowsTwoToThousand();
     void sampleInfoReportsMissingStickOrFile_data();
     void sampleInfoReportsMissingStickOrFile();
@@ -296,10 +296,11 @@ void StickImportsTest::sampleInfoUpdatesNewestRecordOfEachId()
 
 // A row the record would keep cut or changed is left out and named in the import's message: an ID number too long
 // for the record or with a character it lacks (it would be stored as "?"), a name with such a character, a name
-// longer than the sample forms take (the host PC's record keeps 19 bytes of it). The rows around it are imported.
+// longer than the sample forms take (the host PC's record keeps 19 bytes of it, a Chinese character taking two). The
+// rows around it are imported.
 void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
 {
-    for (int record = 1; record <= 8; ++record) {
+    for (int record = 1; record <= 9; ++record) {
         QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecord(SampleID) values(?)"),
                                            {QStringLiteral("S%1").arg(record)}));
         QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecordAttach(id, OwnerName, IDNumber) "
@@ -314,7 +315,8 @@ void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
                                        row(4, {"S4", "Eve", "NÄYTE-Ö-42"}), row(5, {"S5", longestName, "OP-5"}),
                                        row(6, {"S6", "Ω", "OP-6"}), // GBK holds Greek
                                        row(7, {"S7", "سارة", "OP-2024-0317-0000099Ä"}),
-                                       row(8, {"S8", "Maria Anna Josefa王五", "OP-8"})}))); // 21 bytes
+                                       row(8, {"S8", "Maria Anna Josefa王五", "OP-8"}),    // 21 bytes
+                                       row(9, {"S9", "欧阳娜娜欧阳娜娜欧阳", "OP-9"})}))); // 10 characters, 20 bytes
     QSignalSpy reported(worker.get(), &importThread::errorMsg);
 
     QVERIFY(worker->importSampleInfo());
@@ -322,12 +324,13 @@ void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
     QCOMPARE(ownerOf(1).idNumber, QStringLiteral("OP-2024-0317-000099"));
     QCOMPARE(ownerOf(5).owner, longestName);
     QCOMPARE(ownerOf(6).owner, QStringLiteral("Ω"));
-    for (const int leftOut : {2, 3, 4, 7, 8}) {
+    for (const int leftOut : {2, 3, 4, 7, 8, 9}) {
         QCOMPARE(ownerOf(leftOut).owner, QStringLiteral("old"));
         QCOMPARE(ownerOf(leftOut).idNumber, QStringLiteral("old"));
     }
     // The messages' source texts: no translation is loaded here.
     const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    const QString nameTooLong = QStringLiteral("姓名过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
     const QString notKept = QStringLiteral("记录无法保存的字符：");
     QCOMPARE(reported.count(), 1);
     QCOMPARE(reported.at(0).at(0).toInt(), 0);
@@ -337,15 +340,16 @@ void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
                      QStringLiteral("第4行未导入（样本编号S3）：") + notKept + QStringLiteral("ö"),
                      QStringLiteral("第5行未导入（样本编号S4）：") + notKept + QStringLiteral("Ä Ö"),
                      QStringLiteral("第8行未导入（样本编号S7）：") + tooLong, notKept + QStringLiteral("Ä س ا ر ة"),
-                     QStringLiteral("第9行未导入（样本编号S8）：姓名过长：最多19个字符。")}));
+                     QStringLiteral("第9行未导入（样本编号S8）：") + nameTooLong,
+                     QStringLiteral("第10行未导入（样本编号S9）：") + nameTooLong}));
     QCOMPARE(beeps, QList<int>{500});
 }
 
-// Five refused rows are named; the rest are counted.
-void StickImportsTest::sampleInfoReportNamesFiveRowsAndCountsTheRest()
+// Every row left out is named with its sample ID and why, a whole sheet of them too, in one message.
+void StickImportsTest::sampleInfoReportNamesEveryRowLeftOut()
 {
     QJsonArray cells;
-    for (int r = 1; r <= 8; ++r) {
+    for (int r = 1; r < importThread::kLastSampleInfoRow; ++r) {
         for (const QJsonValue &cell : row(r, {QStringLiteral("S%1").arg(r), "owner", QString(20, QLatin1Char('7'))}))
             cells.append(cell);
     }
@@ -358,11 +362,10 @@ void StickImportsTest::sampleInfoReportNamesFiveRowsAndCountsTheRest()
 
     QCOMPARE(reported.count(), 1);
     const QStringList lines = reported.at(0).at(1).toString().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 6);
-    for (int r = 1; r <= 5; ++r)
-        QVERIFY2(lines.at(r - 1).startsWith(QStringLiteral("第%1行未导入（样本编号S%2）：").arg(r + 1).arg(r)),
-                 qPrintable(lines.at(r - 1)));
-    QCOMPARE(lines.last(), QStringLiteral("其余未导入的行数：3"));
+    QCOMPARE(lines.size(), importThread::kLastSampleInfoRow - 1);
+    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    for (int r = 1; r < importThread::kLastSampleInfoRow; ++r)
+        QCOMPARE(lines.at(r - 1), QStringLiteral("第%1行未导入（样本编号S%2）：").arg(r + 1).arg(r) + tooLong);
 }
 
 void StickImportsTest::sampleInfoReadsRowsTwoToThousand()

@@ -59,6 +59,7 @@ private slots:
     void messagesShowOneBoxAtATime();
     void messageLogLineCarriesPlainText();
     void repeatedPositiveTypeIsDroppedWhileOpen();
+    void reportsWaitTheirTurnAndScroll();
 
 private:
     void ticks(int n)
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<QSignalSpy> m_posts;
     std::unique_ptr<QSignalSpy> m_messages;
     QStringList m_boxes;
+    QList<int> m_modes;
     std::function<void()> m_inBox;
 };
 
@@ -90,6 +92,7 @@ void DispatchTest::initTestCase()
     m_boardEnd = fds[1];
     MessageBoxDlg::setAnswerHook([this](const MessageBoxDlg &box) {
         m_boxes << box.text();
+        m_modes << box.mode();
         if (m_inBox) {
             auto inBox = std::move(m_inBox);
             inBox();
@@ -102,6 +105,7 @@ void DispatchTest::init()
 {
     m_root = std::make_unique<readertest::TestRoot>();
     m_boxes.clear();
+    m_modes.clear();
     g_DataEngine.data_setupWizard = 0;
     readertest::resetIdleRun();
     m_window = std::make_unique<LUMOReader>();
@@ -322,6 +326,24 @@ void DispatchTest::repeatedPositiveTypeIsDroppedWhileOpen()
     m_window->onShowMsg(3, QStringLiteral("port error"));
     QCOMPARE(typeWhileOpen, 3);
     QCOMPARE(shownMessages(), QStringList{QStringLiteral("plain")});
+}
+
+// The import worker's messages take their turn with the others, each in a box that scrolls a report longer than the
+// screen (every row the sample import left out), where the others cut it.
+void DispatchTest::reportsWaitTheirTurnAndScroll()
+{
+    QSignalSpy reports(m_window.get(), &LUMOReader::showReport);
+    m_inBox = [this] {
+        m_window->onPreShowReport(0, QStringLiteral("rows left out"));
+        m_window->onShowMsg(0, QStringLiteral("plain"));
+    };
+    m_window->onShowMsg(0, QStringLiteral("first"));
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.at(0).at(1).toString(), QStringLiteral("rows left out"));
+    // Queued to this window, as from the worker's thread.
+    QTRY_COMPARE(m_boxes,
+                 (QStringList{QStringLiteral("first"), QStringLiteral("plain"), QStringLiteral("rows left out")}));
+    QCOMPARE(m_modes, (QList<int>{MessageBoxDlg::ModePlain, MessageBoxDlg::ModePlain, MessageBoxDlg::ModeReport}));
 }
 
 READER_TEST_MAIN(DispatchTest)

@@ -807,7 +807,9 @@ void MainWindowTest::sampleImportFromToolsPageShowsMissingStick()
     waitForStartupImport(78);
     ToolsWidget tools;
     tools.button(QStringLiteral("pushButton_importSampleInfo"))->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_questions, QStringList{QString::fromUtf8("未找到U盘|1024|-1")}, 10000);
+    // In the box of the import's messages, which scrolls a report longer than the screen.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_questions, QStringList{QString::fromUtf8("未找到U盘|1024|%1").arg(MessageBoxDlg::ModeReport)}, 10000);
 }
 
 void MainWindowTest::languagePackImportAsksForRebootAndLoadsAtStart()

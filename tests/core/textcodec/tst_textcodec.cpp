@@ -50,6 +50,9 @@ private slots:
     void local8BitFieldNeverStoresHalfAUtf8Character();
     void gbkTextReadsBackFromItsField();
     void boundedReadersStopAtTheFieldEnd();
+    void nonCharacterBytesAreNamed_data();
+    void nonCharacterBytesAreNamed();
+    void nonCharacterBytesAreWhatTheReaderCannotRead();
     void nullAndEmptyArgumentsAreHarmless();
 };
 
@@ -171,6 +174,51 @@ void TextCodecTest::boundedReadersStopAtTheFieldEnd()
     // Ended within a character: its lead byte is no character, not nothing.
     QCOMPARE(GBKToQString(unterminated.field, 1), QStringLiteral("\uFFFD"));
     QCOMPARE(GBKToQString("S-1\xd6"), QStringLiteral("S-1\uFFFD"));
+}
+
+void TextCodecTest::nonCharacterBytesAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("named");
+    QTest::newRow("ASCII and Chinese") << QByteArray("S-\xd6\xd0-1") << QByteArray();
+    QTest::newRow("the euro sign, 0x80 alone") << QByteArray("S-\x80-1") << QByteArray();
+    QTest::newRow("a lone 0xFF") << QByteArray("S-1\xff") << QByteArray("\xff");
+    QTest::newRow("a lead byte before a byte no trail is") << QByteArray("S-\x81\x7f-1") << QByteArray("\x81");
+    QTest::newRow("a lead byte ending the bytes") << QByteArray("S-1\xfe") << QByteArray("\xfe");
+    // A lead byte takes the next as its trail only where it may be one: 0xFF never is, and then lacks a lead.
+    QTest::newRow("a lead byte before 0xFF") << QByteArray("\xa1\xff") << QByteArray("\xa1\xff");
+    QTest::newRow("a pair whose trail byte is a lead byte") << QByteArray("\x81\x81\x81") << QByteArray("\x81");
+    QTest::newRow("each once, in order") << QByteArray("\xff\x81 \xff\x82-\x81") << QByteArray("\xff\x81\x82");
+}
+
+void TextCodecTest::nonCharacterBytesAreNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, named);
+    QCOMPARE(gbkNonCharacterBytes(bytes), named);
+}
+
+// Every byte and every pair of bytes, as the GBK reader reads them: a byte is named exactly where the reader gives a
+// character no field holds in its place (U+FFFD, or U+F8F5 for 0xFF), which names no byte.
+void TextCodecTest::nonCharacterBytesAreWhatTheReaderCannotRead()
+{
+    const auto unreadable = [](const QByteArray &bytes) {
+        const QString text = GBKToQString(bytes.constData(), bytes.size());
+        return text.count(QChar(0xFFFD)) + text.count(QChar(0xF8F5));
+    };
+    QStringList apart;
+    for (int first = 1; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            QByteArray bytes(1, char(first));
+            if (second > 0)
+                bytes += char(second);
+            // Each named once: one byte twice that is no character is two characters no field holds.
+            const int times = first == second ? 2 : 1;
+            if (unreadable(bytes) != gbkNonCharacterBytes(bytes).size() * times)
+                apart << QString::fromLatin1(bytes.toHex(' '));
+        }
+    }
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.mid(0, 20).join(QStringLiteral(", "))));
 }
 
 void TextCodecTest::nullAndEmptyArgumentsAreHarmless()

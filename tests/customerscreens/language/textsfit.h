@@ -644,6 +644,24 @@ inline qreal drawnPointSize(const QFont &font)
     return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
 }
 
+// The height of the capitals `font` draws, as they are drawn: the ink of "H".
+inline qreal drawnCapitalHeight(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QVector<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("H"));
+    return glyphs.isEmpty() ? 0.0 : raw.boundingRect(glyphs.first()).height();
+}
+
+// Whether `font` draws a text larger than `than`: in one family by their sizes, in two by the heights of their capitals
+// as they are drawn (families draw them at other heights at one size, and a text drawn in another family than its
+// widget's is drawn at the size that gives its capitals the height of its widget's family's).
+inline bool drawnLarger(const QFont &font, const QFont &than)
+{
+    if (QFontInfo(font).family() == QFontInfo(than).family())
+        return drawnPointSize(font) > drawnPointSize(than);
+    return drawnCapitalHeight(font) > drawnCapitalHeight(than);
+}
+
 // A value is drawn no smaller than this in a field too narrow to show it at the size of the texts around it (a board's
 // widest number in a form that has no wider place for it).
 constexpr int kValueReadablePt = 6;
@@ -663,10 +681,10 @@ inline bool valueHeldSmaller(const QWidget &widget, int pointSize)
 // text that stands over a visible line edit, as the pages stack a caption on its field: its box's bottom at most
 // kCaptionReach above the field's top, its left or its right edge within kCaptionAlign of the field's. The field's
 // row is the field itself and every other visible label and button with a text whose box overlaps the field's down
-// (the button that takes the value, a unit). A caption is drawn no smaller than the largest text of its field's row:
-// read with the value under it and the button beside that, a smaller caption reads as a footnote. A label beside a
-// field is not judged: its place alone does not tell a caption from a unit or a separator ("-" between a date's
-// fields), and the maker's forms set their captions beside their values.
+// (the button that takes the value, a unit). A caption is drawn no smaller (drawnLarger) than the largest text of its
+// field's row: read with the value under it and the button beside that, a smaller caption reads as a footnote. A label
+// beside a field is not judged: its place alone does not tell a caption from a unit or a separator ("-" between a
+// date's fields), and the maker's forms set their captions beside their values.
 inline QStringList smallCaptions(const QWidget &root)
 {
     const auto place = [&](const QWidget &widget) { return QRect(widget.mapTo(&root, QPoint(0, 0)), widget.size()); };
@@ -689,7 +707,7 @@ inline QStringList smallCaptions(const QWidget &root)
             continue;
         const QRect box = place(*field);
         QList<const QLabel *> captions;
-        qreal rowSize = drawnPointSize(field->font());
+        QFont rowFont = field->font();
         QString largest = field->objectName();
         for (const QWidget *widget : qAsConst(texts)) {
             const QRect other = place(*widget);
@@ -700,18 +718,22 @@ inline QStringList smallCaptions(const QWidget &root)
                  std::abs(other.right() - box.right()) <= kCaptionAlign)) {
                 captions << label;
             } else if (other.top() <= box.bottom() && other.bottom() >= box.top() &&
-                       drawnPointSize(widget->font()) > rowSize) {
-                rowSize = drawnPointSize(widget->font());
+                       drawnLarger(widget->font(), rowFont)) {
+                rowFont = widget->font();
                 largest = widget->objectName();
             }
         }
         for (const QLabel *caption : qAsConst(captions)) {
-            if (drawnPointSize(caption->font()) < rowSize)
-                small << QStringLiteral("%1 \"%2\" (%3 pt, the caption of %4, beside %5 pt of %6)")
+            if (drawnLarger(rowFont, caption->font()))
+                small << QStringLiteral(
+                             "%1 \"%2\" (%3 pt, capitals %4 px, the caption of %5, beside %6 pt, capitals %7 px, "
+                             "of %8)")
                              .arg(caption->objectName(), caption->text())
                              .arg(drawnPointSize(caption->font()))
+                             .arg(drawnCapitalHeight(caption->font()))
                              .arg(field->objectName())
-                             .arg(rowSize)
+                             .arg(drawnPointSize(rowFont))
+                             .arg(drawnCapitalHeight(rowFont))
                              .arg(largest);
         }
     }
@@ -1046,6 +1068,40 @@ inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root
     return fields;
 }
 
+// The read-only text boxes under `root` that scroll what they show (a report) with a line that reaches past the box's
+// width, which would need scrolling aside, or a right-to-left line away from the box's right edge, where it starts
+// reading.
+inline QStringList scrolledTextsCut(const QWidget &root)
+{
+    QStringList cut;
+    for (const QTextEdit *box : root.findChildren<QTextEdit *>()) {
+        if (!box->isVisibleTo(&root) || !box->isReadOnly())
+            continue;
+        const QTextDocument &document = *box->document();
+        const qreal room = box->viewport()->width();
+        const qreal margin = document.documentMargin();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QPointF place = document.documentLayout()->blockBoundingRect(block).topLeft();
+            const QTextLayout &layout = *block.layout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QRectF line = layout.lineAt(i).naturalTextRect().translated(place);
+                const QString text = block.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+                if (line.left() < 0 || line.right() > room)
+                    cut << QStringLiteral("%1 \"%2\" (from %3 to %4 px of %5)")
+                               .arg(box->objectName(), text)
+                               .arg(line.left())
+                               .arg(line.right())
+                               .arg(room);
+                else if (block.text().isRightToLeft() && line.right() < room - margin - 1)
+                    cut << QStringLiteral("%1 \"%2\" (right to left, ends %3 px from the right)")
+                               .arg(box->objectName(), text)
+                               .arg(room - line.right());
+            }
+        }
+    }
+    return cut;
+}
+
 // The visible texts under `root` that a person sees cut or crowded as 800 x 480 shows them, each with its object
 // name and what it needs and has:
 // - a label's text needs more room than its contents give (a wrapped label: a word wider than its width), or
@@ -1072,7 +1128,9 @@ inline QList<std::pair<const QWidget *, QString>> textFields(const QWidget &root
 // - a field's text or grey hint, or a value in a box, comes within kFieldInkClearance of its border
 //   (textsOnFieldBorders);
 // - a field's value (a line edit's text or grey hint, a spin box's or date field's value) is wider than the room
-//   the field gives it, which scrolls or clips it (cutFieldValues).
+//   the field gives it, which scrolls or clips it (cutFieldValues);
+// - a line of a text box that scrolls its text up and down reaches past its width, or a right-to-left line stands
+//   away from the box's right edge (scrolledTextsCut).
 inline QStringList overflowingTexts(const QWidget &root, const QWidget *around = nullptr, int smallest = kReadablePt)
 {
     // A widget not shown yet has its layouts' sizes only once they ran.
@@ -1252,6 +1310,7 @@ inline QStringList overflowingTexts(const QWidget &root, const QWidget *around =
     cut << smallCaptions(root);
     cut << textsOnFieldBorders(root);
     cut << cutFieldValues(root);
+    cut << scrolledTextsCut(root);
     return cut;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/lumoreaderform.h"
 #include "core/generalfunctions.h"
+#include "core/globals.h"
 #include "customerscreens/pemzopageids.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QByteArray>
 #include <QLineEdit>
+#include <QMultiHash>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -304,6 +306,38 @@ QStringList lettersDrawnApart(const QWidget &root, QChar::Script script, int &sh
     return apart;
 }
 
+// A capital of each script drawn flat at the top and the bottom, as high as the script's capitals stand.
+QChar flatCapital(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Greek:
+        return QChar(0x0397);
+    case QChar::Script_Cyrillic:
+        return QChar(0x041D);
+    default:
+        return QLatin1Char('H');
+    }
+}
+
+// How tall `screen` draws the capitals of its texts that hold `id`, by widget and text (the ID put back to `shownAs`,
+// so the texts of two IDs in one place share a key): the ink of a flat capital of `script` in the face that draws the
+// text's letters of `script`.
+QMultiHash<QString, qreal> capitalsOf(const QString &screenName, const QWidget &screen, const QString &id,
+                                      QChar::Script script, const QString &shownAs)
+{
+    QMultiHash<QString, qreal> heights;
+    for (const auto &[widget, text, font] : shownTexts(screen)) {
+        if (!text.contains(id))
+            continue;
+        const QString key = QStringLiteral("%1 %2 \"%3\"").arg(screenName, widget, QString(text).replace(id, shownAs));
+        for (const QRawFont &raw : readertest::drawnFonts(writtenIn(text, script), font)) {
+            const quint32 glyph = raw.glyphIndexesForString(QString(flatCapital(script))).value(0);
+            heights.insert(key, raw.boundingRect(glyph).height());
+        }
+    }
+    return heights;
+}
+
 // The faces the screens of the language under test may draw from, as the screen fonts name them now.
 NamedFaces namedFaces()
 {
@@ -546,30 +580,36 @@ void NamedFamiliesTest::typedGreekAndCyrillicReadAsWords_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("latin");
     QTest::addColumn<bool>("largeScreen");
-    // IDs typed or scanned in Greek and Cyrillic capitals: in English and the Chinese sources, whose pages keep the
-    // customer pages' family; in a Latin, an Arabic, a Cyrillic and the Greek language, whose pages take another.
+    // IDs typed or scanned in Greek and Cyrillic capitals, with the same IDs in Latin letters: in English and the
+    // Chinese sources, whose pages keep the customer pages' family; in a Latin, an Arabic, a Cyrillic and the Greek
+    // language, whose pages take another.
     const QString greek = QStringLiteral("ΔΕΙΓΜΑ-7");
     const QString cyrillic = QStringLiteral("ПРОБА-12");
-    QTest::newRow("en-greek") << int(kLanguageEnglish) << greek << false;
-    QTest::newRow("en-greek-600") << int(kLanguageEnglish) << greek << true;
-    QTest::newRow("en-cyrillic") << int(kLanguageEnglish) << cyrillic << false;
-    QTest::newRow("en-cyrillic-600") << int(kLanguageEnglish) << cyrillic << true;
-    QTest::newRow("zh-greek") << int(kLanguageChinese) << greek << false;
-    QTest::newRow("de-cyrillic") << int(kLanguageGerman) << cyrillic << false;
-    QTest::newRow("ar-greek") << int(kLanguageArabic) << greek << false;
-    QTest::newRow("ru-greek") << int(kLanguageRussian) << greek << false;
-    QTest::newRow("el-cyrillic") << int(kLanguageGreek) << cyrillic << true;
+    const QString greekLatin = QStringLiteral("DEIGMA-7");
+    const QString cyrillicLatin = QStringLiteral("PROBA-12");
+    QTest::newRow("en-greek") << int(kLanguageEnglish) << greek << greekLatin << false;
+    QTest::newRow("en-greek-600") << int(kLanguageEnglish) << greek << greekLatin << true;
+    QTest::newRow("en-cyrillic") << int(kLanguageEnglish) << cyrillic << cyrillicLatin << false;
+    QTest::newRow("en-cyrillic-600") << int(kLanguageEnglish) << cyrillic << cyrillicLatin << true;
+    QTest::newRow("zh-greek") << int(kLanguageChinese) << greek << greekLatin << false;
+    QTest::newRow("de-cyrillic") << int(kLanguageGerman) << cyrillic << cyrillicLatin << false;
+    QTest::newRow("ar-greek") << int(kLanguageArabic) << greek << greekLatin << false;
+    QTest::newRow("ru-greek") << int(kLanguageRussian) << greek << greekLatin << false;
+    QTest::newRow("el-cyrillic") << int(kLanguageGreek) << cyrillic << cyrillicLatin << true;
 }
 
-// An ID in Greek or Cyrillic capitals typed into every field of every customer page and of the keyboards, and the
-// lists and result pages showing a stored test whose sample ID, operator and user are that ID: each letter is drawn
-// from a face that draws it as wide and as upright as the Latin letter it looks like ("Α" as "A"), never spaced
-// full-width or slanted as the customer pages' family draws them; each from a family the screens name.
+// An ID in Greek or Cyrillic capitals typed into every field of every customer page and of the keyboards, taken by the
+// ready page, and the lists and result pages showing a stored test whose sample ID, operator and user are that ID: each
+// letter is drawn from a face that draws it as wide and as upright as the Latin letter it looks like ("Α" as "A"),
+// never spaced full-width or slanted as the customer pages' family draws them; each from a family the screens name;
+// its capitals as tall as those of the same ID in Latin letters in the same place, whatever face draws them.
 void NamedFamiliesTest::typedGreekAndCyrillicReadAsWords()
 {
     QFETCH(int, language);
     QFETCH(QString, typed);
+    QFETCH(QString, latin);
     QFETCH(bool, largeScreen);
     const QChar::Script script = typed.at(0).script();
     // The customer pages' family as English shows it draws them apart: a text kept in it would be reported.
@@ -582,25 +622,61 @@ void NamedFamiliesTest::typedGreekAndCyrillicReadAsWords()
     QVERIFY(under.installed());
     g_bLargeScreen = largeScreen;
     const NamedFaces named = namedFaces();
-    realtexts::Identifiers ids;
-    ids.sampleId = typed;
-    ids.operatorId = typed;
-    ids.user = typed;
-    QVERIFY(realtexts::storeJudgedTest(kSummaryPositive, ids) > 0);
+    const auto storeTestOf = [](const QString &id) {
+        realtexts::Identifiers ids;
+        ids.sampleId = id;
+        ids.operatorId = id;
+        ids.user = id;
+        return realtexts::storeJudgedTest(kSummaryPositive, ids) > 0;
+    };
+    // The ID in Latin letters first, where the ID in `script` is shown next, its test the older of the two.
+    QVERIFY(storeTestOf(latin));
+    QMultiHash<QString, qreal> latinCapitals;
+    lookAtTyped(under, latin, [&](const QString &name, const QWidget &screen) {
+        latinCapitals.unite(capitalsOf(name, screen, latin, QChar::Script_Latin, latin));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(storeTestOf(typed));
     QStringList shownOn;
+    QMultiHash<QString, qreal> capitals;
     lookAtTyped(under, typed, [&](const QString &name, const QWidget &screen) {
         lookAt(under, name, screen, named);
         int shown = 0;
         under.note(name, lettersDrawnApart(screen, script, shown));
         if (shown > 0)
             shownOn << name;
+        capitals.unite(capitalsOf(name, screen, typed, script, latin));
     });
     if (QTest::currentTestFailed())
         return;
-    // The ID pages' fields, the history's list and the result page it opens all showed the letters.
+    // The ID pages' fields, the ready page, the history's list and the result page it opens all showed the letters.
     for (const QString &screen : {QStringLiteral("page%1").arg(int(PEMZO_INTERFACE_SCAN_TEST_INFO)),
+                                  QStringLiteral("page%1").arg(int(PEMZO_INTERFACE_READY_TEST)),
                                   QStringLiteral("history"), QStringLiteral("result-from-history")})
         QVERIFY2(shownOn.contains(screen), qPrintable(shownOn.join(QStringLiteral(", "))));
+    QVERIFY(!capitals.isEmpty());
+    // Half a pixel apart at most: hinting puts both on whole pixels where the faces are hinted.
+    const auto numbers = [](const QList<qreal> &values) {
+        QStringList texts;
+        for (const qreal value : values)
+            texts << QString::number(value);
+        return texts.join(QLatin1Char('/'));
+    };
+    QStringList heightsApart;
+    for (const QString &key : capitals.uniqueKeys()) {
+        QList<qreal> own = capitals.values(key);
+        QList<qreal> latinOnes = latinCapitals.values(key);
+        std::sort(own.begin(), own.end());
+        std::sort(latinOnes.begin(), latinOnes.end());
+        bool alike = own.size() == latinOnes.size();
+        for (int i = 0; alike && i < own.size(); ++i)
+            alike = std::abs(own.at(i) - latinOnes.at(i)) <= 0.5;
+        if (!alike)
+            heightsApart << QStringLiteral("%1: capitals of %2 px, in Latin letters %3 px")
+                                .arg(key, numbers(own), numbers(latinOnes));
+    }
+    under.note(QStringLiteral("capitals"), heightsApart);
 
     const QString report = under.report();
     QVERIFY2(report.isEmpty(), qPrintable(report));
@@ -612,6 +688,9 @@ void NamedFamiliesTest::lookAtTyped(LanguageUnderTest &under, const QString &typ
     // The row's tag tells apart the grabs of the texts typed in one language.
     const QString suffix = QStringLiteral("-typed-") + QLatin1String(QTest::currentDataTag());
     QVERIFY(realtexts::storeKits());
+    // The IDs as the ID pages took them, which the ready page shows.
+    g_DataEngine.g_strOperatorID = typed;
+    g_DataEngine.g_strSampleID = typed;
     const auto lookAtScreen = [&](const QString &name, QWidget &screen) {
         look(name, screen);
         under.look(screen, name + suffix);

@@ -3,20 +3,26 @@
 #include "shownscreens.h"
 
 #include "core/idfield.h"
+#include "core/textcodec.h"
 #include "customerscreens/homepagewgt.h"
 #include "customerscreens/selectitem.h"
 #include "customerscreens/writecommentwgt.h"
 #include "exportimport/importthread.h"
 #include "keyboards/frminput.h"
 #include "keyboards/frmnum.h"
+#include "peripherals/scangunthread.h"
 #include "widgets/messageboxdlg.h"
 #include "widgets/screenfonts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCodec>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -133,23 +139,55 @@ void TextsFitDialogsTest::messageBoxesFit()
         if (!overflowing.isEmpty())
             cut << context + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
     }
-    // Refusals as they are told, their values filled in: an ID too long with letters the record lacks, and the
-    // sample-information import's report of as many such rows as it names, each with the longest sample ID and a
-    // name too long besides.
+    // Refusals as they are told, their values filled in: an ID too long with letters the record lacks; scanned IDs as
+    // long as one read of the port, of the widest letters, of Chinese characters, and of as many bytes that are no
+    // character as it may hold, each told by its value; and the sample-information import's report of a whole sheet
+    // of rows left out, each with the longest sample ID and a name too long besides, the first with a sample ID wider
+    // than the box, which scrolls it.
     const QString refusal = idfield::refusal(QStringLiteral("NÄYTE-ÅÜÉÑÇ-ŞĞİ-Ø-00042"), {QStringLiteral("Jörg")});
-    QStringList rows;
-    for (int row = 1; row <= importThread::kReportedSampleInfoRows; ++row)
-        rows << importThread::refusedRowLine(995 + row, QStringLiteral("S-2024-0317-A-00099"),
-                                             refusal + QLatin1Char('\n') + importThread::nameTooLongMessage());
-    const std::pair<const char *, QString> refusals[] = {{"id-refused", refusal},
-                                                         {"rows-refused", importThread::refusedRowsReport(rows, 994)}};
-    for (const auto &[name, text] : refusals) {
-        MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+    QByteArray scanned;
+    for (int lead = 0x81; scanned.size() < kSerialReadMinBytes; ++lead)
+        scanned.append(char(lead)).append('\xff');
+    const QString scannedId = GBKToQString(scanned.constData(), scanned.size());
+    const QByteArray latin(kSerialReadMinBytes, 'W');
+    const QByteArray chinese =
+        QTextCodec::codecForName("GBK")->fromUnicode(QString(kSerialReadMinBytes / 2, QChar(0x6837)));
+    const QString rowWhy = refusal + QLatin1Char('\n') + importThread::nameTooLongMessage();
+    QStringList rows{importThread::refusedRowLine(2, QString(200, QLatin1Char('W')), rowWhy)};
+    for (int row = 3; row <= importThread::kLastSampleInfoRow; ++row)
+        rows << importThread::refusedRowLine(row, QStringLiteral("S-2024-0317-A-00099"), rowWhy);
+    const struct
+    {
+        const char *name;
+        QString text;
+        int mode;
+    } refusals[] = {
+        {"id-refused", refusal, MessageBoxDlg::ModePlain},
+        {"scan-refused", refusedIdMessage(scannedId, scanned), MessageBoxDlg::ModePlain},
+        {"scan-refused-latin", refusedIdMessage(QString::fromLatin1(latin), latin), MessageBoxDlg::ModePlain},
+        {"scan-refused-chinese", refusedIdMessage(GBKToQString(chinese.constData(), chinese.size()), chinese),
+         MessageBoxDlg::ModePlain},
+        {"rows-refused", rows.join(QLatin1Char('\n')), MessageBoxDlg::ModeReport}};
+    for (const auto &[name, text, mode] : refusals) {
+        MessageBoxDlg box(text, MessageBoxDlg::Ok, mode);
         box.show();
         const QStringList overflowing = readertest::overflowingTexts(box);
         if (!overflowing.isEmpty())
             cut << QLatin1String(name) + QLatin1Char(' ') + overflowing.join(QLatin1String(" | "));
         saveScreenGrab(box, under.code() + QLatin1Char('-') + QLatin1String(name));
+        // The end of a report, scrolled to once its layout, which runs while the box waits, has reached there.
+        if (auto *report = box.findChild<QTextEdit *>()) {
+            QScrollBar &scrollBar = *report->verticalScrollBar();
+            const QTextBlock last = report->document()->lastBlock();
+            const auto lastLineShown = [&] {
+                scrollBar.setValue(scrollBar.maximum());
+                const QRectF line =
+                    report->document()->documentLayout()->blockBoundingRect(last).translated(0, -scrollBar.value());
+                return line.top() >= 0 && line.bottom() <= report->viewport()->height();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(lastLineShown(), 30000);
+            saveScreenGrab(box, under.code() + QLatin1Char('-') + QLatin1String(name) + QStringLiteral("-end"));
+        }
     }
     // The captions the boxes' buttons are given besides Ok and Cancel.
     MessageBoxDlg box(QStringLiteral("-"), MessageBoxDlg::OkCancel, MessageBoxDlg::ModePlain);

@@ -304,27 +304,41 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     QTest::newRow("18 and a Chinese character, 20 bytes")
         << gbk(QStringLiteral("ABCDEFGHIJKLMNOPQR样")) << false << noSample
         << QStringList{tooLong + QStringLiteral("ABCDEFGHIJKLMNOPQR样")} << 0;
-    // Only what would have been an ID is told as one: no text longer than one read of the port (64 bytes).
+    // Only what would have been an ID is told as one: no text longer than one read of the port (64 bytes). Its text
+    // is shown in lines as long as each other, of 24 characters at most.
     QTest::newRow("64 bytes") << QByteArray(64, '7') << false << noSample
-                              << QStringList{tooLong + QString(60, '7') + '\n' + QString(4, '7')} << 0;
+                              << QStringList{tooLong + QString(22, '7') + '\n' + QString(22, '7') + '\n' +
+                                             QString(20, '7')}
+                              << 0;
     QTest::newRow("65 bytes, raw text") << QByteArray(65, '7') << false << noSample
                                         << QStringList{QString(60, '7') + '\n' + QString(5, '7')} << 0;
     QTest::newRow("130 bytes, broken as raw text")
         << QByteArray(130, '7') << false << noSample
         << QStringList{QString(60, '7') + '\n' + QString(59, '7') + '\n' + QString(11, '7')} << 0;
     // Bytes that are no GBK character (a lead byte without its trail byte) read as U+FFFD, which the record cannot
-    // keep: stored, it would be a "?".
-    const QString notKept = QStringLiteral("记录无法保存的字符：\uFFFD\n");
+    // keep: stored, it would be a "?". The refusal names the byte by its value, which U+FFFD does not tell.
+    const QString notKept = QStringLiteral("不构成字符的字节：0x81\n");
     QTest::newRow("bytes that are no GBK character")
         << QByteArray("S-\x81 -1") << false << noSample << QStringList{notKept + QStringLiteral("S-\uFFFD -1")} << 0;
+    QTest::newRow("a lead byte before a byte no trail is")
+        << QByteArray("S-\x81\x7f-1") << false << noSample << QStringList{notKept + QStringLiteral("S-\uFFFD\x7f-1")}
+        << 0;
     QTest::newRow("a lead byte the text ends in, its trail byte missing")
         << QByteArray("S-1\x81") << false << noSample << QStringList{notKept + QStringLiteral("S-1\uFFFD")} << 0;
-    // GBK has no byte 0xFF; the codec reads it as a private-use character and would write it back as the byte.
-    const QString privateUseNotKept = QStringLiteral("记录无法保存的字符：\uF8F5\n");
+    // GBK has no byte 0xFF; the codec reads it as a private-use character, which draws nothing, and would write it
+    // back as the byte.
+    const QString privateUseNotKept = QStringLiteral("不构成字符的字节：0xFF\n");
     QTest::newRow("a lone 0xFF ending the line") << QByteArray("S-1\xff\r\n") << false << noSample
                                                  << QStringList{privateUseNotKept + QStringLiteral("S-1\uF8F5")} << 0;
     QTest::newRow("a lone 0xFF within") << QByteArray("S-\xff-1") << false << noSample
                                         << QStringList{privateUseNotKept + QStringLiteral("S-\uF8F5-1")} << 0;
+    QTest::newRow("several, each named once")
+        << QByteArray("S\xff-\x81-\xff-\xfe") << false << noSample
+        << QStringList{QStringLiteral("不构成字符的字节：0xFF 0x81 0xFE\nS\uF8F5-\uFFFD-\uF8F5-\uFFFD")} << 0;
+    QTest::newRow("too long besides") << QByteArray("ABCDEFGHIJKLMNOPQRS\xff") << false << noSample
+                                      << QStringList{tooLong + QStringLiteral(
+                                                                   "不构成字符的字节：0xFF\nABCDEFGHIJKLMNOPQRS\uF8F5")}
+                                      << 0;
     QTest::newRow("0x80 alone is GBK's euro sign")
         << QByteArray("S-\x80-1") << false << QStringLiteral("S-€-1") << none << 0;
     QTest::newRow("a question mark is a character of its own") << QByteArray("S-?-1") << false << "S-?-1" << none << 0;

@@ -6,11 +6,15 @@
 #include "widgets/textfit.h"
 #include "widgets/widgetresources.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextCodec>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -36,6 +40,8 @@ private slots:
     void veryLongTextShowsCut_data();
     void veryLongTextShowsCut();
     void veryLongTextCostsWhatItShows();
+    void reportShowsItsWholeTextScrolled_data();
+    void reportShowsItsWholeTextScrolled();
     void recognisedTextsRelabelButtons();
     void continueTestIsRefusedWhileBoardBusy();
     void updateWaitAcceptsOnceUsbUpdateIsIdle();
@@ -263,6 +269,78 @@ void MessageBoxTest::veryLongTextCostsWhatItShows()
     }
     qInfo("5,000 characters: %.2f ms; their first 200: %.2f ms", double(whole) / 1e6, double(start) / 1e6);
     QVERIFY(whole < 4 * start);
+}
+
+void MessageBoxTest::reportShowsItsWholeTextScrolled_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
+    const QString why = QStringLiteral(
+        "The ID is too long. At most 19 characters fit; a Chinese, Greek or Cyrillic character takes the room of two.");
+    QStringList rows;
+    for (int row = 2; row <= 1000; ++row)
+        rows << QStringLiteral("Row %1 not imported (sample ID S-2024-0317-A-%2): ")
+                        .arg(row)
+                        .arg(row, 5, 10, QLatin1Char('0')) +
+                    why;
+    QTest::newRow("a short report, as a plain box shows it") << rows.first() << false;
+    QTest::newRow("every row of a sheet") << rows.join(QLatin1Char('\n')) << true;
+    QTest::newRow("a sample ID wider than the box")
+        << QStringLiteral("Row 2 not imported (sample ID %1): ").arg(QString(400, QLatin1Char('W'))) + why + '\n' +
+               rows.mid(1, 30).join(QLatin1Char('\n'))
+        << true;
+    QStringList arabic;
+    for (int row = 2; row <= 100; ++row)
+        arabic << QStringLiteral("لم يُستورد الصف %1 (معرف العينة S-%1): المعرف طويل جدًا.").arg(row);
+    QTest::newRow("Arabic lines") << arabic.join(QLatin1Char('\n')) << true;
+}
+
+// A report (the rows an import left out) longer than the screen holds is shown whole in a box that scrolls, never cut
+// as a plain box cuts it: every line wraps inside the box's width, a word wider than it too, and scrolled to its end
+// the box shows the last line. A short report is a plain box.
+void MessageBoxTest::reportShowsItsWholeTextScrolled()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, scrolls);
+    MessageBoxDlg box(text, MessageBoxDlg::Ok, MessageBoxDlg::ModeReport);
+    box.show();
+    const auto *report = box.findChild<QTextEdit *>(QStringLiteral("textEdit_report"));
+    const QLabel *label = box.findChild<QLabel *>(QStringLiteral("label_msg"));
+    if (!scrolls) {
+        QVERIFY(!report);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), text);
+        return;
+    }
+    QVERIFY(report);
+    QVERIFY(!label->isVisible());
+    QVERIFY(report->isVisible());
+    QCOMPARE(box.size(), QSize(800, 480));
+    QCOMPARE(report->toPlainText(), text);
+    // Inside the box, above its button, at the long texts' size.
+    QVERIFY(box.rect().contains(report->geometry()));
+    QVERIFY(report->geometry().bottom() < box.findChild<QWidget *>(QStringLiteral("widget"))->geometry().top());
+    QCOMPARE(report->font().pointSize(), 12);
+    QVERIFY2(
+        report->document()->size().width() <= report->viewport()->width(),
+        qPrintable(QStringLiteral("%1 > %2").arg(report->document()->size().width()).arg(report->viewport()->width())));
+    // Scrolled to its end once its layout, which runs while the box waits, has reached there.
+    QScrollBar &scrollBar = *report->verticalScrollBar();
+    const QTextBlock last = report->document()->lastBlock();
+    QRectF lastLine;
+    const auto lastLineShown = [&] {
+        scrollBar.setValue(scrollBar.maximum());
+        lastLine = report->document()->documentLayout()->blockBoundingRect(last).translated(0, -scrollBar.value());
+        return lastLine.top() >= 0 && lastLine.bottom() <= report->viewport()->height();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(lastLineShown(),
+                              qPrintable(QStringLiteral("%1..%2 of %3")
+                                             .arg(lastLine.top())
+                                             .arg(lastLine.bottom())
+                                             .arg(report->viewport()->height())),
+                              30000);
+    QVERIFY(scrollBar.value() > 0);
+    QCOMPARE(last.text(), text.section(QLatin1Char('\n'), -1));
 }
 
 void MessageBoxTest::recognisedTextsRelabelButtons()

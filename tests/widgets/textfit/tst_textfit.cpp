@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTableWidget>
@@ -35,6 +36,13 @@ QFont fontOf(const char *family, int points)
     return font;
 }
 
+// The height of `capital` as `font` draws it, hinted as it is drawn.
+qreal capitalHeight(const QFont &font, QChar capital)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    return raw.boundingRect(raw.glyphIndexesForString(QString(capital)).value(0)).height();
+}
+
 } // namespace
 
 // The fitting of texts as start-up installs it (READER_TEST_MAIN): each label, button, combo box and table is
@@ -56,6 +64,8 @@ private slots:
     void smallestSizeIsTheScreens();
     void symbolTakesANamedFamilyHoldingIt_data();
     void symbolTakesANamedFamilyHoldingIt();
+    void textInAnotherFamilyStandsAsTallAsItsOwn_data();
+    void textInAnotherFamilyStandsAsTallAsItsOwn();
 };
 
 void TextFitTest::textsAreFittedWhenShown_data()
@@ -388,6 +398,86 @@ void TextFitTest::symbolTakesANamedFamilyHoldingIt()
     drawn = drawnFont();
     QCOMPARE(drawn.family(), family);
     QCOMPARE(drawn.pointSize(), 14);
+}
+
+void TextFitTest::textInAnotherFamilyStandsAsTallAsItsOwn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("points");
+    // The customer pages' family at the sizes of the result page's values and of the lists, where the user-interface
+    // family's capitals are drawn lower by two pixels and by one.
+    for (const char *kind : {"label", "button", "cell", "field"}) {
+        for (const int points : {11, 12})
+            QTest::addRow("%s-%d", kind, points) << QString::fromLatin1(kind) << points;
+    }
+}
+
+// A text its widget's family does not draw as words (an ID in Greek capitals in the customer pages' family) is drawn
+// in another family at the size at which its capitals stand as tall as its widget's family's would; a text the
+// widget's family draws again gets back that family and the size the widget had.
+void TextFitTest::textInAnotherFamilyStandsAsTallAsItsOwn()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, points);
+    const QFont own = fontOf(widgets::kPageFontFamily, points);
+    const QString greek = QStringLiteral("ΔΕΙΓΜΑ-7");
+    const QString latin = QStringLiteral("DEIGMA-7");
+    const QChar eta(0x0397);
+    const qreal ownCapitals = capitalHeight(own, QLatin1Char('H'));
+
+    QWidget window;
+    window.resize(400, 200);
+    auto *label = new QLabel(&window);
+    auto *button = new QPushButton(&window);
+    auto *table = new QTableWidget(1, 1, &window);
+    auto *field = new QLineEdit(&window);
+    label->setGeometry(0, 0, 200, 40);
+    button->setGeometry(200, 0, 200, 40);
+    table->setGeometry(0, 40, 300, 80);
+    table->setColumnWidth(0, 250);
+    table->setItem(0, 0, new QTableWidgetItem);
+    field->setGeometry(0, 140, 300, 40);
+    for (QWidget *widget : {static_cast<QWidget *>(label), static_cast<QWidget *>(button),
+                            static_cast<QWidget *>(table), static_cast<QWidget *>(field)})
+        widget->setFont(own);
+    const auto setText = [&](const QString &text) {
+        if (kind == QLatin1String("label")) {
+            label->setText(text);
+            fitLabel(*label);
+        } else if (kind == QLatin1String("button")) {
+            button->setText(text);
+            fitCaption(*button);
+        } else if (kind == QLatin1String("cell")) {
+            table->item(0, 0)->setText(text);
+            fitCell(*table->item(0, 0));
+        } else {
+            field->setText(text);
+        }
+    };
+    const auto drawnFont = [&] {
+        if (kind == QLatin1String("label"))
+            return label->font();
+        if (kind == QLatin1String("button"))
+            return button->font();
+        if (kind == QLatin1String("field"))
+            return field->font();
+        const QVariant font = table->item(0, 0)->data(Qt::FontRole);
+        return font.isValid() ? font.value<QFont>() : table->font();
+    };
+    setText(greek);
+    window.show();
+
+    const QFont drawn = drawnFont();
+    QVERIFY2(drawn.family() != own.family(), qPrintable(drawn.family()));
+    QFont sameSize = drawn;
+    sameSize.setPointSize(points);
+    QVERIFY2(capitalHeight(sameSize, eta) != ownCapitals,
+             "the other family's capitals stand as tall at the same size: pick another size");
+    QCOMPARE(capitalHeight(drawn, eta), ownCapitals);
+
+    setText(latin);
+    QCOMPARE(drawnFont().family(), own.family());
+    QCOMPARE(drawnFont().pointSizeF(), qreal(points));
 }
 
 READER_TEST_MAIN(TextFitTest)
