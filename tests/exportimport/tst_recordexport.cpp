@@ -10,6 +10,7 @@
 #include "database/sqloperation.h"
 #include "exportimport/exportdialog.h"
 #include "exportimport/exportthread.h"
+#include "platform/threadhandover.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -270,8 +271,7 @@ void RecordExportTest::init()
 void RecordExportTest::waitForWorker()
 {
     // Runs after the requests in the worker's queue, so it returns once they have ended.
-    QMetaObject::invokeMethod(
-        m_worker, [] {}, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(m_worker, [] {});
     QCoreApplication::sendPostedEvents(m_outcome.get());
 }
 

@@ -2,12 +2,20 @@
 
 #include "platform/threadhandover.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +44,18 @@ public slots:
     }
 };
 
+// Runs a function in the thread it lives in, as a slot.
+class Prober : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::function<void()> probe;
+
+public slots:
+    void look(int) { probe(); }
+};
+
 struct WorkerThread
 {
     QThread thread;
@@ -54,12 +74,88 @@ struct WorkerThread
     }
 };
 
+// A thread about to wait, as the kernel and its stack's bounds name it; taken in the thread itself.
+struct WaitingThread
+{
+    pid_t tid = 0;
+    quintptr stackLow = 0;
+    quintptr stackHigh = 0;
+
+    static WaitingThread current()
+    {
+        WaitingThread waiting;
+        waiting.tid = pid_t(::syscall(SYS_gettid));
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+            return waiting;
+        void *low = nullptr;
+        size_t size = 0;
+        if (pthread_attr_getstack(&attributes, &low, &size) == 0) {
+            waiting.stackLow = quintptr(low);
+            waiting.stackHigh = quintptr(low) + size;
+        }
+        pthread_attr_destroy(&attributes);
+        return waiting;
+    }
+    bool stackHolds(quintptr address) const { return address >= stackLow && address < stackHigh; }
+};
+
+// The futex word the thread sleeps on, read from the kernel once it sleeps in a futex wait; 0 when it did not
+// within the deadline.
+quintptr futexWordSleptOn(pid_t tid)
+{
+    constexpr int kSleepDeadlineMs = 20000;
+    QFile syscallFile(QStringLiteral("/proc/self/task/%1/syscall").arg(tid));
+    const QDeadlineTimer deadline(kSleepDeadlineMs);
+    while (!deadline.hasExpired()) {
+        if (!syscallFile.open(QIODevice::ReadOnly))
+            return 0;
+        // "<number> <first argument> ..." while it is in a system call, "running" while it runs.
+        const QList<QByteArray> fields = syscallFile.readAll().trimmed().split(' ');
+        syscallFile.close();
+        bool number = false;
+        bool address = false;
+        if (fields.size() > 1 && fields[0].toLong(&number) == SYS_futex && number) {
+            const quintptr word = quintptr(fields[1].toULongLong(&address, 16));
+            if (address)
+                return word;
+        }
+        QThread::yieldCurrentThread();
+    }
+    return 0;
+}
+
+enum class Wait
+{
+    RunInThreadOf,
+    WaitingConnection,
+    SemaphoreInFrame
+};
+
+// Waits on a semaphore in this frame while `probe` runs in `context`'s thread: the probe's own check. Out of
+// AddressSanitizer's reach, which may move an instrumented frame's locals off the thread's stack.
+__attribute__((no_sanitize("address"))) void waitOnSemaphoreInFrame(QObject *context,
+                                                                    const std::function<void()> &probe)
+{
+    QSemaphore ranThere;
+    QMetaObject::invokeMethod(
+        context,
+        [&] {
+            probe();
+            ranThere.release();
+        },
+        Qt::QueuedConnection);
+    ranThere.acquire();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Wait)
 
 // The hand-over that replaces Qt's blocking-queued calls (platform/threadhandover.h): the call runs in the context's
 // thread while the caller waits, its result comes back, a context that goes before its thread takes the call lets
-// the caller go on, and a waiting connection's emitter waits for its receiver in the user-interface thread and goes
-// on once the receiver is gone.
+// the caller go on, a waiting connection's emitter waits for its receiver in the user-interface thread and goes
+// on once the receiver is gone, and neither waiter sleeps on anything in its own frame.
 class ThreadHandoverTest : public QObject
 {
     Q_OBJECT
@@ -125,6 +221,52 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(emitted.load(), 10000);
         QCOMPARE(taker.values, QList<int>{7});
         QCOMPARE(taker.threads, QList<QThread *>{QThread::currentThread()});
+    }
+
+    // What the waiting thread sleeps on while the call runs (the kernel's futex word, read as it sleeps) lies
+    // outside its stack: a late wake then writes nothing where its later frames go. Qt's blocking-queued call
+    // sleeps on a semaphore in the caller's frame, as the last row does.
+    void waiterSleepsOutsideItsStack_data()
+    {
+        QTest::addColumn<Wait>("wait");
+        QTest::addColumn<bool>("onItsStack");
+        QTest::newRow("runInThreadOf's caller") << Wait::RunInThreadOf << false;
+        QTest::newRow("a waiting connection's emitter") << Wait::WaitingConnection << false;
+        QTest::newRow("a semaphore in the waiter's frame") << Wait::SemaphoreInFrame << true;
+    }
+    void waiterSleepsOutsideItsStack()
+    {
+        QFETCH(Wait, wait);
+        QFETCH(bool, onItsStack);
+        // The waiter's bounds are taken before it hands the probe over; the probe runs in this thread.
+        WaitingThread waiter;
+        quintptr word = 0;
+        const std::function<void()> probe = [&] { word = futexWordSleptOn(waiter.tid); };
+        Prober prober;
+        prober.probe = probe;
+        Worker emitter;
+        platform::connectWaiting(&emitter, &Worker::reply, &prober, &Prober::look);
+        std::atomic<bool> returned{false};
+        std::thread caller([&] {
+            waiter = WaitingThread::current();
+            switch (wait) {
+            case Wait::RunInThreadOf:
+                platform::runInThreadOf(this, probe);
+                break;
+            case Wait::WaitingConnection:
+                emit emitter.reply(1);
+                break;
+            case Wait::SemaphoreInFrame:
+                waitOnSemaphoreInFrame(this, probe);
+                break;
+            }
+            returned = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(returned.load(), 30000);
+        caller.join();
+        QVERIFY(waiter.stackHigh > waiter.stackLow);
+        QVERIFY2(word != 0, "the waiter was not seen asleep in a futex wait while the call ran");
+        QCOMPARE(waiter.stackHolds(word), onItsStack);
     }
 };
 

@@ -55,7 +55,7 @@ struct PollCounts
 // Ticks (tick()) until the handshake step (step()) leaves polling; whether it ended done rather than given up.
 // The controller gives up after a fixed number of ticks while a loaded machine may take any time to bring the
 // board's replies, so after a tick that polls, the drive waits until the replies to every poll so far have been
-// handled (their blocking-queued handler has returned) before it ticks on. A silent board answers nothing and
+// handled (their waiting handler has returned) before it ticks on. A silent board answers nothing and
 // is not waited for; a wait that runs out ends the waiting, so a board that stops answering is given up on in
 // the controller's own ticks.
 template <typename Tick, typename Step> bool tickUntilHandshakeEnds(const BoardSim &board, Tick tick, Step step)

@@ -2,6 +2,7 @@
 
 #include "boardlink/canobject.h"
 #include "boardlink/workthreadobject.h"
+#include "platform/threadhandover.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -23,8 +24,7 @@ inline void waitForLinkThread(QObject *link)
         if (link->thread() == QThread::currentThread())
             QCoreApplication::sendPostedEvents(link);
         else
-            QMetaObject::invokeMethod(
-                link, [] {}, Qt::BlockingQueuedConnection);
+            platform::runInThreadOf(link, [] {});
     }
 }
 
@@ -58,8 +58,7 @@ public:
             finishThread(m_timerThread.get());
         QThread *const here = QThread::currentThread();
         QObject *const link = m_link;
-        QMetaObject::invokeMethod(
-            link, [link, here] { link->moveToThread(here); }, Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(link, [link, here] { link->moveToThread(here); });
         finishThread(&m_linkThread);
     }
     LinkThreads(const LinkThreads &) = delete;
@@ -95,7 +94,7 @@ private:
 
 // The threads the worker set-up gives the board link: its reader and parser loops and its own thread. No
 // count timer: tests tick the time-outs themselves. Destroying it asks the loops to stop and ends them first
-// (a parser blocked in a blocking-queued reply to this thread is served meanwhile), then hands the link back
+// (a parser waiting for this thread to take a reply is served meanwhile), then hands the link back
 // as LinkThreads does, so the test can still use and delete it.
 class BoardLinkThreads
 {

@@ -1,4 +1,5 @@
 #include "cloudsim.h"
+#include "platform/threadhandover.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -428,13 +429,10 @@ CloudSim::CloudSim(const TestCaFiles &tls, quint16 port) : m_state(std::make_sha
     m_server->moveToThread(m_thread);
     QObject::connect(m_thread, &QThread::finished, m_server, &QObject::deleteLater);
     m_thread->start();
-    QMetaObject::invokeMethod(
-        m_server,
-        [this, port] {
-            if (m_server->tlsReady() && m_server->listen(QHostAddress::LocalHost, port))
-                m_port = m_server->serverPort();
-        },
-        Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(m_server, [this, port] {
+        if (m_server->tlsReady() && m_server->listen(QHostAddress::LocalHost, port))
+            m_port = m_server->serverPort();
+    });
     m_state->host = host();
 }
 

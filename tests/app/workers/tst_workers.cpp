@@ -29,6 +29,7 @@
 #include "peripherals/listhread.h"
 #include "peripherals/scangunthread.h"
 #include "platform/serialportmap.h"
+#include "platform/threadhandover.h"
 #include "printing/printthread.h"
 #include "widgets/ktcheckbox.h"
 #include "widgets/ktpushbutton.h"
@@ -378,8 +379,7 @@ void WorkersTest::eachWorkerRunsInItsOwnThreads()
 
     // The LIS link's messages run in its thread, and the poster waits for them.
     QThread *ranIn = nullptr;
-    QMetaObject::invokeMethod(
-        g_pLisThread, [&ranIn] { ranIn = QThread::currentThread(); }, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(g_pLisThread, [&ranIn] { ranIn = QThread::currentThread(); });
     QCOMPARE(ranIn, lisThread);
 }
 
@@ -526,14 +526,11 @@ void WorkersTest::workersUseTheirOwnDatabaseConnections()
                             static_cast<QObject *>(g_pPrintThread)}) {
         QString name;
         bool open = false;
-        QMetaObject::invokeMethod(
-            worker,
-            [&] {
-                const QSqlDatabase db = SqlOperation::database();
-                name = db.connectionName();
-                open = db.isOpen();
-            },
-            Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(worker, [&] {
+            const QSqlDatabase db = SqlOperation::database();
+            name = db.connectionName();
+            open = db.isOpen();
+        });
         QVERIFY(open);
         QVERIFY2(name != uiConnection, qPrintable(worker->metaObject()->className()));
     }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "platform/canseam.h"
 #include "platform/rootpath.h"
+#include "platform/threadhandover.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -25,7 +26,8 @@ namespace {
 // How long a wait on the link's threads may take on a loaded machine.
 constexpr int kLinkWaitMs = 20000;
 
-// The user-interface side of the link, connected as the main window connects it: blocking-queued.
+// The user-interface side of the link, connected as the main window connects it: the link's threads wait while
+// a reply or a scan is handled here.
 class UiSide : public QObject
 {
     Q_OBJECT
@@ -58,8 +60,8 @@ public:
 
     void attach(CanObject *link)
     {
-        connect(link, &CanObject::postUiThreadMessage, this, &UiSide::onThreadMessage, Qt::BlockingQueuedConnection);
-        connect(link, &CanObject::postScan, this, &UiSide::onScan, Qt::BlockingQueuedConnection);
+        platform::connectWaiting(link, &CanObject::postUiThreadMessage, this, &UiSide::onThreadMessage);
+        platform::connectWaiting(link, &CanObject::postScan, this, &UiSide::onScan);
         connect(link, &CanObject::errorMsg, this, &UiSide::onError);
     }
 
@@ -98,8 +100,9 @@ struct SimRig
     void post(int msg, int wparam = 0, int lparam = 0) { emit link->PostMessage(msg, wparam, lparam); }
     void tick(int times)
     {
+        CanObject *const running = link.get();
         for (int i = 0; i < times; ++i)
-            QMetaObject::invokeMethod(link.get(), "onCountTimer", Qt::BlockingQueuedConnection);
+            platform::runInThreadOf(running, [running] { running->onCountTimer(); });
     }
     // Returns once the board has answered everything posted so far and the link has handled the answers:
     // a card read with no card in the reader comes back as an empty message 13, after all earlier replies.
@@ -200,8 +203,9 @@ struct RawRig
 
     void tick(int times)
     {
+        CanObject *const running = link.get();
         for (int i = 0; i < times; ++i)
-            QMetaObject::invokeMethod(link.get(), "onCountTimer", Qt::BlockingQueuedConnection);
+            platform::runInThreadOf(running, [running] { running->onCountTimer(); });
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/littleendian.h"
 #include "platform/canseam.h"
+#include "platform/threadhandover.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -659,7 +660,8 @@ void CommandSetTest::restoreReadsTheWrittenBlockBackLater()
     QVERIFY2(sameCommands(taken.commands, written, &why), qPrintable(why));
 
     // The delay's end (the link's one-second timer on the instrument).
-    QMetaObject::invokeMethod(rig.link.get(), "onRestoreCheckTimer", Qt::BlockingQueuedConnection);
+    CanObject *const link = rig.link.get();
+    platform::runInThreadOf(link, [link] { link->onRestoreCheckTimer(); });
     taken = rig.settle();
     QVERIFY(taken.complete);
     QVERIFY2(sameCommands(taken.commands, readBack, &why), qPrintable(why));
@@ -673,8 +675,7 @@ void CommandSetTest::messagesDuringFirmwareUpdateAreDropped()
     for (const int msg : {0, 3, 12, 13, 26, 30, 33, 35, 41})
         rig.post(msg, 0, 0);
     // Everything posted so far has been handled (and dropped) before the update ends.
-    QMetaObject::invokeMethod(
-        rig.link.get(), [] {}, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(rig.link.get(), [] {});
     rig.link->setRomUpdating(false);
 
     Rig::Taken taken = rig.settle();

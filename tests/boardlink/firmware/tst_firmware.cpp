@@ -7,6 +7,7 @@
 #include "boardlink/canobject.h"
 #include "platform/canseam.h"
 #include "platform/rootpath.h"
+#include "platform/threadhandover.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +79,9 @@ struct Rig
     bool ended() const { return !watcher.failures.isEmpty() || watcher.progress.contains(qMakePair(0, 0)); }
     void tick(int times)
     {
+        CanObject *const running = link.get();
         for (int i = 0; i < times; ++i)
-            QMetaObject::invokeMethod(link.get(), "onCountTimer", Qt::BlockingQueuedConnection);
+            platform::runInThreadOf(running, [running] { running->onCountTimer(); });
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/settingskeys.h"
 #include "logcapture.h"
 #include "platform/canseam.h"
+#include "platform/threadhandover.h"
 #include "testfiles.h"
 
 #include <QElapsedTimer>
@@ -61,11 +62,11 @@ public:
     QVector<UiMessage> ui;
     QVector<Event> events;
 
-    // Connected as the main window and the screens connect them: postUiThreadMessage blocking-queued, the
-    // rest queued (the link emits in its parser thread).
+    // Connected as the main window and the screens connect them: postUiThreadMessage waiting (the parser thread
+    // waits until it has been handled here), the rest queued (the link emits in its parser thread).
     void attach(CanObject *link)
     {
-        connect(link, &CanObject::postUiThreadMessage, this, &Recorder::onUiMessage, Qt::BlockingQueuedConnection);
+        platform::connectWaiting(link, &CanObject::postUiThreadMessage, this, &Recorder::onUiMessage);
         const auto record = [this](const char *name) {
             return [this, name](auto... args) { events.append({QString::fromLatin1(name), {QVariant(args)...}}); };
         };
@@ -171,7 +172,8 @@ struct Rig
     void boardTick() { board.tick(out()); }
     void restoreCheckTick()
     {
-        QMetaObject::invokeMethod(link.get(), "onRestoreCheckTimer", Qt::BlockingQueuedConnection);
+        CanObject *const running = link.get();
+        platform::runInThreadOf(running, [running] { running->onRestoreCheckTimer(); });
     }
 
     // Serves the board and delivers the link's signals until `done` holds; false after 5 s.

@@ -18,6 +18,7 @@
 #include "customerscreens/pemzopageids.h"
 #include "customerscreens/settingswgt.h"
 #include "platform/rootpath.h"
+#include "platform/threadhandover.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QtTest>
@@ -67,7 +68,7 @@ int storedBackupBits()
 // The link fires its restore read-backs when the test says so; a tick with none scheduled does nothing.
 void restoreCheckTick()
 {
-    QMetaObject::invokeMethod(g_pCanObject, "onRestoreCheckTimer", Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(g_pCanObject, [] { g_pCanObject->onRestoreCheckTimer(); });
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "network/wifithread.h"
 #include "platform/networkprobe.h"
 #include "platform/serialportmap.h"
+#include "platform/threadhandover.h"
 #include "widgets/ktlineedit.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
@@ -191,8 +192,7 @@ void CloudSignInTest::waitForCloudIdle() const
     const auto looksIdle = [hub, &idleLooks] {
         QCoreApplication::sendPostedEvents();
         if (g_http_pemzo)
-            QMetaObject::invokeMethod(
-                g_http_pemzo, [] {}, Qt::BlockingQueuedConnection);
+            platform::runInThreadOf(g_http_pemzo, [] {});
         idleLooks = hub->jobPending() ? 0 : idleLooks + 1;
         return idleLooks >= 2;
     };

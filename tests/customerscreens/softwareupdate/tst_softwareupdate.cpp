@@ -17,6 +17,7 @@
 #include "network/servercommunication.h"
 #include "platform/networkprobe.h"
 #include "platform/rootpath.h"
+#include "platform/threadhandover.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
@@ -195,7 +196,7 @@ void SoftwareUpdateTest::waitForCloudIdle() const
 
 void SoftwareUpdateTest::reportFromClient(const std::function<void()> &report)
 {
-    QMetaObject::invokeMethod(g_http_pemzo, report, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(g_http_pemzo, report);
 }
 
 int SoftwareUpdateTest::postsOf(int msg) const

@@ -22,6 +22,7 @@
 #include "network/http_pemzo.h"
 #include "network/updatethread.h"
 #include "platform/commandrunner.h"
+#include "platform/threadhandover.h"
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
@@ -146,7 +147,7 @@ void UpdateMenuTest::cleanupTestCase()
 
 void UpdateMenuTest::inWorker(const std::function<void()> &work)
 {
-    QMetaObject::invokeMethod(g_pUpdateThread, work, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(g_pUpdateThread, work);
 }
 
 int UpdateMenuTest::resetInEventLoop(const std::optional<QString> &answer)

@@ -1,6 +1,7 @@
 #include "testroot.h"
 
 #include "database/sqloperation.h"
+#include "platform/threadhandover.h"
 
 #include <QSemaphore>
 #include <QSettings>
@@ -23,7 +24,7 @@ int countRows(const QString &statement)
     return query.exec(statement) && query.next() ? query.value(0).toInt() : -1;
 }
 
-// A worker thread with an event loop, like the program's workers; work reaches it as a blocking call.
+// A worker thread with an event loop, like the program's workers; the caller waits while its work runs there.
 class Worker
 {
 public:
@@ -40,8 +41,7 @@ public:
     template <typename Function> auto run(Function function)
     {
         decltype(function()) result{};
-        QMetaObject::invokeMethod(
-            &m_context, [&] { result = function(); }, Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(&m_context, [&] { result = function(); });
         return result;
     }
 

@@ -11,6 +11,7 @@
 #include "engineering/updateprogram.h"
 #include "platform/commandrunner.h"
 #include "platform/rootpath.h"
+#include "platform/threadhandover.h"
 #include "widgets/ktpushbutton.h"
 
 #include <QDir>
@@ -109,7 +110,7 @@ private:
     {
         QTRY_VERIFY_WITH_TIMEOUT(!m_board.firmwareLoader().isActive(), kRunMs);
         for (int i = 0; i < CanObject::kRomIdleTimeoutTicks && g_pCanObject->isRomUpdating(); ++i)
-            QMetaObject::invokeMethod(g_pCanObject, "onCountTimer", Qt::BlockingQueuedConnection);
+            platform::runInThreadOf(g_pCanObject, [] { g_pCanObject->onCountTimer(); });
         QTRY_VERIFY_WITH_TIMEOUT(!g_pCanObject->isRomUpdating(), 10000);
     }
 

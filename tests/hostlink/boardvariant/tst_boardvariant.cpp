@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "hostlink/comobject_h0.h"
 #include "platform/serialportmap.h"
+#include "waitingconnection.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -422,26 +423,21 @@ void TestBoardVariant::closedPortDropsFramesAndPollsNothing()
 }
 
 // The link as the main window runs it: its own thread, the poll in the timer thread, replies reaching a
-// receiver in this thread through a blocking queued connection.
+// receiver in this thread through a waiting connection.
 void TestBoardVariant::runningLinkDeliversRepliesAcrossThreads()
 {
     QObject receiver;
     std::vector<int> cmds;
     QThread *deliveredIn = nullptr;
-    connect(
-        m_link.get(), &ComObject_H0::postUiThreadMessage, &receiver,
-        [&](int cmd, const BoardWords &, int) {
-            cmds.push_back(cmd);
-            deliveredIn = QThread::currentThread();
-        },
-        Qt::BlockingQueuedConnection);
-    connect(
-        m_link.get(), &ComObject_H0::postScan, &receiver,
-        [&](const BoardScan &) {
-            cmds.push_back(CMD_H0_SOURCE_DATA);
-            deliveredIn = QThread::currentThread();
-        },
-        Qt::BlockingQueuedConnection);
+    readertest::connectWaiting(m_link.get(), &ComObject_H0::postUiThreadMessage, &receiver,
+                               [&](int cmd, const BoardWords &, int) {
+                                   cmds.push_back(cmd);
+                                   deliveredIn = QThread::currentThread();
+                               });
+    readertest::connectWaiting(m_link.get(), &ComObject_H0::postScan, &receiver, [&](const BoardScan &) {
+        cmds.push_back(CMD_H0_SOURCE_DATA);
+        deliveredIn = QThread::currentThread();
+    });
     auto threads =
         std::make_unique<readertest::LinkThreads>(m_link.get(), &ComObject_H0::onTimer, int(ComObject_H0::kPollMs));
 

@@ -12,6 +12,7 @@
 #include "logcapture.h"
 #include "peripherals/listhread.h"
 #include "platform/serialportmap.h"
+#include "platform/threadhandover.h"
 #include "ptypeer.h"
 #include "testfiles.h"
 
@@ -670,17 +671,14 @@ void HostLinkTest::tcpWriteStopsAtFailedConnect()
 
     // The calibration record is two frames: a refused connect ends the transfer after one attempt.
     readertest::LogCapture log;
-    QMetaObject::invokeMethod(
-        m_link.get(),
-        [this] {
-            IINPState_Ex state;
-            state.bValid = 1;
-            state.nState = IINP::kFrameComplete;
-            state.nCmd = ComObject::kHostCaliStruct;
-            state.nID = 0;
-            m_link->AnswerOneFrame(state, HostFrameWords{});
-        },
-        Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(m_link.get(), [this] {
+        IINPState_Ex state;
+        state.bValid = 1;
+        state.nState = IINP::kFrameComplete;
+        state.nCmd = ComObject::kHostCaliStruct;
+        state.nID = 0;
+        m_link->AnswerOneFrame(state, HostFrameWords{});
+    });
     QCOMPARE(log.text().count(QStringLiteral("connected false")), 1);
     QVERIFY(!m_link->isNetConnected());
 

@@ -12,6 +12,7 @@
 #include "network/serverthread.h"
 #include "network/wifithread.h"
 #include "platform/networkprobe.h"
+#include "platform/threadhandover.h"
 #include "testroot.h"
 #include "uploadgates.h"
 
@@ -455,8 +456,7 @@ void CloudWorkerTest::jobsPostedDuringAWaitRunAfterIt()
     emit g_http_pemzo->PostMessage(http_pemzo::MSG_USBUPDATE, 0, 0);
     // Runs in the worker's thread after both posts have been delivered there, inside the waiting request.
     bool waiting = false;
-    QVERIFY(QMetaObject::invokeMethod(
-        g_http_pemzo, [&waiting] { waiting = g_DataEngine.data_RecordID.load() == -1; }, Qt::BlockingQueuedConnection));
+    QVERIFY(platform::runInThreadOf(g_http_pemzo, [&waiting] { waiting = g_DataEngine.data_RecordID.load() == -1; }));
     QVERIFY(waiting);
     QCOMPARE(requestsTo(kVersionSuffix), 0);
     QCOMPARE(m_reports->usbUpdate, 0);
@@ -508,8 +508,7 @@ void CloudWorkerTest::startupActions()
     e.data_RecordID.store(UploadSlot::kIdle);
     // The worker reads the online check's worker at every tick: changed in the worker's thread.
     const auto setOnlineCheck = [](ServerThread *worker) {
-        return QMetaObject::invokeMethod(
-            g_http_pemzo, [worker] { g_pServerThread = worker; }, Qt::BlockingQueuedConnection);
+        return platform::runInThreadOf(g_http_pemzo, [worker] { g_pServerThread = worker; });
     };
     QVERIFY(setOnlineCheck(nullptr));
     waitTicks(2); // no online check yet

@@ -19,6 +19,7 @@
 #include "network/wifithread.h"
 #include "platform/commandrunner.h"
 #include "platform/networkprobe.h"
+#include "platform/threadhandover.h"
 #include "simulatedwifimodule.h"
 #include "testfiles.h"
 #include "testroot.h"
@@ -231,7 +232,8 @@ QStringList FirmwareDownloadTest::chunkRequests() const
 
 void FirmwareDownloadTest::tick()
 {
-    QMetaObject::invokeMethod(m_worker, &http_pemzo::onCountTimer, Qt::BlockingQueuedConnection);
+    http_pemzo *const worker = m_worker;
+    platform::runInThreadOf(worker, [worker] { worker->onCountTimer(); });
 }
 
 void FirmwareDownloadTest::versionCheck_data()
@@ -444,11 +446,9 @@ void FirmwareDownloadTest::abortEndsSilentlyAndKeepsTheState()
     QTRY_COMPARE_WITH_TIMEOUT(m_worker->m_bAbortDownload.load(), uint8_t(0), kDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(SERVER_WAIT_RES.load(), kServerIdle, kDeadlineMs);
     // Both workers are done with the step: nothing else was asked for or reported.
-    QMetaObject::invokeMethod(
-        m_worker, [] {}, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(m_worker, [] {});
     if (m_module)
-        QMetaObject::invokeMethod(
-            m_module->worker(), [] {}, Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(m_module->worker(), [] {});
     m_cloud->releaseHeld();
     QCOMPARE(chunkRequests().size(), 2);
     QVERIFY(m_checks->isEmpty());
@@ -477,8 +477,7 @@ void FirmwareDownloadTest::chunkWaitsForUploadThenIdleResume()
     g_DataEngine.data_RecordID.store(cloudupload::kCurrentResult);
     startDownload();
     QTRY_COMPARE_WITH_TIMEOUT(readSettingInt(QLatin1String(settingskeys::kRawRomEndId), 0), 3, kDeadlineMs);
-    QMetaObject::invokeMethod(
-        m_worker, [] {}, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(m_worker, [] {});
     for (int i = 0; i < kIdleTicks; ++i)
         tick();
     QCOMPARE(chunkRequests(), QStringList{QStringLiteral("0.bin")});

@@ -17,6 +17,7 @@
 #include "network/serverframes.h"
 #include "platform/commandrunner.h"
 #include "platform/serialportmap.h"
+#include "platform/threadhandover.h"
 #include "wifi-sim/cellsim.h"
 #include "wifi-sim/wifisimsession.h"
 
@@ -162,8 +163,7 @@ private:
     bool init4G()
     {
         bool ok = false;
-        QMetaObject::invokeMethod(
-            m_worker, [&ok, this] { ok = m_worker->GPRSInit(); }, Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(m_worker, [&ok, this] { ok = m_worker->GPRSInit(); });
         return ok;
     }
 
@@ -171,8 +171,7 @@ private:
     int openSocket()
     {
         int result = -1;
-        QMetaObject::invokeMethod(
-            m_worker, [&result, this] { result = m_worker->OpenSocket_QUECTEL(0); }, Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(m_worker, [&result, this] { result = m_worker->OpenSocket_QUECTEL(0); });
         return result;
     }
 
@@ -642,8 +641,7 @@ void GprsWorkerTest::standbySwitchInCommandModeWaitsForRestart()
     config.dialect = CellDialect::SerialToTcpGprs;
     startModule(config, kCellGprs, kAnsweredScale, config.baud);
     int entered = 0;
-    QMetaObject::invokeMethod(
-        m_worker, [&entered] { entered = AT_EnterCommandMode(); }, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(m_worker, [&entered] { entered = AT_EnterCommandMode(); });
     QVERIFY(entered);
     QCOMPARE(int(g_dtuTransparent.load()), 0);
     useSleepScale(kAnsweredScale);

@@ -7,6 +7,7 @@
 #include "network/servercommunication.h"
 #include "network/serverthread.h"
 #include "platform/networkprobe.h"
+#include "platform/threadhandover.h"
 #include "testroot.h"
 
 #include <QSemaphore>
@@ -94,8 +95,7 @@ void OnlineCheckTest::check()
     emit m_worker->PostMessage(ServerThread::ONLINE_CHECK, 0, 0);
     const auto finished = [this] {
         bool pending = true;
-        QMetaObject::invokeMethod(
-            m_worker, [this, &pending] { pending = m_worker->m_bLookupPending != 0; }, Qt::BlockingQueuedConnection);
+        platform::runInThreadOf(m_worker, [this, &pending] { pending = m_worker->m_bLookupPending != 0; });
         return !pending;
     };
     QTRY_VERIFY_WITH_TIMEOUT(finished(), kDeadlineMs);
@@ -104,8 +104,7 @@ void OnlineCheckTest::check()
 int OnlineCheckTest::failCount()
 {
     int count = -1;
-    QMetaObject::invokeMethod(
-        m_worker, [this, &count] { count = m_worker->m_nLookupFailCount; }, Qt::BlockingQueuedConnection);
+    platform::runInThreadOf(m_worker, [this, &count] { count = m_worker->m_nLookupFailCount; });
     return count;
 }
 

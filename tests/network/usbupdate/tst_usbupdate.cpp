@@ -9,6 +9,7 @@
 #include "hostlink/updatehelper.h"
 #include "network/updatethread.h"
 #include "platform/rootpath.h"
+#include "platform/threadhandover.h"
 #include "testfiles.h"
 #include "testroot.h"
 #include "updatepackage.h"
@@ -115,7 +116,8 @@ QStringList UsbUpdateTest::run()
 {
     QSignalSpy spy(m_worker, QOverload<QString, int>::of(&updateThread::updateInfo));
     g_DataEngine.data_usbUpdateReady.store(0);
-    QMetaObject::invokeMethod(m_worker, &updateThread::onUpdateExe, Qt::BlockingQueuedConnection);
+    updateThread *const worker = m_worker;
+    platform::runInThreadOf(worker, [worker] { worker->onUpdateExe(); });
     QStringList reports;
     for (const QList<QVariant> &report : qAsConst(spy))
         reports << QStringLiteral("%1:%2").arg(report.at(1).toInt()).arg(report.at(0).toString());

@@ -9,6 +9,7 @@
 #include "database/sqloperation.h"
 #include "peripherals/listhread.h"
 #include "platform/serialportmap.h"
+#include "platform/threadhandover.h"
 
 #include <QElapsedTimer>
 #include <QSettings>
@@ -476,8 +477,7 @@ void LisThreadTest::batchSendsEachTestOnceAndReportsProgress()
     QSignalSpy done(&link.worker, &LisThread::uploadDone);
     const QMap<int, int> batch{{1, int(m_firstId)}, {2, int(m_firstId)}, {3, int(m_secondId)}};
 
-    QVERIFY(QMetaObject::invokeMethod(&link.worker, "onExportRecord", Qt::BlockingQueuedConnection,
-                                      QGenericArgument("QMap<int,int>", &batch)));
+    QVERIFY(platform::runInThreadOf(&link.worker, [&] { link.worker.onExportRecord(batch); }));
 
     // Stored results come back newest first.
     QCOMPARE(m_peer->takeUntilQuiet(), lineOf(QStringLiteral("DB1"), "T2|Positive|2.50|T1|Positive|1.50|") +
@@ -508,8 +508,7 @@ void LisThreadTest::batchStopsAtTheFirstTestThatCannotBeSent()
     const QMap<int, int> batch{{1, int(m_firstId)}, {2, missing}, {3, int(m_secondId)}, {4, int(m_firstId)}};
     readertest::LogCapture log;
 
-    QVERIFY(QMetaObject::invokeMethod(&link.worker, "onExportRecord", Qt::BlockingQueuedConnection,
-                                      QGenericArgument("QMap<int,int>", &batch)));
+    QVERIFY(platform::runInThreadOf(&link.worker, [&] { link.worker.onExportRecord(batch); }));
 
     QCOMPARE(m_peer->takeUntilQuiet(), lineOf(QStringLiteral("DB1"), "T2|Positive|2.50|T1|Positive|1.50|"));
     QCOMPARE(progress.size(), 1);

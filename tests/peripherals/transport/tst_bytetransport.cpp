@@ -4,6 +4,7 @@
 #include "peripherals/serialtransport.h"
 #include "peripherals/tcptransport.h"
 #include "platform/serialportmap.h"
+#include "platform/threadhandover.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -40,9 +41,7 @@ public:
 // Runs `work` in `object`'s thread and returns its result.
 template <typename Work> auto inThreadOf(QObject *object, Work work)
 {
-    decltype(work()) result{};
-    QMetaObject::invokeMethod(object, work, Qt::BlockingQueuedConnection, &result);
-    return result;
+    return platform::callInThreadOf(object, work, decltype(work()){});
 }
 
 } // namespace

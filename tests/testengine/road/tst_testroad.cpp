@@ -12,6 +12,7 @@
 #include "database/sqloperation.h"
 #include "network/cloudtesttypes.h"
 #include "peripherals/kitqrtext.h"
+#include "platform/threadhandover.h"
 #include "testengine/ctestbase.h"
 #include "testengine/runcontroller.h"
 
@@ -128,10 +129,9 @@ void TestRoadTest::init()
     g_DataEngine.data_tempCtrl = 0;
     m_run = std::make_unique<RunController>();
     // The link's threads wait while a reply or a scan is handled here, as with the main window.
-    connect(g_pCanObject, &CanObject::postUiThreadMessage, m_run.get(), &RunController::onThreadMessage,
-            Qt::BlockingQueuedConnection);
-    connect(g_pCanObject, &CanObject::postScan, m_run.get(), &RunController::dispatchTestData,
-            Qt::BlockingQueuedConnection);
+    platform::connectWaiting(g_pCanObject, &CanObject::postUiThreadMessage, m_run.get(),
+                             &RunController::onThreadMessage);
+    platform::connectWaiting(g_pCanObject, &CanObject::postScan, m_run.get(), &RunController::dispatchTestData);
     m_messages = std::make_unique<QSignalSpy>(m_run.get(), &RunController::showMsg);
     m_boxes = std::make_unique<QSignalSpy>(m_run.get(), &RunController::showBox);
     m_run->startHandshake();

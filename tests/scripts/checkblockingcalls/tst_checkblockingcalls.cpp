@@ -1,0 +1,90 @@
+// scripts/check-blocking-calls on small source trees written for each case: a blocking-queued call in the program,
+// a test or a tool is named by file and line, whether the connection type is named or given by its number, and a
+// tree that makes one only in tst_qthandover, or only seems to elsewhere (in a comment, a text, another connection
+// type), passes.
+#include "testfiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+} // namespace
+
+class CheckBlockingCallsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesEachBlockingCall_data();
+    void namesEachBlockingCall();
+};
+
+void CheckBlockingCallsTest::namesEachBlockingCall_data()
+{
+    QTest::addColumn<QVariantMap>("tree"); // each file's path and text
+    QTest::addColumn<QStringList>("breaches");
+    QTest::newRow("an invokeMethod in a tool") << QVariantMap{{"tools/peer/peer.cpp", R"(void start(QObject *server)
+{
+    QMetaObject::invokeMethod(
+        server, [] {}, Qt::BlockingQueuedConnection);
+}
+)"}} << QStringList{"tools/peer/peer.cpp:4"};
+    QTest::newRow("a connection in the program, with another flag")
+        << QVariantMap{{"src/links/link.cpp", R"(void Link::attach(Window *window)
+{
+    connect(this, &Link::reply, window, &Window::take,
+            Qt::ConnectionType(Qt::BlockingQueuedConnection | Qt::UniqueConnection));
+}
+)"}} << QStringList{"src/links/link.cpp:4"};
+    QTest::newRow("the connection type by its number, in a test header")
+        << QVariantMap{{"tests/support/rig.h", R"(inline void attach(Link *link, Ui *ui)
+{
+    QObject::connect(link, &Link::reply, ui, &Ui::take, Qt::ConnectionType(3));
+    QObject::connect(link, &Link::scan, ui, &Ui::take, static_cast<Qt::ConnectionType>( 3 ));
+}
+)"}} << QStringList{"tests/support/rig.h:3", "tests/support/rig.h:4"};
+    QTest::newRow("only tst_qthandover makes one")
+        << QVariantMap{{"tests/platform/tst_qthandover.cpp", R"(void QtHandoverTest::blockingCall()
+{
+    QMetaObject::invokeMethod(&m_worker, [] {}, Qt::BlockingQueuedConnection);
+}
+)"},
+                       {"src/links/link.cpp", R"(// Not Qt::BlockingQueuedConnection: platform::runInThreadOf.
+/* Qt::ConnectionType(3) */
+const char kHint[] = "Qt::BlockingQueuedConnection";
+void Link::attach(Window *window)
+{
+    connect(this, &Link::reply, window, &Window::take, Qt::ConnectionType(2));
+    platform::runInThreadOf(window, [] {});
+}
+)"}} << QStringList();
+}
+
+void CheckBlockingCallsTest::namesEachBlockingCall()
+{
+    QFETCH(QVariantMap, tree);
+    QFETCH(QStringList, breaches);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (auto file = tree.cbegin(); file != tree.cend(); ++file)
+        QVERIFY(readertest::writeFileBytes(root.filePath(file.key()), file.value().toString().toUtf8()));
+    QProcess check;
+    check.start(QStringLiteral(PYTHON3), {QStringLiteral(CHECK_SCRIPT), root.path()});
+    QVERIFY(check.waitForFinished(kWaitMs));
+    const QString errors = QString::fromUtf8(check.readAllStandardError());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+    // Each one is reported as "file:line: the line (what to use instead)".
+    QStringList named;
+    for (const QString &line : QString::fromUtf8(check.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        named << line.section(QLatin1Char(':'), 0, 1);
+    QCOMPARE(named, breaches);
+    QCOMPARE(check.exitCode(), breaches.isEmpty() ? 0 : 1);
+}
+
+QTEST_APPLESS_MAIN(CheckBlockingCallsTest)
+#include "tst_checkblockingcalls.moc"
