@@ -89,7 +89,7 @@ QThread *startThreadOf(QObject *object, const QString &name, bool deletes = true
     return thread;
 }
 
-// The worker's own thread: its queued and blocking-queued slots run there.
+// The worker's own thread: its queued slots run there.
 template <typename Worker> void startWorkerThread(Worker *worker, const QString &name, WorkerThreads &threads)
 {
     threads.worker = startThreadOf(worker, name);
@@ -114,8 +114,8 @@ void startPollingTimer(Worker *worker, void (Worker::*onTimer)(), int periodMs, 
     threads.timer = thread;
 }
 
-// Delivers this thread's posted events while it waits, so a worker blocked in a blocking-queued signal to
-// the user-interface thread can end.
+// Delivers this thread's posted events while it waits, so a worker waiting on a call handed to the
+// user-interface thread can end.
 void endThread(QThread *&thread)
 {
     if (!thread)

@@ -43,7 +43,7 @@ using BoardWords = QVector<int32_t>;
 // and calls AnswerOneFrame. sendData may be called from any thread: one send lock keeps the CAN frames of
 // two messages from interleaving. The masks and the card-frame count are atomics, written by the parser
 // thread and read and cleared by the link's thread. No lock is held while a signal is emitted, so
-// postUiThreadMessage may be connected blocking-queued.
+// postUiThreadMessage may be connected waiting (platform::connectWaiting).
 //
 // A link whose descriptor failed or whose peer went away does not spin: sends fail with -1, the reader
 // either waits for a new descriptor from its reopen function (desktop) or blocks until requestStop().

@@ -26,5 +26,5 @@ private:
 };
 
 // Quits `thread` and waits until it has ended (nothing for null). While it waits it delivers the calling
-// thread's posted events: a worker blocked in a blocking-queued signal to the caller can then end.
+// thread's posted events: a worker waiting on a call handed to the caller's thread can then end.
 void finishThread(QThread *thread);

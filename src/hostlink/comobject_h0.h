@@ -27,8 +27,8 @@
 // Threads: the composition root that creates it gives it a thread of its own, where onThreadMessage runs,
 // and a 100 ms timer in a separate timer thread that calls onTimer through a direct connection, so reading,
 // parsing and the signals run there. Both signals carry copies, so they may be connected queued or
-// blocking-queued. The frame mask is atomic. The port's transport serialises sends, so two frames never
-// interleave whichever threads send them.
+// waiting (platform::connectWaiting). The frame mask is atomic. The port's transport serialises sends, so two frames
+// never interleave whichever threads send them.
 class ComObject_H0 : public QObject
 {
     Q_OBJECT
