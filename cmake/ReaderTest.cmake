@@ -1,5 +1,5 @@
 # reader_add_test(<name> [WIDGETS] [ON_DISPLAY] SOURCES <files...> [LIBS <targets...>] [TIMEOUT <seconds>]
-#                 [LABELS <labels...>] [FUNCTIONS <test functions...>])
+#                 [LABELS <labels...>] [FUNCTIONS <test functions...>] [PARTS <n>])
 #
 # One Qt Test executable registered with CTest; with FUNCTIONS, one CTest entry per test function instead
 # (<name>_<function>, the program run with that function alone), so the long parts of one program run side by
@@ -12,6 +12,9 @@
 # size. SPLIT <function>:<parts> runs that function's rows in <parts> entries (<name>_<function>_<k>of<parts>,
 # READER_TEST_ROWS=<k>/<parts>, each taking every <parts>-th row of the rows that honour it), so a long function
 # is not one long entry; <name>_splitrows checks that the parts together run each of the function's rows once.
+# PARTS <n> (without FUNCTIONS) runs the program's test functions in <n> entries (<name>_<k>of<n>,
+# READER_TEST_FUNCTIONS=<k>/<n>, each taking every <n>-th function in their order), so a long program whose time is
+# spread over its functions is not one long entry, and no function added later is left out.
 # OTHER_FONTS (a test that measures text) runs each offscreen entry a second time as <entry>_otherfonts under a
 # fontconfig that prefers another installed family for the "Sans Serif" and "sans-serif" aliases and the fallbacks
 # (tests/support/serif-preferred.conf), as a desktop's fonts do: a premise that holds only in the family an alias
@@ -21,7 +24,7 @@
 # heavily; shorter stacks only make a leak suppression match less, so no leak goes unreported).
 set(READER_OTHER_FONTS_CONFIG ${PROJECT_SOURCE_DIR}/tests/support/serif-preferred.conf)
 function(reader_add_test name)
-    cmake_parse_arguments(T "WIDGETS;ON_DISPLAY;OTHER_FONTS;WINDOW" "TIMEOUT" "SOURCES;LIBS;LABELS;FUNCTIONS;DISPLAY_SIZES;SPLIT" ${ARGN})
+    cmake_parse_arguments(T "WIDGETS;ON_DISPLAY;OTHER_FONTS;WINDOW" "TIMEOUT;PARTS" "SOURCES;LIBS;LABELS;FUNCTIONS;DISPLAY_SIZES;SPLIT" ${ARGN})
     if(T_WINDOW)
         list(APPEND T_LABELS sanitize)
     endif()
@@ -36,10 +39,15 @@ function(reader_add_test name)
             message(FATAL_ERROR "reader_add_test(${name}): SPLIT ${split} names none of its FUNCTIONS")
         endif()
     endforeach()
-    # Each entry's name suffix, its program arguments and the rows it takes ("" for all), side by side.
+    if(T_PARTS AND T_FUNCTIONS)
+        message(FATAL_ERROR "reader_add_test(${name}): PARTS splits all functions, FUNCTIONS names them: one or the other")
+    endif()
+    # Each entry's name suffix, its program arguments, the rows it takes and the functions it takes ("-" for all),
+    # side by side.
     set(suffixes)
     set(arguments)
     set(rows)
+    set(functionparts)
     if(T_FUNCTIONS)
         foreach(function IN LISTS T_FUNCTIONS)
             set(parts 1)
@@ -53,17 +61,27 @@ function(reader_add_test name)
                     list(APPEND suffixes _${function}_${part}of${parts})
                     list(APPEND arguments ${function})
                     list(APPEND rows ${part}/${parts})
+                    list(APPEND functionparts "-")
                 endforeach()
             else()
                 list(APPEND suffixes _${function})
                 list(APPEND arguments ${function})
                 list(APPEND rows "-")
+                list(APPEND functionparts "-")
             endif()
+        endforeach()
+    elseif(T_PARTS GREATER 1)
+        foreach(part RANGE 1 ${T_PARTS})
+            list(APPEND suffixes _${part}of${T_PARTS})
+            list(APPEND arguments "-")
+            list(APPEND rows "-")
+            list(APPEND functionparts ${part}/${T_PARTS})
         endforeach()
     else()
         set(suffixes "-")
         set(arguments "-")
         set(rows "-")
+        set(functionparts "-")
     endif()
     set(entries)
     foreach(suffix argument IN ZIP_LISTS suffixes arguments)
@@ -101,13 +119,16 @@ function(reader_add_test name)
         # The first report ends the run with an error, so a race fails its test.
         string(APPEND environment ";TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/tsan.supp:halt_on_error=1:exitcode=66:second_deadlock_stack=1")
     endif()
-    foreach(entry part argument IN ZIP_LISTS entries rows arguments)
+    foreach(entry part argument functionpart IN ZIP_LISTS entries rows arguments functionparts)
         set(entry_environment "${environment}")
         if(T_WINDOW)
             list(APPEND entry_environment "ASAN_OPTIONS=fast_unwind_on_malloc=1")
         endif()
         if(NOT part STREQUAL "-")
             list(APPEND entry_environment "READER_TEST_ROWS=${part}")
+        endif()
+        if(NOT functionpart STREQUAL "-")
+            list(APPEND entry_environment "READER_TEST_FUNCTIONS=${functionpart}")
         endif()
         set_tests_properties(${entry} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${entry_environment}"
                              LABELS "${T_LABELS}")

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace readertest {
 namespace {
@@ -55,12 +57,59 @@ void keepOtherThreadsFromQtTest(QtMsgType type, const QMessageLogContext &contex
     std::fflush(stderr);
 }
 
+// The test functions of `testObject`, as Qt Test finds them, in their order.
+QList<QByteArray> testFunctions(const QObject *testObject)
+{
+    static const QList<QByteArray> special{"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    QList<QByteArray> functions;
+    const QMetaObject *meta = testObject->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private ||
+            method.returnType() != QMetaType::Void || method.parameterCount() != 0)
+            continue;
+        const QByteArray name = method.name();
+        if (!special.contains(name) && !name.endsWith("_data"))
+            functions << name;
+    }
+    return functions;
+}
+
+// The program's arguments for this run: with READER_TEST_FUNCTIONS set to "<k>/<n>" (the CTest entries
+// <name>_<k>of<n> of reader_add_test's PARTS) and no function named, the n-th of the test functions from the k-th on,
+// so that the entries together run each function once; the arguments as given otherwise. False when the part holds
+// no function, which Qt Test would take as all of them.
+bool partArguments(const QObject *testObject, int argc, char *argv[], std::vector<QByteArray> *arguments)
+{
+    for (int i = 0; i < argc; ++i)
+        arguments->emplace_back(argv[i]);
+    const QList<QByteArray> part = qgetenv("READER_TEST_FUNCTIONS").split('/');
+    if (part.size() != 2 || argc > 1)
+        return true;
+    const int k = part[0].toInt();
+    const int n = part[1].toInt();
+    const QList<QByteArray> functions = testFunctions(testObject);
+    for (int i = k - 1; k >= 1 && k <= n && i < functions.size(); i += n)
+        arguments->push_back(functions[i]);
+    if (int(arguments->size()) > argc)
+        return true;
+    std::fprintf(stderr, "READER_TEST_FUNCTIONS=%s: no test function in this part (%d in all)\n",
+                 qgetenv("READER_TEST_FUNCTIONS").constData(), int(functions.size()));
+    return false;
+}
+
 } // namespace
 
 int runTests(QObject *testObject, int argc, char *argv[])
 {
+    std::vector<QByteArray> arguments;
+    if (!partArguments(testObject, argc, argv, &arguments))
+        return 1;
+    std::vector<char *> pointers;
+    for (QByteArray &argument : arguments)
+        pointers.push_back(argument.data());
     // qInit installs QtTest's handler, and qCleanup puts back the one from before it.
-    QTest::qInit(testObject, argc, argv);
+    QTest::qInit(testObject, int(pointers.size()), pointers.data());
     g_testThread.store(std::this_thread::get_id());
     g_qtTestHandler = qInstallMessageHandler(keepOtherThreadsFromQtTest);
     const int failures = QTest::qRun();

@@ -577,5 +577,5 @@ void CloudWorkerTest::networkCheck()
     }
 }
 
-QTEST_GUILESS_MAIN(CloudWorkerTest)
+READER_CORE_TEST_MAIN(CloudWorkerTest)
 #include "tst_cloudworker.moc"
