@@ -208,6 +208,7 @@ private slots:
 private:
     bool sendUntilARoundTells(const QByteArrayList &pieces, int gapMs, const std::function<bool()> &arrivedAsOne);
     void scan(const QByteArray &bytes);
+    void pollFrom(QThread &timerThread, QTimer &timer);
     int updates() const { return m_updateSpy ? m_updateSpy->count() : 0; }
 
     std::unique_ptr<readertest::TestRoot> m_root;
@@ -270,6 +271,16 @@ void ScanGunThreadTest::cleanup()
     m_peer.reset();
     platform::clearSerialPortOverrides();
     QSettings().clear();
+}
+
+// As the main window polls: the timer lives in its own thread and calls the scanner directly there.
+void ScanGunThreadTest::pollFrom(QThread &timerThread, QTimer &timer)
+{
+    timer.setInterval(20);
+    timer.moveToThread(&timerThread);
+    connect(&timer, &QTimer::timeout, m_scanner.get(), &ScanGunThread::onTimer, Qt::DirectConnection);
+    connect(&timerThread, &QThread::started, &timer, qOverload<>(&QTimer::start));
+    connect(&timerThread, &QThread::finished, &timer, &QTimer::stop);
 }
 
 void ScanGunThreadTest::scan(const QByteArray &bytes)
@@ -744,11 +755,7 @@ void ScanGunThreadTest::verificationCodeTakenInTimerThreadWhileScreensRead()
     g_DataEngine.data_bQCDlgOpen = 1;
     QThread timerThread;
     QTimer timer;
-    timer.setInterval(20);
-    timer.moveToThread(&timerThread);
-    connect(&timer, &QTimer::timeout, m_scanner.get(), &ScanGunThread::onTimer, Qt::DirectConnection);
-    connect(&timerThread, &QThread::started, &timer, qOverload<>(&QTimer::start));
-    connect(&timerThread, &QThread::finished, &timer, &QTimer::stop);
+    pollFrom(timerThread, timer);
     m_qcSpy.reset(); // it appends in the emitting thread
     m_errorSpy.reset();
     QVERIFY(m_peer->send("QC013,9,261231,88,100,200,5000,10.5,0.75,12.5,\r\n"));
@@ -778,11 +785,7 @@ void ScanGunThreadTest::pollingInTimerThreadStoresAndSignalsUserInterface()
     QThread workerThread;
     QThread timerThread;
     QTimer timer;
-    timer.setInterval(20);
-    timer.moveToThread(&timerThread);
-    connect(&timer, &QTimer::timeout, m_scanner.get(), &ScanGunThread::onTimer, Qt::DirectConnection);
-    connect(&timerThread, &QThread::started, &timer, qOverload<>(&QTimer::start));
-    connect(&timerThread, &QThread::finished, &timer, &QTimer::stop);
+    pollFrom(timerThread, timer);
 
     int updatesSeen = 0;
     QString input;

@@ -2,9 +2,9 @@
 // a test or a tool is named by file and line, whether the connection type is named or given by its number, and a
 // tree that makes one only in tst_qthandover, or only seems to elsewhere (in a comment, a text, another connection
 // type), passes.
+#include "sourcecheck.h"
 #include "testfiles.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,18 +72,11 @@ void CheckBlockingCallsTest::namesEachBlockingCall()
     QVERIFY(root.isValid());
     for (auto file = tree.cbegin(); file != tree.cend(); ++file)
         QVERIFY(readertest::writeFileBytes(root.filePath(file.key()), file.value().toString().toUtf8()));
-    QProcess check;
-    check.start(QStringLiteral(PYTHON3), {QStringLiteral(CHECK_SCRIPT), root.path()});
-    QVERIFY(check.waitForFinished(kWaitMs));
-    const QString errors = QString::fromUtf8(check.readAllStandardError());
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
-    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
-    // Each one is reported as "file:line: the line (what to use instead)".
-    QStringList named;
-    for (const QString &line : QString::fromUtf8(check.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        named << line.section(QLatin1Char(':'), 0, 1);
-    QCOMPARE(named, breaches);
-    QCOMPARE(check.exitCode(), breaches.isEmpty() ? 0 : 1);
+    const readertest::SourceCheck check =
+        readertest::runSourceCheck(QStringLiteral(PYTHON3), QStringLiteral(CHECK_SCRIPT), root.path(), kWaitMs);
+    QVERIFY2(check.finished && check.errors.isEmpty(), qPrintable(check.errors));
+    QCOMPARE(check.named, breaches);
+    QCOMPARE(check.exitCode, breaches.isEmpty() ? 0 : 1);
 }
 
 QTEST_APPLESS_MAIN(CheckBlockingCallsTest)

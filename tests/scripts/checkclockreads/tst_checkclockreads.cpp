@@ -1,7 +1,8 @@
 // scripts/check-clock-reads on small source trees: each way of reading the machine's clock around the reader's
 // clock is named by file and line, and a tree that reads it only in the seam, or only seems to elsewhere (in a
 // comment, a text, a declaration, a monotonic clock, a time line's currentTime()), passes.
-#include <QProcess>
+#include "sourcecheck.h"
+
 #include <QtTest>
 
 namespace {
@@ -51,18 +52,11 @@ void CheckClockReadsTest::namesEachReadAroundTheReadersClock()
 {
     QFETCH(QString, tree);
     QFETCH(QStringList, breaches);
-    QProcess check;
-    check.start(QStringLiteral(PYTHON3), {QStringLiteral(CHECK_SCRIPT), QStringLiteral(TREES "/") + tree});
-    QVERIFY(check.waitForFinished(kWaitMs));
-    const QString errors = QString::fromUtf8(check.readAllStandardError());
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
-    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
-    // Each breach is reported as "file:line: the line (what to read instead)".
-    QStringList named;
-    for (const QString &line : QString::fromUtf8(check.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        named << line.section(QLatin1Char(':'), 0, 1);
-    QCOMPARE(named, breaches);
-    QCOMPARE(check.exitCode(), breaches.isEmpty() ? 0 : 1);
+    const readertest::SourceCheck check = readertest::runSourceCheck(
+        QStringLiteral(PYTHON3), QStringLiteral(CHECK_SCRIPT), QStringLiteral(TREES "/") + tree, kWaitMs);
+    QVERIFY2(check.finished && check.errors.isEmpty(), qPrintable(check.errors));
+    QCOMPARE(check.named, breaches);
+    QCOMPARE(check.exitCode, breaches.isEmpty() ? 0 : 1);
 }
 
 QTEST_APPLESS_MAIN(CheckClockReadsTest)
