@@ -1,6 +1,4 @@
-// QPixmapCache::totalUsed, which Qt declares for tests only.
-#define Q_TEST_QPIXMAPCACHE
-#include <QPixmapCache>
+#include "pixmapcachecost.h"
 
 #include "flowfixture.h"
 #include "modalwatcher.h"
@@ -1546,8 +1544,7 @@ void TestResultTest::markDialogAsTheUserSeesIt()
 
 // The page shown alternately for the test just read (Back shows home.png) and for a stored record (back.png), as
 // every test and every look into the history does: each switch draws the pictures it drew before. A style that
-// made a new picture at each switch left every one in Qt's pixmap cache, megabytes over a day of tests. The
-// cache's size is counted in MB, so the switches are enough to add more than one.
+// made a new picture at each switch left every one in Qt's pixmap cache, megabytes over a day of tests.
 void TestResultTest::homeAndBackPicturesAreDrawnOnce()
 {
     g_DataEngine.g_nHistoryRecordID = int(prepare(positiveCard()));
@@ -1559,10 +1556,11 @@ void TestResultTest::homeAndBackPicturesAreDrawnOnce()
         page()->pushButton_back->grab();
     };
     showBoth(); // the first of each look fills the cache
-    const int usedMb = QPixmapCache::totalUsed();
-    for (int i = 0; i < 400; ++i)
+    const int usedKb = readertest::pixmapCacheCostKb();
+    QVERIFY(usedKb > 0);
+    for (int i = 0; i < 10; ++i)
         showBoth();
-    QCOMPARE(QPixmapCache::totalUsed(), usedMb);
+    QCOMPARE(readertest::pixmapCacheCostKb(), usedKb);
 }
 
 READER_TEST_MAIN(TestResultTest)

@@ -1,6 +1,4 @@
-// QPixmapCache::totalUsed, which Qt declares for tests only.
-#define Q_TEST_QPIXMAPCACHE
-#include <QPixmapCache>
+#include "pixmapcachecost.h"
 
 #include "widgettest.h"
 
@@ -529,24 +527,6 @@ void FrmInputTest::answerHookSeesThePromptPolishedAsShown()
     QCOMPARE(unpolished, QStringList());
 }
 
-// Qt reports its pixmap cache only in whole units of 1024 cost units (KB), so a few prompts' growth would hide
-// below one unit. Adding 1 KB pixmaps until the figure turns over finds the cost to the KB; they are taken out again.
-static int pixmapCacheCostKb()
-{
-    const QPixmap filler = QPixmap::fromImage(QImage(16, 16, QImage::Format_ARGB32_Premultiplied));
-    if (filler.depth() != 32)
-        return -1;
-    const int usedUnits = QPixmapCache::totalUsed();
-    QStringList keys;
-    while (QPixmapCache::totalUsed() == usedUnits && keys.size() <= 1024) {
-        keys << QStringLiteral("costprobe-%1").arg(keys.size());
-        QPixmapCache::insert(keys.last(), filler);
-    }
-    for (const QString &key : qAsConst(keys))
-        QPixmapCache::remove(key);
-    return keys.size() > 1024 ? -1 : 1024 * usedUnits + 1 - keys.size();
-}
-
 // Every access-code prompt is a keyboard of its own: one shown, its case toggled and closed must leave Qt's
 // pixmap cache as the first one left it, or each prompt of a day adds to it.
 void FrmInputTest::promptsShownAgainLeavePixmapCacheAsItWas()
@@ -560,11 +540,11 @@ void FrmInputTest::promptsShownAgainLeavePixmapCacheAsItWas()
         prompt.grab();
     };
     onePrompt(); // the first one fills the cache
-    const int usedKb = pixmapCacheCostKb();
+    const int usedKb = readertest::pixmapCacheCostKb();
     QVERIFY(usedKb > 0);
     for (int i = 0; i < 10; ++i)
         onePrompt();
-    QCOMPARE(pixmapCacheCostKb(), usedKb);
+    QCOMPARE(readertest::pixmapCacheCostKb(), usedKb);
 }
 
 READER_TEST_MAIN(FrmInputTest)
