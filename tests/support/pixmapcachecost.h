@@ -1,6 +1,7 @@
 #pragma once
 
-// QPixmapCache::totalUsed, which Qt declares for tests only: include this before any other Qt header.
+// QPixmapCache::totalUsed, which Qt declares for tests only: include this before any other Qt header, in a source
+// that takes no precompiled header.
 #define Q_TEST_QPIXMAPCACHE
 #include <QImage>
 #include <QPixmap>
