@@ -1,11 +1,11 @@
-# A test source spends most of its compile in Qt's headers: <QtTest> takes in the whole of QtCore, over three of the
-# five seconds a test source takes, and each tree compiles some 200 of them. Two precompiled headers, built once per
-# tree, serve the test programs: QtCore's for all, with QtGui, QtWidgets and QtNetwork for the widget tests. (The
-# libraries include single headers; loading a precompiled one costs them more than it saves.) GCC refuses a
-# precompiled header built with a definition the source lacks, so these are built with only QtCore's, which every
-# test has, and hold only modules whose headers read none of the QT_<module>_LIB definitions (QtTest's and QtSql's
-# do). A test they cannot serve fails to build (-Winvalid-pch is an error with our warnings) instead of quietly
-# parsing everything again.
+# A source spends much of its compile in Qt's headers: <QtTest> takes in the whole of QtCore, over three of the five
+# seconds a test source takes, and a library source including a handful of Qt classes parses most of QtCore too.
+# Two precompiled headers, built once per tree, serve them: QtCore's for all, and with QtGui, QtWidgets and QtNetwork
+# for the widget tests. (Loading the larger one costs a library source, which includes single headers, more than it
+# saves.) GCC refuses a precompiled header built with a definition the source lacks, so these are built with only
+# QtCore's, which every target has, and hold only modules whose headers read none of the QT_<module>_LIB definitions
+# (QtTest's and QtSql's do). A source they cannot serve fails to build (-Winvalid-pch is an error with our warnings)
+# instead of quietly parsing everything again.
 function(reader_add_precompiled name)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
@@ -30,4 +30,16 @@ function(reader_test_precompiled target widgets)
     endif()
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
                                 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The libraries and programs defined under `directory` that take no precompiled header yet take QtCore's.
+function(reader_precompile_under directory)
+    reader_targets_under(${directory} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" AND NOT reused)
+            target_precompile_headers(${target} REUSE_FROM readerpch_core)
+        endif()
+    endforeach()
 endfunction()
