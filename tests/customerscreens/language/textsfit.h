@@ -59,6 +59,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -421,18 +422,27 @@ struct Ink
 };
 inline Ink addedInk(const QImage &image, const QImage &blank)
 {
-    const QImage a = image.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = blank.convertToFormat(QImage::Format_ARGB32);
+    // Read as 0xAARRGGBB words. An RGB32 picture already is one (its alpha always 0xff) and is read without a copy.
+    const auto words = [](const QImage &picture) {
+        return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage a = words(image);
+    const QImage b = words(blank);
+    const int width = std::min(a.width(), b.width());
+    const int height = std::min(a.height(), b.height());
     int left = a.width();
     int right = -1;
     int top = a.height();
     int bottom = -1;
     int pixels = 0;
     double amount = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto *drawn = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *without = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+        // Most lines of a picture hold no ink; a sanitizer build pays for every pixel read one by one.
+        if (std::memcmp(drawn, without, size_t(width) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = 0; x < width; ++x) {
             if (drawn[x] == without[x])
                 continue;
             ++pixels;
