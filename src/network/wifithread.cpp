@@ -17,6 +17,9 @@ std::atomic<int> g_wifiPortIndex{WiFiThread::kPortDefault};
 
 namespace {
 
+// GPRSCMD_WIFI_INIT's wparam: a scan follows the initialisation.
+constexpr int kInitThenScan = 1;
+
 // Jobs that are queued once at most.
 bool isDeduplicated(int msg)
 {
@@ -92,9 +95,10 @@ void WiFiThread::initCom(int portIndex)
         qInfo("WiFiThread Opening Com Port success");
     else
         qWarning("Error: WiFiThread Opening Com Port false");
-    postThreadMessage(GPRSCMD_WIFI_INIT, 0, 0);
-    if (g_DataEngine.data_wifi)
-        postThreadMessage(GPRSCMD_WIFI_SCAN, 0, 0);
+    // The scan is posted by the initialisation job itself: a scan posted before the port opened (the hub's
+    // rescan) may still be running against the closed port, and a scan posted now would be dropped as its
+    // duplicate, leaving the list empty until the next rescan.
+    postThreadMessage(GPRSCMD_WIFI_INIT, g_DataEngine.data_wifi ? kInitThenScan : 0, 0);
 }
 
 void WiFiThread::closeCom()
@@ -151,6 +155,8 @@ void WiFiThread::onThreadMessage(int msg, int wparam, int lparam)
         break;
     case GPRSCMD_WIFI_INIT:
         initModule();
+        if (wparam == kInitThenScan)
+            postThreadMessage(GPRSCMD_WIFI_SCAN, 0, 0);
         break;
     case GPRSCMD_WIFI_SCAN:
         scan();

@@ -87,6 +87,7 @@ private slots:
     void reportsNetworkAndLinkState_data();
     void reportsNetworkAndLinkState();
     void scanFillsListOnce();
+    void startScansAfterAScanOfTheClosedPort();
     void switchJobsQueueAndDeduplicate();
     void joinsWithEscapedTexts_data();
     void joinsWithEscapedTexts();
@@ -102,7 +103,8 @@ private slots:
     void tlsPeerDataReachesHttpSocket();
 
 private:
-    void startModule(const WifiSimConfig &config);
+    // The worker's port opened at the module's speed, or left closed as before the board's first reply.
+    void startModule(const WifiSimConfig &config, bool openPort = true);
     // The old scale is put back before the new one is set, so cleanup returns to the scale before init.
     void useSleepScale(double scale)
     {
@@ -167,7 +169,7 @@ void WifiWorkerTest::cleanup()
     m_root.reset();
 }
 
-void WifiWorkerTest::startModule(const WifiSimConfig &config)
+void WifiWorkerTest::startModule(const WifiSimConfig &config, bool openPort)
 {
     m_sim = std::make_unique<WifiSim>(config);
     m_session = std::make_unique<WifiSimSession>(*m_sim);
@@ -180,6 +182,8 @@ void WifiWorkerTest::startModule(const WifiSimConfig &config)
     connect(m_worker, &WiFiThread::WLANSwitchChanged, this, [this](int type) { m_switchChanges.append(type); });
     readertest::startWifiWorkerThreads(m_worker, m_workerThread, m_timerThread);
 
+    if (!openPort)
+        return;
     g_wifiPortIndex.store(WiFiThread::kPortDefault);
     m_worker->changeBaud(config.baud);
     QVERIFY(m_worker->isPortOpen());
@@ -306,6 +310,24 @@ void WifiWorkerTest::scanFillsListOnce()
     QVERIFY(responses().indexOf(kWifiApList) < responses().lastIndexOf(kWifiJobDone));
     QCOMPARE(m_switchChanges, QVector<int>{1});
     QVERIFY(!m_worker->isScanning());
+    QVERIFY(m_worker->pendingMessages().isEmpty());
+}
+
+// The hub's rescan can reach the worker before the board's first reply opens the port: the start's own scan must
+// still follow the initialisation.
+void WifiWorkerTest::startScansAfterAScanOfTheClosedPort()
+{
+    startModule(labModule(WiFiThread::kPowerOnBaud), false);
+    post(GPRSCMD_WIFI_SCAN);
+    QTRY_VERIFY_WITH_TIMEOUT(m_worker->isScanning(), kDeadlineMs);
+    m_worker->initCom(WiFiThread::kPortDefault);
+    waitForWorker();
+
+    const QVector<QByteArray> lines = m_sim->commandLines();
+    QVERIFY(lines.contains("AT+GMR"));
+    const QByteArrayList sent(lines.cbegin(), lines.cend());
+    QVERIFY2(lines.lastIndexOf("AT+CWLAP") > lines.lastIndexOf("AT+GMR"), sent.join(' ').constData());
+    QCOMPARE(apCount(), 2);
     QVERIFY(m_worker->pendingMessages().isEmpty());
 }
 
