@@ -16,7 +16,8 @@ namespace readertest {
 
 // Serves `module` on the port of the board whose module it is, builds the flow's window and completes its handshake
 // (the board's first hardware reply starts the window's own Wi-Fi worker), and waits until that worker has listed the
-// access points once and is idle. `session` keeps the module's port. False when a step failed or the deadline passed.
+// access points after initialising the module, and is idle. A rescan of the hub's may have listed them before, while
+// the port opened. `session` keeps the module's port. False when a step failed or the deadline passed.
 inline bool startWindowsWifiModule(FlowFixture &flow, WifiSim &module, std::unique_ptr<WifiSimSession> &session,
                                    int deadlineMs)
 {
@@ -29,8 +30,9 @@ inline bool startWindowsWifiModule(FlowFixture &flow, WifiSim &module, std::uniq
         return false;
     return QTest::qWaitFor(
         [&module] {
-            return module.commandCount("AT+CWLAP") >= 1 && !g_pWiFiThread->isScanning() &&
-                   g_pWiFiThread->pendingMessages().isEmpty();
+            const QVector<QByteArray> lines = module.commandLines();
+            return lines.contains("AT+GMR") && lines.lastIndexOf("AT+CWLAP") > lines.lastIndexOf("AT+GMR") &&
+                   !g_pWiFiThread->isScanning() && g_pWiFiThread->pendingMessages().isEmpty();
         },
         deadlineMs);
 }
