@@ -17,8 +17,9 @@ std::atomic<int> g_wifiPortIndex{WiFiThread::kPortDefault};
 
 namespace {
 
-// GPRSCMD_WIFI_INIT's wparam: a scan follows the initialisation.
-constexpr int kInitThenScan = 1;
+// GPRSCMD_WIFI_INIT's wparam flags: the power cycle and the port's opening come first; a scan follows.
+constexpr int kInitOpensPort = 1;
+constexpr int kInitThenScan = 2;
 
 // Jobs that are queued once at most.
 bool isDeduplicated(int msg)
@@ -87,18 +88,23 @@ void WiFiThread::removePending(int msg)
     m_pendingMsgs.removeAll(msg);
 }
 
+// All of the start runs in the worker's thread: a job posted before the port opened (the hub's rescan) may still
+// be running, and it uses the module's AT channel, which the power cycle resets. The scan is posted by the start
+// itself, since one posted now would be dropped as the running scan's duplicate, leaving the list empty until the
+// next rescan.
 void WiFiThread::initCom(int portIndex)
 {
     g_wifiPortIndex.store(portIndex);
+    postThreadMessage(GPRSCMD_WIFI_INIT, kInitOpensPort | (g_DataEngine.data_wifi ? kInitThenScan : 0), 0);
+}
+
+void WiFiThread::openPort()
+{
     WiFiCmd::WIFI_PowerCycle();
-    if (m_port.open(portIndex, kPowerOnBaud))
+    if (m_port.open(g_wifiPortIndex.load(), kPowerOnBaud))
         qInfo("WiFiThread Opening Com Port success");
     else
         qWarning("Error: WiFiThread Opening Com Port false");
-    // The scan is posted by the initialisation job itself: a scan posted before the port opened (the hub's
-    // rescan) may still be running against the closed port, and a scan posted now would be dropped as its
-    // duplicate, leaving the list empty until the next rescan.
-    postThreadMessage(GPRSCMD_WIFI_INIT, g_DataEngine.data_wifi ? kInitThenScan : 0, 0);
 }
 
 void WiFiThread::closeCom()
@@ -154,8 +160,10 @@ void WiFiThread::onThreadMessage(int msg, int wparam, int lparam)
         resetIP();
         break;
     case GPRSCMD_WIFI_INIT:
+        if (wparam & kInitOpensPort)
+            openPort();
         initModule();
-        if (wparam == kInitThenScan)
+        if (wparam & kInitThenScan)
             postThreadMessage(GPRSCMD_WIFI_SCAN, 0, 0);
         break;
     case GPRSCMD_WIFI_SCAN:

@@ -63,9 +63,10 @@ public:
     // queued twice, and while a switch-off is queued only a switch-on gets through. Any thread.
     void postThreadMessage(int msg, int wparam, int lparam);
 
-    // Starts the module on serial port `portIndex` (g_wifiPortIndex): power cycle, the port at 115200, then
-    // the initialisation job and, while Wi-Fi is switched on, a scan. A port that fails to open is logged
-    // and start-up goes on. Called once by the main window.
+    // Starts the module on serial port `portIndex` (g_wifiPortIndex): one job in the worker's thread, after any
+    // job already there, that power-cycles the module, opens the port at 115200, initialises the module and,
+    // while Wi-Fi is switched on, scans. A port that fails to open is logged and start-up goes on. Called once
+    // by the main window; returns before the port is open.
     void initCom(int portIndex);
     // Closes the port (end of the process, after the read timer has stopped).
     void closeCom();
@@ -106,6 +107,8 @@ public slots:
     void onTimer();
 
 private:
+    // The start's first steps: the power cycle, then the port at the power-on speed.
+    void openPort();
     void initModule();
     void scan();
     void logAccessPoints();
