@@ -16,8 +16,8 @@ namespace readertest {
 
 // Serves `module` on the port of the board whose module it is, builds the flow's window and completes its handshake
 // (the board's first hardware reply starts the window's own Wi-Fi worker), and waits until that worker has listed the
-// access points after initialising the module, and is idle. A rescan of the hub's may have listed them before, while
-// the port opened. `session` keeps the module's port. False when a step failed or the deadline passed.
+// access points after initialising the module (the start's own scan, not an earlier rescan of the hub's) and is idle.
+// `session` keeps the module's port. False when a step failed or the deadline passed.
 inline bool startWindowsWifiModule(FlowFixture &flow, WifiSim &module, std::unique_ptr<WifiSimSession> &session,
                                    int deadlineMs)
 {
