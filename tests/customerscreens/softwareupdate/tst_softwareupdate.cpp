@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -210,6 +211,9 @@ void SoftwareUpdateTest::showOffer()
     // The result is this test's: the page asks for no check of its own while one is under way.
     g_pServerCommunication->m_bVersionBusy.store(true);
     m_flow->showPage(PEMZO_INTERFACE_SOFTWARE_UPDATE, 1);
+    // The tests tick the page themselves: its own second's timer, left running, would add a tick to their count
+    // whenever a wait for the client's report lasts a second.
+    page()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)->stop();
     emit g_pServerCommunication->netUpdateMsg(true, QString());
     QVERIFY(!page()->widget->isHidden());
     QCOMPARE(buttonText(), QStringLiteral("Download"));
