@@ -28,25 +28,37 @@ template <typename Result, typename Call> Result callInThreadOf(QObject *context
     return *result;
 }
 
+// Connects `function` to `signal` as a direct connection, run in the emitting thread, on behalf of `receiver`,
+// which may live in another thread: the connection ends when `receiver` goes, and the function must not touch it
+// unchecked. The connection is the sender's, not the receiver's: Qt 5.15 frees the function of every connection
+// to a receiver the moment it goes, while another thread's emit may have found that connection and not yet taken
+// its hold on the function (a direct call is not checked again under a lock), and it then calls freed memory.
+// Ended by a disconnect instead, the function stays until no emit of the sender is under way.
+template <typename Sender, typename Signal, typename Function>
+QMetaObject::Connection connectDirectFor(Sender *sender, Signal signal, QObject *receiver, Function function)
+{
+    const QMetaObject::Connection connection =
+        QObject::connect(sender, signal, sender, std::move(function), Qt::DirectConnection);
+    QObject::connect(receiver, &QObject::destroyed, [connection] { QObject::disconnect(connection); });
+    return connection;
+}
+
 // Connects `signal`, emitted in a worker's thread, to `slot` of `receiver`, which lives in the user-interface
 // thread, so that the emitting thread waits until the slot has run (runInThreadOf); the connection goes with
-// `receiver`. The receiver is looked at only in its own thread: one that goes meanwhile takes nothing, and the
-// worker goes on.
+// `receiver` (connectDirectFor). The receiver is looked at only in its own thread: one that goes meanwhile takes
+// nothing, and the worker goes on.
 template <typename Sender, typename... SignalArgs, typename Receiver, typename... SlotArgs>
 QMetaObject::Connection connectWaiting(Sender *sender, void (Sender::*signal)(SignalArgs...), Receiver *receiver,
                                        void (Receiver::*slot)(SlotArgs...))
 {
     Q_ASSERT(receiver->thread() == QCoreApplication::instance()->thread());
     const QPointer<Receiver> target(receiver);
-    return QObject::connect(
-        sender, signal, receiver,
-        [target, slot](SignalArgs... args) {
-            runInThreadOf(QCoreApplication::instance(), [&] {
-                if (target)
-                    (target.data()->*slot)(args...);
-            });
-        },
-        Qt::DirectConnection);
+    return connectDirectFor(sender, signal, receiver, [target, slot](SignalArgs... args) {
+        runInThreadOf(QCoreApplication::instance(), [&] {
+            if (target)
+                (target.data()->*slot)(args...);
+        });
+    });
 }
 
 } // namespace platform

@@ -223,6 +223,38 @@ private slots:
         QCOMPARE(taker.threads, QList<QThread *>{QThread::currentThread()});
     }
 
+    // A receiver that goes while its sender's thread emits to it, as a window that is closed while its board link
+    // replies. Each receiver lives a handful of deliveries; the emits come as fast as they are taken. A receiver's
+    // going must never free what an emit under way is about to call.
+    void receiverGoesWhileItsSenderEmits()
+    {
+        Worker emitter;
+        std::atomic<bool> stop{false};
+        std::atomic<bool> ended{false};
+        std::thread sender([&] {
+            while (!stop.load())
+                emit emitter.reply(1);
+            ended = true;
+        });
+        const QDeadlineTimer deadline(3000);
+        int receivers = 0;
+        int taken = 0;
+        while (!deadline.hasExpired()) {
+            auto *taker = new Taker;
+            platform::connectWaiting(&emitter, &Worker::reply, taker, &Taker::take);
+            QCoreApplication::processEvents();
+            taken += taker->values.size();
+            delete taker;
+            ++receivers;
+        }
+        stop = true;
+        // An emit under way waits for a call that only this thread runs.
+        QTRY_VERIFY_WITH_TIMEOUT(ended.load(), 10000);
+        sender.join();
+        qInfo("%d receivers, %d deliveries taken", receivers, taken);
+        QVERIFY(taken > 0);
+    }
+
     // What the waiting thread sleeps on while the call runs (the kernel's futex word, read as it sleeps) lies
     // outside its stack: a late wake then writes nothing where its later frames go. Qt's blocking-queued call
     // sleeps on a semaphore in the caller's frame, as the last row does.

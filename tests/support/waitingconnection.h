@@ -17,15 +17,12 @@ QMetaObject::Connection connectWaiting(Sender *sender, void (Sender::*signal)(Si
 {
     Q_ASSERT(receiver->thread() == QCoreApplication::instance()->thread());
     const QPointer<QObject> target(receiver);
-    return QObject::connect(
-        sender, signal, receiver,
-        [target, function](SignalArgs... args) {
-            platform::runInThreadOf(QCoreApplication::instance(), [&] {
-                if (target)
-                    function(args...);
-            });
-        },
-        Qt::DirectConnection);
+    return platform::connectDirectFor(sender, signal, receiver, [target, function](SignalArgs... args) {
+        platform::runInThreadOf(QCoreApplication::instance(), [&] {
+            if (target)
+                function(args...);
+        });
+    });
 }
 
 } // namespace readertest
