@@ -11,6 +11,7 @@
 #include "customerscreens/selectwifiwgt.h"
 #include "customerscreens/skipnetconnectdlg.h"
 #include "customerscreens/wifipwinputdlg.h"
+#include "database/sqloperation.h"
 #include "network/http_pemzo.h"
 #include "network/netsleep.h"
 #include "network/servercommunication.h"
@@ -362,12 +363,14 @@ void InternetSetupTest::screensAsTheUserSeesThem()
         QTRY_VERIFY_WITH_TIMEOUT(wifi->buttons().size() == 5 && !wifi->isJoining() &&
                                      g_pWiFiThread->pendingMessages().isEmpty(),
                                  kDeadlineMs);
-        if (!wifi->buttons().at(0)->isChecked()) {
+        // A stored network the page joins by itself once the module reports itself on, which may come after the
+        // list: a tap then would land in that join. Another is joined here.
+        ESPCONNECTCONFIG stored;
+        if (!SqlOperation::selectLatestWiFi(stored))
             FlowFixture::tap(wifi->buttons().at(0));
-            QTRY_VERIFY_WITH_TIMEOUT(wifi->buttons().at(0)->isChecked() && !wifi->isJoining() &&
-                                         g_pWiFiThread->pendingMessages().isEmpty(),
-                                     kDeadlineMs);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(wifi->buttons().at(0)->isChecked() && !wifi->isJoining() &&
+                                     g_pWiFiThread->pendingMessages().isEmpty(),
+                                 kDeadlineMs);
         QVERIFY2(m_flow->boxes.isEmpty(), qPrintable(m_flow->boxes.join('|')));
         saveScreenGrab(*m_flow->window(), QStringLiteral("60-select-wifi-%1").arg(language));
         QScrollBar *scroll = wifi->scrollArea->verticalScrollBar();
