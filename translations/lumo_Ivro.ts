@@ -1106,6 +1106,10 @@ data recovery</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bytes that form no character: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Control characters (not shown): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1108,6 +1108,10 @@ kuant.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajte që nuk formojnë shenjë: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Shenja kontrolli (të padukshme): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1114,6 +1114,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>بايتات لا تشكّل حرفًا: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>أحرف تحكم (لا تظهر): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

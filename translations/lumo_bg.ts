@@ -1108,6 +1108,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Байтове, които не образуват знак: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Управляващи знаци (не се показват): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1108,6 +1108,10 @@ schreiben</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bytes, die kein Zeichen ergeben: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Steuerzeichen (nicht sichtbar): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

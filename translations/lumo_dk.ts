@@ -1106,6 +1106,10 @@ datagendannelse</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Byte, der ikke danner et tegn: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Kontroltegn (vises ikke): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1108,6 +1108,10 @@ parameetrid</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Baidid, mis ei moodusta märki: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Juhtmärgid (ei ole nähtavad): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

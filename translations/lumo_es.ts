@@ -1109,6 +1109,10 @@ parámetros</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bytes que no forman ningún carácter: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caracteres de control (no visibles): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1108,6 +1108,10 @@ parametrit</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Tavut, jotka eivät muodosta merkkiä: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Ohjausmerkit (eivät näy): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

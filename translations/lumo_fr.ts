@@ -1108,6 +1108,10 @@ quantique</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Octets ne formant aucun caractère : %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caractères de contrôle (invisibles) : %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

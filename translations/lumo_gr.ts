@@ -1109,6 +1109,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Byte που δεν σχηματίζουν χαρακτήρα: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Χαρακτήρες ελέγχου (δεν εμφανίζονται): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

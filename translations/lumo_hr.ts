@@ -1110,6 +1110,10 @@ točaka</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajtovi koji ne čine znak: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Kontrolni znakovi (nisu vidljivi): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

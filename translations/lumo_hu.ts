@@ -1107,6 +1107,10 @@ olvasása</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Karaktert nem alkotó bájtok: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Vezérlőkarakterek (nem láthatók): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1108,6 +1108,10 @@ quantici</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Byte che non formano alcun carattere: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caratteri di controllo (non visibili): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1111,6 +1111,10 @@ parametrus</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Baitai, nesudarantys simbolio: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Valdymo simboliai (nerodomi): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

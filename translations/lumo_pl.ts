@@ -1110,6 +1110,10 @@ kwant.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajty, które nie tworzą znaku: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Znaki sterujące (niewidoczne): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1110,6 +1110,10 @@ cuantic</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Octeți care nu formează niciun caracter: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caractere de control (invizibile): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1107,6 +1107,10 @@ fl.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Byte som inte bildar något tecken: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Styrtecken (visas inte): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

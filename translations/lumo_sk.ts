@@ -1110,6 +1110,10 @@ bodky fl.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajty, ktoré netvoria znak: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Riadiace znaky (nezobrazené): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1112,6 +1112,10 @@ pik</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajti, ki ne tvorijo znaka: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Krmilni znaki (niso vidni): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

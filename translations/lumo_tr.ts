@@ -1106,6 +1106,10 @@ nokta flor.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Karakter oluşturmayan baytlar: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Kontrol karakterleri (görünmez): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>

@@ -1110,6 +1110,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Байти, що не утворюють символу: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Керівні символи (не відображаються): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
