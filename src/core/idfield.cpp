@@ -73,13 +73,13 @@ QString controlCharactersMessage(const QString &controls)
     return QCoreApplication::translate("IdField", "不显示的控制字符：%1").arg(namedByValue(controls.toUcs4()));
 }
 
-QString refusal(const QString &id, const QStringList &otherTexts)
+QString refusal(const QString &id, const QStringList &otherTexts, const QString &tooLong)
 {
     // Both at once when both hold: a text that is too long even with a one-byte letter in place of each
     // character the record lacks.
     QStringList why;
     if (encodedBytes(id, FieldEncoding::Gbk) > kMaxBytes)
-        why << tooLongMessage();
+        why << (tooLong.isEmpty() ? tooLongMessage() : tooLong);
     const QString lacking = charactersNotEncoded(id + otherTexts.join(QString()), FieldEncoding::Gbk);
     if (!lacking.isEmpty())
         why << notEncodedMessage(lacking);
