@@ -1108,6 +1108,10 @@ kuant.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajte që nuk formojnë shenjë: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Shenja kontrolli (të padukshme): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,6 +2873,18 @@ Për të shmangur humbjen e të dhënave, eksportoni regjistrimet e testeve para
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Emri është shumë i gjatë. Hyjnë më së shumti %1 shenja; një shenjë kineze, greke ose cirilike zë vendin e dy shenjave.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Leximi u ndal te rreshti %1: qeliza %2 është bosh ose nuk përmban tekst. As ky rresht as rreshtat poshtë tij nuk u lexuan.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Rreshtat poshtë rreshtit %1 nuk u lexuan: lexohen më së shumti %2 rreshta me informacion mostrash njëherësh.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Numri i letërnjoftimit është shumë i gjatë. Hyjnë më së shumti %1 shenja; një shenjë kineze, greke ose cirilike zë vendin e dy shenjave.</translation>
     </message>
 </context>
 <context>

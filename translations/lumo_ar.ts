@@ -1114,6 +1114,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>بايتات لا تشكّل حرفًا: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>أحرف تحكم (لا تظهر): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2875,6 +2879,18 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>الاسم طويل جدًا. يتسع لـ %1 حرفًا على الأكثر، ويشغل الحرف الصيني أو اليوناني أو السيريلي مكان حرفين.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>توقفت القراءة عند الصف %1: الخلية %2 فارغة أو لا تحتوي على نص. لم يُقرأ هذا الصف ولا الصفوف التي تحته.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>لم تُقرأ الصفوف التي تحت الصف %1: يُقرأ %2 صفًا من معلومات العينات على الأكثر في كل مرة.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>رقم الهوية طويل جدًا. يتسع لـ %1 حرفًا على الأكثر، ويشغل الحرف الصيني أو اليوناني أو السيريلي مكان حرفين.</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Байтове, които не образуват знак: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Управляващи знаци (не се показват): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,6 +2873,18 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Името е твърде дълго. Побират се най-много %1 знака; китайски, гръцки или кирилски знак заема мястото на два.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Четенето спря на ред %1: клетка %2 е празна или не съдържа текст. Нито този ред, нито редовете под него са прочетени.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Редовете под ред %1 не са прочетени: наведнъж се четат най-много %2 реда с информация за проби.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Номерът на личната карта е твърде дълъг. Побират се най-много %1 знака; китайски, гръцки или кирилски знак заема мястото на два.</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,10 @@ schreiben</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bytes, die kein Zeichen ergeben: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Steuerzeichen (nicht sichtbar): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,6 +2873,18 @@ exportieren</translation>
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Der Name ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Lesen bei Zeile %1 beendet: Zelle %2 ist leer oder enthält keinen Text. Weder diese Zeile noch die Zeilen darunter wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Die Zeilen unter Zeile %1 wurden nicht gelesen: Es werden höchstens %2 Zeilen mit Probeninformationen auf einmal gelesen.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Die Ausweisnummer ist zu lang. Es passen höchstens %1 Zeichen; ein chinesisches, griechisches oder kyrillisches Zeichen belegt den Platz von zweien.</translation>
     </message>
 </context>
 <context>

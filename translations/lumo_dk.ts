@@ -1106,6 +1106,10 @@ datagendannelse</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Byte, der ikke danner et tegn: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Kontroltegn (vises ikke): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2867,6 +2871,18 @@ Eksporter dine testregistreringer før genstart for at undgå datatab.</translat
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Navnet er for langt. Der er plads til højst %1 tegn; et kinesisk, græsk eller kyrillisk tegn fylder som to.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Læsningen stoppede ved række %1: celle %2 er tom eller indeholder ikke tekst. Hverken den række eller rækkerne under den blev læst.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Rækkerne under række %1 blev ikke læst: der læses højst %2 rækker med prøveoplysninger ad gangen.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID-nummeret er for langt. Der er plads til højst %1 tegn; et kinesisk, græsk eller kyrillisk tegn fylder som to.</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,10 @@ parameetrid</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Baidid, mis ei moodusta märki: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Juhtmärgid (ei ole nähtavad): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,6 +2873,18 @@ Andmete kaotuse vältimiseks eksportige enne taaskäivitust testikirjed.</transl
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Nimi on liiga pikk. Mahub kõige rohkem %1 märki; hiina, kreeka või kirillitsa märk võtab kahe märgi koha.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Lugemine peatus real %1: lahter %2 on tühi või ei sisalda teksti. Seda rida ega selle all olevaid ridu ei loetud.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Reast %1 allpool olevaid ridu ei loetud: korraga loetakse kõige rohkem %2 rida proovide teavet.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Isikukood on liiga pikk. Mahub kõige rohkem %1 märki; hiina, kreeka või kirillitsa märk võtab kahe märgi koha.</translation>
     </message>
 </context>
 <context>

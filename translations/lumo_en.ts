@@ -1106,6 +1106,10 @@ data recovery</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bytes that form no character: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Control characters (not shown): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2866,6 +2870,18 @@ To prevent the data loss, please export your Test Records before restart.</trans
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>The name is too long. At most %1 characters fit; a Chinese, Greek or Cyrillic character takes the room of two.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Reading stopped at row %1: cell %2 is empty or holds no text. Neither that row nor the rows below it were read.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>The rows below row %1 were not read: at most %2 rows of sample information are read at a time.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>The ID number is too long. At most %1 characters fit; a Chinese, Greek or Cyrillic character takes the room of two.</translation>
     </message>
 </context>
 <context>

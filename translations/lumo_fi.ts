@@ -1108,6 +1108,10 @@ parametrit</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Tavut, jotka eivät muodosta merkkiä: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Ohjausmerkit (eivät näy): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,6 +2873,18 @@ Vie testitietueet ennen uudelleenkäynnistystä, jotta tietoja ei menetetä.</tr
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Nimi on liian pitkä. Siihen mahtuu enintään %1 merkkiä; kiinalainen, kreikkalainen tai kyrillinen merkki vie kahden merkin tilan.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Lukeminen pysähtyi riville %1: solu %2 on tyhjä tai ei sisällä tekstiä. Tätä riviä tai sen alla olevia rivejä ei luettu.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Rivin %1 alla olevia rivejä ei luettu: kerralla luetaan enintään %2 riviä näytetietoja.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Henkilötunnus on liian pitkä. Siihen mahtuu enintään %1 merkkiä; kiinalainen, kreikkalainen tai kyrillinen merkki vie kahden merkin tilan.</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,10 @@ quantique</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Octets ne formant aucun caractère : %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caractères de contrôle (invisibles) : %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,6 +2873,18 @@ Pour éviter toute perte de données, exportez vos enregistrements de test avant
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Le nom est trop long. Au plus %1 caractères y tiennent ; un caractère chinois, grec ou cyrillique prend la place de deux.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Lecture arrêtée à la ligne %1 : la cellule %2 est vide ou ne contient pas de texte. Ni cette ligne ni les lignes en dessous n&apos;ont été lues.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Les lignes sous la ligne %1 n&apos;ont pas été lues : au plus %2 lignes d&apos;informations d&apos;échantillon sont lues à la fois.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Le numéro d&apos;identité est trop long. Au plus %1 caractères y tiennent ; un caractère chinois, grec ou cyrillique prend la place de deux.</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Byte που δεν σχηματίζουν χαρακτήρα: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Χαρακτήρες ελέγχου (δεν εμφανίζονται): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2870,6 +2874,18 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Το όνομα είναι πολύ μεγάλο. Χωρούν το πολύ %1 χαρακτήρες· ένας κινεζικός, ελληνικός ή κυριλλικός χαρακτήρας πιάνει τη θέση δύο.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Η ανάγνωση σταμάτησε στη γραμμή %1: το κελί %2 είναι κενό ή δεν περιέχει κείμενο. Ούτε αυτή η γραμμή ούτε οι γραμμές από κάτω διαβάστηκαν.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Οι γραμμές κάτω από τη γραμμή %1 δεν διαβάστηκαν: διαβάζονται το πολύ %2 γραμμές πληροφοριών δειγμάτων κάθε φορά.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Ο αριθμός ταυτότητας είναι πολύ μεγάλος. Χωρούν το πολύ %1 χαρακτήρες· ένας κινεζικός, ελληνικός ή κυριλλικός χαρακτήρας πιάνει τη θέση δύο.</translation>
     </message>
 </context>
 <context>

@@ -1110,6 +1110,10 @@ točaka</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajtovi koji ne čine znak: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Kontrolni znakovi (nisu vidljivi): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ Kako biste spriječili gubitak podataka, prije ponovnog pokretanja izvezite zapi
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Ime je predugo. Stane najviše %1 znakova; kineski, grčki ili ćirilični znak zauzima mjesto dvaju.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Čitanje je stalo u retku %1: ćelija %2 je prazna ili ne sadrži tekst. Ni taj redak ni retci ispod njega nisu pročitani.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Retci ispod retka %1 nisu pročitani: odjednom se čita najviše %2 redaka podataka o uzorcima.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Broj iskaznice je predug. Stane najviše %1 znakova; kineski, grčki ili ćirilični znak zauzima mjesto dvaju.</translation>
     </message>
 </context>
 <context>

@@ -1107,6 +1107,10 @@ olvasása</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Karaktert nem alkotó bájtok: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Vezérlőkarakterek (nem láthatók): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2868,6 +2872,18 @@ Az adatvesztés elkerülése érdekében újraindítás előtt exportálja a tes
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>A név túl hosszú. Legfeljebb %1 karakter fér el; egy kínai, görög vagy cirill karakter kettő helyét foglalja el.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Az olvasás a(z) %1. sornál leállt: a(z) %2 cella üres vagy nem szöveget tartalmaz. Sem ez a sor, sem az alatta lévő sorok nem lettek beolvasva.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>A(z) %1. sor alatti sorok nem lettek beolvasva: egyszerre legfeljebb %2 sor mintaadat olvasható be.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Az igazolványszám túl hosszú. Legfeljebb %1 karakter fér el; egy kínai, görög vagy cirill karakter kettő helyét foglalja el.</translation>
     </message>
 </context>
 <context>

@@ -1108,6 +1108,10 @@ quantici</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Byte che non formano alcun carattere: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caratteri di controllo (non visibili): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2869,6 +2873,18 @@ Per evitare la perdita di dati, esporta le registrazioni dei test prima del riav
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Il nome è troppo lungo. Entrano al massimo %1 caratteri; un carattere cinese, greco o cirillico occupa lo spazio di due.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Lettura interrotta alla riga %1: la cella %2 è vuota o non contiene testo. Né quella riga né le righe sottostanti sono state lette.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Le righe sotto la riga %1 non sono state lette: si leggono al massimo %2 righe di informazioni sui campioni alla volta.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Il numero di documento è troppo lungo. Entrano al massimo %1 caratteri; un carattere cinese, greco o cirillico occupa lo spazio di due.</translation>
     </message>
 </context>
 <context>

@@ -1111,6 +1111,10 @@ parametrus</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Baitai, nesudarantys simbolio: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Valdymo simboliai (nerodomi): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2872,6 +2876,18 @@ Kad neprarastumėte duomenų, prieš paleisdami iš naujo eksportuokite testų �
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Vardas per ilgas. Telpa ne daugiau kaip %1 simbolių; kinų, graikų ar kirilicos simbolis užima dviejų simbolių vietą.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Skaitymas sustojo ties %1 eilute: langelis %2 tuščias arba jame nėra teksto. Nei ši eilutė, nei žemiau esančios eilutės nebuvo nuskaitytos.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Eilutės žemiau %1 eilutės nebuvo nuskaitytos: vienu kartu nuskaitoma ne daugiau kaip %2 mėginių informacijos eilučių.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Asmens kodas per ilgas. Telpa ne daugiau kaip %1 simbolių; kinų, graikų ar kirilicos simbolis užima dviejų simbolių vietą.</translation>
     </message>
 </context>
 <context>

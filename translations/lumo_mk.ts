@@ -1110,6 +1110,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Бајти што не формираат знак: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Контролни знаци (не се прикажуваат): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Името е предолго. Собира најмногу %1 знаци; кинески, грчки или кириличен знак зазема место на два.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Читањето запре кај редот %1: ќелијата %2 е празна или не содржи текст. Ниту тој ред ниту редовите под него не се прочитани.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Редовите под редот %1 не се прочитани: одеднаш се читаат најмногу %2 редови со информации за примероци.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Бројот на ЛК е предолг. Собира најмногу %1 знаци; кинески, грчки или кириличен знак зазема место на два.</translation>
     </message>
 </context>
 <context>

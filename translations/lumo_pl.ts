@@ -1110,6 +1110,10 @@ kwant.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajty, które nie tworzą znaku: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Znaki sterujące (niewidoczne): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ Aby uniknąć utraty danych, przed ponownym uruchomieniem wyeksportuj zapisy tes
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Nazwisko jest za długie. Mieści się najwyżej %1 znaków; znak chiński, grecki lub cyrylicki zajmuje miejsce dwóch.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Odczyt zatrzymał się na wierszu %1: komórka %2 jest pusta lub nie zawiera tekstu. Ani ten wiersz, ani wiersze poniżej nie zostały odczytane.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Wiersze poniżej wiersza %1 nie zostały odczytane: jednorazowo odczytuje się najwyżej %2 wierszy informacji o próbkach.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Numer dokumentu jest za długi. Mieści się najwyżej %1 znaków; znak chiński, grecki lub cyrylicki zajmuje miejsce dwóch.</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@ parâmetros</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bytes que não formam nenhum carácter: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caracteres de controlo (não visíveis): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ registo</translation>
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>O nome é demasiado longo. Cabem no máximo %1 caracteres; um carácter chinês, grego ou cirílico ocupa o espaço de dois.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>A leitura parou na linha %1: a célula %2 está vazia ou não contém texto. Nem essa linha nem as linhas abaixo foram lidas.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>As linhas abaixo da linha %1 não foram lidas: são lidas no máximo %2 linhas de informação de amostras de cada vez.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>O número do documento é demasiado longo. Cabem no máximo %1 caracteres; um carácter chinês, grego ou cirílico ocupa o espaço de dois.</translation>
     </message>
 </context>
 <context>

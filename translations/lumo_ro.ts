@@ -1110,6 +1110,10 @@ cuantic</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Octeți care nu formează niciun caracter: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Caractere de control (invizibile): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ Pentru a preveni pierderea datelor, exportați înregistrările testelor înaint
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Numele este prea lung. Încap cel mult %1 caractere; un caracter chinezesc, grecesc sau chirilic ocupă locul a două.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Citirea s-a oprit la rândul %1: celula %2 este goală sau nu conține text. Nu au fost citite nici acest rând, nici rândurile de sub el.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Rândurile de sub rândul %1 nu au fost citite: se citesc cel mult %2 rânduri de informații despre probe o dată.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Numărul de identitate este prea lung. Încap cel mult %1 caractere; un caracter chinezesc, grecesc sau chirilic ocupă locul a două.</translation>
     </message>
 </context>
 <context>

@@ -1110,6 +1110,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Бајтови који не чине знак: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Контролни знакови (нису видљиви): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Име је предугачко. Стаје највише %1 знакова; кинески, грчки или ћирилични знак заузима место два.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Читање је стало у реду %1: ћелија %2 је празна или не садржи текст. Ни тај ред ни редови испод њега нису прочитани.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Редови испод реда %1 нису прочитани: одједном се чита највише %2 редова података о узорцима.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Број личне карте је предугачак. Стаје највише %1 знакова; кинески, грчки или ћирилични знак заузима место два.</translation>
     </message>
 </context>
 <context>

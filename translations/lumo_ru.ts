@@ -1110,6 +1110,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Байты, не образующие символа: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Управляющие символы (не отображаются): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Имя слишком длинное. Помещается не более %1 символов; китайский, греческий или кириллический символ занимает место двух.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Чтение остановлено на строке %1: ячейка %2 пуста или не содержит текста. Ни эта строка, ни строки ниже не прочитаны.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Строки ниже строки %1 не прочитаны: за один раз читается не более %2 строк со сведениями о пробах.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Номер документа слишком длинный. Помещается не более %1 символов; китайский, греческий или кириллический символ занимает место двух.</translation>
     </message>
 </context>
 <context>

@@ -1107,6 +1107,10 @@ fl.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Byte som inte bildar något tecken: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Styrtecken (visas inte): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2868,6 +2872,18 @@ Exportera dina testposter före omstart för att undvika dataförlust.</translat
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Namnet är för långt. Det får plats högst %1 tecken; ett kinesiskt, grekiskt eller kyrilliskt tecken tar upp platsen för två.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Läsningen stannade vid rad %1: cell %2 är tom eller innehåller ingen text. Varken den raden eller raderna under den lästes.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Raderna under rad %1 lästes inte: högst %2 rader med provinformation läses åt gången.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>ID-numret är för långt. Det får plats högst %1 tecken; ett kinesiskt, grekiskt eller kyrilliskt tecken tar upp platsen för två.</translation>
     </message>
 </context>
 <context>

@@ -1110,6 +1110,10 @@ bodky fl.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajty, ktoré netvoria znak: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Riadiace znaky (nezobrazené): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ Aby ste predišli strate dát, pred reštartom exportujte záznamy testov.</tran
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Meno je príliš dlhé. Zmestí sa najviac %1 znakov; čínsky, grécky alebo cyrilský znak zaberie miesto dvoch.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Čítanie sa zastavilo na riadku %1: bunka %2 je prázdna alebo neobsahuje text. Neprečítal sa ten riadok ani riadky pod ním.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Riadky pod riadkom %1 sa neprečítali: naraz sa prečíta najviac %2 riadkov informácií o vzorkách.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Číslo OP je príliš dlhé. Zmestí sa najviac %1 znakov; čínsky, grécky alebo cyrilský znak zaberie miesto dvoch.</translation>
     </message>
 </context>
 <context>

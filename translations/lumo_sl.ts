@@ -1112,6 +1112,10 @@ pik</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Bajti, ki ne tvorijo znaka: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Krmilni znaki (niso vidni): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2873,6 +2877,18 @@ Da preprečite izgubo podatkov, pred ponovnim zagonom izvozite zapise testov.</t
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Ime je predolgo. Vanj gre največ %1 znakov; kitajski, grški ali cirilični znak zasede prostor dveh.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Branje se je ustavilo v vrstici %1: celica %2 je prazna ali ne vsebuje besedila. Ta vrstica in vrstice pod njo niso bile prebrane.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Vrstice pod vrstico %1 niso bile prebrane: naenkrat se prebere največ %2 vrstic podatkov o vzorcih.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Številka izkaznice je predolga. Vanjo gre največ %1 znakov; kitajski, grški ali cirilični znak zasede prostor dveh.</translation>
     </message>
 </context>
 <context>

@@ -1106,6 +1106,10 @@ nokta flor.</translation>
         <source>不构成字符的字节：%1</source>
         <translation>Karakter oluşturmayan baytlar: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Kontrol karakterleri (görünmez): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2866,6 +2870,18 @@ Veri kaybını önlemek için yeniden başlatmadan önce test kayıtlarınızı 
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Ad çok uzun. En fazla %1 karakter sığar; Çince, Yunanca veya Kiril bir karakter iki karakterin yerini kaplar.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Okuma satır %1 konumunda durdu: %2 hücresi boş veya metin içermiyor. Ne bu satır ne de altındaki satırlar okundu.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Satır %1 altındaki satırlar okunmadı: bir seferde en fazla %2 satır numune bilgisi okunur.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Kimlik numarası çok uzun. En fazla %1 karakter sığar; Çince, Yunanca veya Kiril bir karakter iki karakterin yerini kaplar.</translation>
     </message>
 </context>
 <context>

@@ -1110,6 +1110,10 @@ data recovery</source>
         <source>不构成字符的字节：%1</source>
         <translation>Байти, що не утворюють символу: %1</translation>
     </message>
+    <message>
+        <source>不显示的控制字符：%1</source>
+        <translation>Керівні символи (не відображаються): %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemGainModifyDialog</name>
@@ -2871,6 +2875,18 @@ To prevent the data loss, please export your Test Records before restart.</sourc
     <message>
         <source>姓名过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
         <translation>Ім&apos;я задовге. Вміщується щонайбільше %1 символів; китайський, грецький або кириличний символ займає місце двох.</translation>
+    </message>
+    <message>
+        <source>读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。</source>
+        <translation>Читання зупинено на рядку %1: клітинка %2 порожня або не містить тексту. Ні цей рядок, ні рядки нижче не прочитано.</translation>
+    </message>
+    <message>
+        <source>第%1行以下各行未读取：一次最多读取%2行样本信息。</source>
+        <translation>Рядки нижче рядка %1 не прочитано: за раз читається щонайбільше %2 рядків відомостей про проби.</translation>
+    </message>
+    <message>
+        <source>身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。</source>
+        <translation>Номер документа задовгий. Вміщується щонайбільше %1 символів; китайський, грецький або кириличний символ займає місце двох.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVector>
 
 namespace idfield {
 
@@ -35,22 +36,50 @@ QString notEncodedMessage(const QString &characters)
         .arg(embeddedBetweenMarks(shown.join(QLatin1Char(' '))));
 }
 
-QString notCharactersMessage(const QByteArray &bytes)
+namespace {
+
+// Each value as "0x7F", apart from each other.
+QString namedByValue(const QVector<uint> &values)
 {
     QStringList named;
-    for (const char byte : bytes)
-        named << QStringLiteral("0x") + QString::number(uchar(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    return QCoreApplication::translate("IdField", "不构成字符的字节：%1")
-        .arg(embeddedBetweenMarks(named.join(QLatin1Char(' '))));
+    for (const uint value : values)
+        named << QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return embeddedBetweenMarks(named.join(QLatin1Char(' ')));
 }
 
-QString refusal(const QString &id, const QStringList &otherTexts)
+// The control characters of `text` (C0, DEL and C1), each once, in the order they first come.
+QString controlCharacters(const QString &text)
+{
+    QString controls;
+    for (const QChar character : text) {
+        if (character.category() == QChar::Other_Control && !controls.contains(character))
+            controls += character;
+    }
+    return controls;
+}
+
+} // namespace
+
+QString notCharactersMessage(const QByteArray &bytes)
+{
+    QVector<uint> values;
+    for (const char byte : bytes)
+        values << uchar(byte);
+    return QCoreApplication::translate("IdField", "不构成字符的字节：%1").arg(namedByValue(values));
+}
+
+QString controlCharactersMessage(const QString &controls)
+{
+    return QCoreApplication::translate("IdField", "不显示的控制字符：%1").arg(namedByValue(controls.toUcs4()));
+}
+
+QString refusal(const QString &id, const QStringList &otherTexts, const QString &tooLong)
 {
     // Both at once when both hold: a text that is too long even with a one-byte letter in place of each
     // character the record lacks.
     QStringList why;
     if (encodedBytes(id, FieldEncoding::Gbk) > kMaxBytes)
-        why << tooLongMessage();
+        why << (tooLong.isEmpty() ? tooLongMessage() : tooLong);
     const QString lacking = charactersNotEncoded(id + otherTexts.join(QString()), FieldEncoding::Gbk);
     if (!lacking.isEmpty())
         why << notEncodedMessage(lacking);
@@ -59,14 +88,22 @@ QString refusal(const QString &id, const QStringList &otherTexts)
 
 QString refusalOfRead(const QString &id, const QByteArray &read)
 {
-    const QByteArray notCharacters = gbkNonCharacterBytes(read);
-    if (notCharacters.isEmpty())
-        return refusal(id);
-    // Read as GBK, the ID lacks no other character.
     QStringList why;
-    if (encodedBytes(id, FieldEncoding::Gbk) > kMaxBytes)
-        why << tooLongMessage();
-    why << notCharactersMessage(notCharacters);
+    const QByteArray notCharacters = gbkNonCharacterBytes(read);
+    if (notCharacters.isEmpty()) {
+        const QString refused = refusal(id);
+        if (refused.isEmpty())
+            return refused;
+        why << refused;
+    } else {
+        // Read as GBK, the ID lacks no other character.
+        if (encodedBytes(id, FieldEncoding::Gbk) > kMaxBytes)
+            why << tooLongMessage();
+        why << notCharactersMessage(notCharacters);
+    }
+    // The record would keep them, but the ID's line gives no sign of them (81 7F reads as U+FFFD and DEL).
+    if (const QString controls = controlCharacters(id); !controls.isEmpty())
+        why << controlCharactersMessage(controls);
     return why.join(QLatin1Char('\n'));
 }
 

@@ -28,13 +28,19 @@ QString notEncodedMessage(const QString &characters);
 // the screen's language.
 QString notCharactersMessage(const QByteArray &bytes);
 
+// The message of control characters in an ID shown to its reader, which draw nothing there, naming each by its value
+// ("0x7F"), in the screen's language.
+QString controlCharactersMessage(const QString &controls);
+
 // Why the record cannot keep `id` whole, in the screen's language; empty when it can. `otherTexts` are texts
 // of the same record in GBK fields whose length is looked after elsewhere (a name, a tester): their characters
-// are judged with the ID's, in one message.
-QString refusal(const QString &id, const QStringList &otherTexts = {});
+// are judged with the ID's, in one message. `tooLong` tells an ID too long where the ID must be named among the
+// record's texts (an import's column); tooLongMessage() where it is empty.
+QString refusal(const QString &id, const QStringList &otherTexts = {}, const QString &tooLong = QString());
 
 // refusal() of an ID read as the GBK bytes `read` (a scanner's line, whose blanks around it the ID leaves out): a
-// byte that is no GBK character is named by its value, which the character the ID holds for it would not tell.
+// byte that is no GBK character is named by its value, which the character the ID holds for it would not tell, and
+// so is a control character in the refused ID, which its line shows as nothing.
 QString refusalOfRead(const QString &id, const QByteArray &read);
 
 } // namespace idfield

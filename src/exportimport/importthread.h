@@ -111,12 +111,20 @@ public:
     // Owner names and ID numbers onto the newest record of each sample id. A missing stick or file is
     // reported through errorMsg, and so are the rows left out because the record would keep them cut or
     // changed (idfield.h; a name longer than the sample forms take), every one named by its sheet row and sample
-    // id, in one message of a line or more each (refusedRowLine), as long as the sheet makes it.
+    // id, in one message of a line or more each (refusedRowLine), as long as the sheet makes it; and, last in that
+    // message, rows the reading never reached that hold anything (stoppedAtLine, rowsPastLastLine).
     bool importSampleInfo();
     bool importData_sampleInfo(const QString &path);
     // A sample-information row left out, as the import's message names it: by its sheet row (counted from 1, as the
     // sheet shows it), sample id and why.
     static QString refusedRowLine(int sheetRow, const QString &sampleId, const QString &why);
+    // Where the reading stopped, at a row whose column `emptyColumn` (0 for A) gave no text, while it or a row below
+    // it holds something: that none of them was read, naming the row and the cell as the sheet shows them ("C7").
+    static QString stoppedAtLine(int sheetRow, int emptyColumn);
+    // That the rows below the last one read (kLastSampleInfoRow) were not read, while one of them holds something.
+    static QString rowsPastLastLine();
+    // Why a row's ID number is left out: longer than the record keeps, in the screen's language.
+    static QString idNumberTooLongMessage();
     // Why a row's name is left out: longer than the host PC's record keeps, in the screen's language.
     static QString nameTooLongMessage();
     // The text of a text cell (a narrow one as Latin-1); empty for no cell and any other kind.

@@ -18,6 +18,9 @@
 #include <QSettings>
 #include <QVector>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char kNoStickText[] = "未找到U盘";
@@ -41,6 +44,22 @@ bool loadWorkbook(YExcel::Workbook &book, const QString &path)
 bool isFilled(const YExcel::Cell *cell)
 {
     return cell && cell->type() != YExcel::CellType::Empty;
+}
+
+// Sample information's columns: sample id, owner name, ID number.
+constexpr int kSampleInfoColumns = 3;
+
+// Whether a cell of the sample-information columns holds anything in `row` or a row below it: a row the import did
+// not read.
+bool holdsRowsFrom(const YExcel::Worksheet &sheet, int row)
+{
+    for (; row < sheet.rowCount(); ++row) {
+        for (int column = 0; column < kSampleInfoColumns; ++column) {
+            if (isFilled(sheet.existingCell(row, column)))
+                return true;
+        }
+    }
+    return false;
 }
 
 // A reference-range key "item@sampletype@card" as its row's identity; false when it is not one.
@@ -176,17 +195,26 @@ bool importThread::importData_sampleInfo(const QString &path)
     info.clear();
     QStringList refused;
     // Row 1 is the header.
-    for (int row = 1; row < kLastSampleInfoRow; ++row) {
-        const QString sampleId = excelCellToString(sheet->existingCell(row, 0));
-        const QString owner = excelCellToString(sheet->existingCell(row, 1));
-        const QString idNumber = excelCellToString(sheet->existingCell(row, 2));
-        if (sampleId.isEmpty() || owner.isEmpty() || idNumber.isEmpty())
+    int row = 1;
+    for (; row < kLastSampleInfoRow; ++row) {
+        QString cells[kSampleInfoColumns];
+        for (int column = 0; column < kSampleInfoColumns; ++column)
+            cells[column] = excelCellToString(sheet->existingCell(row, column));
+        const auto empty =
+            std::find_if(std::begin(cells), std::end(cells), [](const QString &cell) { return cell.isEmpty(); });
+        if (empty != std::end(cells)) {
+            if (holdsRowsFrom(*sheet, row))
+                refused << stoppedAtLine(row + 1, int(empty - std::begin(cells)));
             break;
+        }
+        const QString &sampleId = cells[0];
+        const QString &owner = cells[1];
+        const QString &idNumber = cells[2];
         // The record would keep such a row cut or changed (an ID number or a name too long, a character it lacks
         // in either): it is left out, and the user told which and why. The name is held to what the sample forms
         // let a user type, which the host PC's record keeps whole.
         QStringList why;
-        if (const QString idWhy = idfield::refusal(idNumber, {owner}); !idWhy.isEmpty())
+        if (const QString idWhy = idfield::refusal(idNumber, {owner}, idNumberTooLongMessage()); !idWhy.isEmpty())
             why << idWhy;
         if (!hostRecordKeepsSampleText(owner))
             why << nameTooLongMessage();
@@ -199,6 +227,8 @@ bool importThread::importData_sampleInfo(const QString &path)
         info.IDNumber = idNumber;
         SqlOperation::updateRecordAttachBySampleID(sampleId, info);
     }
+    if (row == kLastSampleInfoRow && holdsRowsFrom(*sheet, row))
+        refused << rowsPastLastLine();
     if (!refused.isEmpty())
         emit errorMsg(kMessageType, refused.join(QLatin1Char('\n')));
     pause(m_pauses.sampleInfoMs);
@@ -210,6 +240,27 @@ QString importThread::refusedRowLine(int sheetRow, const QString &sampleId, cons
 {
     return tr("第%1行未导入（样本编号%2）：%3")
         .arg(embeddedBetweenMarks(QString::number(sheetRow)), embeddedBetweenMarks(sampleId), why);
+}
+
+QString importThread::stoppedAtLine(int sheetRow, int emptyColumn)
+{
+    const QString cell = QLatin1Char(char('A' + emptyColumn)) + QString::number(sheetRow);
+    return tr("读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。")
+        .arg(embeddedBetweenMarks(QString::number(sheetRow)), embeddedBetweenMarks(cell));
+}
+
+QString importThread::rowsPastLastLine()
+{
+    return tr("第%1行以下各行未读取：一次最多读取%2行样本信息。")
+        .arg(embeddedBetweenMarks(QString::number(kLastSampleInfoRow)),
+             embeddedBetweenMarks(QString::number(kLastSampleInfoRow - 1)));
+}
+
+QString importThread::idNumberTooLongMessage()
+{
+    // GBK takes one byte for A-Z, 0-9 and the signs, two for a Chinese, Greek or Cyrillic character.
+    return tr("身份证号过长：最多%1个字符，一个汉字、希腊字母或西里尔字母占两个字符。")
+        .arg(embeddedBetweenMarks(QString::number(idfield::kMaxBytes)));
 }
 
 QString importThread::nameTooLongMessage()

@@ -88,10 +88,11 @@ MessageBoxDlg::MessageBoxDlg(const QString &text, int buttons, int mode)
         m_labelMsg->resize(800, 400);
         // The label keeps its place, so it reaches past the screen's right edge: its text stays on the screen.
         m_labelMsg->setContentsMargins(0, 0, 2 * m_labelMsg->x(), 0);
-        if (m_mode == ModeReport)
+        // A report the screen holds is centred as any message; a scanner's thousands of bytes: what the screen
+        // can hold of them.
+        if (m_mode == ModeReport && !holdsWhole(*m_labelMsg, m_text))
             showReport(longFont);
         else
-            // A scanner's thousands of bytes: what the screen can hold of them.
             showCut(*m_labelMsg, m_text);
     }
 

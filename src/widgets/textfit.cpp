@@ -637,6 +637,14 @@ void showCut(QLabel &label, const QString &text)
         label.setProperty(kBuiltPointSize, smallest);
 }
 
+bool holdsWhole(QLabel &label, const QString &text)
+{
+    label.ensurePolished();
+    const QFont own = ownFont(label);
+    const auto fontFor = [&own](const QString &part) { return widgets::fontHolding(part, own); };
+    return cutToRoom(text, fontFor, labelContents(label), label.alignment(), kFirstCutProbe) == text;
+}
+
 void fitComboBox(QComboBox &combo)
 {
     const int room = comboItemRoom(combo);

@@ -52,6 +52,10 @@ void fitLabel(QLabel &label);
 // either way the fitting works on the part shown, and a text of thousands of characters costs what a screenful does.
 void showCut(QLabel &label, const QString &text);
 
+// Whether the wrapped `label` shows all of `text` in its own font by showCut's measure (in the family that holds the
+// text): no line wider than its room, the lines within its height. Lays out no more of a long text than a screenful.
+bool holdsWhole(QLabel &label, const QString &text);
+
 // Shows `text` in `label` as a paragraph wrapped between its words, laid out as a document: a plain label draws each
 // wrapped line of a right-to-left text a space's width towards its left end, which leaves the line's start short of
 // the label's reading edge and cuts the end of a line that fills the label. fitLabel fits it as the plain text it is.

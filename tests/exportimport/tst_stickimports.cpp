@@ -137,6 +137,8 @@ private slots:
     void sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed();
     void sampleInfoReportNamesEveryRowLeftOut();
     void sampleInfoReadsRowsTwoToThousand();
+    void sampleInfoReportTellsWhereReadingStopped_data();
+    void sampleInfoReportTellsWhereReadingStopped();
     void sampleInfoReportsMissingStickOrFile_data();
     void sampleInfoReportsMissingStickOrFile();
     void refRangeKeysAndValues_data();
@@ -328,8 +330,8 @@ void StickImportsTest::sampleInfoRowsTheRecordCannotKeepAreLeftOutAndNamed()
         QCOMPARE(ownerOf(leftOut).owner, QStringLiteral("old"));
         QCOMPARE(ownerOf(leftOut).idNumber, QStringLiteral("old"));
     }
-    // The messages' source texts: no translation is loaded here.
-    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    // The messages' source texts: no translation is loaded here. The ID number is named as its column.
+    const QString tooLong = QStringLiteral("身份证号过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
     const QString nameTooLong = QStringLiteral("姓名过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
     const QString notKept = QStringLiteral("记录无法保存的字符：");
     QCOMPARE(reported.count(), 1);
@@ -363,7 +365,7 @@ void StickImportsTest::sampleInfoReportNamesEveryRowLeftOut()
     QCOMPARE(reported.count(), 1);
     const QStringList lines = reported.at(0).at(1).toString().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), importThread::kLastSampleInfoRow - 1);
-    const QString tooLong = QStringLiteral("ID过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
+    const QString tooLong = QStringLiteral("身份证号过长：最多19个字符，一个汉字、希腊字母或西里尔字母占两个字符。");
     for (int r = 1; r < importThread::kLastSampleInfoRow; ++r)
         QCOMPARE(lines.at(r - 1), QStringLiteral("第%1行未导入（样本编号S%2）：").arg(r + 1).arg(r) + tooLong);
 }
@@ -387,11 +389,74 @@ void StickImportsTest::sampleInfoReadsRowsTwoToThousand()
     QDir().mkpath(QFileInfo(path).path());
     QVERIFY(xlstool::cells(path, cells));
 
+    QSignalSpy reported(worker.get(), &importThread::errorMsg);
+
     worker->onThreadMessage(importThread::CMD_IMPORT_SAMPLEINFO, 0, 0);
 
     QCOMPARE(ownerOf(1).owner, QStringLiteral("owner 2"));
     QCOMPARE(ownerOf(2).owner, QStringLiteral("owner 1000"));
     QCOMPARE(ownerOf(3).owner, QStringLiteral("old"));
+    // The rows past the last one read are not left out without a word.
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.at(0).at(1).toString(), QStringLiteral("第1000行以下各行未读取：一次最多读取999行样本信息。"));
+}
+
+// Reading stops at the first row with a cell of the three that gives no text (empty, or a number); where it or a row
+// below it holds anything, the report's last line names the row and that cell, and says that neither it nor the rows
+// below were read. A sheet read to its end, or to a row left wholly empty with nothing below it, says nothing.
+void StickImportsTest::sampleInfoReportTellsWhereReadingStopped_data()
+{
+    QTest::addColumn<QJsonArray>("below"); // cells from sheet row 4 on; rows 2 and 3 are read
+    QTest::addColumn<QStringList>("report");
+
+    const auto stopped = [](int sheetRow, const char *cell) {
+        return QStringList{QStringLiteral("读取停在第%1行：单元格%2为空或不是文本。该行及其下各行均未读取。")
+                               .arg(sheetRow)
+                               .arg(QLatin1String(cell))};
+    };
+    QTest::newRow("read to the end") << QJsonArray() << QStringList();
+    QTest::newRow("only a note beside the columns below") << QJsonArray{QJsonArray{5, 3, "a note"}} << QStringList();
+    QTest::newRow("an empty ID number") << rows({row(3, {"S4", "Dan"}), row(4, {"S5", "Eve", "OP-5"})})
+                                        << stopped(4, "C4");
+    QTest::newRow("an empty ID number, nothing below") << row(3, {"S4", "Dan"}) << stopped(4, "C4");
+    QTest::newRow("an empty name") << rows({row(3, {"S4"}), QJsonArray{QJsonArray{3, 2, "OP-4"}}}) << stopped(4, "B4");
+    QTest::newRow("a sample ID that is a number") << row(3, {4004, "Dan", "OP-4"}) << stopped(4, "A4");
+    QTest::newRow("a blank row, rows below") << rows({row(4, {"S5", "Eve", "OP-5"})}) << stopped(4, "A4");
+    QTest::newRow("after a row left out")
+        << rows({row(3, {"S4", "Dan", QString(20, QLatin1Char('7'))}), row(5, {"S6", "Fay", "OP-6"})})
+        << QStringList{QStringLiteral("第4行未导入（样本编号S4）：身份证号过长：最多19个字符，一个汉字、希腊字母或"
+                                      "西里尔字母占两个字符。")} +
+               stopped(5, "A5");
+}
+
+void StickImportsTest::sampleInfoReportTellsWhereReadingStopped()
+{
+    QFETCH(QJsonArray, below);
+    QFETCH(QStringList, report);
+    for (const char *sampleId : {"S2", "S3", "S4", "S5", "S6"}) {
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecord(SampleID) values(?)"),
+                                           {QString::fromLatin1(sampleId)}));
+        QVERIFY(SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecordAttach(id, OwnerName, IDNumber) "
+                                                          "values((select max(id) from TestRecord), 'old', 'old')")));
+    }
+    const QString path = mkStick(QStringLiteral("sda1")) + "/Update/sampleinfo.xls";
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(xlstool::cells(path, rows({row(0, {"sample", "owner", "ID number"}), row(1, {"S2", "Ann", "OP-2"}),
+                                       row(2, {"S3", "Bob", "OP-3"}), below})));
+    QSignalSpy reported(worker.get(), &importThread::errorMsg);
+
+    QVERIFY(worker->importSampleInfo());
+
+    QCOMPARE(ownerOf(1).owner, QStringLiteral("Ann"));
+    QCOMPARE(ownerOf(2).owner, QStringLiteral("Bob"));
+    // Nothing from the row it stopped at on.
+    for (int record = 3; record <= 5; ++record)
+        QCOMPARE(ownerOf(record).owner, QStringLiteral("old"));
+    QStringList lines;
+    for (const QList<QVariant> &message : reported)
+        lines << message.at(1).toString().split(QLatin1Char('\n'));
+    QCOMPARE(reported.count(), report.isEmpty() ? 0 : 1);
+    QCOMPARE(lines, report);
 }
 
 void StickImportsTest::sampleInfoReportsMissingStickOrFile_data()

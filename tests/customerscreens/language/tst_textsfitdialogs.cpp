@@ -141,21 +141,30 @@ void TextsFitDialogsTest::messageBoxesFit()
     }
     // Refusals as they are told, their values filled in: an ID too long with letters the record lacks; scanned IDs as
     // long as one read of the port, of the widest letters, of Chinese characters, and of as many bytes that are no
-    // character as it may hold, each told by its value; and the sample-information import's report of a whole sheet
-    // of rows left out, each with the longest sample ID and a name too long besides, the first with a sample ID wider
-    // than the box, which scrolls it.
+    // character as it may hold, or as many of them and control characters, each told by its value; and the
+    // sample-information import's reports: of a whole sheet of rows left out, each with the longest sample ID and a
+    // name too long besides, the first with a sample ID wider than the box, which scrolls it, and rows past the last
+    // one read; and of a few rows, where the reading stopped, which the screen holds.
     const QString refusal = idfield::refusal(QStringLiteral("NÄYTE-ÅÜÉÑÇ-ŞĞİ-Ø-00042"), {QStringLiteral("Jörg")});
     QByteArray scanned;
     for (int lead = 0x81; scanned.size() < kSerialReadMinBytes; ++lead)
         scanned.append(char(lead)).append('\xff');
     const QString scannedId = GBKToQString(scanned.constData(), scanned.size());
+    QByteArray controls;
+    for (int lead = 0x81, control = 1; controls.size() < kSerialReadMinBytes; ++lead, control = control % 0x1f + 1)
+        controls.append(char(lead)).append(QChar(control).isSpace() ? '\x7f' : char(control));
+    const QString controlsId = GBKToQString(controls.constData(), controls.size()).trimmed();
     const QByteArray latin(kSerialReadMinBytes, 'W');
     const QByteArray chinese =
         QTextCodec::codecForName("GBK")->fromUnicode(QString(kSerialReadMinBytes / 2, QChar(0x6837)));
-    const QString rowWhy = refusal + QLatin1Char('\n') + importThread::nameTooLongMessage();
+    const QString rowWhy = idfield::refusal(QStringLiteral("NÄYTE-ÅÜÉÑÇ-ŞĞİ-Ø-00042"), {QStringLiteral("Jörg")},
+                                            importThread::idNumberTooLongMessage()) +
+                           QLatin1Char('\n') + importThread::nameTooLongMessage();
     QStringList rows{importThread::refusedRowLine(2, QString(200, QLatin1Char('W')), rowWhy)};
     for (int row = 3; row <= importThread::kLastSampleInfoRow; ++row)
         rows << importThread::refusedRowLine(row, QStringLiteral("S-2024-0317-A-00099"), rowWhy);
+    rows << importThread::rowsPastLastLine();
+    const QStringList fewRows{rows.at(rows.size() - 3), rows.at(rows.size() - 2), importThread::stoppedAtLine(1000, 2)};
     const struct
     {
         const char *name;
@@ -167,7 +176,9 @@ void TextsFitDialogsTest::messageBoxesFit()
         {"scan-refused-latin", refusedIdMessage(QString::fromLatin1(latin), latin), MessageBoxDlg::ModePlain},
         {"scan-refused-chinese", refusedIdMessage(GBKToQString(chinese.constData(), chinese.size()), chinese),
          MessageBoxDlg::ModePlain},
-        {"rows-refused", rows.join(QLatin1Char('\n')), MessageBoxDlg::ModeReport}};
+        {"scan-refused-controls", refusedIdMessage(controlsId, controls), MessageBoxDlg::ModePlain},
+        {"rows-refused", rows.join(QLatin1Char('\n')), MessageBoxDlg::ModeReport},
+        {"rows-refused-few", fewRows.join(QLatin1Char('\n')), MessageBoxDlg::ModeReport}};
     for (const auto &[name, text, mode] : refusals) {
         MessageBoxDlg box(text, MessageBoxDlg::Ok, mode);
         box.show();

@@ -331,9 +331,15 @@ void ScanGunThreadTest::classifiesScannedTexts_data()
     const QString notKept = QStringLiteral("不构成字符的字节：0x81\n");
     QTest::newRow("bytes that are no GBK character")
         << QByteArray("S-\x81 -1") << false << noSample << QStringList{notKept + QStringLiteral("S-\uFFFD -1")} << 0;
-    QTest::newRow("a lead byte before a byte no trail is")
-        << QByteArray("S-\x81\x7f-1") << false << noSample << QStringList{notKept + QStringLiteral("S-\uFFFD\x7f-1")}
-        << 0;
+    // The byte after it reads as a character of its own; a control character draws nothing in the ID's line, so it is
+    // named by its value too.
+    const QString controlsNamed = QStringLiteral("不显示的控制字符：");
+    QTest::newRow("a lead byte before a control character")
+        << QByteArray("S-\x81\x7f-1") << false << noSample
+        << QStringList{notKept + controlsNamed + QStringLiteral("0x7F\nS-\uFFFD\x7f-1")} << 0;
+    QTest::newRow("control characters in an ID too long, each named once")
+        << QByteArray("ABCDEFGHIJKLMNOPQ\x01R\x1b\x01") << false << noSample
+        << QStringList{tooLong + controlsNamed + QStringLiteral("0x01 0x1B\nABCDEFGHIJKLMNOPQ\x01R\x1b\x01")} << 0;
     QTest::newRow("a lead byte the text ends in, its trail byte missing")
         << QByteArray("S-1\x81") << false << noSample << QStringList{notKept + QStringLiteral("S-1\uFFFD")} << 0;
     // GBK has no byte 0xFF; the codec reads it as a private-use character, which draws nothing, and would write it

@@ -283,21 +283,31 @@ void MessageBoxTest::reportShowsItsWholeTextScrolled_data()
                         .arg(row)
                         .arg(row, 5, 10, QLatin1Char('0')) +
                     why;
+    QStringList shortRows;
+    for (int row = 2; row <= 31; ++row)
+        shortRows << QStringLiteral("Row %1 not imported (sample ID S-%1): the name is too long.").arg(row);
     QTest::newRow("a short report, as a plain box shows it") << rows.first() << false;
+    // Longer than the small box holds, but not than the screen: centred as any message.
+    QTest::newRow("three rows") << rows.mid(0, 3).join(QLatin1Char('\n')) << false;
+    QTest::newRow("twelve short rows") << shortRows.mid(0, 12).join(QLatin1Char('\n')) << false;
+    // Thirty lines are taller than the box at 12 pt in any family.
+    QTest::newRow("thirty short rows") << shortRows.join(QLatin1Char('\n')) << true;
     QTest::newRow("every row of a sheet") << rows.join(QLatin1Char('\n')) << true;
+    const QString wideId = QStringLiteral("Row 2 not imported (sample ID %1): ").arg(QString(400, QLatin1Char('W')));
     QTest::newRow("a sample ID wider than the box")
-        << QStringLiteral("Row 2 not imported (sample ID %1): ").arg(QString(400, QLatin1Char('W'))) + why + '\n' +
-               rows.mid(1, 30).join(QLatin1Char('\n'))
-        << true;
+        << wideId + why + '\n' + rows.mid(1, 30).join(QLatin1Char('\n')) << true;
+    QTest::newRow("one row, its sample ID wider than the box") << wideId + why << true;
     QStringList arabic;
     for (int row = 2; row <= 100; ++row)
         arabic << QStringLiteral("لم يُستورد الصف %1 (معرف العينة S-%1): المعرف طويل جدًا.").arg(row);
     QTest::newRow("Arabic lines") << arabic.join(QLatin1Char('\n')) << true;
+    QTest::newRow("five Arabic lines") << arabic.mid(0, 5).join(QLatin1Char('\n')) << false;
 }
 
 // A report (the rows an import left out) longer than the screen holds is shown whole in a box that scrolls, never cut
 // as a plain box cuts it: every line wraps inside the box's width, a word wider than it too, and scrolled to its end
-// the box shows the last line. A short report is a plain box.
+// the box shows the last line. A report the screen holds, however many characters it has, is shown as a plain box
+// shows it: whole and centred.
 void MessageBoxTest::reportShowsItsWholeTextScrolled()
 {
     QFETCH(QString, text);
@@ -310,6 +320,13 @@ void MessageBoxTest::reportShowsItsWholeTextScrolled()
         QVERIFY(!report);
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), text);
+        MessageBoxDlg plain(text, MessageBoxDlg::Ok, MessageBoxDlg::ModePlain);
+        plain.show();
+        const QLabel *plainLabel = plain.findChild<QLabel *>(QStringLiteral("label_msg"));
+        QCOMPARE(box.size(), plain.size());
+        QCOMPARE(label->geometry(), plainLabel->geometry());
+        QCOMPARE(label->font(), plainLabel->font());
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
         return;
     }
     QVERIFY(report);
@@ -339,7 +356,9 @@ void MessageBoxTest::reportShowsItsWholeTextScrolled()
                                              .arg(lastLine.bottom())
                                              .arg(report->viewport()->height())),
                               30000);
-    QVERIFY(scrollBar.value() > 0);
+    // A report that is only wider than the label, as one sample ID can be, wraps in the box without scrolling it.
+    if (report->document()->size().height() > report->viewport()->height())
+        QVERIFY(scrollBar.value() > 0);
     QCOMPARE(last.text(), text.section(QLatin1Char('\n'), -1));
 }
 
