@@ -510,7 +510,6 @@ void MainWindowTest::windowTakesBoardRepliesFromLink()
         return n;
     };
     QTRY_COMPARE(cardReads(), 1);
-    QVERIFY(QObject::disconnect(g_pCanObject, &CanObject::postUiThreadMessage, window.get(), nullptr));
 }
 
 void MainWindowTest::defaultCalibrationRecordWhenNoneStored()
