@@ -52,6 +52,8 @@ private slots:
     void initTestCase();
     void linesTypedIntoTheSocketAreScanned();
     void keyLinesAreTypedIntoTheReadersWindow();
+    void linesThatAreNoUtf8TextAreRefused_data();
+    void linesThatAreNoUtf8TextAreRefused();
     void keysGoToTheReadersWindowInFront_data();
     void keysGoToTheReadersWindowInFront();
     void linesThatCannotLandAreAnsweredWithWhy();
@@ -171,6 +173,10 @@ public:
     }
 
     QByteArray ask(const QByteArray &line) { return ::ask(m_keysPath, line + '\n'); }
+    QByteArray askSerial(const QByteArray &line)
+    {
+        return ::ask(m_root.file(QStringLiteral("/scanner.sock")), line + '\n');
+    }
 
     // The characters typed into each window (by their keysyms, Latin-1 here; Return as a carriage return)
     // until one of them got a Return.
@@ -270,6 +276,36 @@ void ScannerSimTest::keyLinesAreTypedIntoTheReadersWindow()
     desk.program().terminate();
     QVERIFY(desk.program().waitForFinished(kWaitMs));
     QCOMPARE(desk.program().exitCode(), 0);
+}
+
+// A line whose bytes are no UTF-8 text is refused on both sockets, naming each byte that forms no character, and
+// nothing of it is typed or sent: the typing scanner would type U+FFFD in their place. The next line types whole.
+void ScannerSimTest::linesThatAreNoUtf8TextAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("named");
+    QTest::newRow("a byte no character starts with") << QByteArray("S-\xff") + "04" << QByteArray("0xFF");
+    QTest::newRow("a character cut short, a byte alone")
+        << QByteArray("S-\xe6\xa0-\x81\x7f") + "1" << QByteArray("0xE6 0xA0 0x81");
+    QTest::newRow("a character in too many bytes, a surrogate, beside a whole one")
+        << QByteArray("\xc0\xafS-\xed\xa0\x80\xe6\xa0\xb7") << QByteArray("0xC0 0xAF 0xED 0xA0 0x80");
+}
+
+void ScannerSimTest::linesThatAreNoUtf8TextAreRefused()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, named);
+    KeysDesk desk;
+    if (desk.missing())
+        QSKIP(qPrintable(desk.failure()));
+    QVERIFY2(desk.started(), qPrintable(desk.failure()));
+    const Window window = desk.window(true);
+
+    const QByteArray refusal = "error: bytes that form no UTF-8 character: " + named + '\n';
+    QCOMPARE(desk.ask(line), refusal);
+    QCOMPARE(desk.askSerial(line), refusal);
+    QCOMPARE(desk.ask("S-0042"), QByteArray("ok\n"));
+    QCOMPARE(desk.typedUntilReturn(), (QMap<Window, QString>{{window, QStringLiteral("S-0042\r")}}));
 }
 
 // The keys go where the reader takes them, and nothing is raised: into its window that has the focus, or, with
