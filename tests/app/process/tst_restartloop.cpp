@@ -23,14 +23,17 @@ constexpr int kWaitMs = 30000;
 constexpr int kRebootStatus = 75;
 constexpr int kRestartLimit = 5;
 
-// Each start appends its time (ms) to starts.log in its working folder and what the root's tmp held to
-// peers.log, with "cloud listens" when the test cloud's port took a connection; the first $REBOOTS starts ask for a
-// reboot at once, a later one runs until a stop ends it, as the reader does (or the script is gone).
+// Each start appends its time (ms) to starts.log in its working folder, and puts what the root's tmp held in
+// peers.log, whole at once, with "cloud listens" when the test cloud's port took a connection; the first $REBOOTS
+// starts ask for a reboot at once, a later one runs until a stop ends it, as the reader does (or the script is gone).
 const char kStandInReader[] = R"sh(#!/usr/bin/env bash
 trap 'exit 0' TERM INT
 date +%s%3N >> starts.log
-ls "$READER_ROOT/tmp" >> peers.log
-if (exec 3<>"/dev/tcp/127.0.0.1/${CLOUD_SIM_PORT:-47443}") 2>/dev/null; then echo "cloud listens" >> peers.log; fi
+{
+    ls "$READER_ROOT/tmp"
+    if (exec 3<>"/dev/tcp/127.0.0.1/${CLOUD_SIM_PORT:-47443}") 2>/dev/null; then echo "cloud listens"; fi
+} > peers.new
+mv peers.new peers.log
 [ "$(wc -l < starts.log)" -le "$REBOOTS" ] && exit 75
 while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
 )sh";
@@ -82,6 +85,10 @@ private:
                  const QString &peerWait = {}, const QProcessEnvironment &environment = {});
     QList<qint64> startTimes() const;
     QString rootFile(const QString &path) const { return m_dir->path() + QStringLiteral("/root/") + path; }
+    // The script (process `script`, run by `shell`) refusing to start the reader, with `refusal` in what it says
+    // (*errors), or else starting it once, beside what the root's tmp then held (*present). It is ended either way.
+    void checkStart(QProcess &shell, qint64 script, const QByteArray &refusal, QByteArray *errors,
+                    QList<QByteArray> *present);
 
     // The stand-in's build folder and the root, new for each test.
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -228,6 +235,23 @@ void RestartLoopTest::readerStartsOnlyBesideItsBoard()
         QVERIFY(QDir().mkpath(rootFile(folder)));
     QProcess shell;
     const qint64 script = start(shell, 0, QStringLiteral("0"), {{QStringLiteral("board-sim"), board}}, peerWait);
+    QByteArray errors;
+    QList<QByteArray> present;
+    checkStart(shell, script, refusal, &errors, &present);
+    if (QTest::currentTestFailed())
+        return;
+    if (!refusal.isEmpty()) {
+        // Which path, and why.
+        if (!folder.isEmpty())
+            QVERIFY2(errors.contains(QFile::encodeName(rootFile(folder)) + ": a folder is there"), errors.constData());
+        return;
+    }
+    QVERIFY2(present.contains("can.sock") && present.contains("board.sock"), qPrintable(present.join(' ')));
+}
+
+void RestartLoopTest::checkStart(QProcess &shell, qint64 script, const QByteArray &refusal, QByteArray *errors,
+                                 QList<QByteArray> *present)
+{
     QVERIFY(script > 0);
     const auto endScript = qScopeGuard([&] {
         if (shell.state() != QProcess::NotRunning)
@@ -236,20 +260,16 @@ void RestartLoopTest::readerStartsOnlyBesideItsBoard()
     if (!refusal.isEmpty()) {
         QVERIFY(shell.waitForFinished(kWaitMs));
         QCOMPARE(shell.exitCode(), 1);
-        const QByteArray errors = shell.readAllStandardError();
-        QVERIFY2(errors.contains(refusal) && errors.contains("not starting the reader"), errors.constData());
-        // Which path, and why.
-        if (!folder.isEmpty())
-            QVERIFY2(errors.contains(QFile::encodeName(rootFile(folder)) + ": a folder is there"), errors.constData());
+        *errors = shell.readAllStandardError();
+        QVERIFY2(errors->contains(refusal) && errors->contains("not starting the reader"), errors->constData());
         QVERIFY(startTimes().isEmpty());
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(startTimes().size(), 1, kWaitMs);
-    QFile peers(m_dir->path() + QStringLiteral("/root/home/root/peers.log"));
+    QFile peers(rootFile(QStringLiteral("home/root/peers.log")));
     QTRY_VERIFY_WITH_TIMEOUT(peers.size() > 0, kWaitMs);
     QVERIFY(peers.open(QIODevice::ReadOnly));
-    const QList<QByteArray> present = peers.readAll().split('\n');
-    QVERIFY2(present.contains("can.sock") && present.contains("board.sock"), qPrintable(present.join(' ')));
+    *present = peers.readAll().split('\n');
     QCOMPARE(::kill(pid_t(script), SIGTERM), 0);
     QVERIFY(shell.waitForFinished(kWaitMs));
     QCOMPARE(shell.exitCode(), 0);
@@ -311,27 +331,12 @@ void RestartLoopTest::readerStartsOnceTheCloudListens()
     const QByteArray cloud = "#!" + QByteArray(PYTHON3) + kStandInCloud;
     const qint64 script =
         start(shell, 0, QStringLiteral("0"), {{QStringLiteral("cloud-sim"), cloud}}, QString(), environment);
-    QVERIFY(script > 0);
-    const auto endScript = qScopeGuard([&] {
-        if (shell.state() != QProcess::NotRunning)
-            ::kill(pid_t(script), SIGKILL);
-    });
-    if (!refusal.isEmpty()) {
-        QVERIFY(shell.waitForFinished(kWaitMs));
-        QCOMPARE(shell.exitCode(), 1);
-        const QByteArray errors = shell.readAllStandardError();
-        QVERIFY2(errors.contains(refusal) && errors.contains("not starting the reader"), errors.constData());
-        QVERIFY(startTimes().isEmpty());
+    QByteArray errors;
+    QList<QByteArray> present;
+    checkStart(shell, script, refusal, &errors, &present);
+    if (QTest::currentTestFailed() || !refusal.isEmpty())
         return;
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(startTimes().size(), 1, kWaitMs);
-    QFile peers(rootFile(QStringLiteral("home/root/peers.log")));
-    QTRY_VERIFY_WITH_TIMEOUT(peers.size() > 0, kWaitMs);
-    QVERIFY(peers.open(QIODevice::ReadOnly));
-    QVERIFY2(peers.readAll().split('\n').contains("cloud listens"), "the reader started before the cloud listened");
-    QCOMPARE(::kill(pid_t(script), SIGTERM), 0);
-    QVERIFY(shell.waitForFinished(kWaitMs));
-    QCOMPARE(shell.exitCode(), 0);
+    QVERIFY2(present.contains("cloud listens"), "the reader started before the cloud listened");
 }
 
 READER_CORE_TEST_MAIN(RestartLoopTest)
