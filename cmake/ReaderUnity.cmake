@@ -2,7 +2,7 @@
 # source spends much of its compile on the headers it shares with its neighbours, and a two-processor run of the
 # whole test command builds three trees of them. A source that could change what a neighbour in its batch means
 # (scripts/unity-apart says which and why) is compiled on its own; the `unitybatches` test checks the batches
-# again, for a tree whose sources changed since it was configured.
+# again, for a tree whose sources changed since it was configured, and fails on a tree that holds none.
 option(READER_UNITY_BUILD "Compile the libraries' sources in batches" ON)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 

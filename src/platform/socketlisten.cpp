@@ -1,9 +1,8 @@
 #include "socketlisten.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -12,6 +11,11 @@
 
 namespace platform {
 namespace {
+
+// The characters of a temporary name: none needs quoting in a shell.
+constexpr char kNameCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-";
+// Names tried before giving up; copies side by side each hold one only from bind() to rename().
+constexpr int kNameTries = 100;
 
 bool fillAddress(const QByteArray &name, sockaddr_un *address)
 {
@@ -23,15 +27,18 @@ bool fillAddress(const QByteArray &name, sockaddr_un *address)
     return true;
 }
 
-// Beside `path`, unique to this process and call.
-QByteArray temporaryNameFor(const QString &path)
+// Beside `name` in its folder, a hidden name as long as its own, so that it fits the address wherever `name` does: a
+// dot, then characters at random. A one-byte name leaves no room for the dot and gets a byte more: a name without
+// one could be what a copy side by side has chosen for its socket. bind() takes a name only where no file is, so a
+// name another copy holds is never taken from it.
+QByteArray temporaryNameFor(const QByteArray &name)
 {
-    static std::atomic<unsigned> counter{0};
-    const QString name = QStringLiteral("%1/.listen-%2-%3")
-                             .arg(QFileInfo(path).path())
-                             .arg(::getpid(), 0, 36)
-                             .arg(counter.fetch_add(1), 0, 36);
-    return QFile::encodeName(name);
+    const int base = int(name.lastIndexOf('/')) + 1;
+    QByteArray temporary = name.left(base) + '.';
+    const int length = qMax(int(name.size()) - base, 2);
+    while (temporary.size() < base + length)
+        temporary += kNameCharacters[QRandomGenerator::global()->bounded(int(sizeof kNameCharacters) - 1)];
+    return temporary;
 }
 
 } // namespace
@@ -44,20 +51,28 @@ int listenUnixSocket(const QString &path, int type, QString *error)
         return -1;
     };
     const QByteArray name = QFile::encodeName(path);
-    const QByteArray temporary = temporaryNameFor(path);
     sockaddr_un address;
-    if (!fillAddress(name, &address) || !fillAddress(temporary, &address))
+    if (name.endsWith('/') || !fillAddress(name, &address) || !fillAddress(temporaryNameFor(name), &address))
         return fail(QStringLiteral("socket path too long or empty: %1").arg(path));
     const int fd = ::socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return fail(QStringLiteral("socket(AF_UNIX): %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    // A stale file would be taken for the socket until it is in place.
     ::unlink(name.constData());
-    ::unlink(temporary.constData());
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0 ||
-        ::rename(temporary.constData(), name.constData()) != 0) {
+    QByteArray temporary;
+    int bound = -1;
+    for (int i = 0; i < kNameTries; ++i) {
+        temporary = temporaryNameFor(name);
+        fillAddress(temporary, &address);
+        bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
+        if (bound == 0 || errno != EADDRINUSE)
+            break;
+    }
+    if (bound != 0 || ::listen(fd, 4) != 0 || ::rename(temporary.constData(), name.constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
-        ::unlink(temporary.constData());
+        if (bound == 0)
+            ::unlink(temporary.constData());
         return fail(QStringLiteral("listening at %1: %2").arg(path, why));
     }
     return fd;

@@ -3,6 +3,7 @@
 #include "platform/socketlisten.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <poll.h>
@@ -26,6 +27,48 @@ bool waitReadable(int fd, int wakeFd)
         }
         return entries[1].revents == 0;
     }
+}
+
+// The bytes of `line` that form no UTF-8 character, each once, in the order they first come: a byte no character
+// starts with, a continuation byte without its start, and the start of a character cut short, written with more
+// bytes than its code point needs, a surrogate or beyond U+10FFFF. QString::fromUtf8 reads each as U+FFFD.
+QByteArray utf8NonCharacterBytes(const QByteArray &line)
+{
+    // The least code point of a character of 2, 3 and 4 bytes.
+    constexpr uint kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    QByteArray named;
+    for (int i = 0; i < line.size();) {
+        const auto lead = uchar(line[i]);
+        int length = lead < 0x80 ? 1 : lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 0;
+        uint code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= line.size() || (uchar(line[i + k]) & 0xC0) != 0x80) {
+                length = 0;
+                break;
+            }
+            code = (code << 6) | (uchar(line[i + k]) & 0x3F);
+        }
+        if (length == 0 || code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            if (!named.contains(line[i]))
+                named += line[i];
+            length = 1;
+        }
+        i += length;
+    }
+    return named;
+}
+
+// The handler's answer to `line`, or why the line is refused before it: text that is no UTF-8 would reach the
+// handler with U+FFFD in place of its bytes, which a peer would then pass on as a character.
+QString answerTo(const LineSocket::Handler &handler, const QByteArray &line)
+{
+    const QByteArray noCharacter = utf8NonCharacterBytes(line);
+    if (noCharacter.isEmpty())
+        return handler(QString::fromUtf8(line));
+    QStringList named;
+    for (const char byte : noCharacter)
+        named << QStringLiteral("0x") + QString::number(uchar(byte), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return QStringLiteral("error: bytes that form no UTF-8 character: %1").arg(named.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -96,7 +139,7 @@ void LineSocket::serveClient(int fd)
         pending.append(buf, int(got));
         int end = -1;
         while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray answer = m_handler(QString::fromUtf8(pending.left(end))).toUtf8() + '\n';
+            const QByteArray answer = answerTo(m_handler, pending.left(end)).toUtf8() + '\n';
             pending.remove(0, end + 1);
             if (::send(fd, answer.constData(), std::size_t(answer.size()), MSG_NOSIGNAL) != answer.size())
                 return;

@@ -7,9 +7,10 @@
 #include <thread>
 
 // A Unix stream socket that takes one command a line and answers each with the line its handler returns
-// (for a person at a simulated peer: `echo measure | socat - UNIX-CONNECT:<path>`). Serves one client at a
-// time; a line longer than kLineLimit ends that client. Made with a ByteHandler, it hands on the bytes as they
-// come, whatever they are, and answers nothing (a peer that passes noise on).
+// (for a person at a simulated peer: `echo measure | socat - UNIX-CONNECT:<path>`). A line that is no UTF-8 text
+// never reaches the handler: it is answered "error: " with the bytes that form no character ("0xFF"). Serves one
+// client at a time; a line longer than kLineLimit ends that client. Made with a ByteHandler, it hands on the bytes as
+// they come, whatever they are, and answers nothing (a peer that passes noise on).
 //
 // Threads: one serving thread of its own, started by listen; the handler runs in it. The destructor stops
 // the thread and removes the socket file.

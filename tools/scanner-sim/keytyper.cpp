@@ -6,12 +6,19 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
+#include <poll.h>
 #include <utility>
 
 namespace {
 
 // Keysyms of characters beyond Latin-1 are the character's code with this bit.
 constexpr unsigned long kUnicodeKeysym = 0x01000000;
+// How long the reader may take to read the keys typed before, before a key of theirs is lent again: a reader busy
+// on a loaded machine reads its events late.
+constexpr int kReadWaitMs = 10000;
 
 // The first X error of the line being typed. Xlib's own handler would end the process (and the serial
 // scanner with it) on a window that vanished between two requests: a menu, a tooltip, the reader's restart.
@@ -63,8 +70,8 @@ KeyTyper::~KeyTyper()
     if (!m_display)
         return;
     KeySym none[] = {NoSymbol, NoSymbol};
-    for (const unsigned char keycode : std::as_const(m_borrowed))
-        XChangeKeyboardMapping(m_display, keycode, 2, none, 1);
+    for (const BorrowedKey &key : std::as_const(m_borrowed))
+        XChangeKeyboardMapping(m_display, key.keycode, 2, none, 1);
     XSync(m_display, False);
     XCloseDisplay(m_display);
 }
@@ -110,7 +117,7 @@ QString KeyTyper::typeLine(const QString &text)
 QString KeyTyper::typeInto(const QString &text)
 {
     unsigned long focus = 0;
-    bool inReader = false;
+    unsigned long inReader = 0;
     const QVector<ReaderWindow> windows = lookAtTheDisplay(&focus, &inReader);
     XSync(m_display, False);
     if (!lineXError().isEmpty())
@@ -131,14 +138,20 @@ QString KeyTyper::typeInto(const QString &text)
                 .arg(focus, 0, 16);
     }
 
+    m_typingInto = inReader;
     QVector<unsigned char> keys;
     QVector<bool> shifts;
+    m_lineStart = m_characters;
+    m_readBeforeLine = false;
     for (const uint character : text.toUcs4()) {
         const unsigned long keysym = character < 0x100 ? character : (kUnicodeKeysym | character);
         bool shifted = false;
-        const unsigned char keycode = keyFor(keysym, &shifted);
+        QString why;
+        const unsigned char keycode = keyFor(keysym, &shifted, &why);
         if (!keycode)
-            return QStringLiteral("no key left for the character U+%1").arg(character, 4, 16, QLatin1Char('0'));
+            return QStringLiteral("no key left for the character U+%1: %2")
+                .arg(character, 4, 16, QLatin1Char('0'))
+                .arg(why);
         keys << keycode;
         shifts << shifted;
     }
@@ -162,7 +175,7 @@ QString KeyTyper::typeInto(const QString &text)
 
 // With the server held, no other client maps, unmaps or destroys a window or moves the focus between the
 // requests: looked at one by one, a window the reader maps and focuses meanwhile would count as elsewhere.
-QVector<KeyTyper::ReaderWindow> KeyTyper::lookAtTheDisplay(unsigned long *focus, bool *inReader) const
+QVector<KeyTyper::ReaderWindow> KeyTyper::lookAtTheDisplay(unsigned long *focus, unsigned long *inReader) const
 {
     XGrabServer(m_display);
     const QVector<ReaderWindow> windows = readerWindows();
@@ -232,7 +245,7 @@ unsigned long KeyTyper::topLevelOf(unsigned long window) const
     return 0;
 }
 
-bool KeyTyper::focusIn(const QVector<ReaderWindow> &windows, unsigned long *focus) const
+unsigned long KeyTyper::focusIn(const QVector<ReaderWindow> &windows, unsigned long *focus) const
 {
     Window focused = None;
     int revert = 0;
@@ -240,22 +253,28 @@ bool KeyTyper::focusIn(const QVector<ReaderWindow> &windows, unsigned long *focu
     *focus = focused;
     const unsigned long topLevel = topLevelOf(focused);
     if (!topLevel)
-        return false;
+        return 0;
     for (const ReaderWindow &window : windows) {
         if (window.topLevel == topLevel)
-            return true;
+            return window.named;
     }
-    return false;
+    return 0;
 }
 
-unsigned char KeyTyper::keyFor(unsigned long keysym, bool *shifted)
+unsigned char KeyTyper::keyFor(unsigned long keysym, bool *shifted, QString *why)
 {
     *shifted = false;
-    const auto borrowed = m_borrowed.constFind(keysym);
-    if (borrowed != m_borrowed.cend())
-        return *borrowed;
+    ++m_characters;
+    const auto borrowed = m_borrowed.find(keysym);
+    if (borrowed != m_borrowed.end()) {
+        borrowed->typedAt = m_characters;
+        return borrowed->keycode;
+    }
+    // Xlib's copy of the map may still show a key lent before on the character it held then.
     const KeyCode keycode = XKeysymToKeycode(m_display, keysym);
-    if (keycode != 0) {
+    const bool lent = std::any_of(m_borrowed.cbegin(), m_borrowed.cend(),
+                                  [keycode](const BorrowedKey &key) { return key.keycode == keycode; });
+    if (keycode != 0 && !lent) {
         if (XkbKeycodeToKeysym(m_display, keycode, 0, 0) == keysym)
             return keycode;
         if (XkbKeycodeToKeysym(m_display, keycode, 0, 1) == keysym) {
@@ -263,23 +282,7 @@ unsigned char KeyTyper::keyFor(unsigned long keysym, bool *shifted)
             return keycode;
         }
     }
-    // A key that gives nothing takes the character.
-    int first = 0;
-    int last = 0;
-    XDisplayKeycodes(m_display, &first, &last);
-    int perKey = 0;
-    KeySym *map = XGetKeyboardMapping(m_display, KeyCode(first), last - first + 1, &perKey);
-    if (!map)
-        return 0;
-    unsigned char spare = 0;
-    for (int code = last; code >= first && !spare; --code) {
-        bool empty = true;
-        for (int k = 0; k < perKey; ++k)
-            empty = empty && map[(code - first) * perKey + k] == NoSymbol;
-        if (empty && !m_borrowed.values().contains(static_cast<unsigned char>(code)))
-            spare = static_cast<unsigned char>(code);
-    }
-    XFree(map);
+    const unsigned char spare = spareKey(why);
     if (!spare)
         return 0;
     // On both levels of the key: a key of one letter alone gives its lower case unshifted (the core protocol reads a
@@ -287,8 +290,107 @@ unsigned char KeyTyper::keyFor(unsigned long keysym, bool *shifted)
     KeySym wanted[] = {keysym, keysym};
     XChangeKeyboardMapping(m_display, spare, 2, wanted, 1);
     XSync(m_display, False);
-    m_borrowed.insert(keysym, spare);
+    m_borrowed.insert(keysym, {spare, m_characters});
     return spare;
+}
+
+unsigned char KeyTyper::spareKey(QString *why)
+{
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(m_display, &first, &last);
+    int perKey = 0;
+    KeySym *map = XGetKeyboardMapping(m_display, KeyCode(first), last - first + 1, &perKey);
+    if (!map) {
+        *why = QStringLiteral("the keyboard map could not be read");
+        return 0;
+    }
+    unsigned char spare = 0;
+    for (int code = last; code >= first && !spare; --code) {
+        bool empty = true;
+        for (int k = 0; k < perKey; ++k)
+            empty = empty && map[(code - first) * perKey + k] == NoSymbol;
+        if (empty)
+            spare = static_cast<unsigned char>(code);
+    }
+    XFree(map);
+    if (spare)
+        return spare;
+    auto oldest = m_borrowed.end();
+    for (auto key = m_borrowed.begin(); key != m_borrowed.end(); ++key) {
+        if (key->typedAt <= m_lineStart && (oldest == m_borrowed.end() || key->typedAt < oldest->typedAt))
+            oldest = key;
+    }
+    if (oldest == m_borrowed.end()) {
+        *why =
+            QStringLiteral("the line needs more keys than the %1 the keyboard map leaves empty").arg(m_borrowed.size());
+        return 0;
+    }
+    // The reader reads a key by the map it holds when it takes the key, which it fetches anew after each change: a
+    // key it has still to read must keep its character until it has.
+    if (!m_readBeforeLine) {
+        *why = waitUntilRead(m_typingInto);
+        if (!why->isEmpty())
+            return 0;
+        m_readBeforeLine = true;
+    }
+    spare = oldest->keycode;
+    m_borrowed.erase(oldest);
+    return spare;
+}
+
+QString KeyTyper::waitUntilRead(unsigned long window)
+{
+    const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(m_display, "_NET_WM_PING", False);
+    Atom *listed = nullptr;
+    int count = 0;
+    bool answers = false;
+    if (XGetWMProtocols(m_display, window, &listed, &count)) {
+        answers = std::find(listed, listed + count, ping) != listed + count;
+        XFree(listed);
+    }
+    if (!answers)
+        return QStringLiteral("the reader's window 0x%1 answers no ping (_NET_WM_PING), so whether it has read the "
+                              "keys typed before, to lend one of them again, cannot be told")
+            .arg(window, 0, 16);
+    // The answer goes to the root window, for those that watch its children (as the protocol has it) or the root
+    // itself (as Qt 5.15 sends it).
+    const Window root = DefaultRootWindow(m_display);
+    XSelectInput(m_display, root, SubstructureNotifyMask | StructureNotifyMask);
+    const long stamp = long(++m_pings);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(ping);
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = long(window);
+    event.xclient.data.l[3] = stamp;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XFlush(m_display);
+    bool answered = false;
+    const QDeadlineTimer deadline(kReadWaitMs);
+    while (!answered && !deadline.hasExpired()) {
+        XEvent reply;
+        while (!answered && XCheckTypedWindowEvent(m_display, root, ClientMessage, &reply)) {
+            answered = reply.xclient.message_type == protocols && Atom(reply.xclient.data.l[0]) == ping &&
+                       reply.xclient.data.l[3] == stamp;
+        }
+        if (!answered) {
+            pollfd entry{ConnectionNumber(m_display), POLLIN, 0};
+            ::poll(&entry, 1, int(qBound<qint64>(1, deadline.remainingTime(), 100)));
+        }
+    }
+    XSelectInput(m_display, root, NoEventMask);
+    // The root's other events meanwhile are of no use here.
+    XSync(m_display, True);
+    if (!answered)
+        return QStringLiteral("the reader has not read the keys typed before (no answer to a ping within %1 s), and "
+                              "one of their keys would be lent again")
+            .arg(kReadWaitMs / 1000);
+    return QString();
 }
 
 void KeyTyper::tap(unsigned char keycode, bool shifted)

@@ -1,5 +1,6 @@
 // scripts/start's restart on the reader's reboot status, around a stand-in reader in a build folder of its own:
-// the pause before each restart, the limit per minute and a stop between two starts.
+// the pause before each restart, the limit per minute and a stop between two starts; and the peers it waits for
+// before the reader starts, stand-ins too.
 #include "backgroundjob.h"
 #include "testfiles.h"
 #include "testroot.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,13 +23,17 @@ constexpr int kWaitMs = 30000;
 constexpr int kRebootStatus = 75;
 constexpr int kRestartLimit = 5;
 
-// Each start appends its time (ms) to starts.log in its working folder and what the root's tmp held to
-// peers.log; the first $REBOOTS starts ask for a reboot at once, a later one runs until a stop ends it, as the
-// reader does (or the script is gone).
+// Each start appends its time (ms) to starts.log in its working folder, and puts what the root's tmp held in
+// peers.log, whole at once, with "cloud listens" when the test cloud's port took a connection; the first $REBOOTS
+// starts ask for a reboot at once, a later one runs until a stop ends it, as the reader does (or the script is gone).
 const char kStandInReader[] = R"sh(#!/usr/bin/env bash
 trap 'exit 0' TERM INT
 date +%s%3N >> starts.log
-ls "$READER_ROOT/tmp" >> peers.log
+{
+    ls "$READER_ROOT/tmp"
+    if (exec 3<>"/dev/tcp/127.0.0.1/${CLOUD_SIM_PORT:-47443}") 2>/dev/null; then echo "cloud listens"; fi
+} > peers.new
+mv peers.new peers.log
 [ "$(wc -l < starts.log)" -le "$REBOOTS" ] && exit 75
 while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
 )sh";
@@ -65,23 +71,32 @@ private slots:
     void restartsArePausedAndLimitedPerMinute();
     void readerStartsOnlyBesideItsBoard_data();
     void readerStartsOnlyBesideItsBoard();
+    void readerStartsOnceTheCloudListens_data();
+    void readerStartsOnceTheCloudListens();
 
 private:
     // Starts scripts/start on the stand-in, whose first `reboots` starts ask for a reboot, as a shell script starts
     // it in the background (a test run beside others, a service's own script): a shell without job control hands
     // it SIGINT ignored, which the script must undo for a stop to be taken. `shell` ends with the script's status;
-    // the script's process number, 0 when it did not start. `board`, when given, is the stand-in board
-    // simulator's script (it is given --listen <can socket> --control <control socket>).
-    qint64 start(QProcess &shell, int reboots, const QString &pause, const QByteArray &board = {},
-                 const QString &peerWait = {});
+    // the script's process number, 0 when it did not start. `peers` maps a simulator's name to the stand-in's
+    // script, put where a build has that simulator (board-sim is given --listen <can socket> --control <control
+    // socket>); `environment` adds to the script's.
+    qint64 start(QProcess &shell, int reboots, const QString &pause, const QMap<QString, QByteArray> &peers = {},
+                 const QString &peerWait = {}, const QProcessEnvironment &environment = {});
     QList<qint64> startTimes() const;
+    QString rootFile(const QString &path) const { return m_dir->path() + QStringLiteral("/root/") + path; }
+    // The script (process `script`, run by `shell`) refusing to start the reader, with `refusal` in what it says
+    // (*errors), or else starting it once, beside what the root's tmp then held (*present). It is ended either way.
+    void checkStart(QProcess &shell, qint64 script, const QByteArray &refusal, QByteArray *errors,
+                    QList<QByteArray> *present);
 
     // The stand-in's build folder and the root, new for each test.
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause, const QByteArray &board,
-                              const QString &peerWait)
+qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause,
+                              const QMap<QString, QByteArray> &peers, const QString &peerWait,
+                              const QProcessEnvironment &environment)
 {
     const QString build = m_dir->path() + QStringLiteral("/build");
     const auto writeProgram = [](const QString &path, const QByteArray &text) {
@@ -91,10 +106,14 @@ qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause
     // What the script takes from a build besides the program.
     if (!writeProgram(build + QStringLiteral("/src/app/lumoreader"), kStandInReader) ||
         !readertest::writeFileBytes(build + QStringLiteral("/src/app/chinese.db"), "db") ||
-        !readertest::writeFileBytes(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm") ||
-        (!board.isEmpty() && !writeProgram(build + QStringLiteral("/tools/board-sim/board-sim"), board)))
+        !readertest::writeFileBytes(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm"))
         return 0;
+    for (auto peer = peers.cbegin(); peer != peers.cend(); ++peer) {
+        if (!writeProgram(build + QStringLiteral("/tools/%1/%1").arg(peer.key()), peer.value()))
+            return 0;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(environment);
     env.insert(QStringLiteral("READER_BUILD"), build);
     env.insert(QStringLiteral("READER_ROOT"), m_dir->path() + QStringLiteral("/root"));
     env.insert(QStringLiteral("READER_RESTART_PAUSE"), pause);
@@ -192,12 +211,16 @@ void RestartLoopTest::readerStartsOnlyBesideItsBoard_data()
     QTest::addColumn<QByteArray>("board");
     QTest::addColumn<QString>("peerWait");
     QTest::addColumn<QByteArray>("refusal"); // empty: the reader starts
+    QTest::addColumn<QString>("folder");     // a path in the root where a folder stands before the start
     // On a busy machine a simulator is up seconds after its start: the reader waits for it.
-    QTest::newRow("board up late") << QByteArray(kLateBoard) << QString() << QByteArray();
-    QTest::newRow("board that never listens")
-        << QByteArray(kSilentBoard) << QStringLiteral("1") << QByteArray("board-sim was not up within 1 s");
+    QTest::newRow("board up late") << QByteArray(kLateBoard) << QString() << QByteArray() << QString();
+    QTest::newRow("board that never listens") << QByteArray(kSilentBoard) << QStringLiteral("1")
+                                              << QByteArray("board-sim was not up within 1 s") << QString();
     QTest::newRow("board that ends at once")
-        << QByteArray(kFailingBoard) << QString() << QByteArray("board-sim ended before it was up");
+        << QByteArray(kFailingBoard) << QString() << QByteArray("board-sim ended before it was up") << QString();
+    QTest::newRow("a folder where its socket goes")
+        << QByteArray(kLateBoard) << QString() << QByteArray("board-sim cannot serve at")
+        << QStringLiteral("tmp/can.sock");
 }
 
 // The script starts the reader only once its simulated board takes connections (its sockets are there), and
@@ -207,8 +230,28 @@ void RestartLoopTest::readerStartsOnlyBesideItsBoard()
     QFETCH(QByteArray, board);
     QFETCH(QString, peerWait);
     QFETCH(QByteArray, refusal);
+    QFETCH(QString, folder);
+    if (!folder.isEmpty())
+        QVERIFY(QDir().mkpath(rootFile(folder)));
     QProcess shell;
-    const qint64 script = start(shell, 0, QStringLiteral("0"), board, peerWait);
+    const qint64 script = start(shell, 0, QStringLiteral("0"), {{QStringLiteral("board-sim"), board}}, peerWait);
+    QByteArray errors;
+    QList<QByteArray> present;
+    checkStart(shell, script, refusal, &errors, &present);
+    if (QTest::currentTestFailed())
+        return;
+    if (!refusal.isEmpty()) {
+        // Which path, and why.
+        if (!folder.isEmpty())
+            QVERIFY2(errors.contains(QFile::encodeName(rootFile(folder)) + ": a folder is there"), errors.constData());
+        return;
+    }
+    QVERIFY2(present.contains("can.sock") && present.contains("board.sock"), qPrintable(present.join(' ')));
+}
+
+void RestartLoopTest::checkStart(QProcess &shell, qint64 script, const QByteArray &refusal, QByteArray *errors,
+                                 QList<QByteArray> *present)
+{
     QVERIFY(script > 0);
     const auto endScript = qScopeGuard([&] {
         if (shell.state() != QProcess::NotRunning)
@@ -217,20 +260,83 @@ void RestartLoopTest::readerStartsOnlyBesideItsBoard()
     if (!refusal.isEmpty()) {
         QVERIFY(shell.waitForFinished(kWaitMs));
         QCOMPARE(shell.exitCode(), 1);
-        const QByteArray errors = shell.readAllStandardError();
-        QVERIFY2(errors.contains(refusal) && errors.contains("not starting the reader"), errors.constData());
+        *errors = shell.readAllStandardError();
+        QVERIFY2(errors->contains(refusal) && errors->contains("not starting the reader"), errors->constData());
         QVERIFY(startTimes().isEmpty());
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(startTimes().size(), 1, kWaitMs);
-    QFile peers(m_dir->path() + QStringLiteral("/root/home/root/peers.log"));
+    QFile peers(rootFile(QStringLiteral("home/root/peers.log")));
     QTRY_VERIFY_WITH_TIMEOUT(peers.size() > 0, kWaitMs);
     QVERIFY(peers.open(QIODevice::ReadOnly));
-    const QList<QByteArray> present = peers.readAll().split('\n');
-    QVERIFY2(present.contains("can.sock") && present.contains("board.sock"), qPrintable(present.join(' ')));
+    *present = peers.readAll().split('\n');
     QCOMPARE(::kill(pid_t(script), SIGTERM), 0);
     QVERIFY(shell.waitForFinished(kWaitMs));
     QCOMPARE(shell.exitCode(), 0);
+}
+
+namespace {
+
+// The stand-in test cloud: it makes its CA at once and takes connections on its port after $CLOUD_LISTENS_AFTER
+// seconds ("never": not at all), as the simulator makes its CA before it listens; it stays until the script ends.
+const char kStandInCloud[] = R"py(
+import os, pathlib, socket, sys, time
+options = dict(zip(sys.argv[1::2], sys.argv[2::2]))
+ca = pathlib.Path(options["--ca-dir"])
+ca.mkdir(parents=True, exist_ok=True)
+(ca / "ca.pem").write_text("test CA\n")
+parent = os.getppid()
+if os.environ["CLOUD_LISTENS_AFTER"] != "never":
+    time.sleep(float(os.environ["CLOUD_LISTENS_AFTER"]))
+    server = socket.socket()
+    server.bind(("127.0.0.1", int(options["--port"])))
+    server.listen()
+while os.getppid() == parent:
+    time.sleep(0.05)
+)py";
+
+} // namespace
+
+void RestartLoopTest::readerStartsOnceTheCloudListens_data()
+{
+    QTest::addColumn<QString>("listensAfter");
+    QTest::addColumn<bool>("portTaken");     // by another program before the start
+    QTest::addColumn<QByteArray>("refusal"); // empty: the reader starts
+    QTest::newRow("cloud up late") << QStringLiteral("1") << false << QByteArray();
+    QTest::newRow("another program on its port")
+        << QStringLiteral("never") << true << QByteArray("another program takes connections there");
+}
+
+// On a start after the first the root holds the cloud's settings already, and the cloud has made its CA before it
+// takes connections: the script starts the reader only once the cloud's port takes them, and ends instead, saying
+// why, when another program holds that port (the reader would take it for the cloud).
+void RestartLoopTest::readerStartsOnceTheCloudListens()
+{
+    QFETCH(QString, listensAfter);
+    QFETCH(bool, portTaken);
+    QFETCH(QByteArray, refusal);
+    QVERIFY(readertest::writeFileBytes(
+        rootFile(QStringLiteral("home/root/.config/dovek/lumoreader.conf")),
+        "[General]\nINIT_PEMZO_CA_FILE=" + QFile::encodeName(rootFile(QStringLiteral("etc/cloud-ca/ca.pem"))) + '\n'));
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost));
+    const quint16 port = other.serverPort();
+    if (!portTaken)
+        other.close();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("CLOUD_SIM_PORT"), QString::number(port));
+    environment.insert(QStringLiteral("CLOUD_LISTENS_AFTER"), listensAfter);
+
+    QProcess shell;
+    const QByteArray cloud = "#!" + QByteArray(PYTHON3) + kStandInCloud;
+    const qint64 script =
+        start(shell, 0, QStringLiteral("0"), {{QStringLiteral("cloud-sim"), cloud}}, QString(), environment);
+    QByteArray errors;
+    QList<QByteArray> present;
+    checkStart(shell, script, refusal, &errors, &present);
+    if (QTest::currentTestFailed() || !refusal.isEmpty())
+        return;
+    QVERIFY2(present.contains("cloud listens"), "the reader started before the cloud listened");
 }
 
 READER_CORE_TEST_MAIN(RestartLoopTest)

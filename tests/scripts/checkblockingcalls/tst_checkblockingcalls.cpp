@@ -1,7 +1,7 @@
 // scripts/check-blocking-calls on small source trees written for each case: a blocking-queued call in the program,
-// a test or a tool is named by file and line, whether the connection type is named or given by its number, and a
-// tree that makes one only in tst_qthandover, or only seems to elsewhere (in a comment, a text, another connection
-// type), passes.
+// a test or a tool is named by file and line, whether the connection type is named or cast from a number (in any
+// base, in any form of cast, with the unique flag or not), and a tree that makes one only in tst_qthandover, or only
+// seems to elsewhere (in a comment, a text, another connection type), passes.
 #include "sourcecheck.h"
 #include "testfiles.h"
 
@@ -47,6 +47,35 @@ void CheckBlockingCallsTest::namesEachBlockingCall_data()
     QObject::connect(link, &Link::scan, ui, &Ui::take, static_cast<Qt::ConnectionType>( 3 ));
 }
 )"}} << QStringList{"tests/support/rig.h:3", "tests/support/rig.h:4"};
+    // Qt 5.15 keeps a connection's type in its three low bits (0x83 and 11 connect as 3), and invokeMethod by a
+    // method's name calls blocking with any type but the automatic, direct and queued ones.
+    QTest::newRow("the blocking type by a number cast in every way")
+        << QVariantMap{{"src/links/link.cpp", R"(void Link::attach(Window *window)
+{
+    connect(this, &Link::reply, window, &Window::take, (Qt::ConnectionType)3);
+    connect(this, &Link::scan, window, &Window::take, static_cast<Qt::ConnectionType>(0x3));
+    connect(this, &Link::ready, window, &Window::take, Qt::ConnectionType(3 | Qt::UniqueConnection));
+    connect(this, &Link::lost, window, &Window::take, Qt::ConnectionType(0x83));
+    connect(this, &Link::found, window, &Window::take, (Qt::ConnectionType)(03));
+    connect(this, &Link::gone, window, &Window::take,
+            Qt::ConnectionType(Qt::QueuedConnection + Qt::DirectConnection));
+    connect(this, &Link::late, window, &Window::take, Qt::ConnectionType(11));
+    QMetaObject::invokeMethod(window, "take", Qt::ConnectionType(4));
+}
+)"}} << QStringList{"src/links/link.cpp:3", "src/links/link.cpp:4", "src/links/link.cpp:5",  "src/links/link.cpp:6",
+                    "src/links/link.cpp:7", "src/links/link.cpp:9", "src/links/link.cpp:10", "src/links/link.cpp:11"};
+    QTest::newRow("the other types by their numbers, and values it cannot know")
+        << QVariantMap{{"src/links/link.cpp", R"(void Link::attach(Window *window, Qt::ConnectionType type)
+{
+    connect(this, &Link::reply, window, &Window::take, (Qt::ConnectionType)1);
+    connect(this, &Link::scan, window, &Window::take, static_cast<Qt::ConnectionType>(0x82));
+    connect(this, &Link::ready, window, &Window::take, Qt::ConnectionType(2 | Qt::UniqueConnection));
+    connect(this, &Link::lost, window, &Window::take, Qt::ConnectionType(0));
+    connect(this, &Link::found, window, &Window::take, Qt::ConnectionType(type));
+    const auto number = std::underlying_type_t<Qt::ConnectionType>(3);
+    connect(this, &Link::gone, window, &Window::take, Qt::ConnectionType(Other::ConnectionType(3)));
+}
+)"}} << QStringList();
     QTest::newRow("only tst_qthandover makes one")
         << QVariantMap{{"tests/platform/tst_qthandover.cpp", R"(void QtHandoverTest::blockingCall()
 {

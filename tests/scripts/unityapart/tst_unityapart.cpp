@@ -1,7 +1,7 @@
 // scripts/unity-apart on small trees written for each case: of a library's sources, those that would change what a
 // neighbour in their unity batch means stay apart (a file-local name another source or a header also has, a
 // using-directive, a macro), and what only looks like one (in a comment, a text, a class, another library) does not
-// count. Its check of a build folder names each such source a batch holds.
+// count. Its check of a build folder names each such source a batch holds, and fails on one that holds no batch.
 #include "testfiles.h"
 
 #include <QProcess>
@@ -51,6 +51,7 @@ private slots:
     void keepsApartWhatWouldChangeANeighbour_data();
     void keepsApartWhatWouldChangeANeighbour();
     void checkNamesSuchASourceInABatch();
+    void checkFailsOnABuildWithoutBatches();
 };
 
 void UnityApartTest::keepsApartWhatWouldChangeANeighbour_data()
@@ -196,6 +197,25 @@ void UnityApartTest::checkNamesSuchASourceInABatch()
     QVERIFY2(check.finished && check.errors.isEmpty(), qPrintable(check.errors));
     QCOMPARE(check.exitCode, 0);
     QCOMPARE(check.lines, QStringList());
+}
+
+// A tree whose libraries are compiled source by source (batching switched off, or lost in the build's files) has
+// nothing for the check to read; passing it would hide that the batches are gone.
+void UnityApartTest::checkFailsOnABuildWithoutBatches()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(writeTree(root, {{"src/screens/a.cpp", QStringLiteral("namespace {\nvoid makeButton(int size) {}\n}\n")},
+                             {"build/src/screens/CMakeFiles/screens.dir/a.cpp.o", QStringLiteral("object")}}));
+
+    const Outcome check = runSort({QStringLiteral("--check"), root.path(), root.filePath(QStringLiteral("build"))});
+    QVERIFY2(check.finished && check.errors.isEmpty(), qPrintable(check.errors));
+    QCOMPARE(check.exitCode, 1);
+    QCOMPARE(check.lines.size(), 1);
+    QVERIFY2(check.lines.first().contains(root.filePath(QStringLiteral("build"))) &&
+                 check.lines.first().contains(QLatin1String("no unity batch")) &&
+                 check.lines.first().contains(QLatin1String("READER_UNITY_BUILD")),
+             qPrintable(check.lines.first()));
 }
 
 QTEST_GUILESS_MAIN(UnityApartTest)

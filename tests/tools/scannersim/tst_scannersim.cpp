@@ -16,6 +16,7 @@
 #include <thread>
 
 // After Qt's headers: Xlib's macros (None, Bool, Status ...) would clash with them.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int kWaitMs = 20000;
+// Keysyms of characters beyond Latin-1 are the character's code with this bit.
+constexpr KeySym kUnicodeKeysym = 0x01000000;
 
 // Lines for the socket at `path`; its answers, one a line.
 QByteArray ask(const QString &path, const QByteArray &lines)
@@ -52,6 +55,10 @@ private slots:
     void initTestCase();
     void linesTypedIntoTheSocketAreScanned();
     void keyLinesAreTypedIntoTheReadersWindow();
+    void linesThatAreNoUtf8TextAreRefused_data();
+    void linesThatAreNoUtf8TextAreRefused();
+    void keysTheMapLacksAreLentAgain_data();
+    void keysTheMapLacksAreLentAgain();
     void keysGoToTheReadersWindowInFront_data();
     void keysGoToTheReadersWindowInFront();
     void linesThatCannotLandAreAnsweredWithWhy();
@@ -154,8 +161,9 @@ public:
     QString display() const { return m_server.display(); }
     QProcess &program() { return m_program; }
 
-    // A window at the top of the stack, named like the reader's or not, that reports its key presses.
-    Window window(bool reader, bool mapped = true)
+    // A window at the top of the stack, named like the reader's or not, that reports its key presses; one that
+    // answers pings says so in its WM_PROTOCOLS, as Qt's windows do.
+    Window window(bool reader, bool mapped = true, bool answersPing = false)
     {
         const Window window = XCreateSimpleWindow(m_x, DefaultRootWindow(m_x), 0, 0, 200, 100, 0, 0, 0);
         char name[] = "lumoreader";
@@ -164,6 +172,9 @@ public:
         XClassHint hint{reader ? name : other, reader ? className : other};
         XSetClassHint(m_x, window, &hint);
         XSelectInput(m_x, window, KeyPressMask);
+        Atom ping = XInternAtom(m_x, "_NET_WM_PING", False);
+        if (answersPing)
+            XSetWMProtocols(m_x, window, &ping, 1);
         if (mapped)
             XMapWindow(m_x, window);
         XSync(m_x, False);
@@ -171,6 +182,10 @@ public:
     }
 
     QByteArray ask(const QByteArray &line) { return ::ask(m_keysPath, line + '\n'); }
+    QByteArray askSerial(const QByteArray &line)
+    {
+        return ::ask(m_root.file(QStringLiteral("/scanner.sock")), line + '\n');
+    }
 
     // The characters typed into each window (by their keysyms, Latin-1 here; Return as a carriage return)
     // until one of them got a Return.
@@ -202,6 +217,84 @@ public:
             }
         }
         return typed;
+    }
+
+    // Lines written to the key socket at once, read as a toolkit reads its events: each key by the keyboard map it
+    // fetched on the last change it was told of, and pings answered in their turn, as Qt's windows answer them. It
+    // reads what has come every `pauseMs`, as a reader busy elsewhere reads late. What each line was answered, and the
+    // lines each window read (up to each Return).
+    struct Reading
+    {
+        QStringList answers;
+        QMap<Window, QStringList> lines;
+    };
+    Reading typeWhileReading(const QStringList &lines, int pauseMs)
+    {
+        Reading reading;
+        const Atom ping = XInternAtom(m_x, "_NET_WM_PING", False);
+        // Told of each change of the map, as Qt is.
+        int xkbEvent = -1;
+        if (!XkbQueryExtension(m_x, nullptr, &xkbEvent, nullptr, nullptr, nullptr) ||
+            !XkbSelectEvents(m_x, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask))
+            return reading;
+        XSync(m_x, False);
+        Display *map = nullptr;
+        const auto fetchMap = [&map, this] {
+            if (map)
+                XCloseDisplay(map);
+            map = XOpenDisplay(DisplayString(m_x));
+            // Xlib reads the map on its first use.
+            XkbKeycodeToKeysym(map, 8, 0, 0);
+        };
+        fetchMap();
+        const auto closeMap = qScopeGuard([&map] { XCloseDisplay(map); });
+        QLocalSocket socket;
+        socket.connectToServer(m_keysPath);
+        if (!socket.waitForConnected(kWaitMs) || socket.write((lines.join('\n') + '\n').toUtf8()) < 0)
+            return reading;
+        QMap<Window, QString> reads;
+        QByteArray answers;
+        int returns = 0;
+        // Every line answered "ok" ends in a Return; a refused line types nothing.
+        const auto allRead = [&] {
+            const QStringList answered = QString::fromUtf8(answers).split('\n', Qt::SkipEmptyParts);
+            return answered.size() == lines.size() && answered.count(QStringLiteral("ok")) == returns;
+        };
+        const QDeadlineTimer deadline(kWaitMs * 3);
+        while (!allRead() && !deadline.hasExpired()) {
+            QTest::qWait(qMax(pauseMs, 5));
+            answers += socket.readAll();
+            while (XPending(m_x)) {
+                XEvent event;
+                XNextEvent(m_x, &event);
+                if (event.type == xkbEvent && reinterpret_cast<XkbAnyEvent &>(event).xkb_type == XkbMapNotify) {
+                    fetchMap();
+                } else if (event.type == ClientMessage && Atom(event.xclient.data.l[0]) == ping) {
+                    // As Qt 5.15 answers it.
+                    event.xclient.window = DefaultRootWindow(m_x);
+                    XSendEvent(m_x, event.xclient.window, False, StructureNotifyMask | SubstructureRedirectMask,
+                               &event);
+                } else if (event.type == KeyPress) {
+                    const KeySym keysym =
+                        XkbKeycodeToKeysym(map, KeyCode(event.xkey.keycode), 0, (event.xkey.state & ShiftMask) ? 1 : 0);
+                    QString &into = reads[event.xkey.window];
+                    if (keysym == XK_Return) {
+                        reading.lines[event.xkey.window] << into;
+                        into.clear();
+                        ++returns;
+                    } else if (!IsModifierKey(keysym)) {
+                        const uint character = keysym < 0x100 ? uint(keysym)
+                                               : (keysym & 0xFF000000) == kUnicodeKeysym
+                                                   ? uint(keysym & 0xFFFFFF)
+                                                   : uint(QChar::ReplacementCharacter);
+                        into += QString::fromUcs4(&character, 1);
+                    }
+                }
+            }
+            XFlush(m_x);
+        }
+        reading.answers = QString::fromUtf8(answers).split('\n', Qt::SkipEmptyParts);
+        return reading;
     }
 
     // The top-level windows from the bottom of the stack up.
@@ -270,6 +363,95 @@ void ScannerSimTest::keyLinesAreTypedIntoTheReadersWindow()
     desk.program().terminate();
     QVERIFY(desk.program().waitForFinished(kWaitMs));
     QCOMPARE(desk.program().exitCode(), 0);
+}
+
+// A line whose bytes are no UTF-8 text is refused on both sockets, naming each byte that forms no character, and
+// nothing of it is typed or sent: the typing scanner would type U+FFFD in their place. The next line types whole.
+void ScannerSimTest::linesThatAreNoUtf8TextAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("named");
+    QTest::newRow("a byte no character starts with") << QByteArray("S-\xff") + "04" << QByteArray("0xFF");
+    QTest::newRow("a character cut short, a byte alone")
+        << QByteArray("S-\xe6\xa0-\x81\x7f") + "1" << QByteArray("0xE6 0xA0 0x81");
+    QTest::newRow("a character in too many bytes, a surrogate, beside a whole one")
+        << QByteArray("\xc0\xafS-\xed\xa0\x80\xe6\xa0\xb7") << QByteArray("0xC0 0xAF 0xED 0xA0 0x80");
+}
+
+void ScannerSimTest::linesThatAreNoUtf8TextAreRefused()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, named);
+    KeysDesk desk;
+    if (desk.missing())
+        QSKIP(qPrintable(desk.failure()));
+    QVERIFY2(desk.started(), qPrintable(desk.failure()));
+    const Window window = desk.window(true);
+
+    const QByteArray refusal = "error: bytes that form no UTF-8 character: " + named + '\n';
+    QCOMPARE(desk.ask(line), refusal);
+    QCOMPARE(desk.askSerial(line), refusal);
+    QCOMPARE(desk.ask("S-0042"), QByteArray("ok\n"));
+    QCOMPARE(desk.typedUntilReturn(), (QMap<Window, QString>{{window, QStringLiteral("S-0042\r")}}));
+}
+
+// Characters the keyboard map lacks, more of them in one run than it has empty keys, written in one go: each line
+// types as it is, a key lent again to another character only once the reader has read the keys before (the first
+// line's characters come again at the end, on keys lent to others since), also when it reads them late. Where that
+// cannot be told (a window that answers no ping), or a line needs more such keys at once than there are, the line
+// is refused with why and types nothing.
+void ScannerSimTest::keysTheMapLacksAreLentAgain_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("answersPing");
+    QTest::addColumn<int>("pauseMs");     // how late the reader reads what has come
+    QTest::addColumn<QString>("refusal"); // empty: every line types
+
+    // Cyrillic capitals and small letters, none on a US keyboard map: 64 of them, more than it leaves keys empty.
+    QVector<uint> letters;
+    for (uint character = 0x0410; character <= 0x044F; ++character)
+        letters << character;
+    QStringList lines;
+    for (int i = 0; i + 1 < letters.size(); i += 2)
+        lines << QStringLiteral("ID-") + QString::fromUcs4(&letters[i], 2) + QString::number(i);
+    lines << lines.first();
+    QTest::newRow("a reader that reads at once") << lines << true << 0 << QString();
+    QTest::newRow("a reader that reads late") << lines << true << 20 << QString();
+    QTest::newRow("a window that answers no ping") << lines << false << 0 << QStringLiteral("answers no ping");
+    QTest::newRow("a line that needs more keys at once than there are")
+        << QStringList{QString::fromUcs4(letters.constData(), letters.size()), lines.at(1)} << true << 0
+        << QStringLiteral("the line needs more keys than the");
+}
+
+void ScannerSimTest::keysTheMapLacksAreLentAgain()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, answersPing);
+    QFETCH(int, pauseMs);
+    QFETCH(QString, refusal);
+    KeysDesk desk;
+    if (desk.missing())
+        QSKIP(qPrintable(desk.failure()));
+    QVERIFY2(desk.started(), qPrintable(desk.failure()));
+    const Window window = desk.window(true, true, answersPing);
+
+    const KeysDesk::Reading reading = desk.typeWhileReading(lines, pauseMs);
+    QCOMPARE(reading.answers.size(), lines.size());
+    QStringList typed;
+    int refused = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (reading.answers.at(i) == QLatin1String("ok")) {
+            typed << lines.at(i);
+            continue;
+        }
+        QVERIFY2(!refusal.isEmpty() && reading.answers.at(i).startsWith(QLatin1String("error: no key left for ")) &&
+                     reading.answers.at(i).contains(refusal),
+                 qPrintable(reading.answers.at(i)));
+        ++refused;
+    }
+    QCOMPARE(refused > 0, !refusal.isEmpty());
+    QCOMPARE(reading.lines.keys(), QList<Window>{window});
+    QCOMPARE(reading.lines.value(window), typed);
 }
 
 // The keys go where the reader takes them, and nothing is raised: into its window that has the focus, or, with
