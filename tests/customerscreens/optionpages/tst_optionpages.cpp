@@ -364,6 +364,8 @@ void OptionPagesTest::incubatorSwitchReachesBoard()
     g_DataEngine.data_tempCtrl = 0;
     m_flow->buildWindow();
     QVERIFY(m_flow->completeHandshake());
+    // The handshake's heating off may still be on its way to the board, which heats from the test before.
+    readertest::settleSimulatedBoard(m_flow->board());
     QVERIFY(!m_flow->board().isHeating());
     auto *temperature = m_flow->window()->form()->label_tem1;
 
