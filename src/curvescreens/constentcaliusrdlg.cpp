@@ -148,7 +148,11 @@ void ConstentCaliUsrDlg::buildForm()
         for (int s = 1; s <= kStrips; ++s) {
             const int row = (s - 1) / 6 * 2;
             const int column = (s - 1) % 6;
-            grid->addWidget(namedLabel(page, labelName(tab, s), stripCaption(s)), row, column);
+            QLabel *caption = namedLabel(page, labelName(tab, s), stripCaption(s));
+            // Tall enough for the letters that reach past its line: at its line's height alone, an Arabic caption
+            // would shrink below its field's size.
+            caption->setMinimumHeight(heightHoldingText(*caption));
+            grid->addWidget(caption, row, column);
             KtLineEdit *edit = constentField(page, constentGainFieldName(tab.field, s), true);
             edit->setMinimumHeight(36);
             grid->addWidget(edit, row + 1, column);

@@ -11,12 +11,15 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QRect>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kKeepThermometerType = -1;
+// Where the field's caption may stand, over the field.
+constexpr QRect kCaptionPlace(228, 196, 336, 80);
 
 } // namespace
 
@@ -46,12 +49,16 @@ void tempCheckWgt::buildForm()
     showWrapped(*label_3, tr("Please make sure the temperature is stabilised on the external thermometer before "
                              "entering the displayed temperature. This may take 1-2 minutes."));
 
-    // The field's caption, in its size and standing on it: three lines of it fit where a language needs them.
+    // The field's caption, in its size and standing on it: three lines of it fit where a language needs them. Its box
+    // is as tall as its lines and the letters that reach past them, and centres them: text standing on the box's
+    // bottom would leave the Arabic descenders no room.
     label_4 = named<QLabel>(this, QStringLiteral("label_4"));
-    label_4->setGeometry(228, 196, 336, 80);
+    label_4->setGeometry(kCaptionPlace);
     label_4->setFont(pageFont(12));
-    label_4->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label_4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     showWrapped(*label_4, tr("Manually type in the temperature displayed on the external thermometer"));
+    const int captionHeight = std::min(heightHoldingText(*label_4), kCaptionPlace.height());
+    label_4->setGeometry(kCaptionPlace.adjusted(0, kCaptionPlace.height() - captionHeight, 0, 0));
 
     lineEdit_temp = named<KtLineEdit>(this, QStringLiteral("lineEdit_temp"));
     lineEdit_temp->setGeometry(228, 280, 336, 64);

@@ -228,8 +228,7 @@ void ComObject::queueNet(const char *data, int len)
     if (m_netFlushScheduled)
         return;
     m_netFlushScheduled = true;
-    QMetaObject::invokeMethod(
-        this, [this] { flushQueuedNet(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { flushQueuedNet(); }, Qt::QueuedConnection);
 }
 
 void ComObject::flushQueuedNet()
@@ -275,8 +274,7 @@ bool ComObject::connectInWorker(const QString &addr, int port)
         return onNetConnect(addr, port);
     if (!thread() || !thread()->isRunning())
         return false;
-    return platform::callInThreadOf(
-        this, [this, addr, port] { return onNetConnect(addr, port); }, false);
+    return platform::callInThreadOf(this, [this, addr, port] { return onNetConnect(addr, port); }, false);
 }
 
 void ComObject::disconnectInWorker()

@@ -47,8 +47,7 @@ int32_t GPRSThread::dtuQuery(int type, const char *name, const QByteArray &inBan
 {
     if (g_dtuTransparent.load()) {
         const QByteArray line = m_password + (type == kCellGprs ? "#" : "") + inBandText + "\r\n";
-        return gprs::converse(
-            kAtChannelDtu, [&] { AT_SendRaw(line.constData()); }, 50);
+        return gprs::converse(kAtChannelDtu, [&] { AT_SendRaw(line.constData()); }, 50);
     }
     return gprs::command(kAtChannelDtu, queryForm ? 2 : 4, name, QByteArray(), pollMs);
 }

@@ -329,7 +329,7 @@ bool httpPostForm(const char *url, char **headers, const char *body, char **resp
 void freeBuffer(char **p)
 {
     if (p && *p) {
-        delete[] * p;
+        delete[] *p;
         *p = nullptr;
     }
 }

@@ -218,9 +218,7 @@ void putLe32(unsigned char *out, int32_t value)
 // would have taken, field by field.
 bool isFakeClock(int fd)
 {
-    struct stat status
-    {
-    };
+    struct stat status{};
     return !platform::isDeviceRoot() && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 

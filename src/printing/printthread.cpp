@@ -87,8 +87,7 @@ PrintStatus PrintThread::postThreadMessage(int msg)
     QThread *worker = thread();
     if (!worker || worker == QThread::currentThread() || !worker->isRunning())
         return onThreadMessage(msg);
-    return platform::callInThreadOf(
-        this, [this, msg] { return onThreadMessage(msg); }, PrintStatus::Incomplete);
+    return platform::callInThreadOf(this, [this, msg] { return onThreadMessage(msg); }, PrintStatus::Incomplete);
 }
 
 void PrintThread::setPrintRecord(const sqlTestRecordStruct records[kResultsPerCard])

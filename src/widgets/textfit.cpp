@@ -706,6 +706,27 @@ int widthHoldingText(QLabel &label)
     return around + int(std::ceil(inkWidth(plainText(label), label.font(), label.wordWrap(), label.layoutDirection())));
 }
 
+int heightHoldingText(QLabel &label)
+{
+    label.ensurePolished();
+    const QString text = plainText(label);
+    const QRect contents = labelContents(label);
+    // Its frame, margins and indent do not change with its height.
+    const int around = label.height() - contents.height();
+    if (text.isEmpty())
+        return around;
+    const QFont font = label.font();
+    const int lines = linesHeight(text, font, contents.width(), label.wordWrap());
+    if (!(label.alignment() & Qt::AlignVCenter))
+        return around + lines;
+    // A pixel at a time, as far as twice its lines' height: the room its letters take past them is a few pixels.
+    int height = lines;
+    while (height < 2 * lines &&
+           !inkFitsHeight(text, font, lines, QRect(0, 0, contents.width(), height), label.alignment()))
+        ++height;
+    return around + height;
+}
+
 int widthHoldingItems(QComboBox &combo)
 {
     combo.ensurePolished();

@@ -75,6 +75,12 @@ QRect labelContents(const QLabel &label);
 // was built with. Gives the label the indent its fitting would.
 int widthHoldingText(QLabel &label);
 
+// The height at which `label`, centring its text from top to bottom, holds its lines at the width it has in its own
+// font by fitLabel's measure, with room above and below them for the letters that reach past a line (DejaVu Sans
+// draws Arabic descenders and marks a pixel past its line at 15 and 16 px): a label that tall keeps the size it was
+// built with. One aligned to its top or bottom is given its lines' height alone.
+int heightHoldingText(QLabel &label);
+
 // A field's value drawn in a smaller font, down to `smallestPt`, where the field does not show it whole at the size it
 // was given (its font's now, or setValueFieldSize's); fitted again each time its text changes, so a value that arrives
 // later is drawn whole too. For a value a form has no wider place for (a board's widest number).

@@ -182,8 +182,7 @@ void QtHandOverTest::handsValuesOver()
         note = text;
         done = true;
     });
-    connect(
-        c, &Courier::asked, &here, [c] { c->answer = c->value + 1; }, Qt::BlockingQueuedConnection);
+    connect(c, &Courier::asked, &here, [c] { c->answer = c->value + 1; }, Qt::BlockingQueuedConnection);
     thread.start();
 
     switch (way) {
@@ -236,8 +235,7 @@ void QtHandOverTest::handsValuesOver()
         break;
     case Way::BlockingInvoke:
         c->value = 41;
-        QVERIFY(QMetaObject::invokeMethod(
-            c, [c] { c->answer = c->value + 1; }, Qt::BlockingQueuedConnection));
+        QVERIFY(QMetaObject::invokeMethod(c, [c] { c->answer = c->value + 1; }, Qt::BlockingQueuedConnection));
         QCOMPARE(c->answer, 42);
         break;
     case Way::Mutex:
@@ -463,8 +461,7 @@ void QtHandOverTest::raceInOwnProcess()
         QVERIFY(waitUnordered(emitted));
         break;
     case Race::AnswerTakenByPlainEmit: {
-        connect(
-            c, &Courier::asked, &here, [] { g_unordered = 42; }, Qt::BlockingQueuedConnection);
+        connect(c, &Courier::asked, &here, [] { g_unordered = 42; }, Qt::BlockingQueuedConnection);
         std::atomic<bool> answered{false};
         RowThread asker{std::thread([&] {
             emit c->asked();
@@ -510,8 +507,7 @@ void QtHandOverTest::raceInOwnProcess()
     }
     case Race::InvokedFunctionDestroyedByInvoker:
         other.thread = std::thread([&] {
-            QMetaObject::invokeMethod(
-                &here, [stamp = Stamp()] { Q_UNUSED(stamp) }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(&here, [stamp = Stamp()] { Q_UNUSED(stamp) }, Qt::BlockingQueuedConnection);
             emitted.store(true, std::memory_order_relaxed);
         });
         QTRY_VERIFY_WITH_TIMEOUT(emitted.load(std::memory_order_relaxed), kWaitMs);

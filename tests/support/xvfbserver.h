@@ -16,7 +16,10 @@
 namespace readertest {
 
 // An X server of a test's own: Xvfb with one 24-bit screen and no window manager, as on the instrument's bare
-// display, on a display number it picks itself (-displayfd), ended with the object. Plain POSIX, so a test
+// display, on a display number it picks itself (-displayfd), ended with the object. The screen has 96 dots per inch,
+// as most desktops set and as Qt's xcb platform takes any display without Xft.dpi to have since Debian 13 (Debian 12's
+// took the screen's size, about 100 on Xvfb's default one): a point size is drawn at the same pixel size on every
+// release, 12 pt at 16 px. Plain POSIX, so a test
 // can start it before its application object exists. Not copyable; user-interface thread only.
 class XvfbServer
 {
@@ -44,8 +47,8 @@ public:
             // A test killed at its time-out leaves no server behind.
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(numberPipe[0]);
-            const char *argv[] = {path.constData(), "-displayfd", fd.constData(),     "-nolisten", "tcp",
-                                  "-screen",        "0",          screen.constData(), nullptr};
+            const char *argv[] = {path.constData(),   "-displayfd", fd.constData(), "-nolisten", "tcp", "-screen", "0",
+                                  screen.constData(), "-dpi",       "96",           nullptr};
             execv(path.constData(), const_cast<char *const *>(argv));
             _exit(127);
         }

@@ -529,8 +529,7 @@ void CloudSim::setFirmware(const QString &versionName, const QString &versionNum
 
 void CloudSim::releaseHeld()
 {
-    QMetaObject::invokeMethod(
-        m_server, [server = m_server] { server->releaseHeld(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_server, [server = m_server] { server->releaseHeld(); }, Qt::QueuedConnection);
 }
 
 QList<CloudSimRequest> CloudSim::received() const

@@ -27,8 +27,7 @@ constexpr int kWaitMs = 20000;
 bool handledQueued(QObject *receiver)
 {
     auto ran = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(
-        receiver, [ran] { ran->store(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(receiver, [ran] { ran->store(true); }, Qt::QueuedConnection);
     return QTest::qWaitFor([&ran] { return ran->load(); }, kWaitMs);
 }
 

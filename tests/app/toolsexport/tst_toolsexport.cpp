@@ -98,8 +98,8 @@ void ToolsExportTest::exportWritesWorkbooksAndDialogClosesByItself()
     // worker has ended, so the end must reach a dialog connected before it (else the dialog would wait for ever;
     // the guard closes it and fails).
     QSemaphore ended;
-    const QMetaObject::Connection endSeen = connect(
-        g_pExportThread, &ExportThread::closeDialog, this, [&ended] { ended.release(); }, Qt::DirectConnection);
+    const QMetaObject::Connection endSeen =
+        connect(g_pExportThread, &ExportThread::closeDialog, this, [&ended] { ended.release(); }, Qt::DirectConnection);
     const QMetaObject::Connection held = connect(m_page.get(), &ToolsWidget::exportrecord, this,
                                                  [&ended] { QVERIFY(ended.tryAcquire(1, kDeadlineMs)); });
     bool guardClosed = false;

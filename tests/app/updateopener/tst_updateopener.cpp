@@ -244,8 +244,7 @@ void UpdateOpenerTest::boardUpdateStartOpensOneDialogOnly()
             defaultMode = dialogs.first()->mode() == updateProgram::Mode::Default;
             // A second start while the dialog is open; the marker runs after its queued call.
             reportUpdateStarted();
-            QMetaObject::invokeMethod(
-                this, [&] { step = 2; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [&] { step = 2; }, Qt::QueuedConnection);
         } else if (step == 2) {
             dialogsWhileOpen = dialogs.size();
             step = 3;
@@ -739,8 +738,7 @@ QStringList UpdateOpenerTest::boxesShownByNow()
 {
     // The window tells its news through its queued message line: a call queued behind it runs after them.
     bool reached = false;
-    QMetaObject::invokeMethod(
-        m_window.get(), [&] { reached = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_window.get(), [&] { reached = true; }, Qt::QueuedConnection);
     if (!QTest::qWaitFor([&] { return reached; }, 20000))
         return {QStringLiteral("<the window's queue did not run>")};
     return m_boxes;

@@ -30,13 +30,9 @@ public:
 
     void attach(CanObject *link)
     {
+        connect(link, &CanObject::startUpdateBin, this, [this] { ++started; }, Qt::QueuedConnection);
         connect(
-            link, &CanObject::startUpdateBin, this, [this] { ++started; }, Qt::QueuedConnection);
-        connect(
-            link, &CanObject::updateBin, this,
-            [this](int total, int done) {
-                progress.append({total, done});
-            },
+            link, &CanObject::updateBin, this, [this](int total, int done) { progress.append({total, done}); },
             Qt::QueuedConnection);
         connect(
             link, &CanObject::updateBinFailed, this,

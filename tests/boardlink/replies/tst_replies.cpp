@@ -81,9 +81,8 @@ public:
         connect(link, &CanObject::recvMotorLoadData, this, record("motorLoad"));
         connect(link, &CanObject::sendQRInfo, this, record("sendQRInfo"));
         connect(link, &CanObject::backupOptSignal, this, record("backupText"));
-        connect(link, &CanObject::backupOptSignal_state, this, [this](uchar state) {
-            events.append({QStringLiteral("backupState"), {int(state)}});
-        });
+        connect(link, &CanObject::backupOptSignal_state, this,
+                [this](uchar state) { events.append({QStringLiteral("backupState"), {int(state)}}); });
     }
 
     int uiCount(int cmd) const

@@ -257,8 +257,7 @@ void SelectWifiTest::settle()
     clock.start();
     do {
         const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(
-            m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(done->load(), kDeadlineMs);
         QCoreApplication::processEvents(); // the worker's last reports, and what the screen posts on them
     } while (!m_worker->pendingMessages().isEmpty() && clock.elapsed() < kDeadlineMs);

@@ -158,8 +158,7 @@ int UpdateMenuTest::resetInEventLoop(const std::optional<QString> &answer)
     QObject after;
     QTimer::singleShot(0, &after, [this, &after] {
         m_flow->tap(page()->pushButton_reset);
-        QMetaObject::invokeMethod(
-            &after, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&after, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     return QCoreApplication::exec();
 }

@@ -22,6 +22,22 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Where a SQLite file's header holds the version number of the SQLite that wrote it last, big-endian.
+constexpr int kVersionAt = 96;
+
+QByteArray bigEndian32(quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+// SQLite's number for a version such as "3.46.1": 3046001.
+quint32 versionNumber(const QString &version)
+{
+    const QStringList parts = version.split(QLatin1Char('.'));
+    return parts.value(0).toUInt() * 1000000 + parts.value(1).toUInt() * 1000 + parts.value(2).toUInt();
+}
+
 // Copies a reference file into the test root, writable.
 QString copyFixture(const readertest::TestRoot &root, const QString &name)
 {
@@ -176,10 +192,12 @@ void CipherSqlDriverTest::writesTheReferenceFileByteForByte()
 {
     readertest::TestRoot root;
     const QString path = root.file("written.db");
+    QString sqliteVersion;
     {
         Connection connection(path, kPassword);
         QVERIFY(connection.open());
         fillLikeReferenceFile(connection);
+        sqliteVersion = connection.value("select sqlite_version()").toString();
     }
     const QByteArray written = readFile(path);
     QCOMPARE(written.size(), 2 * kPageSize);
@@ -187,8 +205,26 @@ void CipherSqlDriverTest::writesTheReferenceFileByteForByte()
     QCOMPARE(written.left(8).toHex(), QByteArray("a2384a70721b1cab"));
     QCOMPARE(written.mid(16, 8).toHex(), QByteArray("1000010100402020"));
     QCOMPARE(written.mid(kPageSize, 16).toHex(), QByteArray("53655301895d20a522973b5253552261"));
-    // Same plaintext, same password: the whole file is the reference file.
-    QCOMPARE(written.toHex(), readFile(readertest::sourceDataPath("data/page-cipher/default-3rows.db")).toHex());
+
+    // Same plaintext, same password: the whole file is the reference file. SQLite writes its own version into the
+    // header (bytes 96..99), the reference file 3.40.1's: the file written is its plaintext enciphered, and with the
+    // reference's version in its header that plaintext is the reference's, which enciphered is the reference file.
+    const QByteArray reference = readFile(readertest::sourceDataPath("data/page-cipher/default-3rows.db"));
+    const QByteArray referencePlain = referencedecoder::decipherFile(reference, kPassword.toUtf8());
+    QCOMPARE(referencePlain.mid(kVersionAt, 4).toHex(), bigEndian32(3040001).toHex());
+    const QByteArray plain = referencedecoder::decipherFile(written, kPassword.toUtf8());
+    QCOMPARE(plain.mid(kVersionAt, 4).toHex(), bigEndian32(versionNumber(sqliteVersion)).toHex());
+    const QByteArray asReference = QByteArray(plain).replace(kVersionAt, 4, referencePlain.mid(kVersionAt, 4));
+    QCOMPARE(asReference.toHex(), referencePlain.toHex());
+    const PageCipher cipher(kPassword.toUtf8());
+    const auto pageOne = [&](const QByteArray &plainFile) {
+        QByteArray page(kPageSize, '\0');
+        const bool enciphered = cipher.encryptPage(1, reinterpret_cast<const uint8_t *>(plainFile.constData()),
+                                                   reinterpret_cast<uint8_t *>(page.data()), kPageSize);
+        return enciphered ? page : QByteArray();
+    };
+    QCOMPARE(pageOne(plain).toHex(), written.left(kPageSize).toHex());
+    QCOMPARE((pageOne(asReference) + written.mid(kPageSize)).toHex(), reference.toHex());
 }
 
 void CipherSqlDriverTest::writtenFileHoldsNoPlaintext()

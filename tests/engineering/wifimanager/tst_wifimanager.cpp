@@ -208,8 +208,7 @@ void WifiManagerTest::waitUntilIdle()
     clock.start();
     while (clock.elapsed() < kDeadlineMs) {
         const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(
-            m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(done->load(), kDeadlineMs);
         QCoreApplication::processEvents(); // the worker's reports, and what the dialog posts for them
         if (m_worker->pendingMessages().isEmpty())

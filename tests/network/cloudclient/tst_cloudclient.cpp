@@ -561,8 +561,7 @@ void CloudClientTest::refusedSignInGoesToHub()
 
     // The worker is held, so the flag the hand-over sets is seen before the hub's job clears it.
     QSemaphore hold;
-    QMetaObject::invokeMethod(
-        worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
     QVERIFY(!m_http->SigninCould());
     QVERIFY(m_hub->m_bSigninBusy.load());
     hold.release();

@@ -121,9 +121,8 @@ void CloudSyncTest::init()
     connect(hub, &ServerCommunication::GetCaliDataFinished, reports,
             [reports](const QString &text) { reports->caliData << text; });
     connect(hub, &ServerCommunication::TestItem_Update, reports, [reports] { ++reports->itemUpdates; });
-    connect(hub, &ServerCommunication::getSiteInfoFinish, reports, [reports](bool ok, const QString &text) {
-        reports->siteInfo.append({ok, text});
-    });
+    connect(hub, &ServerCommunication::getSiteInfoFinish, reports,
+            [reports](bool ok, const QString &text) { reports->siteInfo.append({ok, text}); });
     QVERIFY(http_pemzo::creatThread());
 }
 

@@ -143,9 +143,8 @@ void CloudWorkerTest::init()
     Reports *const reports = m_reports.get();
     connect(m_hub.get(), &ServerCommunication::updateGPRSUploadState, reports, [reports] { ++reports->uploaded; });
     connect(m_hub.get(), &ServerCommunication::updateGPRSUploadState_qc, reports, [reports] { ++reports->uploadedQc; });
-    connect(m_hub.get(), &ServerCommunication::netStateMsg, reports, [reports](bool ok, const QString &text) {
-        reports->netStates.append({ok, text});
-    });
+    connect(m_hub.get(), &ServerCommunication::netStateMsg, reports,
+            [reports](bool ok, const QString &text) { reports->netStates.append({ok, text}); });
     QVERIFY(http_pemzo::creatThread());
     connect(g_http_pemzo, &http_pemzo::emitUsbUpdateMsg, reports, [reports] { ++reports->usbUpdate; });
 
@@ -397,10 +396,7 @@ void CloudWorkerTest::refusedUploadGoesToHub()
     QList<QList<int>> hubJobs;
     connect(
         wifi, &WiFiThread::PostMessage, this,
-        [&hubJobs](int msg, int wparam, int lparam) {
-            hubJobs.append({msg, wparam, lparam});
-        },
-        Qt::DirectConnection);
+        [&hubJobs](int msg, int wparam, int lparam) { hubJobs.append({msg, wparam, lparam}); }, Qt::DirectConnection);
 
     QVERIFY(cloudupload::startRecordUpload(1, m_lines, m_curve));
     // The hub's job 16 runs the upload over the module, with the slot still held; no module answers here.

@@ -150,8 +150,7 @@ private:
     void waitForWorker()
     {
         const auto done = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(
-            m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(done->load(), kDeadlineMs);
     }
     // Runs a job in the worker's thread and waits for its end.

@@ -663,8 +663,7 @@ void ModuleCloudTest::refusedJobsRunOverModule()
     const auto watch = [&](const QString &name) {
         return [&, name] {
             emittedElsewhere << (QThread::currentThread() != mainThread);
-            QMetaObject::invokeMethod(
-                this, [&arrived, name] { arrived << name; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [&arrived, name] { arrived << name; }, Qt::QueuedConnection);
         };
     };
     QList<QMetaObject::Connection> connections{

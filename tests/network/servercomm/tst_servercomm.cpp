@@ -114,8 +114,7 @@ void ServerCommunicationTest::cleanup()
 void ServerCommunicationTest::waitForWorker()
 {
     const auto done = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(
-        m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(done->load(), kDeadlineMs);
 }
 
@@ -227,8 +226,7 @@ void ServerCommunicationTest::jobsKeepTheirFlagRules()
 {
     // The worker is held, so the flag is seen before the job runs.
     QSemaphore hold;
-    QMetaObject::invokeMethod(
-        m_worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
     m_hub->postThreadMessage(PCCMD_CLOUD_SIGNIN, 0, 0);
     QVERIFY(m_hub->m_bSigninBusy.load());
     QCOMPARE(m_hub->sendSrc(), int(WIFI_M));
@@ -248,8 +246,7 @@ void ServerCommunicationTest::jobsKeepTheirFlagRules()
     readertest::LogCapture log;
     QSignalSpy testTypes(m_hub.get(), &ServerCommunication::GetCaliDataFinished);
     // Held again: the jobs must end the wait set here, not one the worker ended before it was set.
-    QMetaObject::invokeMethod(
-        m_worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
     m_hub->postThreadMessage(PCCMD_UPDATE_BIN, 0, 0);
     m_hub->postThreadMessage(PCCMD_CLOUD_ITEMINFO, 2, 0);
     SERVER_WAIT_RES.store(0);
@@ -309,8 +306,7 @@ void ServerCommunicationTest::jobsFromTwoThreadsRunInPostingOrder()
 {
     readertest::LogCapture log;
     QSemaphore hold;
-    QMetaObject::invokeMethod(
-        m_worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [&hold] { hold.acquire(); }, Qt::QueuedConnection);
     std::thread other([this] { m_hub->postThreadMessage(PCCMD_MOTOR_PARAMS, 0, 1); });
     other.join();
     m_hub->postThreadMessage(PCCMD_CONSISTANCE_PARAMS, 0, 0);

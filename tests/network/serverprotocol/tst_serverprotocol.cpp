@@ -253,8 +253,7 @@ void ServerProtocolTest::postAndWait(int job, int wparam, int lparam, const QByt
 void ServerProtocolTest::waitForWorker()
 {
     const auto done = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(
-        m_module->worker(), [done] { done->store(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_module->worker(), [done] { done->store(true); }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(done->load(), kDeadlineMs);
 }
 

@@ -192,8 +192,7 @@ void WifiWorkerTest::startModule(const WifiSimConfig &config, bool openPort)
 void WifiWorkerTest::waitForWorker()
 {
     const auto done = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(
-        m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [done] { done->store(true); }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(done->load(), kDeadlineMs);
     QCoreApplication::processEvents(); // deliver the worker's last queued reports
 }

@@ -163,8 +163,7 @@ void PrintThreadTest::blockingPostReturnsOnlyAfterPrintoutIsWritten()
 
     QSemaphore gate;
     std::atomic<bool> released{false};
-    QMetaObject::invokeMethod(
-        &printer.worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&printer.worker, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
     std::thread opener([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         released = true;

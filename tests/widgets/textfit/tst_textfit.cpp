@@ -60,6 +60,8 @@ private slots:
     void letterLeaningOutGetsIndent();
     void widthHoldingATextKeepsItsSize_data();
     void widthHoldingATextKeepsItsSize();
+    void heightHoldingATextKeepsItsSize_data();
+    void heightHoldingATextKeepsItsSize();
     void tableTitlesAndCellsFitTheirColumns();
     void smallestSizeIsTheScreens();
     void symbolTakesANamedFamilyHoldingIt_data();
@@ -253,6 +255,50 @@ void TextFitTest::widthHoldingATextKeepsItsSize()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2((widget->font().pointSize() == font.pointSize()) == (less == 0),
                  qPrintable(QStringLiteral("%1 px: %2 pt").arg(width - less).arg(widget->font().pointSize())));
+    }
+}
+
+void TextFitTest::heightHoldingATextKeepsItsSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<bool>("reachesPast");
+    QTest::newRow("caption") << QStringLiteral("Integral limit") << fontOf("文泉驿微米黑", 14) << false;
+    QTest::newRow("caption of two lines") << QStringLiteral("Integral-\ngrenze") << fontOf("文泉驿微米黑", 14) << false;
+    // At 15 px DejaVu Sans draws the descenders of this caption a pixel below its line.
+    QTest::newRow("Arabic caption whose letters reach past its line")
+        << QString::fromUtf8("أدخل يدويًا درجة الحرارة المعروضة على مقياس الحرارة الخارجي") << fontOf("DejaVu Sans", 11)
+        << true;
+}
+
+// A label centring its text from top to bottom, as tall as heightHoldingText gives it, keeps the size it was built
+// with when it is fitted, the letters that reach past its lines included; a pixel shorter, it is shrunk.
+void TextFitTest::heightHoldingATextKeepsItsSize()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(bool, reachesPast);
+    for (const int less : {0, 1}) {
+        QWidget window;
+        window.resize(700, 200);
+        auto *label = new QLabel(text, &window);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        label->resize(700, 10);
+        const QFontMetrics metrics(label->font());
+        const QRect ink = metrics.boundingRect(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        QVERIFY2((-ink.top() > metrics.ascent() || ink.bottom() + 1 > metrics.descent()) == reachesPast,
+                 qPrintable(QStringLiteral("ink from %1 to %2 px, line from %3 to %4 px: pick another caption")
+                                .arg(ink.top())
+                                .arg(ink.bottom() + 1)
+                                .arg(-metrics.ascent())
+                                .arg(metrics.descent())));
+        const int height = heightHoldingText(*label);
+        label->setGeometry(0, 0, 700, height - less);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2((label->font().pointSize() == font.pointSize()) == (less == 0),
+                 qPrintable(QStringLiteral("%1 px: %2 pt").arg(height - less).arg(label->font().pointSize())));
     }
 }
 
