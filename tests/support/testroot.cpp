@@ -1,5 +1,6 @@
 #include "testroot.h"
 
+#include "platform/crashstacks.h"
 #include "platform/rootpath.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,25 @@ bool partArguments(const QObject *testObject, int argc, char *argv[], std::vecto
     return false;
 }
 
+// The test class, for a crash's report.
+std::atomic<const char *> g_testClass{nullptr};
+
+// Names the test function and row that ran when the program died of a fatal signal: Qt Test, which would name
+// them, leaves those signals to the handler that prints the stacks (platform/crashstacks.h). Inside that handler:
+// it only reads Qt Test's own names of them.
+void noteRunningTest(int fd)
+{
+    const char *function = QTest::currentTestFunction();
+    const char *row = QTest::currentDataTag();
+    platform::writeCrashText(fd, "Qt Test was running ");
+    platform::writeCrashText(fd, g_testClass.load() ? g_testClass.load() : "");
+    platform::writeCrashText(fd, "::");
+    platform::writeCrashText(fd, function ? function : "(no test function)");
+    platform::writeCrashText(fd, "(");
+    platform::writeCrashText(fd, row ? row : "");
+    platform::writeCrashText(fd, ")\n");
+}
+
 } // namespace
 
 int runTests(QObject *testObject, int argc, char *argv[])
@@ -111,6 +131,8 @@ int runTests(QObject *testObject, int argc, char *argv[])
     // qInit installs QtTest's handler, and qCleanup puts back the one from before it.
     QTest::qInit(testObject, int(pointers.size()), pointers.data());
     g_testThread.store(std::this_thread::get_id());
+    g_testClass.store(testObject->metaObject()->className());
+    platform::setCrashNote(noteRunningTest);
     g_qtTestHandler = qInstallMessageHandler(keepOtherThreadsFromQtTest);
     const int failures = QTest::qRun();
     QTest::qCleanup();
