@@ -13,10 +13,13 @@ AtModulePort::~AtModulePort()
     close();
 }
 
+// The open discards what the port held, so no answer to a line written before it can come.
 bool AtModulePort::open(int portNumber, int baud)
 {
     m_port.setPortNumber(portNumber);
-    return m_port.reopen(baud);
+    const bool opened = m_port.reopen(baud);
+    AT_ForgetAnswers(m_record);
+    return opened;
 }
 
 void AtModulePort::close()
@@ -32,7 +35,9 @@ bool AtModulePort::isOpen() const
 bool AtModulePort::changeBaud(int baud)
 {
     qDebug() << "changebaud" << baud;
-    return m_port.reopen(baud);
+    const bool opened = m_port.reopen(baud);
+    AT_ForgetAnswers(m_record);
+    return opened;
 }
 
 int AtModulePort::write(const char *buf, int len, bool data)

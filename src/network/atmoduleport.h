@@ -23,11 +23,13 @@ public:
     AtModulePort(const AtModulePort &) = delete;
     AtModulePort &operator=(const AtModulePort &) = delete;
 
-    // Opens `portNumber` (serial_open, so a mapped pseudo-terminal stands in for the UART) at `baud`.
+    // Opens `portNumber` (serial_open, so a mapped pseudo-terminal stands in for the UART) at `baud`. No
+    // answer is awaited any longer on the record's channels (AT_ForgetAnswers).
     bool open(int portNumber, int baud);
     void close();
     bool isOpen() const;
-    // Closes the port and opens it again at `baud` (logged "changebaud"); the open's result is returned.
+    // Closes the port and opens it again at `baud` (logged "changebaud"), as open(); the open's result is
+    // returned.
     bool changeBaud(int baud);
     int baud() const { return m_port.baud(); }
 

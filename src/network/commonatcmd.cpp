@@ -37,6 +37,7 @@ constexpr int kPlusAnswerPolls = 12;
 constexpr int kPlusAnswerPollMs = 10;
 constexpr int kPlusSettleMs = 500;
 constexpr int kConfirmPollMs = 50;
+constexpr int kLateAnswerPollMs = 10;
 // With this cellular module type the signal value starts at 141 after a clear.
 constexpr int kSignalFromTopModuleType = 1;
 constexpr uint8_t kSignalTop = 141;
@@ -79,14 +80,27 @@ void markOutstanding(ATChannel &channel, const char *name, int nameLen)
     channel.state.store(AT_RES_WAIT);
 }
 
-void writeLine(int channel, const char *buf, int len)
+// False when the line did not go out whole, so no answer is to be awaited.
+bool writeLine(int channel, const char *buf, int len)
 {
     AtModulePort *port = AT_Port(channel == kAtChannelWifi ? AtModule::Wifi : AtModule::Cellular);
     if (!port) {
         qWarning("AT channel %d: no module port, line not sent", channel);
-        return;
+        return false;
     }
-    port->write(buf, len, false);
+    return port->write(buf, len, false) == 0;
+}
+
+// Waits for the answer still pending, then sends the line as the channel's outstanding command.
+void sendLine(ATChannel &record, int channel, const char *name, int nameLen, const char *buf, int len)
+{
+    AT_AwaitPendingAnswer(channel);
+    record.busyCount.store(0);
+    AT_ExpectAnswer(channel);
+    g_atDataMode[channel].store(0);
+    markOutstanding(record, name, nameLen);
+    if (!writeLine(channel, buf, len))
+        record.answerPending.store(false);
 }
 
 void copyText(char *dst, int size, const char *text)
@@ -155,6 +169,35 @@ UartRevATStruct &AT_RecvRecordFor(int channel)
     return channel == kAtChannelWifi ? g_wifiUartRev : g_gprsUartRev;
 }
 
+void AT_AwaitPendingAnswer(int channel)
+{
+    if (!isChannel(channel))
+        return;
+    std::atomic<bool> &pending = g_atChannel[channel].answerPending;
+    for (int waited = 0; pending.load() && waited < kAtLateAnswerMs; waited += kLateAnswerPollMs)
+        network::sleepMs(kLateAnswerPollMs);
+    if (pending.exchange(false))
+        qWarning("AT channel %d: the answer to the line before did not end, the next line goes out", channel);
+}
+
+void AT_ExpectAnswer(int channel)
+{
+    if (!isChannel(channel))
+        return;
+    UartRevATStruct &record = AT_RecvRecordFor(channel);
+    std::lock_guard<std::mutex> guard(record.lock);
+    record.clearLocked();
+    g_atChannel[channel].answerPending.store(true);
+}
+
+void AT_ForgetAnswers(const UartRevATStruct &record)
+{
+    for (int channel = 0; channel < kAtChannels; ++channel) {
+        if (&AT_RecvRecordFor(channel) == &record)
+            g_atChannel[channel].answerPending.store(false);
+    }
+}
+
 void AT_AppendBuffer(const char *src, int len, char *buf, int *used)
 {
     if (!src || !buf || !used || len <= 0 || *used < 0 || *used + len > kAtCmdBufferSize)
@@ -175,9 +218,6 @@ void AT_SendCmd(int type, const char *name, int nameLen, const char *p1, uint8_t
     int used = 0;
     if (refuseWhileWaiting(record))
         return;
-
-    record.busyCount.store(0);
-    AT_RecvRecordFor(channel).clear();
 
     // p1 .. p5 joined by commas, ending at the first empty one.
     const auto appendParameters = [&] {
@@ -226,10 +266,7 @@ void AT_SendCmd(int type, const char *name, int nameLen, const char *p1, uint8_t
     int endLen = 0;
     const char *end = lineEnd(channel, &endLen);
     AT_AppendBuffer(end, endLen, buf, &used);
-    g_atDataMode[channel].store(0);
-
-    markOutstanding(record, name, nameLen);
-    writeLine(channel, buf, used);
+    sendLine(record, channel, name, nameLen, buf, used);
 }
 
 void AT_SendRaw(const char *text)
@@ -237,12 +274,8 @@ void AT_SendRaw(const char *text)
     ATChannel &record = g_atChannel[kAtChannelDtu];
     if (refuseWhileWaiting(record))
         return;
-    record.busyCount.store(0);
-    g_gprsUartRev.clear();
-    g_atDataMode[kAtChannelDtu].store(0);
     const int len = text ? int(std::strlen(text)) : 0;
-    markOutstanding(record, text, std::min(len, kAtCmdNameSize - 1));
-    writeLine(kAtChannelDtu, text, len);
+    sendLine(record, kAtChannelDtu, text, std::min(len, kAtCmdNameSize - 1), text, len);
 }
 
 int AT_EnterCommandMode()
@@ -255,7 +288,9 @@ int AT_EnterCommandMode()
         for (int poll = 0; poll < kPlusAnswerPolls && record.state.load() != AT_RES_OK; ++poll)
             network::sleepMs(kPlusAnswerPollMs);
         if (record.state.load() != AT_RES_OK) {
+            // This escape is given up, its answer with it: the next one starts over after the guard time.
             record.state.store(AT_RES_TIMEOUT);
+            record.answerPending.store(false);
             g_atPlusPending.store(0);
             continue;
         }

@@ -15,6 +15,11 @@ class AtModulePort;
 // outstanding command. Nobody waits on a condition: a dialogue sends, sleeps (network::sleepMs) and polls
 // the channel's state, which the module's reply parser sets when an answer arrives.
 //
+// What arrives is taken as the answer of the line last written, so no line is written while the final
+// result (OK, ERROR, ...) of the one before is still to come: a dialogue may have moved on at an earlier
+// line of that answer ("WIFI GOT IP", "STATUS:") or given up waiting, and the rest of the answer would
+// otherwise be read as the next command's.
+//
 // Channels: 0 the Wi-Fi module (lines end in CR LF), 1 the cellular module (CR LF; unused), 2 the
 // serial-to-TCP cellular modules (CR), 3 the Quectel 4G module (CR). Channel 0 is written through the Wi-Fi
 // module's port, every other channel through the cellular module's port (AT_AttachPort).
@@ -42,9 +47,13 @@ constexpr int kAtCmdBufferSize = 1024;
 constexpr int kAtCmdNameSize = 20;
 // A command left unanswered turns into AT_RES_TIMEOUT at the refused send after this many counted ones.
 constexpr int kAtBusyLimit = 10;
+// How long a line waits for the final result of the line before it; a module later than that is taken to
+// have dropped the line, and the line goes out.
+constexpr int kAtLateAnswerMs = 5000;
 
 // One AT channel. `state` is written by the sending thread and by the parser's thread and polled by the
-// sender; it is the only hand-over between the two. `busyCount` and `cmdName` belong to the sending thread.
+// sender; with `answerPending` it is the hand-over between the two. `busyCount` and `cmdName` belong to the
+// sending thread.
 struct ATChannel
 {
     char cmdName[kAtCmdNameSize] = {}; // name of the outstanding command, not terminated
@@ -52,6 +61,10 @@ struct ATChannel
     std::atomic<int32_t> state{AT_RES_IDLE};
     std::atomic<uint8_t> busyCount{0}; // refused sends while a command waits (also the data send's polls)
     std::atomic<char> wifiMode{0};     // channel 0: the module's mode digit as last learned ('1' station)
+    // The final result of the last line written has yet to come. Set by the sender (AT_ExpectAnswer), cleared
+    // by the reply parser after it has set the state from the answer, and when the module can no longer give
+    // it (port reopened, module switched).
+    std::atomic<bool> answerPending{false};
 };
 
 extern ATChannel g_atChannel[kAtChannels];
@@ -194,11 +207,21 @@ AtModulePort *AT_Port(AtModule module);
 // The receive record a channel's replies land in: the Wi-Fi record for channel 0, else the cellular one.
 UartRevATStruct &AT_RecvRecordFor(int channel);
 
+// Before a line goes out: waits (network::sleepMs) while the answer to the line before is pending, at most
+// kAtLateAnswerMs; then it is given up (logged).
+void AT_AwaitPendingAnswer(int channel);
+// A line whose answer is awaited goes out next: the channel's receive record is cleared and its answer
+// marked pending, together under the record's lock, so a parser pass cannot fall between the two.
+void AT_ExpectAnswer(int channel);
+// Nothing more comes for the lines written so far on the channels whose replies land in `record`.
+void AT_ForgetAnswers(const UartRevATStruct &record);
+
 // Builds and sends one command line on `channel` (0..3; any other number is refused and logged).
 // type 0 "AT"; 1 "AT+"name"=?"; 2 "AT+"name"?" followed by the parameters when len1 is not 0; 3 "AT+"name"="
 // p1 then ","pN for each further parameter while the lengths are not 0; 4 "AT+"name; 5 the name alone;
 // any other "AT+". While a command waits, the send is refused and counted; the refusal after
-// kAtBusyLimit counted ones sets AT_RES_TIMEOUT.
+// kAtBusyLimit counted ones sets AT_RES_TIMEOUT. A send that is not refused first waits for the answer
+// still pending (AT_AwaitPendingAnswer).
 void AT_SendCmd(int type, const char *name, int nameLen, const char *p1, uint8_t len1, const char *p2, uint8_t len2,
                 const char *p3, uint8_t len3, const char *p4, uint8_t len4, const char *p5, uint8_t len5, int channel);
 // The text unchanged (no "AT", no line end) on channel 2, as its outstanding command.

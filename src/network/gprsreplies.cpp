@@ -111,6 +111,20 @@ bool sharedReply(const QByteArray &line, int channel)
     return true;
 }
 
+// Whether a line ends the answer of a command line: its final result, the serial-to-TCP module's command-mode
+// confirmation, or the Quectel module's report that a connection is in transparent mode or has ended.
+bool isFinalResult(const QByteArray &line)
+{
+    return line == "OK" || line.startsWith("ERROR") || line.startsWith("+CME ERROR") || line.startsWith("+ok") ||
+           line.startsWith("CONNECT") || line.startsWith("NO CARRIER");
+}
+
+// Told once the answer's effects are stored and its bytes consumed, so the next line cannot go out before.
+void answerEnded(int channel)
+{
+    g_atChannel[channel].answerPending.store(false);
+}
+
 // Whether a module's server reply ("TCP",host,port) names this server.
 bool sameServer(const QByteArray &text, const QByteArray &host, const QByteArray &port)
 {
@@ -281,24 +295,30 @@ void GPRSThread::parseDtuReplies(UartRevATStruct &record, int moduleType, const 
     if (g_atPlusPending.load() && text.at(0) == 'a') {
         setState(kAtChannelDtu, AT_RES_OK); // the answer to "+++"
         record.clear();
+        answerEnded(kAtChannelDtu);
         return;
     }
     int pos = text.startsWith(password + '#') ? password.size() + 1 : 0;
     if (text.mid(pos).startsWith("+ok")) {
         setState(kAtChannelDtu, AT_RES_OK);
         record.clear();
+        answerEnded(kAtChannelDtu);
         return;
     }
+    bool ended = false;
     for (int end = text.indexOf('\n', pos); end >= 0; end = text.indexOf('\n', pos)) {
         const QByteArray line = text.mid(pos, end - pos).trimmed();
         pos = end + 1;
         if (!line.isEmpty())
             dtuLine(line, moduleType);
+        ended = ended || isFinalResult(line);
     }
     if (full)
         record.clear();
     else if (pos > 0)
         consume(record, pos);
+    if (ended)
+        answerEnded(kAtChannelDtu);
 }
 
 void GPRSThread::parseQuectelReplies(UartRevATStruct &record, const std::function<void(const QByteArray &)> &serverData)
@@ -306,11 +326,13 @@ void GPRSThread::parseQuectelReplies(UartRevATStruct &record, const std::functio
     bool full = false;
     const QByteArray text = gprs::unconsumedText(record, &full);
     int pos = 0;
+    bool ended = false;
     while (pos < text.size()) {
         if (text.mid(pos).startsWith(">") || text.mid(pos).startsWith("\r\n>")) {
             qDebug("start send > ");
             setState(kAtChannelQuectel, AT_RES_OK);
             pos = text.size();
+            ended = true;
             break;
         }
         const int end = text.indexOf('\n', pos);
@@ -333,9 +355,12 @@ void GPRSThread::parseQuectelReplies(UartRevATStruct &record, const std::functio
         pos = end + 1;
         if (!line.isEmpty())
             quectelLine(line);
+        ended = ended || isFinalResult(line);
     }
     if (full)
         record.clear();
     else if (pos > 0)
         consume(record, pos);
+    if (ended)
+        answerEnded(kAtChannelQuectel);
 }

@@ -318,12 +318,15 @@ int GPRSThread::OpenSocket_QUECTEL(int standby)
     return spressifat_ipstatus[GPRS_M].linkStat[0].load() == '3' ? 0 : 2;
 }
 
+// Used when the module does not answer: in transparent mode lines are data, so only the escape's own answer is
+// awaited, none to the lines before it.
 bool GPRSThread::ExitTransmitMode()
 {
     network::sleepMs(1000);
     g_atDataMode[kQcChannel].store(0);
-    g_gprsUartRev.clear();
-    m_port.write("+++", 3, false);
+    AT_ExpectAnswer(kQcChannel);
+    if (m_port.write("+++", 3, false) != 0)
+        g_atChannel[kQcChannel].answerPending.store(false);
     g_atChannel[kQcChannel].state.store(AT_RES_WAIT);
     for (int read = 0; read < 16; ++read) {
         network::sleepMs(100);

@@ -67,6 +67,7 @@ void WiFiCmd::WIFI_Enable(char on)
 {
     channel().cmdLen = 0;
     channel().state.store(AT_RES_IDLE);
+    channel().answerPending.store(false);
     gpio_write(kEnableGpio, on != 0 ? 1 : 0);
     qDebug() << "wifi_enable:" << int(on);
 }
@@ -100,11 +101,14 @@ bool WiFiCmd::bCheckATResponse()
     return ExitTransmitMode();
 }
 
+// Used when the module does not answer: in transparent mode lines are data, so no answer to the lines before
+// the escape is awaited any longer.
 bool WiFiCmd::ExitTransmitMode()
 {
     g_atDataMode[kAtChannelWifi].store(0);
     if (g_pWiFiThread)
         g_pWiFiThread->write("+++", 3, false);
+    channel().answerPending.store(false);
     network::sleepMs(kExitTransmitWaitMs);
     SendATTest();
     if (state() != AT_RES_OK)

@@ -83,6 +83,61 @@ private:
     const UartRevATStruct &m_record;
 };
 
+// The final result lines of the module's answers; each ends the answer of one command line.
+const char *const kFinalResults[] = {"OK\r", "ERROR\r", "FAIL\r", "SEND OK\r", "SEND FAIL\r"};
+
+// The header of the "+IPD," block at c: the offset of its colon from c (-1 while none has come), the length
+// text and the length (-1 when the text is no decimal number).
+struct IpdHeader
+{
+    int colon = -1;
+    QByteArray text;
+    int length = -1;
+};
+
+IpdHeader ipdHeader(const RecordView &v, int c)
+{
+    IpdHeader header;
+    for (int k = kIpdColonFirst; k <= kIpdColonLast; ++k) {
+        if (v.at(c + k) == ':') {
+            header.colon = k;
+            break;
+        }
+    }
+    if (header.colon < 0)
+        return header;
+    header.text = v.bytes(c + kIpdColonFirst, header.colon - kIpdColonFirst).trimmed();
+    const int comma = header.text.indexOf(',');
+    if (comma >= 0)
+        header.text = header.text.mid(comma + 1);
+    const bool digitsOnly = !header.text.isEmpty() && std::all_of(header.text.cbegin(), header.text.cend(),
+                                                                  [](char ch) { return ch >= '0' && ch <= '9'; });
+    header.length = digitsOnly ? header.text.toInt() : -1;
+    return header;
+}
+
+// Whether the bytes hold a final result line, server data aside (its payload may hold any text). Bytes
+// beyond a data block that is still arriving or has a bad header are not looked at.
+bool holdsFinalResult(const RecordView &v)
+{
+    for (int k = 0; k < v.count(); ++k) {
+        if (v.matches(k, "+IPD,", 5)) {
+            const IpdHeader header = ipdHeader(v, k);
+            if (header.colon < 0 || header.length < 0)
+                return false;
+            k += header.colon + header.length;
+            continue;
+        }
+        if (k > 0 && v.at(k - 1) != '\n')
+            continue;
+        for (const char *result : kFinalResults) {
+            if (v.matches(k, result, int(std::strlen(result))))
+                return true;
+        }
+    }
+    return false;
+}
+
 // What a pass reports, in the order it found it, made once the record is let go.
 struct PassEvent
 {
@@ -155,9 +210,12 @@ private:
     std::vector<PassEvent> m_events;
 };
 
+// The answer pending on the channel has ended once the record holds its final result; that is told only
+// after the pass has set the state from it, under the record's lock, so the next line cannot go out before.
 void Pass::run()
 {
     g_atDataMode[kAtChannelWifi].store(0);
+    const bool answerEnded = holdsFinalResult(m_view);
     int c = 0;
     while (c < m_record.count) {
         int end = c;
@@ -172,6 +230,8 @@ void Pass::run()
         if (m_record.readPos > UartRevATStruct::kCompactAt)
             compact();
     }
+    if (answerEnded)
+        g_atChannel[kAtChannelWifi].answerPending.store(false);
 }
 
 // Tests the patterns at offset c in their fixed order; the first that matches acts. *end is where the
@@ -288,14 +348,8 @@ Step Pass::step(int c, int *end)
 Step Pass::serverData(int c, int *end)
 {
     const RecordView &v = m_view;
-    int colon = -1;
-    for (int k = kIpdColonFirst; k <= kIpdColonLast; ++k) {
-        if (v.at(c + k) == ':') {
-            colon = k;
-            break;
-        }
-    }
-    if (colon < 0) {
+    const IpdHeader header = ipdHeader(v, c);
+    if (header.colon < 0) {
         if (v.count() - c > kIpdColonLast) {
             qWarning("wifi: +IPD header without a length, block dropped");
             m_record.clearLocked();
@@ -303,20 +357,14 @@ Step Pass::serverData(int c, int *end)
         }
         return Step::Stop;
     }
-    QByteArray header = v.bytes(c + kIpdColonFirst, colon - kIpdColonFirst).trimmed();
-    const int comma = header.indexOf(',');
-    if (comma >= 0)
-        header = header.mid(comma + 1);
-    const bool digitsOnly = !header.isEmpty() &&
-                            std::all_of(header.cbegin(), header.cend(), [](char ch) { return ch >= '0' && ch <= '9'; });
-    const int length = digitsOnly ? header.toInt() : -1;
+    const int length = header.length;
     const int room = m_hooks.dataRing ? m_hooks.dataRing->getFreeSize() : 0;
     if (length < 0 || length > room) {
-        qWarning("wifi: +IPD block of %s bytes refused (room for %d), record cleared", header.constData(), room);
+        qWarning("wifi: +IPD block of %s bytes refused (room for %d), record cleared", header.text.constData(), room);
         m_record.clearLocked();
         return Step::Ended;
     }
-    const int payloadAt = c + colon + 1;
+    const int payloadAt = c + header.colon + 1;
     if (v.count() - payloadAt < length)
         return Step::Stop;
     qDebug("wifi: +IPD, %d bytes", length);

@@ -151,9 +151,12 @@ bool WiFiCmd::WIFI_SendData(WiFiThread *worker, const char *data, int len)
             return false;
         }
         // Waiting before the bytes go out, so a quick "SEND OK" cannot be overwritten by the wait.
+        AT_AwaitPendingAnswer(kAtChannelWifi);
+        AT_ExpectAnswer(kAtChannelWifi);
         channel().state.store(AT_RES_WAIT);
         channel().busyCount.store(1);
-        worker->write(data + offset, piece, true);
+        if (worker->write(data + offset, piece, true) != 0)
+            channel().answerPending.store(false);
         for (;;) {
             network::sleepMs(kSendOkPollMs);
             if (channel().state.load() != AT_RES_WAIT)

@@ -26,6 +26,7 @@ inline void resetNetworkState()
         channel.state.store(AT_RES_IDLE);
         channel.busyCount.store(0);
         channel.wifiMode.store(0);
+        channel.answerPending.store(false);
     }
     for (auto &mode : g_atDataMode)
         mode.store(0);

@@ -51,6 +51,11 @@ void CellSim::setReportSink(std::function<void(const QByteArray &)> sink)
 
 bool CellSim::pushServerData(const QByteArray &bytes)
 {
+    return send(bytes);
+}
+
+bool CellSim::send(const QByteArray &bytes)
+{
     std::lock_guard<std::mutex> guard(m_sinkMutex);
     if (!m_sink)
         return false;
@@ -62,6 +67,12 @@ void CellSim::setSilent(bool silent)
 {
     QMutexLocker guard(&m_mutex);
     m_silent = silent;
+}
+
+void CellSim::setFinishesLate(int ms)
+{
+    QMutexLocker guard(&m_mutex);
+    m_finishLateMs = std::max(ms, 0);
 }
 
 void CellSim::setAnswersError(const QByteArray &name, bool error)
@@ -271,7 +282,7 @@ QByteArray CellSim::answerLines(const std::function<QByteArray(const QByteArray 
         if (m_pending.startsWith('\n'))
             m_pending.remove(0, 1);
         if (!line.isEmpty())
-            out += answer(line);
+            out = finishLate(out, answer(line), m_finishLateMs, m_mutex, [this](const QByteArray &now) { send(now); });
     }
     return out;
 }

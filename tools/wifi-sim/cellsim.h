@@ -73,6 +73,9 @@ public:
     void setSilent(bool silent);
     // Commands named here ("SOCKA", "QIOPEN", ...) are answered ERROR.
     void setAnswersError(const QByteArray &name, bool error);
+    // The answer to each command line ends with its final result this long after the lines before it
+    // (finishLate). 0 answers at once.
+    void setFinishesLate(int ms);
 
     // The understood command lines (without line end; in-band ones without the password), in order.
     QVector<QByteArray> commandLines() const;
@@ -93,12 +96,15 @@ private:
     QByteArray dtuCommand(const QByteArray &line);
     QByteArray quectelCommand(const QByteArray &line);
     bool isGprs() const { return m_config.dialect == CellDialect::SerialToTcpGprs; }
+    // Bytes to the host now, outside the serving session's reply; false when no session serves the module.
+    bool send(const QByteArray &bytes);
     static QByteArray ok(const QByteArray &body = QByteArray());
     static QByteArray unquote(QByteArray text);
 
     mutable QMutex m_mutex;
     CellSimConfig m_config;
     bool m_silent = false;
+    int m_finishLateMs = 0;
     QSet<QByteArray> m_errorCommands;
     QByteArray m_pending;
     bool m_commandMode = false;

@@ -109,8 +109,11 @@ QByteArray WifiSim::receive(const QByteArray &bytes, int lineBaud)
         const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 2);
         logCommand(line, lineBaud, understood);
-        if (understood && !m_silent)
-            handleLine(line, &out);
+        if (!understood || m_silent)
+            continue;
+        QByteArray answer;
+        handleLine(line, &answer);
+        out = finishLate(out, answer, m_finishLateMs, m_mutex, [this](const QByteArray &now) { report(now); });
     }
     if (m_pending.size() > kMaxLine)
         m_pending.clear();
@@ -440,11 +443,18 @@ void WifiSim::setWithholdsSendOk(bool withhold)
     m_withholdSendOk = withhold;
 }
 
+void WifiSim::setFinishesLate(int ms)
+{
+    QMutexLocker guard(&m_mutex);
+    m_finishLateMs = std::max(ms, 0);
+}
+
 void WifiSim::clearFaults()
 {
     QMutexLocker guard(&m_mutex);
     m_silent = false;
     m_withholdSendOk = false;
+    m_finishLateMs = 0;
     m_errorCommands.clear();
     m_splitPieceBytes.store(0);
 }

@@ -66,7 +66,7 @@ struct WifiSimCommand
 //
 // Failure switches: a silent module, ERROR answers to chosen commands (or all), a module listening at
 // another speed (WifiSimConfig::baud), replies written in small pieces with pauses (the serving session
-// reads splitPieceBytes/splitGapMs).
+// reads splitPieceBytes/splitGapMs), a module slow to finish its commands.
 //
 // Threads: every member may be called from any thread; one mutex guards the module's state. The link's
 // relay thread reports through the report sink without that mutex, so closing a link from a command never
@@ -106,6 +106,9 @@ public:
     void setSplitReplies(int pieceBytes, int gapMs = kDefaultSplitGapMs);
     // The data of a CIPSEND is taken (and sent on) but never confirmed with "SEND OK".
     void setWithholdsSendOk(bool withhold);
+    // Each answer's final result goes out this long after the echo and the lines before it (finishLate), as
+    // from a module that takes so long over every command. 0 answers at once.
+    void setFinishesLate(int ms);
     int splitPieceBytes() const override;
     int splitGapMs() const override;
     void clearFaults();
@@ -168,6 +171,7 @@ private:
 
     bool m_silent = false;
     bool m_withholdSendOk = false;
+    int m_finishLateMs = 0;
     QSet<QByteArray> m_errorCommands;
     std::atomic<int> m_splitPieceBytes{0};
     std::atomic<int> m_splitGapMs{kDefaultSplitGapMs};

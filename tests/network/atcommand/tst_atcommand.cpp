@@ -39,7 +39,8 @@ void sendCmd(int type, const QByteArray &name, const QByteArrayList &params, int
 
 // The cellular module's answers to the command-mode entry, as far as the entry needs them: "+++" is
 // answered with 'a', the 'a' with "+ok". It also stands in for the cellular reply parser, reading the
-// port through its own descriptor and setting channel 2's state the way that parser does.
+// port through its own descriptor and setting channel 2's state and ending its answer the way that parser
+// does.
 class ScriptedDtu
 {
 public:
@@ -86,6 +87,7 @@ private:
                 if ((fromModule.startsWith('a') && g_atPlusPending.load()) || fromModule.contains("+ok")) {
                     fromModule.clear();
                     g_atChannel[kAtChannelDtu].state.store(AT_RES_OK);
+                    g_atChannel[kAtChannelDtu].answerPending.store(false);
                 }
             }
         }
@@ -112,6 +114,7 @@ private slots:
     void lineStaysWithin1024Bytes_data();
     void lineStaysWithin1024Bytes();
     void refusesWhileWaitingAndTimesOutAtTheTwelfthRefusal();
+    void lineWaitsForTheAnswerBeforeIt();
     void rawTextIsOutstandingOnChannel2();
     void lineWithoutPortStillWaits();
     void refusesChannelsThatDoNotExist();
@@ -260,12 +263,35 @@ void AtCommandTest::refusesWhileWaitingAndTimesOutAtTheTwelfthRefusal()
     sendCmd(4, "CWLAP", {}, kAtChannelWifi);
     QCOMPARE(channel.state.load(), int32_t(AT_RES_TIMEOUT));
 
+    // The probe's answer never comes: the next line goes out once it has waited kAtLateAnswerMs for it.
+    network::ScopedSleepScale fast(0.01);
     sendCmd(4, "GMR", {}, kAtChannelWifi);
     QCOMPARE(channel.state.load(), int32_t(AT_RES_WAIT));
     QCOMPARE(int(channel.busyCount.load()), 0);
     const QByteArray expected = "AT\r\nAT+GMR\r\n";
     QCOMPARE(m_wifiPeer->take(expected.size(), 5000), expected);
     QCOMPARE(m_wifiPeer->takeUntilQuiet(50, 200), QByteArray());
+}
+
+// The probe's dialogue gave up before its OK came: the next line waits for that OK, so it cannot be read
+// as its own, and goes out as soon as the parser has read it.
+void AtCommandTest::lineWaitsForTheAnswerBeforeIt()
+{
+    readertest::WifiReadLoop parser(*m_wifiPort);
+    ATChannel &channel = g_atChannel[kAtChannelWifi];
+    sendCmd(0, "", {}, kAtChannelWifi);
+    QCOMPARE(m_wifiPeer->take(4, 5000), QByteArray("AT\r\n"));
+    channel.state.store(AT_RES_TIMEOUT);
+
+    std::thread next([] { sendCmd(4, "GMR", {}, kAtChannelWifi); });
+    const QByteArray early = m_wifiPeer->takeUntilQuiet(50, 300);
+    QVERIFY(m_wifiPeer->send("\r\nOK\r\n"));
+    const QByteArray sent = m_wifiPeer->take(8, 5000);
+    next.join();
+    QCOMPARE(early, QByteArray());
+    QCOMPARE(sent, QByteArray("AT+GMR\r\n"));
+    QCOMPARE(channel.state.load(), int32_t(AT_RES_WAIT));
+    QVERIFY(channel.answerPending.load());
 }
 
 void AtCommandTest::rawTextIsOutstandingOnChannel2()

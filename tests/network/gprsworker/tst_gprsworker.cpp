@@ -36,6 +36,9 @@ constexpr int kDeadlineMs = 120000;
 constexpr double kAnsweredScale = 1.0;
 // Only for a module that never answers.
 constexpr double kSilentScale = 0.02;
+// A module that takes this long over each command: longer than the worker's polls of the Quectel channel,
+// within their time-out.
+constexpr int kSlowFinishMs = 300;
 
 char linkStat(int connection = 0)
 {
@@ -135,6 +138,7 @@ private slots:
     void standbySwitchInCommandModeWaitsForRestart();
     void quectelCommandsFramed();
     void quectelCommandAfterServerFrame();
+    void refusalOfASlowModuleStaysARefusal();
     void heartbeatCarriesSignalAndCell_data();
     void heartbeatCarriesSignalAndCell();
 
@@ -712,6 +716,27 @@ void GprsWorkerTest::quectelCommandAfterServerFrame()
     QCOMPARE(int(g_moduleInfo.signal), 25);
     QTRY_VERIFY_WITH_TIMEOUT(m_sim->transparent(), kDeadlineMs);
     QCOMPARE(int(g_quectelTransparent.load()), 1);
+}
+
+// The identification's "Revision:" line comes long before its OK: the speed change asked next, which the
+// module refuses, must not take that OK for its own.
+void GprsWorkerTest::refusalOfASlowModuleStaysARefusal()
+{
+    CellSimConfig config;
+    config.dialect = CellDialect::Quectel;
+    startModule(config, kCellQuectel, kAnsweredScale, config.baud);
+    m_sim->setAnswersError("IPR", true);
+    m_sim->setFinishesLate(kSlowFinishMs);
+    bool answers = false;
+    bool speedTaken = true;
+    platform::runInThreadOf(m_worker, [&] {
+        answers = m_worker->bCheckATResponse();
+        speedTaken = m_worker->SetUARTBaud_4G();
+    });
+    QVERIFY(answers);
+    QVERIFY(!speedTaken);
+    QCOMPARE(m_sim->commandLines(), (QVector<QByteArray>{"ATI", "AT+IPR=921600;&W"}));
+    QCOMPARE(m_sim->baud(), config.baud);
 }
 
 void GprsWorkerTest::heartbeatCarriesSignalAndCell_data()

@@ -32,6 +32,9 @@ constexpr int kDeadlineMs = 60000;
 constexpr double kAnsweredScale = 0.5;
 // Only for modules that never answer: every time-out passes in a fraction of a second.
 constexpr double kSilentScale = 0.02;
+// A module that takes this long over every command: longer than the worker's polls between commands, well
+// within what a command, and the line after it, wait for its answer at kAnsweredScale.
+constexpr int kSlowFinishMs = 800;
 
 const QByteArray kLabSsid = "Lab";
 const QByteArray kLabPassword = "s3cret";
@@ -250,12 +253,16 @@ void WifiWorkerTest::reportsNetworkAndLinkState_data()
     QTest::addColumn<QByteArray>("refusedLine");
     QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("asksJoinedNetwork");
-    QTest::newRow("link open") << true << true << '0' << QByteArray() << 0 << true;
-    QTest::newRow("joined without link") << true << false << '0' << QByteArray() << 4 << true;
-    QTest::newRow("not joined") << false << false << '0' << QByteArray() << 5 << false;
-    QTest::newRow("no status answer") << true << false << '0' << QByteArray("CIPSTATUS") << 1 << false;
-    QTest::newRow("module keeps several links") << true << false << '1' << QByteArray("AT+CIPMUX=0") << 2 << false;
-    QTest::newRow("module takes single link") << true << false << '1' << QByteArray() << 4 << true;
+    QTest::addColumn<int>("finishLateMs");
+    QTest::newRow("link open") << true << true << '0' << QByteArray() << 0 << true << 0;
+    QTest::newRow("joined without link") << true << false << '0' << QByteArray() << 4 << true << 0;
+    QTest::newRow("not joined") << false << false << '0' << QByteArray() << 5 << false << 0;
+    QTest::newRow("no status answer") << true << false << '0' << QByteArray("CIPSTATUS") << 1 << false << 0;
+    QTest::newRow("module keeps several links") << true << false << '1' << QByteArray("AT+CIPMUX=0") << 2 << false << 0;
+    QTest::newRow("module takes single link") << true << false << '1' << QByteArray() << 4 << true << 0;
+    // Each status line comes long before its command's OK: the next command must not take that OK for its own.
+    QTest::newRow("joined without link, module slow to finish")
+        << true << false << '0' << QByteArray() << 4 << true << kSlowFinishMs;
 }
 
 void WifiWorkerTest::reportsNetworkAndLinkState()
@@ -266,6 +273,7 @@ void WifiWorkerTest::reportsNetworkAndLinkState()
     QFETCH(QByteArray, refusedLine);
     QFETCH(int, expected);
     QFETCH(bool, asksJoinedNetwork);
+    QFETCH(int, finishLateMs);
     WifiSimConfig config = labModule();
     config.mux = mux;
     startModule(config);
@@ -278,6 +286,7 @@ void WifiWorkerTest::reportsNetworkAndLinkState()
     if (mux == '1')
         spressifat_ipstatus[WIFI_M].ipmux.store('1');
     m_sim->setAnswersError(refusedLine, !refusedLine.isEmpty());
+    m_sim->setFinishesLate(finishLateMs);
 
     QCOMPARE(WiFiCmd::WIFI_CheckIPStatus(), expected);
     QCOMPARE(lineIndex("AT+CWJAP?") >= 0, asksJoinedNetwork);
@@ -366,12 +375,16 @@ void WifiWorkerTest::joinsWithEscapedTexts_data()
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("joins");
-    QTest::newRow("plain") << kLabSsid << kLabPassword << QByteArray("AT+CWJAP=\"Lab\",\"s3cret\"") << true;
+    QTest::addColumn<int>("finishLateMs");
+    const QByteArray plainLine("AT+CWJAP=\"Lab\",\"s3cret\"");
+    QTest::newRow("plain") << kLabSsid << kLabPassword << plainLine << true << 0;
     QTest::newRow("quote comma backslash") << QByteArray("L\"a,b\\") << QByteArray("p,\"w\\")
-                                           << QByteArray("AT+CWJAP=\"L\\\"a\\,b\\\\\",\"p\\,\\\"w\\\\\"") << true;
+                                           << QByteArray("AT+CWJAP=\"L\\\"a\\,b\\\\\",\"p\\,\\\"w\\\\\"") << true << 0;
     QTest::newRow("wrong password") << kLabSsid << QByteArray("guess") << QByteArray("AT+CWJAP=\"Lab\",\"guess\"")
-                                    << false;
-    QTest::newRow("line feed in name") << QByteArray("Lab\nAT+RST") << kLabPassword << QByteArray() << false;
+                                    << false << 0;
+    QTest::newRow("line feed in name") << QByteArray("Lab\nAT+RST") << kLabPassword << QByteArray() << false << 0;
+    // "WIFI GOT IP" and the status lines come long before their commands' OK.
+    QTest::newRow("plain, module slow to finish") << kLabSsid << kLabPassword << plainLine << true << kSlowFinishMs;
 }
 
 void WifiWorkerTest::joinsWithEscapedTexts()
@@ -380,9 +393,11 @@ void WifiWorkerTest::joinsWithEscapedTexts()
     QFETCH(QByteArray, password);
     QFETCH(QByteArray, line);
     QFETCH(bool, joins);
+    QFETCH(int, finishLateMs);
     WifiSimConfig config = labModule();
     config.accessPoints.append(accessPoint("L\"a,b\\", -50, "p,\"w\\"));
     startModule(config);
+    m_sim->setFinishesLate(finishLateMs);
     setJoinConfig(ssid, password);
     post(GPRSCMD_WIFI_CONNECT);
     waitForWorker();
