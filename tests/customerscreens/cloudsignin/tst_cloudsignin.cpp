@@ -490,7 +490,9 @@ void CloudSignInTest::backDuringDownloadWaitsForItsEnd()
     MessageBoxDlg::setAnswerHook([&](const MessageBoxDlg &box) {
         m_flow->boxes << box.text();
         bool closed = false;
-        connect(&box, &QDialog::rejected, [&closed] { closed = true; });
+        // Heard only while the hook runs: the box's own ending after the hook emits rejected once more.
+        QObject hearing;
+        connect(&box, &QDialog::rejected, &hearing, [&closed] { closed = true; });
         pageStayedWhileShown = m_flow->currentPage() == PEMZO_INTERFACE_ITEM_SYNC;
         m_cloud->releaseHeld();
         closedByEnd = QTest::qWaitFor([&closed] { return closed; }, kDeadlineMs);
