@@ -11,21 +11,36 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <mutex>
 
 namespace readertest {
 
-// English texts for Chinese source texts, as a translation file would give them.
+// English texts for Chinese source texts, as a translation file would give them. The window's workers translate
+// too: the texts are read and let go under a lock of their own, which ThreadSanitizer sees (it does not see the lock
+// inside Qt's library that keeps a translator in use from being removed), and taken out of the application before
+// they go.
 class EnglishTexts : public QTranslator
 {
 public:
     explicit EnglishTexts(QHash<QString, QString> texts) : m_texts(std::move(texts)) {}
+    ~EnglishTexts() override
+    {
+        QCoreApplication::removeTranslator(this);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_texts.clear();
+    }
+    EnglishTexts(const EnglishTexts &) = delete;
+    EnglishTexts &operator=(const EnglishTexts &) = delete;
+
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
     {
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_texts.value(QString::fromUtf8(source));
     }
 
 private:
+    mutable std::mutex m_mutex;
     QHash<QString, QString> m_texts;
 };
 

@@ -27,8 +27,15 @@ PrinterSession::~PrinterSession()
 
 QVector<Receipt> PrinterSession::receipts() const
 {
+    // A list of its own, not one that shares the session's: Qt asks whether a list is shared with a relaxed read, so
+    // an append in place here after the caller has let its copy go in another thread would not be ordered after the
+    // caller's last read of it.
+    QVector<Receipt> copy;
     std::lock_guard<std::mutex> guard(m_mutex);
-    return m_receipts;
+    copy.reserve(m_receipts.size());
+    for (const Receipt &receipt : m_receipts)
+        copy.append(receipt);
+    return copy;
 }
 
 void PrinterSession::serve()

@@ -1,6 +1,7 @@
 #include "../../exportimport/exportfixtures.h"
 #include "logcapture.h"
 #include "simulatedboardlink.h"
+#include "threadspy.h"
 #include "widgettest.h"
 
 #include "app/lumoreader.h"
@@ -602,7 +603,8 @@ void PageStackTest::softwareUpdateCheckOnlyWithoutDownload()
     disconnect(counter);
     // The check posted has run (the worker's jobs run in order, the marker last) and is answered before the
     // next test, by the cloud worker or by the hub's module road it handed the check to.
-    QSignalSpy marker(g_http_pemzo, &http_pemzo::emitUsbUpdateMsg);
+    // Emitted in the worker's thread.
+    readertest::ThreadSpy marker(g_http_pemzo, &http_pemzo::emitUsbUpdateMsg);
     emit g_http_pemzo->PostMessage(http_pemzo::MSG_USBUPDATE, 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!marker.isEmpty(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!g_pServerCommunication->m_bVersionBusy.load(), 60000);
