@@ -24,8 +24,6 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <mutex>
-
 namespace readertest {
 
 FlowFixture::FlowFixture()
@@ -138,15 +136,14 @@ void FlowFixture::resetWorkflowState()
     engine.g_accessLevel = 0;
     engine.g_strCurRole.clear();
     g_curUser.UserConfig = 0;
-    {
-        // The host link's thread outlives the window: it may still be copying the current test out for a result
-        // page of the row before.
-        std::lock_guard<std::mutex> lock(engine.data_currentTestMutex);
+    // The host link's thread outlives the window: it may still be copying the current test out for a result page of
+    // the row before.
+    changeCurrentTest([] {
         for (auto &card : g_CurRecordInfo) {
             for (TestRecordStruct &result : card)
                 result = TestRecordStruct();
         }
-    }
+    });
     engine.data_pemzo_qrActive_out = 1;
     engine.g_nConfirmStep = -1;
     engine.g_nReadyTestType = -1;

@@ -220,9 +220,7 @@ void TestResultTest::cleanup()
 
 int64_t TestResultTest::prepare(const Card &card)
 {
-    TestRecordStruct(&results)[kResultsPerCard] = g_CurRecordInfo[0];
-    for (TestRecordStruct &result : results)
-        result = TestRecordStruct();
+    TestRecordStruct results[kResultsPerCard];
     for (const Line &line : card.lines) {
         TestRecordStruct &slot = results[line.slot];
         ::TestResult &r = slot.TestResult;
@@ -260,6 +258,8 @@ int64_t TestResultTest::prepare(const Card &card)
         results[0].id = id;
         g_DataEngine.data_lastStoredRecordId = id;
     }
+    readertest::changeCurrentTest(
+        [&results] { std::copy(std::begin(results), std::end(results), g_CurRecordInfo[0]); });
     m_flow->buildWindow();
     m_host = std::make_unique<QSignalSpy>(g_pComObject, &ComObject::PostMessage);
     m_board = std::make_unique<QSignalSpy>(g_pCanObject, &CanObject::PostMessage);
@@ -462,7 +462,7 @@ void TestResultTest::uploadOnlyWhenThePageAllows()
     engine.data_loginSuccess = blocker == QLatin1String("signed out") ? 0 : 1;
     const int64_t id = prepare(card);
     if (blocker == QLatin1String("store failed"))
-        g_CurRecordInfo[0][0].id = -1; // the store refused the test: no row is addressed
+        readertest::changeCurrentTest([] { g_CurRecordInfo[0][0].id = -1; }); // the store refused it: no row addressed
     engine.g_nConfirmStep = stepBefore;
     ServerCommunication *hub = g_pServerCommunication;
     QVERIFY(hub);
@@ -630,7 +630,7 @@ void TestResultTest::storedRecords()
     QVERIFY(SqlOperation::sqlQueryExec(
         QStringLiteral("update TestRecord set CTValue1 = 5000, Uploaded = -1 where id = %1").arg(id)));
     engine.g_nHistoryRecordID = int(id);
-    g_CurRecordInfo[0][0] = TestRecordStruct(); // the page reads the database, not the memory
+    readertest::changeCurrentTest([] { g_CurRecordInfo[0][0] = TestRecordStruct(); }); // the page reads the database
     const int stepBefore = engine.g_nConfirmStep;
     show(1);
     QCOMPARE(page()->records()[0].id, id);
@@ -933,8 +933,10 @@ void TestResultTest::screensAsTheUserSeesThem()
             Card card = shot.card;
             card.qr = QStringLiteral("AB0123456789012345");
             const int64_t id = prepare(card);
-            QStringToUtf8(QStringLiteral("12.5"), g_CurRecordInfo[0][0].TestResult.Concentration);
-            QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
+            readertest::changeCurrentTest([] {
+                QStringToUtf8(QStringLiteral("12.5"), g_CurRecordInfo[0][0].TestResult.Concentration);
+                QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
+            });
             QVERIFY(SqlOperation::sqlQueryExec(
                 QStringLiteral("update TestRecord set CTValue1 = 5000 where id = %1").arg(id)));
             engine.g_nHistoryRecordID = int(id);
