@@ -34,6 +34,7 @@
 #include "widgets/messageboxdlg.h"
 
 #include <QLabel>
+#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -473,14 +474,18 @@ void TestResultTest::uploadOnlyWhenThePageAllows()
                                                                             : nullptr;
     if (busy)
         busy->store(true);
-    if (blocker == QLatin1String("record slot"))
-        UploadSlot::records().claim(int32_t(id) + 1000);
-    if (blocker == QLatin1String("verification slot"))
-        UploadSlot::qcRecords().claim(7);
+    {
+        // As an upload's starter claims a slot and fills what it sends.
+        QMutexLocker guard(&engine.g_uploadMutex);
+        if (blocker == QLatin1String("record slot"))
+            UploadSlot::records().claim(int32_t(id) + 1000);
+        if (blocker == QLatin1String("verification slot"))
+            UploadSlot::qcRecords().claim(7);
+        std::fill(std::begin(engine.data_uploadRecord), std::end(engine.data_uploadRecord), TestRecordStruct());
+        std::fill(std::begin(engine.data_uploadCurve), std::end(engine.data_uploadCurve), 0);
+    }
     if (blocker == QLatin1String("lock"))
         engine.g_uploadMutex.lock();
-    std::fill(std::begin(engine.data_uploadRecord), std::end(engine.data_uploadRecord), TestRecordStruct());
-    std::fill(std::begin(engine.data_uploadCurve), std::end(engine.data_uploadCurve), 0);
     const QStringList before = readertest::queryRows(QStringLiteral("select id, Uploaded from TestRecord"));
     const QStringList rolesBefore = readertest::queryRows(QStringLiteral("select id, Nation from TestRecordAttach"));
     show();
