@@ -2,6 +2,7 @@
 
 #include "flowfixture.h"
 #include "modalwatcher.h"
+#include "threadspy.h"
 
 #include "core/boardcommand.h"
 #include "core/calibrationrecord.h"
@@ -158,9 +159,16 @@ private:
     // window built and the record spies started; the id the store gave, 0 for a provisional reading.
     int64_t prepare(const Card &card);
     void show(int type = 0);
-    int posts(const QSignalSpy &spy, int msg, int wparam) const;
-    // MSG_UPLOADRECORD posts of the current result to the cloud worker.
-    int uploads() const { return posts(*m_cloud, http_pemzo::MSG_UPLOADRECORD, 0); }
+    int posts(const QList<QVariantList> &spy, int msg, int wparam) const;
+    // MSG_UPLOADRECORD posts of the current result to the cloud worker (its third word 0; the re-upload thread's
+    // posts of stored records carry 1).
+    int uploads() const
+    {
+        return int(std::count_if(m_cloud->cbegin(), m_cloud->cend(), [](const QVariantList &post) {
+            return post.at(0).toInt() == http_pemzo::MSG_UPLOADRECORD && post.at(1).toInt() == 0 &&
+                   post.at(2).toInt() == 0;
+        }));
+    }
 
     // A newer test stored behind the shown one (as the host link may store one): its id.
     int64_t storeAnother(const QString &sampleId);
@@ -174,7 +182,8 @@ private:
     std::unique_ptr<QSignalSpy> m_host;
     std::unique_ptr<QSignalSpy> m_board;
     std::unique_ptr<QSignalSpy> m_errors;
-    std::unique_ptr<QSignalSpy> m_cloud;
+    // The page posts to the cloud worker in this thread, the re-upload thread in its own.
+    std::unique_ptr<readertest::ThreadSpy> m_cloud;
     std::unique_ptr<readertest::LogCapture> m_log;
     QMetaObject::Connection m_slotAtPost;
     int32_t m_recordSlotAtPost = 0; // data_RecordID when MSG_UPLOADRECORD was posted
@@ -265,7 +274,7 @@ int64_t TestResultTest::prepare(const Card &card)
     m_host = std::make_unique<QSignalSpy>(g_pComObject, &ComObject::PostMessage);
     m_board = std::make_unique<QSignalSpy>(g_pCanObject, &CanObject::PostMessage);
     m_errors = std::make_unique<QSignalSpy>(page(), &testResultWgt::errorMsg);
-    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
+    m_cloud = std::make_unique<readertest::ThreadSpy>(g_http_pemzo, &http_pemzo::PostMessage);
     m_recordSlotAtPost = 0;
     m_slotAtPost = connect(
         g_http_pemzo, &http_pemzo::PostMessage, this,
@@ -283,7 +292,7 @@ void TestResultTest::show(int type)
     m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, type);
 }
 
-int TestResultTest::posts(const QSignalSpy &spy, int msg, int wparam) const
+int TestResultTest::posts(const QList<QVariantList> &spy, int msg, int wparam) const
 {
     return int(std::count_if(spy.cbegin(), spy.cend(), [&](const QList<QVariant> &post) {
         return post.at(0).toInt() == msg && post.at(1).toInt() == wparam;
@@ -795,7 +804,7 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     QVERIFY(m_flow->completeHandshake());
     QVERIFY(g_pComObject->isComOpen());
     m_log = std::make_unique<readertest::LogCapture>();
-    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
+    m_cloud = std::make_unique<readertest::ThreadSpy>(g_http_pemzo, &http_pemzo::PostMessage);
     QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), false));
     m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
     host.takeUntilQuiet(100, 500);
