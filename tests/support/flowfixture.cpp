@@ -24,6 +24,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 namespace readertest {
 
 FlowFixture::FlowFixture()
@@ -62,6 +65,7 @@ FlowFixture::~FlowFixture()
 void FlowFixture::begin()
 {
     end();
+    finishBoardLinkWork();
     m_root = std::make_unique<TestRoot>();
     resetWorkflowState();
     boxes.clear();
@@ -84,6 +88,16 @@ void FlowFixture::end()
         SqlOperation::closeDatabase();
         m_root.reset();
     }
+}
+
+void FlowFixture::finishBoardLinkWork()
+{
+    // Events are handled meanwhile: the link's thread may be waiting for this one to take a reply.
+    const auto handled = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        g_pCanObject, [handled] { handled->store(true); }, Qt::QueuedConnection);
+    if (!QTest::qWaitFor([&handled] { return handled->load(); }, kBoardLinkWaitMs))
+        qWarning("FlowFixture: the board link's thread did not take a call in %d ms", kBoardLinkWaitMs);
 }
 
 void FlowFixture::resetWorkflowState()

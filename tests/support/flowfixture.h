@@ -125,6 +125,14 @@ public:
     BoardSim &board() { return m_link.board; }
 
 private:
+    // How long the board link's thread is given to take a call.
+    static constexpr int kBoardLinkWaitMs = 60000;
+
+    // Returns once the board link's thread has handled what it was handed before. That thread outlives a window,
+    // and a command the row before handed it is built from tables the screens own and hand over by message (the
+    // line positions): a row writes them only after that.
+    void finishBoardLinkWork();
+
     SimulatedBoardLink m_link;
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;
