@@ -69,31 +69,14 @@ public:
     }
     Text &operator<<(long number)
     {
-        char digits[24];
-        int count = 0;
-        unsigned long rest = number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
-        do {
-            digits[count++] = char('0' + rest % 10);
-            rest /= 10;
-        } while (rest);
         if (number < 0)
             *this << "-";
-        while (count && m_size < sizeof m_text - 1)
-            m_text[m_size++] = digits[--count];
-        return *this;
+        return digits(number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number), 10);
     }
     Text &hex(std::uintptr_t number)
     {
-        char digits[2 * sizeof number];
-        int count = 0;
-        do {
-            digits[count++] = "0123456789abcdef"[number % 16];
-            number /= 16;
-        } while (number);
         *this << "0x";
-        while (count && m_size < sizeof m_text - 1)
-            m_text[m_size++] = digits[--count];
-        return *this;
+        return digits(number, 16);
     }
     const char *text()
     {
@@ -102,6 +85,19 @@ public:
     }
 
 private:
+    Text &digits(std::uintptr_t number, unsigned base)
+    {
+        char reversed[8 * sizeof number];
+        int count = 0;
+        do {
+            reversed[count++] = "0123456789abcdef"[number % base];
+            number /= base;
+        } while (number);
+        while (count && m_size < sizeof m_text - 1)
+            m_text[m_size++] = reversed[--count];
+        return *this;
+    }
+
     char m_text[512];
     std::size_t m_size = 0;
 };

@@ -24,7 +24,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <mutex>
+#include <atomic>
+#include <memory>
 
 namespace readertest {
 
@@ -64,6 +65,7 @@ FlowFixture::~FlowFixture()
 void FlowFixture::begin()
 {
     end();
+    finishBoardLinkWork();
     m_root = std::make_unique<TestRoot>();
     resetWorkflowState();
     boxes.clear();
@@ -86,6 +88,16 @@ void FlowFixture::end()
         SqlOperation::closeDatabase();
         m_root.reset();
     }
+}
+
+void FlowFixture::finishBoardLinkWork()
+{
+    // Events are handled meanwhile: the link's thread may be waiting for this one to take a reply.
+    const auto handled = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        g_pCanObject, [handled] { handled->store(true); }, Qt::QueuedConnection);
+    if (!QTest::qWaitFor([&handled] { return handled->load(); }, kBoardLinkWaitMs))
+        qWarning("FlowFixture: the board link's thread did not take a call in %d ms", kBoardLinkWaitMs);
 }
 
 void FlowFixture::resetWorkflowState()
@@ -138,15 +150,14 @@ void FlowFixture::resetWorkflowState()
     engine.g_accessLevel = 0;
     engine.g_strCurRole.clear();
     g_curUser.UserConfig = 0;
-    {
-        // The host link's thread outlives the window: it may still be copying the current test out for a result
-        // page of the row before.
-        std::lock_guard<std::mutex> lock(engine.data_currentTestMutex);
+    // The host link's thread outlives the window: it may still be copying the current test out for a result page of
+    // the row before.
+    changeCurrentTest([] {
         for (auto &card : g_CurRecordInfo) {
             for (TestRecordStruct &result : card)
                 result = TestRecordStruct();
         }
-    }
+    });
     engine.data_pemzo_qrActive_out = 1;
     engine.g_nConfirmStep = -1;
     engine.g_nReadyTestType = -1;

@@ -6,6 +6,7 @@
 
 #include "app/lumoreader.h"
 #include "app/lumoreaderform.h"
+#include "core/globals.h"
 #include "keyboards/answerhook.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QWidget;
@@ -38,6 +40,15 @@ class VerificationDialog;
 //
 // User-interface thread only.
 namespace readertest {
+
+// Changes the current test (g_CurRecordInfo, the points of g_CurveData, data_CurMulCardTest) as the screens do: under
+// data_currentTestMutex, under which the host, LIS and server links copy it out in their threads (src/core/readme.md).
+// The window's thread reads it without the lock.
+template <typename Change> void changeCurrentTest(Change change)
+{
+    std::lock_guard<std::mutex> lock(g_DataEngine.data_currentTestMutex);
+    change();
+}
 
 class FlowFixture
 {
@@ -114,6 +125,14 @@ public:
     BoardSim &board() { return m_link.board; }
 
 private:
+    // How long the board link's thread is given to take a call.
+    static constexpr int kBoardLinkWaitMs = 60000;
+
+    // Returns once the board link's thread has handled what it was handed before. That thread outlives a window,
+    // and a command the row before handed it is built from tables the screens own and hand over by message (the
+    // line positions): a row writes them only after that.
+    void finishBoardLinkWork();
+
     SimulatedBoardLink m_link;
     std::unique_ptr<TestRoot> m_root;
     std::unique_ptr<LUMOReader> m_window;

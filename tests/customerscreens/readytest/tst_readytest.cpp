@@ -271,7 +271,7 @@ void ReadyTestTest::readOnlyRunReleasesHeldRecordAndShowsResult()
     engine.g_nConfirmStep = 1;
     // A re-read: its result is stored whatever it says (a first read that is not negative is held back).
     engine.data_bReRead = 1;
-    g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] = 0;
+    readertest::changeCurrentTest([] { g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] = 0; });
     engine.data_IDMakeMode = 1;
     engine.data_bSampleIDUsed = 1;
     std::memset(engine.data_curSampleID, 0, sizeof engine.data_curSampleID);
@@ -855,7 +855,8 @@ void ReadyTestTest::backByModeAndStep()
 
     CDataEngine &engine = g_DataEngine;
     build(FlowFixture::item(7, quantitative, QStringLiteral("Strep A")));
-    g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] = waitsForReRead ? 1 : 0;
+    readertest::changeCurrentTest(
+        [waitsForReRead] { g_CurRecordInfo[0][0].RecordEx[kRecordExHoldBack] = waitsForReRead ? 1 : 0; });
     // The result last shown, with its role.
     QVERIFY(
         SqlOperation::sqlQueryExec(QStringLiteral("insert into TestRecordAttach(id, Nation) values(41, 'Original')")));

@@ -2,6 +2,7 @@
 
 #include "flowfixture.h"
 #include "modalwatcher.h"
+#include "threadspy.h"
 
 #include "core/boardcommand.h"
 #include "core/calibrationrecord.h"
@@ -34,6 +35,7 @@
 #include "widgets/messageboxdlg.h"
 
 #include <QLabel>
+#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -157,9 +159,16 @@ private:
     // window built and the record spies started; the id the store gave, 0 for a provisional reading.
     int64_t prepare(const Card &card);
     void show(int type = 0);
-    int posts(const QSignalSpy &spy, int msg, int wparam) const;
-    // MSG_UPLOADRECORD posts of the current result to the cloud worker.
-    int uploads() const { return posts(*m_cloud, http_pemzo::MSG_UPLOADRECORD, 0); }
+    int posts(const QList<QVariantList> &spy, int msg, int wparam) const;
+    // MSG_UPLOADRECORD posts of the current result to the cloud worker (its third word 0; the re-upload thread's
+    // posts of stored records carry 1).
+    int uploads() const
+    {
+        return int(std::count_if(m_cloud->cbegin(), m_cloud->cend(), [](const QVariantList &post) {
+            return post.at(0).toInt() == http_pemzo::MSG_UPLOADRECORD && post.at(1).toInt() == 0 &&
+                   post.at(2).toInt() == 0;
+        }));
+    }
 
     // A newer test stored behind the shown one (as the host link may store one): its id.
     int64_t storeAnother(const QString &sampleId);
@@ -173,7 +182,8 @@ private:
     std::unique_ptr<QSignalSpy> m_host;
     std::unique_ptr<QSignalSpy> m_board;
     std::unique_ptr<QSignalSpy> m_errors;
-    std::unique_ptr<QSignalSpy> m_cloud;
+    // The page posts to the cloud worker in this thread, the re-upload thread in its own.
+    std::unique_ptr<readertest::ThreadSpy> m_cloud;
     std::unique_ptr<readertest::LogCapture> m_log;
     QMetaObject::Connection m_slotAtPost;
     int32_t m_recordSlotAtPost = 0; // data_RecordID when MSG_UPLOADRECORD was posted
@@ -220,9 +230,7 @@ void TestResultTest::cleanup()
 
 int64_t TestResultTest::prepare(const Card &card)
 {
-    TestRecordStruct(&results)[kResultsPerCard] = g_CurRecordInfo[0];
-    for (TestRecordStruct &result : results)
-        result = TestRecordStruct();
+    TestRecordStruct results[kResultsPerCard];
     for (const Line &line : card.lines) {
         TestRecordStruct &slot = results[line.slot];
         ::TestResult &r = slot.TestResult;
@@ -260,11 +268,13 @@ int64_t TestResultTest::prepare(const Card &card)
         results[0].id = id;
         g_DataEngine.data_lastStoredRecordId = id;
     }
+    readertest::changeCurrentTest(
+        [&results] { std::copy(std::begin(results), std::end(results), g_CurRecordInfo[0]); });
     m_flow->buildWindow();
     m_host = std::make_unique<QSignalSpy>(g_pComObject, &ComObject::PostMessage);
     m_board = std::make_unique<QSignalSpy>(g_pCanObject, &CanObject::PostMessage);
     m_errors = std::make_unique<QSignalSpy>(page(), &testResultWgt::errorMsg);
-    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
+    m_cloud = std::make_unique<readertest::ThreadSpy>(g_http_pemzo, &http_pemzo::PostMessage);
     m_recordSlotAtPost = 0;
     m_slotAtPost = connect(
         g_http_pemzo, &http_pemzo::PostMessage, this,
@@ -282,7 +292,7 @@ void TestResultTest::show(int type)
     m_flow->showPage(PEMZO_INTERFACE_TEST_RESULT, type);
 }
 
-int TestResultTest::posts(const QSignalSpy &spy, int msg, int wparam) const
+int TestResultTest::posts(const QList<QVariantList> &spy, int msg, int wparam) const
 {
     return int(std::count_if(spy.cbegin(), spy.cend(), [&](const QList<QVariant> &post) {
         return post.at(0).toInt() == msg && post.at(1).toInt() == wparam;
@@ -462,7 +472,7 @@ void TestResultTest::uploadOnlyWhenThePageAllows()
     engine.data_loginSuccess = blocker == QLatin1String("signed out") ? 0 : 1;
     const int64_t id = prepare(card);
     if (blocker == QLatin1String("store failed"))
-        g_CurRecordInfo[0][0].id = -1; // the store refused the test: no row is addressed
+        readertest::changeCurrentTest([] { g_CurRecordInfo[0][0].id = -1; }); // the store refused it: no row addressed
     engine.g_nConfirmStep = stepBefore;
     ServerCommunication *hub = g_pServerCommunication;
     QVERIFY(hub);
@@ -473,14 +483,18 @@ void TestResultTest::uploadOnlyWhenThePageAllows()
                                                                             : nullptr;
     if (busy)
         busy->store(true);
-    if (blocker == QLatin1String("record slot"))
-        UploadSlot::records().claim(int32_t(id) + 1000);
-    if (blocker == QLatin1String("verification slot"))
-        UploadSlot::qcRecords().claim(7);
+    {
+        // As an upload's starter claims a slot and fills what it sends.
+        QMutexLocker guard(&engine.g_uploadMutex);
+        if (blocker == QLatin1String("record slot"))
+            UploadSlot::records().claim(int32_t(id) + 1000);
+        if (blocker == QLatin1String("verification slot"))
+            UploadSlot::qcRecords().claim(7);
+        std::fill(std::begin(engine.data_uploadRecord), std::end(engine.data_uploadRecord), TestRecordStruct());
+        std::fill(std::begin(engine.data_uploadCurve), std::end(engine.data_uploadCurve), 0);
+    }
     if (blocker == QLatin1String("lock"))
         engine.g_uploadMutex.lock();
-    std::fill(std::begin(engine.data_uploadRecord), std::end(engine.data_uploadRecord), TestRecordStruct());
-    std::fill(std::begin(engine.data_uploadCurve), std::end(engine.data_uploadCurve), 0);
     const QStringList before = readertest::queryRows(QStringLiteral("select id, Uploaded from TestRecord"));
     const QStringList rolesBefore = readertest::queryRows(QStringLiteral("select id, Nation from TestRecordAttach"));
     show();
@@ -630,7 +644,7 @@ void TestResultTest::storedRecords()
     QVERIFY(SqlOperation::sqlQueryExec(
         QStringLiteral("update TestRecord set CTValue1 = 5000, Uploaded = -1 where id = %1").arg(id)));
     engine.g_nHistoryRecordID = int(id);
-    g_CurRecordInfo[0][0] = TestRecordStruct(); // the page reads the database, not the memory
+    readertest::changeCurrentTest([] { g_CurRecordInfo[0][0] = TestRecordStruct(); }); // the page reads the database
     const int stepBefore = engine.g_nConfirmStep;
     show(1);
     QCOMPARE(page()->records()[0].id, id);
@@ -790,7 +804,7 @@ void TestResultTest::positiveReadingFromTheBoardReachesHostAndHoldsBack()
     QVERIFY(m_flow->completeHandshake());
     QVERIFY(g_pComObject->isComOpen());
     m_log = std::make_unique<readertest::LogCapture>();
-    m_cloud = std::make_unique<QSignalSpy>(g_http_pemzo, &http_pemzo::PostMessage);
+    m_cloud = std::make_unique<readertest::ThreadSpy>(g_http_pemzo, &http_pemzo::PostMessage);
     QVERIFY(g_EntireParams.setCalibrationStruct(item.bytes(), false));
     m_flow->showPage(PEMZO_INTERFACE_READY_TEST);
     host.takeUntilQuiet(100, 500);
@@ -933,8 +947,10 @@ void TestResultTest::screensAsTheUserSeesThem()
             Card card = shot.card;
             card.qr = QStringLiteral("AB0123456789012345");
             const int64_t id = prepare(card);
-            QStringToUtf8(QStringLiteral("12.5"), g_CurRecordInfo[0][0].TestResult.Concentration);
-            QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
+            readertest::changeCurrentTest([] {
+                QStringToUtf8(QStringLiteral("12.5"), g_CurRecordInfo[0][0].TestResult.Concentration);
+                QStringToUtf8(QStringLiteral("mg/L"), g_CurRecordInfo[0][0].TestResult.ItemUnit);
+            });
             QVERIFY(SqlOperation::sqlQueryExec(
                 QStringLiteral("update TestRecord set CTValue1 = 5000 where id = %1").arg(id)));
             engine.g_nHistoryRecordID = int(id);

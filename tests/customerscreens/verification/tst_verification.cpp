@@ -69,14 +69,16 @@ QVector<int32_t> curveWithSignal(int32_t signal)
 // Card 0 as the judgement leaves it for the verification: line positions, found positions, values and curve.
 void prepareReading(const Lines &lines, const QVector<int32_t> &curve)
 {
-    g_DataEngine.data_CurMulCardTest = 0;
-    TestRecordStruct &head = g_CurRecordInfo[0][0];
-    for (int j = 0; j < 5; ++j) {
-        head.CTPos[j] = uint16_t(101 + 50 * j);
-        head.CTRealPos[j] = uint16_t(102 + 50 * j);
-        head.CTValue[j] = uint32_t(lines.value(j));
-    }
-    std::copy(curve.cbegin(), curve.cend(), g_CurveData[0].CurveData);
+    readertest::changeCurrentTest([&lines, &curve] {
+        g_DataEngine.data_CurMulCardTest = 0;
+        TestRecordStruct &head = g_CurRecordInfo[0][0];
+        for (int j = 0; j < 5; ++j) {
+            head.CTPos[j] = uint16_t(101 + 50 * j);
+            head.CTRealPos[j] = uint16_t(102 + 50 * j);
+            head.CTValue[j] = uint32_t(lines.value(j));
+        }
+        std::copy(curve.cbegin(), curve.cend(), g_CurveData[0].CurveData);
+    });
 }
 
 // One stored verification record by column name.
