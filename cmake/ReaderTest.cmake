@@ -102,9 +102,10 @@ function(reader_add_test name)
         # Sanitizer builds run several times slower, most of all around SQLite and its cipher.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 5")
     endif()
-    # Qt Test ends a test function after 300 s of its own; the entry's timeout is the one limit, so a long
-    # function on a loaded machine is given what its entry is given.
-    math(EXPR function_ms "${T_TIMEOUT} * 1000")
+    # Qt Test ends a test function after 300 s of its own; here after four fifths of its entry's limit instead, so
+    # a long function on a loaded machine is given nearly what its entry is given, and a hung one is ended by Qt
+    # Test, whose end prints every thread's stack, before CTest kills the program without a word.
+    math(EXPR function_ms "${T_TIMEOUT} * 800")
     set(environment "QTEST_FUNCTION_TIMEOUT=${function_ms};QT_QPA_PLATFORM=offscreen;READER_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;ASAN_OPTIONS=fast_unwind_on_malloc=0")
     if(T_WIDGETS)
         # A test of screens draws and frees a picture per text it looks at. glibc gives the top of its heap back to

@@ -3,8 +3,9 @@
 
 #include <QtTest>
 
-// A Qt Test program that dies in its test function, run a row at a time ("faultsOnPurpose:<row>") by
-// tst_crashstacks: Qt Test's own handler must leave the fatal signals to the one every program carries.
+// A Qt Test program that dies in its test function, run a row at a time ("faultsOnPurpose:<row>") or hangs in it
+// ("hangsOnPurpose") for tst_crashstacks: Qt Test's own handler must leave the fatal signals to the one every
+// program carries.
 class FaultingTest : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ private slots:
         faults::faultBesideABlockedThread(kind.constData(), inWorker);
         QFAIL("no fault was made");
     }
+    // Ended by Qt Test's watchdog (QTEST_FUNCTION_TIMEOUT).
+    void hangsOnPurpose() { faults::hangBesideABlockedThread(); }
 };
 
 READER_CORE_TEST_MAIN(FaultingTest)

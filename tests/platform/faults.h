@@ -78,4 +78,15 @@ inline void faultBesideABlockedThread(const char *kind, bool inWorker)
     }
 }
 
+// Never returns: waits in a thread named "hung" beside a thread named "blocked" that waits too, as a test function
+// that never ends.
+[[gnu::noinline]] inline void hangBesideABlockedThread()
+{
+    static Rendezvous &rendezvous = *new Rendezvous;
+    std::thread([] { waitInBlockedThread(rendezvous); }).detach();
+    pthread_setname_np(pthread_self(), "hung");
+    std::unique_lock<std::mutex> lock(rendezvous.mutex);
+    rendezvous.changed.wait(lock, [] { return false; });
+}
+
 } // namespace faults

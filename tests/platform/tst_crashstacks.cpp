@@ -205,6 +205,39 @@ private slots:
         QVERIFY2(printed == threads, qPrintable(ending.output));
     }
 
+    void hungFunctionPrintsEveryThreadsStack_data()
+    {
+        QTest::addColumn<Printer>("printer");
+        QTest::newRow("gdb") << Printer::Gdb;
+        QTest::newRow("no gdb") << Printer::Threads;
+    }
+    // A test function that never ends is ended by Qt Test's watchdog, which the build sets to fire before the CTest
+    // entry's own limit kills the program, and the program prints every thread's stack as it goes.
+    void hungFunctionPrintsEveryThreadsStack()
+    {
+        QFETCH(Printer, printer);
+        if (printer == Printer::Gdb && QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+            QSKIP("no gdb on PATH (scripts/install-deps installs it)");
+        QProcessEnvironment environment = environmentFor(printer);
+        environment.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QStringLiteral("1000"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(FAULTING_TEST_PROGRAM), {QStringLiteral("hangsOnPurpose")});
+        const Ending ending = waitForEnd(program);
+        QVERIFY2(ending.finished, qPrintable(ending.output));
+        QVERIFY2(ending.bySignal, qPrintable(ending.output));
+        QCOMPARE(ending.status, SIGABRT);
+        QVERIFY2(ending.output.contains(QLatin1String("Test function timed out")), qPrintable(ending.output));
+        const QMap<QString, QString> stacks = stacksByName(ending.output);
+        QVERIFY2(stacks.value(QStringLiteral("hung")).contains(QLatin1String("hangBesideABlockedThread")),
+                 qPrintable(ending.output));
+        QVERIFY2(stacks.value(QStringLiteral("blocked")).contains(QLatin1String("waitInBlockedThread")),
+                 qPrintable(ending.output));
+        QVERIFY2(ending.output.contains(QLatin1String("Qt Test was running FaultingTest::hangsOnPurpose()")),
+                 qPrintable(ending.output));
+    }
+
 private:
     struct Fault
     {
