@@ -25,6 +25,7 @@
 #include "widgets/ktpushbutton.h"
 #include "widgets/messageboxdlg.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,8 +45,11 @@ using readertest::FlowFixture;
 namespace {
 
 constexpr int kWaitMs = 30000;
-// The re-upload looks every 20 s; the machine running the tests is loaded.
+// A record the result page could not upload waits for the start-up sign-in, which the cloud worker's thread takes
+// after its look for a Wi-Fi module this desk lacks (about a minute); then the re-upload takes one record a round,
+// every 20 s. The machine running the tests is loaded.
 constexpr int kUploadMs = 120000;
+constexpr int kReuploadRoundMs = 20000;
 const QString kOperator = QStringLiteral("OP-7");
 const QString kStick = QStringLiteral("/run/media/sda1");
 
@@ -213,8 +217,9 @@ void WholeRoadTest::firstHourOnTheDesktop()
     }
 
     // Uploaded to the test cloud, each once.
+    const QDeadlineTimer uploads(kUploadMs + records.size() * kReuploadRoundMs);
     for (const int64_t id : records)
-        QTRY_COMPARE_WITH_TIMEOUT(readertest::uploadedMark("TestRecord", id), 202, kUploadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(readertest::uploadedMark("TestRecord", id), 202, int(uploads.remainingTime()));
     QStringList uploaded;
     for (const CloudSimRequest &request : m_cloud->received()) {
         if (request.path() == "/api/v2/TestRecords")
