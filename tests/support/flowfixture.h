@@ -124,14 +124,15 @@ public:
 
     BoardSim &board() { return m_link.board; }
 
+    // Returns once the board link's thread has handled what it was handed before. It builds a command from tables
+    // the screens own and hand over by message (the line positions, the verification type): a screen writes them
+    // again only after that, as a user's next tap comes long after. A new row waits here, since that thread
+    // outlives a window; a test that enters a page right after a tap that posted a command does too.
+    void finishBoardLinkWork();
+
 private:
     // How long the board link's thread is given to take a call.
     static constexpr int kBoardLinkWaitMs = 60000;
-
-    // Returns once the board link's thread has handled what it was handed before. That thread outlives a window,
-    // and a command the row before handed it is built from tables the screens own and hand over by message (the
-    // line positions): a row writes them only after that.
-    void finishBoardLinkWork();
 
     SimulatedBoardLink m_link;
     std::unique_ptr<TestRoot> m_root;

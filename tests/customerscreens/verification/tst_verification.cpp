@@ -496,8 +496,10 @@ void VerificationTest::readingPageButtonsAndCassetteReports()
     QVERIFY(!engine.data_bQCTest);
     QVERIFY(page->label_7->isHidden());
 
-    // Without temperature control: the other prompt, and Back to the schedule.
+    // Without temperature control: the other prompt, and Back to the schedule. The page writes the verification
+    // type the taps' commands were built from.
     engine.data_tempCtrl = 0;
+    m_flow->finishBoardLinkWork();
     m_flow->showPage(PEMZO_QC_INTERFACE_READY_TEST);
     QCOMPARE(page->label->text(), QStringLiteral("Please insert the standard cassette with 5 lines"));
     FlowFixture::tap(page->pushButton_back);
