@@ -154,12 +154,7 @@ private slots:
     void refusedGdbLeavesTheStacksToTheThreads_data() { addFaultRows({{"segv", true, SIGSEGV}}); }
     void refusedGdbLeavesTheStacksToTheThreads() { checkDeathByFault(Printer::GdbRefused); }
 
-    void readerPrintsEveryThreadsStack_data()
-    {
-        QTest::addColumn<Printer>("printer");
-        QTest::newRow("gdb") << Printer::Gdb;
-        QTest::newRow("no gdb") << Printer::Threads;
-    }
+    void readerPrintsEveryThreadsStack_data() { addPrinterRows(); }
     // The reader, killed by a fatal signal once it has started its workers, prints each of its threads' stacks.
     void readerPrintsEveryThreadsStack()
     {
@@ -205,12 +200,7 @@ private slots:
         QVERIFY2(printed == threads, qPrintable(ending.output));
     }
 
-    void hungFunctionPrintsEveryThreadsStack_data()
-    {
-        QTest::addColumn<Printer>("printer");
-        QTest::newRow("gdb") << Printer::Gdb;
-        QTest::newRow("no gdb") << Printer::Threads;
-    }
+    void hungFunctionPrintsEveryThreadsStack_data() { addPrinterRows(); }
     // A test function that never ends is ended by Qt Test's watchdog, which the build sets to fire before the CTest
     // entry's own limit kills the program, and the program prints every thread's stack as it goes.
     void hungFunctionPrintsEveryThreadsStack()
@@ -239,6 +229,14 @@ private slots:
     }
 
 private:
+    // With gdb on PATH and without.
+    static void addPrinterRows()
+    {
+        QTest::addColumn<Printer>("printer");
+        QTest::newRow("gdb") << Printer::Gdb;
+        QTest::newRow("no gdb") << Printer::Threads;
+    }
+
     struct Fault
     {
         const char *name;
