@@ -94,7 +94,9 @@ void FlowFixture::finishBoardLinkWork()
 {
     // Events are handled meanwhile: the link's thread may be waiting for this one to take a reply.
     const auto handled = std::make_shared<std::atomic<bool>>(false);
-    QMetaObject::invokeMethod(g_pCanObject, [handled] { handled->store(true); }, Qt::QueuedConnection);
+    if (!g_pCanObject ||
+        !QMetaObject::invokeMethod(g_pCanObject, [handled] { handled->store(true); }, Qt::QueuedConnection))
+        return; // no link open: nothing handed over to wait for
     if (!QTest::qWaitFor([&handled] { return handled->load(); }, kBoardLinkWaitMs))
         qWarning("FlowFixture: the board link's thread did not take a call in %d ms", kBoardLinkWaitMs);
 }
