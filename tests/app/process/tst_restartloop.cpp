@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +27,8 @@ constexpr int kRestartLimit = 5;
 // Each start appends its time (ms) to starts.log in its working folder, and puts what the root's tmp held in
 // peers.log, whole at once, with "cloud listens" when the test cloud's port took a connection; the first $REBOOTS
 // starts ask for a reboot at once, a later one runs until a stop ends it, as the reader does (or the script is gone).
+// No command substitution where a stop may land: bash 5.2 runs a pending trap while it parses one ("$(…)" is
+// parsed again as it is expanded), fails to parse the trap's own text there and drops the stop.
 const char kStandInReader[] = R"sh(#!/usr/bin/env bash
 trap 'exit 0' TERM INT
 date +%s%3N >> starts.log
@@ -34,7 +37,8 @@ date +%s%3N >> starts.log
     if (exec 3<>"/dev/tcp/127.0.0.1/${CLOUD_SIM_PORT:-47443}") 2>/dev/null; then echo "cloud listens"; fi
 } > peers.new
 mv peers.new peers.log
-[ "$(wc -l < starts.log)" -le "$REBOOTS" ] && exit 75
+mapfile -t starts < starts.log
+[ "${#starts[@]}" -le "$REBOOTS" ] && exit 75
 while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
 )sh";
 
@@ -73,6 +77,7 @@ private slots:
     void readerStartsOnlyBesideItsBoard();
     void readerStartsOnceTheCloudListens_data();
     void readerStartsOnceTheCloudListens();
+    void stopWhileBashParsesASubstitutionIsTaken();
 
 private:
     // Starts scripts/start on the stand-in, whose first `reboots` starts ask for a reboot, as a shell script starts
@@ -83,6 +88,10 @@ private:
     // socket>); `environment` adds to the script's.
     qint64 start(QProcess &shell, int reboots, const QString &pause, const QMap<QString, QByteArray> &peers = {},
                  const QString &peerWait = {}, const QProcessEnvironment &environment = {});
+    // The stand-in build and the script's environment that start() runs it with; empty when the build could not
+    // be written.
+    QProcessEnvironment prepare(int reboots, const QString &pause, const QMap<QString, QByteArray> &peers = {},
+                                const QString &peerWait = {}, const QProcessEnvironment &environment = {});
     QList<qint64> startTimes() const;
     QString rootFile(const QString &path) const { return m_dir->path() + QStringLiteral("/root/") + path; }
     // The script (process `script`, run by `shell`) refusing to start the reader, with `refusal` in what it says
@@ -94,9 +103,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause,
-                              const QMap<QString, QByteArray> &peers, const QString &peerWait,
-                              const QProcessEnvironment &environment)
+QProcessEnvironment RestartLoopTest::prepare(int reboots, const QString &pause, const QMap<QString, QByteArray> &peers,
+                                             const QString &peerWait, const QProcessEnvironment &environment)
 {
     const QString build = m_dir->path() + QStringLiteral("/build");
     const auto writeProgram = [](const QString &path, const QByteArray &text) {
@@ -107,10 +115,10 @@ qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause
     if (!writeProgram(build + QStringLiteral("/src/app/lumoreader"), kStandInReader) ||
         !readertest::writeFileBytes(build + QStringLiteral("/src/app/chinese.db"), "db") ||
         !readertest::writeFileBytes(build + QStringLiteral("/src/app/lang/lumo_en.qm"), "qm"))
-        return 0;
+        return {};
     for (auto peer = peers.cbegin(); peer != peers.cend(); ++peer) {
         if (!writeProgram(build + QStringLiteral("/tools/%1/%1").arg(peer.key()), peer.value()))
-            return 0;
+            return {};
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(environment);
@@ -122,6 +130,16 @@ qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause
     env.insert(QStringLiteral("REBOOTS"), QString::number(reboots));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+qint64 RestartLoopTest::start(QProcess &shell, int reboots, const QString &pause,
+                              const QMap<QString, QByteArray> &peers, const QString &peerWait,
+                              const QProcessEnvironment &environment)
+{
+    const QProcessEnvironment env = prepare(reboots, pause, peers, peerWait, environment);
+    if (env.isEmpty())
+        return 0;
     shell.setProcessEnvironment(env);
     return readertest::startAsBackgroundJob(shell, QStringLiteral(READER_START_SCRIPT),
                                             m_dir->path() + QStringLiteral("/script.pid"), kWaitMs);
@@ -192,6 +210,10 @@ void RestartLoopTest::restartsArePausedAndLimitedPerMinute()
 namespace {
 
 // Stand-in boards: each takes the two socket paths and stays until the script ends it, as the simulator does.
+const char kBoard[] = R"sh(#!/usr/bin/env bash
+touch "$2" "$4"
+while kill -0 "$PPID" 2>/dev/null; do sleep 0.05; done
+)sh";
 const char kLateBoard[] = R"sh(#!/usr/bin/env bash
 sleep 1
 touch "$2" "$4"
@@ -337,6 +359,76 @@ void RestartLoopTest::readerStartsOnceTheCloudListens()
     if (QTest::currentTestFailed() || !refusal.isEmpty())
         return;
     QVERIFY2(present.contains("cloud listens"), "the reader started before the cloud listened");
+}
+
+namespace {
+
+// gdb's commands: hand bash a stop at its parse number %1 of a substitution, run the script to its end, and say how it
+// ended and how many parses there were.
+const char kStopAtParse[] = R"gdb(set pagination off
+set startup-with-shell off
+handle SIGTERM pass nostop noprint
+set $parses = 0
+break xparse_dolparen
+commands
+silent
+set $parses = $parses + 1
+if $parses == %1
+printf "stopped at parse %d\n", $parses
+signal SIGTERM
+end
+continue
+end
+run
+if $_isvoid($_exitsignal)
+printf "ended with status %d\n", $_exitcode
+else
+printf "ended by signal %d\n", $_exitsignal
+end
+printf "parses %d\n", $parses
+)gdb";
+
+} // namespace
+
+// A stop is taken wherever it lands, even while bash parses a command or process substitution, which bash 5.2
+// does again as it expands one: it runs a pending trap there and cannot parse the trap's own text, and the script
+// ended with status 2 and a syntax error. gdb holds the script at each such parse in turn and hands it the stop
+// there: it ends by the stop itself while it has no trap yet (nothing of its own runs then), or as on a quit.
+void RestartLoopTest::stopWhileBashParsesASubstitutionIsTaken()
+{
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (gdb.isEmpty())
+        QSKIP("no gdb on PATH (scripts/install-deps installs it)");
+    const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    QVERIFY(!bash.isEmpty());
+    for (int parse = 1;; ++parse) {
+        m_dir = std::make_unique<QTemporaryDir>();
+        // Without a stop the stand-in asks for a reboot at every start, until the script's limit ends it.
+        QProcessEnvironment env = prepare(100, QStringLiteral("0"), {{QStringLiteral("board-sim"), kBoard}});
+        QVERIFY(!env.isEmpty());
+        // The script's start of itself with the stops reset would leave gdb behind.
+        env.insert(QStringLiteral("READER_START_STOPS_RESET"), QStringLiteral("1"));
+        env.remove(QStringLiteral("DEBUGINFOD_URLS"));
+        const QString commands = m_dir->path() + QStringLiteral("/stop.gdb");
+        QVERIFY(readertest::writeFileBytes(commands, QString::fromLatin1(kStopAtParse).arg(parse).toUtf8()));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(gdb, {QStringLiteral("-q"), QStringLiteral("-nx"), QStringLiteral("-batch"), QStringLiteral("-x"),
+                        commands, QStringLiteral("--args"), bash, QStringLiteral(READER_START_SCRIPT)});
+        QVERIFY(run.waitForFinished(kWaitMs));
+        const QByteArray out = run.readAll();
+        if (!out.contains("stopped at parse")) {
+            // Past the last parse: the script ran its course.
+            if (parse == 1 && out.contains("parses 0"))
+                QSKIP("this bash has no xparse_dolparen to hold it at");
+            QVERIFY2(out.contains("ended with status 75"), out.constData());
+            break;
+        }
+        QVERIFY2(out.contains("ended by signal 15") || out.contains("ended with status 0"), out.constData());
+        QVERIFY2(startTimes().isEmpty(), out.constData());
+        QVERIFY2(parse < 100, "bash kept parsing substitutions");
+    }
 }
 
 READER_CORE_TEST_MAIN(RestartLoopTest)
