@@ -1,4 +1,5 @@
 #include "testroot.h"
+#include "threadspy.h"
 
 #include "platform/threadhandover.h"
 
@@ -253,6 +254,30 @@ private slots:
         sender.join();
         qInfo("%d receivers, %d deliveries taken", receivers, taken);
         QVERIFY(taken > 0);
+    }
+
+    // The tests' spy on another thread's signal goes the same way, as a test function ends while a board link
+    // replies. Qt 5.15 leaked the function such a queued connection calls when its receiver went while an emit was
+    // being queued to it: LeakSanitizer reports that at this program's end, in the sanitizer run.
+    void spyGoesWhileItsSenderEmits()
+    {
+        Worker emitter;
+        std::atomic<bool> stop{false};
+        std::thread sender([&] {
+            while (!stop.load())
+                emit emitter.reply(1);
+        });
+        // Each spy takes an emit, and goes while the next ones come.
+        const QDeadlineTimer deadline(3000);
+        int spies = 0;
+        while (!deadline.hasExpired()) {
+            readertest::ThreadSpy spy(&emitter, &Worker::reply);
+            QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), 10000);
+            ++spies;
+        }
+        stop = true;
+        sender.join();
+        qInfo("%d spies", spies);
     }
 
     // What the waiting thread sleeps on while the call runs (the kernel's futex word, read as it sleeps) lies

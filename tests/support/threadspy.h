@@ -17,9 +17,17 @@ public:
     template <typename Sender, typename Owner, typename... Args>
     ThreadSpy(const Sender *sender, void (Owner::*signal)(Args...))
     {
-        connect(sender, signal, this,
-                [this](Args... args) { append(QVariantList{QVariant::fromValue(std::decay_t<Args>(args))...}); });
+        m_connection = connect(sender, signal, this, [this](Args... args) {
+            append(QVariantList{QVariant::fromValue(std::decay_t<Args>(args))...});
+        });
     }
+    // Qt 5.15 queues an emit to a function in two steps, with a reference to the function held between them and
+    // let go only while the connection still names it. ~QObject clears that name, so a spy going while its
+    // sender emits elsewhere leaked the function; a connection ended by disconnect keeps it until the emit ends.
+    ~ThreadSpy() override { disconnect(m_connection); }
+
+private:
+    QMetaObject::Connection m_connection;
 };
 
 } // namespace readertest
