@@ -420,8 +420,11 @@ void RestartLoopTest::stopWhileBashParsesASubstitutionIsTaken()
         const QByteArray out = run.readAll();
         if (!out.contains("stopped at parse")) {
             // Past the last parse: the script ran its course.
-            if (parse == 1 && out.contains("parses 0"))
+            // gdb ends its commands at the first that fails.
+            if (parse == 1 && out.contains("\"xparse_dolparen\" not defined"))
                 QSKIP("this bash has no xparse_dolparen to hold it at");
+            if (parse == 1 && out.contains("ptrace:"))
+                QSKIP("gdb may not trace a program here");
             QVERIFY2(out.contains("ended with status 75"), out.constData());
             break;
         }
