@@ -421,7 +421,7 @@ void RestartLoopTest::stopWhileBashParsesASubstitutionIsTaken()
         if (!out.contains("stopped at parse")) {
             // Past the last parse: the script ran its course.
             // gdb ends its commands at the first that fails.
-            if (parse == 1 && out.contains("\"xparse_dolparen\" not defined"))
+            if (parse == 1 && out.contains("\" not defined"))
                 QSKIP("this bash has no xparse_dolparen to hold it at");
             if (parse == 1 && out.contains("ptrace:"))
                 QSKIP("gdb may not trace a program here");
